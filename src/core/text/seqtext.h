@@ -1,0 +1,72 @@
+#pragma once
+// The sequential-text format of the program's data files: values separated by commas, texts
+// in double quotes, #TRUE#, #FALSE#, #NULL#, numbers with a point, CRLF line ends,
+// Windows-1252 bytes.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+
+namespace vm::seq {
+
+// A file that cannot be read as the format demands (missing value, bad number, a count beyond
+// its bound): callers report the file as damaged.
+class DamagedFile : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Builds a file's content value by value. A record is a line; values on a line are joined by
+// commas. Numbers are written as Write # writes them: no exponent for ordinary values,
+// a point as decimal separator, no trailing zeros ("1", "2.5", "-0.5").
+class Writer {
+public:
+    Writer& text(const QString& s);      // "s"
+    Writer& integer(long long n);        // 12
+    Writer& number(double x);            // 2.5
+    Writer& boolean(bool b);             // #TRUE# / #FALSE#
+    Writer& null();                      // #NULL#
+    Writer& endLine();                   // CRLF
+    // Appends a raw line (formats that are not sequential text: lstupd, odds groups).
+    Writer& rawLine(const QString& line);
+    QByteArray bytes() const { return out_; }
+    // Writes beside the target and renames over it; false (and the old file kept) on failure.
+    bool save(const std::filesystem::path& file) const;
+private:
+    void sep();
+    QByteArray out_;
+    bool lineStarted_ = false;
+};
+
+// Reads values in order across lines, as Input # does.
+class Reader {
+public:
+    explicit Reader(QByteArray bytes);
+    // Throws DamagedFile when the file cannot be read.
+    static Reader fromFile(const std::filesystem::path& file);
+
+    bool atEnd() const;
+    // Each reads the next value; throws DamagedFile at the end or on a value of the wrong kind.
+    QString text();
+    long long integer();
+    double number();
+    bool boolean();
+    // The next value as written: QString for a quoted text, bool, double/long long, or an
+    // invalid QVariant for #NULL# or an empty value.
+    QVariant value();
+    // A count that must lie in [lo, hi]; DamagedFile otherwise.
+    long long boundedCount(long long lo, long long hi);
+    // The next whole line as decoded text (for the few plain-line files).
+    QString line();
+private:
+    QByteArray in_;
+    qsizetype pos_ = 0;
+};
+
+QByteArray toCp1252(const QString& s);
+QString fromCp1252(const QByteArray& b);
+
+} // namespace vm::seq
