@@ -1,0 +1,65 @@
+#include "ui/shell/procedure.h"
+
+#include <QFrame>
+#include <gtest/gtest.h>
+
+using namespace vm::ui;
+
+TEST(ProcedureFinestre, CentraForm) {
+    QWidget area;
+    area.resize(600, 400);
+    QWidget piccola(&area), larga(&area);
+    piccola.resize(200, 100);
+    larga.resize(800, 100);
+    centra_form(&piccola, &area);
+    EXPECT_EQ(piccola.pos(), QPoint(200, 150));
+    centra_form(&larga, &area);
+    EXPECT_EQ(larga.pos(), QPoint(-100, 150));  // wider than the area: negative left edge
+}
+
+TEST(ProcedureFinestre, BordoCornice) {
+    QFrame cornice;
+    cornice.resize(300, 120);
+    QFrame forma(&cornice);
+    bordo_cornice(&forma, &cornice);
+    EXPECT_EQ(forma.geometry(), QRect(1, 1, 299, 119));
+    cornice.resize(0, 0);
+    bordo_cornice(&forma, &cornice);
+    EXPECT_EQ(forma.geometry(), QRect(1, 1, 0, 0));
+}
+
+TEST(ProcedureFinestre, BloccaUnaFinestraAllaVolta) {
+    QWidget a, b;
+    {
+        FinestraBloccata guardia(&a);
+        EXPECT_FALSE(a.updatesEnabled());
+        FinestraBloccata seconda(&b);  // another window while one is frozen: no effect
+        EXPECT_TRUE(b.updatesEnabled());
+        EXPECT_EQ(finestra_bloccata(), &a);
+    }
+    EXPECT_TRUE(a.updatesEnabled());
+    EXPECT_EQ(finestra_bloccata(), nullptr);
+    blocca_finestra(&b);
+    blocca_finestra(&a);
+    sblocca_finestra();  // releases whichever is frozen
+    EXPECT_TRUE(b.updatesEnabled());
+    EXPECT_TRUE(a.updatesEnabled());
+}
+
+TEST(ProcedureFinestre, SfogliaCartella) {
+    QString titolo, iniziale;
+    QString risposta;
+    imposta_dialogo_cartella([&](QWidget*, const QString& t, const QString& i) {
+        titolo = t;
+        iniziale = i;
+        return risposta;
+    });
+    EXPECT_EQ(sfoglia_cartella(nullptr, "Scegli", "/tmp"), "");  // cancelled
+    EXPECT_EQ(titolo, "Scegli");
+    EXPECT_EQ(iniziale, "/tmp");
+    risposta = "/home/utente/sistemi/";
+    EXPECT_EQ(sfoglia_cartella(nullptr, "Scegli", "/tmp"), "/home/utente/sistemi");
+    risposta = "/";
+    EXPECT_EQ(sfoglia_cartella(nullptr, "Scegli", "/tmp"), "/");
+    imposta_dialogo_cartella({});
+}
