@@ -21,12 +21,14 @@ public:
 
 // Builds a file's content value by value. A record is a line; values on a line are joined by
 // commas. Numbers are written as Write # writes them: no exponent for ordinary values,
-// a point as decimal separator, no trailing zeros ("1", "2.5", "-0.5").
+// a point as decimal separator, no trailing zeros ("1", "2.5", "-0.5"). The format has no
+// escape for a double quote inside a text: one is written as a single quote.
 class Writer {
 public:
     Writer& text(const QString& s);      // "s"
     Writer& integer(long long n);        // 12
-    Writer& number(double x);            // 2.5
+    Writer& number(double x);            // 2.5 (15 significant digits, as a Double)
+    Writer& single(float x);             // 2.5 (7 significant digits, as a Single)
     Writer& boolean(bool b);             // #TRUE# / #FALSE#
     Writer& null();                      // #NULL#
     Writer& endLine();                   // CRLF
@@ -62,8 +64,16 @@ public:
     // The next whole line as decoded text (for the few plain-line files).
     QString line();
 private:
+    struct Token {
+        QByteArray raw;      // the value's bytes, quotes removed, blanks trimmed when unquoted
+        bool quoted = false;
+    };
+    Token next();
+    [[noreturn]] void damaged(const QString& why) const;
     QByteArray in_;
     qsizetype pos_ = 0;
+    int count_ = 0;          // values read, for messages
+    QString name_;           // file name, for messages
 };
 
 QByteArray toCp1252(const QString& s);

@@ -1,0 +1,360 @@
+#include "core/text/seqtext.h"
+
+#include <QDate>
+#include <QFile>
+#include <QSaveFile>
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+
+namespace vm::seq {
+namespace {
+
+// Windows-1252 bytes 0x80..0x9F; 0 marks the five unassigned bytes, kept as the same code point.
+constexpr char16_t kHigh[32] = {
+    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
+    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178,
+};
+
+char encodeChar(char16_t u)
+{
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return char(u);
+    for (int i = 0; i < 32; ++i) {
+        if (kHigh[i] == u || (kHigh[i] == 0 && u == 0x80 + i))
+            return char(0x80 + i);
+    }
+    return '?';
+}
+
+QByteArray numberText(double x, int significant)
+{
+    if (x == 0 || !std::isfinite(x))
+        return "0";
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, significant);
+    QByteArray s(buf, int(res.ptr - buf));
+    s.replace('e', 'E');
+    return s;
+}
+
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+constexpr char kEof = 0x1A;  // Ctrl+Z closes a text file
+
+// A whole number token: optional sign, digits only.
+std::optional<long long> wholeNumber(const QByteArray& t)
+{
+    long long n = 0;
+    const char* b = t.constData();
+    const char* e = b + t.size();
+    if (b != e && *b == '+')
+        ++b;
+    if (b == e)
+        return std::nullopt;
+    const auto res = std::from_chars(b, e, n);
+    if (res.ec != std::errc() || res.ptr != e)
+        return std::nullopt;
+    return n;
+}
+
+// A number as Write # writes it: sign, digits, a point, an exponent with E or D.
+std::optional<double> realNumber(QByteArray t)
+{
+    if (t.startsWith('+'))
+        t.remove(0, 1);
+    t.replace('D', 'E').replace('d', 'E');
+    const char* b = t.constData();
+    const char* e = b + t.size();
+    const char* digits = (b != e && *b == '-') ? b + 1 : b;
+    if (digits == e || !(std::isdigit(uchar(*digits)) || *digits == '.'))
+        return std::nullopt;
+    double x = 0;
+    const auto res = std::from_chars(b, e, x);
+    if (res.ec != std::errc() || res.ptr != e)
+        return std::nullopt;
+    return x;
+}
+
+} // namespace
+
+QByteArray toCp1252(const QString& s)
+{
+    QByteArray out;
+    out.reserve(s.size());
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const char16_t u = s[i].unicode();
+        if (QChar::isHighSurrogate(u) && i + 1 < s.size() && s[i + 1].isLowSurrogate())
+            ++i;  // one '?' for a character outside the basic plane
+        out.append(encodeChar(u));
+    }
+    return out;
+}
+
+QString fromCp1252(const QByteArray& b)
+{
+    QString out;
+    out.reserve(b.size());
+    for (char c : b) {
+        const uchar u = uchar(c);
+        out.append(QChar((u >= 0x80 && u < 0xA0 && kHigh[u - 0x80]) ? kHigh[u - 0x80] : char16_t(u)));
+    }
+    return out;
+}
+
+// ---- Writer ----------------------------------------------------------------------------
+
+void Writer::sep()
+{
+    if (lineStarted_)
+        out_.append(',');
+    lineStarted_ = true;
+}
+
+Writer& Writer::text(const QString& s)
+{
+    sep();
+    QByteArray b = toCp1252(s);
+    b.replace('"', '\'');
+    out_.append('"').append(b).append('"');
+    return *this;
+}
+
+Writer& Writer::integer(long long n)
+{
+    sep();
+    out_.append(QByteArray::number(n));
+    return *this;
+}
+
+Writer& Writer::number(double x)
+{
+    sep();
+    out_.append(numberText(x, 15));
+    return *this;
+}
+
+Writer& Writer::single(float x)
+{
+    sep();
+    out_.append(numberText(double(x), 7));
+    return *this;
+}
+
+Writer& Writer::boolean(bool b)
+{
+    sep();
+    out_.append(b ? "#TRUE#" : "#FALSE#");
+    return *this;
+}
+
+Writer& Writer::null()
+{
+    sep();
+    out_.append("#NULL#");
+    return *this;
+}
+
+Writer& Writer::endLine()
+{
+    out_.append("\r\n");
+    lineStarted_ = false;
+    return *this;
+}
+
+Writer& Writer::rawLine(const QString& line)
+{
+    if (lineStarted_)
+        endLine();
+    out_.append(toCp1252(line));
+    return endLine();
+}
+
+bool Writer::save(const std::filesystem::path& file) const
+{
+    QSaveFile f(QString::fromStdString(file.string()));
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    if (f.write(out_) != out_.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+// ---- Reader ----------------------------------------------------------------------------
+
+Reader::Reader(QByteArray bytes) : in_(std::move(bytes))
+{
+    const qsizetype eof = in_.indexOf(kEof);
+    if (eof >= 0)
+        in_.truncate(eof);
+}
+
+Reader Reader::fromFile(const std::filesystem::path& file)
+{
+    const QString name = QString::fromStdString(file.string());
+    QFile f(name);
+    if (!f.open(QIODevice::ReadOnly))
+        throw DamagedFile((name + ": " + f.errorString()).toStdString());
+    Reader r(f.readAll());
+    if (f.error() != QFileDevice::NoError)
+        throw DamagedFile((name + ": " + f.errorString()).toStdString());
+    r.name_ = name;
+    return r;
+}
+
+void Reader::damaged(const QString& why) const
+{
+    const QString where = name_.isEmpty() ? QStringLiteral("file") : name_;
+    throw DamagedFile(QStringLiteral("%1: value %2: %3").arg(where).arg(count_).arg(why).toStdString());
+}
+
+bool Reader::atEnd() const { return pos_ >= in_.size(); }
+
+Reader::Token Reader::next()
+{
+    if (atEnd())
+        damaged(QStringLiteral("the file ends too soon"));
+    ++count_;
+    const char* d = in_.constData();
+    const qsizetype n = in_.size();
+    qsizetype p = pos_;
+    while (p < n && isBlank(d[p]))
+        ++p;
+    Token t;
+    if (p < n && d[p] == '"') {
+        // quoted: up to the next quote, line ends included
+        const qsizetype close = in_.indexOf('"', p + 1);
+        const qsizetype end = close < 0 ? n : close;
+        t.raw = in_.mid(p + 1, end - p - 1);
+        t.quoted = true;
+        p = close < 0 ? n : close + 1;
+        while (p < n && d[p] != ',' && !isLineEnd(d[p]))
+            ++p;  // anything after the closing quote up to the separator is not part of the value
+    } else {
+        const qsizetype start = p;
+        while (p < n && d[p] != ',' && !isLineEnd(d[p]))
+            ++p;
+        t.raw = in_.mid(start, p - start).trimmed();
+    }
+    if (p < n && d[p] == ',') {
+        ++p;
+    } else if (p < n) {
+        if (d[p] == '\r' && p + 1 < n && d[p + 1] == '\n')
+            ++p;
+        ++p;
+    }
+    pos_ = p;
+    return t;
+}
+
+QString Reader::text()
+{
+    return fromCp1252(next().raw);
+}
+
+long long Reader::integer()
+{
+    const Token t = next();
+    if (t.raw.isEmpty())
+        return 0;
+    if (!t.quoted) {
+        if (t.raw == "#TRUE#")
+            return -1;
+        if (t.raw == "#FALSE#")
+            return 0;
+    }
+    if (auto n = wholeNumber(t.raw))
+        return *n;
+    const auto x = realNumber(t.raw);
+    if (!x || std::fabs(*x) >= 9.2e18)
+        damaged("not a whole number: " + fromCp1252(t.raw));
+    return (long long)(std::nearbyint(*x));  // half to even, as a conversion to an integer does
+}
+
+double Reader::number()
+{
+    const Token t = next();
+    if (t.raw.isEmpty())
+        return 0;
+    if (!t.quoted) {
+        if (t.raw == "#TRUE#")
+            return -1;
+        if (t.raw == "#FALSE#")
+            return 0;
+    }
+    const auto x = realNumber(t.raw);
+    if (!x)
+        damaged("not a number: " + fromCp1252(t.raw));
+    return *x;
+}
+
+bool Reader::boolean()
+{
+    const Token t = next();
+    if (t.raw.isEmpty())
+        return false;
+    const QByteArray up = t.raw.toUpper();
+    if (up == "#TRUE#" || up == "TRUE")
+        return true;
+    if (up == "#FALSE#" || up == "FALSE")
+        return false;
+    const auto x = realNumber(t.raw);
+    if (!x)
+        damaged("not a truth value: " + fromCp1252(t.raw));
+    return *x != 0;
+}
+
+QVariant Reader::value()
+{
+    const Token t = next();
+    if (t.quoted)
+        return fromCp1252(t.raw);
+    if (t.raw.isEmpty() || t.raw == "#NULL#")
+        return {};
+    if (t.raw == "#TRUE#")
+        return true;
+    if (t.raw == "#FALSE#")
+        return false;
+    if (t.raw.size() == 12 && t.raw.startsWith('#') && t.raw.endsWith('#')) {
+        const QDate d = QDate::fromString(QString::fromLatin1(t.raw.mid(1, 10)), Qt::ISODate);
+        if (d.isValid())
+            return d;
+    }
+    if (auto n = wholeNumber(t.raw))
+        return QVariant(qlonglong(*n));
+    if (auto x = realNumber(t.raw))
+        return *x;
+    return fromCp1252(t.raw);
+}
+
+long long Reader::boundedCount(long long lo, long long hi)
+{
+    const Token t = next();
+    const auto n = wholeNumber(t.raw);
+    if (!n)
+        damaged("not a count: " + fromCp1252(t.raw));
+    if (*n < lo || *n > hi)
+        damaged(QStringLiteral("count %1 outside %2..%3").arg(*n).arg(lo).arg(hi));
+    return *n;
+}
+
+QString Reader::line()
+{
+    if (atEnd())
+        damaged(QStringLiteral("the file ends too soon"));
+    ++count_;
+    qsizetype p = pos_;
+    const qsizetype n = in_.size();
+    while (p < n && !isLineEnd(in_[p]))
+        ++p;
+    const QString s = fromCp1252(in_.mid(pos_, p - pos_));
+    if (p < n && in_[p] == '\r' && p + 1 < n && in_[p + 1] == '\n')
+        ++p;
+    pos_ = p < n ? p + 1 : p;
+    return s;
+}
+
+} // namespace vm::seq
