@@ -79,6 +79,18 @@ std::optional<double> realNumber(QByteArray t)
 
 } // namespace
 
+// An empty value reads as 0 into a number, #TRUE# as -1 and #FALSE# as 0.
+std::optional<double> Reader::plainConstant(const Token& t)
+{
+    if (t.raw.isEmpty())
+        return 0;
+    if (!t.quoted && t.raw == "#TRUE#")
+        return -1;
+    if (!t.quoted && t.raw == "#FALSE#")
+        return 0;
+    return std::nullopt;
+}
+
 QByteArray toCp1252(const QString& s)
 {
     QByteArray out;
@@ -258,14 +270,8 @@ QString Reader::text()
 long long Reader::integer()
 {
     const Token t = next();
-    if (t.raw.isEmpty())
-        return 0;
-    if (!t.quoted) {
-        if (t.raw == "#TRUE#")
-            return -1;
-        if (t.raw == "#FALSE#")
-            return 0;
-    }
+    if (const auto k = plainConstant(t))
+        return (long long)(*k);
     if (auto n = wholeNumber(t.raw))
         return *n;
     const auto x = realNumber(t.raw);
@@ -277,14 +283,8 @@ long long Reader::integer()
 double Reader::number()
 {
     const Token t = next();
-    if (t.raw.isEmpty())
-        return 0;
-    if (!t.quoted) {
-        if (t.raw == "#TRUE#")
-            return -1;
-        if (t.raw == "#FALSE#")
-            return 0;
-    }
+    if (const auto k = plainConstant(t))
+        return *k;
     const auto x = realNumber(t.raw);
     if (!x)
         damaged("not a number: " + fromCp1252(t.raw));

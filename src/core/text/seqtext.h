@@ -69,6 +69,7 @@ private:
         bool quoted = false;
     };
     Token next();
+    static std::optional<double> plainConstant(const Token& t);
     [[noreturn]] void damaged(const QString& why) const;
     QByteArray in_;
     qsizetype pos_ = 0;
