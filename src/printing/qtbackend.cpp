@@ -94,6 +94,8 @@ void QtBackend::text(float x, float y, const QString& text, const FontSpec& font
 }
 
 void QtBackend::line(float x1, float y1, float x2, float y2, int penWidth, const QColor& colour) {
+    // A line of no length marks nothing (it serves to begin the page); a round cap would leave a dot.
+    if (x1 == x2 && y1 == y2) return;
     setPen(penWidth, colour);
     painter_.drawLine(toDevice(x1, y1), toDevice(x2, y2));
 }

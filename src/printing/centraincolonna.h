@@ -1,0 +1,12 @@
+#pragma once
+// Prints a text centred between two column edges of the page.
+#include "printing/printer.h"
+
+namespace vm::print {
+
+// On row y, centres `testo` (in the printer's current font and pen) on the column
+// offset + sinistra + (destra - sinistra) / 2, then ends the line (x = 0, y one line down).
+// A text that is exactly "0" prints as nothing; the line still ends. Single-precision arithmetic.
+void centraincolonna(Printer& printer, const QString& testo, float offset, float sinistra, float destra, float y);
+
+} // namespace vm::print
