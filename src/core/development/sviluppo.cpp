@@ -1,0 +1,208 @@
+#include "core/development/sviluppo.h"
+#include "core/development/denaro_sviluppo.h"
+#include "core/development/record_scommessa.h"
+#include <algorithm>
+#include <stdexcept>
+
+namespace vm::sviluppo {
+
+namespace {
+
+constexpr auto tabella_binomiale() {
+    std::array<std::array<std::uint32_t, partite_massime + 1>, partite_massime + 1> c{};
+    for (int n = 0; n <= partite_massime; ++n) {
+        c[n][0] = 1;
+        for (int k = 1; k <= n; ++k) c[n][k] = c[n - 1][k - 1] + (k <= n - 1 ? c[n - 1][k] : 0);
+    }
+    return c;
+}
+constexpr auto binomiale = tabella_binomiale();
+
+void controlla_gruppo(int k) {
+    if (k < gruppo_minimo || k > gruppo_massimo)
+        throw std::out_of_range("group size outside 2..13");
+}
+
+} // namespace
+
+std::uint32_t combinazioni_gruppo(int n, int k) {
+    if (n < 0 || n > partite_massime || k < 0 || k > n) return 0;
+    return binomiale[n][k];
+}
+
+Gruppi tutti_i_gruppi() {
+    Gruppi g;
+    for (int k = gruppo_minimo; k <= gruppo_massimo; ++k) g.set(k);
+    return g;
+}
+
+Sviluppo::Sviluppo(std::vector<Partita> partite, Denaro denaro)
+    : partite_(std::move(partite)), denaro_(denaro) {
+    if (numero_partite() < partite_minime || numero_partite() > partite_massime)
+        throw std::invalid_argument("a system holds 3 to 20 matches");
+}
+
+int Sviluppo::gruppo_piu_grande() const { return std::min(numero_partite(), gruppo_massimo); }
+
+std::uint32_t Sviluppo::conteggio(int k) const {
+    if (k < gruppo_minimo || k > gruppo_massimo) return 0;
+    return combinazioni_gruppo(numero_partite(), k);
+}
+
+std::uint64_t Sviluppo::totale(Gruppi gruppi) const {
+    std::uint64_t t = 0;
+    for (int k = gruppo_minimo; k <= gruppo_massimo; ++k)
+        if (gruppi.test(k)) t += conteggio(k);
+    return t;
+}
+
+Gruppo& Sviluppo::gruppo_mut(int k) {
+    controlla_gruppo(k);
+    return gruppi_[k];
+}
+
+const Gruppo& Sviluppo::gruppo(int k) const {
+    controlla_gruppo(k);
+    return gruppi_[k];
+}
+
+bool Sviluppo::sviluppato(int k) const {
+    return k >= gruppo_minimo && k <= gruppo_massimo && gruppi_[k].sviluppato();
+}
+
+void Sviluppo::elabora(int k, const Avanzamento& avanzamento) {
+    Gruppo& g = gruppo_mut(k);
+    g = Gruppo{};
+    g.k = k;
+    const std::uint32_t c = conteggio(k);
+    if (c == 0) return;
+    g.scommesse.resize(c);
+
+    const int n = numero_partite();
+    std::uint32_t verificate = 0;
+    std::array<double, partite_massime + 1> quote{};
+    for (int i = 1; i <= n; ++i) {
+        quote[i] = partite_[i - 1].quota;
+        if (partite_[i - 1].verificata) verificate |= 1u << (i - 1);
+    }
+
+    // Lexicographic k-subsets a[0] < ... < a[k-1] of the rows 1..n, the last varying fastest.
+    // prodotto[m] and maschera[m] hold the product and the rows of a[0..m-1], so that a step
+    // recomputes only the places that changed; the multiplication order stays a[0], a[1], ...
+    std::array<int, gruppo_massimo> a{};
+    std::array<double, gruppo_massimo + 1> prodotto{};
+    std::array<std::uint32_t, gruppo_massimo + 1> maschera{};
+    prodotto[0] = 1.0;
+    for (int m = 0; m < k; ++m) a[m] = m + 1;
+    int da = 0;
+    float pmin = 0, pmax = 0;
+    double somma = 0;
+    for (std::uint32_t j = 0; j < c; ++j) {
+        for (int m = da; m < k; ++m) {
+            prodotto[m + 1] = prodotto[m] * quote[a[m]];
+            maschera[m + 1] = maschera[m] | (1u << (a[m] - 1));
+        }
+        const float p = static_cast<float>(prodotto[k]);
+        const std::uint32_t bits = maschera[k];
+        g.scommesse[j] = {(bits & ~verificate) == 0 ? bits | Scommessa::bit_vincente : bits, p};
+        for (int m = 0; m < k; ++m) ++g.presenze[a[m]];
+        if (j == 0 || p < pmin) pmin = p;
+        if (j == 0 || p > pmax) pmax = p;
+        somma += denaro::quota_arrotondata(p);
+        if (avanzamento && (j + 1) % 1000 == 0) avanzamento(j + 1);
+
+        int pos = k - 1;
+        while (pos >= 0 && a[pos] == n - k + pos + 1) --pos;
+        if (pos < 0) break;
+        ++a[pos];
+        for (int m = pos + 1; m < k; ++m) a[m] = a[m - 1] + 1;
+        da = pos;
+    }
+    g.prodotto_minimo = pmin;
+    g.prodotto_massimo = pmax;
+    g.somma_quote = somma;
+    estremi(g);
+}
+
+void Sviluppo::estremi(Gruppo& g) const {
+    g.vincita_minima = denaro::vincita(denaro_.unitario, denaro::quota_arrotondata(g.prodotto_minimo),
+                                       denaro_.bonus);
+    g.vincita_massima = denaro::vincita(denaro_.unitario, denaro::quota_arrotondata(g.prodotto_massimo),
+                                        denaro_.bonus);
+}
+
+void Sviluppo::elabora_tutti(const Avanzamento& avanzamento) {
+    for (int k = gruppo_minimo; k <= gruppo_massimo; ++k) elabora(k, avanzamento);
+}
+
+void Sviluppo::imposta_denaro(const Denaro& denaro) {
+    denaro_ = denaro;
+    for (int k = gruppo_minimo; k <= gruppo_massimo; ++k)
+        if (gruppi_[k].sviluppato()) elabora(k);
+}
+
+void Sviluppo::imposta_verificata(int riga, bool verificata) {
+    partite_.at(riga - 1).verificata = verificata;
+}
+
+const Scommessa& Sviluppo::scommessa(int k, std::uint32_t numero) const {
+    const Gruppo& g = gruppo(k);
+    if (numero < 1 || numero > g.scommesse.size()) throw std::out_of_range("no such bet");
+    return g.scommesse[numero - 1];
+}
+
+std::vector<int> Sviluppo::partite_di(int k, std::uint32_t numero) const {
+    std::vector<int> righe;
+    const std::uint32_t bits = scommessa(k, numero).partite();
+    for (int i = 1; i <= partite_massime; ++i)
+        if (bits & (1u << (i - 1))) righe.push_back(i);
+    return righe;
+}
+
+double Sviluppo::quota(int k, std::uint32_t numero) const {
+    return denaro::quota_arrotondata(scommessa(k, numero).prodotto);
+}
+
+double Sviluppo::importo_netto(int k, std::uint32_t numero) const {
+    scommessa(k, numero);
+    const Gruppo& g = gruppi_[k];
+    return g.importi.empty() ? denaro_.unitario : static_cast<double>(g.importi[numero - 1]);
+}
+
+double Sviluppo::vincita(int k, std::uint32_t numero) const {
+    return denaro::vincita(importo_netto(k, numero), quota(k, numero), denaro_.bonus);
+}
+
+QString Sviluppo::riga0(int k, std::uint32_t numero) const {
+    const Scommessa& s = scommessa(k, numero);
+    const Gruppo& g = gruppi_[k];
+    const float importo = g.importi.empty() ? denaro::importo_tassato(denaro_.unitario, denaro_.tassa)
+                                            : g.importi[numero - 1];
+    return record_scommessa(s.vincente(), static_cast<float>(quota(k, numero)), importo);
+}
+
+QString Sviluppo::riga1(int k, std::uint32_t numero) const {
+    return record_partite(partite_di(k, numero));
+}
+
+void Sviluppo::imposta_vincente(int k, std::uint32_t numero, bool vincente) {
+    scommessa(k, numero);
+    auto& bits = gruppi_[k].scommesse[numero - 1].bits;
+    bits = vincente ? bits | Scommessa::bit_vincente : bits & ~Scommessa::bit_vincente;
+}
+
+void Sviluppo::imposta_importo(int k, std::uint32_t numero, float netto) {
+    scommessa(k, numero);
+    Gruppo& g = gruppi_[k];
+    if (g.importi.empty()) g.importi.assign(g.scommesse.size(), static_cast<float>(denaro_.unitario));
+    g.importi[numero - 1] = netto;
+}
+
+std::size_t Sviluppo::byte_scommesse() const {
+    std::size_t b = 0;
+    for (const Gruppo& g : gruppi_)
+        b += g.scommesse.capacity() * sizeof(Scommessa) + g.importi.capacity() * sizeof(float);
+    return b;
+}
+
+} // namespace vm::sviluppo

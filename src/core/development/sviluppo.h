@@ -1,0 +1,128 @@
+#pragma once
+// The development of a football system: N matches (3 to 20), each with one event and its odds,
+// developed into every bet of each group size k = 2..min(N, 13). Bets are kept compact (the
+// matches as a bit set, the odds product in single precision); the 28-character texts that the
+// rest of the program reads are rendered on demand.
+#include <QString>
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace vm::sviluppo {
+
+inline constexpr int partite_minime = 3;
+inline constexpr int partite_massime = 20;
+inline constexpr int gruppo_minimo = 2;
+inline constexpr int gruppo_massimo = 13;
+
+// C(n, k) for 0 <= k <= n <= partite_massime; 0 otherwise.
+std::uint32_t combinazioni_gruppo(int n, int k);
+
+// One match row of the system.
+struct Partita {
+    float quota = 0;          // odds, single precision
+    bool verificata = false;  // the event came true (the row shows it in red)
+};
+
+// The money settings of the development: unit stake, stake tax and bonus (both in percent).
+struct Denaro {
+    double unitario = 1.0;
+    double tassa = 0.0;
+    double bonus = 0.0;
+};
+
+// Per match row 1..20 (item 0 unused): how many bets of one group hold the match.
+using Presenze = std::array<std::int32_t, partite_massime + 1>;
+
+// Group sizes that take part in a figure (bit k for size k, 2..13): the ticked and enabled boxes.
+using Gruppi = std::bitset<gruppo_massimo + 1>;
+Gruppi tutti_i_gruppi();
+
+// One developed bet: 8 bytes.
+struct Scommessa {
+    static constexpr std::uint32_t maschera_partite = (1u << partite_massime) - 1;
+    static constexpr std::uint32_t bit_vincente = 1u << 31;
+    std::uint32_t bits = 0;  // bit i-1 for match row i; bit 31: every event of the bet came true
+    float prodotto = 0;      // product of the odds, taken once to single precision
+
+    std::uint32_t partite() const { return bits & maschera_partite; }
+    bool vincente() const { return (bits & bit_vincente) != 0; }
+};
+static_assert(sizeof(Scommessa) == 8);
+
+// The bets of one group size, in enumeration order: bet number j is scommesse[j - 1].
+struct Gruppo {
+    int k = 0;
+    std::vector<Scommessa> scommesse;
+    std::vector<float> importi;  // net stakes of a stabilisation, one per bet; empty: the unit stake
+    Presenze presenze{};         // bets of this group holding each match
+    float prodotto_minimo = 0, prodotto_massimo = 0;
+    double somma_quote = 0;      // sum of the rounded odds products
+    double vincita_minima = 0, vincita_massima = 0;  // lowest and highest win of one bet
+    bool sviluppato() const { return !scommesse.empty(); }
+};
+
+// Called with the number of bets done so far, every 1000 bets of a group.
+using Avanzamento = std::function<void(std::uint32_t fatte)>;
+
+class Sviluppo {
+public:
+    // Throws std::invalid_argument when the number of matches is not 3..20.
+    explicit Sviluppo(std::vector<Partita> partite, Denaro denaro = {});
+
+    int numero_partite() const { return static_cast<int>(partite_.size()); }
+    const Partita& partita(int riga) const { return partite_.at(riga - 1); }
+    const Denaro& denaro() const { return denaro_; }
+    // The largest group size of this system: min(N, 13).
+    int gruppo_piu_grande() const;
+
+    // The bets of group k, C(N, k), or 0 when the group does not exist for N.
+    std::uint32_t conteggio(int k) const;
+    // The bets of the given group sizes together.
+    std::uint64_t totale(Gruppi gruppi = tutti_i_gruppi()) const;
+
+    // Develops group k anew (flags from the rows' events as they are now, stakes from the money
+    // settings); a stabilisation of the group is dropped. A group that does not exist is left empty.
+    void elabora(int k, const Avanzamento& avanzamento = {});
+    // Develops every group of the system.
+    void elabora_tutti(const Avanzamento& avanzamento = {});
+    // New money settings; the developed groups are developed again.
+    void imposta_denaro(const Denaro& denaro);
+    // Marks a match's event as come true or not; bets follow at their next development.
+    void imposta_verificata(int riga, bool verificata);
+
+    const Gruppo& gruppo(int k) const;
+    bool sviluppato(int k) const;
+    const Scommessa& scommessa(int k, std::uint32_t numero) const;
+    // The match rows of a bet, ascending.
+    std::vector<int> partite_di(int k, std::uint32_t numero) const;
+
+    // The money side of one bet: the odds product rounded to 2 decimals, its net stake, its win.
+    double quota(int k, std::uint32_t numero) const;
+    double importo_netto(int k, std::uint32_t numero) const;
+    double vincita(int k, std::uint32_t numero) const;
+
+    // The two 28-character slots of a bet: the record "#flag#product#stake" and the group size
+    // with the bet's match rows.
+    QString riga0(int k, std::uint32_t numero) const;
+    QString riga1(int k, std::uint32_t numero) const;
+
+    // Rewrites of a developed bet: its won flag, and its own net stake (a stabilisation).
+    void imposta_vincente(int k, std::uint32_t numero, bool vincente);
+    void imposta_importo(int k, std::uint32_t numero, float netto);
+
+    // Bytes held by the bets of every group.
+    std::size_t byte_scommesse() const;
+
+private:
+    Gruppo& gruppo_mut(int k);
+    void estremi(Gruppo& g) const;
+
+    std::vector<Partita> partite_;
+    Denaro denaro_;
+    std::array<Gruppo, gruppo_massimo + 1> gruppi_{};
+};
+
+} // namespace vm::sviluppo
