@@ -1,6 +1,7 @@
 #include "core/development/sviluppo.h"
 #include "core/development/denaro_sviluppo.h"
 #include "core/development/record_scommessa.h"
+#include "core/shell/procedure.h"
 #include <algorithm>
 #include <stdexcept>
 
@@ -8,27 +9,12 @@ namespace vm::sviluppo {
 
 namespace {
 
-constexpr auto tabella_binomiale() {
-    std::array<std::array<std::uint32_t, partite_massime + 1>, partite_massime + 1> c{};
-    for (int n = 0; n <= partite_massime; ++n) {
-        c[n][0] = 1;
-        for (int k = 1; k <= n; ++k) c[n][k] = c[n - 1][k - 1] + (k <= n - 1 ? c[n - 1][k] : 0);
-    }
-    return c;
-}
-constexpr auto binomiale = tabella_binomiale();
-
 void controlla_gruppo(int k) {
     if (k < gruppo_minimo || k > gruppo_massimo)
         throw std::out_of_range("group size outside 2..13");
 }
 
 } // namespace
-
-std::uint32_t combinazioni_gruppo(int n, int k) {
-    if (n < 0 || n > partite_massime || k < 0 || k > n) return 0;
-    return binomiale[n][k];
-}
 
 Gruppi tutti_i_gruppi() {
     Gruppi g;
@@ -45,8 +31,8 @@ Sviluppo::Sviluppo(std::vector<Partita> partite, Denaro denaro)
 int Sviluppo::gruppo_piu_grande() const { return std::min(numero_partite(), gruppo_massimo); }
 
 std::uint32_t Sviluppo::conteggio(int k) const {
-    if (k < gruppo_minimo || k > gruppo_massimo) return 0;
-    return combinazioni_gruppo(numero_partite(), k);
+    if (k < gruppo_minimo || k > gruppo_massimo || k > numero_partite()) return 0;
+    return static_cast<std::uint32_t>(combinazioni(numero_partite(), k));
 }
 
 std::uint64_t Sviluppo::totale(Gruppi gruppi) const {

@@ -17,9 +17,6 @@ inline constexpr int partite_massime = 20;
 inline constexpr int gruppo_minimo = 2;
 inline constexpr int gruppo_massimo = 13;
 
-// C(n, k) for 0 <= k <= n <= partite_massime; 0 otherwise.
-std::uint32_t combinazioni_gruppo(int n, int k);
-
 // One match row of the system.
 struct Partita {
     float quota = 0;          // odds, single precision
