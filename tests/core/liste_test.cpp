@@ -1,0 +1,282 @@
+#include "core/shell/liste.h"
+
+#include "core/db/database.h"
+#include "core/shell/stato.h"
+#include "core/text/seqtext.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <random>
+
+using namespace vm;
+
+namespace {
+
+class Liste : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        imposta_cartelle(dir.path());
+        ASSERT_TRUE(QDir().mkpath(stato().percorso_archivi));
+    }
+
+    std::filesystem::path percorso(const QString& nome) const {
+        return std::filesystem::path(QFile::encodeName(stato().percorso_archivi + nome).toStdString());
+    }
+
+    QByteArray leggi(const QString& nome) const {
+        QFile f(stato().percorso_archivi + nome);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+
+    void scrivi(const QString& nome, const QByteArray& contenuto) const {
+        QFile f(stato().percorso_archivi + nome);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contenuto);
+    }
+
+    // A database with a `desc` table holding one row (none when `serie` is null).
+    db::Database archivio(const QString& nome, const QString& serie, const QString& stagione,
+                          const QString& squadre) const {
+        auto db = db::Database::create(percorso(nome));
+        db.createTable("desc", {{"serie"}, {"stagione"}, {"squadre"}});
+        if (!serie.isNull())
+            db.exec("INSERT INTO \"desc\" VALUES (?, ?, ?)", {serie, stagione, squadre});
+        return db;
+    }
+
+    // A championship season laid out as the archive window creates it, with `giornate` rows.
+    void campionato(const QString& nome, const QString& serie, const QString& stagione, int squadre,
+                    int giornate) const {
+        auto db = db::Database::create(percorso(nome));
+        QList<db::Field> cal{{"ID", "INTEGER PRIMARY KEY AUTOINCREMENT"}};
+        for (int c = 1; c <= 3 * squadre + 1; ++c) cal.append({QString("c%1").arg(c)});
+        db.createTable("calendario", cal);
+        QList<db::Field> sq{{"squadre"}};
+        for (int c = 1; c <= 17; ++c) sq.append({QString("cl%1").arg(c), "INTEGER"});
+        db.createTable("squadre", sq);
+        db.createTable("desc", {{"serie"}, {"stagione"}, {"squadre"}});
+        db.exec("INSERT INTO \"desc\" VALUES (?, ?, ?)", {serie, stagione, QString::number(squadre)});
+        db::Transaction t(db);
+        for (int g = 1; g <= giornate; ++g) db.exec("INSERT INTO calendario (c1) VALUES (?)", {QString::number(g)});
+        t.commit();
+    }
+
+    QTemporaryDir dir;
+};
+
+QByteArray righe(std::initializer_list<const char*> r) {
+    QByteArray b;
+    for (const char* l : r) b += QByteArray(l) + "\r\n";
+    return b;
+}
+
+QByteArray impronta(const QString& file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1) : QByteArray();
+}
+
+} // namespace
+
+TEST_F(Liste, RebuildsAndSortsTheFourFiles) {
+    campionato("ca0001.mdb", "A", "2010/2011", 6, 6);
+    campionato("ca0002.mdb", "GE1", "2011/2012", 18, 3);
+    campionato("ca0003.mdb", "FR2", "2011/2012", 20, 0);
+    campionato("ca0004.mdb", "B", "2011/2012", 20, 2);
+    campionato("ca0005.mdb", "A", "2011/2012", 20, 1);
+    campionato("ca0006.mdb", "DEN", "2011/2012", 12, 1);
+    campionato("ca0007.mdb", "CZE", "2011/2012", 16, 1);
+    campionato("ca0008.mdb", "XYZ", "2011/2012", 10, 1);  // a code outside the table
+    scrivi("ca0009.mdb", "not a database at all\r\n");  // unreadable: left out, left alone
+    archivio("ca0010.mdb", {}, {}, {});                  // desc without a row: left out
+    archivio("ca0011.mdb", "SCO", "2011/2012", "12");    // no calendario: 0 match days
+    archivio("cl0001.mdb", "Champions League", "2010/2011", "32");
+    archivio("cl0002.mdb", "Coppa Italia", "2011/2012", "16");
+    archivio("cl0003.mdb", "coppa di lega", "2011/2012", "8");  // text order ignores case
+    archivio("cl0004.mdb", "Europa League", "2011/2012", "48");
+    archivio("f10001.mdb", "Formula 1", "2011", "12");
+    archivio("f10002.mdb", "MotoGP", "2011", "moto");
+    archivio("f10003.mdb", "Formula 1", "2010", "12");
+    {
+        auto draw = db::Database::create(percorso("drawtc.mdb"));
+        draw.createTable("squadre", {{"squadre"}});
+    }
+    const QByteArray garbage = impronta(stato().percorso_archivi + "ca0009.mdb");
+
+    const EsitoListe creato = crea_liste();
+    EXPECT_TRUE(creato.ok()) << creato.errori.join(",").toStdString();
+    EXPECT_EQ(creato.saltati, QStringList({"ca0009.mdb", "ca0010.mdb"}));
+
+    EXPECT_EQ(leggi("list.dat"), righe({
+        R"("ca0001.mdb","A","2010/2011","6","1")",
+        R"("ca0002.mdb","GE1","2011/2012","18","10")",
+        R"("ca0003.mdb","FR2","2011/2012","20","9")",
+        R"("ca0004.mdb","B","2011/2012","20","2")",
+        R"("ca0005.mdb","A","2011/2012","20","1")",
+        R"("ca0006.mdb","DEN","2011/2012","12","32")",
+        R"("ca0007.mdb","CZE","2011/2012","16","31")",
+        R"("ca0008.mdb","XYZ","2011/2012","10","")",
+        R"("ca0011.mdb","SCO","2011/2012","12","40")"}));
+    const QByteArray giorni = righe({
+        R"("ca0001.mdb","A","2010/2011","6","6")",
+        R"("ca0002.mdb","GE1","2011/2012","18","3")",
+        R"("ca0003.mdb","FR2","2011/2012","20","0")",
+        R"("ca0004.mdb","B","2011/2012","20","2")",
+        R"("ca0005.mdb","A","2011/2012","20","1")",
+        R"("ca0006.mdb","DEN","2011/2012","12","1")",
+        R"("ca0007.mdb","CZE","2011/2012","16","1")",
+        R"("ca0008.mdb","XYZ","2011/2012","10","1")",
+        R"("ca0011.mdb","SCO","2011/2012","12","0")"});
+    EXPECT_EQ(leggi("list_day.dat"), giorni);
+    EXPECT_EQ(leggi("list2.dat"), righe({
+        R"("cl0001.mdb","Champions League","2010/2011","32")",
+        R"("cl0002.mdb","Coppa Italia","2011/2012","16")",
+        R"("cl0003.mdb","coppa di lega","2011/2012","8")",
+        R"("cl0004.mdb","Europa League","2011/2012","48")"}));
+    EXPECT_EQ(leggi("list3.dat"), righe({
+        R"("f10001.mdb","Formula 1","2011","12")",
+        R"("f10002.mdb","MotoGP","2011","moto")",
+        R"("f10003.mdb","Formula 1","2010","12")"}));
+    EXPECT_EQ(leggi("hnd.dat"), righe({"1", R"("-1")"}));
+
+    const EsitoListe ordinato = ordina_liste();
+    EXPECT_TRUE(ordinato.ok()) << ordinato.errori.join(",").toStdString();
+    const QByteArray elenco = righe({
+        R"("ca0008.mdb","XYZ","2011/2012","10",0)",
+        R"("ca0005.mdb","A","2011/2012","20",1)",
+        R"("ca0004.mdb","B","2011/2012","20",2)",
+        R"("ca0003.mdb","FR2","2011/2012","20",9)",
+        R"("ca0002.mdb","GE1","2011/2012","18",10)",
+        R"("ca0007.mdb","CZE","2011/2012","16",31)",
+        R"("ca0006.mdb","DEN","2011/2012","12",32)",
+        R"("ca0011.mdb","SCO","2011/2012","12",40)",
+        R"("ca0001.mdb","A","2010/2011","6",1)"});
+    EXPECT_EQ(leggi("list.dat"), elenco);
+    EXPECT_EQ(leggi("list_day.dat"), giorni);  // never sorted
+    EXPECT_EQ(leggi("list2.dat"), righe({
+        R"("cl0003.mdb","coppa di lega","2011/2012","8")",
+        R"("cl0002.mdb","Coppa Italia","2011/2012","16")",
+        R"("cl0004.mdb","Europa League","2011/2012","48")",
+        R"("cl0001.mdb","Champions League","2010/2011","32")"}));
+    EXPECT_EQ(leggi("list3.dat"), righe({
+        R"("f10002.mdb","MotoGP","2011","moto")",
+        R"("f10001.mdb","Formula 1","2011","12")",
+        R"("f10003.mdb","Formula 1","2010","12")"}));
+
+    // Sorting again reads the bare order numbers back and changes nothing.
+    EXPECT_TRUE(ordina_liste().ok());
+    EXPECT_EQ(leggi("list.dat"), elenco);
+
+    EXPECT_EQ(impronta(stato().percorso_archivi + "ca0009.mdb"), garbage);
+    EXPECT_FALSE(QFile::exists(stato().percorso_archivi + "tmp.mdb"));
+}
+
+TEST_F(Liste, EmptyFolderGivesFourEmptyFiles) {
+    ASSERT_TRUE(crea_liste().ok());
+    ASSERT_TRUE(ordina_liste().ok());
+    for (const char* f : {"list.dat", "list_day.dat", "list2.dat", "list3.dat"})
+        EXPECT_EQ(leggi(f), QByteArray()) << f;
+}
+
+TEST_F(Liste, ExistingHandicapIsKept) {
+    scrivi("hnd.dat", righe({"2", R"("1.5")"}));
+    crea_liste();
+    EXPECT_EQ(leggi("hnd.dat"), righe({"2", R"("1.5")"}));
+}
+
+TEST_F(Liste, ArchivesHeldOpenElsewhereAreListedAndUntouched) {
+    campionato("ca0001.mdb", "A", "2011/2012", 20, 2);
+    archivio("f10001.mdb", "Formula 1", "2011", "12");
+    scrivi("tmp.mdb", "someone's scratch database");
+
+    // Another window holds the season open with an unfinished change, and the grand prix open.
+    auto aperto = db::Database::open(percorso("ca0001.mdb"));
+    aperto.begin();
+    aperto.exec("INSERT INTO calendario (c1) VALUES ('3')");
+    auto gp = db::Database::open(percorso("f10001.mdb"));
+    const auto prima = impronta(stato().percorso_archivi + "ca0001.mdb");
+
+    ASSERT_TRUE(crea_liste().ok());
+    ASSERT_TRUE(ordina_liste().ok());
+    EXPECT_EQ(impronta(stato().percorso_archivi + "ca0001.mdb"), prima);
+    EXPECT_EQ(leggi("list_day.dat"), righe({R"("ca0001.mdb","A","2011/2012","20","2")"}));
+    EXPECT_EQ(leggi("list3.dat"), righe({R"("f10001.mdb","Formula 1","2011","12")"}));
+    EXPECT_EQ(leggi("tmp.mdb"), "someone's scratch database");
+}
+
+TEST_F(Liste, AListFileThatCannotBeWrittenIsReported) {
+    ASSERT_TRUE(QDir().mkpath(stato().percorso_archivi + "list2.dat"));  // not a writable file
+    archivio("cl0001.mdb", "Coppa Italia", "2011/2012", "16");
+    const EsitoListe esito = crea_liste();
+    EXPECT_FALSE(esito.ok());
+    EXPECT_TRUE(esito.errori.contains("list2.dat"));
+    EXPECT_EQ(leggi("list3.dat"), QByteArray());  // the others are still written
+
+    // A list file missing or damaged is reported and left as it is.
+    scrivi("list3.dat", "\"f10001.mdb\",\"Formula 1\"\r\n");
+    const EsitoListe ordinato = ordina_liste();
+    EXPECT_TRUE(ordinato.errori.contains("list3.dat"));
+    EXPECT_EQ(leggi("list3.dat"), "\"f10001.mdb\",\"Formula 1\"\r\n");
+}
+
+// The in-memory sort gives the order of the equivalent SQL query over a work table whose text
+// fields compare without case (ties in the order the lines were read).
+TEST_F(Liste, SortMatchesTheSqlOrder) {
+    std::mt19937 caso(12345);
+    const QStringList stagioni{"2009/2010", "2010/2011", "2011/2012", "2011", "2011/2012 bis", "", "a", "B"};
+    const QStringList testi{"A", "a", "B", "FR2", "GE1", "coppa", "Coppa", "Zeta", "", "MotoGP", "formula 1"};
+    auto scegli = [&](const QStringList& l) { return l[int(caso() % l.size())]; };
+
+    struct Caso { const char* file; int valori; const char* ordine; };
+    const Caso casi[] = {
+        {"list.dat", 5, R"("3" COLLATE NOCASE DESC, "5" ASC)"},
+        {"list2.dat", 4, R"("3" COLLATE NOCASE DESC, "2" COLLATE NOCASE ASC)"},
+        {"list3.dat", 4, R"("2" COLLATE NOCASE DESC, "1" COLLATE NOCASE ASC)"},
+    };
+    for (const auto& c : casi) {
+        auto tmp = db::Database::memory();
+        QList<db::Field> campi{{"1"}, {"2"}, {"3"}, {"4"}};
+        if (c.valori == 5) campi.append(db::Field{"5", "INTEGER"});
+        tmp.createTable("TMP", campi);
+        seq::Writer w;
+        for (int i = 0; i < 300; ++i) {
+            QVariantList riga{QString("f%1.mdb").arg(caso() % 40), scegli(testi), scegli(stagioni), scegli(testi)};
+            if (c.valori == 5) riga << qlonglong(caso() % 46);
+            for (const auto& v : riga) {
+                if (v.typeId() == QMetaType::LongLong) w.text(v.toLongLong() ? v.toString() : QString());
+                else w.text(v.toString());
+            }
+            w.endLine();
+            tmp.exec(QString("INSERT INTO TMP VALUES (?, ?, ?, ?%1)").arg(c.valori == 5 ? ", ?" : ""), riga);
+        }
+        ASSERT_TRUE(w.save(percorso(c.file)));
+        EXPECT_FALSE(ordina_liste().errori.contains(c.file));
+
+        seq::Writer atteso;
+        for (const auto& r : tmp.select(QString("SELECT * FROM TMP ORDER BY %1, rowid").arg(c.ordine))) {
+            for (int i = 0; i < r.size(); ++i) {
+                if (i == 4) atteso.integer(r[i].toLongLong());
+                else atteso.text(r[i].toString());
+            }
+            atteso.endLine();
+        }
+        EXPECT_EQ(leggi(c.file), atteso.bytes()) << c.file;
+    }
+}
+
+TEST(OttieniIDCamp, NumberingsOfTheCodes) {
+    struct Caso { const char* codice; short id; const char* ordine; };
+    const Caso casi[] = {
+        {"A", 0, "1"},     {"B", 1, "2"},      {"FR2", 8, "9"},   {"GE1", 9, "10"},
+        {"AU2", 29, "30"}, {"DEN", 30, "32"},  {"FIN", 31, "33"}, {"ROM", 32, "34"},
+        {"RUS", 33, "35"}, {"SWI", 34, "36"},  {"CZE", 35, "31"}, {"CRO", 36, "37"},
+        {"GAL", 44, "45"}, {"", 0, ""},        {"a", 0, ""},      {"A ", 0, ""},
+    };
+    for (const auto& c : casi) {
+        EXPECT_EQ(OttieniIDCamp(c.codice), c.id) << c.codice;
+        EXPECT_EQ(ordine_serie(c.codice), c.ordine) << c.codice;
+    }
+}
