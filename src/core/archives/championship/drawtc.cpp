@@ -1,0 +1,37 @@
+#include "core/archives/championship/drawtc.h"
+
+#include "core/db/database.h"
+
+namespace vm {
+
+void crea_drawtc(const std::filesystem::path& file) {
+    auto db = db::Database::create(file);
+    db::Transaction t(db);
+    db.createTable("squadre", {{"squadre", "TEXT", true}});
+    db.createIndex("squadre", "squadre", {"squadre"});
+    db.createTable("schedine", {{"data", "DATE"}});
+    db.createIndex("schedine", "data", {"data"});
+    t.commit();
+}
+
+QString completa_squadra(db::Database& drawtc, const QString& inizio) {
+    if (inizio.isEmpty()) return {};
+    for (const auto& r : drawtc.select("SELECT \"squadre\" FROM \"squadre\" ORDER BY rowid")) {
+        const QString nome = r.value(0).toString();
+        if (nome.startsWith(inizio, Qt::CaseInsensitive)) return nome;
+    }
+    return {};
+}
+
+void aggiungi_nomi_squadre(db::Database& drawtc, const QStringList& nomi) {
+    db::Transaction t(drawtc);
+    for (const auto& n : nomi) {
+        const QString nome = n.trimmed();
+        if (nome.isEmpty()) continue;
+        if (!drawtc.scalar("SELECT 1 FROM \"squadre\" WHERE \"squadre\" = ? COLLATE NOCASE", {nome}).isValid())
+            drawtc.exec("INSERT INTO \"squadre\" (\"squadre\") VALUES (?)", {nome});
+    }
+    t.commit();
+}
+
+} // namespace vm

@@ -1,0 +1,57 @@
+#pragma once
+// Importing a season of real results (CSV: date, matchday, home, away, ht_home, ht_away,
+// ft_home, ft_away; file name <series code>_<yyyy-yyyy>.csv) into a season archive, through the
+// same creation and match-day saving the archive window uses.
+#include <QByteArray>
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <filesystem>
+#include <functional>
+
+namespace vm::db { class Database; }
+
+namespace vm {
+
+struct PartitaCsv {
+    QDate data;
+    int giornata = 0;  // 0: a play-off match, outside the match days
+    QString casa, fuori, pt_casa, pt_fuori, ft_casa, ft_fuori;
+};
+
+// Parses the CSV text; throws ErroreArchivio naming the line when it is not the layout.
+QList<PartitaCsv> leggi_csv(const QByteArray& testo);
+
+// Series code and season ("2023/2024") from a file name such as A_2023-2024.csv; throws
+// ErroreArchivio for a name that is not a known code and a season of two following years.
+struct StagioneCsv { QString serie, stagione; };
+StagioneCsv stagione_da_nome(const QString& nome_file);
+
+// The name each source name gets in the archive: capitalised as the match-day entry stores it,
+// and spellings that differ only by a "FC"/"AFC" word or by case merged into the most frequent.
+QHash<QString, QString> nomi_archivio(const QList<PartitaCsv>& partite);
+
+// The season as match days: giornate[d-1] holds the matches of match day d in file order.
+// Play-off matches are left out, and so is a match whose team already plays in its match day
+// (a play-off match given a round number); `scartate` receives them.
+struct StagioneImportata {
+    int squadre = 0;
+    QList<QList<PartitaCsv>> giornate;
+    QList<PartitaCsv> scartate;
+};
+StagioneImportata prepara_stagione(const QList<PartitaCsv>& partite);
+
+// Creates the archive of one CSV file in `cartella` and saves every match day; adds the teams
+// of match day 1 to the known names of `drawtc` when given. Returns the archive's file name.
+// With `sostituisci`, an archive of the same series and season (found by its desc row) is
+// deleted first; without, such a season is an error.
+QString importa_stagione(const std::filesystem::path& cartella, const std::filesystem::path& csv,
+                         db::Database* drawtc, bool sostituisci,
+                         const std::function<void(const QString&)>& avviso = {});
+
+// Series and season of the archive files in `cartella` (file name -> "serie|stagione").
+QHash<QString, QString> stagioni_in_archivio(const std::filesystem::path& cartella);
+
+} // namespace vm

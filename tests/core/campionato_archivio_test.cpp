@@ -1,0 +1,146 @@
+#include "core/archives/championship/archivio.h"
+#include "core/archives/championship/compattazione.h"
+#include "core/db/database.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace vm;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ArchivioTest : ::testing::Test {
+    QTemporaryDir dir;
+    fs::path cartella() const { return fs::path(dir.path().toStdString()); }
+    void tocca(const QString& nome) const { std::ofstream(cartella() / nome.toStdString()) << "x"; }
+    QByteArray contenuto(const QString& nome) const {
+        QFile f(dir.filePath(nome));
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+};
+
+} // namespace
+
+TEST_F(ArchivioTest, CreatesTheSeasonDatabaseWithItsTablesInOrder) {
+    const QString nome = crea_archivio(cartella(), {"A", "2010/2011", 20, 38});
+    EXPECT_EQ(nome, "ca0001.mdb");
+    auto db = db::Database::open(cartella() / "ca0001.mdb");
+    EXPECT_EQ(db.tables(), QStringList({"calendario", "squadre", "desc"}));
+    QStringList attesi{"ID"};
+    for (int k = 1; k <= 61; ++k) attesi << QString("c%1").arg(k);
+    EXPECT_EQ(db.fieldNames("calendario"), attesi);
+    QStringList squadre{"squadre"};
+    for (int k = 1; k <= 17; ++k) squadre << QString("cl%1").arg(k);
+    EXPECT_EQ(db.fieldNames("squadre"), squadre);
+    EXPECT_EQ(db.fieldNames("desc"), QStringList({"serie", "stagione", "squadre"}));
+
+    const auto righe = db.select("SELECT \"ID\", \"c1\", \"c2\", \"c61\" FROM \"calendario\" ORDER BY \"ID\"");
+    ASSERT_EQ(righe.size(), 38);
+    for (int d = 1; d <= 38; ++d) {
+        EXPECT_EQ(righe[d - 1][0].toInt(), d);
+        EXPECT_EQ(righe[d - 1][1].toString(), QString::number(d));
+        EXPECT_FALSE(righe[d - 1][2].isValid());
+        EXPECT_FALSE(righe[d - 1][3].isValid());
+    }
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM \"squadre\"").toInt(), 0);
+    const auto desc = db.select("SELECT * FROM \"desc\"");
+    ASSERT_EQ(desc.size(), 1);
+    EXPECT_EQ(desc[0], db::Row({"A", "2010/2011", "20"}));
+}
+
+TEST_F(ArchivioTest, TakesTheLowestFreeNumberAndStopsAtTheLimit) {
+    for (const char* n : {"ca0001.mdb", "ca0002.mdb", "ca0004.mdb"}) tocca(n);
+    EXPECT_EQ(crea_archivio(cartella(), {"B", "2011/2012", 19, 6}), "ca0003.mdb");
+    auto db = db::Database::open(cartella() / "ca0003.mdb");
+    EXPECT_EQ(db.fieldNames("calendario").last(), "c58");
+
+    QTemporaryDir pieno;
+    for (int i = 1; i <= massimo_archivi_campionato; ++i)
+        std::ofstream(fs::path(pieno.path().toStdString()) / nome_archivio(i).toStdString());
+    try {
+        crea_archivio(pieno.path().toStdString(), {"A", "2011/2012", 20, 38});
+        FAIL() << "created beyond the limit";
+    } catch (const ErroreArchivio& e) {
+        EXPECT_EQ(e.testo(), "La quantità di campionati in archivio ha superato il limite consentito");
+    }
+    EXPECT_FALSE(fs::exists(fs::path(pieno.path().toStdString()) / "ca9999.mdb"));
+}
+
+TEST_F(ArchivioTest, ArchiveNamesAreAcceptedOnlyInTheirOwnForm) {
+    for (const char* ok : {"ca0001.mdb", "ca9998.mdb", "ca0261.mdb"}) EXPECT_TRUE(nome_archivio_valido(ok)) << ok;
+    for (const char* ko : {"", "ca001.mdb", "ca00001.mdb", "CA0001.mdb", "ca0001.MDB", "../ca0001.mdb",
+                           "ca0001.mdb/..", "x/ca0001.mdb", "ca0001.mdb ", "drawtc.mdb", "caabcd.mdb"})
+        EXPECT_FALSE(nome_archivio_valido(ko)) << ko;
+    EXPECT_THROW(percorso_archivio(cartella(), "../ca0001.mdb"), ErroreArchivio);
+}
+
+TEST_F(ArchivioTest, ExistenceCheckComparesSeriesAndSeasonExactly) {
+    const fs::path list = cartella() / "list.dat";
+    EXPECT_TRUE(ctrl_becmp(list, "A", "2010/2011"));  // no list file
+    std::ofstream(list, std::ios::binary) << "\"ca0001.mdb\",\"A\",\"2010/2011\",\"20\",1\r\n"
+                                             "\"ca0002.mdb\",\"a\",\"2012/2013\",\"20\",1\r\n";
+    EXPECT_FALSE(ctrl_becmp(list, "A", "2010/2011"));
+    EXPECT_TRUE(ctrl_becmp(list, "A", "2011/2012"));
+    EXPECT_TRUE(ctrl_becmp(list, "A", "2012/2013"));
+    std::ofstream(list, std::ios::binary | std::ios::trunc);
+    EXPECT_TRUE(ctrl_becmp(list, "A", "2010/2011"));
+}
+
+TEST_F(ArchivioTest, DeletionRemovesOnlyAnArchiveAndReportsFailure) {
+    const QString nome = crea_archivio(cartella(), {"A", "2010/2011", 6, 6});
+    tocca("drawtc.mdb");
+    EXPECT_THROW(elimina_archivio(cartella(), "drawtc.mdb"), ErroreArchivio);
+    EXPECT_TRUE(fs::exists(cartella() / "drawtc.mdb"));
+    elimina_archivio(cartella(), nome);
+    EXPECT_FALSE(fs::exists(cartella() / nome.toStdString()));
+    EXPECT_THROW(elimina_archivio(cartella(), nome), ErroreArchivio);  // already gone
+}
+
+TEST_F(ArchivioTest, DateColumnsAreAddedOnceAfterTheLastMatchColumn) {
+    EXPECT_EQ(colonne_data_per(61), 10);
+    EXPECT_EQ(colonne_data_per(58), 10);
+    EXPECT_EQ(colonne_data_per(55), 9);
+    EXPECT_EQ(colonne_data_per(19), 3);
+    EXPECT_EQ(colonne_data_per(37), 6);
+    crea_archivio(cartella(), {"A", "2010/2011", 20, 38});
+    auto db = db::Database::open(cartella() / "ca0001.mdb");
+    EXPECT_TRUE(aggiungi_colonne_date(db));
+    auto f = forma_calendario(db);
+    EXPECT_EQ(f.ultima_c, 61);
+    EXPECT_EQ(f.colonne_data, 10);
+    EXPECT_EQ(f.campi.mid(62), QStringList({"d1", "d2", "d3", "d4", "d5", "d6", "d7", "d8", "d9", "d10"}));
+    EXPECT_FALSE(aggiungi_colonne_date(db));
+    EXPECT_EQ(db.fieldNames("calendario").size(), 72);
+}
+
+TEST_F(ArchivioTest, CompactionReplacesTheArchiveWithAWholeCopy) {
+    const QString nome = crea_archivio(cartella(), {"A", "2010/2011", 20, 38});
+    {
+        auto db = db::Database::open(cartella() / nome.toStdString());
+        db.exec("UPDATE \"calendario\" SET \"c2\" = 'Juventus' WHERE \"c1\" = '3'");
+    }
+    tocca(nome_db_compattazione);  // left by an interrupted run
+    compatta_archivio(cartella(), nome);
+    EXPECT_FALSE(fs::exists(cartella() / nome_db_compattazione));
+    auto db = db::Database::open(cartella() / nome.toStdString());
+    EXPECT_EQ(db.scalar("SELECT \"c2\" FROM \"calendario\" WHERE \"c1\" = '3'").toString(), "Juventus");
+    EXPECT_EQ(db.fieldNames("calendario").size(), 62);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM \"calendario\"").toInt(), 38);
+}
+
+TEST_F(ArchivioTest, FailedCompactionLeavesTheArchiveAsItWas) {
+    tocca("ca0001.mdb");  // not a database
+    const QByteArray prima = contenuto("ca0001.mdb");
+    EXPECT_THROW(compatta_archivio(cartella(), "ca0001.mdb"), ErroreArchivio);
+    EXPECT_EQ(contenuto("ca0001.mdb"), prima);
+    EXPECT_FALSE(fs::exists(cartella() / nome_db_compattazione));
+    EXPECT_THROW(compatta_archivio(cartella(), ""), ErroreArchivio);
+    EXPECT_THROW(compatta_archivio(cartella(), "ca0002.mdb"), ErroreArchivio);  // missing
+    EXPECT_FALSE(fs::exists(cartella() / "ca0002.mdb"));
+}
