@@ -33,7 +33,7 @@ std::vector<std::uint32_t> sottoinsiemi(int n, int k) {
     do {
         std::uint32_t b = 0;
         for (int i = 0; i < n; ++i)
-            if (scelta[i]) b |= 1u << i;
+            if (scelta[i]) b |= 2u << i;
         out.push_back(b);
     } while (std::prev_permutation(scelta.begin(), scelta.end()));
     return out;

@@ -78,7 +78,7 @@ Gruppi gruppi(std::initializer_list<int> ks) {
     return g;
 }
 
-bool contiene(std::uint32_t partite, int riga) { return partite & (1u << (riga - 1)); }
+bool contiene(std::uint32_t partite, int riga) { return partite & (1u << riga); }
 
 } // namespace
 

@@ -14,7 +14,7 @@ Presenze presenze_di(const Sviluppo& sviluppo, int k, const std::vector<std::uin
     Presenze p{};
     for (std::uint32_t numero : numeri)
         for (std::uint32_t b = sviluppo.scommessa(k, numero).partite(); b; b &= b - 1)
-            ++p[std::countr_zero(b) + 1];
+            ++p[std::countr_zero(b)];
     return p;
 }
 

@@ -31,7 +31,7 @@ struct Ridotte {
 Presenze presenze_di(const Sviluppo& sviluppo, int k, const std::vector<std::uint32_t>& numeri);
 
 // Runs a filter over the developed groups among `gruppi`: `passa(partite)` judges a bet by the
-// bit set of its match rows (bit i-1 for row i).
+// bit set of its match rows (bit i for row i).
 template <class Passa>
 Filtrate filtra(const Sviluppo& sviluppo, Gruppi gruppi, Passa&& passa) {
     Filtrate f;
@@ -45,7 +45,7 @@ Filtrate filtra(const Sviluppo& sviluppo, Gruppi gruppi, Passa&& passa) {
             const std::uint32_t partite = scommesse[j].partite();
             if (!passa(partite)) continue;
             numeri.push_back(j + 1);
-            for (std::uint32_t b = partite; b; b &= b - 1) ++presenze[std::countr_zero(b) + 1];
+            for (std::uint32_t b = partite; b; b &= b - 1) ++presenze[std::countr_zero(b)];
         }
     }
     return f;

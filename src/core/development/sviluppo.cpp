@@ -69,7 +69,7 @@ void Sviluppo::elabora(int k, const Avanzamento& avanzamento) {
     std::array<double, partite_massime + 1> quote{};
     for (int i = 1; i <= n; ++i) {
         quote[i] = partite_[i - 1].quota;
-        if (partite_[i - 1].verificata) verificate |= 1u << (i - 1);
+        if (partite_[i - 1].verificata) verificate |= 1u << i;
     }
 
     // Lexicographic k-subsets a[0] < ... < a[k-1] of the rows 1..n, the last varying fastest.
@@ -86,7 +86,7 @@ void Sviluppo::elabora(int k, const Avanzamento& avanzamento) {
     for (std::uint32_t j = 0; j < c; ++j) {
         for (int m = da; m < k; ++m) {
             prodotto[m + 1] = prodotto[m] * quote[a[m]];
-            maschera[m + 1] = maschera[m] | (1u << (a[m] - 1));
+            maschera[m + 1] = maschera[m] | (1u << a[m]);
         }
         const float p = static_cast<float>(prodotto[k]);
         const std::uint32_t bits = maschera[k];
@@ -141,7 +141,7 @@ std::vector<int> Sviluppo::partite_di(int k, std::uint32_t numero) const {
     std::vector<int> righe;
     const std::uint32_t bits = scommessa(k, numero).partite();
     for (int i = 1; i <= partite_massime; ++i)
-        if (bits & (1u << (i - 1))) righe.push_back(i);
+        if (bits & (1u << i)) righe.push_back(i);
     return righe;
 }
 

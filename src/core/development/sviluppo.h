@@ -39,9 +39,9 @@ Gruppi tutti_i_gruppi();
 
 // One developed bet: 8 bytes.
 struct Scommessa {
-    static constexpr std::uint32_t maschera_partite = (1u << partite_massime) - 1;
+    static constexpr std::uint32_t maschera_partite = ((2u << partite_massime) - 1) & ~1u;
     static constexpr std::uint32_t bit_vincente = 1u << 31;
-    std::uint32_t bits = 0;  // bit i-1 for match row i; bit 31: every event of the bet came true
+    std::uint32_t bits = 0;  // bit i for match row i (bit 0 unused); bit 31: every event of the bet came true
     float prodotto = 0;      // product of the odds, taken once to single precision
 
     std::uint32_t partite() const { return bits & maschera_partite; }
