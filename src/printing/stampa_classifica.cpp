@@ -1,0 +1,93 @@
+#include "printing/stampa_classifica.h"
+
+#include "core/shell/traduci.h"
+#include "printing/centraincolonna.h"
+#include "printing/intestazione.h"
+
+#include <array>
+
+namespace vm::print {
+
+namespace {
+
+struct Cella {
+    QString testo;
+    float da, a;  // columns from the table's left edge
+};
+
+void cella(Printer& p, float x0, float y, const Cella& c) { centraincolonna(p, c.testo, 0, x0 + c.da, x0 + c.a, y); }
+
+} // namespace
+
+bool stampa_classifica(Printer& p, const QString& titolo, const QList<QStringList>& righe) {
+    intestazione_pagina(p, true);
+    p.setFontSize(12);
+    const float x0 = p.scaleWidth() / 2 - 44;
+    centraincolonna(p, titolo, 0, x0, x0 + 88, p.currentY());
+    p.print(QString());
+
+    // Ruling.
+    const int n = static_cast<int>(righe.size());
+    const float y0 = p.currentY();
+    const float ybottom = y0 + 3 + 1.5f * n;
+    p.line(x0, y0, x0 + 88, y0);
+    p.setDrawWidth(4);
+    p.line(x0 + 24, y0 + 1.5f, x0 + 88, y0 + 1.5f);
+    for (int i = 1; i <= n + 1; ++i) {
+        p.setDrawWidth(i == 1 || i == n + 1 ? 4 : 1);
+        p.line(x0, y0 + 1.5f + 1.5f * i, x0 + 88, y0 + 1.5f + 1.5f * i);
+    }
+    p.setDrawWidth(4);
+    p.line(x0, y0, x0, ybottom);
+    p.line(x0 + 20, y0, x0 + 20, ybottom);
+    for (int j = 1; j <= 17; ++j) {
+        const bool bordo = j == 1 || j == 5 || j == 7 || j == 10 || j == 12 || j == 15 || j == 17;
+        p.setDrawWidth(bordo ? 4 : 1);
+        p.line(x0 + 20 + 4 * j, bordo ? y0 : y0 + 1.5f, x0 + 20 + 4 * j, ybottom);
+    }
+    p.setDrawWidth(4);
+
+    // Headings.
+    cella(p, x0, y0 + 1, {traduci(QStringLiteral("SQUADRE")), 0, 20});
+    cella(p, x0, y0 + 1, {QStringLiteral("Pt"), 20, 24});
+    const std::array<Cella, 6> gruppi{{{traduci(QStringLiteral("Partite")), 24, 40},
+                                       {QStringLiteral("Gol"), 40, 48},
+                                       {traduci(QStringLiteral("Casa")), 48, 60},
+                                       {QStringLiteral("Gol"), 60, 68},
+                                       {traduci(QStringLiteral("Trasferta")), 68, 80},
+                                       {QStringLiteral("Gol"), 80, 88}}};
+    for (const auto& g : gruppi) cella(p, x0, y0 + 0.25f, g);
+    const QString lettere = QStringLiteral("GVNPFSVNPFSVNPFS");
+    for (int j = 0; j < lettere.size(); ++j)
+        cella(p, x0, y0 + 1.75f, {QString(lettere[j]), 24.0f + 4 * j, 28.0f + 4 * j});
+
+    // Teams.
+    p.setFontSize(10);
+    for (int k = 1; k <= n; ++k) {
+        const float y = y0 + 1.75f + 1.5f * k;
+        const QStringList& r = righe[k - 1];
+        for (int c = 0; c < 18; ++c) {
+            const QString t = c < r.size() ? r[c] : QString();
+            cella(p, x0, y, c == 0 ? Cella{t, 0, 20} : Cella{t, 16.0f + 4 * c, 20.0f + 4 * c});
+        }
+    }
+
+    // Legend.
+    p.print(QString());
+    p.print(QString());
+    const float y2 = p.currentY();
+    p.line(x0, y2 - 0.25f, x0 + 88, y2 - 0.25f);
+    p.line(x0, y2 + 1.25f, x0 + 88, y2 + 1.25f);
+    for (float x : {0.0f, 12.0f, 24.0f, 34.0f, 50.0f, 63.0f, 75.0f, 88.0f}) p.line(x0 + x, y2 - 0.25f, x0 + x, y2 + 1.25f);
+    const std::array<Cella, 7> legenda{{{QStringLiteral("Pt = Punti"), 0, 12},
+                                        {QStringLiteral("G = Giocate"), 12, 24},
+                                        {QStringLiteral("V = Vinte"), 24, 34},
+                                        {QStringLiteral("N = Pareggiate"), 34, 50},
+                                        {QStringLiteral("P = Perse"), 50, 63},
+                                        {QStringLiteral("S = Subiti"), 63, 75},
+                                        {QStringLiteral("F = Fatti"), 75, 88}}};
+    for (const auto& l : legenda) cella(p, x0, y2, l);
+    return p.endDoc();
+}
+
+} // namespace vm::print

@@ -1,0 +1,85 @@
+#include "printing/qtbackend.h"
+#include "printing/recording.h"
+#include "printing/stampa_classifica.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace vm::print;
+using Kind = RecordedOp::Kind;
+
+namespace {
+
+// 20 teams; the last has lost every match and shows 0 points.
+QList<QStringList> venti_squadre() {
+    QList<QStringList> righe;
+    for (int t = 0; t < 20; ++t) {
+        QStringList r{QStringLiteral("Squadra %1").arg(QChar('A' + t))};
+        r << QString::number(t == 19 ? 0 : 80 - 3 * t);
+        for (int c = 2; c <= 17; ++c) r << QString::number(t == 19 && c >= 3 && c <= 4 ? 0 : c);
+        righe << r;
+    }
+    return righe;
+}
+
+} // namespace
+
+TEST(StampaClassifica, OnePageTableOfTwentyTeamsWithItsRuling) {
+    auto rec = std::make_shared<Recording>();
+    Printer printer(std::make_unique<RecordingBackend>(rec));
+    ASSERT_TRUE(stampa_classifica(printer, "Classifica Ita - A - Stagione 2023/2024", venti_squadre()));
+    EXPECT_EQ(rec->pages(), 1);
+    EXPECT_TRUE(rec->ended());
+    ASSERT_NE(rec->findText("Classifica Ita - A - Stagione 2023/2024"), nullptr);
+    ASSERT_NE(rec->findText("Squadra T"), nullptr);
+
+    // Horizontal lines spanning the table: top edge, 21 rulings; 19 of them thin, between teams.
+    const auto* titolo = rec->findText("SQUADRE");
+    ASSERT_NE(titolo, nullptr);
+    const float y0 = titolo->y1 - 1;
+    int sottili = 0;
+    bool fondo = false;
+    for (const auto& l : rec->of(Kind::Line)) {
+        if (l.y1 != l.y2 || l.x2 - l.x1 < 87.9f) continue;
+        if (l.penWidth == 1) ++sottili;
+        if (std::abs(l.y1 - (y0 + 33)) < 1e-3f && l.penWidth == 4) fondo = true;
+    }
+    EXPECT_EQ(sottili, 19);
+    EXPECT_TRUE(fondo);  // 3 + 1.5 x 20 rows high
+    // Everything on the page.
+    for (const auto& op : rec->ops) EXPECT_LT(std::max(op.y1, op.y2), 67.14f);
+
+    // A counter "0" is an empty cell: the last team's points and draws are not printed.
+    const auto* ultima = rec->findText("Squadra T");
+    int testi_riga = 0;
+    for (const auto& t : rec->of(Kind::Text))
+        if (t.y1 == ultima->y1 && !t.text.isEmpty()) ++testi_riga;
+    EXPECT_EQ(testi_riga, 18 - 3);
+}
+
+TEST(StampaClassificaPdf, FitsOnePageAndReadsBackWithNamesAndPoints) {
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("classifica.pdf");
+    {
+        Printer printer(QtBackend::pdfFile(pdf));
+        ASSERT_TRUE(stampa_classifica(printer, "Classifica Ita - A - Stagione 2023/2024", venti_squadre()))
+            << printer.errorMessage().toStdString();
+    }
+    QProcess text;
+    text.start(pdftotext, {"-layout", pdf, "-"});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString out = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_EQ(out.count('\f'), 1) << "one page";
+    for (int t = 0; t < 19; ++t) {
+        const QRegularExpression riga(QStringLiteral("Squadra %1\\s+%2\\s").arg(QChar('A' + t)).arg(80 - 3 * t));
+        EXPECT_TRUE(riga.match(out).hasMatch()) << t << out.toStdString();
+    }
+    EXPECT_TRUE(out.contains("Squadra T"));
+    EXPECT_TRUE(out.contains("Pt = Punti"));
+}
