@@ -1,0 +1,223 @@
+#include "ui/common/grprogress.h"
+
+#include "core/text/formats.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+
+namespace vm::ui {
+
+namespace {
+constexpr int px(int twips) { return int(std::floor(twips / 15.0)); }
+
+constexpr unsigned coloreBanda = 0x00EC7362;  // BGR
+constexpr int altezzaBanda = 255;
+constexpr int altezzaMessaggio = 195;
+constexpr int larghezzaPercento = 180;
+constexpr int topStriscia = 240;
+constexpr int altezzaStriscia = 225;
+const char* const maxDefault = "MAXIMUM VALUE REACHED";
+const char* const minDefault = "MINIMUM VALUE REACHED";
+
+const QPixmap& ondaPixmap() {
+    static const QPixmap pixmap = [] {
+        QImage img(progresso::onda_larghezza_px, progresso::onda_altezza_px, QImage::Format_RGB32);
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb c = 0xFF000000u | progresso::colore_onda(x);
+            for (int y = 0; y < img.height(); ++y) img.setPixel(x, y, c);
+        }
+        return QPixmap::fromImage(img);
+    }();
+    return pixmap;
+}
+
+constexpr int larghezzaOnda = progresso::onda_larghezza_px * 15;  // twips
+
+QLabel* etichetta(QWidget* parent, const char* name, const QString& text, Qt::Alignment a) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setAlignment(a);
+    QFont f("Verdana");
+    f.setPointSizeF(8.25);
+    l->setFont(f);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, Qt::white);
+    l->setPalette(p);
+    return l;
+}
+} // namespace
+
+GRProgress::GRProgress(QWidget* parent) : QWidget(parent) {
+    Picture2 = new QWidget(this);
+    Picture2->setObjectName("Picture2");
+    Picture2->setAutoFillBackground(true);
+    QPalette pal = Picture2->palette();
+    pal.setColor(QPalette::Window, QColor::fromRgb(QRgb(fmt::bgrToRgb(coloreBanda))));
+    Picture2->setPalette(pal);
+
+    lblMinMessage = etichetta(Picture2, "lblMinMessage", minDefault, Qt::AlignHCenter | Qt::AlignTop);
+    lblMessage = etichetta(Picture2, "lblMessage", maxDefault, Qt::AlignHCenter | Qt::AlignTop);
+    lblValue = etichetta(Picture2, "lblValue", "0", Qt::AlignRight | Qt::AlignTop);
+    lblPercent = etichetta(Picture2, "lblPercent", "%", Qt::AlignHCenter | Qt::AlignTop);
+    for (QLabel* l : {lblMinMessage, lblMessage, lblValue, lblPercent}) l->hide();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    connect(Timer1, &QTimer::timeout, this, &GRProgress::Timer1_Timer);
+
+    Picture1 = new QWidget(this);  // a child widget clips what lies outside it
+    Picture1->setObjectName("Picture1");
+    Picture1->setAutoFillBackground(true);
+    pal = Picture1->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    Picture1->setPalette(pal);
+    picMove = new QLabel(Picture1);
+    picMove->setObjectName("picMove");
+    picMove2 = new QLabel(Picture1);
+    picMove2->setObjectName("picMove2");
+    for (QLabel* p : {picMove, picMove2}) {
+        p->setPixmap(ondaPixmap());
+        p->resize(ondaPixmap().size());
+    }
+    onda_ = progresso::onda_iniziale(larghezzaOnda);
+    posizionaOnda();
+
+    // Stores of the limits, kept below the visible height as the numbers they hold.
+    lblMinValue = new QLabel("0", this);
+    lblMinValue->setObjectName("lblMinValue");
+    lblMinValue->setGeometry(px(1800), px(1200), px(375), px(255));
+    lblMaxValue = new QLabel("100", this);
+    lblMaxValue->setObjectName("lblMaxValue");
+    lblMaxValue->setGeometry(px(1800), px(840), px(375), px(255));
+
+    setFixedHeight(px(altezza));
+    resize(px(4800), px(altezza));
+    aggiornaTimer();
+}
+
+void GRProgress::aggiornaTimer() {
+    Timer1->setInterval(std::max<int>(interval_, 0));
+    // An interval of 0 keeps the timer from firing, as it always did.
+    if (enabled_ && interval_ > 0) Timer1->start();
+    else Timer1->stop();
+}
+
+void GRProgress::setInterval(std::int16_t ms) {
+    interval_ = ms;
+    aggiornaTimer();
+    emit PropertyChanged("Interval");
+}
+
+void GRProgress::setValue(std::int16_t v) {
+    cambiaValore(v);
+    emit PropertyChanged("Value");
+}
+
+void GRProgress::cambiaValore(std::int16_t v) {
+    if (v == value_) return;
+    value_ = v;
+    lblValue->setText(QString::number(value_));
+    controllo_limiti();
+}
+
+void GRProgress::controllo_limiti() {
+    const progresso::Esito e = progresso::controllo_limiti(value_, min_, max_);
+    if (!e.limite) return;
+    value_ = e.valore;
+    lblValue->setText(QString::number(value_));
+    enabled_ = false;
+    aggiornaTimer();
+    stato_ = e.stato;
+    lblValue->hide();
+    lblPercent->hide();
+    lblMessage->setVisible(stato_ == progresso::Stato::Massimo);
+    lblMinMessage->setVisible(stato_ == progresso::Stato::Minimo);
+}
+
+void GRProgress::setEnabledSetting(bool on) {
+    enabled_ = on;
+    aggiornaTimer();
+    if (on) stato_ = progresso::Stato::Movimento;  // moving again, even if a message stays shown
+    emit PropertyChanged("Enabled");
+}
+
+void GRProgress::setMaxValue(std::int16_t v) {
+    max_ = v;
+    lblMaxValue->setText(QString::number(v));
+    emit PropertyChanged("MaxValue");
+}
+
+void GRProgress::setMinValue(std::int16_t v) {
+    min_ = v;
+    lblMinValue->setText(QString::number(v));
+    cambiaValore(v);
+    emit PropertyChanged("MinValue");
+}
+
+QString GRProgress::MaxMessage() const { return lblMessage->text(); }
+void GRProgress::setMaxMessage(const QString& text) {
+    lblMessage->setText(text);
+    emit PropertyChanged("MaxMessage");
+}
+
+QString GRProgress::MinMessage() const { return lblMinMessage->text(); }
+void GRProgress::setMinMessage(const QString& text) {
+    lblMinMessage->setText(text);
+    emit PropertyChanged("MinMessage");
+}
+
+void GRProgress::ReadProperties(const QVariantMap& s) {
+    interval_ = std::int16_t(s.value("Interval", 10).toInt());
+    value_ = std::int16_t(s.value("Value", 0).toInt());
+    lblValue->setText(QString::number(value_));
+    enabled_ = s.value("Enabled", true).toBool();
+    max_ = std::int16_t(s.value("MaxValue", 100).toInt());
+    lblMaxValue->setText(QString::number(max_));
+    min_ = std::int16_t(s.value("MinValue", 0).toInt());
+    lblMinValue->setText(QString::number(min_));
+    lblMessage->setText(s.value("MaxMessage", maxDefault).toString());
+    lblMinMessage->setText(s.value("MinMessage", minDefault).toString());
+    aggiornaTimer();
+}
+
+QVariantMap GRProgress::WriteProperties() const {
+    QVariantMap s;
+    auto put = [&](const char* name, const QVariant& v, const QVariant& def) {
+        if (v != def) s.insert(name, v);
+    };
+    put("Interval", int(interval_), 10);
+    put("Value", int(value_), 0);
+    put("Enabled", enabled_, true);
+    put("MaxValue", int(max_), 100);
+    put("MinValue", int(min_), 0);
+    put("MaxMessage", MaxMessage(), QString(maxDefault));
+    put("MinMessage", MinMessage(), QString(minDefault));
+    return s;
+}
+
+void GRProgress::Timer1_Timer() {
+    progresso::muovi_onda(onda_, larghezzaOnda);
+    posizionaOnda();
+}
+
+void GRProgress::posizionaOnda() {
+    picMove->move(px(onda_.left1), 0);
+    picMove2->move(px(onda_.left2), 0);
+}
+
+void GRProgress::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    const int w = width() * 15;  // twips
+    Picture1->setGeometry(0, px(topStriscia), px(w), px(altezzaStriscia));
+    lblValue->setGeometry(0, 0, std::max(0, px(w - larghezzaPercento - 200)), px(altezzaMessaggio));
+    lblPercent->setGeometry(px(w - 160), 0, px(larghezzaPercento), px(altezzaMessaggio));
+    Picture2->setGeometry(0, 0, px(w), px(altezzaBanda));
+    lblMessage->setGeometry(0, 0, px(w), px(altezzaMessaggio));
+    lblMinMessage->setGeometry(0, 0, px(w), px(altezzaMessaggio));
+}
+
+} // namespace vm::ui

@@ -1,0 +1,92 @@
+#include "ui/shell/form_ProgressBar.h"
+
+#include "core/shell/traduci.h"
+#include "core/text/formats.h"
+#include "ui/common/attesa.h"
+#include "ui/common/grprogress.h"
+#include "ui/shell/registry.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+namespace vm::ui {
+
+VM_REGISTER_WINDOW(form_ProgressBar);
+
+namespace {
+using fmt::twips;
+constexpr unsigned colorePannello = 0x00C0FFFF;  // BGR
+
+// Shape1: the panel, a rectangle filled solid with a border 3 pixels wide.
+class Shape : public QWidget {
+public:
+    using QWidget::QWidget;
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(QPen(Qt::black, 3));
+        p.setBrush(QColor::fromRgb(QRgb(fmt::bgrToRgb(colorePannello))));
+        p.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
+};
+} // namespace
+
+form_ProgressBar::form_ProgressBar(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus) {
+    setFixedSize(twips(9375), twips(1155));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+
+    auto* Shape1 = new Shape(this);
+    Shape1->setObjectName("Shape1");
+    Shape1->setGeometry(0, 0, twips(9375), twips(1095));
+
+    Label52 = new QLabel(traduci("Elaborazione dati in corso attendere..."), this);
+    Label52->setObjectName("Label52");
+    Label52->setGeometry(twips(720), twips(120), twips(8175), twips(495));
+    Label52->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QFont f("Arial");
+    f.setPointSize(12);
+    Label52->setFont(f);
+
+    GRProgress1 = new GRProgress(this);
+    GRProgress1->setObjectName("GRProgress1");
+    GRProgress1->ReadProperties({{"MaxMessage", "ELABORAZIONE COMPLETATA"}, {"MinMessage", "VALORE MINIMO RAGGIUNTO"}});
+    GRProgress1->setGeometry(twips(360), twips(480), twips(8655), twips(GRProgress::altezza));
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(500);
+    connect(Timer1, &QTimer::timeout, this, &form_ProgressBar::Timer1_Timer);
+    Timer1->start();
+
+    // Centred across the screen and 800 twips above its middle.
+    if (const QScreen* s = QGuiApplication::primaryScreen()) {
+        const QRect g = s->geometry();
+        move(g.x() + g.width() / 2 - width() / 2, g.y() + g.height() / 2 - height() / 2 - twips(800));
+    }
+}
+
+void form_ProgressBar::Timer1_Timer() {
+    if (GRProgress1->Value() < GRProgress1->MaxValue() - 1) GRProgress1->setValue(std::int16_t(GRProgress1->Value() + 1));
+}
+
+void form_ProgressBar::completato() {
+    Timer1->stop();
+    GRProgress1->setValue(GRProgress1->MaxValue());
+}
+
+form_ProgressBar* form_ProgressBar::mostra() {
+    auto* w = Registry::instance().get<form_ProgressBar>("form_ProgressBar");
+    if (!w) return nullptr;
+    w->show();
+    w->raise();
+    DoEventsOra();
+    return w;
+}
+
+void form_ProgressBar::scarica() { Registry::instance().unload("form_ProgressBar"); }
+
+} // namespace vm::ui

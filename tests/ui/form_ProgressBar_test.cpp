@@ -1,0 +1,51 @@
+#include "ui/shell/form_ProgressBar.h"
+
+#include "ui/common/grprogress.h"
+#include "ui/shell/registry.h"
+
+#include <QLabel>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using vm::ui::form_ProgressBar;
+using vm::ui::Registry;
+
+TEST(FormProgressBar, ShowsOnceAndUnloadsHarmlessly) {
+    form_ProgressBar* a = form_ProgressBar::mostra();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(form_ProgressBar::mostra(), a);
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_TRUE(a->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(a->size(), QSize(625, 77));
+    EXPECT_EQ(a->findChild<QLabel*>("Label52")->text(), "Elaborazione dati in corso attendere...");
+    EXPECT_EQ(a->GRProgress1->geometry(), QRect(24, 32, 577, 33));
+    EXPECT_TRUE(a->findChild<QTimer*>("Timer1")->isActive());
+    EXPECT_EQ(a->findChild<QTimer*>("Timer1")->interval(), 500);
+    form_ProgressBar::scarica();
+    EXPECT_FALSE(vm::ui::form_caricata("form_ProgressBar"));
+    form_ProgressBar::scarica();
+    EXPECT_FALSE(vm::ui::form_caricata("form_ProgressBar"));
+}
+
+TEST(FormProgressBar, NeverAnnouncesCompletionUntilTheCallerSaysSo) {
+    form_ProgressBar* w = form_ProgressBar::mostra();
+    vm::ui::GRProgress* bar = w->GRProgress1;
+    auto* done = bar->findChild<QLabel*>("lblMessage");
+    for (int tick = 0; tick < 300; ++tick) w->Timer1_Timer();  // far beyond 50 seconds of work
+    EXPECT_EQ(bar->Value(), 99);
+    EXPECT_TRUE(done->isHidden());
+    EXPECT_TRUE(bar->Enabled());
+    EXPECT_EQ(bar->stato(), vm::progresso::Stato::Movimento);
+
+    w->completato();
+    EXPECT_FALSE(done->isHidden());
+    EXPECT_EQ(done->text(), "ELABORAZIONE COMPLETATA");
+    EXPECT_EQ(bar->MinMessage(), "VALORE MINIMO RAGGIUNTO");
+    EXPECT_FALSE(bar->Enabled());
+    form_ProgressBar::scarica();
+
+    form_ProgressBar* again = form_ProgressBar::mostra();  // a fresh window starts from 0
+    EXPECT_EQ(again->GRProgress1->Value(), 0);
+    EXPECT_TRUE(again->GRProgress1->findChild<QLabel*>("lblMessage")->isHidden());
+    form_ProgressBar::scarica();
+}
