@@ -1,0 +1,271 @@
+#include "ui/common/flexgrid.h"
+
+#include "core/text/formats.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace vm::ui {
+
+namespace {
+constexpr int defaultRowTwips = 240;
+constexpr int defaultColTwips = 960;
+constexpr int px(int twips) { return fmt::twips(twips); }
+constexpr int cellRoles[] = {Qt::DisplayRole, Qt::BackgroundRole, Qt::ForegroundRole, Qt::FontRole,
+                             Qt::TextAlignmentRole};
+} // namespace
+
+QColor FlexGrid::bgr(unsigned bgrColour) { return QColor::fromRgb(QRgb(fmt::bgrToRgb(bgrColour))); }
+
+FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    for (QHeaderView* h : {horizontalHeader(), verticalHeader()}) {
+        h->setMinimumSectionSize(1);
+        h->setSectionsClickable(true);
+        h->setHighlightSections(false);
+    }
+    horizontalHeader()->setDefaultSectionSize(px(defaultColTwips));
+    horizontalHeader()->setFixedHeight(px(defaultRowTwips));
+    verticalHeader()->setDefaultSectionSize(px(defaultRowTwips));
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setFixedWidth(px(defaultColTwips));
+    verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setHighLight(false);
+    connect(horizontalHeader(), &QHeaderView::sectionPressed, this,
+            [this](int i) { trackHeader(Qt::Horizontal, i); });
+    connect(verticalHeader(), &QHeaderView::sectionPressed, this,
+            [this](int i) { trackHeader(Qt::Vertical, i); });
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &FlexGrid::Click);
+    connect(verticalHeader(), &QHeaderView::sectionClicked, this, &FlexGrid::Click);
+    setRowCount(1);
+    setColumnCount(1);
+    fillHeaders();
+}
+
+int FlexGrid::Rows() const { return rowCount() + headRows(); }
+int FlexGrid::Cols() const { return columnCount() + headCols(); }
+
+void FlexGrid::setRows(int rows) {
+    rows = std::max(rows, headRows());
+    setRowCount(rows - headRows());
+    fillHeaders();
+    row_ = std::min(row_, std::max(0, rows - 1));
+}
+
+void FlexGrid::setCols(int cols) {
+    cols = std::max(cols, headCols());
+    setColumnCount(cols - headCols());
+    fillHeaders();
+    col_ = std::min(col_, std::max(0, cols - 1));
+}
+
+void FlexGrid::setFixedRows(int n) { remap(std::clamp(n, 0, Rows()), fixedCols_); }
+void FlexGrid::setFixedCols(int n) { remap(fixedRows_, std::clamp(n, 0, Cols())); }
+
+// Changing the fixed counts moves the heading row or column in or out of the table's headers: the
+// cells and column widths are carried over.
+void FlexGrid::remap(int fixedRows, int fixedCols) {
+    const int rows = Rows(), cols = Cols();
+    std::vector<std::vector<QVariant>> saved;
+    std::vector<int> widths;
+    for (int c = 0; c < cols; ++c) widths.push_back(ColWidth(c));
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            std::vector<QVariant> roles;
+            for (int role : cellRoles) roles.push_back(cellData(r, c, role));
+            saved.push_back(std::move(roles));
+        }
+    clear();
+    corner_ = QTableWidgetItem();
+    fixedRows_ = fixedRows;
+    fixedCols_ = fixedCols;
+    horizontalHeader()->setVisible(headRows() > 0);
+    verticalHeader()->setVisible(headCols() > 0);
+    setRowCount(rows - headRows());
+    setColumnCount(cols - headCols());
+    fillHeaders();
+    for (int c = 0; c < cols; ++c) setColWidth(c, widths[size_t(c)]);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            const auto& roles = saved[size_t(r * cols + c)];
+            for (size_t i = 0; i < roles.size(); ++i)
+                if (roles[i].isValid()) setCellData(r, c, cellRoles[i], roles[i]);
+        }
+}
+
+// Without an item of their own the table's headers would number their sections.
+void FlexGrid::fillHeaders() {
+    for (int c = 0; c < columnCount(); ++c)
+        if (!horizontalHeaderItem(c)) setHorizontalHeaderItem(c, new QTableWidgetItem(QString()));
+    for (int r = 0; r < rowCount(); ++r)
+        if (!verticalHeaderItem(r)) setVerticalHeaderItem(r, new QTableWidgetItem(QString()));
+}
+
+bool FlexGrid::inRange(int row, int col) const { return row >= 0 && col >= 0 && row < Rows() && col < Cols(); }
+
+QTableWidgetItem* FlexGrid::cell(int row, int col) const {
+    if (!inRange(row, col)) return nullptr;
+    const bool headRow = row == 0 && headRows(), headCol = col == 0 && headCols();
+    if (headRow && headCol) return const_cast<QTableWidgetItem*>(&corner_);
+    if (headRow) return horizontalHeaderItem(col - headCols());
+    if (headCol) return verticalHeaderItem(row - headRows());
+    return item(row - headRows(), col - headCols());
+}
+
+QTableWidgetItem* FlexGrid::makeCell(int row, int col) {
+    if (!inRange(row, col)) return nullptr;
+    if (QTableWidgetItem* it = cell(row, col)) return it;
+    auto* it = new QTableWidgetItem;
+    it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    it->setTextAlignment(colAlignment_.value(col, Qt::AlignLeft | Qt::AlignVCenter));
+    if (isFixed(row, col)) it->setBackground(palette().color(QPalette::Button));
+    setItem(row - headRows(), col - headCols(), it);
+    return it;
+}
+
+void FlexGrid::setCellData(int row, int col, int role, const QVariant& v) {
+    if (QTableWidgetItem* it = makeCell(row, col)) it->setData(role, v);
+}
+
+QVariant FlexGrid::cellData(int row, int col, int role) const {
+    const QTableWidgetItem* it = cell(row, col);
+    return it ? it->data(role) : QVariant();
+}
+
+QString FlexGrid::TextMatrix(int row, int col) const { return cellData(row, col, Qt::DisplayRole).toString(); }
+void FlexGrid::setTextMatrix(int row, int col, const QString& text) { setCellData(row, col, Qt::DisplayRole, text); }
+
+void FlexGrid::setRow(int row) {
+    if (row < 0 || row >= Rows()) return;
+    row_ = row;
+    if (!isFixed(row_, col_)) setCurrentCell(row_ - headRows(), col_ - headCols());
+}
+
+void FlexGrid::setCol(int col) {
+    if (col < 0 || col >= Cols()) return;
+    col_ = col;
+    if (!isFixed(row_, col_)) setCurrentCell(row_ - headRows(), col_ - headCols());
+}
+
+QColor FlexGrid::cellBackColor(int row, int col) const {
+    const QVariant v = cellData(row, col, Qt::BackgroundRole);
+    if (v.isValid()) return v.value<QBrush>().color();
+    return isFixed(row, col) ? palette().color(QPalette::Button) : QColor(Qt::white);
+}
+void FlexGrid::setCellBackColor(int row, int col, const QColor& c) { setCellData(row, col, Qt::BackgroundRole, QBrush(c)); }
+
+QColor FlexGrid::cellForeColor(int row, int col) const {
+    const QVariant v = cellData(row, col, Qt::ForegroundRole);
+    return v.isValid() ? v.value<QBrush>().color() : QColor(Qt::black);
+}
+void FlexGrid::setCellForeColor(int row, int col, const QColor& c) { setCellData(row, col, Qt::ForegroundRole, QBrush(c)); }
+
+bool FlexGrid::cellFontBold(int row, int col) const {
+    const QVariant v = cellData(row, col, Qt::FontRole);
+    return v.isValid() && v.value<QFont>().bold();
+}
+void FlexGrid::setCellFontBold(int row, int col, bool bold) {
+    const QVariant v = cellData(row, col, Qt::FontRole);
+    QFont f = v.isValid() ? v.value<QFont>() : font();
+    f.setBold(bold);
+    setCellData(row, col, Qt::FontRole, f);
+}
+
+int FlexGrid::ColWidth(int col) const {
+    if (col < 0 || col >= Cols()) return 0;
+    if (col == 0 && headCols()) return verticalHeader()->width() * 15;
+    return columnWidth(col - headCols()) * 15;
+}
+
+void FlexGrid::setColWidth(int col, int twips) {
+    if (col < 0 || col >= Cols()) return;
+    if (col == 0 && headCols()) verticalHeader()->setFixedWidth(px(twips));
+    else setColumnWidth(col - headCols(), px(twips));
+}
+
+int FlexGrid::RowHeight(int row) const {
+    if (row < 0 || row >= Rows()) return 0;
+    if (row == 0 && headRows()) return horizontalHeader()->height() * 15;
+    return rowHeight(row - headRows()) * 15;
+}
+
+void FlexGrid::setRowHeight(int row, int twips) {
+    if (row < 0 || row >= Rows()) return;
+    if (row == 0 && headRows()) horizontalHeader()->setFixedHeight(px(twips));
+    else QTableWidget::setRowHeight(row - headRows(), px(twips));
+}
+
+void FlexGrid::setColAlignment(int col, Qt::Alignment a) {
+    colAlignment_.insert(col, a);
+    for (int r = 0; r < Rows(); ++r)
+        if (!(r == 0 && headRows()) && cell(r, col)) setCellData(r, col, Qt::TextAlignmentRole, int(a));
+}
+
+void FlexGrid::AddItem(const QString& tabbedCells, int index) {
+    if (index < 0 || index > Rows()) index = Rows();
+    index = std::max(index, headRows());
+    insertRow(index - headRows());
+    fillHeaders();
+    const QStringList cells = tabbedCells.split('\t');
+    for (int c = 0; c < std::min<int>(int(cells.size()), Cols()); ++c) setTextMatrix(index, c, cells[c]);
+}
+
+void FlexGrid::RemoveItem(int index) {
+    if (index < headRows() || index >= Rows()) return;
+    removeRow(index - headRows());
+}
+
+void FlexGrid::Clear() {
+    for (int r = 0; r < Rows(); ++r)
+        for (int c = 0; c < Cols(); ++c)
+            if (QTableWidgetItem* it = cell(r, c)) it->setText(QString());
+}
+
+void FlexGrid::setHighLight(bool on) {
+    setSelectionMode(on ? QAbstractItemView::SingleSelection : QAbstractItemView::NoSelection);
+}
+
+bool FlexGrid::track(const QPoint& pos) {
+    const int r = rowAt(pos.y()), c = columnAt(pos.x());
+    if (r < 0 || c < 0) return false;
+    mouseRow_ = r + headRows();
+    mouseCol_ = c + headCols();
+    return true;
+}
+
+void FlexGrid::trackHeader(Qt::Orientation o, int logical) {
+    mouseRow_ = o == Qt::Horizontal ? 0 : logical + headRows();
+    mouseCol_ = o == Qt::Horizontal ? logical + headCols() : 0;
+    emit MouseDown(Qt::LeftButton);
+}
+
+void FlexGrid::mousePressEvent(QMouseEvent* e) {
+    if (track(e->position().toPoint()) && !isFixed(mouseRow_, mouseCol_)) {
+        row_ = mouseRow_;
+        col_ = mouseCol_;
+    }
+    QTableWidget::mousePressEvent(e);
+    emit MouseDown(e->button());
+}
+
+void FlexGrid::mouseMoveEvent(QMouseEvent* e) {
+    track(e->position().toPoint());
+    QTableWidget::mouseMoveEvent(e);
+}
+
+void FlexGrid::mouseReleaseEvent(QMouseEvent* e) {
+    QTableWidget::mouseReleaseEvent(e);
+    emit Click();
+}
+
+void FlexGrid::mouseDoubleClickEvent(QMouseEvent* e) {
+    QTableWidget::mouseDoubleClickEvent(e);
+    emit DblClick();
+}
+
+} // namespace vm::ui

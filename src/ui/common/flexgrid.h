@@ -1,0 +1,120 @@
+#pragma once
+// A read-only grid addressed the way the program's grids always were: by grid row and column,
+// counting the fixed heading rows and columns. Rows/Cols include the fixed ones; row 0 is the
+// heading row when FixedRows >= 1 and column 0 the heading column when FixedCols >= 1 (they stay in
+// place while the rest scrolls). Sizes are in twips (15 twips = 1 pixel). Colours are QColors; the
+// program's BGR constants go through FlexGrid::bgr().
+//
+// Defaults: Rows 2, Cols 2, FixedRows 1, FixedCols 1; rows 240 twips high, columns 960 wide; white
+// cells, fixed cells in the button colour; no highlight of the current cell (the cell colours stay
+// visible). Row/Col name the current cell that the Cell... properties and Text address; a click
+// moves it to the clicked cell. A row or column out of range is ignored (reads give empty values).
+//
+// It is a QTableWidget, but use the grid coordinates of this class, not the table's own indexes.
+#include <QColor>
+#include <QHash>
+#include <QTableWidget>
+
+namespace vm::ui {
+
+class FlexGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit FlexGrid(QWidget* parent = nullptr);
+
+    static QColor bgr(unsigned bgrColour);
+
+    int Rows() const;
+    void setRows(int rows);
+    int Cols() const;
+    void setCols(int cols);
+    int FixedRows() const { return fixedRows_; }
+    void setFixedRows(int n);
+    int FixedCols() const { return fixedCols_; }
+    void setFixedCols(int n);
+
+    QString TextMatrix(int row, int col) const;
+    void setTextMatrix(int row, int col, const QString& text);
+
+    // The current cell.
+    int Row() const { return row_; }
+    void setRow(int row);
+    int Col() const { return col_; }
+    void setCol(int col);
+    QString Text() const { return TextMatrix(row_, col_); }
+    void setText(const QString& text) { setTextMatrix(row_, col_, text); }
+    QColor CellBackColor() const { return cellBackColor(row_, col_); }
+    void setCellBackColor(const QColor& c) { setCellBackColor(row_, col_, c); }
+    QColor CellForeColor() const { return cellForeColor(row_, col_); }
+    void setCellForeColor(const QColor& c) { setCellForeColor(row_, col_, c); }
+    bool CellFontBold() const { return cellFontBold(row_, col_); }
+    void setCellFontBold(bool bold) { setCellFontBold(row_, col_, bold); }
+
+    // The same, for any cell.
+    QColor cellBackColor(int row, int col) const;
+    void setCellBackColor(int row, int col, const QColor& c);
+    QColor cellForeColor(int row, int col) const;
+    void setCellForeColor(int row, int col, const QColor& c);
+    bool cellFontBold(int row, int col) const;
+    void setCellFontBold(int row, int col, bool bold);
+
+    // Widths and heights in twips.
+    int ColWidth(int col) const;
+    void setColWidth(int col, int twips);
+    // (This hides the table's own setRowHeight, which counts in pixels and table rows.)
+    int RowHeight(int row) const;
+    void setRowHeight(int row, int twips);
+    // Alignment of the cells of a column, those written later included (default: left, centred
+    // vertically).
+    void setColAlignment(int col, Qt::Alignment a);
+
+    // Adds a row at `index` (at the end when -1) with the cells of a tab-separated text.
+    void AddItem(const QString& tabbedCells, int index = -1);
+    void RemoveItem(int index);
+    // Empties the text of every cell, fixed ones included; rows, columns and colours stay.
+    void Clear();
+
+    // The cell under the mouse at the last press or movement over the grid.
+    int MouseRow() const { return mouseRow_; }
+    int MouseCol() const { return mouseCol_; }
+
+    // Whether the current cell is highlighted as selected.
+    void setHighLight(bool on);
+
+signals:
+    // After a mouse press on a cell (MouseRow/MouseCol and, for a non-fixed cell, Row/Col set).
+    void MouseDown(Qt::MouseButton button);
+    void Click();
+    void DblClick();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    bool inRange(int row, int col) const;
+    bool isFixed(int row, int col) const { return row < fixedRows_ || col < fixedCols_; }
+    int headRows() const { return fixedRows_ > 0 ? 1 : 0; }
+    int headCols() const { return fixedCols_ > 0 ? 1 : 0; }
+    QTableWidgetItem* cell(int row, int col) const;
+    QTableWidgetItem* makeCell(int row, int col);
+    void setCellData(int row, int col, int role, const QVariant& v);
+    QVariant cellData(int row, int col, int role) const;
+    void fillHeaders();
+    void remap(int fixedRows, int fixedCols);
+    bool track(const QPoint& viewportPos);
+    void trackHeader(Qt::Orientation o, int logical);
+
+    int fixedRows_ = 1;
+    int fixedCols_ = 1;
+    int row_ = 1;
+    int col_ = 1;
+    int mouseRow_ = 0;
+    int mouseCol_ = 0;
+    QTableWidgetItem corner_;  // cell (0, 0) when both a heading row and column exist
+    QHash<int, Qt::Alignment> colAlignment_;
+};
+
+} // namespace vm::ui

@@ -1,0 +1,91 @@
+#include "ui/shell/frmCasaFuoricasa.h"
+
+#include "core/shell/traduci.h"
+#include "core/text/formats.h"
+#include "ui/common/flexgrid.h"
+#include "ui/shell/registry.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace vm::ui {
+
+VM_REGISTER_WINDOW(frmCasaFuoricasa);
+
+namespace {
+using fmt::twips;
+constexpr int larghezze[4] = {800, 1800, 350, 350};
+
+QLabel* titolo(QWidget* parent, const char* name, const QString& text, const QRect& r) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setGeometry(r);
+    QFont f("MS Sans Serif");
+    f.setPointSizeF(8.25);
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+FlexGrid* griglia(QWidget* parent, const char* name, const QRect& r) {
+    auto* g = new FlexGrid(parent);
+    g->setObjectName(name);
+    g->setGeometry(r);
+    g->setFixedCols(0);
+    g->setCols(4);
+    g->setRows(1);
+    const QString intestazioni[4] = {traduci("Data"), traduci("Squadre"), traduci("1°T"), traduci("R.Fin.")};
+    for (int c = 0; c < 4; ++c) {
+        g->setTextMatrix(0, c, intestazioni[c]);
+        g->setColWidth(c, larghezze[c]);
+    }
+    g->setColAlignment(2, Qt::AlignCenter);
+    g->setColAlignment(3, Qt::AlignCenter);
+    return g;
+}
+} // namespace
+
+frmCasaFuoricasa::frmCasaFuoricasa(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setWindowTitle(traduci("STATISTICHE SQUADRE C./F.C."));
+    setFixedSize(twips(3660), twips(7320));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+
+    SkinLabel1 = titolo(this, "SkinLabel1", traduci("RISULTATI SQUADRA IN CASA"),
+                        {0, twips(120), twips(4335), twips(255)});
+    MSFlexGrid1 = griglia(this, "MSFlexGrid1", {0, twips(360), twips(3675), twips(2775)});
+    SkinLabel2 = titolo(this, "SkinLabel2", traduci("RISULTATI SQUADRA FUORI CASA"),
+                        {0, twips(3360), twips(4935), twips(255)});
+    MSFlexGrid2 = griglia(this, "MSFlexGrid2", {0, twips(3600), twips(3675), twips(2895)});
+
+    Command1 = new QPushButton(traduci("CHIUDI"), this);
+    Command1->setObjectName("Command1");
+    Command1->setGeometry(twips(1320), twips(6600), twips(1095), twips(375));
+    connect(Command1, &QPushButton::clicked, this, &frmCasaFuoricasa::Command1_Click);
+}
+
+void frmCasaFuoricasa::svuota() {
+    MSFlexGrid1->setRows(1);
+    MSFlexGrid2->setRows(1);
+}
+
+void frmCasaFuoricasa::aggiungi(casafuoricasa::Lato lato, const casafuoricasa::Partita& partita) {
+    FlexGrid* g = lato == casafuoricasa::Lato::Casa ? MSFlexGrid1 : MSFlexGrid2;
+    const int r = g->Rows();
+    g->setRows(r + 1);
+    const casafuoricasa::Riga riga = casafuoricasa::riga(partita, lato);
+    for (int c = 0; c < 4; ++c) {
+        g->setTextMatrix(r, c, riga[size_t(c)].testo);
+        if (riga[size_t(c)].sfondo) g->setCellBackColor(r, c, FlexGrid::bgr(*riga[size_t(c)].sfondo));
+    }
+}
+
+void frmCasaFuoricasa::Command1_Click() {
+    Registry::instance().unload("frmcampionati");
+    close();  // the registry made it delete itself on close
+}
+
+} // namespace vm::ui

@@ -1,0 +1,93 @@
+#include "ui/shell/frmCasaFuoricasa.h"
+
+#include "ui/common/flexgrid.h"
+#include "ui/shell/registry.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace vm::ui;
+using namespace vm::casafuoricasa;
+
+namespace {
+frmCasaFuoricasa* apri() { return Registry::instance().get<frmCasaFuoricasa>("frmCasaFuoricasa"); }
+void scaricaTutto() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Registry::instance().unload("frmCasaFuoricasa");
+}
+} // namespace
+
+TEST(FrmCasaFuoricasa, LaysOutHeadingsAndWidths) {
+    frmCasaFuoricasa* w = apri();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "STATISTICHE SQUADRE C./F.C.");
+    EXPECT_EQ(w->size(), QSize(244, 488));
+    EXPECT_EQ(w->findChild<QLabel*>("SkinLabel1")->text(), "RISULTATI SQUADRA IN CASA");
+    EXPECT_EQ(w->findChild<QLabel*>("SkinLabel2")->text(), "RISULTATI SQUADRA FUORI CASA");
+    EXPECT_EQ(w->findChild<QPushButton*>("Command1")->geometry(), QRect(88, 440, 73, 25));
+    for (FlexGrid* g : {w->MSFlexGrid1, w->MSFlexGrid2}) {
+        EXPECT_EQ(g->Cols(), 4);
+        EXPECT_EQ(g->Rows(), 1);
+        const char* headings[] = {"Data", "Squadre", "1°T", "R.Fin."};
+        const int widths[] = {53, 120, 23, 23};
+        for (int c = 0; c < 4; ++c) {
+            EXPECT_EQ(g->TextMatrix(0, c), QString::fromUtf8(headings[c]));
+            EXPECT_EQ(g->columnWidth(c), widths[c]);
+        }
+    }
+    EXPECT_EQ(w->MSFlexGrid1->geometry(), QRect(0, 24, 245, 185));
+    EXPECT_EQ(w->MSFlexGrid2->geometry(), QRect(0, 240, 245, 193));
+    scaricaTutto();
+}
+
+TEST(FrmCasaFuoricasa, FillsEachSideWithItsColoursAndEmptiesToTheHeading) {
+    frmCasaFuoricasa* w = apri();
+    const Partita vinta{QDate(2011, 10, 2), "Inter", "Napoli", 0, 1, 3, 1};
+    const Partita persa{QDate(), "Genoa", "Napoli", 2, 0, 2, 3};
+    w->aggiungi(Lato::Casa, vinta);
+    w->aggiungi(Lato::Fuori, vinta);
+    w->aggiungi(Lato::Fuori, persa);
+    FlexGrid* casa = w->MSFlexGrid1;
+    FlexGrid* fuori = w->MSFlexGrid2;
+    ASSERT_EQ(casa->Rows(), 2);
+    ASSERT_EQ(fuori->Rows(), 3);
+    EXPECT_EQ(casa->TextMatrix(1, 0), "02/10/11");
+    EXPECT_EQ(casa->TextMatrix(1, 1), "Inter-Napoli");
+    EXPECT_EQ(casa->TextMatrix(1, 2), "0-1");
+    EXPECT_EQ(casa->TextMatrix(1, 3), "3-1");
+    const QColor verde(0, 255, 0), rosso(255, 131, 121);
+    EXPECT_EQ(casa->cellBackColor(1, 0), QColor(254, 255, 236));
+    EXPECT_EQ(casa->cellBackColor(1, 1), QColor(232, 255, 236));
+    EXPECT_EQ(casa->cellBackColor(1, 2), rosso);
+    EXPECT_EQ(casa->cellBackColor(1, 3), verde);
+    EXPECT_EQ(fuori->cellBackColor(1, 2), verde);
+    EXPECT_EQ(fuori->cellBackColor(1, 3), rosso);
+    EXPECT_EQ(fuori->TextMatrix(2, 0), "");
+    EXPECT_EQ(fuori->cellBackColor(2, 2), rosso);
+    EXPECT_EQ(fuori->cellBackColor(2, 3), verde);
+
+    w->svuota();
+    EXPECT_EQ(casa->Rows(), 1);
+    EXPECT_EQ(fuori->Rows(), 1);
+    EXPECT_EQ(fuori->TextMatrix(0, 1), "Squadre");
+    w->aggiungi(Lato::Casa, persa);  // a new fill starts below the heading
+    EXPECT_EQ(casa->TextMatrix(1, 1), "Genoa-Napoli");
+    EXPECT_EQ(casa->cellBackColor(1, 3), rosso);
+    scaricaTutto();
+}
+
+TEST(FrmCasaFuoricasa, CloseButtonClosesTheStandingsWindowToo) {
+    auto& reg = Registry::instance();
+    if (!reg.declared("frmcampionati")) reg.declare("frmcampionati", [] { return new QWidget; });
+    ASSERT_NE(reg.get("frmcampionati"), nullptr);
+    frmCasaFuoricasa* w = apri();
+    w->show();
+    QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(form_caricata("frmcampionati"));
+    EXPECT_FALSE(form_caricata("frmCasaFuoricasa"));
+    reg.unload("frmCasaFuoricasa");  // not loaded: nothing happens
+    EXPECT_FALSE(form_caricata("frmCasaFuoricasa"));
+}
