@@ -1,10 +1,12 @@
+#include "ui/shell/avvio.h"
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle("Velmora Zentar 2012");
-    w.show();
+    QApplication::setApplicationName(QStringLiteral("velmar_eng"));
+    // The program ends through the main window (menu Esci or closing it), not when the splash
+    // window goes before the main window is shown.
+    QApplication::setQuitOnLastWindowClosed(false);
+    vm::ui::avvia_programma_principale(QCoreApplication::applicationDirPath());
     return app.exec();
 }

@@ -1,8 +1,84 @@
 #include "core/shell/traduci.h"
+#include "core/db/database.h"
+#include "core/shell/lingua.h"
+#include "core/shell/stato.h"
+#include <QHash>
+#include <mutex>
 
 namespace vm {
+namespace {
 
-// Until the translation table is read, every text stays as written.
-QString traduci(const QString& testo) { return testo; }
+// The table of one language, read once: Italian key -> stored text of the language column.
+struct Tabella {
+    QString file;
+    QString lingua;
+    bool letta = false;
+    QHash<QString, QString> righe;
+};
+
+QString senzaSpazi(const QString& s) {
+    qsizetype a = 0, b = s.size();
+    while (a < b && s[a] == u' ') ++a;
+    while (b > a && s[b - 1] == u' ') --b;
+    return s.mid(a, b - a);
+}
+
+void leggi(Tabella& t) {
+    t.righe.clear();
+    t.letta = true;
+    try {
+        auto db = db::Database::open(t.file.toStdString(), true);
+        const QString sql = QStringLiteral("SELECT %1, %2 FROM \"traduzioni\" ORDER BY rowid")
+                                .arg(db::Database::quote(kItaliano), db::Database::quote(t.lingua));
+        for (const auto& r : db.select(sql)) {
+            const QString chiave = chiave_traduzione(r.value(0).toString());
+            // The first row of a text holds, as the table has always been read.
+            if (!t.righe.contains(chiave)) t.righe.insert(chiave, r.value(1).toString());
+        }
+    } catch (const std::exception&) {
+        t.righe.clear();  // an unreadable table leaves every text as written
+    }
+}
+
+std::mutex mutex_;
+Tabella tabella_;
+
+// The table for the current language, read when the language or the program folder changed.
+const Tabella& attuale() {
+    const auto& s = stato();
+    const QString file = s.cartella_programma + QStringLiteral("lang.mdb");
+    const QString lingua = lingua_valida(s.lingua) ? s.lingua : kItaliano;
+    if (!tabella_.letta || tabella_.file != file || tabella_.lingua != lingua) {
+        tabella_.file = file;
+        tabella_.lingua = lingua;
+        leggi(tabella_);
+    }
+    return tabella_;
+}
+
+} // namespace
+
+QString chiave_traduzione(const QString& testo) {
+    QString k = senzaSpazi(testo.toLower());
+    k.replace(u'\'', u'`');
+    return k;
+}
+
+QString traduci(const QString& testo) {
+    std::lock_guard lock(mutex_);
+    const auto& t = attuale();
+    auto it = t.righe.constFind(chiave_traduzione(testo));
+    return it == t.righe.constEnd() ? testo : *it;
+}
+
+bool traduzione_presente(const QString& testo) {
+    std::lock_guard lock(mutex_);
+    return attuale().righe.contains(chiave_traduzione(testo));
+}
+
+void azzera_traduzioni() {
+    std::lock_guard lock(mutex_);
+    tabella_ = Tabella{};
+}
 
 } // namespace vm

@@ -1,0 +1,50 @@
+#include "core/shell/lingua.h"
+#include "core/shell/stato.h"
+#include "core/text/seqtext.h"
+
+namespace vm {
+
+bool lingua_valida(const QString& lingua) { return lingua == kItaliano || lingua == kInglese; }
+
+std::optional<QString> leggi_file_lingua(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return std::nullopt;
+    try {
+        auto r = seq::Reader::fromFile(file);
+        return r.text();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+bool scrivi_file_lingua(const std::filesystem::path& file, const QString& lingua) {
+    seq::Writer w;
+    w.text(lingua).endLine();
+    return w.save(file);
+}
+
+std::filesystem::path file_lingua() {
+    return std::filesystem::path(stato().cartella_programma.toStdString()) / "lang";
+}
+
+void carica_lingua() {
+    auto& s = stato();
+    const auto letta = leggi_file_lingua(file_lingua());
+    if (!letta) {
+        s.lingua = kItaliano;
+        std::error_code ec;
+        if (!std::filesystem::exists(file_lingua(), ec)) scrivi_file_lingua(file_lingua(), s.lingua);
+    } else {
+        s.lingua = lingua_valida(*letta) ? *letta : kItaliano;
+    }
+    s.lingua_origine = kItaliano;
+}
+
+bool cambia_lingua(const QString& nuova) {
+    auto& s = stato();
+    s.lingua_origine = s.lingua;
+    s.lingua = lingua_valida(nuova) ? nuova : kItaliano;
+    return scrivi_file_lingua(file_lingua(), s.lingua);
+}
+
+} // namespace vm

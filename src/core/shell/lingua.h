@@ -1,0 +1,33 @@
+#pragma once
+// The interface language: the language file `lang` of the program folder (one quoted word,
+// "italiano" or "inglese") and the change of language.
+#include <QString>
+#include <filesystem>
+#include <optional>
+
+namespace vm {
+
+inline const QString kItaliano = QStringLiteral("italiano");
+inline const QString kInglese = QStringLiteral("inglese");
+
+// Whether a text names one of the two languages of the translation table.
+bool lingua_valida(const QString& lingua);
+
+// The language written in a language file; nullopt when the file is missing or cannot be read.
+std::optional<QString> leggi_file_lingua(const std::filesystem::path& file);
+// Writes the language as one quoted word; false (and the old file kept) on failure.
+bool scrivi_file_lingua(const std::filesystem::path& file, const QString& lingua);
+
+// The language file of the program folder.
+std::filesystem::path file_lingua();
+
+// Start of a program: reads `lang` into stato().lingua (writing "italiano" when the file is
+// missing) and sets lingua_origine to "italiano". A file naming no known language leaves the
+// interface in Italian.
+void carica_lingua();
+
+// Change of language: lingua_origine takes the old language, lingua the new one, and `lang` is
+// rewritten. False when the file could not be written (the change holds for this run).
+bool cambia_lingua(const QString& nuova);
+
+} // namespace vm

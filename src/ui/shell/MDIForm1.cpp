@@ -1,0 +1,197 @@
+#include "ui/shell/MDIForm1.h"
+#include "core/shell/avvio.h"
+#include "core/shell/lingua.h"
+#include "core/shell/stato.h"
+#include "core/shell/traduci.h"
+#include "core/shell/impostazioni.h"
+#include "core/text/formats.h"
+#include "ui/shell/messaggi.h"
+#include "ui/shell/principale.h"
+#include "ui/shell/registry.h"
+#include "ui/shell/traduzione_finestra.h"
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace vm::ui {
+namespace {
+
+// Top menu titles that get four more spaces after translation (case counts).
+const QStringList kTitoliSpaziati = {
+    "    &Archivi", "    &File", "    &Gestione Scommesse", "    &Pronostici", "    &Risultati in Tempo Reale",
+    "    &Vantaggio Matematico", "    G&uida", "    &Archives", "    &Betting Management", "    &Predictions",
+    "    &Live Results", "    &Sure Bet", "    &Guide"};
+
+QLabel* etichetta_banda(QWidget* padre, const char* nome, const QString& testo) {
+    auto* l = new QLabel(testo, padre);
+    l->setObjectName(nome);
+    l->setStyleSheet(QStringLiteral("color: white;"));
+    return l;
+}
+
+} // namespace
+
+MDIForm1::MDIForm1() {
+    setWindowTitle(QStringLiteral("Velmora Zentar 2012"));
+    auto* centro = new QWidget(this);
+    auto* l = new QVBoxLayout(centro);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    area_ = new QMdiArea(centro);
+    area_->setObjectName("area");
+    area_->setBackground(QGuiApplication::palette().brush(QPalette::Dark));  // application workspace
+    crea_avviso_e_banda();
+    l->addWidget(Pct_big);
+    l->addWidget(area_, 1);
+    l->addWidget(Picture1);
+    setCentralWidget(centro);
+    crea_menu();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(30000);
+    connect(Timer1, &QTimer::timeout, this, &MDIForm1::Timer1_Timer);
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName("Timer2");
+    Timer2->setInterval(1000);
+    connect(Timer2, &QTimer::timeout, this, &MDIForm1::Timer2_Timer);
+
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+        const QRect g = s->availableGeometry();
+        resize(qMin(1100, g.width()), qMin(760, g.height()));
+        move(g.center() - rect().center());
+    }
+    MDIForm_Initialize();
+    MDIForm_Load();
+}
+
+void MDIForm1::crea_avviso_e_banda() {
+    Picture1 = new QFrame(this);
+    Picture1->setObjectName("Picture1");
+    Picture1->setFixedHeight(28);
+    Picture1->setStyleSheet(QStringLiteral("background: rgb(255, 255, 200);"));
+    auto* lp = new QHBoxLayout(Picture1);
+    lp->setContentsMargins(8, 2, 8, 2);
+    Label1 = new QLabel(QStringLiteral("NUOVO AGGIORNAMENTO ARCHIVI DISPONIBILE"), Picture1);
+    Label1->setObjectName("Label1");
+    Label1->setStyleSheet(QStringLiteral("color: rgb(200, 0, 0); font-weight: bold;"));
+    lp->addWidget(Label1);
+    Picture1->hide();
+
+    Pct_big = new QFrame(this);
+    Pct_big->setObjectName("Pct_big");
+    Pct_big->setFixedHeight(vm::fmt::twips(315));
+    Pct_big->setStyleSheet(QStringLiteral("background: rgb(0, 0, 128);"));
+    auto* lb = new QHBoxLayout(Pct_big);
+    lb->setContentsMargins(4, 1, 4, 1);
+    lblprogress_0 = etichetta_banda(Pct_big, "lblprogress_0", QStringLiteral("Label2"));
+    pct_small = new QFrame(Pct_big);
+    pct_small->setObjectName("pct_small");
+    lblprogress_1 = etichetta_banda(Pct_big, "lblprogress_1", QStringLiteral("Download Aggiornamento."));
+    lb->addWidget(lblprogress_1);
+    lb->addWidget(pct_small, 1);
+    lb->addWidget(lblprogress_0);
+    Pct_big->hide();
+}
+
+void MDIForm1::MDIForm_Initialize() {
+    auto& s = stato();
+    if (s.lingua_origine.isEmpty()) s.lingua_origine = kItaliano;
+    traduci_finestra(this);
+    for (QAction* a : voci())
+        if (kTitoliSpaziati.contains(a->text())) a->setText(a->text() + QStringLiteral("    "));
+    voce("mnuprimoutilizzo")->setVisible(s.lingua == kItaliano);
+    setWindowTitle(traduci(QStringLiteral("Velmora Zentar")) + QStringLiteral(" 2012"));
+    imposta_didascalia_aggiornamento();
+    voce("mnulink")->setText(impostazione(QStringLiteral("produttore/nome"), QStringLiteral("Velmora Zentar")));
+    aggiorna_voci();
+}
+
+void MDIForm1::imposta_didascalia_aggiornamento() {
+    if (const auto data = data_ultimo_aggiornamento())
+        voce("mnuaggiorna")->setText(traduci(QStringLiteral("Aggiorna Archivi &on Line")) + QStringLiteral("  ") +
+                                     traduci(QStringLiteral("(Ultimo Agg.")) + u' ' + *data + u')');
+}
+
+void MDIForm1::MDIForm_Load() {
+    auto& s = stato();
+    // The language ticks follow the language file; an unknown language leaves them as designed.
+    const auto letta = leggi_file_lingua(file_lingua());
+    if (!letta) {
+        s.lingua = kItaliano;
+        scrivi_file_lingua(file_lingua(), s.lingua);
+    } else if (lingua_valida(*letta)) {
+        voce("mnuItaliano")->setChecked(*letta == kItaliano);
+        voce("mnuInglese")->setChecked(*letta == kInglese);
+    }
+    prepara_cartella_sistemi();
+    imposta_didascalia_aggiornamento();
+    ripara_ca0261(std::filesystem::path(s.cartella_programma.toStdString()) / "archivi");
+    const bool notifica = notifica_aggiornamenti_attiva();
+    voce("mnuNotificaAggiornamenti")->setChecked(notifica);
+    if (notifica) Timer1->start();
+    Timer2->start();
+}
+
+void MDIForm1::Timer1_Timer() { esegui_comando(QStringLiteral("Timer1_Timer")); }
+
+void MDIForm1::Timer2_Timer() {
+    if (Pct_big->isVisibleTo(this)) Picture1->hide();
+    else Label1->setVisible(!Label1->isVisibleTo(Picture1));
+}
+
+void MDIForm1::mnuNotificaAggiornamenti_Click() {
+    QAction* v = voce("mnuNotificaAggiornamenti");
+    const bool attiva = !notifica_aggiornamenti_attiva();
+    if (!imposta_notifica_aggiornamenti(attiva)) msgbox(QStringLiteral("Impossibile salvare l'impostazione."), QMessageBox::Warning);
+    const bool ora = notifica_aggiornamenti_attiva();
+    v->setChecked(ora);
+    if (ora) Timer1->start();
+    else Timer1->stop();
+}
+
+void MDIForm1::cambia_lingua_interfaccia(const QString& lingua) {
+    if (!cambia_lingua(lingua)) msgbox(QStringLiteral("Impossibile salvare la lingua scelta."), QMessageBox::Warning);
+    voce("mnuItaliano")->setChecked(lingua == kItaliano);
+    voce("mnuInglese")->setChecked(lingua == kInglese);
+    MDIForm_Initialize();
+}
+
+void MDIForm1::mnuItaliano_Click() { cambia_lingua_interfaccia(kItaliano); }
+void MDIForm1::mnuInglese_Click() { cambia_lingua_interfaccia(kInglese); }
+
+void MDIForm1::disabilita_menu() {
+    for (const char* n : {"mnufile", "mnuarchivi", "mnu_velmora"}) voce(n)->setEnabled(false);
+}
+
+void MDIForm1::abilita_menu() {
+    for (const char* n : {"mnufile", "mnuarchivi", "mnu_velmora"}) voce(n)->setEnabled(true);
+}
+
+void MDIForm1::mnuesci_Click() { close(); }
+
+void MDIForm1::closeEvent(QCloseEvent* e) {
+    // The working windows unload first, each with its own unload step; one that refuses keeps
+    // the program running.
+    area_->closeAllSubWindows();
+    if (!area_->subWindowList().isEmpty()) {
+        e->ignore();
+        return;
+    }
+    Registry::instance().unload(QStringLiteral("frmSplash"));
+    Timer1->stop();
+    Timer2->stop();
+    QMainWindow::closeEvent(e);
+    termina_programma();
+}
+
+} // namespace vm::ui
+
+using vm::ui::MDIForm1;
+VM_REGISTER_WINDOW(MDIForm1);

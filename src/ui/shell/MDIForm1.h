@@ -1,0 +1,99 @@
+#pragma once
+// The main window: a multiple-document window whose menus open the working windows (children in
+// its workspace), start the companion program and open the maker's pages.
+#include <QHash>
+#include <QMainWindow>
+#include <QStringList>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QTimer;
+
+namespace vm::ui {
+
+class MDIForm1 : public QMainWindow {
+    Q_OBJECT
+    Q_PROPERTY(QString Tag MEMBER Tag)
+public:
+    MDIForm1();
+
+    QMdiArea* area() const { return area_; }
+    // A menu item or top menu entry by its control name (mnuapri, mnufile, mnuqorv ...).
+    QAction* voce(const QString& nome) const { return voci_.value(nome); }
+    // Every menu item and top menu entry, in menu order.
+    QList<QAction*> voci() const;
+
+    QString Tag;  // the name of the system in memory
+
+    QTimer* Timer1;   // automatic update check, 30 s
+    QTimer* Timer2;   // blinking of the update notice, 1 s
+    QFrame* Picture1; // the update notice
+    QLabel* Label1;
+    QFrame* Pct_big;  // the update progress band
+    QFrame* pct_small;
+    QLabel* lblprogress_0;
+    QLabel* lblprogress_1;
+
+public slots:
+    // Public operations that other windows run again.
+    void mnuapri_Click();
+    void mnucampionato_seleziona_Click();
+    void mnucompetizioni_Click();
+    void mnuformula1_Click();
+    void mnuaggiorna_Click();
+    void disabilita_menu();
+    void abilita_menu();
+    void mnusccalcio_Click();
+    void mnuscformula1_Click();
+    void crea_progress();
+    void goto_velmora_HP();
+
+    // Captions in the interface language; run again after a change of language.
+    void MDIForm_Initialize();
+    // Enables each menu item whose window (or program) is there to open.
+    void aggiorna_voci();
+
+    void mnunuovasc_Click();
+    void mnunuovascF1_Click();
+    void mnuhandicap_Click();
+    void mnuItaliano_Click();
+    void mnuInglese_Click();
+    void mnuesci_Click();
+    void mnucampionato_crea_Click();
+    void mnuNotificaAggiornamenti_Click();
+    void mnuqorv_Click();
+    void mnugiudalinea_Click();
+    void mnuprimoutilizzo_Click();
+    void mnuinfo_Click();
+    void mnulink_Click();
+    void mnuAlta_Click();
+    void mnuMedia_Click();
+    void RisultatiTempoReale_Click();
+    void Timer1_Timer();
+    void Timer2_Timer();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    struct Voce;
+    static const QList<Voce>& tabella_menu();
+    void crea_menu();
+    void crea_avviso_e_banda();
+    void MDIForm_Load();
+    void imposta_didascalia_aggiornamento();
+    void cambia_lingua_interfaccia(const QString& lingua);
+    void pronostici(const QString& tipo);
+    void apri_campionati(bool crea);
+    void mostra_soltanto(const QString& finestra);
+
+    QMdiArea* area_;
+    QHash<QString, QAction*> voci_;
+    QHash<QAction*, QStringList> richieste_;  // windows an item opens
+    QHash<QAction*, QString> comandi_;        // operation an item runs, provided elsewhere
+};
+
+} // namespace vm::ui

@@ -1,0 +1,222 @@
+// Menu handlers of the main window that open the working windows, the companion program, the
+// help and the maker's pages.
+#include "core/shell/impostazioni.h"
+#include "core/shell/lingua.h"
+#include "core/shell/programmi.h"
+#include "core/shell/stato.h"
+#include "core/shell/traduci.h"
+#include "core/text/formats.h"
+#include "ui/shell/MDIForm1.h"
+#include "ui/shell/frmSplash.h"
+#include "ui/shell/principale.h"
+#include "ui/shell/procedure.h"
+#include "ui/shell/registry.h"
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+namespace vm::ui {
+namespace {
+
+using fmt::twips;
+
+class Clessidra {
+public:
+    Clessidra() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Clessidra() { QGuiApplication::restoreOverrideCursor(); }
+    Clessidra(const Clessidra&) = delete;
+    Clessidra& operator=(const Clessidra&) = delete;
+};
+
+void eventi() { QCoreApplication::processEvents(); }
+
+// A control of a window by its name ("Label2_0" for item 0 of the array Label2).
+QWidget* controllo(QWidget* finestra, const char* nome) {
+    return finestra ? finestra->findChild<QWidget*>(QString::fromLatin1(nome)) : nullptr;
+}
+
+void apri_pagina(const QString& sito, const QString& pagina = {}) {
+    const QUrl url = indirizzo(sito, pagina);
+    if (url.isValid()) QDesktopServices::openUrl(url);
+}
+
+// The frame of a child window, in twips as the window's design gives them.
+void dimensiona(QWidget* finestra, int larghezza, int altezza) {
+    if (QMdiSubWindow* s = cornice(finestra)) s->resize(twips(larghezza), twips(altezza));
+}
+
+void sposta(QWidget* w, int top, int left) {
+    if (w) w->move(twips(left), twips(top));
+}
+
+// The football betting window, opened behind the chooser and set up.
+void apri_frmvelmora() {
+    QWidget* v = mostra_figlia(QStringLiteral("frmvelmora"));
+    chiama(v, "iniz");
+    centra_form(v);
+}
+
+} // namespace
+
+void MDIForm1::pronostici(const QString& tipo) {
+    QWidget* scelta = nullptr;
+    {
+        FinestraBloccata b(this);
+        setWindowTitle(traduci(QStringLiteral("Velmora Zentar")) + QStringLiteral(" 2012"));
+        if (Registry::instance().declared(QStringLiteral("form_ProgressBar"))) mostra_figlia(QStringLiteral("form_ProgressBar"));
+        stato().tipo_pronostici = tipo;
+        disabilita_menu();
+        scelta = mostra_figlia(QStringLiteral("Form_scelta_camp"));
+        if (!scelta) return;
+        scelta->setWindowTitle(traduci(QStringLiteral("Pronostici")));
+        if (auto* l = controllo(scelta, "Label2_0")) {
+            l->setProperty("text", traduci(QStringLiteral("Elaborazione Archivi ...")));
+            l->show();
+        }
+        if (auto* f = controllo(scelta, "Frame_comp")) f->hide();
+        if (auto* p = controllo(scelta, "Pic_progress")) p->raise();
+        if (auto* p = controllo(scelta, "Picture1")) p->setGeometry(0, 0, p->width(), twips(2000));
+        dimensiona(scelta, 3730, 2200);
+        sposta(controllo(scelta, "cmdconferma_camp"), 1200, 1500);
+        sposta(controllo(scelta, "Command5_0"), 1200, 150);
+        centra_form(scelta);
+        eventi();
+    }
+    {
+        Clessidra c;
+        eventi();
+        chiama(scelta, "campionati_tutti");
+        chiama(scelta, "carica_combo_scelta_giornata");
+        if (auto* o = controllo(scelta, "Option1_0")) o->hide();
+        Registry::instance().unload(QStringLiteral("form_ProgressBar"));
+        mostra_figlia(QStringLiteral("Form_scelta_camp"));
+        FinestraBloccata b(this);
+        apri_frmvelmora();
+        eventi();
+    }
+}
+
+void MDIForm1::mnuAlta_Click() { pronostici(QStringLiteral("Alta")); }
+void MDIForm1::mnuMedia_Click() { pronostici(QStringLiteral("Media")); }
+
+void MDIForm1::mnusccalcio_Click() {
+    QWidget* scelta = nullptr;
+    {
+        FinestraBloccata b(this);
+        setWindowTitle(traduci(QStringLiteral("Velmora Zentar")) + QStringLiteral(" 2012"));
+        disabilita_menu();
+        scelta = mostra_figlia(QStringLiteral("Form_scelta_camp"));
+        if (!scelta) return;
+        if (auto* l = controllo(scelta, "Label2_0")) {
+            l->setProperty("text", QStringLiteral("Elaborazione Archivi ..."));  // shown as written
+            l->show();
+        }
+        if (auto* p = controllo(scelta, "Picture6")) p->show();
+        if (auto* p = controllo(scelta, "Pic_progress")) p->raise();
+        eventi();
+    }
+    Clessidra c;
+    eventi();
+    chiama(scelta, "campionati_tutti");
+    chiama(scelta, "carica_combo_scelta_giornata");
+    FinestraBloccata b(this);
+    apri_frmvelmora();
+    eventi();
+}
+
+void MDIForm1::mnunuovasc_Click() { mnusccalcio_Click(); }
+
+void MDIForm1::mnuscformula1_Click() {
+    {
+        FinestraBloccata b(this);
+        setWindowTitle(traduci(QStringLiteral("Velmora Zentar")));
+        disabilita_menu();
+        mostra_figlia(QStringLiteral("Form_f1e"));
+        eventi();
+    }
+    Clessidra c;
+    eventi();
+    FinestraBloccata b(this);
+    QWidget* g = mostra_figlia(QStringLiteral("Form_f1g"));
+    chiama(g, "iniz_f1");
+    centra_form(g);
+    eventi();
+}
+
+void MDIForm1::mnunuovascF1_Click() { mnuscformula1_Click(); }
+
+void MDIForm1::apri_campionati(bool crea) {
+    Clessidra c;
+    FinestraBloccata b(this);
+    Registry::instance().unload(QStringLiteral("frmcampionati"));
+    QWidget* w = mostra_figlia(QStringLiteral("frmcampionati"));
+    if (!w) return;
+    chiama(w, "iniz_cmpionati", -1);
+    if (crea) chiama(w, "modo_crea");
+    eventi();
+    disabilita_menu();
+    eventi();
+}
+
+void MDIForm1::mnucampionato_crea_Click() { apri_campionati(true); }
+void MDIForm1::mnucampionato_seleziona_Click() { apri_campionati(false); }
+
+void MDIForm1::mnuapri_Click() {
+    area_->closeAllSubWindows();
+    Registry::instance().unload(QStringLiteral("frmSplash"));
+    Clessidra c;
+    FinestraBloccata b(this);
+    QWidget* w = mostra_figlia(QStringLiteral("frmapri"));
+    if (!w) return;
+    sposta_figlia(w, twips(250), twips(250));
+    w->setProperty("Tag", QStringLiteral("apri"));
+    chiama(w, "iniz_frmapri");
+    eventi();
+}
+
+void MDIForm1::mostra_soltanto(const QString& finestra) {
+    FinestraBloccata b(this);
+    mostra_figlia(finestra);
+    eventi();
+}
+
+void MDIForm1::mnucompetizioni_Click() { mostra_soltanto(QStringLiteral("Form_coppa")); }
+void MDIForm1::mnuformula1_Click() { mostra_soltanto(QStringLiteral("Form_f1")); }
+void MDIForm1::mnuhandicap_Click() { mostra_soltanto(QStringLiteral("Form_handicap")); }
+
+void MDIForm1::mnuaggiorna_Click() { esegui_comando(QStringLiteral("mnuaggiorna_Click")); }
+void MDIForm1::crea_progress() { esegui_comando(QStringLiteral("crea_progress")); }
+
+void MDIForm1::mnuqorv_Click() { avvia_programma(QStringLiteral("qorv")); }
+
+void MDIForm1::mnugiudalinea_Click() {
+    if (stato().lingua == kItaliano) avvia_programma(QStringLiteral("guida"));
+    else apri_pagina(QStringLiteral("indirizzi/secondo"), QStringLiteral("/download/manual.pdf"));
+}
+
+void MDIForm1::mnuprimoutilizzo_Click() {
+    apri_pagina(QStringLiteral("indirizzi/principale"), QStringLiteral("/download/Primi_Passi.pdf"));
+}
+
+void MDIForm1::mnulink_Click() {
+    apri_pagina(stato().lingua == kItaliano ? QStringLiteral("indirizzi/principale") : QStringLiteral("indirizzi/secondo"));
+}
+
+void MDIForm1::goto_velmora_HP() { apri_pagina(QStringLiteral("indirizzi/principale"), QStringLiteral("/velmora.htm")); }
+
+void MDIForm1::RisultatiTempoReale_Click() {
+    apri_pagina(QStringLiteral("indirizzi/risultati"), QStringLiteral("/soccer/livescores/"));
+}
+
+void MDIForm1::mnuinfo_Click() {
+    auto* s = Registry::instance().get<frmSplash>(QStringLiteral("frmSplash"));
+    if (!s) return;
+    s->Command1->setText(traduci(QStringLiteral("Esci")));
+    s->move(geometry().center() - s->rect().center());
+    s->show();
+}
+
+} // namespace vm::ui

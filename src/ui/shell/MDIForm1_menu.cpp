@@ -1,0 +1,125 @@
+// The menu tree of the main window and the enabling of its items.
+#include "core/shell/lingua.h"
+#include "core/shell/programmi.h"
+#include "core/shell/stato.h"
+#include "ui/shell/MDIForm1.h"
+#include "ui/shell/principale.h"
+#include "ui/shell/registry.h"
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace vm::ui {
+
+struct MDIForm1::Voce {
+    const char* nome;        // control name; empty for a separator
+    const char* padre;       // the menu it belongs to; null for an entry of the menu bar
+    const char* caption;     // Italian design caption
+    bool sottomenu = false;  // opens a menu of its own
+    void (MDIForm1::*azione)() = nullptr;
+    QStringList finestre = {};  // windows the item opens: enabled once they are declared
+    const char* comando = nullptr;  // operation provided elsewhere: enabled once declared
+};
+
+const QList<MDIForm1::Voce>& MDIForm1::tabella_menu() {
+    using M = MDIForm1;
+    const QStringList calcio{"Form_scelta_camp", "frmvelmora"};
+    const QStringList f1{"Form_f1e", "Form_f1g"};
+    static const QList<Voce> t = {
+        {"mnufile", nullptr, "    &File   ", true},
+        {"mnuapri", "mnufile", "&Apri Scommessa", false, &M::mnuapri_Click, {"frmapri"}},
+        {"mnunuovasc", "mnufile", "&Nuova Scommessa Calcio", false, &M::mnunuovasc_Click, calcio},
+        {"mnunuovascF1", "mnufile", "Nuova Scommessa &Formula 1", false, &M::mnunuovascF1_Click, f1},
+        {"", "mnufile", "-"},
+        {"mnuhandicap", "mnufile", "Configurazione Handicap", false, &M::mnuhandicap_Click, {"Form_handicap"}},
+        {"", "mnufile", "-"},
+        {"mnuLingua", "mnufile", "Lingua", true},
+        {"mnuItaliano", "mnuLingua", "&Italiano", false, &M::mnuItaliano_Click},
+        {"mnuInglese", "mnuLingua", "I&nglese", false, &M::mnuInglese_Click},
+        {"", "mnufile", "-"},
+        {"mnuesci", "mnufile", "&Esci", false, &M::mnuesci_Click},
+
+        {"mnuarchivi", nullptr, "    &Archivi   ", true},
+        {"mnucampionato_crea", "mnuarchivi", "&Creazione Campionato", false, &M::mnucampionato_crea_Click, {"frmcampionati"}},
+        {"mnucampionato_seleziona", "mnuarchivi", "&Gestione  Campionato e Classifica", false,
+         &M::mnucampionato_seleziona_Click, {"frmcampionati"}},
+        {"", "mnuarchivi", "-"},
+        {"mnucompetizioni", "mnuarchivi", "&Creazione e Gestione Competizioni", false, &M::mnucompetizioni_Click, {"Form_coppa"}},
+        {"", "mnuarchivi", "-"},
+        {"mnuformula1", "mnuarchivi", "Gestione Archivi &Formula 1 e Motomondiale", false, &M::mnuformula1_Click, {"Form_f1"}},
+        {"", "mnuarchivi", "-"},
+        {"mnuaggiorna", "mnuarchivi", "Aggiorna archivi &on line", false, &M::mnuaggiorna_Click, {}, "mnuaggiorna_Click"},
+        {"mnuNotificaAggiornamenti", "mnuarchivi", "Notifica aggiornamento &archivi", false, &M::mnuNotificaAggiornamenti_Click},
+
+        {"mnu_velmora", nullptr, "    &Gestione Scommesse   ", true},
+        {"mnusccalcio", "mnu_velmora", "&Calcio", false, &M::mnusccalcio_Click, calcio},
+        {"mnuscformula1", "mnu_velmora", "&Formula 1 e Motomondiale", false, &M::mnuscformula1_Click, f1},
+
+        {"mnuqorv", nullptr, "    &Vantaggio Matematico   ", false, &M::mnuqorv_Click},
+
+        {"mnuguida", nullptr, "    G&uida   ", true},
+        {"mnugiudalinea", "mnuguida", "&Guida in linea", false, &M::mnugiudalinea_Click},
+        {"mnuprimoutilizzo", "mnuguida", "Guida &primo utilizzo", false, &M::mnuprimoutilizzo_Click},
+        {"mnuinfo", "mnuguida", "&Info", false, &M::mnuinfo_Click},
+        {"", "mnuguida", "-"},
+        {"mnulink", "mnuguida", "Velmora Zentar", false, &M::mnulink_Click},
+
+        {"mnupronostici", nullptr, "    &Pronostici   ", true},
+        {"mnuAlta", "mnupronostici", "Probabilità &Alta", false, &M::mnuAlta_Click, calcio},
+        {"mnuMedia", "mnupronostici", "Probabilità &Medio/Alta", false, &M::mnuMedia_Click, calcio},
+
+        {"RisultatiTempoReale", nullptr, "    &Risultati in Tempo Reale   ", false, &M::RisultatiTempoReale_Click},
+    };
+    return t;
+}
+
+void MDIForm1::crea_menu() {
+    QHash<QString, QMenu*> menu;
+    for (const Voce& v : tabella_menu()) {
+        QMenu* padre = v.padre ? menu.value(v.padre) : nullptr;
+        if (!*v.nome) {
+            padre->addSeparator();
+            continue;
+        }
+        QAction* a = nullptr;
+        if (v.sottomenu) {
+            QMenu* m = padre ? padre->addMenu(QString::fromUtf8(v.caption)) : menuBar()->addMenu(QString::fromUtf8(v.caption));
+            m->setObjectName(v.nome);
+            menu.insert(v.nome, m);
+            a = m->menuAction();
+            connect(m, &QMenu::aboutToShow, this, &MDIForm1::aggiorna_voci);
+        } else {
+            a = padre ? padre->addAction(QString::fromUtf8(v.caption)) : menuBar()->addAction(QString::fromUtf8(v.caption));
+            if (v.azione) connect(a, &QAction::triggered, this, v.azione);
+        }
+        a->setObjectName(v.nome);
+        voci_.insert(v.nome, a);
+        if (!v.finestre.isEmpty()) richieste_.insert(a, v.finestre);
+        if (v.comando) comandi_.insert(a, v.comando);
+    }
+    for (const char* n : {"mnuItaliano", "mnuInglese", "mnuNotificaAggiornamenti"}) voci_[n]->setCheckable(true);
+    voci_["mnuItaliano"]->setChecked(true);
+    voci_["mnuNotificaAggiornamenti"]->setChecked(true);
+}
+
+QList<QAction*> MDIForm1::voci() const {
+    QList<QAction*> l;
+    for (const Voce& v : tabella_menu())
+        if (*v.nome) l.append(voci_.value(v.nome));
+    return l;
+}
+
+void MDIForm1::aggiorna_voci() {
+    auto& r = Registry::instance();
+    for (auto it = richieste_.cbegin(); it != richieste_.cend(); ++it) {
+        bool ok = true;
+        for (const QString& f : it.value()) ok = ok && r.declared(f);
+        it.key()->setEnabled(ok);
+    }
+    for (auto it = comandi_.cbegin(); it != comandi_.cend(); ++it) it.key()->setEnabled(comando_dichiarato(it.value()));
+    // Programs of the program folder: the items work only when the program is there.
+    voci_["mnuqorv"]->setEnabled(programma_presente(QStringLiteral("qorv")));
+    voci_["mnugiudalinea"]->setEnabled(stato().lingua != kItaliano || programma_presente(QStringLiteral("guida")));
+}
+
+} // namespace vm::ui

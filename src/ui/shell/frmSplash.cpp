@@ -1,0 +1,164 @@
+#include "ui/shell/frmSplash.h"
+#include "core/shell/impostazioni.h"
+#include "core/shell/lingua.h"
+#include "core/shell/programmi.h"
+#include "core/shell/stato.h"
+#include "core/shell/traduci.h"
+#include "core/text/formats.h"
+#include "ui/shell/avvio.h"
+#include "ui/shell/immagini.h"
+#include "ui/shell/principale.h"
+#include "ui/shell/registry.h"
+#include "ui/shell/traduzione_finestra.h"
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+namespace vm::ui {
+namespace {
+
+using fmt::twips;
+const QColor kBlu(0x00, 0x00, 0xC0);   // &H00C00000&
+const QColor kRosso(0xFF, 0x00, 0x00); // &H000000FF&
+
+QLabel* etichetta(QWidget* padre, const char* nome, const QString& testo, QRect g, int punti, bool grassetto) {
+    auto* l = new QLabel(testo, padre);
+    l->setObjectName(nome);
+    l->setGeometry(g);
+    QFont f(QStringLiteral("Liberation Sans"), punti, grassetto ? QFont::Bold : QFont::Normal);
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    return l;
+}
+
+} // namespace
+
+frmSplash::frmSplash() {
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setFixedSize(twips(9000), twips(6090));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0, 0, 0xFF));  // &H00FF0000&, under the picture
+    setPalette(pal);
+
+    sfondo_ = new QLabel(this);
+    sfondo_->setGeometry(rect());
+    sfondo_->setPixmap(immagine_splash(kItaliano));
+
+    Label1 = etichetta(this, "Label1", impostazione("produttore/prodotto"), QRect(40, 268, 520, 20), 10, true);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label2 = etichetta(this, "Label2", impostazione("produttore/marchio"), QRect(40, 288, 520, 18), 9, false);
+    Label2->setAlignment(Qt::AlignCenter);
+    Label3 = etichetta(this, "Label3", impostazione("produttore/web"), QRect(200, 330, 200, 16), 9, false);
+    Label3->setAlignment(Qt::AlignCenter);
+    Label4 = etichetta(this, "Label4", impostazione("produttore/email"), QRect(200, 346, 200, 16), 9, false);
+    Label4->setAlignment(Qt::AlignCenter);
+
+    lblVersion = new QLabel(QStringLiteral("Versione"), this);
+    lblVersion->setObjectName("lblVersion");
+    lblVersion->setGeometry(440, 230, 140, 20);
+    lblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblVersion->setFont(QFont(QStringLiteral("Liberation Sans"), 10, QFont::Bold));
+    lblVersion->setAutoFillBackground(true);
+    QPalette pv = lblVersion->palette();
+    pv.setColor(QPalette::WindowText, kBlu);
+    pv.setColor(QPalette::Window, QColor(235, 240, 255));
+    lblVersion->setPalette(pv);
+
+    Image2 = new QLabel(this);
+    Image2->setObjectName("Image2");
+    Image2->setGeometry(20, 350, 150, 40);
+    Image2->setPixmap(immagine_aggiornamento(kItaliano));
+    Image2->setCursor(Qt::PointingHandCursor);
+    Image2->installEventFilter(this);
+
+    Command1 = new QPushButton(QStringLiteral("Entra"), this);
+    Command1->setObjectName("Command1");
+    Command1->setFont(QFont(QStringLiteral("Liberation Sans"), 10, QFont::Bold));
+    Command1->setGeometry(480, 355, 100, 32);
+    Command1->installEventFilter(this);
+    connect(Command1, &QPushButton::clicked, this, &frmSplash::Command1_Click);
+
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName("Timer2");
+    Timer2->setInterval(25000);
+    connect(Timer2, &QTimer::timeout, this, &frmSplash::Timer2_Timer);
+    Timer3 = new QTimer(this);
+    Timer3->setObjectName("Timer3");
+    Timer3->setInterval(500);
+    connect(Timer3, &QTimer::timeout, this, &frmSplash::Timer3_Timer);
+
+    Form_Initialize();
+    Form_Load();
+    Timer2->start();
+    Timer3->start();
+}
+
+void frmSplash::Form_Initialize() {
+    traduci_finestra(this);
+    if (stato().lingua == kInglese) {
+        sfondo_->setPixmap(immagine_splash(kInglese));
+        Image2->setPixmap(immagine_aggiornamento(kInglese));
+    }
+}
+
+void frmSplash::Form_Load() {
+    Registry::instance().get(QStringLiteral("MDIForm1"));  // loaded hidden; nothing when it exists
+    lblVersion->setText(traduci(QStringLiteral("Versione")) + u' ' + QStringLiteral(VELMAR_VERSIONE));
+}
+
+void frmSplash::Command1_Click() {
+    if (Command1->text() == traduci(QStringLiteral("Entra"))) avvio();
+    close();
+}
+
+void frmSplash::Timer2_Timer() { Command1_Click(); }
+
+void frmSplash::Timer3_Timer() {
+    QPalette p = lblVersion->palette();
+    p.setColor(QPalette::WindowText, p.color(QPalette::WindowText) == kRosso ? kBlu : kRosso);
+    lblVersion->setPalette(p);
+}
+
+void frmSplash::Image2_Click() {
+    // The updater is not one of our programs: when it is there, it takes over and we end.
+    if (!programma_presente(QStringLiteral("vmrupdate"))) return;
+    avvia_programma(QStringLiteral("vmrupdate"));
+    termina_programma();
+}
+
+void frmSplash::Form_KeyPress() {
+    close();
+    avvio();
+}
+
+bool frmSplash::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(e)->text().isEmpty()) {
+        Form_KeyPress();
+        return true;
+    }
+    if (o == Image2 && e->type() == QEvent::MouseButtonRelease) {
+        Image2_Click();
+        return true;
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void frmSplash::keyPressEvent(QKeyEvent* e) {
+    if (!e->text().isEmpty()) Form_KeyPress();
+    else QWidget::keyPressEvent(e);
+}
+
+void frmSplash::closeEvent(QCloseEvent* e) {
+    Timer2->stop();
+    Timer3->stop();
+    QWidget::closeEvent(e);
+}
+
+} // namespace vm::ui
+
+using vm::ui::frmSplash;
+VM_REGISTER_WINDOW(frmSplash);

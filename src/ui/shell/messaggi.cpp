@@ -1,0 +1,43 @@
+#include "ui/shell/messaggi.h"
+#include "core/shell/traduci.h"
+#include <QApplication>
+
+namespace vm::ui {
+namespace {
+RisposteAutomatiche* automatiche_ = nullptr;
+}
+
+QString titolo_messaggi(TitoloMessaggio t) {
+    switch (t) {
+    case TitoloMessaggio::Programma2012: return traduci(QStringLiteral("Velmora Zentar")) + QStringLiteral(" 2012");
+    case TitoloMessaggio::Programma: return traduci(QStringLiteral("Velmora Zentar"));
+    case TitoloMessaggio::Nessuno: break;
+    }
+    return QString();
+}
+
+QMessageBox::StandardButton msgbox(const QString& testo, QMessageBox::Icon icona,
+                                   QMessageBox::StandardButtons pulsanti, TitoloMessaggio titolo,
+                                   QWidget* parent) {
+    const Messaggio m{traduci(testo), titolo_messaggi(titolo), icona, pulsanti};
+    if (automatiche_) {
+        automatiche_->ricevuti.append(m);
+        return automatiche_->risponditore ? automatiche_->risponditore(m) : automatiche_->risposta;
+    }
+    QMessageBox box(m.icona, m.titolo, m.testo, m.pulsanti, parent ? parent : QApplication::activeWindow());
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+bool domanda(const QString& testo, TitoloMessaggio titolo, QWidget* parent) {
+    return msgbox(testo, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, titolo, parent) ==
+           QMessageBox::Yes;
+}
+
+RisposteAutomatiche::RisposteAutomatiche(QMessageBox::StandardButton r)
+    : risposta(r), precedente_(automatiche_) {
+    automatiche_ = this;
+}
+
+RisposteAutomatiche::~RisposteAutomatiche() { automatiche_ = precedente_; }
+
+} // namespace vm::ui

@@ -1,0 +1,54 @@
+#pragma once
+// Message boxes of the main program: the text through the translation lookup, the title the
+// translated program title with " 2012" (or the title alone, or none), Yes/No questions.
+// Tests answer them through RisposteAutomatiche instead of a blocking dialog.
+#include <QList>
+#include <QMessageBox>
+#include <QString>
+#include <functional>
+
+namespace vm::ui {
+
+enum class TitoloMessaggio {
+    Programma2012,  // translated "Velmora Zentar" + " 2012": the main program's own
+    Programma,      // the translated program title alone
+    Nessuno,        // no title of its own
+};
+
+struct Messaggio {
+    QString testo;   // already translated
+    QString titolo;
+    QMessageBox::Icon icona = QMessageBox::Information;
+    QMessageBox::StandardButtons pulsanti = QMessageBox::Ok;
+};
+
+QString titolo_messaggi(TitoloMessaggio t = TitoloMessaggio::Programma2012);
+
+// Shows a message (Italian text, translated here) and returns the button pressed.
+QMessageBox::StandardButton msgbox(const QString& testo, QMessageBox::Icon icona = QMessageBox::Information,
+                                   QMessageBox::StandardButtons pulsanti = QMessageBox::Ok,
+                                   TitoloMessaggio titolo = TitoloMessaggio::Programma2012,
+                                   QWidget* parent = nullptr);
+
+// A confirmation: Yes/No question; true for Yes.
+bool domanda(const QString& testo, TitoloMessaggio titolo = TitoloMessaggio::Programma2012,
+             QWidget* parent = nullptr);
+
+// While one exists, message boxes are not shown: each is recorded in `ricevuti` and answered
+// with `risposta` (or by `risponditore` when set).
+class RisposteAutomatiche {
+public:
+    explicit RisposteAutomatiche(QMessageBox::StandardButton risposta = QMessageBox::Ok);
+    ~RisposteAutomatiche();
+    RisposteAutomatiche(const RisposteAutomatiche&) = delete;
+    RisposteAutomatiche& operator=(const RisposteAutomatiche&) = delete;
+
+    QMessageBox::StandardButton risposta;
+    std::function<QMessageBox::StandardButton(const Messaggio&)> risponditore;
+    QList<Messaggio> ricevuti;
+
+private:
+    RisposteAutomatiche* precedente_;
+};
+
+} // namespace vm::ui

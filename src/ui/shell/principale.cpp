@@ -1,0 +1,100 @@
+#include "ui/shell/principale.h"
+#include "ui/shell/MDIForm1.h"
+#include "ui/shell/registry.h"
+#include <QApplication>
+#include <QHash>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMetaObject>
+
+namespace vm::ui {
+namespace {
+
+QHash<QString, std::function<void()>>& comandi() {
+    static QHash<QString, std::function<void()>> c;
+    return c;
+}
+
+std::function<void()>& terminazione() {
+    static std::function<void()> f = [] { QCoreApplication::quit(); };
+    return f;
+}
+
+} // namespace
+
+MDIForm1* principale() { return Registry::instance().find<MDIForm1>(QStringLiteral("MDIForm1")); }
+
+QMdiSubWindow* cornice(QWidget* finestra) {
+    MDIForm1* m = principale();
+    if (!m || !finestra) return nullptr;
+    for (QMdiSubWindow* s : m->area()->subWindowList())
+        if (s->widget() == finestra) return s;
+    return nullptr;
+}
+
+QWidget* mostra_figlia(const QString& nome) {
+    QWidget* w = Registry::instance().get(nome);
+    if (!w) return nullptr;
+    MDIForm1* m = principale();
+    if (!m) {
+        w->show();
+        return w;
+    }
+    QMdiSubWindow* s = cornice(w);
+    if (!s) {
+        const QSize voluta = w->testAttribute(Qt::WA_Resized) ? w->size() : w->sizeHint();
+        s = m->area()->addSubWindow(w);
+        s->setAttribute(Qt::WA_DeleteOnClose);
+        // The frame goes with its window, however the window is closed.
+        QObject::connect(w, &QObject::destroyed, s, &QObject::deleteLater);
+        s->show();
+        s->resize(voluta + (s->size() - w->size()));
+    }
+    w->show();
+    s->show();
+    m->area()->setActiveSubWindow(s);
+    return w;
+}
+
+void sposta_figlia(QWidget* finestra, int x, int y) {
+    if (QMdiSubWindow* s = cornice(finestra)) s->move(x, y);
+    else if (finestra) finestra->move(x, y);
+}
+
+void disabilita_menu() {
+    if (MDIForm1* m = principale()) m->disabilita_menu();
+}
+
+void abilita_menu() {
+    if (MDIForm1* m = principale()) m->abilita_menu();
+}
+
+bool chiama(QWidget* finestra, const char* procedura) {
+    return finestra && QMetaObject::invokeMethod(finestra, procedura, Qt::DirectConnection);
+}
+
+bool chiama(QWidget* finestra, const char* procedura, int argomento) {
+    return finestra && QMetaObject::invokeMethod(finestra, procedura, Qt::DirectConnection, Q_ARG(int, argomento));
+}
+
+void dichiara_comando(const QString& nome, std::function<void()> azione) { comandi().insert(nome, std::move(azione)); }
+
+bool comando_dichiarato(const QString& nome) { return comandi().contains(nome); }
+
+bool esegui_comando(const QString& nome) {
+    auto it = comandi().constFind(nome);
+    if (it == comandi().constEnd()) return false;
+    (*it)();
+    return true;
+}
+
+void termina_programma() {
+    if (terminazione()) terminazione()();
+}
+
+std::function<void()> imposta_terminazione(std::function<void()> f) {
+    std::swap(f, terminazione());
+    return f;
+}
+
+} // namespace vm::ui

@@ -1,0 +1,60 @@
+#pragma once
+// The main window and its child windows.
+//
+// Every working window is a child window of the main window MDIForm1: mostra_figlia("frmapri")
+// creates it through the Registry on first use and shows it inside the main window's workspace.
+// Closing it (or Registry::unload) destroys it and its frame.
+//
+// Windows opened from the main menus: a menu item is enabled once the windows it opens are
+// declared in the Registry (VM_REGISTER_WINDOW). The menus run the windows' public procedures by
+// name, so a window exposes them as Q_INVOKABLE (or public slots), with the names the program has
+// always used: frmapri: iniz_frmapri() and a "Tag" property; Form_scelta_camp: campionati_tutti(),
+// carica_combo_scelta_giornata(); frmvelmora: iniz(); Form_f1g: iniz_f1(); frmcampionati:
+// iniz_cmpionati(int) and modo_crea() (the create-mode layout). Controls that the menus lay out
+// are found by objectName; an item of a control array is named "<name>_<index>" ("Label2_0").
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+class QMdiSubWindow;
+class QWidget;
+
+namespace vm::ui {
+
+class MDIForm1;
+
+// The main window, when it exists.
+MDIForm1* principale();
+
+// Creates the window (when it is not loaded) and shows it as a child of the main window; without
+// a main window it is shown on its own. Null for a window that is not declared.
+QWidget* mostra_figlia(const QString& nome);
+// The frame of a child window in the main window's workspace (null when it has none).
+QMdiSubWindow* cornice(QWidget* finestra);
+// Places a child window: its frame's top-left corner in the workspace, in pixels.
+void sposta_figlia(QWidget* finestra, int x, int y);
+
+// The menus File, Archivi and Gestione Scommesse are disabled while a working window is open.
+void disabilita_menu();
+void abilita_menu();
+
+// Runs a window's public procedure by name (with at most one argument); false when the window
+// lacks it.
+bool chiama(QWidget* finestra, const char* procedura);
+bool chiama(QWidget* finestra, const char* procedura, int argomento);
+
+// Operations of the main window that other parts provide (the archive update: "mnuaggiorna_Click",
+// "Timer1_Timer", "crea_progress"): a menu item bound to one is enabled once it is declared.
+void dichiara_comando(const QString& nome, std::function<void()> azione);
+bool comando_dichiarato(const QString& nome);
+bool esegui_comando(const QString& nome);
+
+struct DichiarazioneComando {
+    DichiarazioneComando(const char* nome, std::function<void()> azione) { dichiara_comando(nome, std::move(azione)); }
+};
+
+// Ends the program (the event loop); tests replace it to see that the program ended.
+void termina_programma();
+std::function<void()> imposta_terminazione(std::function<void()> f);
+
+} // namespace vm::ui

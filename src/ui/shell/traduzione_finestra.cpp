@@ -1,0 +1,59 @@
+#include "ui/shell/traduzione_finestra.h"
+#include "core/shell/traduci.h"
+#include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QTabWidget>
+#include <QWidget>
+
+namespace vm::ui {
+namespace {
+
+constexpr const char* kDesign = "vm_testo_design";
+
+// The design text of one caption: taken the first time, kept as a property afterwards.
+QString design(QObject* o, const QString& attuale) {
+    const QVariant v = o->property(kDesign);
+    if (v.isValid()) return v.toString();
+    o->setProperty(kDesign, attuale);
+    return attuale;
+}
+
+template <class Get, class Set>
+void traduci_testo(QObject* o, Get get, Set set) {
+    const QString d = design(o, get());
+    if (!d.isEmpty()) set(traduci(d));
+}
+
+} // namespace
+
+QString testo_design(const QObject* controllo) {
+    const QVariant v = controllo->property(kDesign);
+    return v.isValid() ? v.toString() : QString();
+}
+
+void traduci_finestra(QWidget* finestra) {
+    traduci_testo(finestra, [&] { return finestra->windowTitle(); },
+                  [&](const QString& t) { finestra->setWindowTitle(t); });
+    for (QLabel* l : finestra->findChildren<QLabel*>())
+        traduci_testo(l, [&] { return l->text(); }, [&](const QString& t) { l->setText(t); });
+    for (QAbstractButton* b : finestra->findChildren<QAbstractButton*>())
+        traduci_testo(b, [&] { return b->text(); }, [&](const QString& t) { b->setText(t); });
+    for (QGroupBox* g : finestra->findChildren<QGroupBox*>())
+        traduci_testo(g, [&] { return g->title(); }, [&](const QString& t) { g->setTitle(t); });
+    for (QAction* a : finestra->findChildren<QAction*>()) {
+        if (a->isSeparator()) continue;
+        traduci_testo(a, [&] { return a->text(); }, [&](const QString& t) { a->setText(t); });
+    }
+    for (QTabWidget* tw : finestra->findChildren<QTabWidget*>())
+        for (int i = 0; i < tw->count(); ++i) {
+            const QString chiave = QStringLiteral("vm_tab_%1").arg(i);
+            QVariant v = tw->property(chiave.toLatin1());
+            if (!v.isValid()) tw->setProperty(chiave.toLatin1(), v = tw->tabText(i));
+            if (!v.toString().isEmpty()) tw->setTabText(i, traduci(v.toString()));
+        }
+}
+
+} // namespace vm::ui

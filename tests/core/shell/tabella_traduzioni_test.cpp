@@ -1,0 +1,108 @@
+// Every Italian text that the program hands to the translation lookup (or to the message box
+// helper, which translates it) has its row in the source tables data/lang/*.tsv, and the
+// translation table built from them gives each row back.
+#include "core/shell/stato.h"
+#include "core/shell/traduci.h"
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Testo {
+    QString testo, dove;
+};
+
+// The string literal that begins at `pos` (on the opening quote); adjacent literals are joined.
+// Empty optional when the call's argument is not a plain literal.
+std::optional<QString> letterale(const QByteArray& src, qsizetype pos) {
+    QByteArray out;
+    while (pos < src.size() && src[pos] == '"') {
+        ++pos;
+        while (pos < src.size() && src[pos] != '"') {
+            char c = src[pos++];
+            if (c == '\\' && pos < src.size()) {
+                const char e = src[pos++];
+                c = e == 'n' ? '\n' : e == 't' ? '\t' : e;
+            }
+            out += c;
+        }
+        ++pos;
+        while (pos < src.size() && (src[pos] == ' ' || src[pos] == '\n' || src[pos] == '\r')) ++pos;
+    }
+    if (pos >= src.size() || (src[pos] != ')' && src[pos] != ',')) return std::nullopt;
+    return QString::fromUtf8(out);
+}
+
+QList<Testo> testiDelProgramma() {
+    static const QRegularExpression chiamata(
+        R"re(\b(traduci|msgbox|domanda)\s*\(\s*(QStringLiteral\s*\(\s*)?(?="))re");
+    QList<Testo> testi;
+    QDirIterator it(QStringLiteral(VELMAR_SOURCE_DIR "/src"), {"*.cpp", "*.h"}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        const QByteArray src = f.readAll();
+        const QString testo = QString::fromUtf8(src);
+        for (auto m = chiamata.globalMatch(testo); m.hasNext();) {
+            const auto r = m.next();
+            // Offsets in bytes: the literal is found again from the UTF-8 prefix.
+            const qsizetype byte = testo.left(r.capturedEnd()).toUtf8().size();
+            if (auto l = letterale(src, byte)) {
+                const int riga = testo.left(r.capturedStart()).count(u'\n') + 1;
+                testi.append({*l, QStringLiteral("%1:%2").arg(QDir(VELMAR_SOURCE_DIR).relativeFilePath(file)).arg(riga)});
+            }
+        }
+    }
+    return testi;
+}
+
+// Italian key -> English text, from every source table.
+QHash<QString, QString> tabelleSorgente() {
+    QHash<QString, QString> righe;
+    const QDir dir(QStringLiteral(VELMAR_SOURCE_DIR "/data/lang"));
+    for (const QString& nome : dir.entryList({"*.tsv"}, QDir::Files)) {
+        QFile f(dir.filePath(nome));
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        for (QString linea : QString::fromUtf8(f.readAll()).split(u'\n')) {
+            if (linea.endsWith(u'\r')) linea.chop(1);
+            if (linea.trimmed().isEmpty() || linea.startsWith(u'#')) continue;
+            const QStringList campi = linea.split(u'\t');
+            if (campi.size() == 2) righe.insert(vm::chiave_traduzione(campi[0]), campi[1]);
+        }
+    }
+    return righe;
+}
+
+TEST(TabellaTraduzioni, EveryTextOfTheProgramHasItsRow) {
+    const auto righe = tabelleSorgente();
+    const auto testi = testiDelProgramma();
+    ASSERT_FALSE(testi.isEmpty());
+    QStringList mancanti;
+    for (const auto& t : testi)
+        if (!righe.contains(vm::chiave_traduzione(t.testo)))
+            mancanti << QStringLiteral("%1: \"%2\"").arg(t.dove, t.testo);
+    EXPECT_TRUE(mancanti.isEmpty()) << "No row in data/lang/*.tsv for:\n"
+                                    << mancanti.join(u'\n').toStdString();
+}
+
+TEST(TabellaTraduzioni, BuiltTableGivesEveryRowBack) {
+    const auto righe = tabelleSorgente();
+    ASSERT_FALSE(righe.isEmpty());
+    auto& s = vm::stato();
+    const auto salvato = s;
+    vm::imposta_cartelle(QStringLiteral(VELMAR_PROGRAM_DIR));
+    s.lingua = QStringLiteral("inglese");
+    vm::azzera_traduzioni();
+    for (auto it = righe.cbegin(); it != righe.cend(); ++it)
+        EXPECT_EQ(vm::traduci(it.key()), it.value()) << it.key().toStdString();
+    s = salvato;
+    vm::azzera_traduzioni();
+}
+
+} // namespace

@@ -1,0 +1,136 @@
+#include "core/db/database.h"
+#include "core/shell/lingua.h"
+#include "core/shell/stato.h"
+#include "core/shell/traduci.h"
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A program folder with a translation table of a few rows.
+class Traduci : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        vm::imposta_cartelle(dir.path());
+        vm::stato().lingua = vm::kInglese;
+        vm::stato().lingua_origine = vm::kItaliano;
+        vm::azzera_traduzioni();
+        scrivi({{"Entra", "Enter"},
+                {"Impossibile effettuare l`aggiornamento.", "Unable to update."},
+                {"Analizzare", "Analyse"},
+                {"analizzare1", "Analyse 1"},
+                {"Vuoto", QVariant()},
+                {"  Doppio ", "First"},
+                {"doppio", "Second"}});
+    }
+    void TearDown() override { vm::azzera_traduzioni(); }
+
+    void scrivi(const QList<std::pair<QString, QVariant>>& righe) {
+        const auto file = std::filesystem::path(dir.path().toStdString()) / "lang.mdb";
+        std::filesystem::remove(file);
+        auto db = vm::db::Database::create(file);
+        db.createTable("traduzioni", {{"italiano"}, {"inglese"}});
+        for (const auto& [it, en] : righe) db.exec(R"(INSERT INTO "traduzioni" VALUES (?, ?))", {it, en});
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(Traduci, MatchesTheNormalisedTextExactly) {
+    struct Caso { QString testo, atteso; };
+    const QList<Caso> casi = {
+        {"Entra", "Enter"},
+        {"  ENTRA  ", "Enter"},                                        // case and spaces
+        {"Impossibile effettuare l'aggiornamento.", "Unable to update."}, // apostrophe as backtick
+        {"Analizzare?", "Analizzare?"},                                // no pattern match
+        {"Analizzare*", "Analizzare*"},
+        {"[Entra", "[Entra"},                                          // no failing query
+        {"Sconosciuto", "Sconosciuto"},                                // no row: unchanged
+        {"Vuoto", ""},                                                 // empty target column
+        {"Doppio", "First"},                                           // first row wins
+    };
+    for (const auto& c : casi) EXPECT_EQ(vm::traduci(c.testo), c.atteso) << c.testo.toStdString();
+}
+
+TEST_F(Traduci, ItalianGivesTheStoredItalianText) {
+    vm::stato().lingua = vm::kItaliano;
+    EXPECT_EQ(vm::traduci(" entra"), "Entra");
+    EXPECT_EQ(vm::traduci("impossibile effettuare l'aggiornamento."), "Impossibile effettuare l`aggiornamento.");
+}
+
+TEST_F(Traduci, ReadsTheTableOncePerLanguage) {
+    EXPECT_EQ(vm::traduci("Entra"), "Enter");
+    scrivi({{"Entra", "Come in"}});
+    EXPECT_EQ(vm::traduci("Entra"), "Enter");  // still the table read before
+    vm::stato().lingua = vm::kItaliano;
+    EXPECT_EQ(vm::traduci("Entra"), "Entra");
+    vm::stato().lingua = vm::kInglese;
+    EXPECT_EQ(vm::traduci("Entra"), "Come in");  // read again after the change of language
+}
+
+TEST_F(Traduci, UnknownLanguageOrMissingTableLeavesTextsAsWritten) {
+    vm::stato().lingua = "inglese\" FROM x; --";
+    EXPECT_EQ(vm::traduci("Entra"), "Entra");
+    vm::stato().lingua = vm::kInglese;
+    std::filesystem::remove(std::filesystem::path(dir.path().toStdString()) / "lang.mdb");
+    vm::azzera_traduzioni();
+    EXPECT_EQ(vm::traduci("Entra"), "Entra");
+    QFile rotto(dir.filePath("lang.mdb"));
+    ASSERT_TRUE(rotto.open(QIODevice::WriteOnly));
+    rotto.write("not a database");
+    rotto.close();
+    vm::azzera_traduzioni();
+    EXPECT_EQ(vm::traduci("Entra"), "Entra");
+}
+
+class Lingua : public ::testing::Test {
+protected:
+    void SetUp() override { vm::imposta_cartelle(dir.path()); }
+    QByteArray contenuto() {
+        QFile f(dir.filePath("lang"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void scrivi(const QByteArray& b) {
+        QFile f(dir.filePath("lang"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(b);
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(Lingua, MissingFileIsCreatedItalian) {
+    vm::stato().lingua = vm::kInglese;
+    vm::carica_lingua();
+    EXPECT_EQ(vm::stato().lingua, vm::kItaliano);
+    EXPECT_EQ(vm::stato().lingua_origine, vm::kItaliano);
+    EXPECT_EQ(contenuto(), "\"italiano\"\r\n");
+}
+
+TEST_F(Lingua, FileIsReadAndAnUnknownLanguageMeansItalian) {
+    const QList<std::pair<QByteArray, QString>> casi = {
+        {"\"inglese\"\r\n", vm::kInglese}, {"\"italiano\"\r\n", vm::kItaliano},
+        {"\"francese\"\r\n", vm::kItaliano}, {"", vm::kItaliano}};
+    for (const auto& [file, lingua] : casi) {
+        scrivi(file);
+        vm::carica_lingua();
+        EXPECT_EQ(vm::stato().lingua, lingua) << file.toStdString();
+        EXPECT_EQ(vm::stato().lingua_origine, vm::kItaliano);
+        EXPECT_EQ(contenuto(), file);  // never rewritten at start
+    }
+}
+
+TEST_F(Lingua, ChangeMovesTheOldLanguageToTheOriginAndRewritesTheFile) {
+    vm::carica_lingua();
+    EXPECT_TRUE(vm::cambia_lingua(vm::kInglese));
+    EXPECT_EQ(vm::stato().lingua, vm::kInglese);
+    EXPECT_EQ(vm::stato().lingua_origine, vm::kItaliano);
+    EXPECT_EQ(contenuto(), "\"inglese\"\r\n");
+    EXPECT_TRUE(vm::cambia_lingua(vm::kItaliano));
+    EXPECT_EQ(vm::stato().lingua_origine, vm::kInglese);
+    EXPECT_EQ(contenuto(), "\"italiano\"\r\n");
+    EXPECT_EQ(vm::leggi_file_lingua(vm::file_lingua()), vm::kItaliano);
+}
+
+} // namespace
