@@ -2,8 +2,8 @@
 // Usage: crea_lang <lang.mdb> <table.tsv>...
 // Each line of a source table: the Italian text, a TAB, the English text (UTF-8). Blank lines and
 // lines beginning with '#' are skipped. Apostrophes of the Italian text are stored as backticks.
-// A line without exactly one TAB, or one Italian text given two different English texts, stops
-// the build with the file and line.
+// A line without exactly one TAB stops the build with the file and line; an Italian text given two
+// different English texts is reported and the first (in file-name order) holds.
 #include "core/db/database.h"
 #include "core/shell/traduci.h"
 #include <QFile>
@@ -43,9 +43,8 @@ bool leggi(const QString& file, QList<Riga>& righe, QHash<QString, qsizetype>& i
         auto it = indice.constFind(chiave);
         if (it != indice.constEnd()) {
             if (righe[*it].inglese != r.inglese) {
-                std::fprintf(stderr, "%s: \"%s\" already translated differently at %s\n", qPrintable(dove),
-                             qPrintable(r.italiano), qPrintable(righe[*it].origine));
-                ok = false;
+                std::fprintf(stderr, "%s: warning: \"%s\" already translated differently at %s (kept)\n",
+                             qPrintable(dove), qPrintable(r.italiano), qPrintable(righe[*it].origine));
             }
             continue;
         }

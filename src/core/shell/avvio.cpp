@@ -1,5 +1,6 @@
 #include "core/shell/avvio.h"
 #include "core/db/database.h"
+#include "core/shell/liste.h"
 #include "core/shell/stato.h"
 #include "core/text/formats.h"
 #include "core/text/seqtext.h"
@@ -29,8 +30,8 @@ void avvio_archivi() {
     imposta_cartelle(stato().cartella_programma);
     std::error_code ec;
     fs::remove(cartella(stato().percorso_archivi) / "list.dat", ec);
-    // The archive list files are rebuilt here (crea_liste, then ordina_liste) once the list
-    // builder is part of the engine.
+    crea_liste();
+    ordina_liste();
 }
 
 void prepara_cartella_sistemi() {

@@ -38,7 +38,8 @@ TEST_F(Avvio, SystemsFolderIsMadeAndTheUnnamedSystemDropped) {
 TEST_F(Avvio, ListOfArchivesIsDeletedBeforeTheRebuild) {
     scrivi("archivi/list.dat", "\"ca0001.mdb\"\r\n");
     vm::avvio_archivi();
-    EXPECT_FALSE(QFile::exists(dir.filePath("archivi/list.dat")));
+    QFile lista(dir.filePath("archivi/list.dat"));  // rebuilt from the archives there are: none
+    EXPECT_TRUE(!lista.open(QIODevice::ReadOnly) || !lista.readAll().contains("ca0001"));
     EXPECT_EQ(vm::stato().percorso_archivi, QDir(dir.path()).absolutePath() + "/archivi/");
 }
 

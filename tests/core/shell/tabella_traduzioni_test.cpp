@@ -73,7 +73,9 @@ QHash<QString, QString> tabelleSorgente() {
             if (linea.endsWith(u'\r')) linea.chop(1);
             if (linea.trimmed().isEmpty() || linea.startsWith(u'#')) continue;
             const QStringList campi = linea.split(u'\t');
-            if (campi.size() == 2) righe.insert(vm::chiave_traduzione(campi[0]), campi[1]);
+            // The first row of a text holds, as in the built table.
+            if (campi.size() == 2 && !righe.contains(vm::chiave_traduzione(campi[0])))
+                righe.insert(vm::chiave_traduzione(campi[0]), campi[1]);
         }
     }
     return righe;
