@@ -1,0 +1,43 @@
+#include "ui/shell/frmRisultatiTempoReale.h"
+
+#include "core/shell/impostazioni.h"
+#include "core/shell/traduci.h"
+#include "core/text/formats.h"
+#include "ui/shell/registry.h"
+
+#include <QPushButton>
+#include <QTextBrowser>
+
+namespace vm::ui {
+
+VM_REGISTER_WINDOW(frmRisultatiTempoReale);
+
+namespace {
+using fmt::twips;
+}
+
+frmRisultatiTempoReale::frmRisultatiTempoReale(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setWindowTitle(traduci("RISULTATI IN TEMPO REALE"));
+    setFixedSize(twips(10470), twips(9180));
+
+    WebBrowser1 = new QTextBrowser(this);
+    WebBrowser1->setObjectName("WebBrowser1");
+    WebBrowser1->setGeometry(twips(240), twips(240), twips(9975), twips(8175));
+    WebBrowser1->setOpenLinks(false);
+    WebBrowser1->setOpenExternalLinks(true);
+    const QString pagina = indirizzo(sito, percorso).toString();
+    if (pagina.isEmpty()) {
+        WebBrowser1->setPlainText(traduci("Indirizzo della pagina dei risultati non impostato."));
+    } else {
+        WebBrowser1->setHtml(QString("<p style='font-size:large'><a href=\"%1\">%2</a></p>")
+                                 .arg(pagina.toHtmlEscaped(), pagina.toHtmlEscaped()));
+    }
+
+    Command1 = new QPushButton(traduci("CHIUDI"), this);
+    Command1->setObjectName("Command1");
+    Command1->setGeometry(twips(4560), twips(8640), twips(1455), twips(375));
+    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+}
+
+} // namespace vm::ui
