@@ -1,0 +1,90 @@
+#include "core/betting/denaro.h"
+
+#include "core/text/formats.h"
+
+#include <algorithm>
+
+namespace vm {
+
+double costo_scommessa(double puntata_netta, double tassa_percento) {
+    return puntata_netta * (1 + tassa_percento / 100);
+}
+
+double vincita_scommessa(double puntata_netta, double quota, double bonus_percento) {
+    return puntata_netta * quota * (1 + bonus_percento / 100);
+}
+
+std::optional<double> resa_percento(double vincita, double da_pagare) {
+    if (!(da_pagare > 0)) return std::nullopt;
+    return (vincita - da_pagare) * 100 / da_pagare;
+}
+
+float puntata_record(double puntata_netta, double tassa_percento) {
+    return float(puntata_netta * tassa_percento / 100 + puntata_netta);
+}
+
+double quota_sviluppo(float prodotto) { return fmt::roundHalfEven(double(prodotto), 2); }
+
+void ContoScommesse::aggiungi(double puntata_netta, double quota) {
+    const double vincita = vincita_scommessa(puntata_netta, quota, bonus_);
+    if (scommesse_ == 0) {
+        massima_ = minima_ = vincita;
+    } else {
+        massima_ = std::max(massima_, vincita);
+        minima_ = std::min(minima_, vincita);
+    }
+    ++scommesse_;
+    nette_ += puntata_netta;
+    da_pagare_ += costo_scommessa(puntata_netta, tassa_);
+    possibile_ += vincita;
+}
+
+std::optional<double> ContoScommesse::resa_massima() const {
+    if (!scommesse_) return std::nullopt;
+    return resa_percento(massima_, da_pagare_);
+}
+
+std::optional<double> ContoScommesse::resa_minima() const {
+    if (!scommesse_) return std::nullopt;
+    return resa_percento(minima_, da_pagare_);
+}
+
+QString testo_importo(double importo) { return fmt::money(importo); }
+
+QString testo_resa(const std::optional<double>& resa) {
+    return resa ? fmt::money(*resa) + QLatin1Char('%') : QString();
+}
+
+QString testo_numero(float x) { return fmt::singleText(x); }
+
+QStringList lista_puntate_sviluppo() {
+    QStringList lista;
+    lista.reserve(11518);
+    for (int centesimi = 10; centesimi <= 50095; centesimi += 5)
+        lista << fmt::format(centesimi / 100.0, "##0.00");
+    for (int euro = 501; euro <= 2000; ++euro) lista << fmt::format(euro, "##0.00");
+    return lista;
+}
+
+QStringList lista_puntate_scommessa() {
+    QStringList lista;
+    lista.reserve(2000);
+    for (int euro = 1; euro <= 2000; ++euro) lista << fmt::format(euro, "##0.00");
+    return lista;
+}
+
+QStringList lista_bonus() {
+    QStringList lista;
+    lista.reserve(11901);
+    // A running sum of 0.01 steps: its drift keeps 119.00 as the last choice.
+    for (double x = 0; x <= 119.01; x += 0.01) lista << fmt::format(x, "#0.00");
+    return lista;
+}
+
+QStringList lista_tasse() {
+    QStringList lista;
+    for (int t = 0; t <= 20; ++t) lista << QString::number(t);
+    return lista;
+}
+
+} // namespace vm

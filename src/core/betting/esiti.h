@@ -1,0 +1,52 @@
+#pragma once
+// Whether a football event came true, from the goals of a played match.
+#include <QString>
+
+#include <array>
+#include <optional>
+
+#include "core/betting/eventi.h"
+
+namespace vm {
+
+enum class Esito {
+    non_valutato,  // no rule, or a goal value the rule needs is missing
+    vero,          // the event came true
+    falso,         // the event did not come true
+};
+
+// Goals of one match; a missing value means "no result".
+struct Risultato {
+    std::optional<int> casa;       // home team, full time
+    std::optional<int> ospite;     // away team, full time
+    std::optional<int> casa_pt;    // home team, half time
+    std::optional<int> ospite_pt;  // away team, half time
+};
+
+// The handicap setting: `valore` goals (single precision, -5..5 in halves) added to the home
+// team (`su_casa`) or to the away team.
+struct Handicap {
+    bool su_casa = true;
+    float valore = -1.0f;
+    // From the two texts of the settings file: side "1" is the home team, any other text the
+    // away team; the value is read with '.' as decimal separator.
+    static Handicap da_testi(const QString& lato, const QString& valore);
+};
+
+// A goal cell of the probability grid: empty gives no result; otherwise its leading number
+// ('.' as decimal separator, 0 when the text does not begin with a number) rounded to a whole
+// number; a value of -1, or one beyond a 16-bit whole number, is no result too.
+std::optional<int> gol_da_testo(const QString& testo);
+
+// The outcome of event `codice` (3..65). The handicap rules (codes 9 to 11) need `handicap`;
+// without it they are not evaluated (the caller reports the unreadable setting).
+Esito esito_evento(int codice, const Risultato& r, const std::optional<Handicap>& handicap);
+// The same, choosing the rule by its key (`evento_chiave`): a key that names no rule gives
+// non_valutato.
+Esito esito_chiave(const QString& chiave, const Risultato& r,
+                   const std::optional<Handicap>& handicap);
+// Outcomes of all 63 events, element c - 3 for code c.
+std::array<Esito, numero_eventi> esiti_partita(const Risultato& r,
+                                               const std::optional<Handicap>& handicap);
+
+} // namespace vm

@@ -1,0 +1,309 @@
+#include "core/filters/valutatore.h"
+
+#include <algorithm>
+#include <thread>
+
+namespace vm {
+namespace {
+
+// Bit c set when code(c) == c, counts 0..20.
+std::uint32_t ammessi_di(const std::array<std::int16_t, max_righe + 1>& codici) {
+    std::uint32_t bits = 0;
+    for (int c = 0; c <= max_righe; ++c)
+        if (codici[c] == c) bits |= std::uint32_t(1) << c;
+    return bits;
+}
+
+PannelloAndLink compila(const TabelleAndLink& t, int L, int A, int righe) {
+    PannelloAndLink p;
+    for (int m = 1; m <= righe; ++m) {
+        const std::int16_t codice = t.and_eventi[L][A][m];
+        p.eventi[m] = codice;
+        if (codice == 0) p.ponti |= riga_bit(m);
+        else if (codice != riga_fuori) p.righe |= riga_bit(m);
+    }
+    p.usa_ammessi = t.and_usa_ammessi[L][A] == -1;
+    p.usa_consecutivi = t.and_usa_consecutivi[L][A] == -1;
+    p.ammessi = ammessi_di(t.and_ammessi[L][A]);
+    p.consecutivi = ammessi_di(t.and_consecutivi[L][A]);
+    return p;
+}
+
+} // namespace
+
+ValutatoreAndLink::ValutatoreAndLink(const TabelleAndLink& t, int righe_in_gioco)
+    : righe_in_gioco_(std::clamp(righe_in_gioco, 0, max_righe)) {
+    for (int s = 0; s <= max_link; ++s)
+        if (t.and_partite[0][s] == s) tlink_ |= std::uint32_t(1) << s;
+
+    const int numero = std::clamp<int>(t.num_and_link[0], 0, max_link);
+    for (int L = 1; L <= numero; ++L) {
+        Link l;
+        l.primo = int(pannelli_.size());
+        l.numero = std::clamp<int>(t.num_and_link[L], 0, max_pannelli);
+        l.da = t.link_da_a[L][0];
+        l.a = t.link_da_a[L][1];
+        int sempre = 0;  // panels that test no row: they hold for every bet
+        for (int A = 1; A <= l.numero; ++A) {
+            PannelloAndLink p = compila(t, L, A, righe_in_gioco_);
+            if (!p.usa_ammessi && !p.usa_consecutivi) ++sempre;
+            else pannelli_.push_back(p);
+        }
+        // Panels that always hold are counted here once and for all.
+        l.da -= sempre;
+        l.a -= sempre;
+        l.numero -= sempre;
+        if (l.a < 0 || l.da > l.numero || l.da > l.a) l.costante = 0;
+        else if (l.da <= 0 && l.a >= l.numero) l.costante = 1;
+        link_.push_back(l);
+    }
+}
+
+bool ValutatoreAndLink::passa_codici(std::span<const int> codici) const {
+    return passa([codici](const PannelloAndLink& p) {
+        MascheraRighe colpite = 0;
+        for (MascheraRighe righe = p.righe; righe; righe &= righe - 1) {
+            const int m = std::countr_zero(righe);
+            if (std::size_t(m) <= codici.size() && codici[m - 1] == p.eventi[m]) colpite |= riga_bit(m);
+        }
+        return colpite;
+    });
+}
+
+// ---- batch filtering of match sets ----
+//
+// Bets are judged a block at a time, panel by panel: every panel is one tight loop over the
+// block. A panel that tests only its Ammessi row needs a popcount; one that tests its
+// Consecutivi row reads its verdict from a table indexed by the bet's hits packed in the
+// panel's row order (worked out once per panel when the batch is large enough). After each Link
+// the bets whose verdict the T-Link already settles leave the block.
+
+struct PannelloPiano {
+    enum Modo : std::uint8_t { conteggio, tabella, diretto };
+    MascheraRighe righe = 0;
+    Modo modo = conteggio;
+    std::uint32_t ammessi = 0;          // conteggio: bit j, count j passes
+    std::size_t tabella_inizio = 0;     // tabella: verdicts by packed hits
+    const PannelloAndLink* p = nullptr; // diretto
+};
+
+struct ValutatoreAndLink::Piano {
+    struct LinkPiano {
+        int primo = 0, numero = 0, da = 0, a = 0, costante = -1;
+    };
+    std::vector<PannelloPiano> pannelli;
+    std::vector<LinkPiano> link;
+    std::vector<std::uint8_t> tabelle;
+    std::uint32_t tlink = 0;
+};
+
+namespace {
+
+// Longest run of ones in x, where bit i may follow bit i - 1 only when bit i of `segue` is set.
+int corsa_massima(std::uint32_t x, std::uint32_t segue) {
+    int r = 0;
+    for (; x; x &= (x << 1) & segue) ++r;
+    return r;
+}
+
+// Verdicts of a panel for every subset x of its rows, x packed in row order.
+void tabella_pannello(const PannelloAndLink& p, std::vector<std::uint8_t>& tabelle) {
+    std::uint32_t segue = 0;  // bit i: packed row i continues row i - 1 (only 0-coded rows between)
+    int i = 0, precedente = -1;
+    for (MascheraRighe righe = p.righe; righe; righe &= righe - 1, ++i) {
+        const int m = std::countr_zero(righe);
+        if (precedente >= 0) {
+            const MascheraRighe tra = (riga_bit(m) - 1) & ~((riga_bit(precedente) << 1) - 1);
+            if ((tra & ~p.ponti) == 0) segue |= std::uint32_t(1) << i;
+        }
+        precedente = m;
+    }
+    const std::uint32_t quanti = std::uint32_t(1) << i;
+    for (std::uint32_t x = 0; x < quanti; ++x) {
+        const bool regge = (!p.usa_ammessi || ((p.ammessi >> std::popcount(x)) & 1)) &&
+                           ((p.consecutivi >> corsa_massima(x, segue)) & 1);
+        tabelle.push_back(regge ? 1 : 0);
+    }
+}
+
+struct PextSoftware {
+    std::uint32_t operator()(std::uint32_t x, std::uint32_t maschera) const {
+        std::uint32_t r = 0;
+        for (std::uint32_t bit = 1; maschera; maschera &= maschera - 1, bit <<= 1)
+            if (x & maschera & (~maschera + 1)) r |= bit;
+        return r;
+    }
+};
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define VM_PEXT_HARDWARE 1
+struct PextHardware {
+    __attribute__((target("bmi2"))) std::uint32_t operator()(std::uint32_t x, std::uint32_t m) const {
+        return __builtin_ia32_pext_si(x, m);
+    }
+};
+#endif
+
+constexpr std::size_t blocco = 1024;
+
+template <class Pext>
+inline void filtra_blocco(const ValutatoreAndLink::Piano& piano, const MascheraRighe* scommesse,
+                          std::uint8_t* esiti, std::size_t n) {
+    MascheraRighe bet[blocco];
+    std::uint16_t pos[blocco];
+    std::uint8_t s[blocco], cnt[blocco];
+    for (std::size_t j = 0; j < n; ++j) {
+        bet[j] = scommesse[j];
+        pos[j] = std::uint16_t(j);
+        s[j] = 0;
+    }
+    std::size_t vivi = n;
+    const int nl = int(piano.link.size());
+    const Pext pext;
+    for (int li = 0; li < nl; ++li) {
+        // Bets whose verdict no longer depends on the Links left.
+        const std::uint32_t ampiezza = (std::uint32_t(2) << (nl - li)) - 1;
+        std::size_t restano = 0;
+        for (std::size_t j = 0; j < vivi; ++j) {
+            const std::uint32_t raggiungibili = ampiezza << s[j];
+            const std::uint32_t ammessi = piano.tlink & raggiungibili;
+            if (ammessi == 0 || ammessi == raggiungibili) {
+                esiti[pos[j]] = ammessi != 0;
+            } else {
+                bet[restano] = bet[j];
+                pos[restano] = pos[j];
+                s[restano] = s[j];
+                ++restano;
+            }
+        }
+        vivi = restano;
+        if (vivi == 0) return;
+
+        const auto& l = piano.link[li];
+        if (l.costante >= 0) {
+            for (std::size_t j = 0; j < vivi; ++j) s[j] += std::uint8_t(l.costante);
+            continue;
+        }
+        std::fill(cnt, cnt + vivi, std::uint8_t(0));
+        for (int a = 0; a < l.numero; ++a) {
+            const PannelloPiano& p = piano.pannelli[l.primo + a];
+            const MascheraRighe righe = p.righe;
+            switch (p.modo) {
+            case PannelloPiano::conteggio: {
+                const std::uint32_t ammessi = p.ammessi;
+                for (std::size_t j = 0; j < vivi; ++j)
+                    cnt[j] += std::uint8_t((ammessi >> std::popcount(bet[j] & righe)) & 1);
+                break;
+            }
+            case PannelloPiano::tabella: {
+                const std::uint8_t* tabella = piano.tabelle.data() + p.tabella_inizio;
+                for (std::size_t j = 0; j < vivi; ++j) cnt[j] += tabella[pext(bet[j], righe)];
+                break;
+            }
+            case PannelloPiano::diretto:
+                for (std::size_t j = 0; j < vivi; ++j) cnt[j] += std::uint8_t(p.p->regge(bet[j]));
+                break;
+            }
+        }
+        for (std::size_t j = 0; j < vivi; ++j) s[j] += std::uint8_t(cnt[j] >= l.da && cnt[j] <= l.a);
+    }
+    for (std::size_t j = 0; j < vivi; ++j) esiti[pos[j]] = (piano.tlink >> s[j]) & 1;
+}
+
+template <class Pext>
+inline void filtra_tratto(const ValutatoreAndLink::Piano& piano, const MascheraRighe* scommesse,
+                          std::uint8_t* esiti, std::size_t n) {
+    for (std::size_t i = 0; i < n; i += blocco)
+        filtra_blocco<Pext>(piano, scommesse + i, esiti + i, std::min(blocco, n - i));
+}
+
+void filtra_tratto_base(const ValutatoreAndLink::Piano& piano, const MascheraRighe* scommesse,
+                        std::uint8_t* esiti, std::size_t n) {
+    filtra_tratto<PextSoftware>(piano, scommesse, esiti, n);
+}
+
+#ifdef VM_PEXT_HARDWARE
+__attribute__((flatten, target("bmi2,popcnt"))) void filtra_tratto_bmi2(
+    const ValutatoreAndLink::Piano& piano, const MascheraRighe* scommesse, std::uint8_t* esiti,
+    std::size_t n) {
+    filtra_tratto<PextHardware>(piano, scommesse, esiti, n);
+}
+#endif
+
+bool pext_veloce() {
+#ifdef VM_PEXT_HARDWARE
+    // Some processors emulate the instruction slowly; those lack the later extensions too.
+    static const bool si = __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("avx2");
+    return si;
+#else
+    return false;
+#endif
+}
+
+} // namespace
+
+ValutatoreAndLink::Piano ValutatoreAndLink::piano(std::size_t scommesse, bool pext) const {
+    Piano piano;
+    piano.tlink = tlink_;
+    for (const Link& l : link_) {
+        piano.link.push_back({int(piano.pannelli.size()), l.numero, l.da, l.a, l.costante});
+        for (int a = 0; a < l.numero; ++a) {
+            const PannelloAndLink& p = pannelli_[l.primo + a];
+            PannelloPiano pp;
+            pp.righe = p.righe;
+            const int k = std::popcount(p.righe);
+            if (!p.usa_consecutivi) {
+                pp.modo = PannelloPiano::conteggio;
+                pp.ammessi = p.ammessi;
+            } else if (pext && k <= 16 && (std::size_t(1) << k) * 4 <= scommesse) {
+                pp.modo = PannelloPiano::tabella;
+                pp.tabella_inizio = piano.tabelle.size();
+                tabella_pannello(p, piano.tabelle);
+            } else {
+                pp.modo = PannelloPiano::diretto;
+                pp.p = &p;
+            }
+            piano.pannelli.push_back(pp);
+        }
+    }
+    return piano;
+}
+
+void ValutatoreAndLink::filtra_insiemi(std::span<const MascheraRighe> scommesse,
+                                       std::span<std::uint8_t> esiti) const {
+    const std::size_t n = std::min(scommesse.size(), esiti.size());
+    const bool pext = pext_veloce();
+    const Piano p = piano(n, pext);
+    auto tratto = pext ?
+#ifdef VM_PEXT_HARDWARE
+                       &filtra_tratto_bmi2
+#else
+                       &filtra_tratto_base
+#endif
+                       : &filtra_tratto_base;
+
+    constexpr std::size_t minimo_per_filo = 1 << 15;
+    const std::size_t fili = std::clamp<std::size_t>(
+        std::min<std::size_t>(std::thread::hardware_concurrency(), n / minimo_per_filo), 1, 64);
+    if (fili == 1) {
+        tratto(p, scommesse.data(), esiti.data(), n);
+        return;
+    }
+    std::vector<std::thread> lavoro;
+    const std::size_t passo = (n + fili - 1) / fili;
+    for (std::size_t inizio = 0; inizio < n; inizio += passo)
+        lavoro.emplace_back(tratto, std::cref(p), scommesse.data() + inizio, esiti.data() + inizio,
+                            std::min(passo, n - inizio));
+    for (auto& t : lavoro) t.join();
+}
+
+std::vector<std::uint32_t> ValutatoreAndLink::passanti(std::span<const MascheraRighe> scommesse) const {
+    std::vector<std::uint8_t> esiti(scommesse.size());
+    filtra_insiemi(scommesse, esiti);
+    std::vector<std::uint32_t> posizioni;
+    for (std::size_t i = 0; i < esiti.size(); ++i)
+        if (esiti[i]) posizioni.push_back(std::uint32_t(i));
+    return posizioni;
+}
+
+} // namespace vm

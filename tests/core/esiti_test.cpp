@@ -1,0 +1,132 @@
+#include "core/betting/esiti.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <set>
+
+using vm::Esito;
+
+namespace {
+
+// The expected outcome worked out from what each event means, reading its catalogue texts
+// (type and value), not from the rule table.
+QChar segno(double casa, double ospite) {
+    return casa > ospite ? u'1' : (casa == ospite ? u'X' : u'2');
+}
+
+std::optional<bool> atteso(int codice, const vm::Risultato& r, const vm::Handicap& hnd) {
+    const QString tipo = vm::evento_tipologia(codice);
+    const QString v = vm::evento_valore(codice);
+    const bool pt = r.casa_pt && r.ospite_pt;
+    if (tipo == "R.P.(45°)") {
+        if (!pt) return std::nullopt;
+        return v[0] == segno(*r.casa_pt, *r.ospite_pt);
+    }
+    if (!r.casa || !r.ospite) return std::nullopt;
+    const int H = *r.casa, A = *r.ospite, T = H + A;
+    if (tipo == "R.F.(90°)") return v[0] == segno(H, A);
+    if (tipo == "R.H.(90°)")
+        return v[0] == segno(H + (hnd.su_casa ? hnd.valore : 0), A + (hnd.su_casa ? 0 : hnd.valore));
+    if (tipo == "D.Chance") return v.contains(segno(H, A));
+    if (tipo == "Segna") return (v == "A" ? H : A) > 0;
+    if (tipo == "Non Segna") return (v == "A" ? H : A) == 0;
+    if (tipo == "GG/NG") return (H > 0 && A > 0) == (v == "GG");
+    if (tipo == "Somma Gol") {
+        if (v == "Pari" || v == "Disp") return (T % 2 == 0) == (v == "Pari");
+        if (v.endsWith("+")) return T >= v.left(1).toInt();             // "3G+", "4G+"
+        if (v.contains('/')) return T >= v.left(1).toInt() && T <= v.mid(2, 1).toInt();  // "0/1G"
+        return T == v.left(1).toInt();                                   // "2G"
+    }
+    if (tipo == "Und./Over") return (T < 2.5) == (v == "Und.");
+    if (tipo == "Par/Fin") {
+        if (!pt) return std::nullopt;
+        return v[0] == segno(*r.casa_pt, *r.ospite_pt) && v[2] == segno(H, A);
+    }
+    // Exact results: the value names the score; "Altri" is every score no other value names.
+    const QString punteggio = QString("%1-%2").arg(H).arg(A);
+    if (v != "Altri") return v == punteggio;
+    for (int c = 40; c <= 64; ++c)
+        if (vm::evento_valore(c) == punteggio) return false;
+    return true;
+}
+
+Esito come_esito(std::optional<bool> b) {
+    return !b ? Esito::non_valutato : (*b ? Esito::vero : Esito::falso);
+}
+
+void verifica(const vm::Risultato& r, const vm::Handicap& hnd) {
+    const auto esiti = vm::esiti_partita(r, hnd);
+    for (int c = vm::primo_evento; c <= vm::ultimo_evento; ++c)
+        ASSERT_EQ(esiti[c - vm::primo_evento], come_esito(atteso(c, r, hnd)))
+            << "code " << c << " score " << r.casa.value_or(-1) << "-" << r.ospite.value_or(-1)
+            << " half time " << r.casa_pt.value_or(-1) << "-" << r.ospite_pt.value_or(-1)
+            << " handicap " << (hnd.su_casa ? "home " : "away ") << hnd.valore;
+}
+
+} // namespace
+
+TEST(Esiti, EveryScoreUpToFiveWithAndWithoutHalfTimeAndEveryHandicap) {
+    std::vector<vm::Handicap> handicap;
+    for (bool casa : {true, false})
+        for (int meta = -10; meta <= 10; ++meta)
+            if (meta != 0) handicap.push_back({casa, meta / 2.0f});
+
+    for (int H = 0; H <= 5; ++H)
+        for (int A = 0; A <= 5; ++A) {
+            for (const vm::Handicap& hnd : handicap) ASSERT_NO_FATAL_FAILURE(verifica({H, A, {}, {}}, hnd));
+            for (int h = 0; h <= H; ++h)
+                for (int a = 0; a <= A; ++a) ASSERT_NO_FATAL_FAILURE(verifica({H, A, h, a}, {true, -1.0f}));
+            // Half-time goals alone: only the half-time result can be judged.
+            ASSERT_NO_FATAL_FAILURE(verifica({{}, {}, H, A}, {false, 1.5f}));
+        }
+}
+
+TEST(Esiti, TrueEventsOfSomeMatches) {
+    auto veri = [](const vm::Risultato& r, vm::Handicap hnd) {
+        std::set<QString> chiavi;
+        for (int c = vm::primo_evento; c <= vm::ultimo_evento; ++c)
+            if (vm::esito_evento(c, r, hnd) == Esito::vero) chiavi.insert(vm::evento_chiave(c));
+        return chiavi;
+    };
+    using S = std::set<QString>;
+    EXPECT_EQ(veri({0, 0, 0, 0}, {true, -1}),
+              (S{"X", "PX", "H2", "1X", "X2", "nonsegnaA", "nonsegnaB", "NG", "0/1G", "0/3G", "Pari",
+                 "Under", "X/X", "0-0"}));
+    EXPECT_EQ(veri({2, 1, 0, 1}, {true, -1}),
+              (S{"1", "P2", "HX", "1X", "12", "segnaA", "segnaB", "GG", "2/3G", "3G+", "0/3G", "Disp.",
+                 "Over", "2/1", "2-1"}));
+    EXPECT_EQ(vm::esito_chiave("HX", {2, 1, {}, {}}, vm::Handicap{false, 1}), Esito::vero);
+    EXPECT_EQ(veri({5, 0, {}, {}}, {true, 0.5f}),
+              (S{"1", "H1", "1X", "12", "segnaA", "nonsegnaB", "NG", "3G+", "4G+", "Disp.", "Over", "A"}));
+    EXPECT_EQ(vm::esito_chiave("A", {4, 4, {}, {}}, {}), Esito::falso);
+    EXPECT_EQ(vm::esito_chiave("4-4", {4, 4, {}, {}}, {}), Esito::vero);
+}
+
+TEST(Esiti, UnknownKeysAndMissingSettingsAreNotJudged) {
+    const vm::Risultato r{1, 0, 1, 0};
+    EXPECT_EQ(vm::esito_chiave("Partite", r, vm::Handicap{}), Esito::non_valutato);
+    EXPECT_EQ(vm::esito_evento(2, r, vm::Handicap{}), Esito::non_valutato);
+    EXPECT_EQ(vm::esito_evento(66, r, vm::Handicap{}), Esito::non_valutato);
+    EXPECT_EQ(vm::esito_evento(9, r, std::nullopt), Esito::non_valutato);
+    EXPECT_EQ(vm::esito_evento(3, r, std::nullopt), Esito::vero);
+}
+
+TEST(Esiti, HandicapSettingAndGoalCellsReadFromTexts) {
+    const auto casa = vm::Handicap::da_testi("1", "-1.5");
+    EXPECT_TRUE(casa.su_casa);
+    EXPECT_FLOAT_EQ(casa.valore, -1.5f);
+    const auto fuori = vm::Handicap::da_testi("2", "0.5");
+    EXPECT_FALSE(fuori.su_casa);
+    EXPECT_FLOAT_EQ(fuori.valore, 0.5f);
+    EXPECT_FALSE(vm::Handicap::da_testi("x", "1").su_casa);
+
+    EXPECT_EQ(vm::gol_da_testo(""), std::nullopt);
+    EXPECT_EQ(vm::gol_da_testo("-1"), std::nullopt);
+    EXPECT_EQ(vm::gol_da_testo("99999"), std::nullopt);  // beyond a 16-bit whole number
+    EXPECT_EQ(vm::gol_da_testo("3"), 3);
+    EXPECT_EQ(vm::gol_da_testo("2.5"), 2);
+    EXPECT_EQ(vm::gol_da_testo("3.5"), 4);
+    EXPECT_EQ(vm::gol_da_testo("abc"), 0);  // letters only read as 0 goals
+    EXPECT_EQ(vm::gol_da_testo("2 (rig.)"), 2);
+}
