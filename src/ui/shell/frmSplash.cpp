@@ -59,7 +59,7 @@ frmSplash::frmSplash() {
 
     lblVersion = new QLabel(QStringLiteral("Versione"), this);
     lblVersion->setObjectName("lblVersion");
-    lblVersion->setGeometry(440, 230, 140, 20);
+    lblVersion->setGeometry(440, 200, 140, 20);
     lblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblVersion->setFont(QFont(QStringLiteral("Liberation Sans"), 10, QFont::Bold));
     lblVersion->setAutoFillBackground(true);

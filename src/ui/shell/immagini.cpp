@@ -61,8 +61,8 @@ QPixmap immagine_splash(const QString& lingua) {
     // the pitch: white lines in the lower part
     p.setPen(QPen(QColor(255, 255, 255, 90), 2));
     p.setBrush(Qt::NoBrush);
-    p.drawLine(0, 300, 600, 300);
-    p.drawEllipse(QPointF(300, 360), 70, 40);
+    p.drawLine(0, 318, 600, 318);
+    p.drawEllipse(QPointF(300, 372), 70, 34);
     bandiera(p, QRectF(430, 30, 140, 84), 10, 6);
     pallone(p, QPointF(110, 120), 62);
 

@@ -1,0 +1,333 @@
+#include "programma.h"
+#include "core/shell/stato.h"
+#include "core/shell/traduci.h"
+#include "ui/shell/MDIForm1.h"
+#include "ui/shell/avvio.h"
+#include "ui/shell/frmSplash.h"
+#include "ui/shell/principale.h"
+#include "ui/shell/registry.h"
+#include "ui/shell/traduzione_finestra.h"
+#include <QAction>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using vm::ui::frmSplash;
+using vm::ui::MDIForm1;
+using vm::ui::Registry;
+
+namespace {
+
+class frmprova_shell : public QWidget {
+public:
+    frmprova_shell() { resize(300, 200); }
+};
+
+// The main menu bar: each top entry and its items, in order.
+const QList<std::pair<QString, QStringList>> kMenu = {
+    {"mnufile", {"mnuapri", "mnunuovasc", "mnunuovascF1", "mnuhandicap", "mnuLingua", "mnuesci"}},
+    {"mnuarchivi", {"mnucampionato_crea", "mnucampionato_seleziona", "mnucompetizioni", "mnuformula1", "mnuaggiorna",
+                    "mnuNotificaAggiornamenti"}},
+    {"mnu_velmora", {"mnusccalcio", "mnuscformula1"}},
+    {"mnuqorv", {}},
+    {"mnuguida", {"mnugiudalinea", "mnuprimoutilizzo", "mnuinfo", "mnulink"}},
+    {"mnupronostici", {"mnuAlta", "mnuMedia"}},
+    {"RisultatiTempoReale", {}},
+};
+
+class Principale : public ProgrammaDiProva {
+protected:
+    // Program start, then the user enters with the splash window's button.
+    MDIForm1* entra() {
+        vm::ui::avvia_programma_principale(dir.path());
+        auto* s = Registry::instance().find<frmSplash>("frmSplash");
+        if (!s) return nullptr;
+        QTest::mouseClick(s->Command1, Qt::LeftButton);
+        smaltisci();
+        return vm::ui::principale();
+    }
+    static QStringList nomi(const QList<QAction*>& azioni) {
+        QStringList l;
+        for (QAction* a : azioni)
+            if (!a->isSeparator()) l << a->objectName();
+        return l;
+    }
+};
+
+TEST_F(Principale, StartShowsTheSplashThenTheMainWindowWithItsMenus) {
+    vm::ui::avvia_programma_principale(dir.path());
+    EXPECT_EQ(leggi("lang"), "\"italiano\"\r\n");
+    auto* s = Registry::instance().find<frmSplash>("frmSplash");
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->isVisible());
+    EXPECT_EQ(s->Command1->text(), "Entra");
+    EXPECT_EQ(s->lblVersion->text(), "Versione " VELMAR_VERSIONE_PROVA);
+    EXPECT_TRUE(s->Timer2->isActive());
+    EXPECT_EQ(s->Timer2->interval(), 25000);
+    auto* m = vm::ui::principale();
+    ASSERT_NE(m, nullptr);  // loaded by the splash, still hidden
+    EXPECT_FALSE(m->isVisible());
+    EXPECT_TRUE(m->Timer1->isActive());
+
+    QTest::mouseClick(s->Command1, Qt::LeftButton);
+    smaltisci();
+    EXPECT_FALSE(vm::ui::form_caricata("frmSplash"));
+    ASSERT_EQ(vm::ui::principale(), m);
+    EXPECT_TRUE(m->isVisible());
+    EXPECT_EQ(m->windowTitle(), "Velmora Zentar 2012");
+    EXPECT_TRUE(QDir(file("sistemi")).exists());
+
+    QStringList barra;
+    for (const auto& [top, voci] : kMenu) {
+        barra << top;
+        QAction* a = m->voce(top);
+        ASSERT_NE(a, nullptr) << top.toStdString();
+        if (a->menu()) {
+            EXPECT_TRUE(a->isEnabled());
+            EXPECT_EQ(nomi(a->menu()->actions()), voci) << top.toStdString();
+        }
+    }
+    EXPECT_EQ(nomi(m->menuBar()->actions()), barra);
+    EXPECT_EQ(nomi(m->voce("mnuLingua")->menu()->actions()), QStringList({"mnuItaliano", "mnuInglese"}));
+    EXPECT_EQ(m->voce("mnufile")->text(), "    &File    ");
+    EXPECT_EQ(m->voce("mnucampionato_seleziona")->text(), "&Gestione  Campionato e Classifica");
+    EXPECT_TRUE(m->voce("mnuItaliano")->isChecked());
+    EXPECT_FALSE(m->voce("mnuInglese")->isChecked());
+    EXPECT_TRUE(m->voce("mnuNotificaAggiornamenti")->isChecked());
+    EXPECT_TRUE(m->voce("mnuprimoutilizzo")->isVisible());
+}
+
+TEST_F(Principale, AnyKeyOrTheTimerEntersToo) {
+    for (int modo = 0; modo < 2; ++modo) {
+        vm::ui::avvia_programma_principale(dir.path());
+        auto* s = Registry::instance().find<frmSplash>("frmSplash");
+        ASSERT_NE(s, nullptr);
+        if (modo == 0) QTest::keyClick(s->Command1, Qt::Key_A);
+        else s->Timer2_Timer();
+        smaltisci();
+        EXPECT_FALSE(vm::ui::form_caricata("frmSplash"));
+        ASSERT_NE(vm::ui::principale(), nullptr);
+        EXPECT_TRUE(vm::ui::principale()->isVisible());
+        Registry::instance().unload("MDIForm1");
+        smaltisci();
+    }
+}
+
+TEST_F(Principale, InfoShowsTheSplashAsAboutBox) {
+    MDIForm1* m = entra();
+    ASSERT_NE(m, nullptr);
+    m->hide();  // shown again only if the start-up step runs
+    m->voce("mnuinfo")->trigger();
+    auto* s = Registry::instance().find<frmSplash>("frmSplash");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->Command1->text(), "Esci");
+    QTest::mouseClick(s->Command1, Qt::LeftButton);
+    smaltisci();
+    EXPECT_FALSE(vm::ui::form_caricata("frmSplash"));
+    EXPECT_FALSE(m->isVisible());
+    // a key closes it and runs the start-up step
+    m->voce("mnuinfo")->trigger();
+    QTest::keyClick(Registry::instance().find<frmSplash>("frmSplash"), Qt::Key_Space);
+    smaltisci();
+    EXPECT_TRUE(m->isVisible());
+}
+
+TEST_F(Principale, EnglishSwitchesEveryCaptionAndBack) {
+    MDIForm1* m = entra();
+    ASSERT_NE(m, nullptr);
+    QHash<QAction*, QString> italiano;
+    for (QAction* a : m->voci()) italiano.insert(a, a->text());
+
+    m->voce("mnuInglese")->trigger();
+    EXPECT_EQ(leggi("lang"), "\"inglese\"\r\n");
+    EXPECT_EQ(vm::stato().lingua_origine, "italiano");
+    EXPECT_TRUE(m->voce("mnuInglese")->isChecked());
+    EXPECT_FALSE(m->voce("mnuItaliano")->isChecked());
+    EXPECT_EQ(m->windowTitle(), "Velmora Zentar 2012");
+    EXPECT_EQ(m->voce("mnuarchivi")->text(), "    &Archives    ");
+    EXPECT_EQ(m->voce("mnuqorv")->text(), "    &Sure Bet    ");
+    EXPECT_EQ(m->voce("mnuapri")->text(), "&Open Bet");
+    EXPECT_FALSE(m->voce("mnuprimoutilizzo")->isVisible());
+    for (QAction* a : m->voci()) {
+        if (a->objectName() == "mnulink") continue;  // the maker's name, a setting
+        EXPECT_TRUE(vm::traduzione_presente(vm::ui::testo_design(a))) << a->objectName().toStdString();
+        if (a->objectName() != "mnufile") {
+            EXPECT_NE(a->text(), italiano[a]) << a->objectName().toStdString();
+        }
+    }
+
+    m->voce("mnuItaliano")->trigger();
+    EXPECT_EQ(leggi("lang"), "\"italiano\"\r\n");
+    EXPECT_EQ(vm::stato().lingua_origine, "inglese");
+    for (QAction* a : m->voci()) EXPECT_EQ(a->text(), italiano[a]) << a->objectName().toStdString();
+    EXPECT_TRUE(m->voce("mnuprimoutilizzo")->isVisible());
+}
+
+TEST_F(Principale, StartsInEnglishFromTheLanguageFile) {
+    QFile f(file("lang"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("\"inglese\"\r\n");
+    f.close();
+    MDIForm1* m = entra();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->voce("mnufile")->text(), "    &File    ");
+    EXPECT_EQ(m->voce("mnu_velmora")->text(), "    &Betting Management    ");
+    EXPECT_TRUE(m->voce("mnuInglese")->isChecked());
+    EXPECT_FALSE(m->voce("mnuItaliano")->isChecked());
+}
+
+TEST_F(Principale, ItemsOpenOnlyWindowsThatExist) {
+    MDIForm1* m = entra();
+    ASSERT_NE(m, nullptr);
+    const QList<std::pair<const char*, QStringList>> richieste = {
+        {"mnuapri", {"frmapri"}},
+        {"mnunuovasc", {"Form_scelta_camp", "frmvelmora"}},
+        {"mnusccalcio", {"Form_scelta_camp", "frmvelmora"}},
+        {"mnuAlta", {"Form_scelta_camp", "frmvelmora"}},
+        {"mnunuovascF1", {"Form_f1e", "Form_f1g"}},
+        {"mnuhandicap", {"Form_handicap"}},
+        {"mnucampionato_crea", {"frmcampionati"}},
+        {"mnucampionato_seleziona", {"frmcampionati"}},
+        {"mnucompetizioni", {"Form_coppa"}},
+        {"mnuformula1", {"Form_f1"}},
+    };
+    m->aggiorna_voci();
+    for (const auto& [voce, finestre] : richieste) {
+        bool dichiarate = true;
+        for (const QString& f : finestre) dichiarate = dichiarate && Registry::instance().declared(f);
+        EXPECT_EQ(m->voce(voce)->isEnabled(), dichiarate) << voce;
+    }
+    // programs of the program folder: not there, so their items are off
+    EXPECT_FALSE(m->voce("mnuqorv")->isEnabled());
+    EXPECT_FALSE(m->voce("mnugiudalinea")->isEnabled());
+    EXPECT_EQ(m->voce("mnuaggiorna")->isEnabled(), vm::ui::comando_dichiarato("mnuaggiorna_Click"));
+    for (const char* v : {"mnuItaliano", "mnuInglese", "mnuesci", "mnuinfo", "mnulink", "mnuprimoutilizzo",
+                          "mnuNotificaAggiornamenti", "RisultatiTempoReale"})
+        EXPECT_TRUE(m->voce(v)->isEnabled()) << v;
+}
+
+TEST_F(Principale, ChildWindowsLiveInTheWorkspace) {
+    MDIForm1* m = entra();
+    ASSERT_NE(m, nullptr);
+    Registry::instance().declare("frmprova_shell", [] { return new frmprova_shell; });
+    QWidget* w = vm::ui::mostra_figlia("frmprova_shell");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(vm::ui::mostra_figlia("frmprova_shell"), w);
+    ASSERT_EQ(m->area()->subWindowList().size(), 1);
+    EXPECT_EQ(m->area()->subWindowList().first()->widget(), w);
+    EXPECT_TRUE(w->isVisible());
+    m->area()->subWindowList().first()->close();  // the frame's close button
+    smaltisci();
+    EXPECT_FALSE(vm::ui::form_caricata("frmprova_shell"));
+    EXPECT_TRUE(m->area()->subWindowList().isEmpty());
+    vm::ui::mostra_figlia("frmprova_shell");
+    Registry::instance().unload("frmprova_shell");
+    smaltisci();
+    EXPECT_TRUE(m->area()->subWindowList().isEmpty());
+    EXPECT_EQ(vm::ui::mostra_figlia("sconosciuta"), nullptr);
+}
+
+TEST_F(Principale, WorkingWindowsDisableThreeMenus) {
+    MDIForm1* m = entra();
+    ASSERT_NE(m, nullptr);
+    vm::ui::disabilita_menu();
+    for (const char* v : {"mnufile", "mnuarchivi", "mnu_velmora"}) EXPECT_FALSE(m->voce(v)->isEnabled()) << v;
+    for (const char* v : {"mnuguida", "mnupronostici", "RisultatiTempoReale"}) EXPECT_TRUE(m->voce(v)->isEnabled()) << v;
+    vm::ui::disabilita_menu();
+    vm::ui::abilita_menu();  // not counted: one call enables them again
+    for (const char* v : {"mnufile", "mnuarchivi", "mnu_velmora"}) EXPECT_TRUE(m->voce(v)->isEnabled()) << v;
+}
+
+TEST_F(Principale, PagesOpenAtTheAddressesOfTheSettings) {
+    MDIForm1* m = entra();
+    ASSERT_NE(m, nullptr);
+    m->voce("RisultatiTempoReale")->trigger();
+    m->voce("mnuprimoutilizzo")->trigger();
+    m->voce("mnulink")->trigger();
+    m->goto_velmora_HP();
+    m->voce("mnuInglese")->trigger();
+    m->voce("mnulink")->trigger();
+    m->voce("mnugiudalinea")->trigger();
+    const QStringList attese = {
+        "https://livescore.velmora-zentar.example/soccer/livescores/",
+        "https://www.velmora-zentar.example/download/Primi_Passi.pdf",
+        "https://www.velmora-zentar.example/",
+        "https://www.velmora-zentar.example/velmora.htm",
+        "https://en.velmora-zentar.example/",
+        "https://en.velmora-zentar.example/download/manual.pdf",
+    };
+    QStringList aperte;
+    for (const QUrl& u : pagine.aperte) aperte << u.toString();
+    EXPECT_EQ(aperte, attese);
+}
+
+TEST_F(Principale, UpdateNoticeSwitchAndBlinking) {
+    MDIForm1* m = entra();
+    ASSERT_NE(m, nullptr);
+    m->voce("mnuNotificaAggiornamenti")->trigger();
+    EXPECT_FALSE(m->voce("mnuNotificaAggiornamenti")->isChecked());
+    EXPECT_TRUE(QFile::exists(file("nomess")));
+    EXPECT_FALSE(m->Timer1->isActive());
+    m->voce("mnuNotificaAggiornamenti")->trigger();
+    EXPECT_FALSE(QFile::exists(file("nomess")));
+    EXPECT_TRUE(m->Timer1->isActive());
+
+    m->Picture1->show();
+    const bool prima = m->Label1->isVisibleTo(m->Picture1);
+    m->Timer2_Timer();
+    EXPECT_NE(m->Label1->isVisibleTo(m->Picture1), prima);
+    m->Pct_big->show();
+    m->Timer2_Timer();
+    EXPECT_FALSE(m->Picture1->isVisibleTo(m));
+}
+
+TEST_F(Principale, LastUpdateDateAndNoticeMarkerAtStart) {
+    QFile f(file("archivi/lstupd"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("15/03/2012\r\n");
+    f.close();
+    QFile n(file("nomess"));
+    ASSERT_TRUE(n.open(QIODevice::WriteOnly));
+    n.close();
+    MDIForm1* m = entra();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->voce("mnuaggiorna")->text(), "Aggiorna Archivi &on Line  (Ultimo Agg. 15/03/2012)");
+    EXPECT_FALSE(m->Timer1->isActive());
+    EXPECT_FALSE(m->voce("mnuNotificaAggiornamenti")->isChecked());
+    m->voce("mnuInglese")->trigger();
+    EXPECT_EQ(m->voce("mnuaggiorna")->text(), "Update Archives &on Line  (Last Update 15/03/2012)");
+}
+
+TEST_F(Principale, EsciClosesTheWorkingWindowsAndEndsTheProgram) {
+    MDIForm1* m = entra();
+    ASSERT_NE(m, nullptr);
+    Registry::instance().declare("frmprova_shell", [] { return new frmprova_shell; });
+    vm::ui::mostra_figlia("frmprova_shell");
+    m->voce("mnuesci")->trigger();
+    smaltisci();
+    EXPECT_EQ(terminazioni, 1);
+    EXPECT_FALSE(vm::ui::form_caricata("frmprova_shell"));
+    EXPECT_FALSE(vm::ui::form_caricata("MDIForm1"));
+}
+
+TEST_F(Principale, MessageBoxesCarryTheProgramTitleAndTranslatedText) {
+    vm::ui::avvia_programma_principale(dir.path());
+    vm::stato().lingua = "inglese";
+    EXPECT_EQ(vm::ui::msgbox("Entra"), QMessageBox::Yes);
+    EXPECT_TRUE(vm::ui::domanda("Esci", vm::ui::TitoloMessaggio::Programma));
+    vm::ui::msgbox("Testo senza riga", QMessageBox::Warning, QMessageBox::Ok, vm::ui::TitoloMessaggio::Nessuno);
+    ASSERT_EQ(risposte.ricevuti.size(), 3);
+    EXPECT_EQ(risposte.ricevuti[0].testo, "Enter");
+    EXPECT_EQ(risposte.ricevuti[0].titolo, "Velmora Zentar 2012");
+    EXPECT_EQ(risposte.ricevuti[1].testo, "Exit");
+    EXPECT_EQ(risposte.ricevuti[1].titolo, "Velmora Zentar");
+    EXPECT_EQ(risposte.ricevuti[1].pulsanti, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(risposte.ricevuti[2].testo, "Testo senza riga");
+    EXPECT_EQ(risposte.ricevuti[2].titolo, "");
+}
+
+} // namespace

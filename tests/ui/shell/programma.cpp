@@ -1,0 +1,40 @@
+#include "programma.h"
+#include "core/shell/stato.h"
+#include "core/shell/traduci.h"
+#include "ui/shell/principale.h"
+#include "ui/shell/registry.h"
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+
+void ProgrammaDiProva::SetUp() {
+    ASSERT_TRUE(dir.isValid());
+    for (const char* f : {"lang.mdb", "velmar.ini"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VELMAR_PROGRAM_DIR "/") + f, dir.filePath(f))) << f;
+    QDir(dir.path()).mkdir("archivi");
+    vm::stato() = vm::StatoProgramma{};
+    vm::azzera_traduzioni();
+    vm::ui::imposta_terminazione([this] { ++terminazioni; });
+    for (const char* s : {"http", "https"}) QDesktopServices::setUrlHandler(s, &pagine, "apri");
+}
+
+void ProgrammaDiProva::TearDown() {
+    auto& r = vm::ui::Registry::instance();
+    r.unload(QStringLiteral("MDIForm1"));
+    r.unload(QStringLiteral("frmSplash"));
+    smaltisci();
+    for (const char* s : {"http", "https"}) QDesktopServices::unsetUrlHandler(s);
+    vm::ui::imposta_terminazione({});
+    vm::azzera_traduzioni();
+}
+
+void ProgrammaDiProva::smaltisci() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+QByteArray ProgrammaDiProva::leggi(const QString& nome) const {
+    QFile f(dir.filePath(nome));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
