@@ -4,6 +4,8 @@
 #include "ui/shell/registry.h"
 
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -47,5 +49,19 @@ TEST(FormProgressBar, NeverAnnouncesCompletionUntilTheCallerSaysSo) {
     form_ProgressBar* again = form_ProgressBar::mostra();  // a fresh window starts from 0
     EXPECT_EQ(again->GRProgress1->Value(), 0);
     EXPECT_TRUE(again->GRProgress1->findChild<QLabel*>("lblMessage")->isHidden());
+    form_ProgressBar::scarica();
+}
+
+TEST(FormProgressBar, InTheWorkspaceItIsBorderlessAndCentredAboveTheMiddle) {
+    QMdiArea area;
+    area.resize(900, 700);
+    area.show();
+    auto* w = Registry::instance().get<form_ProgressBar>("form_ProgressBar");
+    QMdiSubWindow* s = area.addSubWindow(w);
+    s->show();
+    EXPECT_TRUE(s->windowFlags() & Qt::FramelessWindowHint);
+    const QRect v = area.viewport()->rect();
+    EXPECT_NEAR(s->geometry().center().x(), v.center().x(), 2);
+    EXPECT_NEAR(s->geometry().center().y(), v.center().y() - 53, 2);
     form_ProgressBar::scarica();
 }

@@ -3,11 +3,15 @@
 #include "core/shell/traduci.h"
 #include "core/text/formats.h"
 #include "ui/common/attesa.h"
+#include "ui/common/cornice.h"
 #include "ui/common/grprogress.h"
+#include "ui/shell/principale.h"
 #include "ui/shell/registry.h"
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -38,6 +42,7 @@ form_ProgressBar::form_ProgressBar(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus) {
     setFixedSize(twips(9375), twips(1155));
     setAttribute(Qt::WA_ShowWithoutActivating);
+    stile_cornice(this, Qt::FramelessWindowHint);
 
     auto* Shape1 = new Shape(this);
     Shape1->setObjectName("Shape1");
@@ -61,12 +66,22 @@ form_ProgressBar::form_ProgressBar(QWidget* parent)
     Timer1->setInterval(500);
     connect(Timer1, &QTimer::timeout, this, &form_ProgressBar::Timer1_Timer);
     Timer1->start();
+}
 
-    // Centred across the screen and 800 twips above its middle.
-    if (const QScreen* s = QGuiApplication::primaryScreen()) {
-        const QRect g = s->geometry();
-        move(g.x() + g.width() / 2 - width() / 2, g.y() + g.height() / 2 - height() / 2 - twips(800));
+// Centred across and 800 twips above the middle of the main window's workspace (of the screen
+// when it is shown on its own).
+void form_ProgressBar::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    QWidget* finestra = this;
+    QRect area;
+    if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget()); s && s->mdiArea()) {
+        finestra = s;
+        area = s->mdiArea()->viewport()->rect();
+    } else if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
+        area = schermo->geometry();
     }
+    finestra->move(area.x() + area.width() / 2 - finestra->width() / 2,
+                   area.y() + area.height() / 2 - finestra->height() / 2 - twips(800));
 }
 
 void form_ProgressBar::Timer1_Timer() {
@@ -79,10 +94,10 @@ void form_ProgressBar::completato() {
 }
 
 form_ProgressBar* form_ProgressBar::mostra() {
-    auto* w = Registry::instance().get<form_ProgressBar>("form_ProgressBar");
+    auto* w = qobject_cast<form_ProgressBar*>(mostra_figlia("form_ProgressBar"));
     if (!w) return nullptr;
-    w->show();
     w->raise();
+    if (auto* s = qobject_cast<QMdiSubWindow*>(w->parentWidget())) s->raise();
     DoEventsOra();
     return w;
 }

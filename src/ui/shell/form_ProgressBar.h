@@ -17,7 +17,8 @@ class form_ProgressBar : public QWidget {
 public:
     explicit form_ProgressBar(QWidget* parent = nullptr);
 
-    // Shows the window without waiting (bringing it forward when already shown) and lets it paint.
+    // Shows the window without waiting (bringing it forward when already shown) and lets it paint;
+    // in the main window's workspace when there is one.
     static form_ProgressBar* mostra();
     // Unloads it; nothing happens when it is not loaded.
     static void scarica();
@@ -30,6 +31,9 @@ public:
     // One step of the count (what each tick of Timer1 does): the value grows by one, stopping one
     // short of the maximum, which only completato() reaches.
     void Timer1_Timer();
+
+protected:
+    void showEvent(QShowEvent* e) override;
 
 private:
     QLabel* Label52;

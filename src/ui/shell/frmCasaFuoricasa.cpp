@@ -2,6 +2,7 @@
 
 #include "core/shell/traduci.h"
 #include "core/text/formats.h"
+#include "ui/common/cornice.h"
 #include "ui/common/flexgrid.h"
 #include "ui/shell/registry.h"
 
@@ -48,6 +49,7 @@ FlexGrid* griglia(QWidget* parent, const char* name, const QRect& r) {
 frmCasaFuoricasa::frmCasaFuoricasa(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setWindowTitle(traduci("STATISTICHE SQUADRE C./F.C."));
+    stile_cornice(this, Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(twips(3660), twips(7320));
     setAutoFillBackground(true);
     QPalette p = palette();

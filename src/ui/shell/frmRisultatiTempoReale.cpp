@@ -3,6 +3,7 @@
 #include "core/shell/impostazioni.h"
 #include "core/shell/traduci.h"
 #include "core/text/formats.h"
+#include "ui/common/cornice.h"
 #include "ui/shell/registry.h"
 
 #include <QPushButton>
@@ -19,6 +20,7 @@ using fmt::twips;
 frmRisultatiTempoReale::frmRisultatiTempoReale(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setWindowTitle(traduci("RISULTATI IN TEMPO REALE"));
+    stile_cornice(this, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(twips(10470), twips(9180));
 
     WebBrowser1 = new QTextBrowser(this);

@@ -1,0 +1,15 @@
+#pragma once
+// A window shown in the main window's workspace is wrapped in a frame that the workspace makes
+// (a QMdiSubWindow), with a title bar and every button. stile_cornice gives that frame the
+// window's own style instead: borderless, title without buttons, close button only...
+#include <Qt>
+
+class QWidget;
+
+namespace vm::ui {
+
+// Applies `flags` to the frame of `finestra` whenever it is placed in a workspace frame (now, if it
+// already is).
+void stile_cornice(QWidget* finestra, Qt::WindowFlags flags);
+
+} // namespace vm::ui
