@@ -7,13 +7,13 @@
 #include "core/shell/traduci.h"
 #include "core/text/formats.h"
 #include "ui/shell/MDIForm1.h"
+#include "ui/common/attesa.h"
+#include "ui/shell/form_ProgressBar.h"
 #include "ui/shell/frmSplash.h"
 #include "ui/shell/principale.h"
 #include "ui/shell/procedure.h"
 #include "ui/shell/registry.h"
-#include <QCoreApplication>
 #include <QDesktopServices>
-#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -22,16 +22,6 @@ namespace vm::ui {
 namespace {
 
 using fmt::twips;
-
-class Clessidra {
-public:
-    Clessidra() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Clessidra() { QGuiApplication::restoreOverrideCursor(); }
-    Clessidra(const Clessidra&) = delete;
-    Clessidra& operator=(const Clessidra&) = delete;
-};
-
-void eventi() { QCoreApplication::processEvents(); }
 
 // A control of a window by its name ("Label2_0" for item 0 of the array Label2).
 QWidget* controllo(QWidget* finestra, const char* nome) {
@@ -66,7 +56,7 @@ void MDIForm1::pronostici(const QString& tipo) {
     {
         FinestraBloccata b(this);
         setWindowTitle(traduci(QStringLiteral("Velmora Zentar")) + QStringLiteral(" 2012"));
-        if (Registry::instance().declared(QStringLiteral("form_ProgressBar"))) mostra_figlia(QStringLiteral("form_ProgressBar"));
+        form_ProgressBar::mostra();
         stato().tipo_pronostici = tipo;
         disabilita_menu();
         scelta = mostra_figlia(QStringLiteral("Form_scelta_camp"));
@@ -83,19 +73,19 @@ void MDIForm1::pronostici(const QString& tipo) {
         sposta(controllo(scelta, "cmdconferma_camp"), 1200, 1500);
         sposta(controllo(scelta, "Command5_0"), 1200, 150);
         centra_form(scelta);
-        eventi();
+        DoEventsOra();
     }
     {
-        Clessidra c;
-        eventi();
+        CursoreAttesa c;
+        DoEventsOra();
         chiama(scelta, "campionati_tutti");
         chiama(scelta, "carica_combo_scelta_giornata");
         if (auto* o = controllo(scelta, "Option1_0")) o->hide();
-        Registry::instance().unload(QStringLiteral("form_ProgressBar"));
+        form_ProgressBar::scarica();
         mostra_figlia(QStringLiteral("Form_scelta_camp"));
         FinestraBloccata b(this);
         apri_frmvelmora();
-        eventi();
+        DoEventsOra();
     }
 }
 
@@ -116,15 +106,15 @@ void MDIForm1::mnusccalcio_Click() {
         }
         if (auto* p = controllo(scelta, "Picture6")) p->show();
         if (auto* p = controllo(scelta, "Pic_progress")) p->raise();
-        eventi();
+        DoEventsOra();
     }
-    Clessidra c;
-    eventi();
+    CursoreAttesa c;
+    DoEventsOra();
     chiama(scelta, "campionati_tutti");
     chiama(scelta, "carica_combo_scelta_giornata");
     FinestraBloccata b(this);
     apri_frmvelmora();
-    eventi();
+    DoEventsOra();
 }
 
 void MDIForm1::mnunuovasc_Click() { mnusccalcio_Click(); }
@@ -135,30 +125,30 @@ void MDIForm1::mnuscformula1_Click() {
         setWindowTitle(traduci(QStringLiteral("Velmora Zentar")));
         disabilita_menu();
         mostra_figlia(QStringLiteral("Form_f1e"));
-        eventi();
+        DoEventsOra();
     }
-    Clessidra c;
-    eventi();
+    CursoreAttesa c;
+    DoEventsOra();
     FinestraBloccata b(this);
     QWidget* g = mostra_figlia(QStringLiteral("Form_f1g"));
     chiama(g, "iniz_f1");
     centra_form(g);
-    eventi();
+    DoEventsOra();
 }
 
 void MDIForm1::mnunuovascF1_Click() { mnuscformula1_Click(); }
 
 void MDIForm1::apri_campionati(bool crea) {
-    Clessidra c;
+    CursoreAttesa c;
     FinestraBloccata b(this);
     Registry::instance().unload(QStringLiteral("frmcampionati"));
     QWidget* w = mostra_figlia(QStringLiteral("frmcampionati"));
     if (!w) return;
     chiama(w, "iniz_cmpionati", -1);
     if (crea) chiama(w, "modo_crea");
-    eventi();
+    DoEventsOra();
     disabilita_menu();
-    eventi();
+    DoEventsOra();
 }
 
 void MDIForm1::mnucampionato_crea_Click() { apri_campionati(true); }
@@ -167,20 +157,20 @@ void MDIForm1::mnucampionato_seleziona_Click() { apri_campionati(false); }
 void MDIForm1::mnuapri_Click() {
     area_->closeAllSubWindows();
     Registry::instance().unload(QStringLiteral("frmSplash"));
-    Clessidra c;
+    CursoreAttesa c;
     FinestraBloccata b(this);
     QWidget* w = mostra_figlia(QStringLiteral("frmapri"));
     if (!w) return;
     sposta_figlia(w, twips(250), twips(250));
     w->setProperty("Tag", QStringLiteral("apri"));
     chiama(w, "iniz_frmapri");
-    eventi();
+    DoEventsOra();
 }
 
 void MDIForm1::mostra_soltanto(const QString& finestra) {
     FinestraBloccata b(this);
     mostra_figlia(finestra);
-    eventi();
+    DoEventsOra();
 }
 
 void MDIForm1::mnucompetizioni_Click() { mostra_soltanto(QStringLiteral("Form_coppa")); }

@@ -62,7 +62,7 @@ QPixmap immagine_splash(const QString& lingua) {
     p.setPen(QPen(QColor(255, 255, 255, 90), 2));
     p.setBrush(Qt::NoBrush);
     p.drawLine(0, 318, 600, 318);
-    p.drawEllipse(QPointF(300, 372), 70, 34);
+    p.drawEllipse(QPointF(300, 406), 60, 30);
     bandiera(p, QRectF(430, 30, 140, 84), 10, 6);
     pallone(p, QPointF(110, 120), 62);
 

@@ -172,8 +172,17 @@ TEST_F(Principale, StartsInEnglishFromTheLanguageFile) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("\"inglese\"\r\n");
     f.close();
-    MDIForm1* m = entra();
+    vm::ui::avvia_programma_principale(dir.path());
+    auto* s = Registry::instance().find<frmSplash>("frmSplash");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->Command1->text(), "Enter");
+    EXPECT_EQ(s->lblVersion->text(), "Version " VELMAR_VERSIONE_PROVA);
+    QTest::mouseClick(s->Command1, Qt::LeftButton);
+    smaltisci();
+    MDIForm1* m = vm::ui::principale();
     ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(m->isVisible());
+    EXPECT_EQ(vm::stato().lingua_origine, "italiano");
     EXPECT_EQ(m->voce("mnufile")->text(), "    &File    ");
     EXPECT_EQ(m->voce("mnu_velmora")->text(), "    &Betting Management    ");
     EXPECT_TRUE(m->voce("mnuInglese")->isChecked());
