@@ -26,7 +26,6 @@ frmRisultatiTempoReale::frmRisultatiTempoReale(QWidget* parent)
     WebBrowser1 = new QTextBrowser(this);
     WebBrowser1->setObjectName("WebBrowser1");
     WebBrowser1->setGeometry(twips(240), twips(240), twips(9975), twips(8175));
-    WebBrowser1->setOpenLinks(false);
     WebBrowser1->setOpenExternalLinks(true);
     const QString pagina = indirizzo(sito, percorso).toString();
     if (pagina.isEmpty()) {

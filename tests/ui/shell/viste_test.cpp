@@ -1,0 +1,65 @@
+#include "programma.h"
+
+#include "core/shell/stato.h"
+#include "ui/common/flexgrid.h"
+#include "ui/common/grprogress.h"
+#include "ui/shell/form_ProgressBar.h"
+#include "ui/shell/frmCasaFuoricasa.h"
+#include "ui/shell/frmRisultatiTempoReale.h"
+#include "ui/shell/registry.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+
+using namespace vm::ui;
+
+namespace {
+class Viste : public ProgrammaDiProva {
+protected:
+    void SetUp() override {
+        ProgrammaDiProva::SetUp();
+        vm::imposta_cartelle(dir.path());
+    }
+    void TearDown() override {
+        for (const char* f : {"form_ProgressBar", "frmCasaFuoricasa", "frmRisultatiTempoReale"})
+            Registry::instance().unload(f);
+        ProgrammaDiProva::TearDown();
+    }
+};
+} // namespace
+
+TEST_F(Viste, InEnglishTheTextsAreTranslatedButTheBarMessagesStayItalian) {
+    vm::stato().lingua = "inglese";
+    form_ProgressBar* busy = form_ProgressBar::mostra();
+    ASSERT_NE(busy, nullptr);
+    EXPECT_EQ(busy->findChild<QLabel*>("Label52")->text(), "Processing data, please wait...");
+    EXPECT_EQ(busy->GRProgress1->MaxMessage(), "ELABORAZIONE COMPLETATA");
+    EXPECT_EQ(busy->GRProgress1->MinMessage(), "VALORE MINIMO RAGGIUNTO");
+
+    auto* cf = Registry::instance().get<frmCasaFuoricasa>("frmCasaFuoricasa");
+    EXPECT_EQ(cf->windowTitle(), "HOME/AWAY TEAM STATISTICS");
+    EXPECT_EQ(cf->findChild<QLabel*>("SkinLabel1")->text(), "HOME TEAM RESULTS");
+    EXPECT_EQ(cf->findChild<QLabel*>("SkinLabel2")->text(), "AWAY TEAM RESULTS");
+    EXPECT_EQ(cf->findChild<QPushButton*>("Command1")->text(), "CLOSE");
+    EXPECT_EQ(cf->MSFlexGrid2->TextMatrix(0, 0), "Date");
+    EXPECT_EQ(cf->MSFlexGrid2->TextMatrix(0, 2), "1st H.");
+}
+
+TEST_F(Viste, TheLiveResultsLinkOpensThePageInTheUsersBrowser) {
+    auto* w = Registry::instance().get<frmRisultatiTempoReale>("frmRisultatiTempoReale");
+    ASSERT_NE(w, nullptr);
+    w->show();
+    QTextBrowser* b = w->WebBrowser1;
+    const QString testo = b->toPlainText();
+    ASSERT_TRUE(testo.contains("/Livescore-italia.htm")) << testo.toStdString();
+    QTextCursor c(b->document());
+    c.setPosition(2);
+    const QPoint sul_link = b->cursorRect(c).center();
+    QTest::mouseClick(b->viewport(), Qt::LeftButton, {}, sul_link);
+    ASSERT_EQ(pagine.aperte.size(), 1);
+    EXPECT_EQ(pagine.aperte[0].path(), "/Livescore-italia.htm");
+    EXPECT_TRUE(form_caricata("frmRisultatiTempoReale"));  // the window stays
+}
