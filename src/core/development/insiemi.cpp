@@ -10,6 +10,38 @@ std::uint64_t Filtrate::totale(Gruppi gruppi) const {
     return t;
 }
 
+Filtrate filtra(const Sviluppo& sviluppo, Gruppi gruppi, const GiudizioGruppo& giudizio) {
+    Filtrate f;
+    for (int k = gruppo_minimo; k <= gruppo_massimo; ++k) {
+        if (!gruppi.test(k) || !sviluppo.sviluppato(k)) continue;
+        f.valutati.set(k);
+        const auto& scommesse = sviluppo.gruppo(k).scommesse;
+        std::vector<std::uint32_t> insiemi(scommesse.size());
+        for (std::size_t j = 0; j < scommesse.size(); ++j) insiemi[j] = scommesse[j].partite();
+        std::vector<std::uint8_t> esiti(insiemi.size());
+        giudizio(insiemi, esiti);
+        for (std::uint32_t j = 0; j < esiti.size(); ++j) {
+            if (!esiti[j]) continue;
+            f.numeri[k].push_back(j + 1);
+            for (std::uint32_t b = insiemi[j]; b; b &= b - 1) ++f.presenze[k][std::countr_zero(b)];
+        }
+    }
+    return f;
+}
+
+Filtrate filtra(const Sviluppo& sviluppo, Gruppi gruppi, const GiudizioScommessa& passa) {
+    return filtra(sviluppo, gruppi, [&passa](std::span<const std::uint32_t> insiemi, std::span<std::uint8_t> esiti) {
+        for (std::size_t j = 0; j < insiemi.size(); ++j) esiti[j] = passa(insiemi[j]) ? 1 : 0;
+    });
+}
+
+Ridotte filtra_ridotte(const Sviluppo& sviluppo, const Ridotte& ridotte, const GiudizioScommessa& passa) {
+    Ridotte r{ridotte.k, {}};
+    for (std::uint32_t numero : ridotte.numeri)
+        if (passa(sviluppo.scommessa(ridotte.k, numero).partite())) r.numeri.push_back(numero);
+    return r;
+}
+
 Presenze presenze_di(const Sviluppo& sviluppo, int k, const std::vector<std::uint32_t>& numeri) {
     Presenze p{};
     for (std::uint32_t numero : numeri)

@@ -4,7 +4,8 @@
 // enumeration order) of the groups of a Sviluppo.
 #include "core/development/sviluppo.h"
 #include <array>
-#include <bit>
+#include <functional>
+#include <span>
 #include <cstdint>
 #include <vector>
 
@@ -30,34 +31,18 @@ struct Ridotte {
 // How many of the listed bets of group k hold each match.
 Presenze presenze_di(const Sviluppo& sviluppo, int k, const std::vector<std::uint32_t>& numeri);
 
-// Runs a filter over the developed groups among `gruppi`: `passa(partite)` judges a bet by the
-// bit set of its match rows (bit i for row i).
-template <class Passa>
-Filtrate filtra(const Sviluppo& sviluppo, Gruppi gruppi, Passa&& passa) {
-    Filtrate f;
-    for (int k = gruppo_minimo; k <= gruppo_massimo; ++k) {
-        if (!gruppi.test(k) || !sviluppo.sviluppato(k)) continue;
-        f.valutati.set(k);
-        const auto& scommesse = sviluppo.gruppo(k).scommesse;
-        auto& numeri = f.numeri[k];
-        auto& presenze = f.presenze[k];
-        for (std::uint32_t j = 0; j < scommesse.size(); ++j) {
-            const std::uint32_t partite = scommesse[j].partite();
-            if (!passa(partite)) continue;
-            numeri.push_back(j + 1);
-            for (std::uint32_t b = partite; b; b &= b - 1) ++presenze[std::countr_zero(b)];
-        }
-    }
-    return f;
-}
+// A filter that judges the bets of a group at once: esiti[j] = 1 when the bet whose match rows
+// are insiemi[j] (bit i for row i) passes, else 0.
+using GiudizioGruppo =
+    std::function<void(std::span<const std::uint32_t> insiemi, std::span<std::uint8_t> esiti)>;
+// The same judge bet by bet.
+using GiudizioScommessa = std::function<bool(std::uint32_t partite)>;
+
+// Runs a filter over the developed groups among `gruppi`.
+Filtrate filtra(const Sviluppo& sviluppo, Gruppi gruppi, const GiudizioGruppo& giudizio);
+Filtrate filtra(const Sviluppo& sviluppo, Gruppi gruppi, const GiudizioScommessa& passa);
 
 // The reduced bets that pass a filter, in the same order.
-template <class Passa>
-Ridotte filtra_ridotte(const Sviluppo& sviluppo, const Ridotte& ridotte, Passa&& passa) {
-    Ridotte r{ridotte.k, {}};
-    for (std::uint32_t numero : ridotte.numeri)
-        if (passa(sviluppo.scommessa(ridotte.k, numero).partite())) r.numeri.push_back(numero);
-    return r;
-}
+Ridotte filtra_ridotte(const Sviluppo& sviluppo, const Ridotte& ridotte, const GiudizioScommessa& passa);
 
 } // namespace vm::sviluppo
