@@ -1,3 +1,5 @@
+#include "core/betting/denaro.h"
+#include "core/development/record_partita.h"
 #include "core/development/record_scommessa.h"
 #include <gtest/gtest.h>
 
@@ -23,7 +25,7 @@ TEST(RecordScommessa, NumbersKeepTheProgramsTexts) {
     struct Caso { float x; const char* testo; };
     for (const Caso& c : {Caso{3.5f, "3,5"}, Caso{2.0f, "2"}, Caso{4.58f, "4,58"}, Caso{1.05f, "1,05"},
                           Caso{67108864.0f, "6,710886E+07"}, Caso{1234567.0f, "1234567"}}) {
-        EXPECT_EQ(testo_numero(c.x), c.testo);
+        EXPECT_EQ(vm::testo_numero(c.x), c.testo);
         EXPECT_FLOAT_EQ(*leggi_numero(c.testo), c.x) << c.testo;
     }
     EXPECT_FLOAT_EQ(*leggi_numero(" 1.234,5 "), 1234.5f);
@@ -59,4 +61,13 @@ TEST(RecordScommessa, MatchSlot) {
     EXPECT_EQ(leggi_partite(record_partite({3, 12, 20})), (std::vector<int>{3, 12, 20}));
     EXPECT_EQ(record_scommessa(false, 4.58f, 1.05f), "#F#4,58#1,05" + QString(16, ' '));
     EXPECT_EQ(slot(QString(30, 'x')).size(), 28);
+}
+
+TEST(RecordPartita, FieldsOfAMatchRow) {
+    const QString r = record_partita({"12", "0345", "Roma-Lazio", "1X2", "1", "", "1,85"}, 7);
+    EXPECT_EQ(r, "#12#0345#Roma-Lazio#1X2#1##1,85#7");
+    EXPECT_EQ(es_dati_str(r, 3), "Roma-Lazio");
+    EXPECT_EQ(es_dati_str(r, 6), "");  // no series tooltip: still nine fields
+    EXPECT_EQ(r.split('#').size(), 9);
+    EXPECT_EQ(es_dati_str(r, 8), "7");
 }

@@ -125,19 +125,19 @@ TEST(Sviluppo, OddsProductIsRoundedToTwoDecimalsHalfToEven) {
     // Exact binary halves: 1,5 x 0,75 = 1,125 -> 1,12; 1,5 x 1,25 = 1,875 -> 1,88.
     Sviluppo s(quote({1.5f, 0.75f, 1.25f}), Denaro{2.0, 0.0, 0.0});
     s.elabora(2);
-    EXPECT_DOUBLE_EQ(s.quota(2, 1), 1.12);
-    EXPECT_DOUBLE_EQ(s.quota(2, 2), 1.88);
+    EXPECT_FLOAT_EQ(s.quota(2, 1), 1.12f);
+    EXPECT_FLOAT_EQ(s.quota(2, 2), 1.88f);
     EXPECT_EQ(vm::sviluppo::es_dati_str(s.riga0(2, 1), 2), "1,12");
     // The per-group extremes use the rounded products too.
-    EXPECT_DOUBLE_EQ(s.gruppo(2).vincita_minima, 2.0 * 0.94);  // 0,75 x 1,25 = 0,9375 -> 0,94
-    EXPECT_DOUBLE_EQ(s.gruppo(2).vincita_massima, 2.0 * 1.88);
+    EXPECT_NEAR(s.gruppo(2).vincita_minima, 2.0 * 0.94, 1e-6);  // 0,75 x 1,25 = 0,9375 -> 0,94
+    EXPECT_NEAR(s.gruppo(2).vincita_massima, 2.0 * 1.88, 1e-6);
 }
 
 TEST(Sviluppo, GroupExtremesAreTheLowestAndHighestWinWhateverTheirSize) {
     Sviluppo s(quote({2.0f, 3.0f, 1.5f, 1.2f}), Denaro{2.0, 0.0, 10.0});
     s.elabora(2);
-    EXPECT_DOUBLE_EQ(s.gruppo(2).vincita_massima, 2.0 * 6.0 * 1.1);
-    EXPECT_DOUBLE_EQ(s.gruppo(2).vincita_minima, 2.0 * 1.8 * 1.1);
+    EXPECT_NEAR(s.gruppo(2).vincita_massima, 2.0 * 6.0 * 1.1, 1e-6);
+    EXPECT_NEAR(s.gruppo(2).vincita_minima, 2.0 * 1.8 * 1.1, 1e-6);
     Sviluppo grande(uguali(13, 4.0f));
     grande.elabora(13);
     EXPECT_DOUBLE_EQ(grande.gruppo(13).vincita_minima, 67108864.0);
@@ -156,7 +156,7 @@ TEST(Sviluppo, DevelopingAgainGivesTheSameBetsAndDropsRewrites) {
     ASSERT_EQ(dopo.scommesse.size(), prima.scommesse.size());
     for (std::size_t j = 0; j < dopo.scommesse.size(); ++j) {
         EXPECT_EQ(dopo.scommesse[j].bits, prima.scommesse[j].bits);
-        EXPECT_EQ(dopo.scommesse[j].prodotto, prima.scommesse[j].prodotto);
+        EXPECT_EQ(dopo.scommesse[j].quota, prima.scommesse[j].quota);
     }
     EXPECT_EQ(dopo.presenze, prima.presenze);
     EXPECT_TRUE(dopo.importi.empty());

@@ -40,7 +40,7 @@ std::vector<std::vector<int>> scommesse(int k) {
 double quota_di(const std::vector<int>& bet) {
     double p = 1;
     for (int i : bet) p *= odds[i - 1];
-    return std::nearbyint(static_cast<double>(static_cast<float>(p)) * 100) / 100;
+    return static_cast<float>(std::nearbyint(static_cast<double>(static_cast<float>(p)) * 100) / 100);
 }
 
 void aggiungi(Atteso& a, const std::vector<int>& bet, const Denaro& d) {

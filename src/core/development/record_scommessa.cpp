@@ -1,4 +1,5 @@
 #include "core/development/record_scommessa.h"
+#include "core/betting/denaro.h"
 #include "core/text/formats.h"
 #include <QStringList>
 #include <cstdlib>
@@ -8,8 +9,6 @@ namespace vm::sviluppo {
 QString slot(const QString& testo) {
     return testo.left(larghezza_slot).leftJustified(larghezza_slot, QLatin1Char(' '));
 }
-
-QString testo_numero(float x) { return fmt::singleText(x); }
 
 std::optional<float> leggi_numero(const QString& testo) {
     QString t = testo.trimmed();

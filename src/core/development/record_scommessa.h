@@ -14,10 +14,7 @@ inline constexpr int larghezza_slot = 28;
 // The text as a slot keeps it: its first 28 characters, a shorter text padded with spaces.
 QString slot(const QString& testo);
 
-// A number of a record written as the program writes single-precision values ("3,45", "2",
-// "6,710886E+07").
-QString testo_numero(float x);
-// A number of a record read back with the same rules: a decimal comma, points as thousands
+// A number of a record (written by testo_numero of the money rules) read back with the same rules: a decimal comma, points as thousands
 // separators, spaces around the digits allowed; nullopt when the text is not a number.
 std::optional<float> leggi_numero(const QString& testo);
 

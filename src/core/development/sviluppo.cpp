@@ -1,5 +1,5 @@
 #include "core/development/sviluppo.h"
-#include "core/development/denaro_sviluppo.h"
+#include "core/betting/denaro.h"
 #include "core/development/record_scommessa.h"
 #include "core/shell/procedure.h"
 #include <algorithm>
@@ -81,20 +81,18 @@ void Sviluppo::elabora(int k, const Avanzamento& avanzamento) {
     prodotto[0] = 1.0;
     for (int m = 0; m < k; ++m) a[m] = m + 1;
     int da = 0;
-    float pmin = 0, pmax = 0;
-    double somma = 0;
+    float qmin = 0, qmax = 0;
     for (std::uint32_t j = 0; j < c; ++j) {
         for (int m = da; m < k; ++m) {
             prodotto[m + 1] = prodotto[m] * quote[a[m]];
             maschera[m + 1] = maschera[m] | (1u << a[m]);
         }
-        const float p = static_cast<float>(prodotto[k]);
+        const float q = quota_sviluppo(static_cast<float>(prodotto[k]));
         const std::uint32_t bits = maschera[k];
-        g.scommesse[j] = {(bits & ~verificate) == 0 ? bits | Scommessa::bit_vincente : bits, p};
+        g.scommesse[j] = {(bits & ~verificate) == 0 ? bits | Scommessa::bit_vincente : bits, q};
         for (int m = 0; m < k; ++m) ++g.presenze[a[m]];
-        if (j == 0 || p < pmin) pmin = p;
-        if (j == 0 || p > pmax) pmax = p;
-        somma += denaro::quota_arrotondata(p);
+        if (j == 0 || q < qmin) qmin = q;
+        if (j == 0 || q > qmax) qmax = q;
         if (avanzamento && (j + 1) % 1000 == 0) avanzamento(j + 1);
 
         int pos = k - 1;
@@ -104,17 +102,14 @@ void Sviluppo::elabora(int k, const Avanzamento& avanzamento) {
         for (int m = pos + 1; m < k; ++m) a[m] = a[m - 1] + 1;
         da = pos;
     }
-    g.prodotto_minimo = pmin;
-    g.prodotto_massimo = pmax;
-    g.somma_quote = somma;
+    g.quota_minima = qmin;
+    g.quota_massima = qmax;
     estremi(g);
 }
 
 void Sviluppo::estremi(Gruppo& g) const {
-    g.vincita_minima = denaro::vincita(denaro_.unitario, denaro::quota_arrotondata(g.prodotto_minimo),
-                                       denaro_.bonus);
-    g.vincita_massima = denaro::vincita(denaro_.unitario, denaro::quota_arrotondata(g.prodotto_massimo),
-                                        denaro_.bonus);
+    g.vincita_minima = vincita_scommessa(denaro_.unitario, g.quota_minima, denaro_.bonus);
+    g.vincita_massima = vincita_scommessa(denaro_.unitario, g.quota_massima, denaro_.bonus);
 }
 
 void Sviluppo::elabora_tutti(const Avanzamento& avanzamento) {
@@ -146,7 +141,7 @@ std::vector<int> Sviluppo::partite_di(int k, std::uint32_t numero) const {
 }
 
 double Sviluppo::quota(int k, std::uint32_t numero) const {
-    return denaro::quota_arrotondata(scommessa(k, numero).prodotto);
+    return scommessa(k, numero).quota;
 }
 
 double Sviluppo::importo_netto(int k, std::uint32_t numero) const {
@@ -156,15 +151,15 @@ double Sviluppo::importo_netto(int k, std::uint32_t numero) const {
 }
 
 double Sviluppo::vincita(int k, std::uint32_t numero) const {
-    return denaro::vincita(importo_netto(k, numero), quota(k, numero), denaro_.bonus);
+    return vincita_scommessa(importo_netto(k, numero), quota(k, numero), denaro_.bonus);
 }
 
 QString Sviluppo::riga0(int k, std::uint32_t numero) const {
     const Scommessa& s = scommessa(k, numero);
     const Gruppo& g = gruppi_[k];
-    const float importo = g.importi.empty() ? denaro::importo_tassato(denaro_.unitario, denaro_.tassa)
+    const float importo = g.importi.empty() ? puntata_record(denaro_.unitario, denaro_.tassa)
                                             : g.importi[numero - 1];
-    return record_scommessa(s.vincente(), static_cast<float>(quota(k, numero)), importo);
+    return record_scommessa(s.vincente(), s.quota, importo);
 }
 
 QString Sviluppo::riga1(int k, std::uint32_t numero) const {

@@ -42,7 +42,7 @@ struct Scommessa {
     static constexpr std::uint32_t maschera_partite = ((2u << partite_massime) - 1) & ~1u;
     static constexpr std::uint32_t bit_vincente = 1u << 31;
     std::uint32_t bits = 0;  // bit i for match row i (bit 0 unused); bit 31: every event of the bet came true
-    float prodotto = 0;      // product of the odds, taken once to single precision
+    float quota = 0;         // product of the odds, taken once to single precision, rounded to 2 decimals
 
     std::uint32_t partite() const { return bits & maschera_partite; }
     bool vincente() const { return (bits & bit_vincente) != 0; }
@@ -55,9 +55,8 @@ struct Gruppo {
     std::vector<Scommessa> scommesse;
     std::vector<float> importi;  // net stakes of a stabilisation, one per bet; empty: the unit stake
     Presenze presenze{};         // bets of this group holding each match
-    float prodotto_minimo = 0, prodotto_massimo = 0;
-    double somma_quote = 0;      // sum of the rounded odds products
-    double vincita_minima = 0, vincita_massima = 0;  // lowest and highest win of one bet
+    float quota_minima = 0, quota_massima = 0;
+    double vincita_minima = 0, vincita_massima = 0;  // lowest and highest win of one bet at the unit stake
     bool sviluppato() const { return !scommesse.empty(); }
 };
 
@@ -96,7 +95,7 @@ public:
     // The match rows of a bet, ascending.
     std::vector<int> partite_di(int k, std::uint32_t numero) const;
 
-    // The money side of one bet: the odds product rounded to 2 decimals, its net stake, its win.
+    // The money side of one bet: its odds product, its net stake, its win.
     double quota(int k, std::uint32_t numero) const;
     double importo_netto(int k, std::uint32_t numero) const;
     double vincita(int k, std::uint32_t numero) const;

@@ -1,5 +1,5 @@
 #include "core/development/vincite.h"
-#include "core/development/denaro_sviluppo.h"
+#include "core/betting/denaro.h"
 #include "core/text/formats.h"
 #include <algorithm>
 
@@ -7,66 +7,26 @@ namespace vm::sviluppo {
 
 namespace {
 
-// Gathers the figures bet by bet (or a whole group at once when its bets share the unit stake).
-class Accumulo {
-public:
-    explicit Accumulo(const Denaro& d) : d_(d) {}
+ContoScommesse conto(const Sviluppo& s) { return ContoScommesse(s.denaro().tassa, s.denaro().bonus); }
 
-    void scommessa(double netto, double quota) {
-        const double w = denaro::vincita(netto, quota, d_.bonus);
-        aggiungi(1, denaro::costo(netto, d_.tassa), w);
-        estremi(w, w);
-    }
-
-    // A developed group whose bets all carry the unit stake.
-    void gruppo(const Gruppo& g) {
-        const auto n = g.scommesse.size();
-        aggiungi(n, n * denaro::costo(d_.unitario, d_.tassa),
-                 denaro::vincita(d_.unitario, g.somma_quote, d_.bonus));
-        estremi(g.vincita_minima, g.vincita_massima);
-    }
-
-    Riepilogo risultato() const {
-        Riepilogo r;
-        r.scommesse = n_;
-        r.totale_da_pagare = totale_;
-        r.vincita_totale = vinto_;
-        if (n_ > 0) {
-            r.vincita_minima = min_;
-            r.vincita_massima = max_;
-        }
-        if (n_ > 0 && totale_ != 0) {
-            r.resa_minima = denaro::resa(min_, totale_);
-            r.resa_massima = denaro::resa(max_, totale_);
-            r.resa_totale = denaro::resa(vinto_, totale_);
-        }
-        return r;
-    }
-
-private:
-    void aggiungi(std::uint64_t n, double costo, double vinto) {
-        n_ += n;
-        totale_ += costo;
-        vinto_ += vinto;
-    }
-    void estremi(double lo, double hi) {
-        if (!visto_ || lo < min_) min_ = lo;
-        if (!visto_ || hi > max_) max_ = hi;
-        visto_ = true;
-    }
-
-    const Denaro& d_;
-    std::uint64_t n_ = 0;
-    double totale_ = 0, vinto_ = 0, min_ = 0, max_ = 0;
-    bool visto_ = false;
-};
-
-void elenco(Accumulo& a, const Sviluppo& s, int k, const std::vector<std::uint32_t>& numeri) {
-    for (std::uint32_t numero : numeri) a.scommessa(s.importo_netto(k, numero), s.quota(k, numero));
+void elenco(ContoScommesse& c, const Sviluppo& s, int k, const std::vector<std::uint32_t>& numeri) {
+    for (std::uint32_t numero : numeri) c.aggiungi(s.importo_netto(k, numero), s.quota(k, numero));
 }
 
-QString soldi(double x) { return fmt::money(x); }
-QString soldi(const std::optional<double>& x) { return x ? fmt::money(*x) : QString(); }
+Riepilogo riepilogo(const ContoScommesse& c) {
+    Riepilogo r;
+    r.scommesse = static_cast<std::uint64_t>(c.scommesse());
+    r.vincita_minima = c.vincita_minima();
+    r.vincita_massima = c.vincita_massima();
+    r.totale_da_pagare = c.da_pagare();
+    r.vincita_totale = c.vincita_possibile();
+    r.resa_minima = c.resa_minima();
+    r.resa_massima = c.resa_massima();
+    r.resa_totale = c.scommesse() ? c.resa_possibile() : std::nullopt;
+    return r;
+}
+
+QString soldi(const std::optional<double>& x) { return x ? testo_importo(*x) : QString(); }
 
 std::vector<std::int64_t> somma(const Sviluppo& s, Gruppi contati,
                                 const std::array<Presenze, gruppo_massimo + 1>& presenze) {
@@ -95,30 +55,27 @@ TestiRiepilogo testi_riepilogo(const Riepilogo& r) {
 }
 
 Riepilogo vincita_max_min(const Sviluppo& s, Gruppi contati) {
-    Accumulo a(s.denaro());
+    ContoScommesse c = conto(s);
     for (int k = gruppo_minimo; k <= gruppo_massimo; ++k) {
         if (!contati.test(k) || !s.sviluppato(k)) continue;
         const Gruppo& g = s.gruppo(k);
-        if (g.importi.empty()) {
-            a.gruppo(g);
-            continue;
-        }
-        for (std::uint32_t j = 1; j <= g.scommesse.size(); ++j) a.scommessa(s.importo_netto(k, j), s.quota(k, j));
+        for (std::uint32_t j = 0; j < g.scommesse.size(); ++j)
+            c.aggiungi(g.importi.empty() ? s.denaro().unitario : g.importi[j], g.scommesse[j].quota);
     }
-    return a.risultato();
+    return riepilogo(c);
 }
 
 Riepilogo vincita_max_min_filtrate(const Sviluppo& s, Gruppi contati, const Filtrate& f) {
-    Accumulo a(s.denaro());
+    ContoScommesse c = conto(s);
     for (int k = gruppo_minimo; k <= gruppo_massimo; ++k)
-        if (contati.test(k) && f.valutati.test(k) && s.sviluppato(k)) elenco(a, s, k, f.numeri[k]);
-    return a.risultato();
+        if (contati.test(k) && f.valutati.test(k) && s.sviluppato(k)) elenco(c, s, k, f.numeri[k]);
+    return riepilogo(c);
 }
 
 Riepilogo vincita_max_min_ridotte(const Sviluppo& s, const Ridotte& r) {
-    Accumulo a(s.denaro());
-    if (s.sviluppato(r.k)) elenco(a, s, r.k, r.numeri);
-    return a.risultato();
+    ContoScommesse c = conto(s);
+    if (s.sviluppato(r.k)) elenco(c, s, r.k, r.numeri);
+    return riepilogo(c);
 }
 
 std::vector<std::int64_t> conta_partite(const Sviluppo& s, Gruppi contati) {

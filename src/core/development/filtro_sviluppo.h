@@ -1,0 +1,15 @@
+#pragma once
+// The AND/LINK filter applied to a development: every bet of the ticked groups, or every reduced
+// bet, judged as the set of its match rows.
+#include "core/development/insiemi.h"
+#include "core/filters/valutatore.h"
+
+namespace vm::sviluppo {
+
+// The bets of the developed groups among `spuntati` that pass, with their occurrences.
+Filtrate controllo_filtro(const Sviluppo& sviluppo, Gruppi spuntati, const ValutatoreAndLink& filtro);
+// The reduced bets that pass, in the same order; the development's own filtered bets are not touched.
+Ridotte controllo_filtro_ridotte(const Sviluppo& sviluppo, const Ridotte& ridotte,
+                                 const ValutatoreAndLink& filtro);
+
+} // namespace vm::sviluppo
