@@ -1,5 +1,8 @@
 #include "core/betting/esiti.h"
 
+#include "core/text/seqtext.h"
+
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -129,4 +132,26 @@ TEST(Esiti, HandicapSettingAndGoalCellsReadFromTexts) {
     EXPECT_EQ(vm::gol_da_testo("3.5"), 4);
     EXPECT_EQ(vm::gol_da_testo("abc"), 0);  // letters only read as 0 goals
     EXPECT_EQ(vm::gol_da_testo("2 (rig.)"), 2);
+}
+
+TEST(Esiti, HandicapSettingsFile) {
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    const std::filesystem::path file = cartella.filePath("hnd.dat").toStdString();
+    EXPECT_FALSE(vm::leggi_handicap(file));
+
+    ASSERT_TRUE(vm::seq::Writer().integer(1).endLine().text("-1").endLine().save(file));
+    auto h = vm::leggi_handicap(file);
+    ASSERT_TRUE(h);
+    EXPECT_TRUE(h->su_casa);
+    EXPECT_FLOAT_EQ(h->valore, -1.0f);
+
+    ASSERT_TRUE(vm::seq::Writer().integer(2).endLine().text("2.5").endLine().save(file));
+    h = vm::leggi_handicap(file);
+    ASSERT_TRUE(h);
+    EXPECT_FALSE(h->su_casa);
+    EXPECT_FLOAT_EQ(h->valore, 2.5f);
+
+    ASSERT_TRUE(vm::seq::Writer().integer(1).endLine().save(file));  // the value is missing
+    EXPECT_FALSE(vm::leggi_handicap(file));
 }

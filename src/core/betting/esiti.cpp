@@ -1,6 +1,7 @@
 #include "core/betting/esiti.h"
 
 #include "core/text/formats.h"
+#include "core/text/seqtext.h"
 
 #include <cmath>
 #include <limits>
@@ -34,6 +35,17 @@ constexpr int esatti[25][2] = {{1, 0}, {2, 0}, {2, 1}, {3, 0}, {3, 1}, {3, 2}, {
 
 Handicap Handicap::da_testi(const QString& lato, const QString& valore) {
     return Handicap{lato == QLatin1String("1"), float(fmt::val(valore))};
+}
+
+std::optional<Handicap> leggi_handicap(const std::filesystem::path& file) {
+    try {
+        seq::Reader r = seq::Reader::fromFile(file);
+        const QString lato = r.value().toString();
+        const QString valore = r.value().toString();
+        return Handicap::da_testi(lato, valore);
+    } catch (const seq::DamagedFile&) {
+        return std::nullopt;
+    }
 }
 
 std::optional<int> gol_da_testo(const QString& testo) {

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <filesystem>
 #include <optional>
 
 #include "core/betting/eventi.h"
@@ -32,6 +33,10 @@ struct Handicap {
     // away team; the value is read with '.' as decimal separator.
     static Handicap da_testi(const QString& lato, const QString& valore);
 };
+
+// The handicap settings file (`hnd.dat` in the archives folder): its two values read as texts.
+// None when the file is missing or cannot be read; the caller tells the user.
+std::optional<Handicap> leggi_handicap(const std::filesystem::path& file);
 
 // A goal cell of the probability grid: empty gives no result; otherwise its leading number
 // ('.' as decimal separator, 0 when the text does not begin with a number) rounded to a whole

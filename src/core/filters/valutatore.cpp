@@ -59,7 +59,17 @@ ValutatoreAndLink::ValutatoreAndLink(const TabelleAndLink& t, int righe_in_gioco
     }
 }
 
-bool ValutatoreAndLink::passa_codici(std::span<const int> codici) const {
+#if defined(__x86_64__) && defined(__GNUC__)
+#define VM_POPCNT_CLONI __attribute__((target_clones("popcnt", "default"), flatten))
+#else
+#define VM_POPCNT_CLONI
+#endif
+
+VM_POPCNT_CLONI bool ValutatoreAndLink::passa_insieme(MascheraRighe partite) const {
+    return passa([partite](const PannelloAndLink&) { return partite; });
+}
+
+VM_POPCNT_CLONI bool ValutatoreAndLink::passa_codici(std::span<const int> codici) const {
     return passa([codici](const PannelloAndLink& p) {
         MascheraRighe colpite = 0;
         for (MascheraRighe righe = p.righe; righe; righe &= righe - 1) {

@@ -60,10 +60,9 @@ public:
     // that the bet hits, as a mask.
     template <class Colpite> bool passa(Colpite&& colpite) const;
 
-    // Development windows: the bet is the set of its match rows.
-    bool passa_insieme(MascheraRighe partite) const {
-        return passa([partite](const PannelloAndLink&) { return partite; });
-    }
+    // Development windows: the bet is the set of its match rows. For many bets at once,
+    // `filtra_insiemi` and `passanti` are several times faster.
+    bool passa_insieme(MascheraRighe partite) const;
     // Betting windows: codici[m - 1] is the bet's event code on match row m; rows past the end
     // read as 0 (never a hit).
     bool passa_codici(std::span<const int> codici) const;
