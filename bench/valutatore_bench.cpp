@@ -49,17 +49,6 @@ std::unique_ptr<vm::TabelleAndLink> filtro_pesante(bool consecutivi) {
     return t;
 }
 
-void una_per_volta(benchmark::State& state) {
-    const auto scommesse = sviluppo_20();
-    const auto t = filtro_pesante(true);
-    const vm::ValutatoreAndLink v(*t, 20);
-    std::vector<std::uint8_t> esiti(scommesse.size());
-    for (auto _ : state) {
-        for (std::size_t i = 0; i < scommesse.size(); ++i) esiti[i] = v.passa_insieme(scommesse[i]);
-        benchmark::DoNotOptimize(esiti.data());
-    }
-}
-
 void filtra(benchmark::State& state, bool consecutivi, bool tutti_i_core) {
     const auto scommesse = sviluppo_20();
     const auto t = filtro_pesante(consecutivi);
@@ -88,6 +77,4 @@ void filtra(benchmark::State& state, bool consecutivi, bool tutti_i_core) {
 BENCHMARK_CAPTURE(filtra, ammessi_e_consecutivi, true, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(filtra, solo_ammessi, false, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(filtra, ammessi_e_consecutivi_un_core, true, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(filtra, solo_ammessi_un_core, false, false)->Unit(benchmark::kMillisecond);
-BENCHMARK(una_per_volta)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
