@@ -7,7 +7,10 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QHash>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QRegularExpression>
+#include "core/db/database.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -105,6 +108,56 @@ TEST(TabellaTraduzioni, BuiltTableGivesEveryRowBack) {
         EXPECT_EQ(vm::traduci(it.key()), it.value()) << it.key().toStdString();
     s = salvato;
     vm::azzera_traduzioni();
+}
+
+} // namespace
+
+namespace {
+
+// The build tool that makes lang.mdb from the source tables.
+class CreaLang : public ::testing::Test {
+protected:
+    int esegui(const QList<QByteArray>& tabelle, QString* errori = nullptr) {
+        QStringList argomenti{dir.filePath("lang.mdb")};
+        for (int i = 0; i < tabelle.size(); ++i) {
+            const QString nome = dir.filePath(QStringLiteral("t%1.tsv").arg(i));
+            QFile f(nome);
+            if (!f.open(QIODevice::WriteOnly)) return -1;
+            f.write(tabelle[i]);
+            argomenti << nome;
+        }
+        QProcess p;
+        p.start(QStringLiteral(VELMAR_BINARY_DIR "/tools/crea_lang"), argomenti);
+        p.waitForFinished(30000);
+        if (errori) *errori = QString::fromUtf8(p.readAllStandardError());
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    }
+    QList<vm::db::Row> righe() {
+        auto db = vm::db::Database::open(std::filesystem::path(dir.filePath("lang.mdb").toStdString()), true);
+        return db.select(R"(SELECT "italiano", "inglese" FROM "traduzioni" ORDER BY rowid)");
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(CreaLang, BuildsTheTableWithApostrophesAsBackticks) {
+    ASSERT_EQ(esegui({"# comment\r\nEntra\tEnter\r\n\r\nL'archivio\tThe archive\n",
+                      "ENTRA\tEnter\nEsci\tExit\n"}), 0);
+    const auto r = righe();
+    ASSERT_EQ(r.size(), 3);
+    EXPECT_EQ(r[0], vm::db::Row({"Entra", "Enter"}));
+    EXPECT_EQ(r[1], vm::db::Row({"L`archivio", "The archive"}));
+    EXPECT_EQ(r[2], vm::db::Row({"Esci", "Exit"}));
+}
+
+TEST_F(CreaLang, AConflictKeepsTheFirstRowAndABadLineStopsTheBuild) {
+    QString errori;
+    ASSERT_EQ(esegui({"Entra\tEnter\n", "entra \tCome in\n"}, &errori), 0);
+    EXPECT_TRUE(errori.contains("already translated")) << errori.toStdString();
+    ASSERT_EQ(righe().size(), 1);
+    EXPECT_EQ(righe()[0][1], "Enter");
+    EXPECT_EQ(esegui({"Entra\tEnter\n", "Solo italiano\n"}, &errori), 1);
+    EXPECT_TRUE(errori.contains("t1.tsv:1")) << errori.toStdString();
+    EXPECT_EQ(righe()[0][1], "Enter");  // the table there was stays
 }
 
 } // namespace
