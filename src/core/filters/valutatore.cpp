@@ -242,8 +242,9 @@ __attribute__((flatten, target("bmi2,popcnt"))) void filtra_tratto_bmi2(
 
 bool pext_veloce() {
 #ifdef VM_PEXT_HARDWARE
-    // Some processors emulate the instruction slowly; those lack the later extensions too.
-    static const bool si = __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("avx2");
+    // The first two Zen generations run the bit gather in slow microcode.
+    static const bool si = __builtin_cpu_supports("bmi2") && !__builtin_cpu_is("znver1") &&
+                           !__builtin_cpu_is("znver2");
     return si;
 #else
     return false;
