@@ -71,3 +71,27 @@ TEST(RecordPartita, FieldsOfAMatchRow) {
     EXPECT_EQ(r.split('#').size(), 9);
     EXPECT_EQ(es_dati_str(r, 8), "7");
 }
+
+TEST(RecordPartita, SetUpKeepsTheOriginalOrderThatASortLeavesAlone) {
+    PartiteSviluppo p;
+    p.ridimensiona_quote(3);
+    p.quote_bookmaker[2][5] = 1.9f;
+    p.ridimensiona_quote(3);
+    EXPECT_EQ(p.quote_bookmaker[2][5], 0.0f);  // sizing empties the arrays
+    std::vector<RigaPartita> righe{{"1", "A", "A-B", "1X2", "1", "Serie A", "1,50"},
+                                   {"2", "B", "C-D", "1X2", "X", "Serie A", "3,10"},
+                                   {"3", "C", "E-F", "U/O", "Over", "Serie B", "1,85"}};
+    p.carica_strPartite(righe, false);
+    ASSERT_EQ(p.strPartite.size(), 4u);
+    EXPECT_TRUE(p.strPartite[0].isEmpty());
+    EXPECT_TRUE(p.strPartite[3].endsWith("#3"));
+    EXPECT_EQ(p.partite_origine, p.strPartite);
+    EXPECT_EQ(p.ordine_partite, (std::vector<std::int32_t>{0, 1, 2, 3}));
+
+    std::swap(righe[0], righe[2]);  // a sort moves the rows
+    p.ordine_partite = {0, 3, 2, 1};
+    p.carica_strPartite(righe, true);
+    EXPECT_EQ(es_dati_str(p.strPartite[1], 2), "C");
+    EXPECT_EQ(es_dati_str(p.partite_origine[1], 2), "A");
+    EXPECT_EQ(p.ordine_partite, (std::vector<std::int32_t>{0, 3, 2, 1}));
+}

@@ -180,3 +180,10 @@ TEST(Sviluppo, ProgressIsReportedEveryThousandBets) {
     s.elabora(2, [&](std::uint32_t n) { visti.push_back(n); });  // 190 bets
     EXPECT_TRUE(visti.empty());
 }
+
+TEST(Sviluppo, GroupExtremesTextsReadBackWithCommaOrPoint) {
+    EXPECT_EQ(testo_estremo(12.5), "12,5");
+    EXPECT_DOUBLE_EQ(leggi_estremo("12,5"), 12.5);
+    EXPECT_DOUBLE_EQ(leggi_estremo("12.5"), 12.5);
+    EXPECT_DOUBLE_EQ(leggi_estremo("abc"), 0.0);
+}

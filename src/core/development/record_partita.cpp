@@ -9,4 +9,22 @@ QString record_partita(const RigaPartita& r, int riga) {
     return QLatin1Char('#') + campi.join(QLatin1Char('#'));
 }
 
+void PartiteSviluppo::ridimensiona_quote(int n) {
+    const auto dim = static_cast<std::size_t>(n + 1);
+    partite_origine.assign(dim, QString());
+    ordine_partite.assign(dim, 0);
+    quote_bookmaker.assign(dim, {});
+    codici_bookmaker.assign(dim, {});
+}
+
+void PartiteSviluppo::carica_strPartite(const std::vector<RigaPartita>& righe, bool ordinamento) {
+    strPartite.assign(righe.size() + 1, QString());
+    for (std::size_t i = 0; i < righe.size(); ++i)
+        strPartite[i + 1] = record_partita(righe[i], static_cast<int>(i + 1));
+    if (ordinamento) return;
+    partite_origine = strPartite;
+    ordine_partite.assign(strPartite.size(), 0);
+    for (std::size_t i = 1; i < ordine_partite.size(); ++i) ordine_partite[i] = static_cast<std::int32_t>(i);
+}
+
 } // namespace vm::sviluppo

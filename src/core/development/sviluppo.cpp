@@ -2,6 +2,7 @@
 #include "core/betting/denaro.h"
 #include "core/development/record_scommessa.h"
 #include "core/shell/procedure.h"
+#include "core/text/formats.h"
 #include <algorithm>
 #include <stdexcept>
 
@@ -15,6 +16,12 @@ void controlla_gruppo(int k) {
 }
 
 } // namespace
+
+QString testo_estremo(double vincita) { return testo_numero(static_cast<float>(vincita)); }
+
+double leggi_estremo(const QString& testo) {
+    return static_cast<float>(fmt::val(QString(testo).replace(QLatin1Char(','), QLatin1Char('.'))));
+}
 
 Gruppi tutti_i_gruppi() {
     Gruppi g;

@@ -60,6 +60,11 @@ struct Gruppo {
     bool sviluppato() const { return !scommesse.empty(); }
 };
 
+// The per-group extremes as kept in a text ("12,5"), and read back whether they carry a decimal
+// comma or a point.
+QString testo_estremo(double vincita);
+double leggi_estremo(const QString& testo);
+
 // Called with the number of bets done so far, every 1000 bets of a group.
 using Avanzamento = std::function<void(std::uint32_t fatte)>;
 
