@@ -1,6 +1,7 @@
 #include "ui/common/flexgrid.h"
 
 #include "core/text/formats.h"
+#include "ui/common/carattere.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -23,6 +24,8 @@ QColor FlexGrid::bgr(unsigned bgrColour) { return QColor::fromRgb(QRgb(fmt::bgrT
 FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);  // a narrow column cuts its text, as it always did
+    setFont(carattere("MS Sans Serif", 8.25));
     setCornerButtonEnabled(false);
     for (QHeaderView* h : {horizontalHeader(), verticalHeader()}) {
         h->setMinimumSectionSize(1);

@@ -5,7 +5,8 @@
 // place while the rest scrolls). Sizes are in twips (15 twips = 1 pixel). Colours are QColors; the
 // program's BGR constants go through FlexGrid::bgr().
 //
-// Defaults: Rows 2, Cols 2, FixedRows 1, FixedCols 1; rows 240 twips high, columns 960 wide; white
+// Defaults: Rows 2, Cols 2, FixedRows 1, FixedCols 1; rows 240 twips high, columns 960 wide; font
+// "MS Sans Serif" 8.25 (its stand-in), texts cut by a narrow column rather than elided; white
 // cells, fixed cells in the button colour; no highlight of the current cell (the cell colours stay
 // visible). Row/Col name the current cell that the Cell... properties and Text address; a click
 // moves it to the clicked cell. A row or column out of range is ignored (reads give empty values).

@@ -1,6 +1,7 @@
 #include "ui/common/grprogress.h"
 
 #include "core/text/formats.h"
+#include "ui/common/carattere.h"
 
 #include <QImage>
 #include <QLabel>
@@ -41,9 +42,7 @@ QLabel* etichetta(QWidget* parent, const char* name, const QString& text, Qt::Al
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
     l->setAlignment(a);
-    QFont f("Verdana");
-    f.setPointSizeF(8.25);
-    l->setFont(f);
+    l->setFont(carattere("Verdana", 8.25));
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, Qt::white);
     l->setPalette(p);

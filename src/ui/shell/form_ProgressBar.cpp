@@ -3,6 +3,7 @@
 #include "core/shell/traduci.h"
 #include "core/text/formats.h"
 #include "ui/common/attesa.h"
+#include "ui/common/carattere.h"
 #include "ui/common/cornice.h"
 #include "ui/common/grprogress.h"
 #include "ui/shell/principale.h"
@@ -52,9 +53,7 @@ form_ProgressBar::form_ProgressBar(QWidget* parent)
     Label52->setObjectName("Label52");
     Label52->setGeometry(twips(720), twips(120), twips(8175), twips(495));
     Label52->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QFont f("Arial");
-    f.setPointSize(12);
-    Label52->setFont(f);
+    Label52->setFont(carattere("Arial", 12));
 
     GRProgress1 = new GRProgress(this);
     GRProgress1->setObjectName("GRProgress1");

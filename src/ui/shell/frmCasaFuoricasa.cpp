@@ -2,6 +2,7 @@
 
 #include "core/shell/traduci.h"
 #include "core/text/formats.h"
+#include "ui/common/carattere.h"
 #include "ui/common/cornice.h"
 #include "ui/common/flexgrid.h"
 #include "ui/shell/registry.h"
@@ -21,10 +22,7 @@ QLabel* titolo(QWidget* parent, const char* name, const QString& text, const QRe
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
     l->setGeometry(r);
-    QFont f("MS Sans Serif");
-    f.setPointSizeF(8.25);
-    f.setBold(true);
-    l->setFont(f);
+    l->setFont(carattere("MS Sans Serif", 8.25, true));
     return l;
 }
 
