@@ -229,6 +229,7 @@ TEST_F(Principale, ChildWindowsLiveInTheWorkspace) {
     ASSERT_EQ(m->area()->subWindowList().size(), 1);
     EXPECT_EQ(m->area()->subWindowList().first()->widget(), w);
     EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->size(), QSize(300, 200));  // the window keeps its design size inside its frame
     m->area()->subWindowList().first()->close();  // the frame's close button
     smaltisci();
     EXPECT_FALSE(vm::ui::form_caricata("frmprova_shell"));
