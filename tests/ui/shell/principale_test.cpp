@@ -12,6 +12,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -239,6 +240,28 @@ TEST_F(Principale, ChildWindowsLiveInTheWorkspace) {
     smaltisci();
     EXPECT_TRUE(m->area()->subWindowList().isEmpty());
     EXPECT_EQ(vm::ui::mostra_figlia("sconosciuta"), nullptr);
+}
+
+TEST_F(Principale, ChampionshipArchiveOpensFromItsTwoItems) {
+    if (!Registry::instance().declared("frmcampionati")) GTEST_SKIP() << "championship archive window not built";
+    MDIForm1* m = entra();
+    ASSERT_NE(m, nullptr);
+    m->voce("mnucampionato_seleziona")->trigger();
+    QPointer<QWidget> lista = Registry::instance().find("frmcampionati");
+    ASSERT_NE(lista, nullptr);
+    EXPECT_NE(vm::ui::cornice(lista), nullptr);  // a child of the main window
+    EXPECT_FALSE(m->voce("mnuarchivi")->isEnabled());
+    m->voce("mnuarchivi")->setEnabled(true);
+    m->voce("mnucampionato_crea")->trigger();
+    smaltisci();
+    EXPECT_TRUE(lista.isNull());  // opened afresh
+    QWidget* crea = Registry::instance().find("frmcampionati");
+    ASSERT_NE(crea, nullptr);
+    EXPECT_EQ(m->area()->subWindowList().size(), 1);
+    crea->close();
+    smaltisci();
+    EXPECT_FALSE(vm::ui::form_caricata("frmcampionati"));
+    EXPECT_TRUE(m->voce("mnuarchivi")->isEnabled());  // its unload step enables the menus again
 }
 
 TEST_F(Principale, WorkingWindowsDisableThreeMenus) {
