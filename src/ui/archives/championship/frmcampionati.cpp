@@ -1,0 +1,484 @@
+#include "ui/archives/championship/frmcampionati.h"
+
+#include "core/archives/championship/archivio.h"
+#include "core/archives/championship/codici.h"
+#include "core/archives/championship/compattazione.h"
+#include "core/archives/championship/drawtc.h"
+#include "core/shell/liste.h"
+#include "core/shell/stato.h"
+#include "core/shell/traduci.h"
+#include "core/text/seqtext.h"
+#include "ui/common/attesa.h"
+#include "ui/common/flexgrid.h"
+#include "ui/shell/messaggi.h"
+#include "ui/shell/principale.h"
+#include "ui/shell/procedure.h"
+#include "ui/shell/registry.h"
+#include "ui/shell/traduzione_finestra.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDate>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <algorithm>
+
+namespace fs = std::filesystem;
+
+namespace vm::ui {
+
+VM_REGISTER_WINDOW(frmcampionati);
+
+namespace {
+
+int px(int twips) { return twips / 15; }
+void posa(QWidget* w, int left, int top, int width, int height) { w->setGeometry(px(left), px(top), px(width), px(height)); }
+int tw(int pixels) { return pixels * 15; }
+
+fs::path archivi() { return fs::path(stato().percorso_archivi.toStdString()); }
+
+// The 44 series offered for a new season.
+const char* const serie_offerte[] = {
+    "Argentina (First Division)", "Austria - Max Bundesliga", "Austria - Erste Bundesliga", "Belgium Jupiler League",
+    "Brasile (Serie A)", "China S.L.", "Cipro First Division", "Croazia 1.NHL", "Czech Rep. - Gambrinus Liga",
+    "Denmark - Sas Ligaen", "EIRE Airtricity League", "English Premier League", "English Championship",
+    "English Division One", "English Division Two", "Finland - Veikkausliiga", "French Le Championnat",
+    "French Second Division", "GALLES Premier League", "German Bundesliga", "German Bundesliga 2",
+    "Greece National League", "Holland Eredivisie", "Holland II Totodivisie", "Italy A", "Italy B", "Italy C-A",
+    "Italy C-B", "Italy C-C", "Japan J.L.", "Messico (1^ Divisione)", "Norwegian Tippeligaen",
+    "Norwegian Adeccoligaen", "Polonia Ekstraklasa", "Portuguese Liga I", "Romania - Liga I",
+    "Russia - Premier Liga", "Scozia (Premier League)", "Spanish La Liga", "Spanish Segunda Division",
+    "Sweden Allsvenskan", "Sweden Superettan", "Switzerland - Super League", "Turkish Super Ligi"};
+
+const char* const legenda_paesi[][2] = {
+    {"Ita", "Italy"}, {"Fra", "France"}, {"Ger", "Germany"}, {"Eng", "England"}, {"Esp", "Spain"},
+    {"Por", "Portugal"}, {"Bel", "Belgium"}, {"Nor", "Norway"}, {"Swe", "Sweden"}, {"Gre", "Greece"},
+    {"Tur", "Turkey"}, {"Hol", "Holland"}, {"Den", "Denmark"}, {"Rom", "Romania"}, {"Cze", "Czech R."}};
+
+QLabel* etichetta(QWidget* parent, const QString& nome, const QString& testo, int l, int t, int w, int h) {
+    auto* e = new QLabel(testo, parent);
+    e->setObjectName(nome);
+    posa(e, l, t, w, h);
+    return e;
+}
+
+QPushButton* pulsante(QWidget* parent, const QString& nome, const QString& testo, int l, int t, int w, int h) {
+    auto* b = new QPushButton(testo, parent);
+    b->setObjectName(nome);
+    posa(b, l, t, w, h);
+    return b;
+}
+
+QWidget* pannello(QWidget* parent, const char* nome, int l, int t, int w, int h) {
+    auto* p = new QWidget(parent);
+    p->setObjectName(nome);
+    posa(p, l, t, w, h);
+    return p;
+}
+
+QTreeWidget* elenco_stagioni(QWidget* parent, const char* nome) {
+    auto* v = new QTreeWidget(parent);
+    v->setObjectName(nome);
+    v->setRootIsDecorated(false);
+    v->setColumnCount(4);
+    v->setSelectionMode(QAbstractItemView::SingleSelection);
+    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return v;
+}
+
+// Where a season stands in ListView1: latest season first, then by series number (series
+// without a number first); the list file's order otherwise.
+bool prima_in_archivio(const QStringList& a, const QStringList& b) {
+    if (a[2] != b[2]) return a[2] > b[2];
+    return a[3] < b[3];
+}
+
+} // namespace
+
+frmcampionati::frmcampionati() {
+    setWindowTitle(QStringLiteral("Velmora Zentar - Archivio Campionati"));
+    crea_controlli();
+    dimensiona(12225, 7215);
+    traduci_controlli();
+}
+
+frmcampionati::~frmcampionati() = default;
+
+void frmcampionati::crea_controlli() {
+    pic_campionato = pannello(this, "pic_campionato", 120, 120, 11880, 6975);
+    Label1[4] = etichetta(pic_campionato, "Label1_4", QStringLiteral("CAMPIONATO"), 60, 60, 2700, 300);
+    Label6[0] = etichetta(pic_campionato, "Label6_0", QStringLiteral("Serie"), 60, 360, 1600, 240);
+    Label6[1] = etichetta(pic_campionato, "Label6_1", QStringLiteral("Stagione"), 1700, 360, 1000, 240);
+    ListView1 = elenco_stagioni(pic_campionato, "ListView1");
+    posa(ListView1, 60, 600, 2700, 2700);
+    Label1[3] = etichetta(pic_campionato, "Label1_3", QStringLiteral("Giornate"), 2820, 360, 1100, 240);
+    List1 = new QListWidget(pic_campionato);
+    List1->setObjectName("List1");
+    posa(List1, 2820, 600, 1100, 5200);
+
+    piclegenda = pannello(pic_campionato, "piclegenda", 60, 3360, 2700, 2460);
+    for (int r = 0; r < 15; ++r) {
+        const QString sfondo = r % 2 ? QStringLiteral("background:#dfe8f5") : QStringLiteral("background:#f5f0df");
+        Label3[2 * r] = etichetta(piclegenda, QStringLiteral("Label3_%1").arg(2 * r), legenda_paesi[r][0], 0, 164 * r, 600, 164);
+        Label3[2 * r + 1] = etichetta(piclegenda, QStringLiteral("Label3_%1").arg(2 * r + 1), legenda_paesi[r][1], 600, 164 * r, 2100, 164);
+        for (QLabel* l : {Label3[2 * r], Label3[2 * r + 1]}) {
+            l->setStyleSheet(sfondo + QStringLiteral(";font-size:8pt"));
+            l->setAutoFillBackground(true);
+        }
+    }
+    Picture2 = pannello(pic_campionato, "Picture2", 60, 5880, 2700, 500);
+    Command7 = pulsante(Picture2, "Command7", QStringLiteral("Elimina Campionato"), 0, 60, 2700, 375);
+
+    crea_griglia();
+
+    pic_salva = pannello(pic_campionato, "pic_salva", 3990, 5700, 3480, 1200);
+    shapesalva = new QFrame(pic_salva);
+    shapesalva->setObjectName("shapesalva");
+    shapesalva->setAutoFillBackground(true);
+    posa(shapesalva, 0, 0, 1305, 555);
+    Command2 = pulsante(pic_salva, "Command2", QStringLiteral("Salva"), 60, 60, 1185, 435);
+    Command6 = pulsante(pic_salva, "Command6", QStringLiteral("Azzera Risultati"), 1365, 0, 2100, 300);
+    Command3 = pulsante(pic_salva, "Command3", QStringLiteral("Azzera Partite"), 1365, 300, 2100, 300);
+    imposta_colore_salva(FlexGrid::bgr(0xFF8080));
+
+    crea_pannello_crea();
+    crea_pannello_classifica();
+
+    picbutton = pannello(this, "picbutton", 7680, 6360, 4170, 585);
+    Command1 = pulsante(picbutton, "Command1", QStringLiteral("Classifica"), 120, 90, 1785, 375);
+    Command4 = pulsante(picbutton, "Command4", QStringLiteral("Esci"), 2280, 90, 1785, 375);
+    pic_st_cl = pannello(this, "pic_st_cl", 4920, 6360, 2685, 585);
+    Command5 = pulsante(pic_st_cl, "Command5", QStringLiteral("Stampa Classifica"), 120, 90, 2445, 375);
+    pic_st_cl->hide();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(500);
+    connect(Timer1, &QTimer::timeout, this, &frmcampionati::Timer1_Timer);
+
+    connect(Command1, &QPushButton::clicked, this, &frmcampionati::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command3, &QPushButton::clicked, this, &frmcampionati::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &frmcampionati::Command4_Click);
+    connect(Command5, &QPushButton::clicked, this, &frmcampionati::Command5_Click);
+    connect(Command6, &QPushButton::clicked, this, &frmcampionati::Command6_Click);
+    connect(Command7, &QPushButton::clicked, this, &frmcampionati::Command7_Click);
+    connect(ListView1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* it) {
+        if (it == nullptr || ListView1->property("aperta").value<void*>() == it) {
+            if (it) ListView1_Click();  // the open season again: closed, compacted and reopened
+            return;
+        }
+        if (!conferma_abbandono()) {
+            ListView1->setCurrentItem(static_cast<QTreeWidgetItem*>(ListView1->property("aperta").value<void*>()));
+            return;
+        }
+        ListView1_Click();
+    });
+    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem*) {
+        const int scelta = List1->currentRow();
+        if (scelta + 1 == giornata_ && !modificata_) return;
+        if (!conferma_abbandono()) {
+            List1->setCurrentRow(giornata_ - 1);
+            return;
+        }
+        List1_Click();
+    });
+}
+
+void frmcampionati::crea_pannello_crea() {
+    pic_crea = pannello(this, "pic_crea", 120, 120, 9345, 2295);
+    pic_crea->hide();
+    Label4[2] = etichetta(pic_crea, "Label4_2", QStringLiteral("Campionato"), 120, 60, 3200, 240);
+    cmbserie = new QComboBox(pic_crea);
+    cmbserie->setObjectName("cmbserie");
+    posa(cmbserie, 120, 300, 3200, 330);
+    for (const char* s : serie_offerte) cmbserie->addItem(QString::fromUtf8(s));
+    Label4[1] = etichetta(pic_crea, "Label4_1", QStringLiteral("Stagione"), 120, 700, 1500, 240);
+    cmbstagione = new QComboBox(pic_crea);
+    cmbstagione->setObjectName("cmbstagione");
+    posa(cmbstagione, 120, 940, 1500, 330);
+    Label4[0] = etichetta(pic_crea, "Label4_0", QStringLiteral("Numero di squadre partecipanti al campionato"), 120, 1340, 3200, 240);
+    cmbsquadre = new QComboBox(pic_crea);
+    cmbsquadre->setObjectName("cmbsquadre");
+    posa(cmbsquadre, 120, 1580, 900, 330);
+    for (int n = 6; n <= 30; ++n) cmbsquadre->addItem(QString::number(n));
+    Label4[3] = etichetta(pic_crea, "Label4_3", QStringLiteral("Numero di giornate"), 1800, 700, 1500, 240);
+    cmbGiornate = new QComboBox(pic_crea);
+    cmbGiornate->setObjectName("cmbGiornate");
+    posa(cmbGiornate, 1800, 940, 900, 330);
+    for (int n = 6; n <= 50; ++n) cmbGiornate->addItem(QString::number(n));
+    Label5 = etichetta(pic_crea, "Label5", {}, 3480, 60, 2600, 2160);
+    Label5->setWordWrap(true);
+    Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1[5] = etichetta(pic_crea, "Label1_5", QStringLiteral("Elenco Campionati"), 6200, 60, 3000, 240);
+    ListView2 = elenco_stagioni(pic_crea, "ListView2");
+    posa(ListView2, 6200, 300, 3060, 1920);
+    connect(cmbserie, &QComboBox::activated, this, &frmcampionati::cmbserie_Click);
+}
+
+void frmcampionati::traduci_controlli() {
+    traduci_finestra(this);
+    Label5->setText(traduci(QStringLiteral("Per  creare  un  nuovo  campionato   si   devono   indicare  la stagione, il numero di  squadre  partecipanti  al  campionato,   il   numero di  giornate  e   la   serie    a    cui  si     riferisce il campionato.")) +
+                    ' ' + traduci(QStringLiteral("L'elenco   a  destra  mostra   i   campionati   già   inseriti in archivio.")));
+}
+
+void frmcampionati::dimensiona(int larghezza, int altezza) {
+    setFixedSize(px(larghezza), px(altezza));
+    if (auto* c = qobject_cast<QMdiSubWindow*>(parentWidget())) c->adjustSize();
+}
+
+void frmcampionati::centra() {
+    auto* c = qobject_cast<QMdiSubWindow*>(parentWidget());
+    centra_form(c ? static_cast<QWidget*>(c) : this);
+}
+
+void frmcampionati::errore(const QString& testo, const QString& dettaglio) {
+    QString t = traduci(testo);
+    if (!dettaglio.isEmpty()) t += QStringLiteral("\n") + dettaglio;
+    msgbox(t, QMessageBox::Critical, QMessageBox::Ok, TitoloMessaggio::Programma2012, this);
+}
+
+// --- Season lists -------------------------------------------------------------------------
+
+void frmcampionati::iniz_cmpionati(int flag) {
+    if (flag == -1) {
+        for (QTreeWidget* v : {ListView1, ListView2}) {
+            v->setHeaderLabels({QString(), traduci(QStringLiteral("Serie")), traduci(QStringLiteral("Stagione")), QString()});
+            v->setColumnHidden(0, true);
+            v->setColumnHidden(3, true);
+            v->setColumnWidth(1, px(2200));
+            v->setColumnWidth(2, px(1000));
+        }
+        try {
+            db_schedine.emplace(db::Database::open(archivi() / nome_drawtc));
+        } catch (const std::exception&) {
+            db_schedine.reset();  // no known names: typing and saving still work
+        }
+    }
+    QList<RigaElenco> righe;
+    try {
+        righe = leggi_elenco(archivi() / nome_list_dat);
+    } catch (const std::exception& e) {
+        errore(QStringLiteral("Impossibile leggere l'elenco dei campionati"), QString::fromStdString(e.what()));
+    }
+    if (righe.size() < 8) ListView1->setColumnWidth(2, px(1250));
+    QList<QStringList> elenco;
+    for (const auto& r : righe) {
+        if (!nome_archivio_valido(r.file)) continue;
+        elenco << QStringList{r.squadre, sigla_nazione(r.serie), r.stagione, sigla_nazione2(r.serie), r.file};
+    }
+    QList<QStringList> archivio = elenco;
+    std::stable_sort(archivio.begin(), archivio.end(), prima_in_archivio);
+    for (const auto& r : archivio) {
+        auto* it = new QTreeWidgetItem(ListView1, r.mid(0, 4));
+        it->setData(0, Qt::UserRole, r[4]);
+    }
+    std::stable_sort(elenco.begin(), elenco.end(), [](const QStringList& a, const QStringList& b) {
+        return a[1].compare(b[1], Qt::CaseInsensitive) < 0;
+    });
+    for (const auto& r : elenco) new QTreeWidgetItem(ListView2, r.mid(0, 4));
+    if (ListView1->topLevelItemCount() > 0) {
+        ListView1->setCurrentItem(ListView1->topLevelItem(0));
+        ListView1_Click();
+    }
+}
+
+QTreeWidgetItem* frmcampionati::riga_scelta() const { return ListView1->currentItem(); }
+
+void frmcampionati::ricarica_elenco() {
+    chiudi_campionato();
+    ListView1->clear();
+    ListView2->clear();
+    List1->clear();
+    mostra_giornata(GiornataTesti());
+    iniz_cmpionati(0);
+}
+
+// --- Modes --------------------------------------------------------------------------------
+
+void frmcampionati::modo_crea() {
+    modo_ = Modo::Crea;
+    pic_campionato->hide();
+    pic_crea->show();
+    picbutton->move(pic_crea->x() + pic_crea->width() - picbutton->width(), pic_crea->y() + pic_crea->height() + px(50));
+    dimensiona(3 * tw(pic_crea->x()) + tw(pic_crea->width()), tw(picbutton->y() + picbutton->height()) + 500);
+    Command1->setText(traduci(QStringLiteral("&Crea")));
+    cmbserie->setCurrentIndex(0);
+    cmbserie_Click();
+    cmbsquadre->setCurrentText(QStringLiteral("15"));
+    // Every season up to the one that starts this year, so that the season being played can
+    // be entered.
+    cmbstagione->clear();
+    for (int y = 1998; y <= QDate::currentDate().year(); ++y)
+        cmbstagione->addItem(QStringLiteral("%1/%2").arg(y).arg(y + 1));
+    cmbstagione->setCurrentIndex(0);
+}
+
+void frmcampionati::cmbserie_Click() {
+    cmbGiornate->setCurrentIndex(21);  // 27 match days
+    cmbsquadre->setCurrentIndex(12);   // 18 teams
+    cmbsquadre->setEnabled(true);
+}
+
+void frmcampionati::modo_lista() {
+    modo_ = Modo::Lista;
+    pic_crea->hide();
+    picclssifica->hide();
+    pic_st_cl->hide();
+    pic_campionato->show();
+    pic_salva->show();
+    piclegenda->show();
+    posa(picbutton, 7680, 6360, 4170, 585);
+    Command1->setText(traduci(QStringLiteral("Classifica")));
+}
+
+void frmcampionati::Command1_Click() {
+    CursoreAttesa attesa;
+    switch (modo_) {
+    case Modo::Lista: {
+        if (!conferma_abbandono()) return;
+        if (!db_campionato) return;
+        modo_ = Modo::Classifica;
+        pic_campionato->hide();
+        pic_salva->hide();
+        piclegenda->hide();
+        iniz_classifica();
+        Command1->setText(traduci(QStringLiteral("Campionati")));
+        if (auto* r = riga_scelta())
+            setWindowTitle(traduci(QStringLiteral("Classifica")) + ' ' + r->text(1) + QStringLiteral(" - ") +
+                           traduci(QStringLiteral("Stagione")) + ' ' + r->text(2));
+        dimensiona(3 * tw(picclssifica->x()) + tw(picclssifica->width()), tw(height()));
+        centra();
+        break;
+    }
+    case Modo::Classifica: {
+        modo_lista();
+        setWindowTitle(traduci(QStringLiteral("Velmora Zentar")) + ' ' + traduci(QStringLiteral("Archivio Campionati")));
+        picbutton->move(pic_campionato->x() + pic_campionato->width() - picbutton->width() - px(150), px(6260));
+        pic_st_cl->move(picbutton->x() - pic_st_cl->width() - px(100), picbutton->y());
+        dimensiona(3 * tw(pic_campionato->x()) + tw(pic_campionato->width()), 7415);
+        centra();
+        const QString nome = nome_aperto_;
+        const int giornata = std::max(giornata_, 1);
+        chiudi_campionato();
+        try {
+            compatta_archivio(archivi(), nome);
+        } catch (const std::exception&) {
+            // The season stays as it was and opens unchanged.
+        }
+        apri(nome);
+        if (db_campionato) carica_giornata_numero(giornata - 1);
+        break;
+    }
+    case Modo::Crea:
+        if (!ctrl_becmp()) {
+            msgbox(traduci(QStringLiteral("Il campionato di serie")) + ' ' + cmbserie->currentText() + ' ' +
+                       traduci(QStringLiteral("per la stagione")) + ' ' + cmbstagione->currentText() + ' ' +
+                       traduci(QStringLiteral("è già presente in archivio.")),
+                   QMessageBox::Information, QMessageBox::Ok, TitoloMessaggio::Programma2012, this);
+            return;
+        }
+        if (!creazione_campionato()) return;
+        modo_lista();
+        setWindowTitle(traduci(QStringLiteral("Velmora Zentar - Archivio Campionati")));
+        dimensiona(12225, 7215);
+        centra();
+        ricarica_elenco();
+        break;
+    }
+}
+
+// --- Creation and deletion ----------------------------------------------------------------
+
+bool frmcampionati::ctrl_becmp() {
+    try {
+        return vm::ctrl_becmp(archivi() / nome_list_dat, codice_serie_desc(cmbserie->currentText()), cmbstagione->currentText());
+    } catch (const std::exception&) {
+        return true;  // an unreadable list holds no season; the lists are rebuilt after creating
+    }
+}
+
+bool frmcampionati::creazione_campionato() {
+    try {
+        crea_archivio(archivi(), {codice_serie_desc(cmbserie->currentText()), cmbstagione->currentText(),
+                                  cmbsquadre->currentText().toInt(), cmbGiornate->currentText().toInt()});
+    } catch (const ErroreArchivio& e) {
+        if (e.dettaglio().isEmpty())  // the limit: the one message without a title of its own
+            msgbox(traduci(e.testo()), QMessageBox::NoIcon, QMessageBox::Ok, TitoloMessaggio::Nessuno, this);
+        else
+            errore(e.testo(), e.dettaglio());
+        return false;
+    }
+    crea_liste();
+    ordina_liste();
+    return true;
+}
+
+void frmcampionati::Command7_Click() {
+    QTreeWidgetItem* r = riga_scelta();
+    if (!r) return;
+    const QString nome = r->data(0, Qt::UserRole).toString();
+    const QString testo = traduci(QStringLiteral("Si è scelto di eliminare il campionato di serie")) + ' ' + r->text(1) +
+                          QStringLiteral(" stagione ") + r->text(2) + QStringLiteral("\r\n") +
+                          traduci(QStringLiteral("Una volta eliminato il campionato non sarà possibile recuperarne i dati.")) +
+                          QStringLiteral("\r\n") + traduci(QStringLiteral("Si conferma l'eliminazione?"));
+    if (msgbox(testo, QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No, TitoloMessaggio::Programma2012, this) !=
+        QMessageBox::Yes)
+        return;
+    chiudi_campionato();
+    try {
+        elimina_archivio(archivi(), nome);
+    } catch (const ErroreArchivio& e) {
+        errore(e.testo(), e.dettaglio());
+        apri(nome);
+        if (db_campionato) carica_giornata_numero(0);
+        return;
+    }
+    {
+        FinestraBloccata blocco(this);
+        crea_liste();
+        ordina_liste();
+    }
+    modo_lista();
+    setWindowTitle(traduci(QStringLiteral("Velmora Zentar - Archivio Campionati")));
+    ricarica_elenco();
+}
+
+// --- Closing ------------------------------------------------------------------------------
+
+void frmcampionati::chiudi_campionato() {
+    Timer1->stop();
+    db_campionato.reset();
+    nome_aperto_.clear();
+    squadre_ = 0;
+    giornata_ = 0;
+    modificata_ = false;
+    ListView1->setProperty("aperta", QVariant::fromValue<void*>(nullptr));
+}
+
+void frmcampionati::Command4_Click() {
+    if (!conferma_abbandono()) return;
+    chiudi_campionato();
+    db_schedine.reset();
+    Registry::instance().unload(QStringLiteral("frmCasaFuoricasa"));
+    close();
+}
+
+void frmcampionati::closeEvent(QCloseEvent* e) {
+    if (!conferma_abbandono()) {
+        e->ignore();
+        return;
+    }
+    chiudi_campionato();
+    db_schedine.reset();
+    abilita_menu();
+    e->accept();
+}
+
+} // namespace vm::ui

@@ -1,0 +1,159 @@
+// The championship archive window: the standings panel and its printout.
+#include "ui/archives/championship/frmcampionati.h"
+
+#include "core/shell/stato.h"
+#include "core/shell/traduci.h"
+#include "printing/printer.h"
+#include "printing/stampa_classifica.h"
+#include "ui/common/attesa.h"
+#include "ui/common/flexgrid.h"
+#include "ui/shell/messaggi.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+
+namespace vm::ui {
+
+namespace {
+
+int px(int twips) { return twips / 15; }
+int tw(int pixels) { return pixels * 15; }
+
+// The title picture over the standings grid: group titles on the first line, column letters on
+// the second, with the grid's column borders.
+QPixmap titolo_classifica(bool inglese) {
+    QPixmap p(618, 35);
+    p.fill(QColor(0xE8, 0xEE, 0xF8));
+    QPainter g(&p);
+    QFont f = g.font();
+    f.setPixelSize(11);
+    f.setBold(true);
+    g.setFont(f);
+    g.setPen(QColor(0x00, 0x00, 0x80));
+    const int bordo[] = {0, 106, 136, 256, 316, 406, 466, 556, 616};  // column groups, pixels
+    const char* it[] = {"Squadre", "Pt", "Partite", "Gol", "Casa", "Gol", "Trasferta", "Gol"};
+    const char* en[] = {"TEAMS", "Pt", "MATCHES", "Gol", "HOME", "Gol", "TRANSFER", "Gol"};
+    for (int i = 0; i < 8; ++i) {
+        const QRect r(bordo[i], 0, bordo[i + 1] - bordo[i], i < 2 ? 35 : 17);
+        g.drawText(r, Qt::AlignCenter, QString::fromLatin1(inglese ? en[i] : it[i]));
+        g.drawLine(bordo[i], 0, bordo[i], 34);
+    }
+    g.drawLine(616, 0, 616, 34);
+    g.drawLine(136, 17, 616, 17);
+    const QString lettere = QStringLiteral("GVNPFSVNPFSVNPFS");
+    for (int j = 0; j < 16; ++j) g.drawText(QRect(136 + 30 * j, 17, 30, 18), Qt::AlignCenter, QString(lettere[j]));
+    return p;
+}
+
+} // namespace
+
+void frmcampionati::crea_pannello_classifica() {
+    picclssifica = new QWidget(this);
+    picclssifica->setObjectName("picclssifica");
+    picclssifica->setGeometry(px(135), px(120), px(9270), px(5595));
+    picclssifica->hide();
+    imgtit = new QLabel(picclssifica);
+    imgtit->setObjectName("imgtit");
+    imgtit->setGeometry(0, 0, 618, 35);
+    imgtit->setPixmap(titolo_classifica(stato().lingua == QLatin1String("inglese")));
+    MSFlexGrid1 = new FlexGrid(picclssifica);
+    MSFlexGrid1->setObjectName("MSFlexGrid1");
+    MSFlexGrid1->setFixedRows(0);
+    MSFlexGrid1->setFixedCols(0);
+    MSFlexGrid1->setCols(18);
+    MSFlexGrid1->setRows(0);
+    MSFlexGrid1->setFrameShape(QFrame::NoFrame);
+    MSFlexGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MSFlexGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MSFlexGrid1->move(0, imgtit->height());
+    Shape1 = new QFrame(picclssifica);
+    Shape1->setObjectName("Shape1");
+    Shape1->setFrameShape(QFrame::Box);
+    Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    framelegenda = new QWidget(picclssifica);
+    framelegenda->setObjectName("framelegenda");
+    framelegenda->resize(px(9270), px(300));
+    struct Voce { int indice; const char* testo; };
+    const Voce voci[] = {{0, "Pt = Punti"}, {1, "G = Giocate"}, {2, "V = Vinte"}, {3, "N = Pareggiate"},
+                         {4, "P = Perse"}, {6, "S = Subiti"}, {5, "F = Fatti"}};
+    int x = 0;
+    for (const auto& v : voci) {
+        auto* l = new QLabel(QString::fromLatin1(v.testo), framelegenda);
+        l->setObjectName(QStringLiteral("Label2_%1").arg(v.indice));
+        l->setGeometry(x, 0, px(1320), px(300));
+        l->setAlignment(Qt::AlignCenter);
+        Label2[v.indice] = l;
+        x += px(1320);
+    }
+    Picture3 = new QWidget(picclssifica);
+    Picture3->setObjectName("Picture3");
+    Picture3->setGeometry(px(2000), px(1500), px(5000), px(900));
+    Picture3->setStyleSheet(QStringLiteral("background:#ffffe0;border:2px solid #000080"));
+    Label7 = new QLabel(QStringLiteral("Invio Dati alla Stampante. Attendere!"), Picture3);
+    Label7->setObjectName("Label7");
+    Label7->setGeometry(0, 0, px(5000), px(900));
+    Label7->setAlignment(Qt::AlignCenter);
+    Picture3->hide();
+}
+
+void frmcampionati::iniz_classifica() {
+    const auto riga = cerca_list_day();
+    const int n = riga ? riga->numero_squadre() : squadre_;
+    QList<RigaClassifica> classifica;
+    try {
+        if (db_campionato) classifica = aggiorna_classifica(*db_campionato, n);
+    } catch (const std::exception& e) {
+        errore(QStringLiteral("Impossibile calcolare la classifica"), QString::fromStdString(e.what()));
+    }
+    FlexGrid* g = MSFlexGrid1;
+    g->setRows(static_cast<int>(classifica.size()));
+    g->setColWidth(0, 1600);
+    for (int c = 1; c <= 17; ++c) g->setColWidth(c, 450);
+    for (int c = 0; c <= 17; ++c) g->setColAlignment(c, Qt::AlignCenter);
+    for (int r = 0; r < classifica.size(); ++r) {
+        g->setCellBackColor(r, 1, FlexGrid::bgr(65535));
+        g->setCellForeColor(r, 1, FlexGrid::bgr(8388608));
+        for (int c : {6, 7, 11, 12, 16, 17}) g->setCellBackColor(r, c, FlexGrid::bgr(65280));
+        g->setTextMatrix(r, 0, classifica[r].squadra);
+        for (int c = 1; c <= 17; ++c) g->setTextMatrix(r, c, QString::number(classifica[r].valore(c)));
+    }
+    const int altezza_griglia = static_cast<int>(classifica.size()) * (classifica.isEmpty() ? 0 : g->RowHeight(0));
+    g->resize(px(9250), px(altezza_griglia));
+    Shape1->setGeometry(g->geometry());
+    const int alto_titolo = tw(imgtit->height());
+    picclssifica->resize(picclssifica->width(), px(altezza_griglia + alto_titolo + tw(framelegenda->height()) - 10));
+    framelegenda->move(0, px(altezza_griglia + alto_titolo - 10));
+    picbutton->move(picclssifica->x() + picclssifica->width() - picbutton->width(),
+                    picclssifica->y() + picclssifica->height() + px(50));
+    pic_st_cl->move(picbutton->x() - pic_st_cl->width() - px(100), picbutton->y());
+    pic_st_cl->show();
+    picclssifica->show();
+    dimensiona(tw(width()), tw(picbutton->y() + picbutton->height()) + 550);
+}
+
+void frmcampionati::AvviaClassifica() {
+    ListView1_Click();
+    Command1_Click();
+}
+
+void frmcampionati::Command5_Click() {
+    CursoreAttesa attesa;
+    Picture3->show();
+    Picture3->raise();
+    DoEventsOra();
+    QList<QStringList> righe;
+    for (int r = 0; r < MSFlexGrid1->Rows(); ++r) {
+        QStringList celle;
+        for (int c = 0; c <= 17; ++c) celle << MSFlexGrid1->TextMatrix(r, c);
+        righe << celle;
+    }
+    print::Printer stampante;
+    stampa_classifica(stampante, windowTitle(), righe);
+    Picture3->hide();
+    if (stampante.failed())
+        msgbox(stampante.errorMessage(), QMessageBox::Critical, QMessageBox::Ok, TitoloMessaggio::Programma2012, this);
+}
+
+} // namespace vm::ui

@@ -1,0 +1,421 @@
+// The championship archive window: opening a season, its match-day grid, entry and saving.
+#include "ui/archives/championship/frmcampionati.h"
+
+#include "core/archives/championship/archivio.h"
+#include "core/archives/championship/codici.h"
+#include "core/archives/championship/compattazione.h"
+#include "core/archives/championship/drawtc.h"
+#include "core/shell/stato.h"
+#include "core/shell/traduci.h"
+#include "core/text/formats.h"
+#include "ui/common/attesa.h"
+#include "ui/common/flexgrid.h"
+#include "ui/shell/messaggi.h"
+
+#include <QDate>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRegularExpressionValidator>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace fs = std::filesystem;
+
+namespace vm::ui {
+
+namespace {
+
+int px(int twips) { return twips / 15; }
+fs::path archivi() { return fs::path(stato().percorso_archivi.toStdString()); }
+
+QLineEdit* casella(QWidget* parent, const QString& nome, int left, int top, int width) {
+    auto* t = new QLineEdit(parent);
+    t->setObjectName(nome);
+    t->setGeometry(px(left), px(top), px(width), px(315));
+    t->setAlignment(Qt::AlignCenter);
+    return t;
+}
+
+} // namespace
+
+void frmcampionati::crea_griglia() {
+    Picture1 = new QWidget(pic_campionato);
+    Picture1->setObjectName("Picture1");
+    Picture1->setGeometry(px(3960), px(480), px(7900), px(5220));
+    struct Sfondo { int indice, left, width; const char* testo; const char* colore; };
+    const Sfondo sfondi[] = {{2, 0, 5370, "          DATA                                             PARTITE", "#c8d8f0"},
+                             {6, 0, 1350, "Data", "#b0c8e8"},
+                             {0, 5370, 1290, " Primo Tempo", "#d8ecd0"},
+                             {1, 6660, 1290, "Risultati Finali", "#f0e0c0"}};
+    for (const auto& s : sfondi) {
+        auto* l = new QLabel(QString::fromUtf8(s.testo), Picture1);
+        l->setObjectName(QStringLiteral("Label1_%1").arg(s.indice));
+        l->setGeometry(px(s.left), 0, px(s.width), px(5205));
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        l->setStyleSheet(QStringLiteral("background:%1").arg(s.colore));
+        Label1[s.indice] = l;
+    }
+    // Creation order is the tab order: the team boxes, then the goals row by row, then dates.
+    for (int i = 1; i <= 30; ++i) {
+        const int r = (i + 1) / 2;
+        txtsquadre[i] = casella(Picture1, QStringLiteral("txtsquadre_%1").arg(i), i % 2 ? 1335 : 3345, 315 * r, 2000);
+        txtsquadre[i]->installEventFilter(this);
+        connect(txtsquadre[i], &QLineEdit::textEdited, this, [this, i](const QString& t) { squadra_modificata(i, t); });
+    }
+    for (int r = 1; r <= 15; ++r) {
+        txtgolcasa1[r] = casella(Picture1, QStringLiteral("txtgolcasa1_%1").arg(r), 5475, 315 * r, 540);
+        txtgolfuori1[r] = casella(Picture1, QStringLiteral("txtgolfuori1_%1").arg(r), 6015, 315 * r, 540);
+        txtgolcasa1[r + 15] = casella(Picture1, QStringLiteral("txtgolcasa1_%1").arg(r + 15), 6765, 315 * r, 540);
+        txtgolfuori1[r + 15] = casella(Picture1, QStringLiteral("txtgolfuori1_%1").arg(r + 15), 7305, 315 * r, 540);
+    }
+    auto* cifre = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9-]{0,2}")), this);
+    for (int k = 1; k <= 30; ++k)
+        for (QLineEdit* g : {txtgolcasa1[k], txtgolfuori1[k]}) {
+            g->setMaxLength(2);
+            g->setValidator(cifre);
+            g->installEventFilter(this);
+            connect(g, &QLineEdit::textEdited, this, &frmcampionati::segna_modificata);
+        }
+    for (int r = 1; r <= 15; ++r) {
+        txtdate[r] = casella(Picture1, QStringLiteral("txtdate_%1").arg(r), 45, 315 * r, 1275);
+        txtdate[r]->installEventFilter(this);
+        connect(txtdate[r], &QLineEdit::textEdited, this, &frmcampionati::segna_modificata);
+    }
+    lblRiempiDate = new QLabel(QStringLiteral("COPIA DATE"), Picture1);
+    lblRiempiDate->setObjectName("lblRiempiDate");
+    lblRiempiDate->setGeometry(px(45), px(315 * 16 + 20), px(1275), px(255));
+    lblRiempiDate->setAlignment(Qt::AlignCenter);
+    lblRiempiDate->setStyleSheet(QStringLiteral("background:#ffff80;color:#000080;font-weight:bold"));
+    lblRiempiDate->setCursor(Qt::PointingHandCursor);
+    lblRiempiDate->installEventFilter(this);
+    lblRiempiDate->hide();
+}
+
+bool frmcampionati::eventFilter(QObject* o, QEvent* e) {
+    if (o == lblRiempiDate && e->type() == QEvent::MouseButtonRelease) {
+        lblRiempiDate_Click();
+        return true;
+    }
+    auto* box = qobject_cast<QLineEdit*>(o);
+    if (!box) return QWidget::eventFilter(o, e);
+    const auto indice = [&](const auto& arr) {
+        for (int i = 1; i < static_cast<int>(arr.size()); ++i)
+            if (arr[i] == box) return i;
+        return 0;
+    };
+    if (e->type() == QEvent::KeyPress && indice(txtsquadre)) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        tasto_cancella = k == Qt::Key_Backspace || k == Qt::Key_Delete;
+    } else if (e->type() == QEvent::FocusIn && (indice(txtgolcasa1) || indice(txtgolfuori1))) {
+        QTimer::singleShot(0, box, &QLineEdit::selectAll);
+    } else if (e->type() == QEvent::FocusIn && indice(txtdate)) {
+        data_a_fuoco(indice(txtdate));
+    } else if (e->type() == QEvent::KeyPress && indice(txtdate)) {
+        data_tasto();
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+// --- Opening a season ---------------------------------------------------------------------
+
+std::optional<RigaElenco> frmcampionati::cerca_list_day() const {
+    QTreeWidgetItem* r = riga_scelta();
+    if (!r) return std::nullopt;
+    try {
+        return cerca_riga(archivi() / nome_list_day, sigla_nazione3(r->text(1)), r->text(2));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+int frmcampionati::squadre_riga() const {
+    QTreeWidgetItem* r = riga_scelta();
+    return r ? std::clamp(r->text(0).toInt(), 0, 30) : 0;
+}
+
+void frmcampionati::ListView1_Click() {
+    CursoreAttesa attesa;
+    List1->clear();
+    const auto riga = cerca_list_day();
+    const int giornate = riga ? riga->numero_giornate() : 0;
+    for (int i = 1; i <= giornate; ++i)
+        List1->addItem(QStringLiteral("   ") + traduci(QStringLiteral("Giornata")) + ' ' + QString::number(i));
+    QTreeWidgetItem* r = riga_scelta();
+    chiudi_campionato();
+    mostra_giornata(GiornataTesti());
+    if (!r) return;
+    const QString nome = r->data(0, Qt::UserRole).toString();
+    try {
+        compatta_archivio(archivi(), nome);
+    } catch (const std::exception&) {
+        // Not compacted: the season opens as it was.
+    }
+    apri(nome);
+    if (db_campionato && List1->count() > 0) carica_giornata_numero(0);
+    segna_salvata();
+    lblRiempiDate->hide();
+}
+
+void frmcampionati::apri(const QString& nome) {
+    chiudi_campionato();
+    if (!nome_archivio_valido(nome)) {
+        errore(QStringLiteral("Nome di archivio non valido"), nome);
+        return;
+    }
+    const auto riga = cerca_list_day();
+    int n = riga ? riga->numero_squadre() : 0;
+    try {
+        db_campionato.emplace(db::Database::open(archivi() / nome.toStdString()));
+    } catch (const std::exception& e) {
+        db_campionato.reset();
+        errore(QStringLiteral("Impossibile aprire il campionato"), QString::fromStdString(e.what()));
+        return;
+    }
+    try {
+        aggiungi_colonne_date(*db_campionato);
+    } catch (const std::exception&) {
+        // Without date columns the dates show empty.
+    }
+    try {
+        ricostruisci_squadre(*db_campionato, n);
+    } catch (const std::exception&) {
+    }
+    nome_aperto_ = nome;
+    squadre_ = n;
+    QTreeWidgetItem* r = riga_scelta();
+    ListView1->setProperty("aperta", QVariant::fromValue<void*>(r));
+
+    // The grid shows the rows of the season's matches.
+    for (QLabel* l : {Label1[0], Label1[1], Label1[2], Label1[6]}) l->setFixedHeight(px(5205));
+    for (int k = 1; k <= 30; ++k)
+        for (QLineEdit* t : {txtsquadre[k], txtgolcasa1[k], txtgolfuori1[k]}) t->show();
+    for (int k = 1; k <= 15; ++k) txtdate[k]->show();
+    if (n % 2 == 1) {
+        --n;
+        if (r) r->setText(0, QString::number(n));
+    }
+    const int t = squadre_riga();
+    for (int k = std::max(n, 0) + 1; k <= 30; ++k) txtsquadre[k]->hide();
+    for (int k = t / 2 + 1; k <= 15; ++k)
+        for (QLineEdit* b : {txtdate[k], txtgolcasa1[k], txtgolfuori1[k], txtgolcasa1[k + 15], txtgolfuori1[k + 15]}) b->hide();
+    const int altezza = 5205 - (30 - t) * 315 / 2;
+    for (QLabel* l : {Label1[0], Label1[1], Label1[2], Label1[6]}) l->setFixedHeight(px(altezza));
+}
+
+// --- Match days -------------------------------------------------------------------------
+
+void frmcampionati::carica_giornata_numero(int indice) {
+    List1->setCurrentRow(indice);
+    List1_Click();
+}
+
+void frmcampionati::List1_Click() {
+    const int indice = List1->currentRow();
+    mostra_giornata(GiornataTesti());
+    giornata_ = 0;
+    if (indice < 0 || !db_campionato) return;
+    std::optional<GiornataTesti> g;
+    try {
+        g = carica_giornata(*db_campionato, indice + 1, squadre_riga());
+    } catch (const std::exception&) {
+    }
+    if (!g) {
+        msgbox(traduci(QStringLiteral("Impossibile trovare la")) + ' ' + List1->item(indice)->text().trimmed(),
+               QMessageBox::Information, QMessageBox::Ok, TitoloMessaggio::Programma2012, this);
+        if (indice != 0) carica_giornata_numero(0);
+        return;
+    }
+    mostra_giornata(*g);
+    giornata_ = indice + 1;
+    segna_salvata();
+    lblRiempiDate->hide();
+}
+
+GiornataTesti frmcampionati::testi_griglia() const {
+    GiornataTesti g;
+    for (int k = 1; k <= 30; ++k) {
+        g.squadre[k] = txtsquadre[k]->text();
+        g.golcasa[k] = txtgolcasa1[k]->text();
+        g.golfuori[k] = txtgolfuori1[k]->text();
+    }
+    for (int r = 1; r <= 15; ++r) g.date[r] = txtdate[r]->text();
+    return g;
+}
+
+void frmcampionati::mostra_giornata(const GiornataTesti& g) {
+    in_caricamento_ = true;
+    for (int k = 1; k <= 30; ++k) {
+        txtsquadre[k]->setText(g.squadre[k]);
+        txtgolcasa1[k]->setText(g.golcasa[k]);
+        txtgolfuori1[k]->setText(g.golfuori[k]);
+    }
+    for (int r = 1; r <= 15; ++r) txtdate[r]->setText(g.date[r]);
+    in_caricamento_ = false;
+}
+
+bool frmcampionati::Command2_Click() {
+    if (!db_campionato || giornata_ == 0) {
+        errore(QStringLiteral("Nessuna giornata aperta da salvare"));
+        return false;
+    }
+    const auto riga = cerca_list_day();
+    const int n = riga ? riga->numero_squadre() : squadre_;
+    GiornataTesti g = testi_griglia();
+    const QString sigla = riga_scelta() ? riga_scelta()->text(1) : QString();
+    EsitoSalvataggio esito;
+    try {
+        esito = salva_giornata(*db_campionato, giornata_, n, g, sigla);
+    } catch (const ErroreArchivio& e) {
+        errore(e.testo(), e.dettaglio());
+        return false;
+    }
+    in_caricamento_ = true;
+    for (int i = 1; i <= std::min(n, 30); ++i) txtsquadre[i]->setText(g.squadre[i]);
+    in_caricamento_ = false;
+    switch (esito.tipo) {
+    case EsitoSalvataggio::Duplicata:
+        msgbox(traduci(QStringLiteral("Impossibile salvare!")) + ' ' + esito.squadra + ' ' +
+                   traduci(QStringLiteral("è presente 2 o più volte tra le squadre inserite.")),
+               QMessageBox::Information, QMessageBox::Ok, TitoloMessaggio::Programma, this);
+        return false;
+    case EsitoSalvataggio::GiornataMancante:
+        errore(QStringLiteral("Impossibile trovare la"), List1->item(giornata_ - 1)->text().trimmed());
+        return false;
+    case EsitoSalvataggio::Salvata:
+        break;
+    }
+    if (giornata_ == 1 && db_schedine) {
+        try {
+            aggiungi_nomi_squadre(*db_schedine, QStringList(g.squadre.begin() + 1, g.squadre.begin() + 21));
+        } catch (const std::exception&) {
+            // The known names are a help for typing; the match day is saved all the same.
+        }
+    }
+    segna_salvata();
+    return true;
+}
+
+void frmcampionati::Command3_Click() {
+    for (int a = 1; a <= 30; ++a)
+        if (!txtsquadre[a]->text().isEmpty()) {
+            segna_modificata();
+            txtsquadre[a]->clear();
+        }
+}
+
+void frmcampionati::Command6_Click() {
+    for (int a = 1; a <= 30; ++a)
+        for (QLineEdit* g : {txtgolcasa1[a], txtgolfuori1[a]})
+            if (!g->text().isEmpty()) {
+                segna_modificata();
+                g->clear();
+            }
+}
+
+// --- The unsaved-changes frame ------------------------------------------------------------
+
+void frmcampionati::imposta_colore_salva(const QColor& c) {
+    colore_salva_ = c;
+    shapesalva->setStyleSheet(QStringLiteral("background:%1").arg(c.name()));
+}
+
+void frmcampionati::Timer1_Timer() {
+    imposta_colore_salva(colore_salva_ == FlexGrid::bgr(0xFF) ? FlexGrid::bgr(0xFF8080) : FlexGrid::bgr(0xFF));
+}
+
+void frmcampionati::segna_modificata() {
+    if (in_caricamento_) return;
+    modificata_ = true;
+    if (!Timer1->isActive()) Timer1->start();
+}
+
+void frmcampionati::segna_salvata() {
+    modificata_ = false;
+    Timer1->stop();
+    imposta_colore_salva(FlexGrid::bgr(0xFF8080));
+}
+
+bool frmcampionati::conferma_abbandono() {
+    if (!modificata_) return true;
+    const auto r = msgbox(traduci(QStringLiteral("La giornata non è stata salvata. Salvare le modifiche?")),
+                          QMessageBox::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                          TitoloMessaggio::Programma2012, this);
+    if (r == QMessageBox::Yes) return Command2_Click();
+    if (r == QMessageBox::No) {
+        segna_salvata();
+        return true;
+    }
+    return false;
+}
+
+// --- Entry boxes --------------------------------------------------------------------------
+
+void frmcampionati::squadra_modificata(int indice, const QString& testo) {
+    if (in_caricamento_) return;
+    QLineEdit* t = txtsquadre[indice];
+    const int l = static_cast<int>(testo.size());
+    if (l == 1) {
+        t->setText(testo.toUpper());
+        t->setCursorPosition(1);
+    }
+    if (!tasto_cancella && !t->text().isEmpty() && db_schedine) {
+        QString nome;
+        try {
+            nome = completa_squadra(*db_schedine, t->text());
+        } catch (const std::exception&) {
+        }
+        if (!nome.isEmpty()) {
+            t->setText(nome);
+            t->setSelection(l, static_cast<int>(nome.size()) - l);
+        }
+    }
+    segna_modificata();
+}
+
+void frmcampionati::data_a_fuoco(int indice) {
+    if (indice == 1 && txtdate[1]->text().isEmpty()) {
+        txtdate[1]->setText(fmt::date(QDate::currentDate()));
+        segna_modificata();
+    }
+    const QString prima = txtdate[1]->text();
+    if (prima.size() > 5 && fmt::parseDate(prima).isValid()) {
+        if (!txtsquadre[2 * indice - 1]->text().isEmpty()) {
+            lblRiempiDate->show();
+            if (txtdate[indice]->text().isEmpty()) {
+                txtdate[indice]->setText(prima);
+                segna_modificata();
+            }
+        }
+    } else {
+        lblRiempiDate->hide();
+    }
+    posa_riempi_date();
+}
+
+void frmcampionati::data_tasto() {
+    const QString prima = txtdate[1]->text();
+    lblRiempiDate->setVisible(prima.size() > 5 && fmt::parseDate(prima).isValid());
+    posa_riempi_date();
+}
+
+void frmcampionati::posa_riempi_date() {
+    for (int r = 1; r <= 15; ++r)
+        if (txtdate[r]->isHidden()) {
+            lblRiempiDate->move(lblRiempiDate->x(), txtdate[r]->y() + px(20));
+            return;
+        }
+}
+
+void frmcampionati::lblRiempiDate_Click() {
+    for (int r = 2; r <= 15; ++r)
+        if (!txtsquadre[2 * r - 1]->text().isEmpty() && txtdate[r]->text() != txtdate[1]->text()) {
+            txtdate[r]->setText(txtdate[1]->text());
+            segna_modificata();
+        }
+    lblRiempiDate->hide();
+}
+
+} // namespace vm::ui

@@ -1,0 +1,343 @@
+#include "ui/archives/championship/frmcampionati.h"
+
+#include "core/archives/championship/drawtc.h"
+#include "core/archives/championship/elenco.h"
+#include "core/archives/championship/importa.h"
+#include "core/db/database.h"
+#include "core/shell/liste.h"
+#include "core/shell/stato.h"
+#include "printing/recording.h"
+#include "ui/common/flexgrid.h"
+#include "ui/shell/messaggi.h"
+#include "ui/shell/registry.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace vm;
+using namespace vm::ui;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct FrmCampionati : ::testing::Test {
+    QTemporaryDir dir;
+    StatoProgramma prima = stato();
+    fs::path archivi;
+    // Messages nobody expected are answered Ok and reported at the end instead of blocking.
+    std::unique_ptr<RisposteAutomatiche> imprevisti = std::make_unique<RisposteAutomatiche>();
+
+    void SetUp() override {
+        imposta_cartelle(dir.path());
+        archivi = fs::path(stato().percorso_archivi.toStdString());
+        fs::create_directories(archivi);
+        crea_drawtc(archivi / nome_drawtc);
+        auto db = db::Database::open(archivi / nome_drawtc);
+        aggiungi_nomi_squadre(db, {"Juventus"});
+    }
+    void TearDown() override {
+        {
+            RisposteAutomatiche chiusura(QMessageBox::No);  // edits left unsaved on purpose
+            Registry::instance().unload("frmcampionati");
+        }
+        for (const auto& m : imprevisti->ricevuti) ADD_FAILURE() << "unexpected message: " << m.testo.toStdString();
+        imprevisti.reset();
+        stato() = prima;
+    }
+    frmcampionati* apri() {
+        Registry::instance().unload("frmcampionati");
+        auto* w = Registry::instance().get<frmcampionati>("frmcampionati");
+        w->show();
+        w->iniz_cmpionati(-1);
+        return w;
+    }
+    static void clicca(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+    static void scegli_giornata(frmcampionati* w, int indice) {
+        QListWidgetItem* it = w->List1->item(indice);
+        const QPoint p = w->List1->visualItemRect(it).center();
+        QTest::mouseClick(w->List1->viewport(), Qt::LeftButton, {}, p);
+    }
+    static void scrivi(QLineEdit* e, const QString& t) {
+        e->clear();
+        QTest::keyClicks(e, t);
+    }
+    // Creates a season of six teams through the create panel.
+    frmcampionati* crea_stagione(const QString& serie, const QString& stagione) {
+        frmcampionati* w = apri();
+        w->modo_crea();
+        w->cmbserie->setCurrentText(serie);
+        w->cmbstagione->setCurrentText(stagione);
+        w->cmbsquadre->setCurrentText("6");
+        w->cmbGiornate->setCurrentText("6");
+        clicca(w->Command1);
+        return w;
+    }
+    QList<RigaElenco> list_dat() const { return leggi_elenco(archivi / nome_list_dat); }
+};
+
+} // namespace
+
+TEST_F(FrmCampionati, CreateEnterAndSaveTwoMatchDaysThenFindThemAfterReopening) {
+    frmcampionati* w = crea_stagione("Italy A", "2024/2025");
+    ASSERT_EQ(w->modo(), frmcampionati::Modo::Lista);
+    ASSERT_EQ(w->ListView1->topLevelItemCount(), 1);
+    EXPECT_EQ(w->ListView1->topLevelItem(0)->text(1), "Ita - A");
+    EXPECT_EQ(w->archivio_aperto(), "ca0001.mdb");
+    ASSERT_EQ(w->List1->count(), 6);
+    EXPECT_EQ(w->List1->item(2)->text(), "   Giornata 3");
+    EXPECT_FALSE(w->txtsquadre[6]->isHidden());
+    EXPECT_TRUE(w->txtsquadre[7]->isHidden());
+    EXPECT_TRUE(w->txtdate[4]->isHidden());
+
+    const QStringList giorno1{"alfa", "beta", "gamma", "delta", "eta", "zeta"};
+    for (int i = 1; i <= 6; ++i) scrivi(w->txtsquadre[i], giorno1[i - 1]);
+    scrivi(w->txtgolcasa1[16], "2");
+    scrivi(w->txtgolfuori1[16], "1");
+    scrivi(w->txtgolcasa1[17], "10");  // ten goals to nine: a home win
+    scrivi(w->txtgolfuori1[17], "9");
+    scrivi(w->txtdate[1], "01/09/2024");
+    EXPECT_TRUE(w->giornata_modificata());
+    ASSERT_TRUE(w->Command2_Click());
+    EXPECT_FALSE(w->giornata_modificata());
+    EXPECT_EQ(w->txtsquadre[1]->text(), "Alfa");
+
+    scegli_giornata(w, 1);
+    ASSERT_EQ(w->List1->currentRow(), 1);
+    EXPECT_EQ(w->txtsquadre[1]->text(), "");
+    scrivi(w->txtsquadre[1], "beta");
+    scrivi(w->txtsquadre[2], "alfa");
+    scrivi(w->txtgolcasa1[16], "0");
+    scrivi(w->txtgolfuori1[16], "0");
+    scrivi(w->txtgolcasa1[1], "0");
+    clicca(w->Command2);
+    EXPECT_FALSE(w->giornata_modificata());
+    clicca(w->Command4);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(form_caricata("frmcampionati"));
+
+    {
+        auto db = db::Database::open(archivi / "ca0001.mdb");
+        const auto r1 = db.select("SELECT \"c2\", \"c3\", \"c4\", \"c5\", \"c10\", \"c11\", \"d1\" FROM \"calendario\" WHERE \"c1\" = '1'");
+        EXPECT_EQ(r1[0], db::Row({"Alfa", "Beta", "2", "1", "10", "9", "2024-09-01"}));
+        const auto r2 = db.select("SELECT \"c2\", \"c3\", \"c4\", \"c5\", \"c6\", \"c7\" FROM \"calendario\" WHERE \"c1\" = '2'");
+        EXPECT_EQ(r2[0], db::Row({"Beta", "Alfa", "0", "0", "0", " "}));
+        auto nomi = db::Database::open(archivi / nome_drawtc);
+        EXPECT_EQ(nomi.scalar("SELECT count(*) FROM \"squadre\"").toInt(), 7);  // Juventus + day 1
+    }
+
+    w = apri();
+    EXPECT_EQ(w->txtsquadre[3]->text(), "Gamma");
+    EXPECT_EQ(w->txtgolcasa1[17]->text(), "10");
+    EXPECT_EQ(w->txtdate[1]->text(), "01/09/2024");
+    scegli_giornata(w, 1);
+    EXPECT_EQ(w->txtsquadre[1]->text(), "Beta");
+    EXPECT_EQ(w->txtgolfuori1[1]->text(), "");
+
+    // The standings count 10-9 as a home win and collect the teams of both days.
+    clicca(w->Command1);
+    ASSERT_EQ(w->modo(), frmcampionati::Modo::Classifica);
+    EXPECT_EQ(w->windowTitle(), "Classifica Ita - A - Stagione 2024/2025");
+    ASSERT_EQ(w->MSFlexGrid1->Rows(), 6);
+    EXPECT_EQ(w->MSFlexGrid1->TextMatrix(0, 0), "Alfa");
+    EXPECT_EQ(w->MSFlexGrid1->TextMatrix(0, 1), "4");
+    EXPECT_EQ(w->MSFlexGrid1->TextMatrix(1, 0), "Gamma");
+    EXPECT_EQ(w->MSFlexGrid1->TextMatrix(1, 1), "3");
+    EXPECT_EQ(w->MSFlexGrid1->TextMatrix(1, 6), "10");
+    clicca(w->Command1);
+    EXPECT_EQ(w->modo(), frmcampionati::Modo::Lista);
+    EXPECT_EQ(w->windowTitle(), "Velmora Zentar Archivio Campionati");
+    EXPECT_EQ(w->archivio_aperto(), "ca0001.mdb");
+}
+
+TEST_F(FrmCampionati, EveryEditMarksTheDayAndLeavingAsksFirst) {
+    frmcampionati* w = crea_stagione("Italy B", "2023/2024");
+    ASSERT_EQ(w->List1->count(), 6);
+    scrivi(w->txtgolcasa1[16], "3");  // a home goal marks the day too
+    EXPECT_TRUE(w->giornata_modificata());
+    w->Timer1_Timer();
+    EXPECT_EQ(w->colore_salva(), FlexGrid::bgr(0xFF));
+
+    {
+        RisposteAutomatiche risposte(QMessageBox::Cancel);
+        scegli_giornata(w, 2);
+        ASSERT_EQ(risposte.ricevuti.size(), 1);
+    }
+    EXPECT_EQ(w->List1->currentRow(), 0);
+    EXPECT_EQ(w->txtgolcasa1[16]->text(), "3");
+    EXPECT_TRUE(w->giornata_modificata());
+    {
+        RisposteAutomatiche risposte(QMessageBox::No);
+        scegli_giornata(w, 2);
+    }
+    EXPECT_EQ(w->List1->currentRow(), 2);
+    EXPECT_FALSE(w->giornata_modificata());
+    EXPECT_EQ(w->colore_salva(), FlexGrid::bgr(0xFF8080));
+    scegli_giornata(w, 0);
+    EXPECT_EQ(w->txtgolcasa1[16]->text(), "");  // dropped, as answered
+
+    scrivi(w->txtgolcasa1[16], "3");
+    {
+        RisposteAutomatiche risposte(QMessageBox::Yes);
+        scegli_giornata(w, 1);
+    }
+    EXPECT_EQ(w->List1->currentRow(), 1);
+    scegli_giornata(w, 0);
+    EXPECT_EQ(w->txtgolcasa1[16]->text(), "3");  // saved on the way
+
+    // Clearing results is an edit too; closing asks as well.
+    clicca(w->Command6);
+    EXPECT_TRUE(w->giornata_modificata());
+    {
+        RisposteAutomatiche risposte(QMessageBox::Cancel);
+        clicca(w->Command4);
+    }
+    EXPECT_TRUE(form_caricata("frmcampionati"));
+}
+
+TEST_F(FrmCampionati, EntryBoxesFilterKeysAndCompleteTeamNames) {
+    frmcampionati* w = crea_stagione("Italy A", "2022/2023");
+    QLineEdit* gol = w->txtgolcasa1[1];
+    QTest::keyClicks(gol, "a-7");
+    EXPECT_EQ(gol->text(), "-7");
+    QTest::keyClicks(gol, "1");
+    EXPECT_EQ(gol->text(), "-7");
+
+    QLineEdit* t = w->txtsquadre[1];
+    QTest::keyClicks(t, "j");
+    EXPECT_EQ(t->text(), "Juventus");
+    EXPECT_EQ(t->selectedText(), "uventus");
+    QTest::keyClicks(t, "u");
+    EXPECT_EQ(t->text(), "Juventus");
+    EXPECT_EQ(t->selectedText(), "ventus");
+    QTest::keyClick(t, Qt::Key_Backspace);
+    EXPECT_EQ(t->text(), "Ju");
+    EXPECT_TRUE(w->giornata_modificata());
+
+    // The same team twice on one date: refused with its message, nothing written.
+    scrivi(w->txtsquadre[2], "Juventus");
+    RisposteAutomatiche risposte;
+    scrivi(w->txtsquadre[1], "juventus");
+    EXPECT_FALSE(w->Command2_Click());
+    ASSERT_EQ(risposte.ricevuti.size(), 1);
+    EXPECT_EQ(risposte.ricevuti[0].testo, "Impossibile salvare! Juventus è presente 2 o più volte tra le squadre inserite.");
+    EXPECT_EQ(risposte.ricevuti[0].titolo, "Velmora Zentar");
+    EXPECT_TRUE(w->giornata_modificata());
+}
+
+TEST_F(FrmCampionati, CreateModeOffersTheCurrentSeasonAndRefusesADuplicate) {
+    frmcampionati* w = crea_stagione("Italy A", "2021/2022");
+    const QString nome = w->archivio_aperto();
+    w->modo_crea();
+    EXPECT_EQ(w->modo(), frmcampionati::Modo::Crea);
+    EXPECT_EQ(w->cmbserie->count(), 44);
+    EXPECT_EQ(w->cmbserie->currentText(), "Argentina (First Division)");
+    EXPECT_EQ(w->cmbsquadre->currentText(), "15");
+    EXPECT_EQ(w->cmbGiornate->currentText(), "27");
+    EXPECT_EQ(w->cmbstagione->itemText(0), "1998/1999");
+    const int anno = QDate::currentDate().year();
+    EXPECT_EQ(w->cmbstagione->itemText(w->cmbstagione->count() - 1), QString("%1/%2").arg(anno).arg(anno + 1));
+
+    w->cmbserie->setCurrentText("Italy A");
+    w->cmbstagione->setCurrentText("2021/2022");
+    RisposteAutomatiche risposte;
+    clicca(w->Command1);
+    ASSERT_EQ(risposte.ricevuti.size(), 1);
+    EXPECT_EQ(risposte.ricevuti[0].testo,
+              "Il campionato di serie Italy A per la stagione 2021/2022 è già presente in archivio.");
+    EXPECT_EQ(w->modo(), frmcampionati::Modo::Crea);
+    EXPECT_EQ(list_dat().size(), 1);
+    EXPECT_EQ(nome, "ca0001.mdb");
+}
+
+TEST_F(FrmCampionati, DeletingAsksThenRemovesTheFileAndItsListLine) {
+    crea_stagione("Italy A", "2020/2021");
+    frmcampionati* w = crea_stagione("English Premier League", "2020/2021");
+    ASSERT_EQ(list_dat().size(), 2);
+    // Latest season first, then by series number: Italy A (0001) before England (0012).
+    ASSERT_EQ(w->ListView1->topLevelItemCount(), 2);
+    w->ListView1->setCurrentItem(w->ListView1->topLevelItem(1));
+    w->ListView1_Click();
+    ASSERT_EQ(w->archivio_aperto(), "ca0002.mdb");
+    {
+        RisposteAutomatiche risposte(QMessageBox::No);
+        clicca(w->Command7);
+        ASSERT_EQ(risposte.ricevuti.size(), 1);
+        EXPECT_EQ(risposte.ricevuti[0].testo,
+                  "Si è scelto di eliminare il campionato di serie Eng - Premier League stagione 2020/2021\r\n"
+                  "Una volta eliminato il campionato non sarà possibile recuperarne i dati.\r\n"
+                  "Si conferma l'eliminazione?");
+        EXPECT_EQ(risposte.ricevuti[0].pulsanti, QMessageBox::Yes | QMessageBox::No);
+    }
+    EXPECT_TRUE(fs::exists(archivi / "ca0002.mdb"));
+    EXPECT_EQ(list_dat().size(), 2);
+    {
+        RisposteAutomatiche risposte(QMessageBox::Yes);
+        clicca(w->Command7);
+    }
+    EXPECT_FALSE(fs::exists(archivi / "ca0002.mdb"));
+    const auto righe = list_dat();
+    ASSERT_EQ(righe.size(), 1);
+    EXPECT_EQ(righe[0].file, "ca0001.mdb");
+    ASSERT_EQ(w->ListView1->topLevelItemCount(), 1);
+    EXPECT_EQ(w->archivio_aperto(), "ca0001.mdb");
+}
+
+TEST_F(FrmCampionati, AListLineWithAPathForANameOpensNothing) {
+    crea_stagione("Italy A", "2019/2020");
+    Registry::instance().unload("frmcampionati");
+    QFile f(QString::fromStdString((archivi / nome_list_dat).string()));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("\"../ca0001.mdb\",\"A\",\"2019/2020\",\"6\",1\r\n");
+    f.close();
+    frmcampionati* w = apri();
+    EXPECT_EQ(w->ListView1->topLevelItemCount(), 0);
+    EXPECT_TRUE(w->archivio_aperto().isEmpty());
+}
+
+TEST_F(FrmCampionati, StandingsOfARealSeasonShowAndPrint) {
+    const QString csv = QStringLiteral(VELMAR_SOURCE_DIR) + "/data/results/A_2023-2024.csv";
+    importa_stagione(archivi, csv.toStdString(), nullptr, false);
+    crea_liste();
+    ordina_liste();
+    frmcampionati* w = apri();
+    w->AvviaClassifica();
+    ASSERT_EQ(w->modo(), frmcampionati::Modo::Classifica);
+    ASSERT_EQ(w->MSFlexGrid1->Rows(), 20);
+    EXPECT_EQ(w->MSFlexGrid1->TextMatrix(0, 0), "Fc Internazionale Milano");
+    EXPECT_EQ(w->MSFlexGrid1->TextMatrix(0, 1), "94");
+    EXPECT_FALSE(w->pic_st_cl->isHidden());
+
+    print::RecordingScope registrazione;
+    clicca(w->Command5);
+    EXPECT_TRUE(registrazione.recording().ended());
+    EXPECT_EQ(registrazione.recording().pages(), 1);
+    EXPECT_NE(registrazione.recording().findText("Classifica Ita - A - Stagione 2023/2024"), nullptr);
+    EXPECT_NE(registrazione.recording().findText("Fc Internazionale Milano"), nullptr);
+    EXPECT_NE(registrazione.recording().findText("94"), nullptr);
+    EXPECT_TRUE(w->Picture3->isHidden());
+}
+
+TEST_F(FrmCampionati, TheProgramFolderListsTheSampleArchivesAtFirstStart) {
+    const QDir campioni(QStringLiteral(VELMAR_PROGRAM_DIR) + "/archivi");
+    const QStringList files = campioni.entryList({"ca*.mdb"}, QDir::Files);
+    if (files.isEmpty()) GTEST_SKIP() << "the sample archives are not built";
+    for (const auto& f : files) QFile::copy(campioni.filePath(f), QString::fromStdString((archivi / f.toStdString()).string()));
+    crea_liste();
+    ordina_liste();
+    const int stagioni = QDir(QStringLiteral(VELMAR_SOURCE_DIR) + "/data/results").entryList({"*.csv"}).size();
+    frmcampionati* w = apri();
+    EXPECT_EQ(w->ListView1->topLevelItemCount(), stagioni);
+    EXPECT_EQ(w->ListView1->topLevelItem(0)->text(2), "2025/2026");
+    EXPECT_EQ(w->ListView1->topLevelItem(0)->text(1), "Ita - A");
+    EXPECT_FALSE(w->archivio_aperto().isEmpty());
+}
