@@ -104,40 +104,40 @@ bool prima_in_archivio(const QStringList& a, const QStringList& b) {
 frmcampionati::frmcampionati() {
     setWindowTitle(QStringLiteral("Velmora Zentar - Archivio Campionati"));
     crea_controlli();
-    dimensiona(12225, 7215);
+    dimensiona(13560, 7215);
     traduci_controlli();
 }
 
 frmcampionati::~frmcampionati() = default;
 
 void frmcampionati::crea_controlli() {
-    pic_campionato = pannello(this, "pic_campionato", 120, 120, 11880, 6975);
+    pic_campionato = pannello(this, "pic_campionato", 120, 120, 13200, 6975);
     Label1[4] = etichetta(pic_campionato, "Label1_4", QStringLiteral("CAMPIONATO"), 60, 60, 2700, 300);
     Label6[0] = etichetta(pic_campionato, "Label6_0", QStringLiteral("Serie"), 60, 360, 1600, 240);
     Label6[1] = etichetta(pic_campionato, "Label6_1", QStringLiteral("Stagione"), 1700, 360, 1000, 240);
     ListView1 = elenco_stagioni(pic_campionato, "ListView1");
-    posa(ListView1, 60, 600, 2700, 2700);
-    Label1[3] = etichetta(pic_campionato, "Label1_3", QStringLiteral("Giornate"), 2820, 360, 1100, 240);
+    posa(ListView1, 60, 600, 3300, 2700);
+    Label1[3] = etichetta(pic_campionato, "Label1_3", QStringLiteral("Giornate"), 3420, 360, 1500, 240);
     List1 = new QListWidget(pic_campionato);
     List1->setObjectName("List1");
-    posa(List1, 2820, 600, 1100, 5200);
+    posa(List1, 3420, 600, 1500, 5200);
 
-    piclegenda = pannello(pic_campionato, "piclegenda", 60, 3360, 2700, 2460);
+    piclegenda = pannello(pic_campionato, "piclegenda", 60, 3360, 3300, 2460);
     for (int r = 0; r < 15; ++r) {
         const QString sfondo = r % 2 ? QStringLiteral("background:#dfe8f5") : QStringLiteral("background:#f5f0df");
         Label3[2 * r] = etichetta(piclegenda, QStringLiteral("Label3_%1").arg(2 * r), legenda_paesi[r][0], 0, 164 * r, 600, 164);
-        Label3[2 * r + 1] = etichetta(piclegenda, QStringLiteral("Label3_%1").arg(2 * r + 1), legenda_paesi[r][1], 600, 164 * r, 2100, 164);
+        Label3[2 * r + 1] = etichetta(piclegenda, QStringLiteral("Label3_%1").arg(2 * r + 1), legenda_paesi[r][1], 600, 164 * r, 2700, 164);
         for (QLabel* l : {Label3[2 * r], Label3[2 * r + 1]}) {
             l->setStyleSheet(sfondo + QStringLiteral(";font-size:8pt"));
             l->setAutoFillBackground(true);
         }
     }
-    Picture2 = pannello(pic_campionato, "Picture2", 60, 5880, 2700, 500);
-    Command7 = pulsante(Picture2, "Command7", QStringLiteral("Elimina Campionato"), 0, 60, 2700, 375);
+    Picture2 = pannello(pic_campionato, "Picture2", 60, 5880, 3300, 500);
+    Command7 = pulsante(Picture2, "Command7", QStringLiteral("Elimina Campionato"), 0, 60, 3300, 375);
 
     crea_griglia();
 
-    pic_salva = pannello(pic_campionato, "pic_salva", 3990, 5700, 3480, 1200);
+    pic_salva = pannello(pic_campionato, "pic_salva", 5070, 5700, 3480, 1200);
     shapesalva = new QFrame(pic_salva);
     shapesalva->setObjectName("shapesalva");
     shapesalva->setAutoFillBackground(true);
@@ -150,10 +150,10 @@ void frmcampionati::crea_controlli() {
     crea_pannello_crea();
     crea_pannello_classifica();
 
-    picbutton = pannello(this, "picbutton", 7680, 6360, 4170, 585);
+    picbutton = pannello(this, "picbutton", 9000, 6360, 4170, 585);
     Command1 = pulsante(picbutton, "Command1", QStringLiteral("Classifica"), 120, 90, 1785, 375);
     Command4 = pulsante(picbutton, "Command4", QStringLiteral("Esci"), 2280, 90, 1785, 375);
-    pic_st_cl = pannello(this, "pic_st_cl", 4920, 6360, 2685, 585);
+    pic_st_cl = pannello(this, "pic_st_cl", 6240, 6360, 2685, 585);
     Command5 = pulsante(pic_st_cl, "Command5", QStringLiteral("Stampa Classifica"), 120, 90, 2445, 375);
     pic_st_cl->hide();
 
@@ -193,6 +193,7 @@ void frmcampionati::crea_controlli() {
 
 void frmcampionati::crea_pannello_crea() {
     pic_crea = pannello(this, "pic_crea", 120, 120, 9345, 2295);
+    pic_crea->setStyleSheet(QStringLiteral("QLabel{font-size:8pt}"));
     pic_crea->hide();
     Label4[2] = etichetta(pic_crea, "Label4_2", QStringLiteral("Campionato"), 120, 60, 3200, 240);
     cmbserie = new QComboBox(pic_crea);
@@ -203,12 +204,13 @@ void frmcampionati::crea_pannello_crea() {
     cmbstagione = new QComboBox(pic_crea);
     cmbstagione->setObjectName("cmbstagione");
     posa(cmbstagione, 120, 940, 1500, 330);
-    Label4[0] = etichetta(pic_crea, "Label4_0", QStringLiteral("Numero di squadre partecipanti al campionato"), 120, 1340, 3200, 240);
+    Label4[0] = etichetta(pic_crea, "Label4_0", QStringLiteral("Numero di squadre partecipanti al campionato"), 120, 1290, 3300, 345);
+    Label4[0]->setWordWrap(true);
     cmbsquadre = new QComboBox(pic_crea);
     cmbsquadre->setObjectName("cmbsquadre");
-    posa(cmbsquadre, 120, 1580, 900, 330);
+    posa(cmbsquadre, 120, 1650, 900, 330);
     for (int n = 6; n <= 30; ++n) cmbsquadre->addItem(QString::number(n));
-    Label4[3] = etichetta(pic_crea, "Label4_3", QStringLiteral("Numero di giornate"), 1800, 700, 1500, 240);
+    Label4[3] = etichetta(pic_crea, "Label4_3", QStringLiteral("Numero di giornate"), 1800, 700, 1600, 240);
     cmbGiornate = new QComboBox(pic_crea);
     cmbGiornate->setObjectName("cmbGiornate");
     posa(cmbGiornate, 1800, 940, 900, 330);
@@ -334,7 +336,7 @@ void frmcampionati::modo_lista() {
     pic_campionato->show();
     pic_salva->show();
     piclegenda->show();
-    posa(picbutton, 7680, 6360, 4170, 585);
+    posa(picbutton, 9000, 6360, 4170, 585);
     Command1->setText(traduci(QStringLiteral("Classifica")));
 }
 
@@ -387,7 +389,7 @@ void frmcampionati::Command1_Click() {
         if (!creazione_campionato()) return;
         modo_lista();
         setWindowTitle(traduci(QStringLiteral("Velmora Zentar - Archivio Campionati")));
-        dimensiona(12225, 7215);
+        dimensiona(13560, 7215);
         centra();
         ricarica_elenco();
         break;

@@ -65,6 +65,11 @@ void frmcampionati::crea_pannello_classifica() {
     MSFlexGrid1->setCols(18);
     MSFlexGrid1->setRows(0);
     MSFlexGrid1->setFrameShape(QFrame::NoFrame);
+    MSFlexGrid1->setWordWrap(false);
+    MSFlexGrid1->setTextElideMode(Qt::ElideRight);
+    QFont piccolo = MSFlexGrid1->font();
+    piccolo.setPointSizeF(8);
+    MSFlexGrid1->setFont(piccolo);
     MSFlexGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MSFlexGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MSFlexGrid1->move(0, imgtit->height());

@@ -44,7 +44,7 @@ QLineEdit* casella(QWidget* parent, const QString& nome, int left, int top, int 
 void frmcampionati::crea_griglia() {
     Picture1 = new QWidget(pic_campionato);
     Picture1->setObjectName("Picture1");
-    Picture1->setGeometry(px(3960), px(480), px(7900), px(5220));
+    Picture1->setGeometry(px(5070), px(480), px(7900), px(5220));
     struct Sfondo { int indice, left, width; const char* testo; const char* colore; };
     const Sfondo sfondi[] = {{2, 0, 5370, "          DATA                                             PARTITE", "#c8d8f0"},
                              {6, 0, 1350, "Data", "#b0c8e8"},
