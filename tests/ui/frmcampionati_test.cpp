@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -222,6 +223,15 @@ TEST_F(FrmCampionati, EntryBoxesFilterKeysAndCompleteTeamNames) {
     QTest::keyClick(t, Qt::Key_Backspace);
     EXPECT_EQ(t->text(), "Ju");
     EXPECT_TRUE(w->giornata_modificata());
+
+    // COPIA DATE copies the first date to the rows that have a home team.
+    scrivi(w->txtsquadre[3], "Milan");
+    scrivi(w->txtdate[1], "07/09/2024");
+    scrivi(w->txtdate[3], "08/09/2024");
+    w->lblRiempiDate_Click();
+    EXPECT_EQ(w->txtdate[2]->text(), "07/09/2024");
+    EXPECT_EQ(w->txtdate[3]->text(), "08/09/2024");  // no home team in row 3: kept
+    EXPECT_TRUE(w->lblRiempiDate->isHidden());
 
     // The same team twice on one date: refused with its message, nothing written.
     scrivi(w->txtsquadre[2], "Juventus");

@@ -170,10 +170,7 @@ void frmcampionati::crea_controlli() {
     connect(Command6, &QPushButton::clicked, this, &frmcampionati::Command6_Click);
     connect(Command7, &QPushButton::clicked, this, &frmcampionati::Command7_Click);
     connect(ListView1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* it) {
-        if (it == nullptr || ListView1->property("aperta").value<void*>() == it) {
-            if (it) ListView1_Click();  // the open season again: closed, compacted and reopened
-            return;
-        }
+        if (it == nullptr) return;
         if (!conferma_abbandono()) {
             ListView1->setCurrentItem(static_cast<QTreeWidgetItem*>(ListView1->property("aperta").value<void*>()));
             return;
