@@ -1,5 +1,6 @@
 #include "ui/shell/principale.h"
 #include "ui/shell/MDIForm1.h"
+#include "ui/shell/procedure.h"
 #include "ui/shell/registry.h"
 #include <QApplication>
 #include <QHash>
@@ -49,6 +50,7 @@ QWidget* mostra_figlia(const QString& nome) {
         QObject::connect(w, &QObject::destroyed, s, &QObject::deleteLater);
         s->show();
         s->resize(voluta + (s->size() - w->size()));
+        centra_form(w);  // a new child appears in the middle; callers that place it move it after
     }
     w->show();
     s->show();

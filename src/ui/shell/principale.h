@@ -26,8 +26,8 @@ class MDIForm1;
 // The main window, when it exists.
 MDIForm1* principale();
 
-// Creates the window (when it is not loaded) and shows it as a child of the main window; without
-// a main window it is shown on its own. Null for a window that is not declared.
+// Creates the window (when it is not loaded) and shows it as a child of the main window, centred
+// in its workspace when it is new; without a main window it is shown on its own. Null for a window that is not declared.
 QWidget* mostra_figlia(const QString& nome);
 // The frame of a child window in the main window's workspace (null when it has none).
 QMdiSubWindow* cornice(QWidget* finestra);

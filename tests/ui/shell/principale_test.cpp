@@ -231,6 +231,8 @@ TEST_F(Principale, ChildWindowsLiveInTheWorkspace) {
     EXPECT_EQ(m->area()->subWindowList().first()->widget(), w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->size(), QSize(300, 200));  // the window keeps its design size inside its frame
+    const QRect cornice = m->area()->subWindowList().first()->geometry();
+    EXPECT_LE(std::abs(cornice.center().x() - m->area()->viewport()->width() / 2), 1);
     m->area()->subWindowList().first()->close();  // the frame's close button
     smaltisci();
     EXPECT_FALSE(vm::ui::form_caricata("frmprova_shell"));
