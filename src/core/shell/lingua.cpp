@@ -27,17 +27,18 @@ std::filesystem::path file_lingua() {
     return std::filesystem::path(stato().cartella_programma.toStdString()) / "lang";
 }
 
-void carica_lingua() {
+QString leggi_lingua_programma() {
     auto& s = stato();
     const auto letta = leggi_file_lingua(file_lingua());
-    if (!letta) {
-        s.lingua = kItaliano;
-        std::error_code ec;
-        if (!std::filesystem::exists(file_lingua(), ec)) scrivi_file_lingua(file_lingua(), s.lingua);
-    } else {
-        s.lingua = lingua_valida(*letta) ? *letta : kItaliano;
-    }
-    s.lingua_origine = kItaliano;
+    s.lingua = letta && lingua_valida(*letta) ? *letta : kItaliano;
+    std::error_code ec;
+    if (!letta && !std::filesystem::exists(file_lingua(), ec)) scrivi_file_lingua(file_lingua(), s.lingua);
+    return letta.value_or(QString());
+}
+
+void carica_lingua() {
+    leggi_lingua_programma();
+    stato().lingua_origine = kItaliano;
 }
 
 bool cambia_lingua(const QString& nuova) {

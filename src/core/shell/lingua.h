@@ -21,6 +21,11 @@ bool scrivi_file_lingua(const std::filesystem::path& file, const QString& lingua
 // The language file of the program folder.
 std::filesystem::path file_lingua();
 
+// Reads `lang` into stato().lingua (writing "italiano" when the file is missing; a file naming no
+// known language, or a damaged one, means Italian and is left as it is). Returns the language as
+// the file gives it, empty when it could not be read.
+QString leggi_lingua_programma();
+
 // Start of a program: reads `lang` into stato().lingua (writing "italiano" when the file is
 // missing) and sets lingua_origine to "italiano". A file naming no known language leaves the
 // interface in Italian.

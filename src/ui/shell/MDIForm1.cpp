@@ -120,19 +120,15 @@ void MDIForm1::imposta_didascalia_aggiornamento() {
 }
 
 void MDIForm1::MDIForm_Load() {
-    auto& s = stato();
     // The language ticks follow the language file; an unknown language leaves them as designed.
-    const auto letta = leggi_file_lingua(file_lingua());
-    if (!letta) {
-        s.lingua = kItaliano;
-        scrivi_file_lingua(file_lingua(), s.lingua);
-    } else if (lingua_valida(*letta)) {
-        voce("mnuItaliano")->setChecked(*letta == kItaliano);
-        voce("mnuInglese")->setChecked(*letta == kInglese);
+    const QString letta = leggi_lingua_programma();
+    if (lingua_valida(letta)) {
+        voce("mnuItaliano")->setChecked(letta == kItaliano);
+        voce("mnuInglese")->setChecked(letta == kInglese);
     }
     prepara_cartella_sistemi();
     imposta_didascalia_aggiornamento();
-    ripara_ca0261(std::filesystem::path(s.cartella_programma.toStdString()) / "archivi");
+    ripara_ca0261(std::filesystem::path(stato().cartella_programma.toStdString()) / "archivi");
     const bool notifica = notifica_aggiornamenti_attiva();
     voce("mnuNotificaAggiornamenti")->setChecked(notifica);
     if (notifica) Timer1->start();
