@@ -144,3 +144,32 @@ TEST_F(ArchivioTest, FailedCompactionLeavesTheArchiveAsItWas) {
     EXPECT_THROW(compatta_archivio(cartella(), "ca0002.mdb"), ErroreArchivio);  // missing
     EXPECT_FALSE(fs::exists(cartella() / "ca0002.mdb"));
 }
+
+TEST_F(ArchivioTest, TheOnlineUpdateShapesFollowTheSeriesAndTheTeams) {
+    struct Caso { const char* serie; const char* squadre; int c, d, g; };
+    const Caso casi[] = {{"Aus", "x", 31, 5, 36}, {"Hol", "", 55, 9, 34}, {"A", "20", 61, 10, 38},
+                         {"B", "19", 58, 10, 36}, {"hol", "18", 55, 9, 34}};
+    for (const auto& c : casi) {
+        const auto f = forma_aggiornamento(c.serie, c.squadre);
+        ASSERT_TRUE(f) << c.serie;
+        EXPECT_EQ(f->ultima_c, c.c) << c.serie;
+        EXPECT_EQ(f->colonne_data, c.d) << c.serie;
+        EXPECT_EQ(f->giornate, c.g) << c.serie;
+    }
+    EXPECT_FALSE(forma_aggiornamento("A", "venti"));
+
+    crea_archivio_forma(cartella(), "ca0007.mdb", *forma_aggiornamento("Aus", ""), "Aus", "2011", "");
+    auto db = db::Database::open(cartella() / "ca0007.mdb");
+    const auto f = forma_calendario(db);
+    EXPECT_EQ(f.ultima_c, 31);
+    EXPECT_EQ(f.colonne_data, 5);
+    EXPECT_EQ(f.campi.last(), "d5");
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM \"calendario\"").toInt(), 36);
+    EXPECT_EQ(db.select("SELECT * FROM \"desc\"")[0], db::Row({"Aus", "2011", ""}));
+    EXPECT_FALSE(aggiungi_colonne_date(db));
+
+    // A name that exists is neither taken over nor removed.
+    EXPECT_THROW(crea_archivio_forma(cartella(), "ca0007.mdb", {7, 1, 6}, "A", "2011/2012", "6"), ErroreArchivio);
+    EXPECT_TRUE(fs::exists(cartella() / "ca0007.mdb"));
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM \"calendario\"").toInt(), 36);
+}

@@ -54,26 +54,43 @@ void crea_tabelle(db::Database& db, int ultima_colonna_c, int colonne_data) {
     db.createTable("desc", {{"serie"}, {"stagione"}, {"squadre"}});
 }
 
-QString crea_archivio(const fs::path& cartella, const NuovoCampionato& nuovo) {
-    const auto nome = primo_nome_libero(cartella);
-    if (!nome)
-        throw ErroreArchivio(QStringLiteral("La quantità di campionati in archivio ha superato il limite consentito"));
-    const fs::path file = cartella / nome->toStdString();
+std::optional<FormaArchivio> forma_aggiornamento(const QString& serie, const QString& squadre) {
+    if (serie == QLatin1String("Aus")) return FormaArchivio{31, 5, 36};
+    if (serie == QLatin1String("Hol")) return FormaArchivio{55, 9, 34};
+    bool ok = false;
+    const double n = squadre.trimmed().toDouble(&ok);
+    if (!ok || n < 1 || n > 2 * massimo_partite_giornata) return std::nullopt;
+    const int ultima = static_cast<int>(fmt::roundHalfEven(n + (n / 2) * 4 + 1));
+    return FormaArchivio{ultima, colonne_data_per(ultima), static_cast<int>(fmt::roundHalfEven(n + n - 2))};
+}
+
+void crea_archivio_forma(const fs::path& cartella, const QString& nome, const FormaArchivio& forma,
+                         const QString& serie, const QString& stagione, const QString& squadre) {
+    const fs::path file = percorso_archivio(cartella, nome);
+    bool creato = false;  // an existing file is never taken over nor removed
     try {
         auto db = db::Database::create(file);
+        creato = true;
         db::Transaction t(db);
-        crea_tabelle(db, nuovo.squadre * 3 + 1, 0);
-        db.exec("INSERT INTO \"desc\" (\"serie\", \"stagione\", \"squadre\") VALUES (?, ?, ?)",
-                {nuovo.serie, nuovo.stagione, QString::number(nuovo.squadre)});
+        crea_tabelle(db, forma.ultima_c, forma.colonne_data);
+        db.exec("INSERT INTO \"desc\" (\"serie\", \"stagione\", \"squadre\") VALUES (?, ?, ?)", {serie, stagione, squadre});
         auto ins = db.prepare("INSERT INTO \"calendario\" (\"c1\") VALUES (?)");
-        for (int d = 1; d <= nuovo.giornate; ++d) ins.run({QString::number(d)});
+        for (int d = 1; d <= forma.giornate; ++d) ins.run({QString::number(d)});
         t.commit();
         db.close();
     } catch (const std::exception& e) {
         std::error_code ec;
-        fs::remove(file, ec);
+        if (creato) fs::remove(file, ec);
         throw ErroreArchivio(QStringLiteral("Impossibile creare il campionato"), QString::fromStdString(e.what()));
     }
+}
+
+QString crea_archivio(const fs::path& cartella, const NuovoCampionato& nuovo) {
+    const auto nome = primo_nome_libero(cartella);
+    if (!nome)
+        throw ErroreArchivio(QStringLiteral("La quantità di campionati in archivio ha superato il limite consentito"));
+    crea_archivio_forma(cartella, *nome, {nuovo.squadre * 3 + 1, 0, nuovo.giornate}, nuovo.serie, nuovo.stagione,
+                        QString::number(nuovo.squadre));
     return *nome;
 }
 

@@ -59,8 +59,26 @@ struct NuovoCampionato {
 // half-made file is removed. The list files are the caller's to rebuild.
 QString crea_archivio(const std::filesystem::path& cartella, const NuovoCampionato& nuovo);
 
-// The table of a database made by the online update has its date columns from the start.
+// The three tables: calendario with ID, c1..c<ultima_colonna_c> and d1..d<colonne_data>,
+// squadre, desc; with their indexes.
 void crea_tabelle(db::Database& db, int ultima_colonna_c, int colonne_data);
+
+// The shape of a season database that the online update makes from a package: "Aus" c1..c31,
+// 5 date columns, 36 match days; "Hol" c1..c55, 9 date columns, 34 match days; any other
+// series s teams (the package's text read as a number): c1..c(3s+1), date columns from the
+// rule of colonne_data_per, 2s-2 match days. nullopt when the team text is not a number.
+struct FormaArchivio {
+    int ultima_c = 0;
+    int colonne_data = 0;
+    int giornate = 0;
+};
+std::optional<FormaArchivio> forma_aggiornamento(const QString& serie, const QString& squadre);
+
+// Creates the archive `nome` (a ca####.mdb name that must not exist) in that shape, its desc row
+// holding the three texts unchanged and one row per match day with only c1 set. Throws
+// ErroreArchivio; a half-made file is removed. The list files are the caller's to rebuild.
+void crea_archivio_forma(const std::filesystem::path& cartella, const QString& nome, const FormaArchivio& forma,
+                         const QString& serie, const QString& stagione, const QString& squadre);
 
 // Whether list.dat holds no season of that series and season (exact comparisons): true means
 // the creation may go ahead. A missing list file holds no season.
