@@ -10,6 +10,7 @@
 #include "core/text/seqtext.h"
 #include "ui/common/attesa.h"
 #include "ui/common/flexgrid.h"
+#include "ui/shell/MDIForm1.h"
 #include "ui/shell/messaggi.h"
 #include "ui/shell/principale.h"
 #include "ui/shell/procedure.h"
@@ -40,6 +41,7 @@ namespace {
 int px(int twips) { return twips / 15; }
 void posa(QWidget* w, int left, int top, int width, int height) { w->setGeometry(px(left), px(top), px(width), px(height)); }
 int tw(int pixels) { return pixels * 15; }
+
 
 fs::path archivi() { return fs::path(stato().percorso_archivi.toStdString()); }
 
@@ -100,6 +102,11 @@ bool prima_in_archivio(const QStringList& a, const QStringList& b) {
 }
 
 } // namespace
+
+QWidget* finestra_principale() {
+    QWidget* m = principale();
+    return m;
+}
 
 frmcampionati::frmcampionati() {
     setWindowTitle(QStringLiteral("Velmora Zentar - Archivio Campionati"));
@@ -339,6 +346,7 @@ void frmcampionati::modo_lista() {
 
 void frmcampionati::Command1_Click() {
     CursoreAttesa attesa;
+    FinestraBloccata blocco(finestra_principale());
     switch (modo_) {
     case Modo::Lista: {
         if (!conferma_abbandono()) return;
@@ -395,6 +403,13 @@ void frmcampionati::Command1_Click() {
 
 // --- Creation and deletion ----------------------------------------------------------------
 
+void frmcampionati::aggiorna_elenchi() {
+    FinestraBloccata blocco(finestra_principale());
+    EsitoListe esito = crea_liste();
+    if (esito) esito = ordina_liste();
+    if (!esito) errore(QStringLiteral("Impossibile aggiornare l'elenco dei campionati"), esito.errori.join('\n'));
+}
+
 bool frmcampionati::ctrl_becmp() {
     try {
         return vm::ctrl_becmp(archivi() / nome_list_dat, codice_serie_desc(cmbserie->currentText()), cmbstagione->currentText());
@@ -414,8 +429,7 @@ bool frmcampionati::creazione_campionato() {
             errore(e.testo(), e.dettaglio());
         return false;
     }
-    crea_liste();
-    ordina_liste();
+    aggiorna_elenchi();
     return true;
 }
 
@@ -439,11 +453,7 @@ void frmcampionati::Command7_Click() {
         if (db_campionato) carica_giornata_numero(0);
         return;
     }
-    {
-        FinestraBloccata blocco(this);
-        crea_liste();
-        ordina_liste();
-    }
+    aggiorna_elenchi();
     modo_lista();
     setWindowTitle(traduci(QStringLiteral("Velmora Zentar - Archivio Campionati")));
     ricarica_elenco();

@@ -27,6 +27,9 @@ namespace vm::ui {
 
 class FlexGrid;
 
+// The main window as the redraw freeze takes it (null without one).
+QWidget* finestra_principale();
+
 class frmcampionati : public QWidget {
     Q_OBJECT
 public:
@@ -103,6 +106,7 @@ private:
     void centra();
     void modo_lista();
     void ricarica_elenco();
+    void aggiorna_elenchi();  // rebuilds and sorts the list files, reporting a failure
     void chiudi_campionato();
     QTreeWidgetItem* riga_scelta() const;
     std::optional<RigaElenco> cerca_list_day() const;

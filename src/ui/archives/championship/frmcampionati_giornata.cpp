@@ -11,6 +11,7 @@
 #include "ui/common/attesa.h"
 #include "ui/common/flexgrid.h"
 #include "ui/shell/messaggi.h"
+#include "ui/shell/procedure.h"
 
 #include <QDate>
 #include <QEvent>
@@ -138,6 +139,7 @@ int frmcampionati::squadre_riga() const {
 
 void frmcampionati::ListView1_Click() {
     CursoreAttesa attesa;
+    FinestraBloccata blocco(finestra_principale());
     List1->clear();
     const auto riga = cerca_list_day();
     const int giornate = riga ? riga->numero_giornate() : 0;
