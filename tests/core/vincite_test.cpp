@@ -1,3 +1,4 @@
+#include "core/betting/denaro.h"
 #include "core/development/insiemi.h"
 #include "core/development/record_scommessa.h"
 #include "core/development/vincite.h"
@@ -40,7 +41,7 @@ std::vector<std::vector<int>> scommesse(int k) {
 double quota_di(const std::vector<int>& bet) {
     double p = 1;
     for (int i : bet) p *= odds[i - 1];
-    return static_cast<float>(std::nearbyint(static_cast<double>(static_cast<float>(p)) * 100) / 100);
+    return std::nearbyint(static_cast<double>(static_cast<float>(p)) * 100) / 100;
 }
 
 void aggiungi(Atteso& a, const std::vector<int>& bet, const Denaro& d) {
@@ -214,4 +215,22 @@ TEST(Percentuali, ShareOfTheBetsInForceHoldingEachMatch) {
     EXPECT_EQ(calcolo_percentuale(cr, 2)[3], "50,0");
     EXPECT_EQ(calcolo_percentuale(cr, 1)[1], "");  // a stale count above the total shows nothing
     EXPECT_EQ(calcolo_percentuale(cr, 0), std::vector<QString>(7));
+}
+
+TEST(Vincite, WinsFollowTheOddsProductAsTheRecordShowsIt) {
+    // Odds product 1,05 (as the record reads), stake 1, bonus 10: a win of 1,155 shows 1,16
+    // wherever the bet is counted, in the win check too.
+    Sviluppo s(std::vector<Partita>{{1.05f, false}, {1.0f, false}, {1.0f, false}}, Denaro{1.0, 0.0, 10.0});
+    s.elabora(2);
+    ASSERT_EQ(es_dati_str(s.riga0(2, 1), 2), "1,05");
+    EXPECT_EQ(vm::testo_importo(s.vincita(2, 1)), "1,16");
+    EXPECT_EQ(vm::testo_importo(s.gruppo(2).vincita_massima), "1,16");
+    const Filtrate f = filtra(s, gruppi({2}), [](std::uint32_t) { return true; });
+    for (const Riepilogo& r : {vincita_max_min(s, gruppi({2})), vincita_max_min_filtrate(s, gruppi({2}), f),
+                               vincita_max_min_ridotte(s, Ridotte{2, {1, 2, 3}})}) {
+        const TestiRiepilogo t = testi_riepilogo(r);
+        EXPECT_EQ(t.vincita_massima, "1,16");
+        EXPECT_EQ(t.vincita_minima, "1,10");
+        EXPECT_EQ(t.vincita_totale, "3,41");
+    }
 }

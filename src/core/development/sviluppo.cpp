@@ -115,8 +115,8 @@ void Sviluppo::elabora(int k, const Avanzamento& avanzamento) {
 }
 
 void Sviluppo::estremi(Gruppo& g) const {
-    g.vincita_minima = vincita_scommessa(denaro_.unitario, g.quota_minima, denaro_.bonus);
-    g.vincita_massima = vincita_scommessa(denaro_.unitario, g.quota_massima, denaro_.bonus);
+    g.vincita_minima = vincita_scommessa(denaro_.unitario, quota_sviluppo(g.quota_minima), denaro_.bonus);
+    g.vincita_massima = vincita_scommessa(denaro_.unitario, quota_sviluppo(g.quota_massima), denaro_.bonus);
 }
 
 void Sviluppo::elabora_tutti(const Avanzamento& avanzamento) {
@@ -148,7 +148,7 @@ std::vector<int> Sviluppo::partite_di(int k, std::uint32_t numero) const {
 }
 
 double Sviluppo::quota(int k, std::uint32_t numero) const {
-    return scommessa(k, numero).quota;
+    return quota_sviluppo(scommessa(k, numero).quota);
 }
 
 double Sviluppo::importo_netto(int k, std::uint32_t numero) const {

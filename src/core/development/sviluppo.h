@@ -43,6 +43,7 @@ struct Scommessa {
     static constexpr std::uint32_t bit_vincente = 1u << 31;
     std::uint32_t bits = 0;  // bit i for match row i (bit 0 unused); bit 31: every event of the bet came true
     float quota = 0;         // product of the odds, taken once to single precision, rounded to 2 decimals
+                             // (money reads it back as that 2-decimal figure: quota_sviluppo)
 
     std::uint32_t partite() const { return bits & maschera_partite; }
     bool vincente() const { return (bits & bit_vincente) != 0; }

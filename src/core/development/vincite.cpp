@@ -60,7 +60,8 @@ Riepilogo vincita_max_min(const Sviluppo& s, Gruppi contati) {
         if (!contati.test(k) || !s.sviluppato(k)) continue;
         const Gruppo& g = s.gruppo(k);
         for (std::uint32_t j = 0; j < g.scommesse.size(); ++j)
-            c.aggiungi(g.importi.empty() ? s.denaro().unitario : g.importi[j], g.scommesse[j].quota);
+            c.aggiungi(g.importi.empty() ? s.denaro().unitario : g.importi[j],
+                      quota_sviluppo(g.scommesse[j].quota));
     }
     return riepilogo(c);
 }
