@@ -29,6 +29,9 @@ public:
     virtual QSizeF printableCells(Orientation orientation) const = 0;
     // Where the output goes, for messages: a file name or a printer name.
     virtual QString destinationName() const { return {}; }
+    // False when there is nothing to print on (no printer is installed): every page would fail
+    // with NoPrinter.
+    virtual bool available() const { return true; }
 
     // Begins a page (the first one also begins the document).
     virtual PrintError beginPage(Orientation orientation) = 0;

@@ -18,6 +18,7 @@ public:
 
     QSizeF printableCells(Orientation orientation) const override;
     QString destinationName() const override;
+    bool available() const override { return available_; }
     PrintError beginPage(Orientation orientation) override;
     void endPage() override {}
     PrintError endDocument() override;

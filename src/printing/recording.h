@@ -26,7 +26,8 @@ struct RecordedOp {
 
 struct Recording {
     std::vector<RecordedOp> ops;
-    // When set, beginning a page fails with this error (to try a printout's failure path).
+    // When set, beginning a page fails with this error (to try a printout's failure path);
+    // NoPrinter also makes the back end report that there is nothing to print on (available()).
     PrintError failWith = PrintError::None;
 
     std::vector<RecordedOp> of(RecordedOp::Kind kind) const;
@@ -47,6 +48,7 @@ public:
 
     QSizeF printableCells(Orientation orientation) const override;
     QString destinationName() const override { return QStringLiteral("recording"); }
+    bool available() const override { return recording_->failWith != PrintError::NoPrinter; }
     PrintError beginPage(Orientation orientation) override;
     void endPage() override;
     PrintError endDocument() override;

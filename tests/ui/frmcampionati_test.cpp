@@ -8,6 +8,7 @@
 #include "core/shell/stato.h"
 #include "printing/recording.h"
 #include "ui/common/flexgrid.h"
+#include "ui/common/stampa.h"
 #include "ui/shell/messaggi.h"
 #include "ui/shell/registry.h"
 
@@ -17,7 +18,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -84,6 +88,16 @@ struct FrmCampionati : ::testing::Test {
         return w;
     }
     QList<RigaElenco> list_dat() const { return leggi_elenco(archivi / nome_list_dat); }
+    // The window showing the standings of Italy A 2023/2024.
+    frmcampionati* classifica_reale() {
+        const QString csv = QStringLiteral(VELMAR_SOURCE_DIR) + "/data/results/A_2023-2024.csv";
+        importa_stagione(archivi, csv.toStdString(), nullptr, false);
+        crea_liste();
+        ordina_liste();
+        frmcampionati* w = apri();
+        w->AvviaClassifica();
+        return w;
+    }
 };
 
 } // namespace
@@ -315,12 +329,7 @@ TEST_F(FrmCampionati, AListLineWithAPathForANameOpensNothing) {
 }
 
 TEST_F(FrmCampionati, StandingsOfARealSeasonShowAndPrint) {
-    const QString csv = QStringLiteral(VELMAR_SOURCE_DIR) + "/data/results/A_2023-2024.csv";
-    importa_stagione(archivi, csv.toStdString(), nullptr, false);
-    crea_liste();
-    ordina_liste();
-    frmcampionati* w = apri();
-    w->AvviaClassifica();
+    frmcampionati* w = classifica_reale();
     ASSERT_EQ(w->modo(), frmcampionati::Modo::Classifica);
     ASSERT_EQ(w->MSFlexGrid1->Rows(), 20);
     EXPECT_EQ(w->MSFlexGrid1->TextMatrix(0, 0), "Fc Internazionale Milano");
@@ -335,6 +344,33 @@ TEST_F(FrmCampionati, StandingsOfARealSeasonShowAndPrint) {
     EXPECT_NE(registrazione.recording().findText("Fc Internazionale Milano"), nullptr);
     EXPECT_NE(registrazione.recording().findText("94"), nullptr);
     EXPECT_TRUE(w->Picture3->isHidden());
+}
+
+TEST_F(FrmCampionati, WithNoPrinterTheStandingsPrintToTheChosenPdf) {
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+    frmcampionati* w = classifica_reale();
+    ASSERT_EQ(w->modo(), frmcampionati::Modo::Classifica);
+    print::RecordingScope senza_stampante;
+    senza_stampante.recording().failWith = print::PrintError::NoPrinter;
+    QString scelta;
+    imposta_dialogo_file_pdf([&](QWidget*, const QString&, const QString&) { return scelta; });
+
+    clicca(w->Command5);  // cancelled: nothing printed, nothing said
+    EXPECT_TRUE(QDir(dir.path()).entryList({"*.pdf"}).isEmpty());
+
+    scelta = dir.filePath("classifica.pdf");
+    clicca(w->Command5);
+    imposta_dialogo_file_pdf({});
+    EXPECT_TRUE(senza_stampante.recording().ops.empty());
+    EXPECT_TRUE(w->Picture3->isHidden());
+    QProcess testo;
+    testo.start(pdftotext, {"-layout", scelta, "-"});
+    ASSERT_TRUE(testo.waitForFinished(30000));
+    const QString out = QString::fromUtf8(testo.readAllStandardOutput());
+    EXPECT_EQ(out.count('\f'), 1) << "one page";
+    EXPECT_TRUE(out.contains("Classifica Ita - A - Stagione 2023/2024")) << out.toStdString();
+    EXPECT_TRUE(QRegularExpression("Fc Internazionale Milano\\s+94\\s").match(out).hasMatch()) << out.toStdString();
 }
 
 TEST_F(FrmCampionati, TheProgramFolderListsTheSampleArchivesAtFirstStart) {

@@ -3,11 +3,10 @@
 
 #include "core/shell/stato.h"
 #include "core/shell/traduci.h"
-#include "printing/printer.h"
 #include "printing/stampa_classifica.h"
 #include "ui/common/attesa.h"
 #include "ui/common/flexgrid.h"
-#include "ui/shell/messaggi.h"
+#include "ui/common/stampa.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -144,6 +143,8 @@ void frmcampionati::AvviaClassifica() {
 }
 
 void frmcampionati::Command5_Click() {
+    const auto stampante = stampante_finestra(this);
+    if (!stampante) return;  // no printer, and no PDF file chosen
     CursoreAttesa attesa;
     Picture3->show();
     Picture3->raise();
@@ -154,11 +155,9 @@ void frmcampionati::Command5_Click() {
         for (int c = 0; c <= 17; ++c) celle << MSFlexGrid1->TextMatrix(r, c);
         righe << celle;
     }
-    print::Printer stampante;
-    stampa_classifica(stampante, windowTitle(), righe);
+    stampa_classifica(*stampante, windowTitle(), righe);
     Picture3->hide();
-    if (stampante.failed())
-        msgbox(stampante.errorMessage(), QMessageBox::Critical, QMessageBox::Ok, TitoloMessaggio::Programma2012, this);
+    esito_stampa(*stampante, this);
 }
 
 } // namespace vm::ui
