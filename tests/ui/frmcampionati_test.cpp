@@ -76,13 +76,13 @@ struct FrmCampionati : ::testing::Test {
         e->clear();
         QTest::keyClicks(e, t);
     }
-    // Creates a season of six teams through the create panel.
-    frmcampionati* crea_stagione(const QString& serie, const QString& stagione) {
+    // Creates a season (six teams unless told) through the create panel.
+    frmcampionati* crea_stagione(const QString& serie, const QString& stagione, const QString& squadre = "6") {
         frmcampionati* w = apri();
         w->modo_crea();
         w->cmbserie->setCurrentText(serie);
         w->cmbstagione->setCurrentText(stagione);
-        w->cmbsquadre->setCurrentText("6");
+        w->cmbsquadre->setCurrentText(squadre);
         w->cmbGiornate->setCurrentText("6");
         clicca(w->Command1);
         return w;
@@ -314,6 +314,35 @@ TEST_F(FrmCampionati, DeletingAsksThenRemovesTheFileAndItsListLine) {
     EXPECT_EQ(righe[0].file, "ca0001.mdb");
     ASSERT_EQ(w->ListView1->topLevelItemCount(), 1);
     EXPECT_EQ(w->archivio_aperto(), "ca0001.mdb");
+}
+
+TEST_F(FrmCampionati, SavingAndStandingsWorkOnTheOpenSeasonWhateverRowTheListHighlights) {
+    crea_stagione("Italy B", "2020/2021");
+    frmcampionati* w = crea_stagione("Italy A", "2020/2021", "8");
+    ASSERT_EQ(w->archivio_aperto(), "ca0002.mdb");  // Italy A, eight teams, first in the list
+    ASSERT_FALSE(w->txtsquadre[8]->isHidden());
+    w->ListView1->setFocus();
+    QTest::keyClick(w->ListView1, Qt::Key_Down);  // highlights Italy B, six teams
+    ASSERT_EQ(w->ListView1->currentItem(), w->ListView1->topLevelItem(1));
+
+    const QStringList squadre{"a", "b", "c", "d", "e", "f", "g", "h"};
+    for (int i = 1; i <= 8; ++i) scrivi(w->txtsquadre[i], squadre[i - 1]);
+    scrivi(w->txtgolcasa1[19], "2");  // match 4, full time
+    scrivi(w->txtgolfuori1[19], "0");
+    ASSERT_EQ(w->archivio_aperto(), "ca0002.mdb");
+    ASSERT_TRUE(w->Command2_Click());
+    {
+        auto db = db::Database::open(archivi / "ca0002.mdb");
+        EXPECT_EQ(db.select("SELECT \"c20\", \"c21\", \"c22\" FROM \"calendario\" WHERE \"c1\" = '1'")[0],
+                  db::Row({"G", "H", "2"}));
+    }
+    clicca(w->Command1);
+    EXPECT_EQ(w->windowTitle(), "Classifica Ita - A - Stagione 2020/2021");
+    EXPECT_EQ(w->MSFlexGrid1->Rows(), 8);
+    clicca(w->Command1);  // back: the same season is compacted and opened again
+    EXPECT_EQ(w->archivio_aperto(), "ca0002.mdb");
+    EXPECT_FALSE(w->txtsquadre[8]->isHidden());
+    EXPECT_EQ(w->txtsquadre[7]->text(), "G");
 }
 
 TEST_F(FrmCampionati, AListLineWithAPathForANameOpensNothing) {

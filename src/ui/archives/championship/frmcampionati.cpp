@@ -297,6 +297,17 @@ void frmcampionati::iniz_cmpionati(int flag) {
 
 QTreeWidgetItem* frmcampionati::riga_scelta() const { return ListView1->currentItem(); }
 
+QTreeWidgetItem* frmcampionati::riga_aperta() const {
+    auto* r = static_cast<QTreeWidgetItem*>(ListView1->property("aperta").value<void*>());
+    return r ? r : riga_scelta();
+}
+
+QTreeWidgetItem* frmcampionati::riga_di(const QString& nome) const {
+    for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
+        if (ListView1->topLevelItem(i)->data(0, Qt::UserRole).toString() == nome) return ListView1->topLevelItem(i);
+    return riga_scelta();
+}
+
 void frmcampionati::ricarica_elenco() {
     chiudi_campionato();
     ListView1->clear();
@@ -357,7 +368,7 @@ void frmcampionati::Command1_Click() {
         piclegenda->hide();
         iniz_classifica();
         Command1->setText(traduci(QStringLiteral("Campionati")));
-        if (auto* r = riga_scelta())
+        if (auto* r = riga_aperta())
             setWindowTitle(traduci(QStringLiteral("Classifica")) + ' ' + r->text(1) + QStringLiteral(" - ") +
                            traduci(QStringLiteral("Stagione")) + ' ' + r->text(2));
         dimensiona(3 * tw(picclssifica->x()) + tw(picclssifica->width()), tw(height()));

@@ -109,7 +109,12 @@ private:
     void aggiorna_elenchi();  // rebuilds and sorts the list files, reporting a failure
     void chiudi_campionato();
     QTreeWidgetItem* riga_scelta() const;
-    std::optional<RigaElenco> cerca_list_day() const;
+    // The row of the open season (the highlighted row may have moved on); the highlighted row
+    // when no season is open.
+    QTreeWidgetItem* riga_aperta() const;
+    // The row whose archive is `nome`; the highlighted row when no row has it.
+    QTreeWidgetItem* riga_di(const QString& nome) const;
+    std::optional<RigaElenco> cerca_list_day(const QTreeWidgetItem* r) const;
     int squadre_riga() const;
     void carica_giornata_numero(int indice);
     GiornataTesti testi_griglia() const;

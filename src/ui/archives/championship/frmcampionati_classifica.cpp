@@ -103,7 +103,7 @@ void frmcampionati::crea_pannello_classifica() {
 }
 
 void frmcampionati::iniz_classifica() {
-    const auto riga = cerca_list_day();
+    const auto riga = cerca_list_day(riga_aperta());
     const int n = riga ? riga->numero_squadre() : squadre_;
     QList<RigaClassifica> classifica;
     try {

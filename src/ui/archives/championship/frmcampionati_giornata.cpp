@@ -122,8 +122,7 @@ bool frmcampionati::eventFilter(QObject* o, QEvent* e) {
 
 // --- Opening a season ---------------------------------------------------------------------
 
-std::optional<RigaElenco> frmcampionati::cerca_list_day() const {
-    QTreeWidgetItem* r = riga_scelta();
+std::optional<RigaElenco> frmcampionati::cerca_list_day(const QTreeWidgetItem* r) const {
     if (!r) return std::nullopt;
     try {
         return cerca_riga(archivi() / nome_list_day, sigla_nazione3(r->text(1)), r->text(2));
@@ -133,7 +132,7 @@ std::optional<RigaElenco> frmcampionati::cerca_list_day() const {
 }
 
 int frmcampionati::squadre_riga() const {
-    QTreeWidgetItem* r = riga_scelta();
+    QTreeWidgetItem* r = riga_aperta();
     return r ? std::clamp(r->text(0).toInt(), 0, 30) : 0;
 }
 
@@ -141,7 +140,7 @@ void frmcampionati::ListView1_Click() {
     CursoreAttesa attesa;
     FinestraBloccata blocco(finestra_principale());
     List1->clear();
-    const auto riga = cerca_list_day();
+    const auto riga = cerca_list_day(riga_scelta());
     const int giornate = riga ? riga->numero_giornate() : 0;
     for (int i = 1; i <= giornate; ++i)
         List1->addItem(QStringLiteral("   ") + traduci(QStringLiteral("Giornata")) + ' ' + QString::number(i));
@@ -167,7 +166,8 @@ void frmcampionati::apri(const QString& nome) {
         errore(QStringLiteral("Nome di archivio non valido"), nome);
         return;
     }
-    const auto riga = cerca_list_day();
+    QTreeWidgetItem* r = riga_di(nome);
+    const auto riga = cerca_list_day(r);
     int n = riga ? riga->numero_squadre() : 0;
     try {
         db_campionato.emplace(db::Database::open(archivi() / nome.toStdString()));
@@ -187,7 +187,6 @@ void frmcampionati::apri(const QString& nome) {
     }
     nome_aperto_ = nome;
     squadre_ = n;
-    QTreeWidgetItem* r = riga_scelta();
     ListView1->setProperty("aperta", QVariant::fromValue<void*>(r));
 
     // The grid shows the rows of the season's matches.
@@ -263,10 +262,10 @@ bool frmcampionati::Command2_Click() {
         errore(QStringLiteral("Nessuna giornata aperta da salvare"));
         return false;
     }
-    const auto riga = cerca_list_day();
+    const auto riga = cerca_list_day(riga_aperta());
     const int n = riga ? riga->numero_squadre() : squadre_;
     GiornataTesti g = testi_griglia();
-    const QString sigla = riga_scelta() ? riga_scelta()->text(1) : QString();
+    const QString sigla = riga_aperta() ? riga_aperta()->text(1) : QString();
     EsitoSalvataggio esito;
     try {
         esito = salva_giornata(*db_campionato, giornata_, n, g, sigla);
