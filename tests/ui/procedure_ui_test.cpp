@@ -1,6 +1,10 @@
 #include "ui/shell/procedure.h"
 
 #include <QFrame>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace vm::ui;
@@ -44,6 +48,45 @@ TEST(ProcedureFinestre, BloccaUnaFinestraAllaVolta) {
     sblocca_finestra();  // releases whichever is frozen
     EXPECT_TRUE(b.updatesEnabled());
     EXPECT_TRUE(a.updatesEnabled());
+}
+
+namespace {
+
+class ContaDisegni : public QObject {
+public:
+    int disegni = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++disegni;
+        return false;
+    }
+};
+
+} // namespace
+
+// A menu item that freezes its window and lets window events run while it works (as the main
+// menus do): once released, the window goes on drawing its changes.
+TEST(ProcedureFinestre, DopoLoSbloccoLaFinestraRidisegna) {
+    QMainWindow finestra;
+    finestra.resize(600, 400);
+    QMenu* menu = finestra.menuBar()->addMenu(QStringLiteral("Archivi"));
+    QAction* voce = menu->addAction(QStringLiteral("Apri"));
+    QObject::connect(voce, &QAction::triggered, &finestra, [&] {
+        FinestraBloccata blocco(&finestra);
+        QCoreApplication::processEvents();
+    });
+    finestra.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
+    QTest::mouseClick(finestra.menuBar(), Qt::LeftButton, {}, finestra.menuBar()->actionGeometry(menu->menuAction()).center());
+    QTest::qWait(50);
+    ASSERT_TRUE(menu->isVisible());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(voce).center());
+    QTest::qWait(50);
+
+    ContaDisegni conta;
+    finestra.menuBar()->installEventFilter(&conta);
+    finestra.menuBar()->update();
+    QTest::qWait(50);
+    EXPECT_GT(conta.disegni, 0);
 }
 
 TEST(ProcedureFinestre, SfogliaCartella) {

@@ -48,8 +48,13 @@ void blocca_finestra(QWidget* finestra) {
 }
 
 void sblocca_finestra() {
-    if (QWidget* w = bloccata()) w->setUpdatesEnabled(true);  // also schedules a repaint
+    QPointer<QWidget> w = bloccata();
     bloccata() = nullptr;
+    if (!w) return;
+    w->setUpdatesEnabled(true);
+    // Drawn at once: a redraw asked for while the window was frozen (a menu closing over it, as
+    // when the freeze comes from a menu item) was dropped and would otherwise block its later ones.
+    w->repaint();
 }
 
 QWidget* finestra_bloccata() { return bloccata(); }
