@@ -1,4 +1,5 @@
 #include "programma.h"
+#include "core/db/database.h"
 #include "core/shell/stato.h"
 #include "core/shell/traduci.h"
 #include "ui/shell/MDIForm1.h"
@@ -100,6 +101,49 @@ TEST_F(Principale, StartShowsTheSplashThenTheMainWindowWithItsMenus) {
     EXPECT_FALSE(m->voce("mnuInglese")->isChecked());
     EXPECT_TRUE(m->voce("mnuNotificaAggiornamenti")->isChecked());
     EXPECT_TRUE(m->voce("mnuprimoutilizzo")->isVisible());
+}
+
+// Entering rebuilds the four archive list files from the archives of archivi/, in their formats
+// and orders; a stale list.dat goes.
+TEST_F(Principale, EnteringRebuildsTheArchiveListsFromTheArchives) {
+    const auto archivio = [&](const QString& nome, const QStringList& desc, int giornate) {
+        auto db = vm::db::Database::create(std::filesystem::path(file("archivi/" + nome).toStdString()));
+        db.createTable("desc", {{"serie"}, {"stagione"}, {"squadre"}});
+        db.exec("INSERT INTO \"desc\" VALUES (?, ?, ?)", {desc[0], desc[1], desc[2]});
+        if (giornate < 0) return;
+        db.createTable("calendario", {{"c1"}, {"c2"}});
+        for (int g = 1; g <= giornate; ++g) db.exec("INSERT INTO calendario (c1) VALUES (?)", {QString::number(g)});
+    };
+    archivio("ca0001.mdb", {"A", "2010/2011", "18"}, 34);
+    archivio("ca0002.mdb", {"GE1", "2011/2012", "18"}, 3);
+    archivio("ca0003.mdb", {"DEN", "2011/2012", "12"}, 0);
+    archivio("ca0004.mdb", {"CZE", "2011/2012", "16"}, 1);
+    archivio("ca0005.mdb", {"A", "2011/2012", "20"}, 2);
+    archivio("cl0001.mdb", {"Coppa Italia", "2010/2011", "16"}, -1);
+    archivio("cl0002.mdb", {"Champions League", "2011/2012", "32"}, -1);
+    archivio("f10001.mdb", {"Formula 1", "2011", "12"}, -1);
+    archivio("f10002.mdb", {"MotoGP", "2010", "moto"}, -1);
+    QFile vecchia(file("archivi/list.dat"));
+    ASSERT_TRUE(vecchia.open(QIODevice::WriteOnly));
+    vecchia.write("\"ca0099.mdb\",\"B\",\"2009/2010\",\"20\",2\r\n");
+    vecchia.close();
+
+    ASSERT_NE(entra(), nullptr);
+    EXPECT_EQ(leggi("archivi/list.dat"), "\"ca0005.mdb\",\"A\",\"2011/2012\",\"20\",1\r\n"
+                                         "\"ca0002.mdb\",\"GE1\",\"2011/2012\",\"18\",10\r\n"
+                                         "\"ca0004.mdb\",\"CZE\",\"2011/2012\",\"16\",31\r\n"
+                                         "\"ca0003.mdb\",\"DEN\",\"2011/2012\",\"12\",32\r\n"
+                                         "\"ca0001.mdb\",\"A\",\"2010/2011\",\"18\",1\r\n");
+    EXPECT_EQ(leggi("archivi/list_day.dat"), "\"ca0001.mdb\",\"A\",\"2010/2011\",\"18\",\"34\"\r\n"
+                                             "\"ca0002.mdb\",\"GE1\",\"2011/2012\",\"18\",\"3\"\r\n"
+                                             "\"ca0003.mdb\",\"DEN\",\"2011/2012\",\"12\",\"0\"\r\n"
+                                             "\"ca0004.mdb\",\"CZE\",\"2011/2012\",\"16\",\"1\"\r\n"
+                                             "\"ca0005.mdb\",\"A\",\"2011/2012\",\"20\",\"2\"\r\n");
+    EXPECT_EQ(leggi("archivi/list2.dat"), "\"cl0002.mdb\",\"Champions League\",\"2011/2012\",\"32\"\r\n"
+                                          "\"cl0001.mdb\",\"Coppa Italia\",\"2010/2011\",\"16\"\r\n");
+    EXPECT_EQ(leggi("archivi/list3.dat"), "\"f10002.mdb\",\"MotoGP\",\"2010\",\"moto\"\r\n"
+                                          "\"f10001.mdb\",\"Formula 1\",\"2011\",\"12\"\r\n");
+    EXPECT_EQ(leggi("archivi/hnd.dat"), "1\r\n\"-1\"\r\n");
 }
 
 TEST_F(Principale, AnyKeyOrTheTimerEntersToo) {
