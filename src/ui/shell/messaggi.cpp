@@ -1,6 +1,8 @@
 #include "ui/shell/messaggi.h"
 #include "core/shell/traduci.h"
+#include <QAbstractButton>
 #include <QApplication>
+#include <utility>
 
 namespace vm::ui {
 namespace {
@@ -16,6 +18,19 @@ QString titolo_messaggi(TitoloMessaggio t) {
     return QString();
 }
 
+std::unique_ptr<QMessageBox> finestra_messaggio(const Messaggio& m, QWidget* parent) {
+    auto box = std::make_unique<QMessageBox>(m.icona, m.titolo, m.testo, m.pulsanti, parent);
+    const std::pair<QMessageBox::StandardButton, QString> etichette[] = {
+        {QMessageBox::Yes, traduci(QStringLiteral("Sì"))},
+        {QMessageBox::No, traduci(QStringLiteral("No"))},
+        {QMessageBox::Cancel, traduci(QStringLiteral("Annulla"))},
+        {QMessageBox::Ok, traduci(QStringLiteral("OK"))},
+    };
+    for (const auto& [pulsante, testo] : etichette)
+        if (QAbstractButton* b = box->button(pulsante)) b->setText(testo);
+    return box;
+}
+
 QMessageBox::StandardButton msgbox(const QString& testo, QMessageBox::Icon icona,
                                    QMessageBox::StandardButtons pulsanti, TitoloMessaggio titolo,
                                    QWidget* parent) {
@@ -24,8 +39,8 @@ QMessageBox::StandardButton msgbox(const QString& testo, QMessageBox::Icon icona
         automatiche_->ricevuti.append(m);
         return automatiche_->risponditore ? automatiche_->risponditore(m) : automatiche_->risposta;
     }
-    QMessageBox box(m.icona, m.titolo, m.testo, m.pulsanti, parent ? parent : QApplication::activeWindow());
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    const auto box = finestra_messaggio(m, parent ? parent : QApplication::activeWindow());
+    return static_cast<QMessageBox::StandardButton>(box->exec());
 }
 
 bool domanda(const QString& testo, TitoloMessaggio titolo, QWidget* parent) {

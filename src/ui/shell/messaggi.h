@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <functional>
+#include <memory>
 
 namespace vm::ui {
 
@@ -29,6 +30,10 @@ QMessageBox::StandardButton msgbox(const QString& testo, QMessageBox::Icon icona
                                    QMessageBox::StandardButtons pulsanti = QMessageBox::Ok,
                                    TitoloMessaggio titolo = TitoloMessaggio::Programma2012,
                                    QWidget* parent = nullptr);
+
+// The box msgbox shows for a message, not yet executed: its buttons labelled in the interface
+// language ("Sì", "No", "Annulla", "OK" translated).
+std::unique_ptr<QMessageBox> finestra_messaggio(const Messaggio& m, QWidget* parent = nullptr);
 
 // A confirmation: Yes/No question; true for Yes.
 bool domanda(const QString& testo, TitoloMessaggio titolo = TitoloMessaggio::Programma2012,
