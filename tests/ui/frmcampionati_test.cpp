@@ -219,6 +219,38 @@ TEST_F(FrmCampionati, EveryEditMarksTheDayAndLeavingAsksFirst) {
     EXPECT_TRUE(form_caricata("frmcampionati"));
 }
 
+TEST_F(FrmCampionati, UnloadedByAnotherWindowItOffersOnlySaveOrDrop) {
+    frmcampionati* w = crea_stagione("Italy A", "2024/2025");
+    scrivi(w->txtgolcasa1[16], "3");
+    {
+        RisposteAutomatiche risposte(QMessageBox::Cancel);
+        w->close();  // its own close may be refused
+        ASSERT_EQ(risposte.ricevuti.size(), 1);
+        EXPECT_EQ(risposte.ricevuti[0].pulsanti, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    }
+    ASSERT_TRUE(form_caricata("frmcampionati"));
+    EXPECT_TRUE(w->giornata_modificata());
+
+    struct Caso {
+        QMessageBox::StandardButton risposta;
+        const char* scritto;
+        const char* dopo;
+    };
+    for (const Caso& c : {Caso{QMessageBox::Yes, "3", "3"}, Caso{QMessageBox::No, "5", "3"}}) {
+        SCOPED_TRACE(c.scritto);
+        scrivi(w->txtgolcasa1[16], c.scritto);
+        {
+            RisposteAutomatiche risposte(c.risposta);
+            Registry::instance().unload("frmcampionati");
+            ASSERT_EQ(risposte.ricevuti.size(), 1);
+            EXPECT_EQ(risposte.ricevuti[0].pulsanti, QMessageBox::Yes | QMessageBox::No);
+        }
+        EXPECT_FALSE(form_caricata("frmcampionati"));
+        w = apri();
+        EXPECT_EQ(w->txtgolcasa1[16]->text(), c.dopo);
+    }
+}
+
 TEST_F(FrmCampionati, EntryBoxesFilterKeysAndCompleteTeamNames) {
     frmcampionati* w = crea_stagione("Italy A", "2022/2023");
     QLineEdit* gol = w->txtgolcasa1[1];

@@ -1,6 +1,11 @@
 #include "ui/shell/registry.h"
 
 namespace vm::ui {
+namespace {
+constexpr const char* proprieta_scaricamento = "vm_in_scaricamento";
+}
+
+bool in_scaricamento(const QWidget* w) { return w && w->property(proprieta_scaricamento).toBool(); }
 
 Registry& Registry::instance() {
     static Registry r;
@@ -29,6 +34,7 @@ void Registry::unload(const QString& name) {
     if (QWidget* w = find(name)) {
         instances_.remove(name);
         w->setAttribute(Qt::WA_DeleteOnClose, false);
+        w->setProperty(proprieta_scaricamento, true);
         w->close();
         delete w;
     }

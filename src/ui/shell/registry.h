@@ -23,7 +23,8 @@ public:
     QWidget* find(const QString& name) const;
     template <class T> T* find(const QString& name) const { return qobject_cast<T*>(find(name)); }
     bool loaded(const QString& name) const { return find(name) != nullptr; }
-    // Closes and destroys the instance, if any.
+    // Closes and destroys the instance, if any. The window's close step cannot refuse: the
+    // window is destroyed all the same (see in_scaricamento).
     void unload(const QString& name);
     bool declared(const QString& name) const { return factories_.contains(name); }
 
@@ -31,6 +32,10 @@ private:
     QHash<QString, Factory> factories_;
     QHash<QString, QPointer<QWidget>> instances_;
 };
+
+// Whether the window is being closed by Registry::unload, so that refusing the close would not
+// keep it: its close step should only ask what cannot wait.
+bool in_scaricamento(const QWidget* w);
 
 // form_caricata: whether a window of that name is loaded.
 inline bool form_caricata(const QString& name) { return Registry::instance().loaded(name); }

@@ -491,7 +491,10 @@ void frmcampionati::Command4_Click() {
 }
 
 void frmcampionati::closeEvent(QCloseEvent* e) {
-    if (!conferma_abbandono()) {
+    // Unloaded by another window the close goes ahead whatever happens: the window still tidies
+    // up (and gives the menus back) even when saving failed.
+    const bool rifiutabile = !in_scaricamento(this);
+    if (!conferma_abbandono(rifiutabile) && rifiutabile) {
         e->ignore();
         return;
     }

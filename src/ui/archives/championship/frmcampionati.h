@@ -122,8 +122,9 @@ private:
     void segna_modificata();
     void segna_salvata();
     void imposta_colore_salva(const QColor& c);
-    // Asks before unsaved edits of the shown match day are dropped; false: stay.
-    bool conferma_abbandono();
+    // Asks before unsaved edits of the shown match day are dropped; false: stay. When staying
+    // is not possible (`annullabile` false) only save or drop is offered.
+    bool conferma_abbandono(bool annullabile = true);
     void squadra_modificata(int indice, const QString& testo);
     void data_a_fuoco(int indice);
     void data_tasto();

@@ -339,11 +339,12 @@ void frmcampionati::segna_salvata() {
     imposta_colore_salva(FlexGrid::bgr(0xFF8080));
 }
 
-bool frmcampionati::conferma_abbandono() {
+bool frmcampionati::conferma_abbandono(bool annullabile) {
     if (!modificata_) return true;
+    QMessageBox::StandardButtons pulsanti = QMessageBox::Yes | QMessageBox::No;
+    if (annullabile) pulsanti |= QMessageBox::Cancel;
     const auto r = msgbox(traduci(QStringLiteral("La giornata non è stata salvata. Salvare le modifiche?")),
-                          QMessageBox::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                          TitoloMessaggio::Programma2012, this);
+                          QMessageBox::Question, pulsanti, TitoloMessaggio::Programma2012, this);
     if (r == QMessageBox::Yes) return Command2_Click();
     if (r == QMessageBox::No) {
         segna_salvata();
