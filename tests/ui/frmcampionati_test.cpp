@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -387,6 +388,46 @@ TEST_F(FrmCampionati, AListLineWithAPathForANameOpensNothing) {
     frmcampionati* w = apri();
     EXPECT_EQ(w->ListView1->topLevelItemCount(), 0);
     EXPECT_TRUE(w->archivio_aperto().isEmpty());
+}
+
+TEST_F(FrmCampionati, SeasonsSeriesAndLongTeamNamesStayReadable) {
+    crea_stagione("Spanish Segunda Division", "2025/2026");
+    Registry::instance().unload("frmcampionati");
+    {
+        QFile f(QString::fromStdString((archivi / nome_list_dat).string()));
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        for (int i = 2; i <= 25; ++i)  // enough seasons for the lists to scroll
+            f.write(QStringLiteral("\"ca%1.mdb\",\"UK1\",\"%2/%3\",\"20\",12\r\n")
+                        .arg(i, 4, 10, QChar('0')).arg(1998 + i).arg(1999 + i).toUtf8());
+    }
+    frmcampionati* w = apri();
+    ASSERT_EQ(w->ListView1->topLevelItemCount(), 25);
+    EXPECT_EQ(w->ListView1->topLevelItem(0)->text(1), "Esp - Segunda Division");
+    EXPECT_EQ(w->ListView1->topLevelItem(0)->text(2), "2025/2026");
+    const auto leggibile = [](QTreeWidget* v) {
+        SCOPED_TRACE(v->objectName().toStdString());
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(v->verticalScrollBar()->isVisible());
+        EXPECT_LE(v->columnWidth(1) + v->columnWidth(2), v->viewport()->width());  // no sideways scrolling
+        for (int r = 0; r < v->topLevelItemCount(); ++r) {
+            const QTreeWidgetItem* it = v->topLevelItem(r);
+            EXPECT_GE(v->columnWidth(2), v->sizeHintForIndex(v->model()->index(r, 2)).width()) << r;
+            EXPECT_EQ(it->toolTip(1), it->text(1)) << r;
+        }
+    };
+    leggibile(w->ListView1);
+
+    const QString lunga = "Wolverhampton Wanderers Fc";
+    scrivi(w->txtsquadre[1], lunga);
+    ASSERT_EQ(w->txtsquadre[1]->text(), lunga);
+    EXPECT_GT(w->txtsquadre[1]->fontMetrics().horizontalAdvance(lunga), w->txtsquadre[1]->width());
+    EXPECT_EQ(w->txtsquadre[1]->toolTip(), lunga);
+
+    {
+        RisposteAutomatiche risposte(QMessageBox::No);
+        w->modo_crea();
+    }
+    leggibile(w->ListView2);
 }
 
 TEST_F(FrmCampionati, StandingsOfARealSeasonShowAndPrint) {

@@ -89,6 +89,14 @@ QTreeWidget* elenco_stagioni(QWidget* parent, const char* nome) {
     v->setObjectName(nome);
     v->setRootIsDecorated(false);
     v->setColumnCount(4);
+    // The season column as wide as its text, the series the rest of the row (a series cut
+    // short shows whole in its tooltip); the small font leaves room for both.
+    QFont piccolo = v->font();
+    piccolo.setPointSizeF(8);
+    v->setFont(piccolo);
+    v->header()->setStretchLastSection(false);
+    v->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    v->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     v->setSelectionMode(QAbstractItemView::SingleSelection);
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
     return v;
@@ -258,8 +266,6 @@ void frmcampionati::iniz_cmpionati(int flag) {
             v->setHeaderLabels({QString(), traduci(QStringLiteral("Serie")), traduci(QStringLiteral("Stagione")), QString()});
             v->setColumnHidden(0, true);
             v->setColumnHidden(3, true);
-            v->setColumnWidth(1, px(2200));
-            v->setColumnWidth(2, px(1000));
         }
         try {
             db_schedine.emplace(db::Database::open(archivi() / nome_drawtc));
@@ -273,7 +279,6 @@ void frmcampionati::iniz_cmpionati(int flag) {
     } catch (const std::exception& e) {
         errore(QStringLiteral("Impossibile leggere l'elenco dei campionati"), QString::fromStdString(e.what()));
     }
-    if (righe.size() < 8) ListView1->setColumnWidth(2, px(1250));
     QList<QStringList> elenco;
     for (const auto& r : righe) {
         if (!nome_archivio_valido(r.file)) continue;
@@ -284,11 +289,12 @@ void frmcampionati::iniz_cmpionati(int flag) {
     for (const auto& r : archivio) {
         auto* it = new QTreeWidgetItem(ListView1, r.mid(0, 4));
         it->setData(0, Qt::UserRole, r[4]);
+        it->setToolTip(1, r[1]);
     }
     std::stable_sort(elenco.begin(), elenco.end(), [](const QStringList& a, const QStringList& b) {
         return a[1].compare(b[1], Qt::CaseInsensitive) < 0;
     });
-    for (const auto& r : elenco) new QTreeWidgetItem(ListView2, r.mid(0, 4));
+    for (const auto& r : elenco) (new QTreeWidgetItem(ListView2, r.mid(0, 4)))->setToolTip(1, r[1]);
     if (ListView1->topLevelItemCount() > 0) {
         ListView1->setCurrentItem(ListView1->topLevelItem(0));
         ListView1_Click();

@@ -64,6 +64,8 @@ void frmcampionati::crea_griglia() {
         const int r = (i + 1) / 2;
         txtsquadre[i] = casella(Picture1, QStringLiteral("txtsquadre_%1").arg(i), i % 2 ? 1335 : 3345, 315 * r, 2000);
         txtsquadre[i]->installEventFilter(this);
+        // A long team name is cut by the box: its tooltip shows it whole.
+        connect(txtsquadre[i], &QLineEdit::textChanged, txtsquadre[i], &QLineEdit::setToolTip);
         connect(txtsquadre[i], &QLineEdit::textEdited, this, [this, i](const QString& t) { squadra_modificata(i, t); });
     }
     for (int r = 1; r <= 15; ++r) {
