@@ -10,6 +10,7 @@
 #include "ui/common/flexgrid.h"
 #include "ui/common/stampa.h"
 #include "ui/shell/messaggi.h"
+#include "ui/shell/procedure.h"
 #include "ui/shell/registry.h"
 
 #include <QComboBox>
@@ -446,6 +447,30 @@ TEST_F(FrmCampionati, StandingsOfARealSeasonShowAndPrint) {
     EXPECT_NE(registrazione.recording().findText("Fc Internazionale Milano"), nullptr);
     EXPECT_NE(registrazione.recording().findText("94"), nullptr);
     EXPECT_TRUE(w->Picture3->isHidden());
+}
+
+TEST_F(FrmCampionati, PrintingTheStandingsFreezesTheMainWindowMeanwhile) {
+    // A printer that notes, page by page, which window is frozen.
+    struct Spia : print::RecordingBackend {
+        QList<QWidget*>* bloccate;
+        explicit Spia(QList<QWidget*>* b) : bloccate(b) {}
+        print::PrintError beginPage(print::Orientation o) override {
+            bloccate->append(finestra_bloccata());
+            return RecordingBackend::beginPage(o);
+        }
+    };
+    QWidget* principale = Registry::instance().get("MDIForm1");
+    ASSERT_NE(principale, nullptr);
+    frmcampionati* w = classifica_reale();
+    ASSERT_EQ(w->modo(), frmcampionati::Modo::Classifica);
+    QList<QWidget*> bloccate;
+    const auto prima = print::setBackendFactory([&] { return std::make_unique<Spia>(&bloccate); });
+    clicca(w->Command5);
+    print::setBackendFactory(prima);
+    EXPECT_EQ(bloccate, QList<QWidget*>{principale});
+    EXPECT_EQ(finestra_bloccata(), nullptr);
+    EXPECT_TRUE(principale->updatesEnabled());
+    Registry::instance().unload("MDIForm1");
 }
 
 TEST_F(FrmCampionati, WithNoPrinterTheStandingsPrintToTheChosenPdf) {

@@ -7,6 +7,7 @@
 #include "ui/common/attesa.h"
 #include "ui/common/flexgrid.h"
 #include "ui/common/stampa.h"
+#include "ui/shell/procedure.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -149,15 +150,19 @@ void frmcampionati::Command5_Click() {
     Picture3->show();
     Picture3->raise();
     DoEventsOra();
-    QList<QStringList> righe;
-    for (int r = 0; r < MSFlexGrid1->Rows(); ++r) {
-        QStringList celle;
-        for (int c = 0; c <= 17; ++c) celle << MSFlexGrid1->TextMatrix(r, c);
-        righe << celle;
+    {
+        FinestraBloccata blocco(finestra_principale());
+        QList<QStringList> righe;
+        for (int r = 0; r < MSFlexGrid1->Rows(); ++r) {
+            QStringList celle;
+            for (int c = 0; c <= 17; ++c) celle << MSFlexGrid1->TextMatrix(r, c);
+            righe << celle;
+        }
+        stampa_classifica(*stampante, windowTitle(), righe);
+        Picture3->hide();
+        DoEventsOra();
     }
-    stampa_classifica(*stampante, windowTitle(), righe);
-    Picture3->hide();
-    esito_stampa(*stampante, this);
+    esito_stampa(*stampante, this);  // a failure is told once the main window draws again
 }
 
 } // namespace vm::ui
