@@ -23,9 +23,10 @@ std::vector<vm::MascheraRighe> sviluppo_20() {
     return scommesse;
 }
 
-// Panels of about ten matches with both rows in use; Link ranges and T-Link chosen so that
-// nothing can be decided early: the judge works through every panel of every Link.
-std::unique_ptr<vm::TabelleAndLink> filtro_pesante(bool consecutivi) {
+// Panels of about ten matches (or of all twenty, `pieni`) with both rows in use; Link ranges and
+// T-Link chosen so that nothing can be decided early: the judge works through every panel of
+// every Link.
+std::unique_ptr<vm::TabelleAndLink> filtro_pesante(bool consecutivi, bool pieni = false) {
     auto t = std::make_unique<vm::TabelleAndLink>();
     vm::azzera_filtri(*t);
     std::mt19937 caso(7);
@@ -36,7 +37,7 @@ std::unique_ptr<vm::TabelleAndLink> filtro_pesante(bool consecutivi) {
         t->link_da_a[L][0] = 10;
         t->link_da_a[L][1] = 40;
         for (int A = 1; A <= 50; ++A) {
-            for (int m = 1; m <= 20; ++m) t->and_eventi[L][A][m] = (caso() % 2) ? 3 : 0;
+            for (int m = 1; m <= 20; ++m) t->and_eventi[L][A][m] = (pieni || caso() % 2) ? 3 : 0;
             for (int c = 0; c <= 20; ++c) {
                 t->and_ammessi[L][A][c] = (caso() % 3) ? std::int16_t(c) : std::int16_t(500);
                 t->and_consecutivi[L][A][c] = (caso() % 3) ? std::int16_t(c) : std::int16_t((c + 1) * 10);
@@ -49,9 +50,9 @@ std::unique_ptr<vm::TabelleAndLink> filtro_pesante(bool consecutivi) {
     return t;
 }
 
-void filtra(benchmark::State& state, bool consecutivi, bool tutti_i_core) {
+void filtra(benchmark::State& state, bool consecutivi, bool tutti_i_core, bool pieni = false) {
     const auto scommesse = sviluppo_20();
-    const auto t = filtro_pesante(consecutivi);
+    const auto t = filtro_pesante(consecutivi, pieni);
     const vm::ValutatoreAndLink v(*t, 20);
     std::vector<std::uint8_t> esiti(scommesse.size());
     for (auto _ : state) {
@@ -77,4 +78,5 @@ void filtra(benchmark::State& state, bool consecutivi, bool tutti_i_core) {
 BENCHMARK_CAPTURE(filtra, ammessi_e_consecutivi, true, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(filtra, solo_ammessi, false, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(filtra, ammessi_e_consecutivi_un_core, true, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(filtra, venti_righe_per_pannello, true, true, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -220,37 +220,45 @@ TEST(Valutatore, AgreesWithThePlainReadingOnRandomFilters) {
 }
 
 TEST(Valutatore, LargeBatchesAgreeWithTheSingleBetJudge) {
-    // Every subset of 16 matches: large enough for the per-panel tables and for several threads.
+    // Large enough for the per-panel tables and for several threads: every subset of 16 matches,
+    // and a random sample of the subsets of 20 (panels of up to 20 rows).
     std::mt19937 caso(4);
     auto tra = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(caso); };
-    std::vector<MascheraRighe> tutti;
-    for (MascheraRighe x = 0; x < (1u << 16); ++x) tutti.push_back(x << 1);
-    for (int prova = 0; prova < 4; ++prova) {
-        Filtro f;
-        for (int l = 0; l < 3; ++l) {
-            const int L = f.link(tra(0, 3), tra(3, 8));
-            for (int a = 0; a < 8; ++a) {
-                std::map<int, int> eventi, ammessi, consecutivi;
-                const int dentro = tra(2, 16);  // rows in the panel, sometimes all 16
-                for (int m = 1; m <= 16; ++m)
-                    eventi[m] = tra(1, 16) <= dentro ? 3 : (tra(0, 5) == 0 ? 500 : 0);
-                for (int c = 0; c <= vm::max_righe; ++c) {
-                    ammessi[c] = tra(0, 2) ? c : 500;
-                    consecutivi[c] = tra(0, 2) ? c : (c + 1) * 10;
+    for (const int n : {16, 20}) {
+        std::vector<MascheraRighe> tutti;
+        if (n == 16)
+            for (MascheraRighe x = 0; x < (1u << 16); ++x) tutti.push_back(x << 1);
+        else
+            for (int i = 0; i < 100000; ++i) tutti.push_back((MascheraRighe(caso()) << 1) & ((1u << 21) - 2));
+        for (int prova = 0; prova < 4; ++prova) {
+            Filtro f;
+            for (int l = 0; l < 3; ++l) {
+                const int L = f.link(tra(0, 3), tra(3, 8));
+                for (int a = 0; a < 8; ++a) {
+                    std::map<int, int> eventi, ammessi, consecutivi;
+                    const int dentro = tra(2, n);  // rows in the panel, sometimes all of them
+                    for (int m = 1; m <= n; ++m)
+                        eventi[m] = tra(1, n) <= dentro ? 3 : (tra(0, 5) == 0 ? 500 : 0);
+                    for (int c = 0; c <= vm::max_righe; ++c) {
+                        ammessi[c] = tra(0, 2) ? c : 500;
+                        consecutivi[c] = tra(0, 2) ? c : (c + 1) * 10;
+                    }
+                    f.pannello(L, eventi, ammessi, a % 3 ? consecutivi : std::map<int, int>{});
+                    if (a % 4 == 1) f.t->and_usa_ammessi[L][f.t->num_and_link[L]] = 0;
                 }
-                f.pannello(L, eventi, ammessi, a % 3 ? consecutivi : std::map<int, int>{});
             }
+            f.ammetti(tra(1, 3));
+            f.ammetti(tra(0, 3));
+            const vm::ValutatoreAndLink v(*f.t, n);
+            std::vector<std::uint8_t> esiti(tutti.size());
+            v.filtra_insiemi(tutti, esiti);
+            std::size_t passano = 0;
+            for (std::size_t i = 0; i < tutti.size(); ++i) {
+                ASSERT_EQ(esiti[i], v.passa_insieme(tutti[i]))
+                    << n << " matches, trial " << prova << " bet " << tutti[i];
+                passano += esiti[i];
+            }
+            EXPECT_EQ(v.passanti(tutti).size(), passano);
         }
-        f.ammetti(tra(1, 3));
-        f.ammetti(tra(0, 3));
-        const vm::ValutatoreAndLink v(*f.t, 16);
-        std::vector<std::uint8_t> esiti(tutti.size());
-        v.filtra_insiemi(tutti, esiti);
-        std::size_t passano = 0;
-        for (std::size_t i = 0; i < tutti.size(); ++i) {
-            ASSERT_EQ(esiti[i], v.passa_insieme(tutti[i])) << "trial " << prova << " bet " << tutti[i];
-            passano += esiti[i];
-        }
-        EXPECT_EQ(v.passanti(tutti).size(), passano);
     }
 }

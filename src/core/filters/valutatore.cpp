@@ -84,16 +84,19 @@ VM_POPCNT_CLONI bool ValutatoreAndLink::passa_codici(std::span<const int> codici
 //
 // Bets are judged a block at a time, panel by panel: every panel is one tight loop over the
 // block. A panel that tests only its Ammessi row needs a popcount; one that tests its
-// Consecutivi row reads its verdict from a table indexed by the bet's hits packed in the
-// panel's row order (worked out once per panel when the batch is large enough). After each Link
-// the bets whose verdict the T-Link already settles leave the block.
+// Consecutivi row works on the bet's hits packed in the panel's row order: a panel of up to
+// twelve rows reads its verdict from a table indexed by them, a larger one reads its longest
+// block from two small tables indexed by their halves (tables worked out once per panel when the
+// batch is large enough). After each Link the bets whose verdict the T-Link already settles
+// leave the block.
 
 struct PannelloPiano {
-    enum Modo : std::uint8_t { conteggio, tabella, diretto };
+    enum Modo : std::uint8_t { conteggio, verdetti, blocchi, diretto };
     MascheraRighe righe = 0;
     Modo modo = conteggio;
-    std::uint32_t ammessi = 0;          // conteggio: bit j, count j passes
-    std::size_t tabella_inizio = 0;     // tabella: verdicts by packed hits
+    std::uint32_t ammessi = 0;          // conteggio, blocchi: bit j, count j passes (all set if untested)
+    std::uint32_t consecutivi = 0;      // blocchi: bit r, longest block r passes
+    std::size_t tabella_inizio = 0;     // verdetti, blocchi: where the panel's table starts
     const PannelloAndLink* p = nullptr; // diretto
 };
 
@@ -103,7 +106,8 @@ struct ValutatoreAndLink::Piano {
     };
     std::vector<PannelloPiano> pannelli;
     std::vector<LinkPiano> link;
-    std::vector<std::uint8_t> tabelle;
+    std::vector<std::uint8_t> verdetti;
+    std::vector<std::uint16_t> blocchi;
     std::uint32_t tlink = 0;
 };
 
@@ -116,9 +120,9 @@ int corsa_massima(std::uint32_t x, std::uint32_t segue) {
     return r;
 }
 
-// Verdicts of a panel for every subset x of its rows, x packed in row order.
-void tabella_pannello(const PannelloAndLink& p, std::vector<std::uint8_t>& tabelle) {
-    std::uint32_t segue = 0;  // bit i: packed row i continues row i - 1 (only 0-coded rows between)
+// Bit i set when packed row i continues packed row i - 1 (only 0-coded rows between them).
+std::uint32_t righe_adiacenti(const PannelloAndLink& p) {
+    std::uint32_t segue = 0;
     int i = 0, precedente = -1;
     for (MascheraRighe righe = p.righe; righe; righe &= righe - 1, ++i) {
         const int m = std::countr_zero(righe);
@@ -128,11 +132,51 @@ void tabella_pannello(const PannelloAndLink& p, std::vector<std::uint8_t>& tabel
         }
         precedente = m;
     }
-    const std::uint32_t quanti = std::uint32_t(1) << i;
+    return segue;
+}
+
+constexpr int righe_verdetti = 12;  // largest panel judged from one verdict table
+
+// Verdicts of a panel for every subset x of its rows, x packed in row order.
+void tabella_verdetti(const PannelloAndLink& p, std::vector<std::uint8_t>& verdetti) {
+    const std::uint32_t segue = righe_adiacenti(p);
+    const std::uint32_t quanti = std::uint32_t(1) << std::popcount(p.righe);
     for (std::uint32_t x = 0; x < quanti; ++x) {
         const bool regge = (!p.usa_ammessi || ((p.ammessi >> std::popcount(x)) & 1)) &&
                            ((p.consecutivi >> corsa_massima(x, segue)) & 1);
-        tabelle.push_back(regge ? 1 : 0);
+        verdetti.push_back(regge ? 1 : 0);
+    }
+}
+
+// A larger panel's packed hits x are cut into a low half of `meta` bits and a high half. For
+// every value of each half a table gives the longest block inside it (low byte) and the block
+// that reaches the cut (high byte): in the low half the block ending at its top bit, in the high
+// half the one starting at its bottom bit; both are 0 when the rows either side of the cut are
+// not adjacent. The longest block of x is max(inside_low, inside_high, cut_low + cut_high).
+constexpr int meta = 10;
+constexpr std::size_t voci_basse = std::size_t(1) << meta;
+std::size_t voci_alte(int k) { return std::size_t(1) << std::max(k - meta, 0); }
+
+void tabella_blocchi(const PannelloAndLink& p, std::vector<std::uint16_t>& blocchi) {
+    const std::uint32_t segue = righe_adiacenti(p);
+    const bool attraversa = (segue >> meta) & 1;
+    const std::uint32_t segue_basso = segue & (voci_basse - 1);
+    const std::uint32_t segue_alto = (segue >> meta) & ~std::uint32_t(1);
+    for (std::uint32_t x = 0; x < voci_basse; ++x) {
+        int fino_al_taglio = 0;
+        for (int b = meta - 1; attraversa && b >= 0 && ((x >> b) & 1); --b) {
+            ++fino_al_taglio;
+            if (!((segue_basso >> b) & 1)) break;
+        }
+        blocchi.push_back(std::uint16_t(corsa_massima(x, segue_basso) | fino_al_taglio << 8));
+    }
+    for (std::uint32_t y = 0; y < voci_alte(std::popcount(p.righe)); ++y) {
+        int dal_taglio = 0;
+        for (int b = 0; attraversa && ((y >> b) & 1); ++b) {
+            ++dal_taglio;
+            if (!((segue_alto >> (b + 1)) & 1)) break;
+        }
+        blocchi.push_back(std::uint16_t(corsa_massima(y, segue_alto) | dal_taglio << 8));
     }
 }
 
@@ -205,9 +249,21 @@ inline void filtra_blocco(const ValutatoreAndLink::Piano& piano, const MascheraR
                     cnt[j] += std::uint8_t((ammessi >> std::popcount(bet[j] & righe)) & 1);
                 break;
             }
-            case PannelloPiano::tabella: {
-                const std::uint8_t* tabella = piano.tabelle.data() + p.tabella_inizio;
+            case PannelloPiano::verdetti: {
+                const std::uint8_t* tabella = piano.verdetti.data() + p.tabella_inizio;
                 for (std::size_t j = 0; j < vivi; ++j) cnt[j] += tabella[pext(bet[j], righe)];
+                break;
+            }
+            case PannelloPiano::blocchi: {
+                const std::uint16_t* bassa = piano.blocchi.data() + p.tabella_inizio;
+                const std::uint16_t* alta = bassa + voci_basse;
+                const std::uint32_t ammessi = p.ammessi, consecutivi = p.consecutivi;
+                for (std::size_t j = 0; j < vivi; ++j) {
+                    const std::uint32_t x = pext(bet[j], righe);
+                    const std::uint32_t b = bassa[x & (voci_basse - 1)], a = alta[x >> meta];
+                    const std::uint32_t r = std::max({b & 0xffu, a & 0xffu, (b >> 8) + (a >> 8)});
+                    cnt[j] += std::uint8_t((ammessi >> std::popcount(x)) & (consecutivi >> r) & 1);
+                }
                 break;
             }
             case PannelloPiano::diretto:
@@ -266,10 +322,16 @@ ValutatoreAndLink::Piano ValutatoreAndLink::piano(std::size_t scommesse, bool pe
             if (!p.usa_consecutivi) {
                 pp.modo = PannelloPiano::conteggio;
                 pp.ammessi = p.ammessi;
-            } else if (pext && k <= 16 && (std::size_t(1) << k) * 4 <= scommesse) {
-                pp.modo = PannelloPiano::tabella;
-                pp.tabella_inizio = piano.tabelle.size();
-                tabella_pannello(p, piano.tabelle);
+            } else if (pext && k <= righe_verdetti && (std::size_t(1) << k) * 4 <= scommesse) {
+                pp.modo = PannelloPiano::verdetti;
+                pp.tabella_inizio = piano.verdetti.size();
+                tabella_verdetti(p, piano.verdetti);
+            } else if (pext && k > righe_verdetti && (voci_basse + voci_alte(k)) * 4 <= scommesse) {
+                pp.modo = PannelloPiano::blocchi;
+                pp.ammessi = p.usa_ammessi ? p.ammessi : ~std::uint32_t(0);
+                pp.consecutivi = p.consecutivi;
+                pp.tabella_inizio = piano.blocchi.size();
+                tabella_blocchi(p, piano.blocchi);
             } else {
                 pp.modo = PannelloPiano::diretto;
                 pp.p = &p;
