@@ -61,6 +61,7 @@ frmSplash::frmSplash() {
     lblVersion->setObjectName("lblVersion");
     lblVersion->setGeometry(440, 200, 140, 20);
     lblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblVersion->setContentsMargins(0, 0, 6, 0);
     lblVersion->setFont(QFont(QStringLiteral("Liberation Sans"), 10, QFont::Bold));
     lblVersion->setAutoFillBackground(true);
     QPalette pv = lblVersion->palette();
