@@ -13,8 +13,8 @@ namespace {
 // wide. The result is what a 600-dpi device (or any other) lays out, up to its rounding.
 constexpr int kReferencePixels = 1200;
 
-QFontMetricsF referenceMetrics(const FontSpec& spec) {
-    QFont font = qtFont(spec);
+QFontMetricsF referenceMetrics(const FontSpec& carattere) {
+    QFont font = qtFont(carattere);
     font.setPixelSize(kReferencePixels);
     return QFontMetricsF(font);
 }
@@ -35,30 +35,30 @@ QString installedFamily(const QString& name) {
     return name;
 }
 
-QFont qtFont(const FontSpec& spec) {
-    QFont font(installedFamily(spec.name));
-    font.setPointSizeF(std::max(spec.size, 1.0f));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+QFont qtFont(const FontSpec& carattere) {
+    QFont font(installedFamily(carattere.name));
+    font.setPointSizeF(std::max(carattere.size, 1.0f));
+    font.setBold(carattere.bold);
+    font.setItalic(carattere.italic);
+    font.setUnderline(carattere.underline);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::PreferOutline);
     return font;
 }
 
-float textWidthCells(const FontSpec& spec, const QString& text) {
-    const QFontMetricsF fm = referenceMetrics(spec);
+float textWidthCells(const FontSpec& carattere, const QString& text) {
+    const QFontMetricsF fm = referenceMetrics(carattere);
     qreal widest = 0;
     for (const QString& line : text.split(QLatin1Char('\n')))
         widest = std::max(widest, fm.horizontalAdvance(line));
-    return toColumns(widest, spec.size);
+    return toColumns(widest, carattere.size);
 }
 
-float textHeightCells(const FontSpec& spec, const QString& text) {
+float textHeightCells(const FontSpec& carattere, const QString& text) {
     const qsizetype lines = text.count(QLatin1Char('\n')) + 1;
-    return toRows(referenceMetrics(spec).height() * lines, spec.size);
+    return toRows(referenceMetrics(carattere).height() * lines, carattere.size);
 }
 
-float ascentCells(const FontSpec& spec) { return toRows(referenceMetrics(spec).ascent(), spec.size); }
+float ascentCells(const FontSpec& carattere) { return toRows(referenceMetrics(carattere).ascent(), carattere.size); }
 
 } // namespace vm::print

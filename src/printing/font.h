@@ -21,15 +21,15 @@ struct FontSpec {
 QString installedFamily(const QString& name);
 
 // The QFont that renders a FontSpec (point size, no hinting, so that it scales exactly).
-QFont qtFont(const FontSpec& spec);
+QFont qtFont(const FontSpec& carattere);
 
 // Measurements come from the installed font's own metrics, scaled exactly to the point size, the
 // same on every back end, so a layout does not depend on where it is printed. Width of a text in columns (1/12 inch);
 // height of one line (ascent + descent) in rows (1/6 inch), times the number of lines of the text.
-float textWidthCells(const FontSpec& spec, const QString& text);
-float textHeightCells(const FontSpec& spec, const QString& text);
+float textWidthCells(const FontSpec& carattere, const QString& text);
+float textHeightCells(const FontSpec& carattere, const QString& text);
 
 // Distance from the top of a line to its baseline, in rows.
-float ascentCells(const FontSpec& spec);
+float ascentCells(const FontSpec& carattere);
 
 } // namespace vm::print
