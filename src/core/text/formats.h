@@ -43,7 +43,9 @@ inline QDate fromIso(const QString& s) { return QDate::fromString(s, Qt::ISODate
 constexpr unsigned bgrToRgb(unsigned bgr) {
     return ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
 }
-// 15 twips make one pixel.
-constexpr int twips(int t) { return t / 15; }
+// 15 twips make one pixel: twips(t) is t twips in pixels, twips_di(p) is p pixels in twips.
+constexpr int twips_per_pixel = 15;
+constexpr int twips(int t) { return t / twips_per_pixel; }
+constexpr int twips_di(int pixels) { return pixels * twips_per_pixel; }
 
 } // namespace vm::fmt

@@ -181,8 +181,8 @@ void FlexGrid::setCellFontBold(int row, int col, bool bold) {
 
 int FlexGrid::ColWidth(int col) const {
     if (col < 0 || col >= Cols()) return 0;
-    if (col == 0 && headCols()) return verticalHeader()->width() * 15;
-    return columnWidth(col - headCols()) * 15;
+    if (col == 0 && headCols()) return fmt::twips_di(verticalHeader()->width());
+    return fmt::twips_di(columnWidth(col - headCols()));
 }
 
 void FlexGrid::setColWidth(int col, int twips) {
@@ -193,8 +193,8 @@ void FlexGrid::setColWidth(int col, int twips) {
 
 int FlexGrid::RowHeight(int row) const {
     if (row < 0 || row >= Rows()) return 0;
-    if (row == 0 && headRows()) return horizontalHeader()->height() * 15;
-    return rowHeight(row - headRows()) * 15;
+    if (row == 0 && headRows()) return fmt::twips_di(horizontalHeader()->height());
+    return fmt::twips_di(rowHeight(row - headRows()));
 }
 
 void FlexGrid::setRowHeight(int row, int twips) {

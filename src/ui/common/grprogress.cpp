@@ -36,7 +36,7 @@ const QPixmap& ondaPixmap() {
     return pixmap;
 }
 
-constexpr int larghezzaOnda = progresso::onda_larghezza_px * 15;  // twips
+constexpr int larghezzaOnda = fmt::twips_di(progresso::onda_larghezza_px);
 
 QLabel* etichetta(QWidget* parent, const char* name, const QString& text, Qt::Alignment a) {
     auto* l = new QLabel(text, parent);
@@ -210,7 +210,7 @@ void GRProgress::posizionaOnda() {
 
 void GRProgress::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    const int w = width() * 15;  // twips
+    const int w = fmt::twips_di(width());
     Picture1->setGeometry(0, px(topStriscia), px(w), px(altezzaStriscia));
     lblValue->setGeometry(0, 0, std::max(0, px(w - larghezzaPercento - 200)), px(altezzaMessaggio));
     lblPercent->setGeometry(px(w - 160), 0, px(larghezzaPercento), px(altezzaMessaggio));

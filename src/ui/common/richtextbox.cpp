@@ -1,5 +1,7 @@
 #include "ui/common/richtextbox.h"
 
+#include "core/text/formats.h"
+
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -49,7 +51,7 @@ void RichTextBox::getParaFormat(PARAFORMAT2& pf) {
     pf.wAlignment = allineamento(f.alignment());
     const QList<QTextOption::Tab> tabs = f.tabPositions();
     pf.cTabCount = std::min<int>(int(tabs.size()), MAX_TAB_STOPS);
-    for (int i = 0; i < pf.cTabCount; ++i) pf.rgxTabs[size_t(i)] = int(std::lround(tabs[i].position * 15));
+    for (int i = 0; i < pf.cTabCount; ++i) pf.rgxTabs[size_t(i)] = int(std::lround(tabs[i].position * fmt::twips_per_pixel));
 }
 
 void RichTextBox::setParaFormat(const PARAFORMAT2& pf) {

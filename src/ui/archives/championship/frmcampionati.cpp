@@ -7,6 +7,7 @@
 #include "core/shell/liste.h"
 #include "core/shell/stato.h"
 #include "core/shell/traduci.h"
+#include "core/text/formats.h"
 #include "core/text/seqtext.h"
 #include "ui/common/attesa.h"
 #include "ui/common/flexgrid.h"
@@ -40,7 +41,7 @@ namespace {
 
 int px(int twips) { return twips / 15; }
 void posa(QWidget* w, int left, int top, int width, int height) { w->setGeometry(px(left), px(top), px(width), px(height)); }
-int tw(int pixels) { return pixels * 15; }
+int tw(int pixels) { return fmt::twips_di(pixels); }
 
 
 fs::path archivi() { return fs::path(stato().percorso_archivi.toStdString()); }

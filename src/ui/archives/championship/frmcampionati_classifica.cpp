@@ -3,6 +3,7 @@
 
 #include "core/shell/stato.h"
 #include "core/shell/traduci.h"
+#include "core/text/formats.h"
 #include "printing/stampa_classifica.h"
 #include "ui/common/attesa.h"
 #include "ui/common/flexgrid.h"
@@ -19,7 +20,7 @@ namespace vm::ui {
 namespace {
 
 int px(int twips) { return twips / 15; }
-int tw(int pixels) { return pixels * 15; }
+int tw(int pixels) { return fmt::twips_di(pixels); }
 
 // The title picture over the standings grid: group titles on the first line, column letters on
 // the second, with the grid's column borders.
