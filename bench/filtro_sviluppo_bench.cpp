@@ -10,21 +10,21 @@ namespace {
 // A fixed pseudo-random filter: each panel holds 4 to 7 of the 20 matches and admits 1 to 3 of
 // them coming out, every third one also runs of 1 or 2; a Link holds with 20 to 35 of its panels,
 // and the bet passes with 15 to 20 holding Links.
-vm::TabelleAndLink venti_link() {
-    vm::TabelleAndLink t;
-    vm::azzera_filtri(t);
+vm::filtri::TabelleAndLink venti_link() {
+    vm::filtri::TabelleAndLink t;
+    vm::filtri::azzera_filtri(t);
     std::uint32_t seme = 12345;
     auto caso = [&seme](int n) {
         seme = seme * 1103515245u + 12345u;
         return static_cast<int>((seme >> 16) % static_cast<std::uint32_t>(n));
     };
-    t.num_and_link[0] = vm::max_link;
-    for (int l = 1; l <= vm::max_link; ++l) {
-        t.num_and_link[l] = vm::max_pannelli;
+    t.num_and_link[0] = vm::filtri::max_link;
+    for (int l = 1; l <= vm::filtri::max_link; ++l) {
+        t.num_and_link[l] = vm::filtri::max_pannelli;
         t.link_da_a[l] = {20, 35};
-        for (int a = 1; a <= vm::max_pannelli; ++a) {
+        for (int a = 1; a <= vm::filtri::max_pannelli; ++a) {
             auto& eventi = t.and_eventi[l][a];
-            for (int m = 1; m <= vm::max_righe; ++m) eventi[m] = 0;
+            for (int m = 1; m <= vm::filtri::max_righe; ++m) eventi[m] = 0;
             for (int n = 4 + caso(4); n > 0; --n) eventi[1 + caso(20)] = 1;
             for (int c = 1; c <= 3; ++c) t.and_ammessi[l][a][c] = static_cast<std::int16_t>(c);
             t.and_usa_ammessi[l][a] = -1;
@@ -35,7 +35,7 @@ vm::TabelleAndLink venti_link() {
             }
         }
     }
-    for (int s = 0; s <= vm::max_link; ++s) t.and_partite[0][s] = s >= 15 ? s : vm::tlink_non_ammesso;
+    for (int s = 0; s <= vm::filtri::max_link; ++s) t.and_partite[0][s] = s >= 15 ? s : vm::filtri::tlink_non_ammesso;
     return t;
 }
 
@@ -45,7 +45,7 @@ void BM_FiltroVentiLinkSuVentiPartite(benchmark::State& state) {
     for (int i = 0; i < partite_massime; ++i) partite.push_back({1.15f + 0.1f * static_cast<float>(i % 9), false});
     Sviluppo s(partite);
     s.elabora_tutti();
-    const vm::ValutatoreAndLink filtro(venti_link(), partite_massime);
+    const vm::filtri::ValutatoreAndLink filtro(venti_link(), partite_massime);
     std::uint64_t passate = 0;
     for (auto _ : state) {
         const Filtrate f = controllo_filtro(s, tutti_i_gruppi(), filtro);

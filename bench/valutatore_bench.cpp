@@ -10,8 +10,8 @@
 
 namespace {
 
-std::vector<vm::MascheraRighe> sviluppo_20() {
-    std::vector<vm::MascheraRighe> scommesse;
+std::vector<vm::filtri::MascheraRighe> sviluppo_20() {
+    std::vector<vm::filtri::MascheraRighe> scommesse;
     for (int k = 2; k <= 13; ++k) {
         // Every k-subset of rows 1..20, as bits 1..20.
         for (std::uint32_t x = (1u << k) - 1; x < (1u << 20);) {
@@ -26,9 +26,9 @@ std::vector<vm::MascheraRighe> sviluppo_20() {
 // Panels of about ten matches (or of all twenty, `pieni`) with both rows in use; Link ranges and
 // T-Link chosen so that nothing can be decided early: the judge works through every panel of
 // every Link.
-std::unique_ptr<vm::TabelleAndLink> filtro_pesante(bool consecutivi, bool pieni = false) {
-    auto t = std::make_unique<vm::TabelleAndLink>();
-    vm::azzera_filtri(*t);
+std::unique_ptr<vm::filtri::TabelleAndLink> filtro_pesante(bool consecutivi, bool pieni = false) {
+    auto t = std::make_unique<vm::filtri::TabelleAndLink>();
+    vm::filtri::azzera_filtri(*t);
     std::mt19937 caso(7);
     t->num_and_link[0] = 20;
     for (int L = 1; L <= 20; ++L) {
@@ -53,13 +53,13 @@ std::unique_ptr<vm::TabelleAndLink> filtro_pesante(bool consecutivi, bool pieni 
 void filtra(benchmark::State& state, bool consecutivi, bool tutti_i_core, bool pieni = false) {
     const auto scommesse = sviluppo_20();
     const auto t = filtro_pesante(consecutivi, pieni);
-    const vm::ValutatoreAndLink v(*t, 20);
+    const vm::filtri::ValutatoreAndLink v(*t, 20);
     std::vector<std::uint8_t> esiti(scommesse.size());
     for (auto _ : state) {
         if (tutti_i_core) {
             v.filtra_insiemi(scommesse, esiti);
         } else {  // batches too small to be shared among threads
-            const std::span<const vm::MascheraRighe> tutte(scommesse);
+            const std::span<const vm::filtri::MascheraRighe> tutte(scommesse);
             for (std::size_t i = 0; i < tutte.size(); i += 32768) {
                 const std::size_t n = std::min<std::size_t>(32768, tutte.size() - i);
                 v.filtra_insiemi(tutte.subspan(i, n), std::span(esiti).subspan(i, n));

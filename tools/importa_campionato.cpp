@@ -32,12 +32,12 @@ int main(int argc, char** argv) {
     std::error_code ec;
     fs::create_directories(cartella, ec);
     try {
-        const fs::path file_drawtc = cartella / vm::nome_drawtc;
-        if (!fs::exists(file_drawtc)) vm::crea_drawtc(file_drawtc);
+        const fs::path file_drawtc = cartella / vm::campionato::nome_drawtc;
+        if (!fs::exists(file_drawtc)) vm::campionato::crea_drawtc(file_drawtc);
         auto drawtc = vm::db::Database::open(file_drawtc);
         files.sort();
         for (const auto& f : files) {
-            const QString nome = vm::importa_stagione(cartella, f.toStdString(), &drawtc, sostituisci,
+            const QString nome = vm::campionato::importa_stagione(cartella, f.toStdString(), &drawtc, sostituisci,
                 [](const QString& a) { std::fprintf(stderr, "%s\n", qPrintable(a)); });
             std::printf("%s -> %s\n", fs::path(f.toStdString()).filename().string().c_str(), qPrintable(nome));
         }

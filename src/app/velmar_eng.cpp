@@ -7,6 +7,6 @@ int main(int argc, char** argv) {
     // The program ends through the main window (menu Esci or closing it), not when the splash
     // window goes before the main window is shown.
     QApplication::setQuitOnLastWindowClosed(false);
-    vm::ui::avvia_programma_principale(QCoreApplication::applicationDirPath());
+    vm::ui::shell::avvia_programma_principale(QCoreApplication::applicationDirPath());
     return app.exec();
 }

@@ -1,5 +1,5 @@
 #include "printing/intestazione.h"
-#include "core/shell/traduci.h"
+#include "core/translation/traduci.h"
 
 namespace vm::print {
 
@@ -8,7 +8,7 @@ constexpr float kFrameWidth = 90.0f;
 } // namespace
 
 void intestazione_pagina(Printer& printer, bool verticale, TitoloIntestazione titolo) {
-    QString title = traduci("Velmora Zentar");
+    QString title = vm::lingua::traduci("Velmora Zentar");
     if (titolo == TitoloIntestazione::ConAnno) title += QStringLiteral(" 2012");
 
     printer.setOrientation(verticale ? Orientation::Portrait : Orientation::Landscape);

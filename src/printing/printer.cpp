@@ -1,5 +1,5 @@
 #include "printing/printer.h"
-#include "core/shell/traduci.h"
+#include "core/translation/traduci.h"
 #include "printing/destination.h"
 
 namespace vm::print {
@@ -92,11 +92,11 @@ QString Printer::errorMessage() const {
     case PrintError::None:
         return {};
     case PrintError::NoPrinter:
-        return traduci("Nessuna stampante installata.");
+        return vm::lingua::traduci("Nessuna stampante installata.");
     case PrintError::CannotOpenFile:
-        return traduci("Impossibile creare il file") + QLatin1Char(' ') + detail_;
+        return vm::lingua::traduci("Impossibile creare il file") + QLatin1Char(' ') + detail_;
     case PrintError::Refused:
-        return traduci("La stampante non ha accettato il documento.");
+        return vm::lingua::traduci("La stampante non ha accettato il documento.");
     }
     return {};
 }

@@ -1,6 +1,6 @@
 #include "printing/stampa_classifica.h"
 
-#include "core/shell/traduci.h"
+#include "core/translation/traduci.h"
 #include "printing/centraincolonna.h"
 #include "printing/intestazione.h"
 
@@ -48,13 +48,13 @@ bool stampa_classifica(Printer& p, const QString& titolo, const QList<QStringLis
     p.setDrawWidth(4);
 
     // Headings.
-    cella(p, x0, y0 + 1, {traduci(QStringLiteral("SQUADRE")), 0, 20});
+    cella(p, x0, y0 + 1, {vm::lingua::traduci(QStringLiteral("SQUADRE")), 0, 20});
     cella(p, x0, y0 + 1, {QStringLiteral("Pt"), 20, 24});
-    const std::array<Cella, 6> gruppi{{{traduci(QStringLiteral("Partite")), 24, 40},
+    const std::array<Cella, 6> gruppi{{{vm::lingua::traduci(QStringLiteral("Partite")), 24, 40},
                                        {QStringLiteral("Gol"), 40, 48},
-                                       {traduci(QStringLiteral("Casa")), 48, 60},
+                                       {vm::lingua::traduci(QStringLiteral("Casa")), 48, 60},
                                        {QStringLiteral("Gol"), 60, 68},
-                                       {traduci(QStringLiteral("Trasferta")), 68, 80},
+                                       {vm::lingua::traduci(QStringLiteral("Trasferta")), 68, 80},
                                        {QStringLiteral("Gol"), 80, 88}}};
     for (const auto& g : gruppi) cella(p, x0, y0 + 0.25f, g);
     const QString lettere = QStringLiteral("GVNPFSVNPFSVNPFS");

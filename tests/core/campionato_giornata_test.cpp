@@ -9,6 +9,7 @@
 #include <filesystem>
 
 using namespace vm;
+using namespace vm::campionato;
 namespace fs = std::filesystem;
 
 namespace {
@@ -17,9 +18,9 @@ struct GiornataTest : ::testing::Test {
     QTemporaryDir dir;
     fs::path cartella() const { return fs::path(dir.path().toStdString()); }
     db::Database apri(int squadre, int giornate) {
-        const QString nome = crea_archivio(cartella(), {"A", "2010/2011", squadre, giornate});
+        const QString nome = vm::campionato::crea_archivio(cartella(), {"A", "2010/2011", squadre, giornate});
         auto db = db::Database::open(cartella() / nome.toStdString());
-        aggiungi_colonne_date(db);
+        vm::campionato::aggiungi_colonne_date(db);
         return db;
     }
     static GiornataTesti venti() {
@@ -40,11 +41,11 @@ struct GiornataTest : ::testing::Test {
 
 TEST_F(GiornataTest, SavesAMatchDayAndLoadsItBack) {
     auto db = apri(20, 38);
-    GiornataTesti g = venti();
+    vm::campionato::GiornataTesti g = venti();
     g.squadre[3] = "  aC   MILAN ";
     g.golfuori[15 + 2] = "";     // full-time away goals left empty
     g.date[4] = "31/02/2010";    // not a date
-    ASSERT_EQ(salva_giornata(db, 3, 20, g, "Ita - A").tipo, EsitoSalvataggio::Salvata);
+    ASSERT_EQ(vm::campionato::salva_giornata(db, 3, 20, g, "Ita - A").tipo, vm::campionato::EsitoSalvataggio::Salvata);
     EXPECT_EQ(g.squadre[3], "Ac   Milan");  // capitalised in the boxes too
 
     const auto r = db.select("SELECT \"c2\", \"c8\", \"c11\", \"c12\", \"c13\", \"c61\", \"d1\", \"d4\" "
@@ -61,7 +62,7 @@ TEST_F(GiornataTest, SavesAMatchDayAndLoadsItBack) {
     EXPECT_FALSE(db.fieldNames("calendario").contains("d11"));
     EXPECT_EQ(db.scalar("SELECT count(*) FROM \"calendario\" WHERE \"c2\" IS NOT NULL").toInt(), 1);
 
-    const auto letto = carica_giornata(db, 3, 20);
+    const auto letto = vm::campionato::carica_giornata(db, 3, 20);
     ASSERT_TRUE(letto);
     EXPECT_EQ(letto->squadre[3], "Ac   Milan");
     EXPECT_EQ(letto->golfuori[17], "");
@@ -70,8 +71,8 @@ TEST_F(GiornataTest, SavesAMatchDayAndLoadsItBack) {
     EXPECT_EQ(letto->date[4], "");
     EXPECT_EQ(letto->squadre[21], "");
 
-    EXPECT_FALSE(carica_giornata(db, 39, 20));
-    EXPECT_EQ(salva_giornata(db, 39, 20, g, "Ita - A").tipo, EsitoSalvataggio::GiornataMancante);
+    EXPECT_FALSE(vm::campionato::carica_giornata(db, 39, 20));
+    EXPECT_EQ(vm::campionato::salva_giornata(db, 39, 20, g, "Ita - A").tipo, vm::campionato::EsitoSalvataggio::GiornataMancante);
 }
 
 TEST_F(GiornataTest, ATeamTwiceOnOneDateIsRefusedUnlessTheSeriesIsDutch) {
@@ -84,13 +85,13 @@ TEST_F(GiornataTest, ATeamTwiceOnOneDateIsRefusedUnlessTheSeriesIsDutch) {
     };
     for (const auto& c : casi) {
         auto db = apri(20, 6);
-        GiornataTesti g = venti();
+        vm::campionato::GiornataTesti g = venti();
         g.squadre[3] = "juventus";   // row 2
         g.squadre[14] = "JUVENTUS";  // row 7
         g.date[2] = c.data2;
         g.date[7] = c.data7;
-        const auto esito = salva_giornata(db, 1, 20, g, c.sigla);
-        EXPECT_EQ(esito.tipo == EsitoSalvataggio::Salvata, c.salvata) << c.data2 << c.data7 << c.sigla;
+        const auto esito = vm::campionato::salva_giornata(db, 1, 20, g, c.sigla);
+        EXPECT_EQ(esito.tipo == vm::campionato::EsitoSalvataggio::Salvata, c.salvata) << c.data2 << c.data7 << c.sigla;
         if (!c.salvata) {
             EXPECT_EQ(esito.squadra, "Juventus");
             EXPECT_FALSE(db.scalar("SELECT \"c2\" FROM \"calendario\" WHERE \"c1\" = '1'").isValid());
@@ -103,28 +104,28 @@ TEST_F(GiornataTest, ATeamTwiceOnOneDateIsRefusedUnlessTheSeriesIsDutch) {
 TEST_F(GiornataTest, AFailedWriteIsReportedAndKeepsTheRow) {
     {
         auto db = apri(6, 6);
-        GiornataTesti g;
+        vm::campionato::GiornataTesti g;
         g.squadre[1] = "Alfa";
-        ASSERT_EQ(salva_giornata(db, 2, 6, g, "Ita - A").tipo, EsitoSalvataggio::Salvata);
+        ASSERT_EQ(vm::campionato::salva_giornata(db, 2, 6, g, "Ita - A").tipo, vm::campionato::EsitoSalvataggio::Salvata);
     }
     auto sola_lettura = db::Database::open(cartella() / "ca0001.mdb", true);
-    GiornataTesti g;
+    vm::campionato::GiornataTesti g;
     g.squadre[1] = "Beta";
-    EXPECT_THROW(salva_giornata(sola_lettura, 2, 6, g, "Ita - A"), ErroreArchivio);
+    EXPECT_THROW(vm::campionato::salva_giornata(sola_lettura, 2, 6, g, "Ita - A"), vm::campionato::ErroreArchivio);
     EXPECT_EQ(sola_lettura.scalar("SELECT \"c2\" FROM \"calendario\" WHERE \"c1\" = '2'").toString(), "Alfa");
 }
 
 TEST_F(GiornataTest, KnownTeamNamesCompleteATypedBeginningLiterally) {
-    const fs::path f = cartella() / nome_drawtc;
-    crea_drawtc(f);
+    const fs::path f = cartella() / vm::campionato::nome_drawtc;
+    vm::campionato::crea_drawtc(f);
     auto db = db::Database::open(f);
-    aggiungi_nomi_squadre(db, {"Juventus", " Inter ", "", "JUVENTUS", "50% Club", "5_x"});
+    vm::campionato::aggiungi_nomi_squadre(db, {"Juventus", " Inter ", "", "JUVENTUS", "50% Club", "5_x"});
     EXPECT_EQ(db.scalar("SELECT count(*) FROM \"squadre\"").toInt(), 4);
-    EXPECT_EQ(completa_squadra(db, "j"), "Juventus");
-    EXPECT_EQ(completa_squadra(db, "INT"), "Inter");
-    EXPECT_EQ(completa_squadra(db, "5%"), "");
-    EXPECT_EQ(completa_squadra(db, "50%"), "50% Club");
-    EXPECT_EQ(completa_squadra(db, "5_"), "5_x");
-    EXPECT_EQ(completa_squadra(db, "x"), "");
-    EXPECT_EQ(completa_squadra(db, ""), "");
+    EXPECT_EQ(vm::campionato::completa_squadra(db, "j"), "Juventus");
+    EXPECT_EQ(vm::campionato::completa_squadra(db, "INT"), "Inter");
+    EXPECT_EQ(vm::campionato::completa_squadra(db, "5%"), "");
+    EXPECT_EQ(vm::campionato::completa_squadra(db, "50%"), "50% Club");
+    EXPECT_EQ(vm::campionato::completa_squadra(db, "5_"), "5_x");
+    EXPECT_EQ(vm::campionato::completa_squadra(db, "x"), "");
+    EXPECT_EQ(vm::campionato::completa_squadra(db, ""), "");
 }

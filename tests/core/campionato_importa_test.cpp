@@ -11,6 +11,7 @@
 #include <fstream>
 
 using namespace vm;
+using namespace vm::campionato;
 namespace fs = std::filesystem;
 
 namespace {
@@ -54,8 +55,8 @@ TEST(ImportaCsv, RejectsWhatIsNotTheLayout) {
         "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n2024-08-01,1,A,B,,,1,-1\n",
         "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n2024-08-01,1,A,B,,,100,0\n",
     };
-    for (const char* c : cattivi) EXPECT_THROW(leggi_csv(c), ErroreArchivio) << c;
-    const auto p = leggi_csv(QByteArray(intestazione) + "2024-08-01,3,\"Team, The\",B,,,1,0\r\n\r\n");
+    for (const char* c : cattivi) EXPECT_THROW(vm::campionato::leggi_csv(c), vm::campionato::ErroreArchivio) << c;
+    const auto p = vm::campionato::leggi_csv(QByteArray(intestazione) + "2024-08-01,3,\"Team, The\",B,,,1,0\r\n\r\n");
     ASSERT_EQ(p.size(), 1);
     EXPECT_EQ(p[0].casa, "Team, The");
     EXPECT_EQ(p[0].giornata, 3);
@@ -63,17 +64,17 @@ TEST(ImportaCsv, RejectsWhatIsNotTheLayout) {
 }
 
 TEST(ImportaCsv, SeriesAndSeasonComeFromTheFileName) {
-    const auto a = stagione_da_nome("UK1_2023-2024.csv");
+    const auto a = vm::campionato::stagione_da_nome("UK1_2023-2024.csv");
     EXPECT_EQ(a.serie, "UK1");
     EXPECT_EQ(a.stagione, "2023/2024");
-    EXPECT_EQ(stagione_da_nome("A_2025-2026.csv").stagione, "2025/2026");
+    EXPECT_EQ(vm::campionato::stagione_da_nome("A_2025-2026.csv").stagione, "2025/2026");
     for (const char* n : {"XX_2023-2024.csv", "a_2023-2024.csv", "A_2023-2025.csv", "A-2023-2024.csv",
                           "A_2023-2024.txt", "../A_2023-2024.csv"})
-        EXPECT_THROW(stagione_da_nome(n), ErroreArchivio) << n;
+        EXPECT_THROW(vm::campionato::stagione_da_nome(n), vm::campionato::ErroreArchivio) << n;
 }
 
 TEST(ImportaCsv, TeamNamesTakeTheArchiveFormAndSpellingsMerge) {
-    const auto nomi = nomi_archivio(leggi_csv(stagione_piccola));
+    const auto nomi = vm::campionato::nomi_archivio(vm::campionato::leggi_csv(stagione_piccola));
     EXPECT_EQ(nomi["AC Milan"], "Ac Milan");
     EXPECT_EQ(nomi["Hellas Verona FC"], "Hellas Verona Fc");
     EXPECT_EQ(nomi["Hellas Verona"], "Hellas Verona Fc");  // the more frequent spelling
@@ -82,7 +83,7 @@ TEST(ImportaCsv, TeamNamesTakeTheArchiveFormAndSpellingsMerge) {
 }
 
 TEST(ImportaCsv, PlayOffsStayOutOfTheMatchDays) {
-    const auto s = prepara_stagione(leggi_csv(stagione_piccola));
+    const auto s = vm::campionato::prepara_stagione(vm::campionato::leggi_csv(stagione_piccola));
     EXPECT_EQ(s.squadre, 6);
     ASSERT_EQ(s.giornate.size(), 2);
     EXPECT_EQ(s.giornate[0].size(), 3);
@@ -94,42 +95,42 @@ TEST(ImportaCsv, PlayOffsStayOutOfTheMatchDays) {
 
 TEST_F(ImportaTest, CreatesTheArchiveThroughTheMatchDaySave) {
     const fs::path csv = scrivi("A_2024-2025.csv", stagione_piccola);
-    const fs::path file_drawtc = cartella() / nome_drawtc;
-    crea_drawtc(file_drawtc);
+    const fs::path file_drawtc = cartella() / vm::campionato::nome_drawtc;
+    vm::campionato::crea_drawtc(file_drawtc);
     auto drawtc = db::Database::open(file_drawtc);
-    const QString nome = importa_stagione(cartella(), csv, &drawtc, false);
+    const QString nome = vm::campionato::importa_stagione(cartella(), csv, &drawtc, false);
     EXPECT_EQ(nome, "ca0001.mdb");
 
     auto db = db::Database::open(cartella() / nome.toStdString());
     EXPECT_EQ(db.select("SELECT * FROM \"desc\"")[0], db::Row({"A", "2024/2025", "6"}));
     EXPECT_EQ(db.scalar("SELECT count(*) FROM \"calendario\"").toInt(), 2);
     EXPECT_EQ(db.fieldNames("calendario").last(), "d3");
-    const auto g1 = carica_giornata(db, 1, 6);
+    const auto g1 = vm::campionato::carica_giornata(db, 1, 6);
     ASSERT_TRUE(g1);
     EXPECT_EQ(g1->squadre[1], "Ac Milan");
     EXPECT_EQ(g1->squadre[2], "Hellas Verona Fc");
     EXPECT_EQ(g1->golcasa[16], "2");
     EXPECT_EQ(g1->golcasa[2], "");     // half time unknown
     EXPECT_EQ(g1->date[3], "18/08/2024");
-    const auto g2 = carica_giornata(db, 2, 6);
+    const auto g2 = vm::campionato::carica_giornata(db, 2, 6);
     EXPECT_EQ(g2->squadre[3], "Ssc Napoli");
     EXPECT_EQ(g2->golcasa[17], "");    // not played: teams without a score
     EXPECT_EQ(db.scalar("SELECT \"c10\" FROM \"calendario\" WHERE \"c1\" = '2'").toString(), " ");
     EXPECT_EQ(g2->golcasa[18], "3");
 
     EXPECT_EQ(drawtc.scalar("SELECT count(*) FROM \"squadre\"").toInt(), 6);
-    EXPECT_EQ(completa_squadra(drawtc, "como"), "Como 1907");
+    EXPECT_EQ(vm::campionato::completa_squadra(drawtc, "como"), "Como 1907");
 
     // The same season again: refused, or put in the place of the old one.
-    EXPECT_THROW(importa_stagione(cartella(), csv, nullptr, false), ErroreArchivio);
-    EXPECT_EQ(importa_stagione(cartella(), csv, nullptr, true), "ca0001.mdb");
-    EXPECT_EQ(stagioni_in_archivio(cartella()).size(), 1);
+    EXPECT_THROW(vm::campionato::importa_stagione(cartella(), csv, nullptr, false), vm::campionato::ErroreArchivio);
+    EXPECT_EQ(vm::campionato::importa_stagione(cartella(), csv, nullptr, true), "ca0001.mdb");
+    EXPECT_EQ(vm::campionato::stagioni_in_archivio(cartella()).size(), 1);
 }
 
 TEST_F(ImportaTest, AFailedImportLeavesNoArchive) {
     const fs::path csv = scrivi("B_2024-2025.csv", "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n"
                                                    "2024-08-17,1,A,B,,,1,0\n2024-08-17,x,C,D,,,1,0\n");
-    EXPECT_THROW(importa_stagione(cartella(), csv, nullptr, false), ErroreArchivio);
-    EXPECT_TRUE(stagioni_in_archivio(cartella()).isEmpty());
+    EXPECT_THROW(vm::campionato::importa_stagione(cartella(), csv, nullptr, false), vm::campionato::ErroreArchivio);
+    EXPECT_TRUE(vm::campionato::stagioni_in_archivio(cartella()).isEmpty());
     EXPECT_FALSE(fs::exists(cartella() / "ca0001.mdb"));
 }

@@ -5,13 +5,14 @@
 #include <vector>
 
 using namespace vm;
+using namespace vm::shell;
 
 namespace {
 // A rich text box of paragraphs, recording the selections it is given.
 struct FakeBox : RichEditControl {
     struct Para {
         int first, last;
-        int align = PFA_LEFT;
+        int align = vm::shell::PFA_LEFT;
         std::vector<int> tabs;
     };
     std::vector<Para> paras;
@@ -33,7 +34,7 @@ struct FakeBox : RichEditControl {
     }
     int setTypographyOptions(int, int) override { return tipografia; }
     bool tocca(const Para& p) const { return p.last >= sel.first && p.first <= std::max(sel.first, sel.second); }
-    void getParaFormat(PARAFORMAT2& pf) override {
+    void getParaFormat(vm::shell::PARAFORMAT2& pf) override {
         ++gets;
         for (const Para& p : paras)
             if (tocca(p)) {
@@ -43,12 +44,12 @@ struct FakeBox : RichEditControl {
                 return;
             }
     }
-    void setParaFormat(const PARAFORMAT2& pf) override {
+    void setParaFormat(const vm::shell::PARAFORMAT2& pf) override {
         ++sets;
         for (Para& p : paras)
             if (tocca(p)) {
-                if (pf.dwMask & PFM_ALIGNMENT) p.align = pf.wAlignment;
-                if (pf.dwMask & PFM_TABSTOPS) p.tabs.assign(pf.rgxTabs.begin(), pf.rgxTabs.begin() + pf.cTabCount);
+                if (pf.dwMask & vm::shell::PFM_ALIGNMENT) p.align = pf.wAlignment;
+                if (pf.dwMask & vm::shell::PFM_TABSTOPS) p.tabs.assign(pf.rgxTabs.begin(), pf.rgxTabs.begin() + pf.cTabCount);
             }
     }
     QList<std::pair<int, int>> paragraphs(int first, int last) override {
@@ -66,29 +67,29 @@ struct FakeBox : RichEditControl {
 } // namespace
 
 TEST(RichTextJustify, JustifiesOnlyLeftAlignedParagraphsOfTheRange) {
-    FakeBox box({PFA_LEFT, PFA_CENTER, PFA_LEFT, PFA_RIGHT, PFA_JUSTIFY, PFA_LEFT});
-    clsRichTextJustify().Justify(box, 0, 49);  // the last paragraph lies outside
-    EXPECT_EQ(box.aligns(), (std::vector<int>{PFA_JUSTIFY, PFA_CENTER, PFA_JUSTIFY, PFA_RIGHT, PFA_JUSTIFY, PFA_LEFT}));
+    FakeBox box({vm::shell::PFA_LEFT, vm::shell::PFA_CENTER, vm::shell::PFA_LEFT, vm::shell::PFA_RIGHT, vm::shell::PFA_JUSTIFY, vm::shell::PFA_LEFT});
+    vm::shell::clsRichTextJustify().Justify(box, 0, 49);  // the last paragraph lies outside
+    EXPECT_EQ(box.aligns(), (std::vector<int>{vm::shell::PFA_JUSTIFY, vm::shell::PFA_CENTER, vm::shell::PFA_JUSTIFY, vm::shell::PFA_RIGHT, vm::shell::PFA_JUSTIFY, vm::shell::PFA_LEFT}));
     EXPECT_EQ(box.selections.front(), std::make_pair(0, 49));
     EXPECT_EQ(box.sel, std::make_pair(0, 0));
 }
 
 TEST(RichTextJustify, BoxWithoutAdvancedTypographyKeepsItsAlignment) {
     for (int reply : {0, 2}) {
-        FakeBox box({PFA_LEFT, PFA_LEFT});
+        FakeBox box({vm::shell::PFA_LEFT, vm::shell::PFA_LEFT});
         box.tipografia = reply;
-        clsRichTextJustify().Justify(box, 0, 19);
-        EXPECT_EQ(box.aligns(), (std::vector<int>{PFA_LEFT, PFA_LEFT}));
+        vm::shell::clsRichTextJustify().Justify(box, 0, 19);
+        EXPECT_EQ(box.aligns(), (std::vector<int>{vm::shell::PFA_LEFT, vm::shell::PFA_LEFT}));
         EXPECT_EQ(box.gets + box.sets, 0);
         EXPECT_EQ(box.sel, std::make_pair(0, 0));
     }
 }
 
 TEST(RichTextJustify, SettabsTakesPositionsWithinTheMaximumOverTheWidenedRange) {
-    FakeBox box({PFA_LEFT, PFA_LEFT, PFA_LEFT});
+    FakeBox box({vm::shell::PFA_LEFT, vm::shell::PFA_LEFT, vm::shell::PFA_LEFT});
     box.paras[2].tabs = {100};
     int end = 6;
-    clsRichTextJustify().Settabs(box, {0, 720, 1440, 5000}, 2000, 3, end);
+    vm::shell::clsRichTextJustify().Settabs(box, {0, 720, 1440, 5000}, 2000, 3, end);
     EXPECT_EQ(end, 10);
     EXPECT_EQ(box.selections.front(), std::make_pair(3, 10));
     EXPECT_EQ(box.paras[0].tabs, (std::vector<int>{720, 1440}));
@@ -99,33 +100,33 @@ TEST(RichTextJustify, SettabsTakesPositionsWithinTheMaximumOverTheWidenedRange) 
 
 TEST(RichTextJustify, SettabsEdgeCases) {
     {  // start 0 and end -4: the selection is empty at 0
-        FakeBox box({PFA_LEFT});
+        FakeBox box({vm::shell::PFA_LEFT});
         int end = -4;
-        clsRichTextJustify().Settabs(box, {0, 720}, 2000, 0, end);
+        vm::shell::clsRichTextJustify().Settabs(box, {0, 720}, 2000, 0, end);
         EXPECT_EQ(end, 0);
         EXPECT_EQ(box.selections.front(), std::make_pair(0, 0));
     }
     {  // every position above the maximum: the stops read stay
-        FakeBox box({PFA_LEFT});
+        FakeBox box({vm::shell::PFA_LEFT});
         box.paras[0].tabs = {300, 600};
         int end = 5;
-        clsRichTextJustify().Settabs(box, {0, 3000, 4000}, 2000, 0, end);
+        vm::shell::clsRichTextJustify().Settabs(box, {0, 3000, 4000}, 2000, 0, end);
         EXPECT_EQ(box.paras[0].tabs, (std::vector<int>{300, 600}));
     }
     {  // a position above the maximum in the middle keeps the stop read at its place
-        FakeBox box({PFA_LEFT});
+        FakeBox box({vm::shell::PFA_LEFT});
         box.paras[0].tabs = {300, 600};
         int end = 5;
-        clsRichTextJustify().Settabs(box, {0, 720, 9999, 1440}, 2000, 0, end);
+        vm::shell::clsRichTextJustify().Settabs(box, {0, 720, 9999, 1440}, 2000, 0, end);
         EXPECT_EQ(box.paras[0].tabs, (std::vector<int>{720, 600, 1440}));
     }
     {  // more positions than the format holds: the first 32 are taken
-        FakeBox box({PFA_LEFT});
+        FakeBox box({vm::shell::PFA_LEFT});
         QList<int> tabs{0};
         for (int i = 1; i <= 40; ++i) tabs.append(i * 10);
         int end = 5;
-        clsRichTextJustify().Settabs(box, tabs, 2000, 0, end);
-        ASSERT_EQ(box.paras[0].tabs.size(), size_t(MAX_TAB_STOPS));
+        vm::shell::clsRichTextJustify().Settabs(box, tabs, 2000, 0, end);
+        ASSERT_EQ(box.paras[0].tabs.size(), size_t(vm::shell::MAX_TAB_STOPS));
         EXPECT_EQ(box.paras[0].tabs.back(), 320);
     }
 }

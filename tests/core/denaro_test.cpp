@@ -3,82 +3,82 @@
 #include <gtest/gtest.h>
 
 TEST(Denaro, TenBetsWithTaxAndBonus) {
-    vm::ContoScommesse conto(5, 10);
+    vm::scommessa::ContoScommesse conto(5, 10);
     for (int i = 0; i < 10; ++i) conto.aggiungi(2.00, 3.00);
-    EXPECT_EQ(vm::testo_importo(vm::vincita_scommessa(2.00, 3.00, 10)), "6,60");
-    EXPECT_EQ(vm::testo_importo(conto.vincita_massima()), "6,60");
-    EXPECT_EQ(vm::testo_importo(conto.vincita_minima()), "6,60");
-    EXPECT_EQ(vm::testo_importo(conto.da_pagare()), "21,00");
-    EXPECT_EQ(vm::testo_importo(conto.puntate_nette()), "20,00");
-    EXPECT_EQ(vm::testo_importo(conto.vincita_possibile()), "66,00");
-    EXPECT_EQ(vm::testo_resa(conto.resa_possibile()), "214,29%");
-    EXPECT_EQ(vm::testo_numero(vm::puntata_record(2.00, 5)), "2,1");
+    EXPECT_EQ(vm::scommessa::testo_importo(vm::scommessa::vincita_scommessa(2.00, 3.00, 10)), "6,60");
+    EXPECT_EQ(vm::scommessa::testo_importo(conto.vincita_massima()), "6,60");
+    EXPECT_EQ(vm::scommessa::testo_importo(conto.vincita_minima()), "6,60");
+    EXPECT_EQ(vm::scommessa::testo_importo(conto.da_pagare()), "21,00");
+    EXPECT_EQ(vm::scommessa::testo_importo(conto.puntate_nette()), "20,00");
+    EXPECT_EQ(vm::scommessa::testo_importo(conto.vincita_possibile()), "66,00");
+    EXPECT_EQ(vm::scommessa::testo_resa(conto.resa_possibile()), "214,29%");
+    EXPECT_EQ(vm::scommessa::testo_numero(vm::scommessa::puntata_record(2.00, 5)), "2,1");
 }
 
 TEST(Denaro, AWinIsTheSameWhetherTheBetIsFilteredOrNot) {
-    vm::ContoScommesse tutte(5, 20), filtrata(5, 20);
+    vm::scommessa::ContoScommesse tutte(5, 20), filtrata(5, 20);
     tutte.aggiungi(1, 4);
     tutte.aggiungi(1, 3);
     filtrata.aggiungi(1, 3);
-    EXPECT_EQ(vm::testo_importo(tutte.vincita_massima()), "4,80");
-    EXPECT_EQ(vm::testo_importo(tutte.vincita_minima()), "3,60");
-    EXPECT_EQ(vm::testo_importo(filtrata.vincita_massima()), "3,60");
-    EXPECT_EQ(vm::testo_importo(tutte.vincita_possibile()), "8,40");
-    EXPECT_EQ(vm::testo_importo(tutte.da_pagare()), "2,10");
-    EXPECT_EQ(vm::testo_importo(filtrata.da_pagare()), "1,05");
+    EXPECT_EQ(vm::scommessa::testo_importo(tutte.vincita_massima()), "4,80");
+    EXPECT_EQ(vm::scommessa::testo_importo(tutte.vincita_minima()), "3,60");
+    EXPECT_EQ(vm::scommessa::testo_importo(filtrata.vincita_massima()), "3,60");
+    EXPECT_EQ(vm::scommessa::testo_importo(tutte.vincita_possibile()), "8,40");
+    EXPECT_EQ(vm::scommessa::testo_importo(tutte.da_pagare()), "2,10");
+    EXPECT_EQ(vm::scommessa::testo_importo(filtrata.da_pagare()), "1,05");
 }
 
 TEST(Denaro, TotalsAndYieldsWithoutBets) {
-    vm::ContoScommesse conto(10, 0);
+    vm::scommessa::ContoScommesse conto(10, 0);
     EXPECT_EQ(conto.vincita_massima(), 0);
     EXPECT_FALSE(conto.resa_massima());
     EXPECT_FALSE(conto.resa_possibile());
-    EXPECT_EQ(vm::testo_resa(conto.resa_minima()), "");
-    EXPECT_FALSE(vm::resa_percento(5, 0));
+    EXPECT_EQ(vm::scommessa::testo_resa(conto.resa_minima()), "");
+    EXPECT_FALSE(vm::scommessa::resa_percento(5, 0));
 
     for (int i = 0; i < 15; ++i) conto.aggiungi(2, 1.5);
-    EXPECT_EQ(vm::testo_importo(conto.puntate_nette()), "30,00");
-    EXPECT_EQ(vm::testo_importo(conto.da_pagare()), "33,00");
-    EXPECT_EQ(vm::testo_resa(conto.resa_massima()), "-90,91%");
+    EXPECT_EQ(vm::scommessa::testo_importo(conto.puntate_nette()), "30,00");
+    EXPECT_EQ(vm::scommessa::testo_importo(conto.da_pagare()), "33,00");
+    EXPECT_EQ(vm::scommessa::testo_resa(conto.resa_massima()), "-90,91%");
 }
 
 TEST(Denaro, RecordNumbersAndRoundedOdds) {
-    EXPECT_EQ(vm::testo_numero(4.0f * 4 * 4 * 4 * 4 * 4 * 4 * 4 * 4 * 4 * 4 * 4 * 4), "6,710886E+07");
-    EXPECT_EQ(vm::testo_numero(vm::puntata_record(1, 5)), "1,05");
-    EXPECT_EQ(vm::testo_numero(vm::puntata_record(2, 0)), "2");
-    EXPECT_EQ(vm::quota_sviluppo(1.5f * 2.0f), 3.0);
-    EXPECT_EQ(vm::quota_sviluppo(2.125f), 2.12);  // an exact half goes to the even neighbour
-    EXPECT_EQ(vm::quota_sviluppo(2.375f), 2.38);
-    EXPECT_EQ(vm::quota_sviluppo(1.1f * 1.3f * 3.2f), 4.58);
-    EXPECT_EQ(vm::testo_importo(24000), "24.000,00");
+    EXPECT_EQ(vm::scommessa::testo_numero(4.0f * 4 * 4 * 4 * 4 * 4 * 4 * 4 * 4 * 4 * 4 * 4 * 4), "6,710886E+07");
+    EXPECT_EQ(vm::scommessa::testo_numero(vm::scommessa::puntata_record(1, 5)), "1,05");
+    EXPECT_EQ(vm::scommessa::testo_numero(vm::scommessa::puntata_record(2, 0)), "2");
+    EXPECT_EQ(vm::scommessa::quota_sviluppo(1.5f * 2.0f), 3.0);
+    EXPECT_EQ(vm::scommessa::quota_sviluppo(2.125f), 2.12);  // an exact half goes to the even neighbour
+    EXPECT_EQ(vm::scommessa::quota_sviluppo(2.375f), 2.38);
+    EXPECT_EQ(vm::scommessa::quota_sviluppo(1.1f * 1.3f * 3.2f), 4.58);
+    EXPECT_EQ(vm::scommessa::testo_importo(24000), "24.000,00");
 }
 
 TEST(Denaro, MoneyLists) {
-    const QStringList sviluppo = vm::lista_puntate_sviluppo();
+    const QStringList sviluppo = vm::scommessa::lista_puntate_sviluppo();
     ASSERT_EQ(sviluppo.size(), 11518);
     EXPECT_EQ(sviluppo.front(), "0,10");
     EXPECT_EQ(sviluppo[1], "0,15");
-    EXPECT_EQ(sviluppo[vm::puntata_sviluppo_iniziale], "1,00");
+    EXPECT_EQ(sviluppo[vm::scommessa::puntata_sviluppo_iniziale], "1,00");
     const auto dopo = sviluppo.indexOf("500,95");
     ASSERT_GT(dopo, 0);
     EXPECT_EQ(sviluppo[dopo + 1], "501,00");
     EXPECT_EQ(sviluppo[dopo + 2], "502,00");
     EXPECT_EQ(sviluppo.back(), "2000,00");
 
-    const QStringList scommessa = vm::lista_puntate_scommessa();
+    const QStringList scommessa = vm::scommessa::lista_puntate_scommessa();
     ASSERT_EQ(scommessa.size(), 2000);
-    EXPECT_EQ(scommessa[vm::puntata_scommessa_iniziale], "1,00");
+    EXPECT_EQ(scommessa[vm::scommessa::puntata_scommessa_iniziale], "1,00");
     EXPECT_EQ(scommessa.back(), "2000,00");
 
-    const QStringList bonus = vm::lista_bonus();
+    const QStringList bonus = vm::scommessa::lista_bonus();
     ASSERT_EQ(bonus.size(), 11901);
-    EXPECT_EQ(bonus[vm::bonus_iniziale], "0,00");
+    EXPECT_EQ(bonus[vm::scommessa::bonus_iniziale], "0,00");
     EXPECT_EQ(bonus[1], "0,01");
     EXPECT_EQ(bonus[1234], "12,34");
     EXPECT_EQ(bonus.back(), "119,00");
 
-    const QStringList tasse = vm::lista_tasse();
+    const QStringList tasse = vm::scommessa::lista_tasse();
     ASSERT_EQ(tasse.size(), 21);
-    EXPECT_EQ(tasse[vm::tassa_iniziale], "0");
+    EXPECT_EQ(tasse[vm::scommessa::tassa_iniziale], "0");
     EXPECT_EQ(tasse.back(), "20");
 }

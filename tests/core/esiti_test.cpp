@@ -8,7 +8,7 @@
 #include <optional>
 #include <set>
 
-using vm::Esito;
+using vm::scommessa::Esito;
 
 namespace {
 
@@ -18,9 +18,9 @@ QChar segno(double casa, double ospite) {
     return casa > ospite ? u'1' : (casa == ospite ? u'X' : u'2');
 }
 
-std::optional<bool> atteso(int codice, const vm::Risultato& r, const vm::Handicap& hnd) {
-    const QString tipo = vm::evento_tipologia(codice);
-    const QString v = vm::evento_valore(codice);
+std::optional<bool> atteso(int codice, const vm::scommessa::Risultato& r, const vm::scommessa::Handicap& hnd) {
+    const QString tipo = vm::scommessa::evento_tipologia(codice);
+    const QString v = vm::scommessa::evento_valore(codice);
     const bool pt = r.casa_pt && r.ospite_pt;
     if (tipo == "R.P.(45°)") {
         if (!pt) return std::nullopt;
@@ -50,18 +50,18 @@ std::optional<bool> atteso(int codice, const vm::Risultato& r, const vm::Handica
     const QString punteggio = QString("%1-%2").arg(H).arg(A);
     if (v != "Altri") return v == punteggio;
     for (int c = 40; c <= 64; ++c)
-        if (vm::evento_valore(c) == punteggio) return false;
+        if (vm::scommessa::evento_valore(c) == punteggio) return false;
     return true;
 }
 
-Esito come_esito(std::optional<bool> b) {
+vm::scommessa::Esito come_esito(std::optional<bool> b) {
     return !b ? Esito::non_valutato : (*b ? Esito::vero : Esito::falso);
 }
 
-void verifica(const vm::Risultato& r, const vm::Handicap& hnd) {
-    const auto esiti = vm::esiti_partita(r, hnd);
-    for (int c = vm::primo_evento; c <= vm::ultimo_evento; ++c)
-        ASSERT_EQ(esiti[c - vm::primo_evento], come_esito(atteso(c, r, hnd)))
+void verifica(const vm::scommessa::Risultato& r, const vm::scommessa::Handicap& hnd) {
+    const auto esiti = vm::scommessa::esiti_partita(r, hnd);
+    for (int c = vm::scommessa::primo_evento; c <= vm::scommessa::ultimo_evento; ++c)
+        ASSERT_EQ(esiti[c - vm::scommessa::primo_evento], come_esito(atteso(c, r, hnd)))
             << "code " << c << " score " << r.casa.value_or(-1) << "-" << r.ospite.value_or(-1)
             << " half time " << r.casa_pt.value_or(-1) << "-" << r.ospite_pt.value_or(-1)
             << " handicap " << (hnd.su_casa ? "home " : "away ") << hnd.valore;
@@ -70,14 +70,14 @@ void verifica(const vm::Risultato& r, const vm::Handicap& hnd) {
 } // namespace
 
 TEST(Esiti, EveryScoreUpToFiveWithAndWithoutHalfTimeAndEveryHandicap) {
-    std::vector<vm::Handicap> handicap;
+    std::vector<vm::scommessa::Handicap> handicap;
     for (bool casa : {true, false})
         for (int meta = -10; meta <= 10; ++meta)
             if (meta != 0) handicap.push_back({casa, meta / 2.0f});
 
     for (int H = 0; H <= 5; ++H)
         for (int A = 0; A <= 5; ++A) {
-            for (const vm::Handicap& hnd : handicap) ASSERT_NO_FATAL_FAILURE(verifica({H, A, {}, {}}, hnd));
+            for (const vm::scommessa::Handicap& hnd : handicap) ASSERT_NO_FATAL_FAILURE(verifica({H, A, {}, {}}, hnd));
             for (int h = 0; h <= H; ++h)
                 for (int a = 0; a <= A; ++a) ASSERT_NO_FATAL_FAILURE(verifica({H, A, h, a}, {true, -1.0f}));
             // Half-time goals alone: only the half-time result can be judged.
@@ -86,10 +86,10 @@ TEST(Esiti, EveryScoreUpToFiveWithAndWithoutHalfTimeAndEveryHandicap) {
 }
 
 TEST(Esiti, TrueEventsOfSomeMatches) {
-    auto veri = [](const vm::Risultato& r, vm::Handicap hnd) {
+    auto veri = [](const vm::scommessa::Risultato& r, vm::scommessa::Handicap hnd) {
         std::set<QString> chiavi;
-        for (int c = vm::primo_evento; c <= vm::ultimo_evento; ++c)
-            if (vm::esito_evento(c, r, hnd) == Esito::vero) chiavi.insert(vm::evento_chiave(c));
+        for (int c = vm::scommessa::primo_evento; c <= vm::scommessa::ultimo_evento; ++c)
+            if (vm::scommessa::esito_evento(c, r, hnd) == Esito::vero) chiavi.insert(vm::scommessa::evento_chiave(c));
         return chiavi;
     };
     using S = std::set<QString>;
@@ -99,59 +99,59 @@ TEST(Esiti, TrueEventsOfSomeMatches) {
     EXPECT_EQ(veri({2, 1, 0, 1}, {true, -1}),
               (S{"1", "P2", "HX", "1X", "12", "segnaA", "segnaB", "GG", "2/3G", "3G+", "0/3G", "Disp.",
                  "Over", "2/1", "2-1"}));
-    EXPECT_EQ(vm::esito_chiave("HX", {2, 1, {}, {}}, vm::Handicap{false, 1}), Esito::vero);
+    EXPECT_EQ(vm::scommessa::esito_chiave("HX", {2, 1, {}, {}}, vm::scommessa::Handicap{false, 1}), vm::scommessa::Esito::vero);
     EXPECT_EQ(veri({5, 0, {}, {}}, {true, 0.5f}),
               (S{"1", "H1", "1X", "12", "segnaA", "nonsegnaB", "NG", "3G+", "4G+", "Disp.", "Over", "A"}));
-    EXPECT_EQ(vm::esito_chiave("A", {4, 4, {}, {}}, {}), Esito::falso);
-    EXPECT_EQ(vm::esito_chiave("4-4", {4, 4, {}, {}}, {}), Esito::vero);
+    EXPECT_EQ(vm::scommessa::esito_chiave("A", {4, 4, {}, {}}, {}), vm::scommessa::Esito::falso);
+    EXPECT_EQ(vm::scommessa::esito_chiave("4-4", {4, 4, {}, {}}, {}), vm::scommessa::Esito::vero);
 }
 
 TEST(Esiti, UnknownKeysAndMissingSettingsAreNotJudged) {
-    const vm::Risultato r{1, 0, 1, 0};
-    EXPECT_EQ(vm::esito_chiave("Partite", r, vm::Handicap{}), Esito::non_valutato);
-    EXPECT_EQ(vm::esito_evento(2, r, vm::Handicap{}), Esito::non_valutato);
-    EXPECT_EQ(vm::esito_evento(66, r, vm::Handicap{}), Esito::non_valutato);
-    EXPECT_EQ(vm::esito_evento(9, r, std::nullopt), Esito::non_valutato);
-    EXPECT_EQ(vm::esito_evento(3, r, std::nullopt), Esito::vero);
+    const vm::scommessa::Risultato r{1, 0, 1, 0};
+    EXPECT_EQ(vm::scommessa::esito_chiave("Partite", r, vm::scommessa::Handicap{}), vm::scommessa::Esito::non_valutato);
+    EXPECT_EQ(vm::scommessa::esito_evento(2, r, vm::scommessa::Handicap{}), vm::scommessa::Esito::non_valutato);
+    EXPECT_EQ(vm::scommessa::esito_evento(66, r, vm::scommessa::Handicap{}), vm::scommessa::Esito::non_valutato);
+    EXPECT_EQ(vm::scommessa::esito_evento(9, r, std::nullopt), vm::scommessa::Esito::non_valutato);
+    EXPECT_EQ(vm::scommessa::esito_evento(3, r, std::nullopt), vm::scommessa::Esito::vero);
 }
 
 TEST(Esiti, HandicapSettingAndGoalCellsReadFromTexts) {
-    const auto casa = vm::Handicap::da_testi("1", "-1.5");
+    const auto casa = vm::scommessa::Handicap::da_testi("1", "-1.5");
     EXPECT_TRUE(casa.su_casa);
     EXPECT_FLOAT_EQ(casa.valore, -1.5f);
-    const auto fuori = vm::Handicap::da_testi("2", "0.5");
+    const auto fuori = vm::scommessa::Handicap::da_testi("2", "0.5");
     EXPECT_FALSE(fuori.su_casa);
     EXPECT_FLOAT_EQ(fuori.valore, 0.5f);
-    EXPECT_FALSE(vm::Handicap::da_testi("x", "1").su_casa);
+    EXPECT_FALSE(vm::scommessa::Handicap::da_testi("x", "1").su_casa);
 
-    EXPECT_EQ(vm::gol_da_testo(""), std::nullopt);
-    EXPECT_EQ(vm::gol_da_testo("-1"), std::nullopt);
-    EXPECT_EQ(vm::gol_da_testo("99999"), std::nullopt);  // beyond a 16-bit whole number
-    EXPECT_EQ(vm::gol_da_testo("3"), 3);
-    EXPECT_EQ(vm::gol_da_testo("2.5"), 2);
-    EXPECT_EQ(vm::gol_da_testo("3.5"), 4);
-    EXPECT_EQ(vm::gol_da_testo("abc"), 0);  // letters only read as 0 goals
-    EXPECT_EQ(vm::gol_da_testo("2 (rig.)"), 2);
+    EXPECT_EQ(vm::scommessa::gol_da_testo(""), std::nullopt);
+    EXPECT_EQ(vm::scommessa::gol_da_testo("-1"), std::nullopt);
+    EXPECT_EQ(vm::scommessa::gol_da_testo("99999"), std::nullopt);  // beyond a 16-bit whole number
+    EXPECT_EQ(vm::scommessa::gol_da_testo("3"), 3);
+    EXPECT_EQ(vm::scommessa::gol_da_testo("2.5"), 2);
+    EXPECT_EQ(vm::scommessa::gol_da_testo("3.5"), 4);
+    EXPECT_EQ(vm::scommessa::gol_da_testo("abc"), 0);  // letters only read as 0 goals
+    EXPECT_EQ(vm::scommessa::gol_da_testo("2 (rig.)"), 2);
 }
 
 TEST(Esiti, HandicapSettingsFile) {
     QTemporaryDir cartella;
     ASSERT_TRUE(cartella.isValid());
     const std::filesystem::path file = cartella.filePath("hnd.dat").toStdString();
-    EXPECT_FALSE(vm::leggi_handicap(file));
+    EXPECT_FALSE(vm::scommessa::leggi_handicap(file));
 
     ASSERT_TRUE(vm::seq::Writer().integer(1).endLine().text("-1").endLine().save(file));
-    auto h = vm::leggi_handicap(file);
+    auto h = vm::scommessa::leggi_handicap(file);
     ASSERT_TRUE(h);
     EXPECT_TRUE(h->su_casa);
     EXPECT_FLOAT_EQ(h->valore, -1.0f);
 
     ASSERT_TRUE(vm::seq::Writer().integer(2).endLine().text("2.5").endLine().save(file));
-    h = vm::leggi_handicap(file);
+    h = vm::scommessa::leggi_handicap(file);
     ASSERT_TRUE(h);
     EXPECT_FALSE(h->su_casa);
     EXPECT_FLOAT_EQ(h->valore, 2.5f);
 
     ASSERT_TRUE(vm::seq::Writer().integer(1).endLine().save(file));  // the value is missing
-    EXPECT_FALSE(vm::leggi_handicap(file));
+    EXPECT_FALSE(vm::scommessa::leggi_handicap(file));
 }

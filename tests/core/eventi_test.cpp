@@ -41,31 +41,31 @@ const Riga catalogo[] = {
 } // namespace
 
 TEST(Eventi, EveryCodeHasItsTypeValueAndCaption) {
-    ASSERT_EQ(std::size(catalogo), std::size_t(vm::numero_eventi));
+    ASSERT_EQ(std::size(catalogo), std::size_t(vm::scommessa::numero_eventi));
     for (const Riga& r : catalogo) {
         SCOPED_TRACE(r.codice);
-        EXPECT_EQ(vm::evento_tipologia(r.codice), QString::fromUtf8(r.tipologia));
-        EXPECT_EQ(vm::evento_valore(r.codice), QString::fromUtf8(r.valore));
-        EXPECT_EQ(vm::evento_pulsante(r.codice), QString::fromUtf8(r.pulsante));
+        EXPECT_EQ(vm::scommessa::evento_tipologia(r.codice), QString::fromUtf8(r.tipologia));
+        EXPECT_EQ(vm::scommessa::evento_valore(r.codice), QString::fromUtf8(r.valore));
+        EXPECT_EQ(vm::scommessa::evento_pulsante(r.codice), QString::fromUtf8(r.pulsante));
     }
 }
 
 TEST(Eventi, CodesOutsideTheCatalogueHaveNoTexts) {
     for (int codice : {-3, 0, 1, 2, 66, 500}) {
-        EXPECT_TRUE(vm::evento_tipologia(codice).isEmpty()) << codice;
-        EXPECT_TRUE(vm::evento_valore(codice).isEmpty()) << codice;
-        EXPECT_TRUE(vm::evento_chiave(codice).isEmpty()) << codice;
+        EXPECT_TRUE(vm::scommessa::evento_tipologia(codice).isEmpty()) << codice;
+        EXPECT_TRUE(vm::scommessa::evento_valore(codice).isEmpty()) << codice;
+        EXPECT_TRUE(vm::scommessa::evento_chiave(codice).isEmpty()) << codice;
     }
 }
 
 TEST(Eventi, RuleKeysAreTheCaptionsMadeUniqueAndLeadBackToTheirCodes) {
-    EXPECT_EQ(vm::evento_chiave(15), "segnaA");
-    EXPECT_EQ(vm::evento_chiave(16), "segnaB");
-    EXPECT_EQ(vm::evento_chiave(17), "nonsegnaA");
-    EXPECT_EQ(vm::evento_chiave(18), "nonsegnaB");
-    EXPECT_EQ(vm::evento_chiave(65), "A");
-    for (int c = vm::primo_evento; c <= vm::ultimo_evento; ++c)
-        EXPECT_EQ(vm::evento_da_chiave(vm::evento_chiave(c)), c) << c;
+    EXPECT_EQ(vm::scommessa::evento_chiave(15), "segnaA");
+    EXPECT_EQ(vm::scommessa::evento_chiave(16), "segnaB");
+    EXPECT_EQ(vm::scommessa::evento_chiave(17), "nonsegnaA");
+    EXPECT_EQ(vm::scommessa::evento_chiave(18), "nonsegnaB");
+    EXPECT_EQ(vm::scommessa::evento_chiave(65), "A");
+    for (int c = vm::scommessa::primo_evento; c <= vm::scommessa::ultimo_evento; ++c)
+        EXPECT_EQ(vm::scommessa::evento_da_chiave(vm::scommessa::evento_chiave(c)), c) << c;
     for (const char* altra : {"Partite", "", "a", "segnaa", "Disp", "Und."})
-        EXPECT_EQ(vm::evento_da_chiave(altra), 0) << altra;
+        EXPECT_EQ(vm::scommessa::evento_da_chiave(altra), 0) << altra;
 }

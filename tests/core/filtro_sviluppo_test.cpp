@@ -9,9 +9,9 @@ namespace {
 
 // One Link 1..1 with the T-Link admitting 1; one panel on matches 1, 2 and 4 (match 3 coded 0)
 // whose Ammessi row admits count 1 (code 1) and excludes count 2 (code 30).
-vm::TabelleAndLink un_pannello() {
-    vm::TabelleAndLink t;
-    vm::azzera_filtri(t);
+vm::filtri::TabelleAndLink un_pannello() {
+    vm::filtri::TabelleAndLink t;
+    vm::filtri::azzera_filtri(t);
     t.num_and_link[0] = 1;
     t.num_and_link[1] = 1;
     t.link_da_a[1] = {1, 1};
@@ -38,7 +38,7 @@ Gruppi gruppi(std::initializer_list<int> ks) {
 TEST(FiltroSviluppo, KeepsTheBetsThatPassTheAndLinkFilter) {
     Sviluppo s(std::vector<Partita>(4, Partita{2.0f, false}));
     s.elabora_tutti();
-    const vm::ValutatoreAndLink filtro(un_pannello(), s.numero_partite());
+    const vm::filtri::ValutatoreAndLink filtro(un_pannello(), s.numero_partite());
 
     const Filtrate f = controllo_filtro(s, gruppi({2, 4}), filtro);
     std::vector<std::vector<int>> tenute;

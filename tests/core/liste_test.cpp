@@ -1,7 +1,7 @@
-#include "core/shell/liste.h"
+#include "core/archives/liste.h"
 
 #include "core/db/database.h"
-#include "core/shell/stato.h"
+#include "core/programma/stato.h"
 #include "core/text/seqtext.h"
 
 #include <QCryptographicHash>
@@ -12,6 +12,7 @@
 #include <random>
 
 using namespace vm;
+using namespace vm::archivi;
 
 namespace {
 
@@ -19,21 +20,21 @@ class Liste : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        imposta_cartelle(dir.path());
-        ASSERT_TRUE(QDir().mkpath(stato().percorso_archivi));
+        vm::programma::imposta_cartelle(dir.path());
+        ASSERT_TRUE(QDir().mkpath(vm::programma::stato().percorso_archivi));
     }
 
     std::filesystem::path percorso(const QString& nome) const {
-        return std::filesystem::path(QFile::encodeName(stato().percorso_archivi + nome).toStdString());
+        return std::filesystem::path(QFile::encodeName(vm::programma::stato().percorso_archivi + nome).toStdString());
     }
 
     QByteArray leggi(const QString& nome) const {
-        QFile f(stato().percorso_archivi + nome);
+        QFile f(vm::programma::stato().percorso_archivi + nome);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
 
     void scrivi(const QString& nome, const QByteArray& contenuto) const {
-        QFile f(stato().percorso_archivi + nome);
+        QFile f(vm::programma::stato().percorso_archivi + nome);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(contenuto);
     }
@@ -104,9 +105,9 @@ TEST_F(Liste, RebuildsAndSortsTheFourFiles) {
         auto draw = db::Database::create(percorso("drawtc.mdb"));
         draw.createTable("squadre", {{"squadre"}});
     }
-    const QByteArray garbage = impronta(stato().percorso_archivi + "ca0009.mdb");
+    const QByteArray garbage = impronta(vm::programma::stato().percorso_archivi + "ca0009.mdb");
 
-    const EsitoListe creato = crea_liste();
+    const vm::archivi::EsitoListe creato = vm::archivi::crea_liste();
     EXPECT_TRUE(creato.ok()) << creato.errori.join(",").toStdString();
     EXPECT_EQ(creato.saltati, QStringList({"ca0009.mdb", "ca0010.mdb"}));
 
@@ -142,7 +143,7 @@ TEST_F(Liste, RebuildsAndSortsTheFourFiles) {
         R"("f10003.mdb","Formula 1","2010","12")"}));
     EXPECT_EQ(leggi("hnd.dat"), righe({"1", R"("-1")"}));
 
-    const EsitoListe ordinato = ordina_liste();
+    const vm::archivi::EsitoListe ordinato = vm::archivi::ordina_liste();
     EXPECT_TRUE(ordinato.ok()) << ordinato.errori.join(",").toStdString();
     const QByteArray elenco = righe({
         R"("ca0008.mdb","XYZ","2011/2012","10",0)",
@@ -167,23 +168,23 @@ TEST_F(Liste, RebuildsAndSortsTheFourFiles) {
         R"("f10003.mdb","Formula 1","2010","12")"}));
 
     // Sorting again reads the bare order numbers back and changes nothing.
-    EXPECT_TRUE(ordina_liste().ok());
+    EXPECT_TRUE(vm::archivi::ordina_liste().ok());
     EXPECT_EQ(leggi("list.dat"), elenco);
 
-    EXPECT_EQ(impronta(stato().percorso_archivi + "ca0009.mdb"), garbage);
-    EXPECT_FALSE(QFile::exists(stato().percorso_archivi + "tmp.mdb"));
+    EXPECT_EQ(impronta(vm::programma::stato().percorso_archivi + "ca0009.mdb"), garbage);
+    EXPECT_FALSE(QFile::exists(vm::programma::stato().percorso_archivi + "tmp.mdb"));
 }
 
 TEST_F(Liste, EmptyFolderGivesFourEmptyFiles) {
-    ASSERT_TRUE(crea_liste().ok());
-    ASSERT_TRUE(ordina_liste().ok());
+    ASSERT_TRUE(vm::archivi::crea_liste().ok());
+    ASSERT_TRUE(vm::archivi::ordina_liste().ok());
     for (const char* f : {"list.dat", "list_day.dat", "list2.dat", "list3.dat"})
         EXPECT_EQ(leggi(f), QByteArray()) << f;
 }
 
 TEST_F(Liste, ExistingHandicapIsKept) {
     scrivi("hnd.dat", righe({"2", R"("1.5")"}));
-    crea_liste();
+    vm::archivi::crea_liste();
     EXPECT_EQ(leggi("hnd.dat"), righe({"2", R"("1.5")"}));
 }
 
@@ -197,27 +198,27 @@ TEST_F(Liste, ArchivesHeldOpenElsewhereAreListedAndUntouched) {
     aperto.begin();
     aperto.exec("INSERT INTO calendario (c1) VALUES ('3')");
     auto gp = db::Database::open(percorso("f10001.mdb"));
-    const auto prima = impronta(stato().percorso_archivi + "ca0001.mdb");
+    const auto prima = impronta(vm::programma::stato().percorso_archivi + "ca0001.mdb");
 
-    ASSERT_TRUE(crea_liste().ok());
-    ASSERT_TRUE(ordina_liste().ok());
-    EXPECT_EQ(impronta(stato().percorso_archivi + "ca0001.mdb"), prima);
+    ASSERT_TRUE(vm::archivi::crea_liste().ok());
+    ASSERT_TRUE(vm::archivi::ordina_liste().ok());
+    EXPECT_EQ(impronta(vm::programma::stato().percorso_archivi + "ca0001.mdb"), prima);
     EXPECT_EQ(leggi("list_day.dat"), righe({R"("ca0001.mdb","A","2011/2012","20","2")"}));
     EXPECT_EQ(leggi("list3.dat"), righe({R"("f10001.mdb","Formula 1","2011","12")"}));
     EXPECT_EQ(leggi("tmp.mdb"), "someone's scratch database");
 }
 
 TEST_F(Liste, AListFileThatCannotBeWrittenIsReported) {
-    ASSERT_TRUE(QDir().mkpath(stato().percorso_archivi + "list2.dat"));  // not a writable file
+    ASSERT_TRUE(QDir().mkpath(vm::programma::stato().percorso_archivi + "list2.dat"));  // not a writable file
     archivio("cl0001.mdb", "Coppa Italia", "2011/2012", "16");
-    const EsitoListe esito = crea_liste();
+    const vm::archivi::EsitoListe esito = vm::archivi::crea_liste();
     EXPECT_FALSE(esito.ok());
     EXPECT_TRUE(esito.errori.contains("list2.dat"));
     EXPECT_EQ(leggi("list3.dat"), QByteArray());  // the others are still written
 
     // A list file missing or damaged is reported and left as it is.
     scrivi("list3.dat", "\"f10001.mdb\",\"Formula 1\"\r\n");
-    const EsitoListe ordinato = ordina_liste();
+    const vm::archivi::EsitoListe ordinato = vm::archivi::ordina_liste();
     EXPECT_TRUE(ordinato.errori.contains("list3.dat"));
     EXPECT_EQ(leggi("list3.dat"), "\"f10001.mdb\",\"Formula 1\"\r\n");
 }
@@ -253,7 +254,7 @@ TEST_F(Liste, SortMatchesTheSqlOrder) {
             tmp.exec(QString("INSERT INTO TMP VALUES (?, ?, ?, ?%1)").arg(c.valori == 5 ? ", ?" : ""), riga);
         }
         ASSERT_TRUE(w.save(percorso(c.file)));
-        EXPECT_FALSE(ordina_liste().errori.contains(c.file));
+        EXPECT_FALSE(vm::archivi::ordina_liste().errori.contains(c.file));
 
         seq::Writer atteso;
         for (const auto& r : tmp.select(QString("SELECT * FROM TMP ORDER BY %1, rowid").arg(c.ordine))) {
@@ -276,7 +277,7 @@ TEST(OttieniIDCamp, NumberingsOfTheCodes) {
         {"GAL", 44, "45"}, {"", 0, ""},        {"a", 0, ""},      {"A ", 0, ""},
     };
     for (const auto& c : casi) {
-        EXPECT_EQ(OttieniIDCamp(c.codice), c.id) << c.codice;
-        EXPECT_EQ(ordine_serie(c.codice), c.ordine) << c.codice;
+        EXPECT_EQ(vm::archivi::OttieniIDCamp(c.codice), c.id) << c.codice;
+        EXPECT_EQ(vm::archivi::ordine_serie(c.codice), c.ordine) << c.codice;
     }
 }

@@ -25,7 +25,7 @@ TEST(RecordScommessa, NumbersKeepTheProgramsTexts) {
     struct Caso { float x; const char* testo; };
     for (const Caso& c : {Caso{3.5f, "3,5"}, Caso{2.0f, "2"}, Caso{4.58f, "4,58"}, Caso{1.05f, "1,05"},
                           Caso{67108864.0f, "6,710886E+07"}, Caso{1234567.0f, "1234567"}}) {
-        EXPECT_EQ(vm::testo_numero(c.x), c.testo);
+        EXPECT_EQ(vm::scommessa::testo_numero(c.x), c.testo);
         EXPECT_FLOAT_EQ(*leggi_numero(c.testo), c.x) << c.testo;
     }
     EXPECT_FLOAT_EQ(*leggi_numero(" 1.234,5 "), 1234.5f);

@@ -9,14 +9,14 @@
 #include <utility>
 #include <vector>
 
-using vm::MascheraRighe;
+using vm::filtri::MascheraRighe;
 
 namespace {
 
 // Builds a filter the way the editors store it.
 struct Filtro {
-    std::unique_ptr<vm::TabelleAndLink> t = std::make_unique<vm::TabelleAndLink>();
-    Filtro() { vm::azzera_filtri(*t); }
+    std::unique_ptr<vm::filtri::TabelleAndLink> t = std::make_unique<vm::filtri::TabelleAndLink>();
+    Filtro() { vm::filtri::azzera_filtri(*t); }
 
     int link(int da, int a) {
         const int L = ++t->num_and_link[0];
@@ -27,7 +27,7 @@ struct Filtro {
     void pannello(int L, const std::map<int, int>& eventi, const std::map<int, int>& ammessi,
                   const std::map<int, int>& consecutivi = {}) {
         const int A = ++t->num_and_link[L];
-        for (int m = 0; m <= vm::max_righe; ++m) t->and_eventi[L][A][m] = 0;
+        for (int m = 0; m <= vm::filtri::max_righe; ++m) t->and_eventi[L][A][m] = 0;
         for (auto [m, codice] : eventi) t->and_eventi[L][A][m] = std::int16_t(codice);
         t->and_partite[L][A] = std::int16_t(eventi.size());
         auto righe = [](const std::map<int, int>& codici, auto& cella, auto& usa) {
@@ -42,9 +42,9 @@ struct Filtro {
     void ammetti(int s) { t->and_partite[0][s] = std::int16_t(s); }
 };
 
-MascheraRighe insieme(std::initializer_list<int> righe) {
+vm::filtri::MascheraRighe insieme(std::initializer_list<int> righe) {
     MascheraRighe m = 0;
-    for (int r : righe) m |= vm::riga_bit(r);
+    for (int r : righe) m |= vm::filtri::riga_bit(r);
     return m;
 }
 
@@ -62,7 +62,7 @@ Filtro esempio() {
 
 TEST(Valutatore, BettingWindowKeepsOnlyCountsCodedWithTheCountItself) {
     const Filtro f = esempio();
-    const vm::ValutatoreAndLink v(*f.t, 4);
+    const vm::filtri::ValutatoreAndLink v(*f.t, 4);
     int tenute = 0;
     for (int b = 0; b < 16; ++b) {  // events 3 and 4 on each of the 4 matches
         const int codici[4] = {3 + (b & 1), 3 + ((b >> 1) & 1), 3 + ((b >> 2) & 1), 3 + ((b >> 3) & 1)};
@@ -73,14 +73,14 @@ TEST(Valutatore, BettingWindowKeepsOnlyCountsCodedWithTheCountItself) {
 
 TEST(Valutatore, DevelopmentKeepsThePairsWithOnePanelMatch) {
     const Filtro f = esempio();
-    const vm::ValutatoreAndLink v(*f.t, 4);
-    std::vector<MascheraRighe> coppie;
+    const vm::filtri::ValutatoreAndLink v(*f.t, 4);
+    std::vector<vm::filtri::MascheraRighe> coppie;
     for (int a = 1; a <= 4; ++a)
         for (int b = a + 1; b <= 4; ++b) coppie.push_back(insieme({a, b}));
     const auto passanti = v.passanti(coppie);
-    std::vector<MascheraRighe> tenute;
+    std::vector<vm::filtri::MascheraRighe> tenute;
     for (auto i : passanti) tenute.push_back(coppie[i]);
-    EXPECT_EQ(tenute, (std::vector<MascheraRighe>{insieme({1, 3}), insieme({2, 3}), insieme({3, 4})}));
+    EXPECT_EQ(tenute, (std::vector<vm::filtri::MascheraRighe>{insieme({1, 3}), insieme({2, 3}), insieme({3, 4})}));
 }
 
 TEST(Valutatore, HitsAndLongestBlockFollowThePanelsRowOrder) {
@@ -88,7 +88,7 @@ TEST(Valutatore, HitsAndLongestBlockFollowThePanelsRowOrder) {
     const int L = f.link(1, 1);
     f.ammetti(1);
     f.pannello(L, {{2, 7}, {5, 7}, {7, 7}, {9, 7}}, {{3, 3}});
-    const vm::ValutatoreAndLink v(*f.t, 10);
+    const vm::filtri::ValutatoreAndLink v(*f.t, 10);
     ASSERT_EQ(v.pannelli().size(), 1u);
     const auto& p = v.pannelli()[0];
     auto misura = [&](std::initializer_list<int> colpite) {
@@ -108,7 +108,7 @@ TEST(Valutatore, ARowCoded500EndsABlockAndARowCoded0DoesNot) {
         const int L = f.link(1, 1);
         f.ammetti(1);
         f.pannello(L, {{1, 5}, {2, codice}, {3, 5}}, {}, {{2, 2}});  // Consecutivi: run 2 only
-        const vm::ValutatoreAndLink v(*f.t, 3);
+        const vm::filtri::ValutatoreAndLink v(*f.t, 3);
         EXPECT_EQ(v.passa_insieme(insieme({1, 3})), codice == 0) << codice;
         const int codici[3] = {5, 9, 5};
         EXPECT_EQ(v.passa_codici(codici), codice == 0) << codice;
@@ -124,22 +124,22 @@ TEST(Valutatore, PanelsLinksAndTLink) {
     f.pannello(L2, {{2, 3}}, {{1, 1}});
     f.pannello(L2, {{3, 3}}, {{1, 1}});
     f.ammetti(2);
-    const vm::ValutatoreAndLink v(*f.t, 3);
+    const vm::filtri::ValutatoreAndLink v(*f.t, 3);
     EXPECT_TRUE(v.passa_insieme(insieme({1})));
     EXPECT_FALSE(v.passa_insieme(insieme({1, 2})));
     EXPECT_FALSE(v.passa_insieme(insieme({3})));
 
     // No Link: the T-Link code for 0 decides for every bet.
     Filtro nessuno;
-    EXPECT_FALSE(vm::ValutatoreAndLink(*nessuno.t, 3).passa_insieme(insieme({1, 2})));
+    EXPECT_FALSE(vm::filtri::ValutatoreAndLink(*nessuno.t, 3).passa_insieme(insieme({1, 2})));
     nessuno.ammetti(0);
-    EXPECT_TRUE(vm::ValutatoreAndLink(*nessuno.t, 3).passa_insieme(insieme({1, 2})));
+    EXPECT_TRUE(vm::filtri::ValutatoreAndLink(*nessuno.t, 3).passa_insieme(insieme({1, 2})));
 }
 
 namespace {
 
 // The rules read as plainly as possible, walking the rows of every panel.
-bool riferimento(const vm::TabelleAndLink& t, int n, const std::function<bool(int, int)>& colpita) {
+bool riferimento(const vm::filtri::TabelleAndLink& t, int n, const std::function<bool(int, int)>& colpita) {
     int s = 0;
     for (int L = 1; L <= t.num_and_link[0]; ++L) {
         int reggono = 0;
@@ -184,7 +184,7 @@ TEST(Valutatore, AgreesWithThePlainReadingOnRandomFilters) {
                     const int x = tra(0, 9);
                     eventi[m] = x < 4 ? 0 : (x == 4 ? 500 : tra(3, 5));
                 }
-                for (int c = 0; c <= vm::max_righe; ++c) {
+                for (int c = 0; c <= vm::filtri::max_righe; ++c) {
                     const int codici[3] = {c, (c + 1) * 10, 500};
                     ammessi[c] = codici[tra(0, 2)];
                     consecutivi[c] = codici[tra(0, 2)];
@@ -197,11 +197,11 @@ TEST(Valutatore, AgreesWithThePlainReadingOnRandomFilters) {
         }
         for (int s = 0; s <= links; ++s)
             if (tra(0, 1)) f.ammetti(s);
-        const vm::ValutatoreAndLink v(*f.t, n);
+        const vm::filtri::ValutatoreAndLink v(*f.t, n);
 
-        std::vector<MascheraRighe> insiemi;
+        std::vector<vm::filtri::MascheraRighe> insiemi;
         for (int b = 0; b < 40; ++b) {
-            const MascheraRighe bet = (MascheraRighe(caso()) << 1) & ((MascheraRighe(2) << n) - 2);
+            const vm::filtri::MascheraRighe bet = (MascheraRighe(caso()) << 1) & ((MascheraRighe(2) << n) - 2);
             insiemi.push_back(bet);
             ASSERT_EQ(v.passa_insieme(bet),
                       riferimento(*f.t, n, [bet](int m, int) { return (bet >> m) & 1; }))
@@ -225,11 +225,11 @@ TEST(Valutatore, LargeBatchesAgreeWithTheSingleBetJudge) {
     std::mt19937 caso(4);
     auto tra = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(caso); };
     for (const int n : {16, 20}) {
-        std::vector<MascheraRighe> tutti;
+        std::vector<vm::filtri::MascheraRighe> tutti;
         if (n == 16)
-            for (MascheraRighe x = 0; x < (1u << 16); ++x) tutti.push_back(x << 1);
+            for (vm::filtri::MascheraRighe x = 0; x < (1u << 16); ++x) tutti.push_back(x << 1);
         else
-            for (int i = 0; i < 100000; ++i) tutti.push_back((MascheraRighe(caso()) << 1) & ((1u << 21) - 2));
+            for (int i = 0; i < 100000; ++i) tutti.push_back((vm::filtri::MascheraRighe(caso()) << 1) & ((1u << 21) - 2));
         for (int prova = 0; prova < 4; ++prova) {
             Filtro f;
             for (int l = 0; l < 3; ++l) {
@@ -239,7 +239,7 @@ TEST(Valutatore, LargeBatchesAgreeWithTheSingleBetJudge) {
                     const int dentro = tra(2, n);  // rows in the panel, sometimes all of them
                     for (int m = 1; m <= n; ++m)
                         eventi[m] = tra(1, n) <= dentro ? 3 : (tra(0, 5) == 0 ? 500 : 0);
-                    for (int c = 0; c <= vm::max_righe; ++c) {
+                    for (int c = 0; c <= vm::filtri::max_righe; ++c) {
                         ammessi[c] = tra(0, 2) ? c : 500;
                         consecutivi[c] = tra(0, 2) ? c : (c + 1) * 10;
                     }
@@ -249,7 +249,7 @@ TEST(Valutatore, LargeBatchesAgreeWithTheSingleBetJudge) {
             }
             f.ammetti(tra(1, 3));
             f.ammetti(tra(0, 3));
-            const vm::ValutatoreAndLink v(*f.t, n);
+            const vm::filtri::ValutatoreAndLink v(*f.t, n);
             std::vector<std::uint8_t> esiti(tutti.size());
             v.filtra_insiemi(tutti, esiti);
             std::size_t passano = 0;

@@ -223,8 +223,8 @@ TEST(Vincite, WinsFollowTheOddsProductAsTheRecordShowsIt) {
     Sviluppo s(std::vector<Partita>{{1.05f, false}, {1.0f, false}, {1.0f, false}}, Denaro{1.0, 0.0, 10.0});
     s.elabora(2);
     ASSERT_EQ(es_dati_str(s.riga0(2, 1), 2), "1,05");
-    EXPECT_EQ(vm::testo_importo(s.vincita(2, 1)), "1,16");
-    EXPECT_EQ(vm::testo_importo(s.gruppo(2).vincita_massima), "1,16");
+    EXPECT_EQ(vm::scommessa::testo_importo(s.vincita(2, 1)), "1,16");
+    EXPECT_EQ(vm::scommessa::testo_importo(s.gruppo(2).vincita_massima), "1,16");
     const Filtrate f = filtra(s, gruppi({2}), [](std::uint32_t) { return true; });
     for (const Riepilogo& r : {vincita_max_min(s, gruppi({2})), vincita_max_min_filtrate(s, gruppi({2}), f),
                                vincita_max_min_ridotte(s, Ridotte{2, {1, 2, 3}})}) {

@@ -1,7 +1,7 @@
 #include "ui/shell/form_ProgressBar.h"
 
 #include "ui/common/grprogress.h"
-#include "ui/shell/registry.h"
+#include "ui/common/registry.h"
 
 #include <QLabel>
 #include <QMdiArea>
@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-using vm::ui::form_ProgressBar;
+using vm::ui::shell::form_ProgressBar;
 using vm::ui::Registry;
 
 TEST(FormProgressBar, ShowsOnceAndUnloadsHarmlessly) {
@@ -37,7 +37,7 @@ TEST(FormProgressBar, NeverAnnouncesCompletionUntilTheCallerSaysSo) {
     EXPECT_EQ(bar->Value(), 99);
     EXPECT_TRUE(done->isHidden());
     EXPECT_TRUE(bar->Enabled());
-    EXPECT_EQ(bar->stato(), vm::progresso::Stato::Movimento);
+    EXPECT_EQ(bar->stato(), vm::shell::Stato::Movimento);
 
     w->completato();
     EXPECT_FALSE(done->isHidden());

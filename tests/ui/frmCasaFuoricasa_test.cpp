@@ -1,7 +1,7 @@
 #include "ui/shell/frmCasaFuoricasa.h"
 
 #include "ui/common/flexgrid.h"
-#include "ui/shell/registry.h"
+#include "ui/common/registry.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -9,7 +9,8 @@
 #include <gtest/gtest.h>
 
 using namespace vm::ui;
-using namespace vm::casafuoricasa;
+using namespace vm::ui::shell;
+using namespace vm::shell;
 
 namespace {
 frmCasaFuoricasa* apri() { return Registry::instance().get<frmCasaFuoricasa>("frmCasaFuoricasa"); }

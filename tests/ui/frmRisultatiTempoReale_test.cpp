@@ -1,7 +1,7 @@
 #include "ui/shell/frmRisultatiTempoReale.h"
 
-#include "core/shell/stato.h"
-#include "ui/shell/registry.h"
+#include "core/programma/stato.h"
+#include "ui/common/registry.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace vm::ui;
+using namespace vm::ui::shell;
 
 namespace {
 frmRisultatiTempoReale* apri() {
@@ -19,9 +20,9 @@ frmRisultatiTempoReale* apri() {
 } // namespace
 
 TEST(FrmRisultatiTempoReale, OffersTheLivePageAndReloadsItAfterClosing) {
-    const vm::StatoProgramma prima = vm::stato();
+    const vm::programma::StatoProgramma prima = vm::programma::stato();
     QTemporaryDir dir;
-    vm::imposta_cartelle(dir.path());
+    vm::programma::imposta_cartelle(dir.path());
     QFile ini(dir.filePath("velmar.ini"));
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
     ini.write("[indirizzi]\nprincipale=https://www.esempio.it\n");
@@ -47,5 +48,5 @@ TEST(FrmRisultatiTempoReale, OffersTheLivePageAndReloadsItAfterClosing) {
     EXPECT_FALSE(w->WebBrowser1->toPlainText().isEmpty());
     EXPECT_FALSE(w->WebBrowser1->toHtml().contains("href"));
     Registry::instance().unload("frmRisultatiTempoReale");
-    vm::stato() = prima;
+    vm::programma::stato() = prima;
 }

@@ -4,14 +4,14 @@
 #include "core/archives/championship/elenco.h"
 #include "core/archives/championship/importa.h"
 #include "core/db/database.h"
-#include "core/shell/liste.h"
-#include "core/shell/stato.h"
+#include "core/archives/liste.h"
+#include "core/programma/stato.h"
 #include "printing/recording.h"
 #include "ui/common/flexgrid.h"
 #include "ui/common/stampa.h"
-#include "ui/shell/messaggi.h"
-#include "ui/shell/procedure.h"
-#include "ui/shell/registry.h"
+#include "ui/common/messaggi.h"
+#include "ui/common/procedure.h"
+#include "ui/common/registry.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -33,24 +33,25 @@
 
 using namespace vm;
 using namespace vm::ui;
+using namespace vm::ui::campionato;
 namespace fs = std::filesystem;
 
 namespace {
 
 struct FrmCampionati : ::testing::Test {
     QTemporaryDir dir;
-    StatoProgramma prima = stato();
+    vm::programma::StatoProgramma prima = vm::programma::stato();
     fs::path archivi;
     // Messages nobody expected are answered Ok and reported at the end instead of blocking.
     std::unique_ptr<RisposteAutomatiche> imprevisti = std::make_unique<RisposteAutomatiche>();
 
     void SetUp() override {
-        imposta_cartelle(dir.path());
-        archivi = fs::path(stato().percorso_archivi.toStdString());
+        vm::programma::imposta_cartelle(dir.path());
+        archivi = fs::path(vm::programma::stato().percorso_archivi.toStdString());
         fs::create_directories(archivi);
-        crea_drawtc(archivi / nome_drawtc);
-        auto db = db::Database::open(archivi / nome_drawtc);
-        aggiungi_nomi_squadre(db, {"Juventus"});
+        vm::campionato::crea_drawtc(archivi / vm::campionato::nome_drawtc);
+        auto db = db::Database::open(archivi / vm::campionato::nome_drawtc);
+        vm::campionato::aggiungi_nomi_squadre(db, {"Juventus"});
     }
     void TearDown() override {
         {
@@ -59,7 +60,7 @@ struct FrmCampionati : ::testing::Test {
         }
         for (const auto& m : imprevisti->ricevuti) ADD_FAILURE() << "unexpected message: " << m.testo.toStdString();
         imprevisti.reset();
-        stato() = prima;
+        vm::programma::stato() = prima;
     }
     frmcampionati* apri() {
         Registry::instance().unload("frmcampionati");
@@ -89,13 +90,13 @@ struct FrmCampionati : ::testing::Test {
         clicca(w->Command1);
         return w;
     }
-    QList<RigaElenco> list_dat() const { return leggi_elenco(archivi / nome_list_dat); }
+    QList<vm::campionato::RigaElenco> list_dat() const { return vm::campionato::leggi_elenco(archivi / vm::campionato::nome_list_dat); }
     // The window showing the standings of Italy A 2023/2024.
     frmcampionati* classifica_reale() {
         const QString csv = QStringLiteral(VELMAR_SOURCE_DIR) + "/data/results/A_2023-2024.csv";
-        importa_stagione(archivi, csv.toStdString(), nullptr, false);
-        crea_liste();
-        ordina_liste();
+        vm::campionato::importa_stagione(archivi, csv.toStdString(), nullptr, false);
+        vm::archivi::crea_liste();
+        vm::archivi::ordina_liste();
         frmcampionati* w = apri();
         w->AvviaClassifica();
         return w;
@@ -148,7 +149,7 @@ TEST_F(FrmCampionati, CreateEnterAndSaveTwoMatchDaysThenFindThemAfterReopening) 
         EXPECT_EQ(r1[0], db::Row({"Alfa", "Beta", "2", "1", "10", "9", "2024-09-01"}));
         const auto r2 = db.select("SELECT \"c2\", \"c3\", \"c4\", \"c5\", \"c6\", \"c7\" FROM \"calendario\" WHERE \"c1\" = '2'");
         EXPECT_EQ(r2[0], db::Row({"Beta", "Alfa", "0", "0", "0", " "}));
-        auto nomi = db::Database::open(archivi / nome_drawtc);
+        auto nomi = db::Database::open(archivi / vm::campionato::nome_drawtc);
         EXPECT_EQ(nomi.scalar("SELECT count(*) FROM \"squadre\"").toInt(), 7);  // Juventus + day 1
     }
 
@@ -382,7 +383,7 @@ TEST_F(FrmCampionati, SavingAndStandingsWorkOnTheOpenSeasonWhateverRowTheListHig
 TEST_F(FrmCampionati, AListLineWithAPathForANameOpensNothing) {
     crea_stagione("Italy A", "2019/2020");
     Registry::instance().unload("frmcampionati");
-    QFile f(QString::fromStdString((archivi / nome_list_dat).string()));
+    QFile f(QString::fromStdString((archivi / vm::campionato::nome_list_dat).string()));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("\"../ca0001.mdb\",\"A\",\"2019/2020\",\"6\",1\r\n");
     f.close();
@@ -395,7 +396,7 @@ TEST_F(FrmCampionati, SeasonsSeriesAndLongTeamNamesStayReadable) {
     crea_stagione("Spanish Segunda Division", "2025/2026");
     Registry::instance().unload("frmcampionati");
     {
-        QFile f(QString::fromStdString((archivi / nome_list_dat).string()));
+        QFile f(QString::fromStdString((archivi / vm::campionato::nome_list_dat).string()));
         ASSERT_TRUE(f.open(QIODevice::Append));
         for (int i = 2; i <= 25; ++i)  // enough seasons for the lists to scroll
             f.write(QStringLiteral("\"ca%1.mdb\",\"UK1\",\"%2/%3\",\"20\",12\r\n")
@@ -505,8 +506,8 @@ TEST_F(FrmCampionati, TheProgramFolderListsTheSampleArchivesAtFirstStart) {
     const QStringList files = campioni.entryList({"ca*.mdb"}, QDir::Files);
     if (files.isEmpty()) GTEST_SKIP() << "the sample archives are not built";
     for (const auto& f : files) QFile::copy(campioni.filePath(f), QString::fromStdString((archivi / f.toStdString()).string()));
-    crea_liste();
-    ordina_liste();
+    vm::archivi::crea_liste();
+    vm::archivi::ordina_liste();
     const int stagioni = QDir(QStringLiteral(VELMAR_SOURCE_DIR) + "/data/results").entryList({"*.csv"}).size();
     frmcampionati* w = apri();
     EXPECT_EQ(w->ListView1->topLevelItemCount(), stagioni);

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 using vm::ui::GRProgress;
-using vm::progresso::Stato;
+using vm::shell::Stato;
 
 namespace {
 struct Bar {

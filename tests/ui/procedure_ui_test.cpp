@@ -1,4 +1,4 @@
-#include "ui/shell/procedure.h"
+#include "ui/common/procedure.h"
 
 #include <QFrame>
 #include <QMainWindow>

@@ -1,4 +1,4 @@
-#include "ui/shell/registry.h"
+#include "ui/common/registry.h"
 #include <QApplication>
 #include <gtest/gtest.h>
 

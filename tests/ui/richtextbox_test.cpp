@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 using namespace vm;
+using namespace vm::shell;
 
 namespace {
 QList<Qt::Alignment> allineamenti(const QTextEdit& e) {

@@ -3,7 +3,7 @@
 #include "ui/common/stampa.h"
 
 #include "printing/recording.h"
-#include "ui/shell/messaggi.h"
+#include "ui/common/messaggi.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace vm {
+namespace vm::scommessa {
 
 double costo_scommessa(double puntata_netta, double tassa_percento) {
     return puntata_netta * (1 + tassa_percento / 100);
@@ -87,4 +87,4 @@ QStringList lista_tasse() {
     return lista;
 }
 
-} // namespace vm
+} // namespace vm::scommessa

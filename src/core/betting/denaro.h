@@ -13,7 +13,7 @@
 
 #include <optional>
 
-namespace vm {
+namespace vm::scommessa {
 
 // What one bet costs, tax included.
 double costo_scommessa(double puntata_netta, double tassa_percento);
@@ -74,4 +74,4 @@ constexpr int puntata_scommessa_iniziale = 0;  // 1,00
 constexpr int bonus_iniziale = 0;              // 0,00
 constexpr int tassa_iniziale = 0;              // 0
 
-} // namespace vm
+} // namespace vm::scommessa

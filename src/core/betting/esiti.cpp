@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-namespace vm {
+namespace vm::scommessa {
 namespace {
 
 Esito da_bool(bool b) { return b ? Esito::vero : Esito::falso; }
@@ -118,4 +118,4 @@ std::array<Esito, numero_eventi> esiti_partita(const Risultato& r,
     return esiti;
 }
 
-} // namespace vm
+} // namespace vm::scommessa

@@ -8,7 +8,7 @@
 
 #include "core/betting/eventi.h"
 
-namespace vm {
+namespace vm::scommessa {
 
 enum class Esito {
     non_valutato,  // no rule, or a goal value the rule needs is missing
@@ -54,4 +54,4 @@ Esito esito_chiave(const QString& chiave, const Risultato& r,
 std::array<Esito, numero_eventi> esiti_partita(const Risultato& r,
                                                const std::optional<Handicap>& handicap);
 
-} // namespace vm
+} // namespace vm::scommessa

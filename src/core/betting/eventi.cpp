@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace vm {
+namespace vm::scommessa {
 namespace {
 
 struct Evento {
@@ -84,4 +84,4 @@ int evento_da_chiave(const QString& chiave) {
     return 0;
 }
 
-} // namespace vm
+} // namespace vm::scommessa

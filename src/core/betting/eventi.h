@@ -3,7 +3,7 @@
 // and the texts that name them.
 #include <QString>
 
-namespace vm {
+namespace vm::scommessa {
 
 constexpr int primo_evento = 3;
 constexpr int ultimo_evento = 65;
@@ -28,4 +28,4 @@ int evento_da_chiave(const QString& chiave);
 constexpr int evento_colonna(int codice) { return codice - 1; }
 constexpr int evento_pulsante_indice(int codice) { return codice - 3; }
 
-} // namespace vm
+} // namespace vm::scommessa

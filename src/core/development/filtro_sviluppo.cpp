@@ -2,14 +2,14 @@
 
 namespace vm::sviluppo {
 
-Filtrate controllo_filtro(const Sviluppo& sviluppo, Gruppi spuntati, const ValutatoreAndLink& filtro) {
+Filtrate controllo_filtro(const Sviluppo& sviluppo, Gruppi spuntati, const filtri::ValutatoreAndLink& filtro) {
     return filtra(sviluppo, spuntati, [&filtro](std::span<const std::uint32_t> insiemi, std::span<std::uint8_t> esiti) {
         filtro.filtra_insiemi(insiemi, esiti);
     });
 }
 
 Ridotte controllo_filtro_ridotte(const Sviluppo& sviluppo, const Ridotte& ridotte,
-                                 const ValutatoreAndLink& filtro) {
+                                 const filtri::ValutatoreAndLink& filtro) {
     return filtra_ridotte(sviluppo, ridotte,
                           [&filtro](std::uint32_t partite) { return filtro.passa_insieme(partite); });
 }

@@ -7,9 +7,9 @@
 namespace vm::sviluppo {
 
 // The bets of the developed groups among `spuntati` that pass, with their occurrences.
-Filtrate controllo_filtro(const Sviluppo& sviluppo, Gruppi spuntati, const ValutatoreAndLink& filtro);
+Filtrate controllo_filtro(const Sviluppo& sviluppo, Gruppi spuntati, const filtri::ValutatoreAndLink& filtro);
 // The reduced bets that pass, in the same order; the development's own filtered bets are not touched.
 Ridotte controllo_filtro_ridotte(const Sviluppo& sviluppo, const Ridotte& ridotte,
-                                 const ValutatoreAndLink& filtro);
+                                 const filtri::ValutatoreAndLink& filtro);
 
 } // namespace vm::sviluppo

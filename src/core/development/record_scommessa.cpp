@@ -57,15 +57,15 @@ std::optional<QString> aggiorna_vincente(const QString& record, const QString& f
 
 std::optional<QString> aggiorna_dati_sc(const QString& record, float valore, int campo,
                                         int bookmaker) {
-    const QString testo = campo == 2 ? fmt::format(valore, "###,##0.00") : testo_numero(valore);
+    const QString testo = campo == 2 ? fmt::format(valore, "###,##0.00") : scommessa::testo_numero(valore);
     auto nuovo = sostituisci(record, campo, testo);
     if (!nuovo) return std::nullopt;
     return nuovo->trimmed() + QLatin1Char('#') + fmt::format(bookmaker, "00");
 }
 
 QString record_scommessa(bool vincente, float quota, float importo) {
-    return slot(QLatin1String(vincente ? "#T#" : "#F#") + testo_numero(quota) +
-                QLatin1Char('#') + testo_numero(importo));
+    return slot(QLatin1String(vincente ? "#T#" : "#F#") + scommessa::testo_numero(quota) +
+                QLatin1Char('#') + scommessa::testo_numero(importo));
 }
 
 QString record_partite(const std::vector<int>& righe) {

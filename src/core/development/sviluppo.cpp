@@ -1,7 +1,7 @@
 #include "core/development/sviluppo.h"
 #include "core/betting/denaro.h"
 #include "core/development/record_scommessa.h"
-#include "core/shell/procedure.h"
+#include "core/maths/combinatoria.h"
 #include "core/text/formats.h"
 #include <algorithm>
 #include <stdexcept>
@@ -17,7 +17,7 @@ void controlla_gruppo(int k) {
 
 } // namespace
 
-QString testo_estremo(double vincita) { return testo_numero(static_cast<float>(vincita)); }
+QString testo_estremo(double vincita) { return scommessa::testo_numero(static_cast<float>(vincita)); }
 
 double leggi_estremo(const QString& testo) {
     return static_cast<float>(fmt::val(QString(testo).replace(QLatin1Char(','), QLatin1Char('.'))));
@@ -39,7 +39,7 @@ int Sviluppo::gruppo_piu_grande() const { return std::min(numero_partite(), grup
 
 std::uint32_t Sviluppo::conteggio(int k) const {
     if (k < gruppo_minimo || k > gruppo_massimo || k > numero_partite()) return 0;
-    return static_cast<std::uint32_t>(combinazioni(numero_partite(), k));
+    return static_cast<std::uint32_t>(matematica::combinazioni(numero_partite(), k));
 }
 
 std::uint64_t Sviluppo::totale(Gruppi gruppi) const {
@@ -94,7 +94,7 @@ void Sviluppo::elabora(int k, const Avanzamento& avanzamento) {
             prodotto[m + 1] = prodotto[m] * quote[a[m]];
             maschera[m + 1] = maschera[m] | (1u << a[m]);
         }
-        const float q = quota_sviluppo(static_cast<float>(prodotto[k]));
+        const float q = scommessa::quota_sviluppo(static_cast<float>(prodotto[k]));
         const std::uint32_t bits = maschera[k];
         g.scommesse[j] = {(bits & ~verificate) == 0 ? bits | Scommessa::bit_vincente : bits, q};
         for (int m = 0; m < k; ++m) ++g.presenze[a[m]];
@@ -115,8 +115,8 @@ void Sviluppo::elabora(int k, const Avanzamento& avanzamento) {
 }
 
 void Sviluppo::estremi(Gruppo& g) const {
-    g.vincita_minima = vincita_scommessa(denaro_.unitario, quota_sviluppo(g.quota_minima), denaro_.bonus);
-    g.vincita_massima = vincita_scommessa(denaro_.unitario, quota_sviluppo(g.quota_massima), denaro_.bonus);
+    g.vincita_minima = scommessa::vincita_scommessa(denaro_.unitario, scommessa::quota_sviluppo(g.quota_minima), denaro_.bonus);
+    g.vincita_massima = scommessa::vincita_scommessa(denaro_.unitario, scommessa::quota_sviluppo(g.quota_massima), denaro_.bonus);
 }
 
 void Sviluppo::elabora_tutti(const Avanzamento& avanzamento) {
@@ -148,7 +148,7 @@ std::vector<int> Sviluppo::partite_di(int k, std::uint32_t numero) const {
 }
 
 double Sviluppo::quota(int k, std::uint32_t numero) const {
-    return quota_sviluppo(scommessa(k, numero).quota);
+    return scommessa::quota_sviluppo(scommessa(k, numero).quota);
 }
 
 double Sviluppo::importo_netto(int k, std::uint32_t numero) const {
@@ -158,13 +158,13 @@ double Sviluppo::importo_netto(int k, std::uint32_t numero) const {
 }
 
 double Sviluppo::vincita(int k, std::uint32_t numero) const {
-    return vincita_scommessa(importo_netto(k, numero), quota(k, numero), denaro_.bonus);
+    return scommessa::vincita_scommessa(importo_netto(k, numero), quota(k, numero), denaro_.bonus);
 }
 
 QString Sviluppo::riga0(int k, std::uint32_t numero) const {
     const Scommessa& s = scommessa(k, numero);
     const Gruppo& g = gruppi_[k];
-    const float importo = g.importi.empty() ? puntata_record(denaro_.unitario, denaro_.tassa)
+    const float importo = g.importi.empty() ? scommessa::puntata_record(denaro_.unitario, denaro_.tassa)
                                             : g.importi[numero - 1];
     return record_scommessa(s.vincente(), s.quota, importo);
 }

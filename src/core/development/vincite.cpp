@@ -7,13 +7,13 @@ namespace vm::sviluppo {
 
 namespace {
 
-ContoScommesse conto(const Sviluppo& s) { return ContoScommesse(s.denaro().tassa, s.denaro().bonus); }
+scommessa::ContoScommesse conto(const Sviluppo& s) { return scommessa::ContoScommesse(s.denaro().tassa, s.denaro().bonus); }
 
-void elenco(ContoScommesse& c, const Sviluppo& s, int k, const std::vector<std::uint32_t>& numeri) {
+void elenco(scommessa::ContoScommesse& c, const Sviluppo& s, int k, const std::vector<std::uint32_t>& numeri) {
     for (std::uint32_t numero : numeri) c.aggiungi(s.importo_netto(k, numero), s.quota(k, numero));
 }
 
-Riepilogo riepilogo(const ContoScommesse& c) {
+Riepilogo riepilogo(const scommessa::ContoScommesse& c) {
     Riepilogo r;
     r.scommesse = static_cast<std::uint64_t>(c.scommesse());
     r.vincita_minima = c.vincita_minima();
@@ -26,7 +26,7 @@ Riepilogo riepilogo(const ContoScommesse& c) {
     return r;
 }
 
-QString soldi(const std::optional<double>& x) { return x ? testo_importo(*x) : QString(); }
+QString soldi(const std::optional<double>& x) { return x ? scommessa::testo_importo(*x) : QString(); }
 
 std::vector<std::int64_t> somma(const Sviluppo& s, Gruppi contati,
                                 const std::array<Presenze, gruppo_massimo + 1>& presenze) {
@@ -55,26 +55,26 @@ TestiRiepilogo testi_riepilogo(const Riepilogo& r) {
 }
 
 Riepilogo vincita_max_min(const Sviluppo& s, Gruppi contati) {
-    ContoScommesse c = conto(s);
+    scommessa::ContoScommesse c = conto(s);
     for (int k = gruppo_minimo; k <= gruppo_massimo; ++k) {
         if (!contati.test(k) || !s.sviluppato(k)) continue;
         const Gruppo& g = s.gruppo(k);
         for (std::uint32_t j = 0; j < g.scommesse.size(); ++j)
             c.aggiungi(g.importi.empty() ? s.denaro().unitario : g.importi[j],
-                      quota_sviluppo(g.scommesse[j].quota));
+                      scommessa::quota_sviluppo(g.scommesse[j].quota));
     }
     return riepilogo(c);
 }
 
 Riepilogo vincita_max_min_filtrate(const Sviluppo& s, Gruppi contati, const Filtrate& f) {
-    ContoScommesse c = conto(s);
+    scommessa::ContoScommesse c = conto(s);
     for (int k = gruppo_minimo; k <= gruppo_massimo; ++k)
         if (contati.test(k) && f.valutati.test(k) && s.sviluppato(k)) elenco(c, s, k, f.numeri[k]);
     return riepilogo(c);
 }
 
 Riepilogo vincita_max_min_ridotte(const Sviluppo& s, const Ridotte& r) {
-    ContoScommesse c = conto(s);
+    scommessa::ContoScommesse c = conto(s);
     if (s.sviluppato(r.k)) elenco(c, s, r.k, r.numeri);
     return riepilogo(c);
 }

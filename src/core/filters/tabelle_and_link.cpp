@@ -1,6 +1,6 @@
 #include "core/filters/tabelle_and_link.h"
 
-namespace vm {
+namespace vm::filtri {
 
 TabelleAndLink& tabelle_and_link() {
     static TabelleAndLink tabelle;
@@ -40,4 +40,4 @@ void completa_tlink(TabelleAndLink& t) {
     t.and_partite[0][n] = std::int16_t(n);
 }
 
-} // namespace vm
+} // namespace vm::filtri

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-namespace vm {
+namespace vm::filtri {
 
 constexpr int max_link = 20;     // Links 1..20 (index 0: the whole filter / the T-Link)
 constexpr int max_pannelli = 50; // AND panels 1..50
@@ -62,4 +62,4 @@ inline void azzera_filtri() { azzera_filtri(tabelle_and_link()); }
 // admitted, admits that number itself (every Link must hold).
 void completa_tlink(TabelleAndLink& t);
 
-} // namespace vm
+} // namespace vm::filtri

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <thread>
 
-namespace vm {
+namespace vm::filtri {
 namespace {
 
 // Bit c set when code(c) == c, counts 0..20.
@@ -379,4 +379,4 @@ std::vector<std::uint32_t> ValutatoreAndLink::passanti(std::span<const MascheraR
     return posizioni;
 }
 
-} // namespace vm
+} // namespace vm::filtri

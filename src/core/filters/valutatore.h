@@ -20,7 +20,7 @@
 
 #include "core/filters/tabelle_and_link.h"
 
-namespace vm {
+namespace vm::filtri {
 
 using MascheraRighe = std::uint32_t;
 
@@ -155,4 +155,4 @@ template <class Colpite> bool ValutatoreAndLink::passa(Colpite&& colpite) const 
     return (tlink_ >> reggono) & 1;
 }
 
-} // namespace vm
+} // namespace vm::filtri

@@ -1,14 +1,14 @@
 #include "core/shell/avvio.h"
 #include "core/db/database.h"
-#include "core/shell/liste.h"
-#include "core/shell/stato.h"
+#include "core/archives/liste.h"
+#include "core/programma/stato.h"
 #include "core/text/formats.h"
 #include "core/text/seqtext.h"
 #include <QFile>
 
 namespace fs = std::filesystem;
 
-namespace vm {
+namespace vm::shell {
 namespace {
 
 fs::path cartella(const QString& s) { return fs::path(s.toStdString()); }
@@ -27,16 +27,16 @@ QString primoValore(const QString& linea) {
 } // namespace
 
 void avvio_archivi() {
-    imposta_cartelle(stato().cartella_programma);
+    programma::imposta_cartelle(programma::stato().cartella_programma);
     std::error_code ec;
-    fs::remove(cartella(stato().percorso_archivi) / "list.dat", ec);
-    crea_liste();
-    ordina_liste();
+    fs::remove(cartella(programma::stato().percorso_archivi) / "list.dat", ec);
+    archivi::crea_liste();
+    archivi::ordina_liste();
 }
 
 void prepara_cartella_sistemi() {
     std::error_code ec;
-    const fs::path sistemi = cartella(stato().cartella_programma) / "sistemi";
+    const fs::path sistemi = cartella(programma::stato().cartella_programma) / "sistemi";
     fs::create_directories(sistemi, ec);
     fs::remove(sistemi / "nus.dat", ec);
 }
@@ -58,7 +58,7 @@ bool ripara_ca0261(const fs::path& cartellaArchivi) {
 }
 
 std::optional<QString> data_ultimo_aggiornamento() {
-    QFile f(stato().cartella_programma + QStringLiteral("archivi/lstupd"));
+    QFile f(programma::stato().cartella_programma + QStringLiteral("archivi/lstupd"));
     if (!f.exists()) return std::nullopt;
     if (!f.open(QIODevice::ReadOnly)) return QString();
     const QString valore = primoValore(seq::fromCp1252(f.readLine(4096)));
@@ -68,14 +68,14 @@ std::optional<QString> data_ultimo_aggiornamento() {
 }
 
 bool notifica_aggiornamenti_attiva() {
-    return !QFile::exists(stato().cartella_programma + QStringLiteral("nomess"));
+    return !QFile::exists(programma::stato().cartella_programma + QStringLiteral("nomess"));
 }
 
 bool imposta_notifica_aggiornamenti(bool attiva) {
-    const QString marcatore = stato().cartella_programma + QStringLiteral("nomess");
+    const QString marcatore = programma::stato().cartella_programma + QStringLiteral("nomess");
     if (attiva) return !QFile::exists(marcatore) || QFile::remove(marcatore);
     QFile f(marcatore);
     return f.exists() || f.open(QIODevice::WriteOnly);
 }
 
-} // namespace vm
+} // namespace vm::shell

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <optional>
 
-namespace vm {
+namespace vm::shell {
 
 // avvio's engine part: sets percorso_sistemi and percorso_archivi from the program folder,
 // deletes list.dat and rebuilds the archive list files.
@@ -30,4 +30,4 @@ bool notifica_aggiornamenti_attiva();
 // Switches the check on (deletes the marker) or off (creates it); false when that failed.
 bool imposta_notifica_aggiornamenti(bool attiva);
 
-} // namespace vm
+} // namespace vm::shell

@@ -2,7 +2,7 @@
 
 #include "core/text/formats.h"
 
-namespace vm::casafuoricasa {
+namespace vm::shell {
 
 namespace {
 QString punteggio(std::optional<int> casa, std::optional<int> fuori) {
@@ -25,4 +25,4 @@ Riga riga(const Partita& p, Lato lato) {
     }};
 }
 
-} // namespace vm::casafuoricasa
+} // namespace vm::shell

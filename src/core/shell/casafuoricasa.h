@@ -6,7 +6,7 @@
 #include <array>
 #include <optional>
 
-namespace vm::casafuoricasa {
+namespace vm::shell {
 
 struct Partita {
     QDate data;  // the match day's date; invalid when the archive holds none
@@ -39,4 +39,4 @@ using Riga = std::array<Cella, 4>;
 // colour, since nothing is known of it.
 Riga riga(const Partita& p, Lato lato);
 
-} // namespace vm::casafuoricasa
+} // namespace vm::shell

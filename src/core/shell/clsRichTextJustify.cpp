@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace vm {
+namespace vm::shell {
 
 void clsRichTextJustify::Justify(RichEditControl& box, int start, int end) const {
     box.exSetSel(start, end);
@@ -42,4 +42,4 @@ void clsRichTextJustify::Settabs(RichEditControl& box, const QList<int>& tabs, i
     box.exSetSel(0, 0);
 }
 
-} // namespace vm
+} // namespace vm::shell

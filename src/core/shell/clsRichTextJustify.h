@@ -7,7 +7,7 @@
 #include <array>
 #include <utility>
 
-namespace vm {
+namespace vm::shell {
 
 // Paragraph alignments and format fields, with the values of the rich-edit interface.
 inline constexpr int PFA_LEFT = 1;
@@ -58,4 +58,4 @@ public:
     void Settabs(RichEditControl& box, const QList<int>& tabs, int maximum, int start, int& end) const;
 };
 
-} // namespace vm
+} // namespace vm::shell

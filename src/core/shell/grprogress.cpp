@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-namespace vm::progresso {
+namespace vm::shell {
 
 Esito controllo_limiti(std::int16_t valore, std::int16_t minimo, std::int16_t massimo) {
     Esito e{valore, false, Stato::Movimento};
@@ -46,4 +46,4 @@ unsigned colore_onda(int colonna) {
     return (r << 16) | (g << 8) | 0xFFu;
 }
 
-} // namespace vm::progresso
+} // namespace vm::shell

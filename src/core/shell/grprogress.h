@@ -3,7 +3,7 @@
 // strip and the colours of the wave picture. Positions are in twips.
 #include <cstdint>
 
-namespace vm::progresso {
+namespace vm::shell {
 
 // The three states of a bar: moving, stopped at the maximum, stopped at the minimum.
 enum class Stato { Movimento, Massimo, Minimo };
@@ -38,4 +38,4 @@ inline constexpr int onda_larghezza_px = 835;
 inline constexpr int onda_altezza_px = 256;
 unsigned colore_onda(int colonna);
 
-} // namespace vm::progresso
+} // namespace vm::shell

@@ -26,9 +26,9 @@ const char* const minDefault = "MINIMUM VALUE REACHED";
 
 const QPixmap& ondaPixmap() {
     static const QPixmap pixmap = [] {
-        QImage img(progresso::onda_larghezza_px, progresso::onda_altezza_px, QImage::Format_RGB32);
+        QImage img(vm::shell::onda_larghezza_px, vm::shell::onda_altezza_px, QImage::Format_RGB32);
         for (int x = 0; x < img.width(); ++x) {
-            const QRgb c = 0xFF000000u | progresso::colore_onda(x);
+            const QRgb c = 0xFF000000u | vm::shell::colore_onda(x);
             for (int y = 0; y < img.height(); ++y) img.setPixel(x, y, c);
         }
         return QPixmap::fromImage(img);
@@ -36,7 +36,7 @@ const QPixmap& ondaPixmap() {
     return pixmap;
 }
 
-constexpr int larghezzaOnda = fmt::twips_di(progresso::onda_larghezza_px);
+constexpr int larghezzaOnda = fmt::twips_di(vm::shell::onda_larghezza_px);
 
 QLabel* etichetta(QWidget* parent, const char* name, const QString& text, Qt::Alignment a) {
     auto* l = new QLabel(text, parent);
@@ -82,7 +82,7 @@ GRProgress::GRProgress(QWidget* parent) : QWidget(parent) {
         p->setPixmap(ondaPixmap());
         p->resize(ondaPixmap().size());
     }
-    onda_ = progresso::onda_iniziale(larghezzaOnda);
+    onda_ = vm::shell::onda_iniziale(larghezzaOnda);
     posizionaOnda();
 
     // Stores of the limits, kept below the visible height as the numbers they hold.
@@ -124,7 +124,7 @@ void GRProgress::cambiaValore(std::int16_t v) {
 }
 
 void GRProgress::controllo_limiti() {
-    const progresso::Esito e = progresso::controllo_limiti(value_, min_, max_);
+    const vm::shell::Esito e = vm::shell::controllo_limiti(value_, min_, max_);
     if (!e.limite) return;
     value_ = e.valore;
     lblValue->setText(QString::number(value_));
@@ -133,14 +133,14 @@ void GRProgress::controllo_limiti() {
     stato_ = e.stato;
     lblValue->hide();
     lblPercent->hide();
-    lblMessage->setVisible(stato_ == progresso::Stato::Massimo);
-    lblMinMessage->setVisible(stato_ == progresso::Stato::Minimo);
+    lblMessage->setVisible(stato_ == vm::shell::Stato::Massimo);
+    lblMinMessage->setVisible(stato_ == vm::shell::Stato::Minimo);
 }
 
 void GRProgress::setEnabledSetting(bool on) {
     enabled_ = on;
     aggiornaTimer();
-    if (on) stato_ = progresso::Stato::Movimento;  // moving again, even if a message stays shown
+    if (on) stato_ = vm::shell::Stato::Movimento;  // moving again, even if a message stays shown
     emit PropertyChanged("Enabled");
 }
 
@@ -199,7 +199,7 @@ QVariantMap GRProgress::WriteProperties() const {
 }
 
 void GRProgress::Timer1_Timer() {
-    progresso::muovi_onda(onda_, larghezzaOnda);
+    vm::shell::muovi_onda(onda_, larghezzaOnda);
     posizionaOnda();
 }
 

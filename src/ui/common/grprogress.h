@@ -50,7 +50,7 @@ public:
     QString MinMessage() const;
     void setMinMessage(const QString& text);
 
-    progresso::Stato stato() const { return stato_; }
+    vm::shell::Stato stato() const { return stato_; }
 
     // The settings kept by the window that holds the bar: read at creation, each with its default
     // when absent, straight into the bar (reading "MinValue" does not move the value); written
@@ -78,8 +78,8 @@ private:
     std::int16_t max_ = 100;
     std::int16_t min_ = 0;
     bool enabled_ = true;
-    progresso::Stato stato_ = progresso::Stato::Movimento;
-    progresso::Onda onda_;
+    vm::shell::Stato stato_ = vm::shell::Stato::Movimento;
+    vm::shell::Onda onda_;
 
     QWidget* Picture2;
     QLabel* lblMinMessage;

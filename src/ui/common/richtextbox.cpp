@@ -14,17 +14,17 @@ namespace vm::ui {
 namespace {
 int allineamento(Qt::Alignment a) {
     a &= Qt::AlignHorizontal_Mask;
-    if (a & Qt::AlignJustify) return PFA_JUSTIFY;
-    if (a & Qt::AlignHCenter) return PFA_CENTER;
-    if (a & (Qt::AlignRight | Qt::AlignTrailing)) return PFA_RIGHT;
-    return PFA_LEFT;
+    if (a & Qt::AlignJustify) return vm::shell::PFA_JUSTIFY;
+    if (a & Qt::AlignHCenter) return vm::shell::PFA_CENTER;
+    if (a & (Qt::AlignRight | Qt::AlignTrailing)) return vm::shell::PFA_RIGHT;
+    return vm::shell::PFA_LEFT;
 }
 
 Qt::Alignment allineamentoQt(int pfa) {
     switch (pfa) {
-    case PFA_RIGHT: return Qt::AlignRight;
-    case PFA_CENTER: return Qt::AlignHCenter;
-    case PFA_JUSTIFY: return Qt::AlignJustify;
+    case vm::shell::PFA_RIGHT: return Qt::AlignRight;
+    case vm::shell::PFA_CENTER: return Qt::AlignHCenter;
+    case vm::shell::PFA_JUSTIFY: return Qt::AlignJustify;
     default: return Qt::AlignLeft;
     }
 }
@@ -44,22 +44,22 @@ void RichTextBox::exSetSel(int first, int last) {
 
 int RichTextBox::setTypographyOptions(int options, int mask) { return options & mask; }
 
-void RichTextBox::getParaFormat(PARAFORMAT2& pf) {
+void RichTextBox::getParaFormat(vm::shell::PARAFORMAT2& pf) {
     const QTextCursor c = edit_->textCursor();
     const QTextBlockFormat f = edit_->document()->findBlock(c.selectionStart()).blockFormat();
-    pf.dwMask = PFM_ALIGNMENT | PFM_TABSTOPS;
+    pf.dwMask = vm::shell::PFM_ALIGNMENT | vm::shell::PFM_TABSTOPS;
     pf.wAlignment = allineamento(f.alignment());
     const QList<QTextOption::Tab> tabs = f.tabPositions();
-    pf.cTabCount = std::min<int>(int(tabs.size()), MAX_TAB_STOPS);
+    pf.cTabCount = std::min<int>(int(tabs.size()), vm::shell::MAX_TAB_STOPS);
     for (int i = 0; i < pf.cTabCount; ++i) pf.rgxTabs[size_t(i)] = int(std::lround(tabs[i].position * fmt::twips_per_pixel));
 }
 
-void RichTextBox::setParaFormat(const PARAFORMAT2& pf) {
+void RichTextBox::setParaFormat(const vm::shell::PARAFORMAT2& pf) {
     QTextBlockFormat f;
-    if (pf.dwMask & PFM_ALIGNMENT) f.setAlignment(allineamentoQt(pf.wAlignment));
-    if (pf.dwMask & PFM_TABSTOPS) {
+    if (pf.dwMask & vm::shell::PFM_ALIGNMENT) f.setAlignment(allineamentoQt(pf.wAlignment));
+    if (pf.dwMask & vm::shell::PFM_TABSTOPS) {
         QList<QTextOption::Tab> tabs;
-        for (int i = 0; i < std::clamp(pf.cTabCount, 0, MAX_TAB_STOPS); ++i)
+        for (int i = 0; i < std::clamp(pf.cTabCount, 0, vm::shell::MAX_TAB_STOPS); ++i)
             tabs.append(QTextOption::Tab(pf.rgxTabs[size_t(i)] / 15.0, QTextOption::LeftTab));
         f.setTabPositions(tabs);
     }

@@ -7,7 +7,7 @@ class QTextEdit;
 
 namespace vm::ui {
 
-class RichTextBox : public RichEditControl {
+class RichTextBox : public vm::shell::RichEditControl {
 public:
     explicit RichTextBox(QTextEdit* edit) : edit_(edit) {}
 
@@ -16,8 +16,8 @@ public:
     void exSetSel(int first, int last) override;
     // A QTextEdit always lays justified text out: advanced typography is granted.
     int setTypographyOptions(int options, int mask) override;
-    void getParaFormat(PARAFORMAT2& pf) override;
-    void setParaFormat(const PARAFORMAT2& pf) override;
+    void getParaFormat(vm::shell::PARAFORMAT2& pf) override;
+    void setParaFormat(const vm::shell::PARAFORMAT2& pf) override;
     QList<std::pair<int, int>> paragraphs(int first, int last) override;
 
 private:

@@ -1,9 +1,9 @@
 #include "ui/common/stampa.h"
 
-#include "core/shell/traduci.h"
+#include "core/translation/traduci.h"
 #include "printing/destination.h"
 #include "printing/qtbackend.h"
-#include "ui/shell/messaggi.h"
+#include "ui/common/messaggi.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -30,12 +30,12 @@ QString file_proposto(const QWidget* finestra) {
 }
 
 QString scegli_file_pdf(QWidget* finestra) {
-    const QString titolo = traduci(QStringLiteral("Salva la stampa come PDF"));
+    const QString titolo = vm::lingua::traduci(QStringLiteral("Salva la stampa come PDF"));
     const QString proposto = file_proposto(finestra);
     QString scelta = dialogo()
         ? dialogo()(finestra, titolo, proposto)
         : QFileDialog::getSaveFileName(finestra, titolo, proposto,
-                                       traduci(QStringLiteral("Documenti PDF")) + QStringLiteral(" (*.pdf)"));
+                                       vm::lingua::traduci(QStringLiteral("Documenti PDF")) + QStringLiteral(" (*.pdf)"));
     if (!scelta.isEmpty() && !scelta.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         scelta += QStringLiteral(".pdf");
     return scelta;

@@ -1,14 +1,14 @@
 #include "ui/shell/MDIForm1.h"
 #include "core/shell/avvio.h"
-#include "core/shell/lingua.h"
-#include "core/shell/stato.h"
-#include "core/shell/traduci.h"
-#include "core/shell/impostazioni.h"
+#include "core/translation/lingua.h"
+#include "core/programma/stato.h"
+#include "core/translation/traduci.h"
+#include "core/programma/impostazioni.h"
 #include "core/text/formats.h"
-#include "ui/shell/messaggi.h"
+#include "ui/common/messaggi.h"
 #include "ui/shell/principale.h"
-#include "ui/shell/registry.h"
-#include "ui/shell/traduzione_finestra.h"
+#include "ui/common/registry.h"
+#include "ui/common/traduzione_finestra.h"
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -19,7 +19,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace vm::ui {
+namespace vm::ui::shell {
 namespace {
 
 // Top menu titles that get four more spaces after translation (case counts).
@@ -101,35 +101,35 @@ void MDIForm1::crea_avviso_e_banda() {
 }
 
 void MDIForm1::MDIForm_Initialize() {
-    auto& s = stato();
-    if (s.lingua_origine.isEmpty()) s.lingua_origine = kItaliano;
+    auto& s = vm::programma::stato();
+    if (s.lingua_origine.isEmpty()) s.lingua_origine = vm::lingua::kItaliano;
     traduci_finestra(this);
     for (QAction* a : voci())
         if (kTitoliSpaziati.contains(a->text())) a->setText(a->text() + QStringLiteral("    "));
-    voce("mnuprimoutilizzo")->setVisible(s.lingua == kItaliano);
-    setWindowTitle(traduci(QStringLiteral("Velmora Zentar")) + QStringLiteral(" 2012"));
+    voce("mnuprimoutilizzo")->setVisible(s.lingua == vm::lingua::kItaliano);
+    setWindowTitle(vm::lingua::traduci(QStringLiteral("Velmora Zentar")) + QStringLiteral(" 2012"));
     imposta_didascalia_aggiornamento();
-    voce("mnulink")->setText(impostazione(QStringLiteral("produttore/nome"), QStringLiteral("Velmora Zentar")));
+    voce("mnulink")->setText(vm::programma::impostazione(QStringLiteral("produttore/nome"), QStringLiteral("Velmora Zentar")));
     aggiorna_voci();
 }
 
 void MDIForm1::imposta_didascalia_aggiornamento() {
-    if (const auto data = data_ultimo_aggiornamento())
-        voce("mnuaggiorna")->setText(traduci(QStringLiteral("Aggiorna Archivi &on Line")) + QStringLiteral("  ") +
-                                     traduci(QStringLiteral("(Ultimo Agg.")) + u' ' + *data + u')');
+    if (const auto data = vm::shell::data_ultimo_aggiornamento())
+        voce("mnuaggiorna")->setText(vm::lingua::traduci(QStringLiteral("Aggiorna Archivi &on Line")) + QStringLiteral("  ") +
+                                     vm::lingua::traduci(QStringLiteral("(Ultimo Agg.")) + u' ' + *data + u')');
 }
 
 void MDIForm1::MDIForm_Load() {
     // The language ticks follow the language file; an unknown language leaves them as designed.
-    const QString letta = leggi_lingua_programma();
-    if (lingua_valida(letta)) {
-        voce("mnuItaliano")->setChecked(letta == kItaliano);
-        voce("mnuInglese")->setChecked(letta == kInglese);
+    const QString letta = vm::lingua::leggi_lingua_programma();
+    if (vm::lingua::lingua_valida(letta)) {
+        voce("mnuItaliano")->setChecked(letta == vm::lingua::kItaliano);
+        voce("mnuInglese")->setChecked(letta == vm::lingua::kInglese);
     }
-    prepara_cartella_sistemi();
+    vm::shell::prepara_cartella_sistemi();
     imposta_didascalia_aggiornamento();
-    ripara_ca0261(std::filesystem::path(stato().cartella_programma.toStdString()) / "archivi");
-    const bool notifica = notifica_aggiornamenti_attiva();
+    vm::shell::ripara_ca0261(std::filesystem::path(vm::programma::stato().cartella_programma.toStdString()) / "archivi");
+    const bool notifica = vm::shell::notifica_aggiornamenti_attiva();
     voce("mnuNotificaAggiornamenti")->setChecked(notifica);
     if (notifica) Timer1->start();
     Timer2->start();
@@ -144,23 +144,23 @@ void MDIForm1::Timer2_Timer() {
 
 void MDIForm1::mnuNotificaAggiornamenti_Click() {
     QAction* v = voce("mnuNotificaAggiornamenti");
-    const bool attiva = !notifica_aggiornamenti_attiva();
-    if (!imposta_notifica_aggiornamenti(attiva)) msgbox(QStringLiteral("Impossibile salvare l'impostazione."), QMessageBox::Warning);
-    const bool ora = notifica_aggiornamenti_attiva();
+    const bool attiva = !vm::shell::notifica_aggiornamenti_attiva();
+    if (!vm::shell::imposta_notifica_aggiornamenti(attiva)) msgbox(QStringLiteral("Impossibile salvare l'impostazione."), QMessageBox::Warning);
+    const bool ora = vm::shell::notifica_aggiornamenti_attiva();
     v->setChecked(ora);
     if (ora) Timer1->start();
     else Timer1->stop();
 }
 
 void MDIForm1::cambia_lingua_interfaccia(const QString& lingua) {
-    if (!cambia_lingua(lingua)) msgbox(QStringLiteral("Impossibile salvare la lingua scelta."), QMessageBox::Warning);
-    voce("mnuItaliano")->setChecked(lingua == kItaliano);
-    voce("mnuInglese")->setChecked(lingua == kInglese);
+    if (!vm::lingua::cambia_lingua(lingua)) msgbox(QStringLiteral("Impossibile salvare la lingua scelta."), QMessageBox::Warning);
+    voce("mnuItaliano")->setChecked(lingua == vm::lingua::kItaliano);
+    voce("mnuInglese")->setChecked(lingua == vm::lingua::kInglese);
     MDIForm_Initialize();
 }
 
-void MDIForm1::mnuItaliano_Click() { cambia_lingua_interfaccia(kItaliano); }
-void MDIForm1::mnuInglese_Click() { cambia_lingua_interfaccia(kInglese); }
+void MDIForm1::mnuItaliano_Click() { cambia_lingua_interfaccia(vm::lingua::kItaliano); }
+void MDIForm1::mnuInglese_Click() { cambia_lingua_interfaccia(vm::lingua::kInglese); }
 
 void MDIForm1::disabilita_menu() {
     for (const char* n : {"mnufile", "mnuarchivi", "mnu_velmora"}) voce(n)->setEnabled(false);
@@ -187,7 +187,7 @@ void MDIForm1::closeEvent(QCloseEvent* e) {
     termina_programma();
 }
 
-} // namespace vm::ui
+} // namespace vm::ui::shell
 
-using vm::ui::MDIForm1;
+using vm::ui::shell::MDIForm1;
 VM_REGISTER_WINDOW(MDIForm1);

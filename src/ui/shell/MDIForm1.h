@@ -12,7 +12,7 @@ class QMdiArea;
 class QMenu;
 class QTimer;
 
-namespace vm::ui {
+namespace vm::ui::shell {
 
 class MDIForm1 : public QMainWindow {
     Q_OBJECT
@@ -96,4 +96,4 @@ private:
     QHash<QAction*, QString> comandi_;        // operation an item runs, provided elsewhere
 };
 
-} // namespace vm::ui
+} // namespace vm::ui::shell

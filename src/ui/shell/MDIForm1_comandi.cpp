@@ -1,24 +1,24 @@
 // Menu handlers of the main window that open the working windows, the companion program, the
 // help and the maker's pages.
-#include "core/shell/impostazioni.h"
-#include "core/shell/lingua.h"
-#include "core/shell/programmi.h"
-#include "core/shell/stato.h"
-#include "core/shell/traduci.h"
+#include "core/programma/impostazioni.h"
+#include "core/translation/lingua.h"
+#include "core/programma/programmi.h"
+#include "core/programma/stato.h"
+#include "core/translation/traduci.h"
 #include "core/text/formats.h"
 #include "ui/shell/MDIForm1.h"
 #include "ui/common/attesa.h"
 #include "ui/shell/form_ProgressBar.h"
 #include "ui/shell/frmSplash.h"
 #include "ui/shell/principale.h"
-#include "ui/shell/procedure.h"
-#include "ui/shell/registry.h"
+#include "ui/common/procedure.h"
+#include "ui/common/registry.h"
 #include <QDesktopServices>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 
-namespace vm::ui {
+namespace vm::ui::shell {
 namespace {
 
 using fmt::twips;
@@ -29,7 +29,7 @@ QWidget* controllo(QWidget* finestra, const char* nome) {
 }
 
 void apri_pagina(const QString& sito, const QString& pagina = {}) {
-    const QUrl url = indirizzo(sito, pagina);
+    const QUrl url = vm::programma::indirizzo(sito, pagina);
     if (url.isValid()) QDesktopServices::openUrl(url);
 }
 
@@ -55,15 +55,15 @@ void MDIForm1::pronostici(const QString& tipo) {
     QWidget* scelta = nullptr;
     {
         FinestraBloccata b(this);
-        setWindowTitle(traduci(QStringLiteral("Velmora Zentar")) + QStringLiteral(" 2012"));
+        setWindowTitle(vm::lingua::traduci(QStringLiteral("Velmora Zentar")) + QStringLiteral(" 2012"));
         form_ProgressBar::mostra();
-        stato().tipo_pronostici = tipo;
+        vm::programma::stato().tipo_pronostici = tipo;
         disabilita_menu();
         scelta = mostra_figlia(QStringLiteral("Form_scelta_camp"));
         if (!scelta) return;
-        scelta->setWindowTitle(traduci(QStringLiteral("Pronostici")));
+        scelta->setWindowTitle(vm::lingua::traduci(QStringLiteral("Pronostici")));
         if (auto* l = controllo(scelta, "Label2_0")) {
-            l->setProperty("text", traduci(QStringLiteral("Elaborazione Archivi ...")));
+            l->setProperty("text", vm::lingua::traduci(QStringLiteral("Elaborazione Archivi ...")));
             l->show();
         }
         if (auto* f = controllo(scelta, "Frame_comp")) f->hide();
@@ -96,7 +96,7 @@ void MDIForm1::mnusccalcio_Click() {
     QWidget* scelta = nullptr;
     {
         FinestraBloccata b(this);
-        setWindowTitle(traduci(QStringLiteral("Velmora Zentar")) + QStringLiteral(" 2012"));
+        setWindowTitle(vm::lingua::traduci(QStringLiteral("Velmora Zentar")) + QStringLiteral(" 2012"));
         disabilita_menu();
         scelta = mostra_figlia(QStringLiteral("Form_scelta_camp"));
         if (!scelta) return;
@@ -122,7 +122,7 @@ void MDIForm1::mnunuovasc_Click() { mnusccalcio_Click(); }
 void MDIForm1::mnuscformula1_Click() {
     {
         FinestraBloccata b(this);
-        setWindowTitle(traduci(QStringLiteral("Velmora Zentar")));
+        setWindowTitle(vm::lingua::traduci(QStringLiteral("Velmora Zentar")));
         disabilita_menu();
         mostra_figlia(QStringLiteral("Form_f1e"));
         DoEventsOra();
@@ -180,10 +180,10 @@ void MDIForm1::mnuhandicap_Click() { mostra_soltanto(QStringLiteral("Form_handic
 void MDIForm1::mnuaggiorna_Click() { esegui_comando(QStringLiteral("mnuaggiorna_Click")); }
 void MDIForm1::crea_progress() { esegui_comando(QStringLiteral("crea_progress")); }
 
-void MDIForm1::mnuqorv_Click() { avvia_programma(QStringLiteral("qorv")); }
+void MDIForm1::mnuqorv_Click() { vm::programma::avvia_programma(QStringLiteral("qorv")); }
 
 void MDIForm1::mnugiudalinea_Click() {
-    if (stato().lingua == kItaliano) avvia_programma(QStringLiteral("guida"));
+    if (vm::programma::stato().lingua == vm::lingua::kItaliano) vm::programma::avvia_programma(QStringLiteral("guida"));
     else apri_pagina(QStringLiteral("indirizzi/secondo"), QStringLiteral("/download/manual.pdf"));
 }
 
@@ -192,7 +192,7 @@ void MDIForm1::mnuprimoutilizzo_Click() {
 }
 
 void MDIForm1::mnulink_Click() {
-    apri_pagina(stato().lingua == kItaliano ? QStringLiteral("indirizzi/principale") : QStringLiteral("indirizzi/secondo"));
+    apri_pagina(vm::programma::stato().lingua == vm::lingua::kItaliano ? QStringLiteral("indirizzi/principale") : QStringLiteral("indirizzi/secondo"));
 }
 
 void MDIForm1::goto_velmora_HP() { apri_pagina(QStringLiteral("indirizzi/principale"), QStringLiteral("/velmora.htm")); }
@@ -204,9 +204,9 @@ void MDIForm1::RisultatiTempoReale_Click() {
 void MDIForm1::mnuinfo_Click() {
     auto* s = Registry::instance().get<frmSplash>(QStringLiteral("frmSplash"));
     if (!s) return;
-    s->Command1->setText(traduci(QStringLiteral("Esci")));
+    s->Command1->setText(vm::lingua::traduci(QStringLiteral("Esci")));
     s->move(geometry().center() - s->rect().center());
     s->show();
 }
 
-} // namespace vm::ui
+} // namespace vm::ui::shell

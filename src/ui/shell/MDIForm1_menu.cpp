@@ -1,15 +1,15 @@
 // The menu tree of the main window and the enabling of its items.
-#include "core/shell/lingua.h"
-#include "core/shell/programmi.h"
-#include "core/shell/stato.h"
+#include "core/translation/lingua.h"
+#include "core/programma/programmi.h"
+#include "core/programma/stato.h"
 #include "ui/shell/MDIForm1.h"
 #include "ui/shell/principale.h"
-#include "ui/shell/registry.h"
+#include "ui/common/registry.h"
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 
-namespace vm::ui {
+namespace vm::ui::shell {
 
 struct MDIForm1::Voce {
     const char* nome;        // control name; empty for a separator
@@ -118,8 +118,8 @@ void MDIForm1::aggiorna_voci() {
     }
     for (auto it = comandi_.cbegin(); it != comandi_.cend(); ++it) it.key()->setEnabled(comando_dichiarato(it.value()));
     // Programs of the program folder: the items work only when the program is there.
-    voci_["mnuqorv"]->setEnabled(programma_presente(QStringLiteral("qorv")));
-    voci_["mnugiudalinea"]->setEnabled(stato().lingua != kItaliano || programma_presente(QStringLiteral("guida")));
+    voci_["mnuqorv"]->setEnabled(vm::programma::programma_presente(QStringLiteral("qorv")));
+    voci_["mnugiudalinea"]->setEnabled(vm::programma::stato().lingua != vm::lingua::kItaliano || vm::programma::programma_presente(QStringLiteral("guida")));
 }
 
-} // namespace vm::ui
+} // namespace vm::ui::shell

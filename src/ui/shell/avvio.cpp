@@ -1,18 +1,18 @@
 #include "ui/shell/avvio.h"
 #include "core/shell/avvio.h"
-#include "core/shell/lingua.h"
-#include "core/shell/stato.h"
+#include "core/translation/lingua.h"
+#include "core/programma/stato.h"
 #include "ui/shell/MDIForm1.h"
-#include "ui/shell/registry.h"
+#include "ui/common/registry.h"
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
-namespace vm::ui {
+namespace vm::ui::shell {
 
 void avvia_programma_principale(const QString& cartellaProgramma) {
-    imposta_cartelle(cartellaProgramma);
-    carica_lingua();
+    vm::programma::imposta_cartelle(cartellaProgramma);
+    vm::lingua::carica_lingua();
     QWidget* splash = Registry::instance().get(QStringLiteral("frmSplash"));
     if (!splash) return;
     if (QScreen* s = QGuiApplication::primaryScreen()) splash->move(s->availableGeometry().center() - splash->rect().center());
@@ -20,7 +20,7 @@ void avvia_programma_principale(const QString& cartellaProgramma) {
 }
 
 void avvio() {
-    avvio_archivi();
+    vm::shell::avvio_archivi();
     if (auto* m = Registry::instance().get<MDIForm1>(QStringLiteral("MDIForm1"))) {
         m->show();
         m->raise();
@@ -28,4 +28,4 @@ void avvio() {
     }
 }
 
-} // namespace vm::ui
+} // namespace vm::ui::shell

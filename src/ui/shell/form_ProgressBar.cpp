@@ -1,13 +1,13 @@
 #include "ui/shell/form_ProgressBar.h"
 
-#include "core/shell/traduci.h"
+#include "core/translation/traduci.h"
 #include "core/text/formats.h"
 #include "ui/common/attesa.h"
 #include "ui/common/carattere.h"
 #include "ui/common/cornice.h"
 #include "ui/common/grprogress.h"
 #include "ui/shell/principale.h"
-#include "ui/shell/registry.h"
+#include "ui/common/registry.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -17,7 +17,7 @@
 #include <QScreen>
 #include <QTimer>
 
-namespace vm::ui {
+namespace vm::ui::shell {
 
 VM_REGISTER_WINDOW(form_ProgressBar);
 
@@ -49,7 +49,7 @@ form_ProgressBar::form_ProgressBar(QWidget* parent)
     Shape1->setObjectName("Shape1");
     Shape1->setGeometry(0, 0, twips(9375), twips(1095));
 
-    Label52 = new QLabel(traduci("Elaborazione dati in corso attendere..."), this);
+    Label52 = new QLabel(vm::lingua::traduci("Elaborazione dati in corso attendere..."), this);
     Label52->setObjectName("Label52");
     Label52->setGeometry(twips(720), twips(120), twips(8175), twips(495));
     Label52->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -103,4 +103,4 @@ form_ProgressBar* form_ProgressBar::mostra() {
 
 void form_ProgressBar::scarica() { Registry::instance().unload("form_ProgressBar"); }
 
-} // namespace vm::ui
+} // namespace vm::ui::shell

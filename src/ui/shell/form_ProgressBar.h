@@ -9,8 +9,11 @@ class QLabel;
 class QTimer;
 
 namespace vm::ui {
-
 class GRProgress;
+}
+
+namespace vm::ui::shell {
+
 
 class form_ProgressBar : public QWidget {
     Q_OBJECT
@@ -40,4 +43,4 @@ private:
     QTimer* Timer1;
 };
 
-} // namespace vm::ui
+} // namespace vm::ui::shell

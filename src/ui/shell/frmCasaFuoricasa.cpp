@@ -1,16 +1,16 @@
 #include "ui/shell/frmCasaFuoricasa.h"
 
-#include "core/shell/traduci.h"
+#include "core/translation/traduci.h"
 #include "core/text/formats.h"
 #include "ui/common/carattere.h"
 #include "ui/common/cornice.h"
 #include "ui/common/flexgrid.h"
-#include "ui/shell/registry.h"
+#include "ui/common/registry.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-namespace vm::ui {
+namespace vm::ui::shell {
 
 VM_REGISTER_WINDOW(frmCasaFuoricasa);
 
@@ -33,7 +33,7 @@ FlexGrid* griglia(QWidget* parent, const char* name, const QRect& r) {
     g->setFixedCols(0);
     g->setCols(4);
     g->setRows(1);
-    const QString intestazioni[4] = {traduci("Data"), traduci("Squadre"), traduci("1°T"), traduci("R.Fin.")};
+    const QString intestazioni[4] = {vm::lingua::traduci("Data"), vm::lingua::traduci("Squadre"), vm::lingua::traduci("1°T"), vm::lingua::traduci("R.Fin.")};
     for (int c = 0; c < 4; ++c) {
         g->setTextMatrix(0, c, intestazioni[c]);
         g->setColWidth(c, larghezze[c]);
@@ -46,7 +46,7 @@ FlexGrid* griglia(QWidget* parent, const char* name, const QRect& r) {
 
 frmCasaFuoricasa::frmCasaFuoricasa(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    setWindowTitle(traduci("STATISTICHE SQUADRE C./F.C."));
+    setWindowTitle(vm::lingua::traduci("STATISTICHE SQUADRE C./F.C."));
     stile_cornice(this, Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(twips(3660), twips(7320));
     setAutoFillBackground(true);
@@ -54,14 +54,14 @@ frmCasaFuoricasa::frmCasaFuoricasa(QWidget* parent)
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
 
-    SkinLabel1 = titolo(this, "SkinLabel1", traduci("RISULTATI SQUADRA IN CASA"),
+    SkinLabel1 = titolo(this, "SkinLabel1", vm::lingua::traduci("RISULTATI SQUADRA IN CASA"),
                         {0, twips(120), twips(4335), twips(255)});
     MSFlexGrid1 = griglia(this, "MSFlexGrid1", {0, twips(360), twips(3675), twips(2775)});
-    SkinLabel2 = titolo(this, "SkinLabel2", traduci("RISULTATI SQUADRA FUORI CASA"),
+    SkinLabel2 = titolo(this, "SkinLabel2", vm::lingua::traduci("RISULTATI SQUADRA FUORI CASA"),
                         {0, twips(3360), twips(4935), twips(255)});
     MSFlexGrid2 = griglia(this, "MSFlexGrid2", {0, twips(3600), twips(3675), twips(2895)});
 
-    Command1 = new QPushButton(traduci("CHIUDI"), this);
+    Command1 = new QPushButton(vm::lingua::traduci("CHIUDI"), this);
     Command1->setObjectName("Command1");
     Command1->setGeometry(twips(1320), twips(6600), twips(1095), twips(375));
     connect(Command1, &QPushButton::clicked, this, &frmCasaFuoricasa::Command1_Click);
@@ -72,11 +72,11 @@ void frmCasaFuoricasa::svuota() {
     MSFlexGrid2->setRows(1);
 }
 
-void frmCasaFuoricasa::aggiungi(casafuoricasa::Lato lato, const casafuoricasa::Partita& partita) {
-    FlexGrid* g = lato == casafuoricasa::Lato::Casa ? MSFlexGrid1 : MSFlexGrid2;
+void frmCasaFuoricasa::aggiungi(vm::shell::Lato lato, const vm::shell::Partita& partita) {
+    FlexGrid* g = lato == vm::shell::Lato::Casa ? MSFlexGrid1 : MSFlexGrid2;
     const int r = g->Rows();
     g->setRows(r + 1);
-    const casafuoricasa::Riga riga = casafuoricasa::riga(partita, lato);
+    const vm::shell::Riga riga = vm::shell::riga(partita, lato);
     for (int c = 0; c < 4; ++c) {
         g->setTextMatrix(r, c, riga[size_t(c)].testo);
         if (riga[size_t(c)].sfondo) g->setCellBackColor(r, c, FlexGrid::bgr(*riga[size_t(c)].sfondo));
@@ -88,4 +88,4 @@ void frmCasaFuoricasa::Command1_Click() {
     close();  // the registry made it delete itself on close
 }
 
-} // namespace vm::ui
+} // namespace vm::ui::shell

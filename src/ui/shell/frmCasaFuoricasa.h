@@ -10,8 +10,11 @@ class QLabel;
 class QPushButton;
 
 namespace vm::ui {
-
 class FlexGrid;
+}
+
+namespace vm::ui::shell {
+
 
 class frmCasaFuoricasa : public QWidget {
     Q_OBJECT
@@ -22,7 +25,7 @@ public:
     void svuota();
     // Appends a match with its colours: to MSFlexGrid1 for the home side, to MSFlexGrid2 for the
     // away side.
-    void aggiungi(casafuoricasa::Lato lato, const casafuoricasa::Partita& partita);
+    void aggiungi(vm::shell::Lato lato, const vm::shell::Partita& partita);
 
     FlexGrid* MSFlexGrid1;
     FlexGrid* MSFlexGrid2;
@@ -36,4 +39,4 @@ private:
     QPushButton* Command1;
 };
 
-} // namespace vm::ui
+} // namespace vm::ui::shell

@@ -1,15 +1,15 @@
 #include "ui/shell/frmRisultatiTempoReale.h"
 
-#include "core/shell/impostazioni.h"
-#include "core/shell/traduci.h"
+#include "core/programma/impostazioni.h"
+#include "core/translation/traduci.h"
 #include "core/text/formats.h"
 #include "ui/common/cornice.h"
-#include "ui/shell/registry.h"
+#include "ui/common/registry.h"
 
 #include <QPushButton>
 #include <QTextBrowser>
 
-namespace vm::ui {
+namespace vm::ui::shell {
 
 VM_REGISTER_WINDOW(frmRisultatiTempoReale);
 
@@ -19,7 +19,7 @@ using fmt::twips;
 
 frmRisultatiTempoReale::frmRisultatiTempoReale(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-    setWindowTitle(traduci("RISULTATI IN TEMPO REALE"));
+    setWindowTitle(vm::lingua::traduci("RISULTATI IN TEMPO REALE"));
     stile_cornice(this, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(twips(10470), twips(9180));
 
@@ -27,18 +27,18 @@ frmRisultatiTempoReale::frmRisultatiTempoReale(QWidget* parent)
     WebBrowser1->setObjectName("WebBrowser1");
     WebBrowser1->setGeometry(twips(240), twips(240), twips(9975), twips(8175));
     WebBrowser1->setOpenExternalLinks(true);
-    const QString pagina = indirizzo(sito, percorso).toString();
+    const QString pagina = vm::programma::indirizzo(sito, percorso).toString();
     if (pagina.isEmpty()) {
-        WebBrowser1->setPlainText(traduci("Indirizzo della pagina dei risultati non impostato."));
+        WebBrowser1->setPlainText(vm::lingua::traduci("Indirizzo della pagina dei risultati non impostato."));
     } else {
         WebBrowser1->setHtml(QString("<p style='font-size:large'><a href=\"%1\">%2</a></p>")
                                  .arg(pagina.toHtmlEscaped(), pagina.toHtmlEscaped()));
     }
 
-    Command1 = new QPushButton(traduci("CHIUDI"), this);
+    Command1 = new QPushButton(vm::lingua::traduci("CHIUDI"), this);
     Command1->setObjectName("Command1");
     Command1->setGeometry(twips(4560), twips(8640), twips(1455), twips(375));
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 }
 
-} // namespace vm::ui
+} // namespace vm::ui::shell

@@ -6,7 +6,7 @@
 class QPushButton;
 class QTextBrowser;
 
-namespace vm::ui {
+namespace vm::ui::shell {
 
 class frmRisultatiTempoReale : public QWidget {
     Q_OBJECT
@@ -23,4 +23,4 @@ private:
     QPushButton* Command1;
 };
 
-} // namespace vm::ui
+} // namespace vm::ui::shell

@@ -1,15 +1,15 @@
 #include "ui/shell/frmSplash.h"
-#include "core/shell/impostazioni.h"
-#include "core/shell/lingua.h"
-#include "core/shell/programmi.h"
-#include "core/shell/stato.h"
-#include "core/shell/traduci.h"
+#include "core/programma/impostazioni.h"
+#include "core/translation/lingua.h"
+#include "core/programma/programmi.h"
+#include "core/programma/stato.h"
+#include "core/translation/traduci.h"
 #include "core/text/formats.h"
 #include "ui/shell/avvio.h"
 #include "ui/shell/immagini.h"
 #include "ui/shell/principale.h"
-#include "ui/shell/registry.h"
-#include "ui/shell/traduzione_finestra.h"
+#include "ui/common/registry.h"
+#include "ui/common/traduzione_finestra.h"
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,7 +17,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-namespace vm::ui {
+namespace vm::ui::shell {
 namespace {
 
 using fmt::twips;
@@ -46,15 +46,15 @@ frmSplash::frmSplash() {
 
     sfondo_ = new QLabel(this);
     sfondo_->setGeometry(rect());
-    sfondo_->setPixmap(immagine_splash(kItaliano));
+    sfondo_->setPixmap(immagine_splash(vm::lingua::kItaliano));
 
-    Label1 = etichetta(this, "Label1", impostazione("produttore/prodotto"), QRect(40, 268, 520, 20), 10, true);
+    Label1 = etichetta(this, "Label1", vm::programma::impostazione("produttore/prodotto"), QRect(40, 268, 520, 20), 10, true);
     Label1->setAlignment(Qt::AlignCenter);
-    Label2 = etichetta(this, "Label2", impostazione("produttore/marchio"), QRect(40, 288, 520, 18), 9, false);
+    Label2 = etichetta(this, "Label2", vm::programma::impostazione("produttore/marchio"), QRect(40, 288, 520, 18), 9, false);
     Label2->setAlignment(Qt::AlignCenter);
-    Label3 = etichetta(this, "Label3", impostazione("produttore/web"), QRect(200, 330, 200, 16), 9, false);
+    Label3 = etichetta(this, "Label3", vm::programma::impostazione("produttore/web"), QRect(200, 330, 200, 16), 9, false);
     Label3->setAlignment(Qt::AlignCenter);
-    Label4 = etichetta(this, "Label4", impostazione("produttore/email"), QRect(200, 346, 200, 16), 9, false);
+    Label4 = etichetta(this, "Label4", vm::programma::impostazione("produttore/email"), QRect(200, 346, 200, 16), 9, false);
     Label4->setAlignment(Qt::AlignCenter);
 
     lblVersion = new QLabel(QStringLiteral("Versione"), this);
@@ -72,7 +72,7 @@ frmSplash::frmSplash() {
     Image2 = new QLabel(this);
     Image2->setObjectName("Image2");
     Image2->setGeometry(20, 350, 150, 40);
-    Image2->setPixmap(immagine_aggiornamento(kItaliano));
+    Image2->setPixmap(immagine_aggiornamento(vm::lingua::kItaliano));
     Image2->setCursor(Qt::PointingHandCursor);
     Image2->installEventFilter(this);
 
@@ -100,19 +100,19 @@ frmSplash::frmSplash() {
 
 void frmSplash::Form_Initialize() {
     traduci_finestra(this);
-    if (stato().lingua == kInglese) {
-        sfondo_->setPixmap(immagine_splash(kInglese));
-        Image2->setPixmap(immagine_aggiornamento(kInglese));
+    if (vm::programma::stato().lingua == vm::lingua::kInglese) {
+        sfondo_->setPixmap(immagine_splash(vm::lingua::kInglese));
+        Image2->setPixmap(immagine_aggiornamento(vm::lingua::kInglese));
     }
 }
 
 void frmSplash::Form_Load() {
     Registry::instance().get(QStringLiteral("MDIForm1"));  // loaded hidden; nothing when it exists
-    lblVersion->setText(traduci(QStringLiteral("Versione")) + u' ' + QStringLiteral(VELMAR_VERSIONE));
+    lblVersion->setText(vm::lingua::traduci(QStringLiteral("Versione")) + u' ' + QStringLiteral(VELMAR_VERSIONE));
 }
 
 void frmSplash::Command1_Click() {
-    if (Command1->text() == traduci(QStringLiteral("Entra"))) avvio();
+    if (Command1->text() == vm::lingua::traduci(QStringLiteral("Entra"))) avvio();
     close();
 }
 
@@ -126,8 +126,8 @@ void frmSplash::Timer3_Timer() {
 
 void frmSplash::Image2_Click() {
     // The updater is not one of our programs: when it is there, it takes over and we end.
-    if (!programma_presente(QStringLiteral("vmrupdate"))) return;
-    avvia_programma(QStringLiteral("vmrupdate"));
+    if (!vm::programma::programma_presente(QStringLiteral("vmrupdate"))) return;
+    vm::programma::avvia_programma(QStringLiteral("vmrupdate"));
     termina_programma();
 }
 
@@ -159,7 +159,7 @@ void frmSplash::closeEvent(QCloseEvent* e) {
     QWidget::closeEvent(e);
 }
 
-} // namespace vm::ui
+} // namespace vm::ui::shell
 
-using vm::ui::frmSplash;
+using vm::ui::shell::frmSplash;
 VM_REGISTER_WINDOW(frmSplash);

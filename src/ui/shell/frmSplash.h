@@ -9,7 +9,7 @@ class QLabel;
 class QPushButton;
 class QTimer;
 
-namespace vm::ui {
+namespace vm::ui::shell {
 
 class frmSplash : public QWidget {
     Q_OBJECT
@@ -44,4 +44,4 @@ private:
     QLabel* sfondo_;
 };
 
-} // namespace vm::ui
+} // namespace vm::ui::shell

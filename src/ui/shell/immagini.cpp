@@ -5,7 +5,7 @@
 #include <QRadialGradient>
 #include <cmath>
 
-namespace vm::ui {
+namespace vm::ui::shell {
 namespace {
 
 bool inglese(const QString& lingua) { return lingua == QStringLiteral("inglese"); }
@@ -108,4 +108,4 @@ QPixmap immagine_aggiornamento(const QString& lingua) {
     return pm;
 }
 
-} // namespace vm::ui
+} // namespace vm::ui::shell

@@ -3,11 +3,11 @@
 #include <QPixmap>
 #include <QString>
 
-namespace vm::ui {
+namespace vm::ui::shell {
 
 // The splash picture (600 x 406 pixels) in the language ("italiano" or "inglese").
 QPixmap immagine_splash(const QString& lingua);
 // The updater button's picture.
 QPixmap immagine_aggiornamento(const QString& lingua);
 
-} // namespace vm::ui
+} // namespace vm::ui::shell

@@ -1,14 +1,14 @@
 #include "ui/shell/principale.h"
 #include "ui/shell/MDIForm1.h"
-#include "ui/shell/procedure.h"
-#include "ui/shell/registry.h"
+#include "ui/common/procedure.h"
+#include "ui/common/registry.h"
 #include <QApplication>
 #include <QHash>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMetaObject>
 
-namespace vm::ui {
+namespace vm::ui::shell {
 namespace {
 
 QHash<QString, std::function<void()>>& comandi() {
@@ -99,4 +99,4 @@ std::function<void()> imposta_terminazione(std::function<void()> f) {
     return f;
 }
 
-} // namespace vm::ui
+} // namespace vm::ui::shell

@@ -19,7 +19,7 @@
 class QMdiSubWindow;
 class QWidget;
 
-namespace vm::ui {
+namespace vm::ui::shell {
 
 class MDIForm1;
 
@@ -57,4 +57,4 @@ struct DichiarazioneComando {
 void termina_programma();
 std::function<void()> imposta_terminazione(std::function<void()> f);
 
-} // namespace vm::ui
+} // namespace vm::ui::shell

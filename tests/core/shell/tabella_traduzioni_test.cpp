@@ -1,8 +1,8 @@
 // Every Italian text that the program hands to the translation lookup (or to the message box
 // helper, which translates it) has its row in the source tables data/lang/*.tsv, and the
 // translation table built from them gives each row back.
-#include "core/shell/stato.h"
-#include "core/shell/traduci.h"
+#include "core/programma/stato.h"
+#include "core/translation/traduci.h"
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -77,8 +77,8 @@ QHash<QString, QString> tabelleSorgente() {
             if (linea.trimmed().isEmpty() || linea.startsWith(u'#')) continue;
             const QStringList campi = linea.split(u'\t');
             // The first row of a text holds, as in the built table.
-            if (campi.size() == 2 && !righe.contains(vm::chiave_traduzione(campi[0])))
-                righe.insert(vm::chiave_traduzione(campi[0]), campi[1]);
+            if (campi.size() == 2 && !righe.contains(vm::lingua::chiave_traduzione(campi[0])))
+                righe.insert(vm::lingua::chiave_traduzione(campi[0]), campi[1]);
         }
     }
     return righe;
@@ -90,7 +90,7 @@ TEST(TabellaTraduzioni, EveryTextOfTheProgramHasItsRow) {
     ASSERT_FALSE(testi.isEmpty());
     QStringList mancanti;
     for (const auto& t : testi)
-        if (!righe.contains(vm::chiave_traduzione(t.testo)))
+        if (!righe.contains(vm::lingua::chiave_traduzione(t.testo)))
             mancanti << QStringLiteral("%1: \"%2\"").arg(t.dove, t.testo);
     EXPECT_TRUE(mancanti.isEmpty()) << "No row in data/lang/*.tsv for:\n"
                                     << mancanti.join(u'\n').toStdString();
@@ -99,15 +99,15 @@ TEST(TabellaTraduzioni, EveryTextOfTheProgramHasItsRow) {
 TEST(TabellaTraduzioni, BuiltTableGivesEveryRowBack) {
     const auto righe = tabelleSorgente();
     ASSERT_FALSE(righe.isEmpty());
-    auto& s = vm::stato();
+    auto& s = vm::programma::stato();
     const auto salvato = s;
-    vm::imposta_cartelle(QStringLiteral(VELMAR_PROGRAM_DIR));
+    vm::programma::imposta_cartelle(QStringLiteral(VELMAR_PROGRAM_DIR));
     s.lingua = QStringLiteral("inglese");
-    vm::azzera_traduzioni();
+    vm::lingua::azzera_traduzioni();
     for (auto it = righe.cbegin(); it != righe.cend(); ++it)
-        EXPECT_EQ(vm::traduci(it.key()), it.value()) << it.key().toStdString();
+        EXPECT_EQ(vm::lingua::traduci(it.key()), it.value()) << it.key().toStdString();
     s = salvato;
-    vm::azzera_traduzioni();
+    vm::lingua::azzera_traduzioni();
 }
 
 } // namespace

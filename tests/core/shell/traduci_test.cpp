@@ -1,7 +1,7 @@
 #include "core/db/database.h"
-#include "core/shell/lingua.h"
-#include "core/shell/stato.h"
-#include "core/shell/traduci.h"
+#include "core/translation/lingua.h"
+#include "core/programma/stato.h"
+#include "core/translation/traduci.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -13,10 +13,10 @@ class Traduci : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        vm::imposta_cartelle(dir.path());
-        vm::stato().lingua = vm::kInglese;
-        vm::stato().lingua_origine = vm::kItaliano;
-        vm::azzera_traduzioni();
+        vm::programma::imposta_cartelle(dir.path());
+        vm::programma::stato().lingua = vm::lingua::kInglese;
+        vm::programma::stato().lingua_origine = vm::lingua::kItaliano;
+        vm::lingua::azzera_traduzioni();
         scrivi({{"Entra", "Enter"},
                 {"Impossibile effettuare l`aggiornamento.", "Unable to update."},
                 {"Analizzare", "Analyse"},
@@ -25,7 +25,7 @@ protected:
                 {"  Doppio ", "First"},
                 {"doppio", "Second"}});
     }
-    void TearDown() override { vm::azzera_traduzioni(); }
+    void TearDown() override { vm::lingua::azzera_traduzioni(); }
 
     void scrivi(const QList<std::pair<QString, QVariant>>& righe) {
         const auto file = std::filesystem::path(dir.path().toStdString()) / "lang.mdb";
@@ -51,43 +51,43 @@ TEST_F(Traduci, MatchesTheNormalisedTextExactly) {
         {"Vuoto", ""},                                                 // empty target column
         {"Doppio", "First"},                                           // first row wins
     };
-    for (const auto& c : casi) EXPECT_EQ(vm::traduci(c.testo), c.atteso) << c.testo.toStdString();
+    for (const auto& c : casi) EXPECT_EQ(vm::lingua::traduci(c.testo), c.atteso) << c.testo.toStdString();
 }
 
 TEST_F(Traduci, ItalianGivesTheStoredItalianText) {
-    vm::stato().lingua = vm::kItaliano;
-    EXPECT_EQ(vm::traduci(" entra"), "Entra");
-    EXPECT_EQ(vm::traduci("impossibile effettuare l'aggiornamento."), "Impossibile effettuare l`aggiornamento.");
+    vm::programma::stato().lingua = vm::lingua::kItaliano;
+    EXPECT_EQ(vm::lingua::traduci(" entra"), "Entra");
+    EXPECT_EQ(vm::lingua::traduci("impossibile effettuare l'aggiornamento."), "Impossibile effettuare l`aggiornamento.");
 }
 
 TEST_F(Traduci, ReadsTheTableOncePerLanguage) {
-    EXPECT_EQ(vm::traduci("Entra"), "Enter");
+    EXPECT_EQ(vm::lingua::traduci("Entra"), "Enter");
     scrivi({{"Entra", "Come in"}});
-    EXPECT_EQ(vm::traduci("Entra"), "Enter");  // still the table read before
-    vm::stato().lingua = vm::kItaliano;
-    EXPECT_EQ(vm::traduci("Entra"), "Entra");
-    vm::stato().lingua = vm::kInglese;
-    EXPECT_EQ(vm::traduci("Entra"), "Come in");  // read again after the change of language
+    EXPECT_EQ(vm::lingua::traduci("Entra"), "Enter");  // still the table read before
+    vm::programma::stato().lingua = vm::lingua::kItaliano;
+    EXPECT_EQ(vm::lingua::traduci("Entra"), "Entra");
+    vm::programma::stato().lingua = vm::lingua::kInglese;
+    EXPECT_EQ(vm::lingua::traduci("Entra"), "Come in");  // read again after the change of language
 }
 
 TEST_F(Traduci, UnknownLanguageOrMissingTableLeavesTextsAsWritten) {
-    vm::stato().lingua = "inglese\" FROM x; --";
-    EXPECT_EQ(vm::traduci("Entra"), "Entra");
-    vm::stato().lingua = vm::kInglese;
+    vm::programma::stato().lingua = "inglese\" FROM x; --";
+    EXPECT_EQ(vm::lingua::traduci("Entra"), "Entra");
+    vm::programma::stato().lingua = vm::lingua::kInglese;
     std::filesystem::remove(std::filesystem::path(dir.path().toStdString()) / "lang.mdb");
-    vm::azzera_traduzioni();
-    EXPECT_EQ(vm::traduci("Entra"), "Entra");
+    vm::lingua::azzera_traduzioni();
+    EXPECT_EQ(vm::lingua::traduci("Entra"), "Entra");
     QFile rotto(dir.filePath("lang.mdb"));
     ASSERT_TRUE(rotto.open(QIODevice::WriteOnly));
     rotto.write("not a database");
     rotto.close();
-    vm::azzera_traduzioni();
-    EXPECT_EQ(vm::traduci("Entra"), "Entra");
+    vm::lingua::azzera_traduzioni();
+    EXPECT_EQ(vm::lingua::traduci("Entra"), "Entra");
 }
 
 class Lingua : public ::testing::Test {
 protected:
-    void SetUp() override { vm::imposta_cartelle(dir.path()); }
+    void SetUp() override { vm::programma::imposta_cartelle(dir.path()); }
     QByteArray contenuto() {
         QFile f(dir.filePath("lang"));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -101,36 +101,36 @@ protected:
 };
 
 TEST_F(Lingua, MissingFileIsCreatedItalian) {
-    vm::stato().lingua = vm::kInglese;
-    vm::carica_lingua();
-    EXPECT_EQ(vm::stato().lingua, vm::kItaliano);
-    EXPECT_EQ(vm::stato().lingua_origine, vm::kItaliano);
+    vm::programma::stato().lingua = vm::lingua::kInglese;
+    vm::lingua::carica_lingua();
+    EXPECT_EQ(vm::programma::stato().lingua, vm::lingua::kItaliano);
+    EXPECT_EQ(vm::programma::stato().lingua_origine, vm::lingua::kItaliano);
     EXPECT_EQ(contenuto(), "\"italiano\"\r\n");
 }
 
 TEST_F(Lingua, FileIsReadAndAnUnknownLanguageMeansItalian) {
     const QList<std::pair<QByteArray, QString>> casi = {
-        {"\"inglese\"\r\n", vm::kInglese}, {"\"italiano\"\r\n", vm::kItaliano},
-        {"\"francese\"\r\n", vm::kItaliano}, {"", vm::kItaliano}};
+        {"\"inglese\"\r\n", vm::lingua::kInglese}, {"\"italiano\"\r\n", vm::lingua::kItaliano},
+        {"\"francese\"\r\n", vm::lingua::kItaliano}, {"", vm::lingua::kItaliano}};
     for (const auto& [file, lingua] : casi) {
         scrivi(file);
-        vm::carica_lingua();
-        EXPECT_EQ(vm::stato().lingua, lingua) << file.toStdString();
-        EXPECT_EQ(vm::stato().lingua_origine, vm::kItaliano);
+        vm::lingua::carica_lingua();
+        EXPECT_EQ(vm::programma::stato().lingua, lingua) << file.toStdString();
+        EXPECT_EQ(vm::programma::stato().lingua_origine, vm::lingua::kItaliano);
         EXPECT_EQ(contenuto(), file);  // never rewritten at start
     }
 }
 
 TEST_F(Lingua, ChangeMovesTheOldLanguageToTheOriginAndRewritesTheFile) {
-    vm::carica_lingua();
-    EXPECT_TRUE(vm::cambia_lingua(vm::kInglese));
-    EXPECT_EQ(vm::stato().lingua, vm::kInglese);
-    EXPECT_EQ(vm::stato().lingua_origine, vm::kItaliano);
+    vm::lingua::carica_lingua();
+    EXPECT_TRUE(vm::lingua::cambia_lingua(vm::lingua::kInglese));
+    EXPECT_EQ(vm::programma::stato().lingua, vm::lingua::kInglese);
+    EXPECT_EQ(vm::programma::stato().lingua_origine, vm::lingua::kItaliano);
     EXPECT_EQ(contenuto(), "\"inglese\"\r\n");
-    EXPECT_TRUE(vm::cambia_lingua(vm::kItaliano));
-    EXPECT_EQ(vm::stato().lingua_origine, vm::kInglese);
+    EXPECT_TRUE(vm::lingua::cambia_lingua(vm::lingua::kItaliano));
+    EXPECT_EQ(vm::programma::stato().lingua_origine, vm::lingua::kInglese);
     EXPECT_EQ(contenuto(), "\"italiano\"\r\n");
-    EXPECT_EQ(vm::leggi_file_lingua(vm::file_lingua()), vm::kItaliano);
+    EXPECT_EQ(vm::lingua::leggi_file_lingua(vm::lingua::file_lingua()), vm::lingua::kItaliano);
 }
 
 } // namespace

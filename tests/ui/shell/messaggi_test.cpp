@@ -1,5 +1,5 @@
 #include "programma.h"
-#include "core/shell/stato.h"
+#include "core/programma/stato.h"
 #include <QAbstractButton>
 
 namespace {
@@ -7,7 +7,7 @@ namespace {
 using Messaggi = ProgrammaDiProva;
 
 TEST_F(Messaggi, ButtonsAreLabelledInTheInterfaceLanguage) {
-    vm::imposta_cartelle(dir.path());
+    vm::programma::imposta_cartelle(dir.path());
     const vm::ui::Messaggio m{"Salvare?", "Velmora Zentar", QMessageBox::Question,
                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel | QMessageBox::Ok};
     struct Caso {
@@ -17,7 +17,7 @@ TEST_F(Messaggi, ButtonsAreLabelledInTheInterfaceLanguage) {
     for (const Caso& c : {Caso{"italiano", {"Sì", "No", "Annulla", "OK"}},
                           Caso{"inglese", {"Yes", "No", "Cancel", "OK"}}}) {
         SCOPED_TRACE(c.lingua);
-        vm::stato().lingua = c.lingua;
+        vm::programma::stato().lingua = c.lingua;
         const auto box = vm::ui::finestra_messaggio(m);
         const QMessageBox::StandardButton pulsanti[] = {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel,
                                                         QMessageBox::Ok};

@@ -1,13 +1,13 @@
 #include "programma.h"
 #include "core/db/database.h"
-#include "core/shell/stato.h"
-#include "core/shell/traduci.h"
+#include "core/programma/stato.h"
+#include "core/translation/traduci.h"
 #include "ui/shell/MDIForm1.h"
 #include "ui/shell/avvio.h"
 #include "ui/shell/frmSplash.h"
 #include "ui/shell/principale.h"
-#include "ui/shell/registry.h"
-#include "ui/shell/traduzione_finestra.h"
+#include "ui/common/registry.h"
+#include "ui/common/traduzione_finestra.h"
 #include <QAction>
 #include <QLabel>
 #include <QMdiArea>
@@ -18,8 +18,8 @@
 #include <QTest>
 #include <QTimer>
 
-using vm::ui::frmSplash;
-using vm::ui::MDIForm1;
+using vm::ui::shell::frmSplash;
+using vm::ui::shell::MDIForm1;
 using vm::ui::Registry;
 
 namespace {
@@ -45,12 +45,12 @@ class Principale : public ProgrammaDiProva {
 protected:
     // Program start, then the user enters with the splash window's button.
     MDIForm1* entra() {
-        vm::ui::avvia_programma_principale(dir.path());
+        vm::ui::shell::avvia_programma_principale(dir.path());
         auto* s = Registry::instance().find<frmSplash>("frmSplash");
         if (!s) return nullptr;
         QTest::mouseClick(s->Command1, Qt::LeftButton);
         smaltisci();
-        return vm::ui::principale();
+        return vm::ui::shell::principale();
     }
     static QStringList nomi(const QList<QAction*>& azioni) {
         QStringList l;
@@ -61,7 +61,7 @@ protected:
 };
 
 TEST_F(Principale, StartShowsTheSplashThenTheMainWindowWithItsMenus) {
-    vm::ui::avvia_programma_principale(dir.path());
+    vm::ui::shell::avvia_programma_principale(dir.path());
     EXPECT_EQ(leggi("lang"), "\"italiano\"\r\n");
     auto* s = Registry::instance().find<frmSplash>("frmSplash");
     ASSERT_NE(s, nullptr);
@@ -70,7 +70,7 @@ TEST_F(Principale, StartShowsTheSplashThenTheMainWindowWithItsMenus) {
     EXPECT_EQ(s->lblVersion->text(), "Versione " VELMAR_VERSIONE_PROVA);
     EXPECT_TRUE(s->Timer2->isActive());
     EXPECT_EQ(s->Timer2->interval(), 25000);
-    auto* m = vm::ui::principale();
+    auto* m = vm::ui::shell::principale();
     ASSERT_NE(m, nullptr);  // loaded by the splash, still hidden
     EXPECT_FALSE(m->isVisible());
     EXPECT_TRUE(m->Timer1->isActive());
@@ -78,7 +78,7 @@ TEST_F(Principale, StartShowsTheSplashThenTheMainWindowWithItsMenus) {
     QTest::mouseClick(s->Command1, Qt::LeftButton);
     smaltisci();
     EXPECT_FALSE(vm::ui::form_caricata("frmSplash"));
-    ASSERT_EQ(vm::ui::principale(), m);
+    ASSERT_EQ(vm::ui::shell::principale(), m);
     EXPECT_TRUE(m->isVisible());
     EXPECT_EQ(m->windowTitle(), "Velmora Zentar 2012");
     EXPECT_TRUE(QDir(file("sistemi")).exists());
@@ -148,15 +148,15 @@ TEST_F(Principale, EnteringRebuildsTheArchiveListsFromTheArchives) {
 
 TEST_F(Principale, AnyKeyOrTheTimerEntersToo) {
     for (int modo = 0; modo < 2; ++modo) {
-        vm::ui::avvia_programma_principale(dir.path());
+        vm::ui::shell::avvia_programma_principale(dir.path());
         auto* s = Registry::instance().find<frmSplash>("frmSplash");
         ASSERT_NE(s, nullptr);
         if (modo == 0) QTest::keyClick(s->Command1, Qt::Key_A);
         else s->Timer2_Timer();
         smaltisci();
         EXPECT_FALSE(vm::ui::form_caricata("frmSplash"));
-        ASSERT_NE(vm::ui::principale(), nullptr);
-        EXPECT_TRUE(vm::ui::principale()->isVisible());
+        ASSERT_NE(vm::ui::shell::principale(), nullptr);
+        EXPECT_TRUE(vm::ui::shell::principale()->isVisible());
         Registry::instance().unload("MDIForm1");
         smaltisci();
     }
@@ -189,7 +189,7 @@ TEST_F(Principale, EnglishSwitchesEveryCaptionAndBack) {
 
     m->voce("mnuInglese")->trigger();
     EXPECT_EQ(leggi("lang"), "\"inglese\"\r\n");
-    EXPECT_EQ(vm::stato().lingua_origine, "italiano");
+    EXPECT_EQ(vm::programma::stato().lingua_origine, "italiano");
     EXPECT_TRUE(m->voce("mnuInglese")->isChecked());
     EXPECT_FALSE(m->voce("mnuItaliano")->isChecked());
     EXPECT_EQ(m->windowTitle(), "Velmora Zentar 2012");
@@ -199,7 +199,7 @@ TEST_F(Principale, EnglishSwitchesEveryCaptionAndBack) {
     EXPECT_FALSE(m->voce("mnuprimoutilizzo")->isVisible());
     for (QAction* a : m->voci()) {
         if (a->objectName() == "mnulink") continue;  // the maker's name, a setting
-        EXPECT_TRUE(vm::traduzione_presente(vm::ui::testo_design(a))) << a->objectName().toStdString();
+        EXPECT_TRUE(vm::lingua::traduzione_presente(vm::ui::testo_design(a))) << a->objectName().toStdString();
         if (a->objectName() != "mnufile") {
             EXPECT_NE(a->text(), italiano[a]) << a->objectName().toStdString();
         }
@@ -207,7 +207,7 @@ TEST_F(Principale, EnglishSwitchesEveryCaptionAndBack) {
 
     m->voce("mnuItaliano")->trigger();
     EXPECT_EQ(leggi("lang"), "\"italiano\"\r\n");
-    EXPECT_EQ(vm::stato().lingua_origine, "inglese");
+    EXPECT_EQ(vm::programma::stato().lingua_origine, "inglese");
     for (QAction* a : m->voci()) EXPECT_EQ(a->text(), italiano[a]) << a->objectName().toStdString();
     EXPECT_TRUE(m->voce("mnuprimoutilizzo")->isVisible());
 }
@@ -217,17 +217,17 @@ TEST_F(Principale, StartsInEnglishFromTheLanguageFile) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("\"inglese\"\r\n");
     f.close();
-    vm::ui::avvia_programma_principale(dir.path());
+    vm::ui::shell::avvia_programma_principale(dir.path());
     auto* s = Registry::instance().find<frmSplash>("frmSplash");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->Command1->text(), "Enter");
     EXPECT_EQ(s->lblVersion->text(), "Version " VELMAR_VERSIONE_PROVA);
     QTest::mouseClick(s->Command1, Qt::LeftButton);
     smaltisci();
-    MDIForm1* m = vm::ui::principale();
+    MDIForm1* m = vm::ui::shell::principale();
     ASSERT_NE(m, nullptr);
     EXPECT_TRUE(m->isVisible());
-    EXPECT_EQ(vm::stato().lingua_origine, "italiano");
+    EXPECT_EQ(vm::programma::stato().lingua_origine, "italiano");
     EXPECT_EQ(m->voce("mnufile")->text(), "    &File    ");
     EXPECT_EQ(m->voce("mnu_velmora")->text(), "    &Betting Management    ");
     EXPECT_TRUE(m->voce("mnuInglese")->isChecked());
@@ -258,7 +258,7 @@ TEST_F(Principale, ItemsOpenOnlyWindowsThatExist) {
     // programs of the program folder: not there, so their items are off
     EXPECT_FALSE(m->voce("mnuqorv")->isEnabled());
     EXPECT_FALSE(m->voce("mnugiudalinea")->isEnabled());
-    EXPECT_EQ(m->voce("mnuaggiorna")->isEnabled(), vm::ui::comando_dichiarato("mnuaggiorna_Click"));
+    EXPECT_EQ(m->voce("mnuaggiorna")->isEnabled(), vm::ui::shell::comando_dichiarato("mnuaggiorna_Click"));
     for (const char* v : {"mnuItaliano", "mnuInglese", "mnuesci", "mnuinfo", "mnulink", "mnuprimoutilizzo",
                           "mnuNotificaAggiornamenti", "RisultatiTempoReale"})
         EXPECT_TRUE(m->voce(v)->isEnabled()) << v;
@@ -268,9 +268,9 @@ TEST_F(Principale, ChildWindowsLiveInTheWorkspace) {
     MDIForm1* m = entra();
     ASSERT_NE(m, nullptr);
     Registry::instance().declare("frmprova_shell", [] { return new frmprova_shell; });
-    QWidget* w = vm::ui::mostra_figlia("frmprova_shell");
+    QWidget* w = vm::ui::shell::mostra_figlia("frmprova_shell");
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(vm::ui::mostra_figlia("frmprova_shell"), w);
+    EXPECT_EQ(vm::ui::shell::mostra_figlia("frmprova_shell"), w);
     ASSERT_EQ(m->area()->subWindowList().size(), 1);
     EXPECT_EQ(m->area()->subWindowList().first()->widget(), w);
     EXPECT_TRUE(w->isVisible());
@@ -281,11 +281,11 @@ TEST_F(Principale, ChildWindowsLiveInTheWorkspace) {
     smaltisci();
     EXPECT_FALSE(vm::ui::form_caricata("frmprova_shell"));
     EXPECT_TRUE(m->area()->subWindowList().isEmpty());
-    vm::ui::mostra_figlia("frmprova_shell");
+    vm::ui::shell::mostra_figlia("frmprova_shell");
     Registry::instance().unload("frmprova_shell");
     smaltisci();
     EXPECT_TRUE(m->area()->subWindowList().isEmpty());
-    EXPECT_EQ(vm::ui::mostra_figlia("sconosciuta"), nullptr);
+    EXPECT_EQ(vm::ui::shell::mostra_figlia("sconosciuta"), nullptr);
 }
 
 TEST_F(Principale, ChampionshipArchiveOpensFromItsTwoItems) {
@@ -295,7 +295,7 @@ TEST_F(Principale, ChampionshipArchiveOpensFromItsTwoItems) {
     m->voce("mnucampionato_seleziona")->trigger();
     QPointer<QWidget> lista = Registry::instance().find("frmcampionati");
     ASSERT_NE(lista, nullptr);
-    EXPECT_NE(vm::ui::cornice(lista), nullptr);  // a child of the main window
+    EXPECT_NE(vm::ui::shell::cornice(lista), nullptr);  // a child of the main window
     EXPECT_FALSE(m->voce("mnuarchivi")->isEnabled());
     m->voce("mnuarchivi")->setEnabled(true);
     m->voce("mnucampionato_crea")->trigger();
@@ -313,11 +313,11 @@ TEST_F(Principale, ChampionshipArchiveOpensFromItsTwoItems) {
 TEST_F(Principale, WorkingWindowsDisableThreeMenus) {
     MDIForm1* m = entra();
     ASSERT_NE(m, nullptr);
-    vm::ui::disabilita_menu();
+    vm::ui::shell::disabilita_menu();
     for (const char* v : {"mnufile", "mnuarchivi", "mnu_velmora"}) EXPECT_FALSE(m->voce(v)->isEnabled()) << v;
     for (const char* v : {"mnuguida", "mnupronostici", "RisultatiTempoReale"}) EXPECT_TRUE(m->voce(v)->isEnabled()) << v;
-    vm::ui::disabilita_menu();
-    vm::ui::abilita_menu();  // not counted: one call enables them again
+    vm::ui::shell::disabilita_menu();
+    vm::ui::shell::abilita_menu();  // not counted: one call enables them again
     for (const char* v : {"mnufile", "mnuarchivi", "mnu_velmora"}) EXPECT_TRUE(m->voce(v)->isEnabled()) << v;
 }
 
@@ -385,7 +385,7 @@ TEST_F(Principale, EsciClosesTheWorkingWindowsAndEndsTheProgram) {
     MDIForm1* m = entra();
     ASSERT_NE(m, nullptr);
     Registry::instance().declare("frmprova_shell", [] { return new frmprova_shell; });
-    vm::ui::mostra_figlia("frmprova_shell");
+    vm::ui::shell::mostra_figlia("frmprova_shell");
     m->voce("mnuesci")->trigger();
     smaltisci();
     EXPECT_EQ(terminazioni, 1);
@@ -394,8 +394,8 @@ TEST_F(Principale, EsciClosesTheWorkingWindowsAndEndsTheProgram) {
 }
 
 TEST_F(Principale, MessageBoxesCarryTheProgramTitleAndTranslatedText) {
-    vm::ui::avvia_programma_principale(dir.path());
-    vm::stato().lingua = "inglese";
+    vm::ui::shell::avvia_programma_principale(dir.path());
+    vm::programma::stato().lingua = "inglese";
     EXPECT_EQ(vm::ui::msgbox("Entra"), QMessageBox::Yes);
     EXPECT_TRUE(vm::ui::domanda("Esci", vm::ui::TitoloMessaggio::Programma));
     vm::ui::msgbox("Testo senza riga", QMessageBox::Warning, QMessageBox::Ok, vm::ui::TitoloMessaggio::Nessuno);

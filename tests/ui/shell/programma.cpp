@@ -1,8 +1,8 @@
 #include "programma.h"
-#include "core/shell/stato.h"
-#include "core/shell/traduci.h"
+#include "core/programma/stato.h"
+#include "core/translation/traduci.h"
 #include "ui/shell/principale.h"
-#include "ui/shell/registry.h"
+#include "ui/common/registry.h"
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -13,9 +13,9 @@ void ProgrammaDiProva::SetUp() {
     for (const char* f : {"lang.mdb", "velmar.ini"})
         ASSERT_TRUE(QFile::copy(QStringLiteral(VELMAR_PROGRAM_DIR "/") + f, dir.filePath(f))) << f;
     QDir(dir.path()).mkdir("archivi");
-    vm::stato() = vm::StatoProgramma{};
-    vm::azzera_traduzioni();
-    vm::ui::imposta_terminazione([this] { ++terminazioni; });
+    vm::programma::stato() = vm::programma::StatoProgramma{};
+    vm::lingua::azzera_traduzioni();
+    vm::ui::shell::imposta_terminazione([this] { ++terminazioni; });
     for (const char* s : {"http", "https"}) QDesktopServices::setUrlHandler(s, &pagine, "apri");
 }
 
@@ -25,8 +25,8 @@ void ProgrammaDiProva::TearDown() {
     r.unload(QStringLiteral("frmSplash"));
     smaltisci();
     for (const char* s : {"http", "https"}) QDesktopServices::unsetUrlHandler(s);
-    vm::ui::imposta_terminazione({});
-    vm::azzera_traduzioni();
+    vm::ui::shell::imposta_terminazione({});
+    vm::lingua::azzera_traduzioni();
 }
 
 void ProgrammaDiProva::smaltisci() {

@@ -2,7 +2,7 @@
 // A program folder for window tests of the main program: the built translation table and
 // settings, an archives folder; the program's end and the opened pages are recorded instead of
 // happening, and message boxes are answered automatically.
-#include "ui/shell/messaggi.h"
+#include "ui/common/messaggi.h"
 #include <QObject>
 #include <QTemporaryDir>
 #include <QUrl>

@@ -1,6 +1,6 @@
 #include "programma.h"
-#include "core/shell/stato.h"
-#include "ui/shell/traduzione_finestra.h"
+#include "core/programma/stato.h"
+#include "ui/common/traduzione_finestra.h"
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,7 +12,7 @@ namespace {
 using TraduzioneFinestra = ProgrammaDiProva;
 
 TEST_F(TraduzioneFinestra, DesignTextsAreTranslatedFromItalianAgainAndAgain) {
-    vm::imposta_cartelle(dir.path());
+    vm::programma::imposta_cartelle(dir.path());
     QWidget w;
     w.setWindowTitle("Pronostici");
     auto* l = new QLabel("Versione", &w);
@@ -23,7 +23,7 @@ TEST_F(TraduzioneFinestra, DesignTextsAreTranslatedFromItalianAgainAndAgain) {
     auto* t = new QTabWidget(&w);
     t->addTab(new QWidget, "Esci");
 
-    vm::stato().lingua = "inglese";
+    vm::programma::stato().lingua = "inglese";
     vm::ui::traduci_finestra(&w);
     EXPECT_EQ(w.windowTitle(), "Predictions");
     EXPECT_EQ(l->text(), "Version");
@@ -34,7 +34,7 @@ TEST_F(TraduzioneFinestra, DesignTextsAreTranslatedFromItalianAgainAndAgain) {
     EXPECT_EQ(t->tabText(0), "Exit");
     EXPECT_EQ(vm::ui::testo_design(b), "Entra");
 
-    vm::stato().lingua = "italiano";
+    vm::programma::stato().lingua = "italiano";
     vm::ui::traduci_finestra(&w);
     EXPECT_EQ(b->text(), "Entra");
     EXPECT_EQ(g->title(), "Lingua");

@@ -1,12 +1,12 @@
 #include "programma.h"
 
-#include "core/shell/stato.h"
+#include "core/programma/stato.h"
 #include "ui/common/flexgrid.h"
 #include "ui/common/grprogress.h"
 #include "ui/shell/form_ProgressBar.h"
 #include "ui/shell/frmCasaFuoricasa.h"
 #include "ui/shell/frmRisultatiTempoReale.h"
-#include "ui/shell/registry.h"
+#include "ui/common/registry.h"
 
 #include <QFile>
 #include <QLabel>
@@ -15,13 +15,14 @@
 #include <QTextBrowser>
 
 using namespace vm::ui;
+using namespace vm::ui::shell;
 
 namespace {
 class Viste : public ProgrammaDiProva {
 protected:
     void SetUp() override {
         ProgrammaDiProva::SetUp();
-        vm::imposta_cartelle(dir.path());
+        vm::programma::imposta_cartelle(dir.path());
     }
     void TearDown() override {
         for (const char* f : {"form_ProgressBar", "frmCasaFuoricasa", "frmRisultatiTempoReale"})
@@ -32,7 +33,7 @@ protected:
 } // namespace
 
 TEST_F(Viste, InEnglishTheTextsAreTranslatedButTheBarMessagesStayItalian) {
-    vm::stato().lingua = "inglese";
+    vm::programma::stato().lingua = "inglese";
     form_ProgressBar* busy = form_ProgressBar::mostra();
     ASSERT_NE(busy, nullptr);
     EXPECT_EQ(busy->findChild<QLabel*>("Label52")->text(), "Processing data, please wait...");

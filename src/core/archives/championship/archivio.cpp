@@ -8,7 +8,7 @@
 
 namespace fs = std::filesystem;
 
-namespace vm {
+namespace vm::campionato {
 
 ErroreArchivio::ErroreArchivio(const QString& testo, const QString& dettaglio)
     : std::runtime_error((dettaglio.isEmpty() ? testo : testo + ": " + dettaglio).toStdString()),
@@ -130,4 +130,4 @@ bool aggiungi_colonne_date(db::Database& db) {
     return k > 0;
 }
 
-} // namespace vm
+} // namespace vm::campionato

@@ -11,7 +11,7 @@
 
 namespace vm::db { class Database; }
 
-namespace vm {
+namespace vm::campionato {
 
 // A step on a season archive that failed; the message is the program's own Italian text, to be
 // passed through traduci, followed by ": " and the detail when there is one.
@@ -101,4 +101,4 @@ int colonne_data_per(int ultima_c);
 // Appends d1..dK after the last column when the table has none yet; true when it added them.
 bool aggiungi_colonne_date(db::Database& db);
 
-} // namespace vm
+} // namespace vm::campionato

@@ -6,7 +6,7 @@
 #include <QHash>
 #include <algorithm>
 
-namespace vm {
+namespace vm::campionato {
 
 namespace {
 
@@ -135,4 +135,4 @@ QList<RigaClassifica> aggiorna_classifica(db::Database& db, int squadre) {
     return righe;
 }
 
-} // namespace vm
+} // namespace vm::campionato

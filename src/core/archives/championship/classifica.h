@@ -10,7 +10,7 @@
 
 namespace vm::db { class Database; }
 
-namespace vm {
+namespace vm::campionato {
 
 enum Contatore {
     Punti = 1, Giocate, Vinte, Pareggiate, Perse, Fatti, Subiti,
@@ -51,4 +51,4 @@ void ricostruisci_squadre(db::Database& db, int squadre);
 // Computes, orders and stores the standings; returns them in order.
 QList<RigaClassifica> aggiorna_classifica(db::Database& db, int squadre);
 
-} // namespace vm
+} // namespace vm::campionato

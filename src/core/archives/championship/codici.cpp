@@ -1,6 +1,6 @@
 #include "core/archives/championship/codici.h"
 
-namespace vm {
+namespace vm::campionato {
 
 const std::array<CodiceCampionato, numero_codici_campionato>& codici_campionato() {
     static const std::array<CodiceCampionato, numero_codici_campionato> tabella{{
@@ -105,4 +105,4 @@ QString format_squadra(const QString& nome) {
     return t;
 }
 
-} // namespace vm
+} // namespace vm::campionato

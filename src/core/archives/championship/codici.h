@@ -5,7 +5,7 @@
 #include <QString>
 #include <array>
 
-namespace vm {
+namespace vm::campionato {
 
 struct CodiceCampionato {
     const char* codice;       // "A", "UK1", ... as stored in desc.serie
@@ -31,4 +31,4 @@ QString sigla_nazione3(const QString& sigla);           // short label -> code
 // A name of blanks only cannot be capitalised and comes back unchanged.
 QString format_squadra(const QString& nome);
 
-} // namespace vm
+} // namespace vm::campionato

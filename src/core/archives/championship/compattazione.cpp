@@ -5,7 +5,7 @@
 
 namespace fs = std::filesystem;
 
-namespace vm {
+namespace vm::campionato {
 
 void compatta_archivio(const fs::path& cartella, const QString& nome) {
     const fs::path file = percorso_archivio(cartella, nome);
@@ -31,4 +31,4 @@ void compatta_archivio(const fs::path& cartella, const QString& nome) {
     }
 }
 
-} // namespace vm
+} // namespace vm::campionato

@@ -4,7 +4,7 @@
 #include <QString>
 #include <filesystem>
 
-namespace vm {
+namespace vm::campionato {
 
 inline constexpr const char* nome_db_compattazione = "dbtmp.mdb";
 
@@ -13,4 +13,4 @@ inline constexpr const char* nome_db_compattazione = "dbtmp.mdb";
 // in place; the archive is then left as it was and the scratch copy removed.
 void compatta_archivio(const std::filesystem::path& cartella, const QString& nome);
 
-} // namespace vm
+} // namespace vm::campionato

@@ -2,7 +2,7 @@
 
 #include "core/db/database.h"
 
-namespace vm {
+namespace vm::campionato {
 
 void crea_drawtc(const std::filesystem::path& file) {
     auto db = db::Database::create(file);
@@ -34,4 +34,4 @@ void aggiungi_nomi_squadre(db::Database& drawtc, const QStringList& nomi) {
     t.commit();
 }
 
-} // namespace vm
+} // namespace vm::campionato

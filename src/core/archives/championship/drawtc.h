@@ -7,7 +7,7 @@
 
 namespace vm::db { class Database; }
 
-namespace vm {
+namespace vm::campionato {
 
 inline constexpr const char* nome_drawtc = "drawtc.mdb";
 
@@ -21,4 +21,4 @@ QString completa_squadra(db::Database& drawtc, const QString& inizio);
 // Adds each trimmed, non-empty name that the table lacks (compared without regard to case).
 void aggiungi_nomi_squadre(db::Database& drawtc, const QStringList& nomi);
 
-} // namespace vm
+} // namespace vm::campionato

@@ -2,7 +2,7 @@
 
 #include "core/text/seqtext.h"
 
-namespace vm {
+namespace vm::campionato {
 
 namespace {
 QString testo(const QVariant& v) {
@@ -37,4 +37,4 @@ std::optional<RigaElenco> cerca_riga(const std::filesystem::path& file, const QS
     return std::nullopt;
 }
 
-} // namespace vm
+} // namespace vm::campionato

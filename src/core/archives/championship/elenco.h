@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <optional>
 
-namespace vm {
+namespace vm::campionato {
 
 // riga_list_day: one line of a championship list file, its five values as texts.
 struct RigaElenco {
@@ -28,4 +28,4 @@ std::optional<RigaElenco> cerca_riga(const std::filesystem::path& file, const QS
 inline constexpr const char* nome_list_dat = "list.dat";
 inline constexpr const char* nome_list_day = "list_day.dat";
 
-} // namespace vm
+} // namespace vm::campionato

@@ -7,7 +7,7 @@
 
 #include <QHash>
 
-namespace vm {
+namespace vm::campionato {
 
 namespace {
 
@@ -108,4 +108,4 @@ EsitoSalvataggio salva_giornata(db::Database& db, int giornata, int n, GiornataT
     return {};
 }
 
-} // namespace vm
+} // namespace vm::campionato

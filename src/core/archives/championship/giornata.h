@@ -8,7 +8,7 @@
 
 namespace vm::db { class Database; }
 
-namespace vm {
+namespace vm::campionato {
 
 struct GiornataTesti {
     std::array<QString, 31> squadre;   // txtsquadre(1..30)
@@ -46,4 +46,4 @@ EsitoSalvataggio salva_giornata(db::Database& db, int giornata, int n, GiornataT
 // Team and goal cells saved empty hold a single blank.
 inline QString valore_cella(const QString& testo) { return testo.isEmpty() ? QStringLiteral(" ") : testo; }
 
-} // namespace vm
+} // namespace vm::campionato

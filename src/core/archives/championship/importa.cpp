@@ -14,7 +14,7 @@
 
 namespace fs = std::filesystem;
 
-namespace vm {
+namespace vm::campionato {
 
 namespace {
 
@@ -224,4 +224,4 @@ QString importa_stagione(const fs::path& cartella, const fs::path& csv, db::Data
     return nome;
 }
 
-} // namespace vm
+} // namespace vm::campionato

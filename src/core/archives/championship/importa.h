@@ -13,7 +13,7 @@
 
 namespace vm::db { class Database; }
 
-namespace vm {
+namespace vm::campionato {
 
 struct PartitaCsv {
     QDate data;
@@ -54,4 +54,4 @@ QString importa_stagione(const std::filesystem::path& cartella, const std::files
 // Series and season of the archive files in `cartella` (file name -> "serie|stagione").
 QHash<QString, QString> stagioni_in_archivio(const std::filesystem::path& cartella);
 
-} // namespace vm
+} // namespace vm::campionato

@@ -4,19 +4,19 @@
 #include "core/archives/championship/codici.h"
 #include "core/archives/championship/compattazione.h"
 #include "core/archives/championship/drawtc.h"
-#include "core/shell/liste.h"
-#include "core/shell/stato.h"
-#include "core/shell/traduci.h"
+#include "core/archives/liste.h"
+#include "core/programma/stato.h"
+#include "core/translation/traduci.h"
 #include "core/text/formats.h"
 #include "core/text/seqtext.h"
 #include "ui/common/attesa.h"
 #include "ui/common/flexgrid.h"
 #include "ui/shell/MDIForm1.h"
-#include "ui/shell/messaggi.h"
+#include "ui/common/messaggi.h"
 #include "ui/shell/principale.h"
-#include "ui/shell/procedure.h"
-#include "ui/shell/registry.h"
-#include "ui/shell/traduzione_finestra.h"
+#include "ui/common/procedure.h"
+#include "ui/common/registry.h"
+#include "ui/common/traduzione_finestra.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -33,7 +33,7 @@
 
 namespace fs = std::filesystem;
 
-namespace vm::ui {
+namespace vm::ui::campionato {
 
 VM_REGISTER_WINDOW(frmcampionati);
 
@@ -44,7 +44,7 @@ void posa(QWidget* w, int left, int top, int width, int height) { w->setGeometry
 int tw(int pixels) { return fmt::twips_di(pixels); }
 
 
-fs::path archivi() { return fs::path(stato().percorso_archivi.toStdString()); }
+fs::path archivi() { return fs::path(vm::programma::stato().percorso_archivi.toStdString()); }
 
 // The 44 series offered for a new season.
 const char* const serie_offerte[] = {
@@ -113,7 +113,7 @@ bool prima_in_archivio(const QStringList& a, const QStringList& b) {
 } // namespace
 
 QWidget* finestra_principale() {
-    QWidget* m = principale();
+    QWidget* m = ui::shell::principale();
     return m;
 }
 
@@ -239,8 +239,8 @@ void frmcampionati::crea_pannello_crea() {
 
 void frmcampionati::traduci_controlli() {
     traduci_finestra(this);
-    Label5->setText(traduci(QStringLiteral("Per  creare  un  nuovo  campionato   si   devono   indicare  la stagione, il numero di  squadre  partecipanti  al  campionato,   il   numero di  giornate  e   la   serie    a    cui  si     riferisce il campionato.")) +
-                    ' ' + traduci(QStringLiteral("L'elenco   a  destra  mostra   i   campionati   già   inseriti in archivio.")));
+    Label5->setText(vm::lingua::traduci(QStringLiteral("Per  creare  un  nuovo  campionato   si   devono   indicare  la stagione, il numero di  squadre  partecipanti  al  campionato,   il   numero di  giornate  e   la   serie    a    cui  si     riferisce il campionato.")) +
+                    ' ' + vm::lingua::traduci(QStringLiteral("L'elenco   a  destra  mostra   i   campionati   già   inseriti in archivio.")));
 }
 
 void frmcampionati::dimensiona(int larghezza, int altezza) {
@@ -254,7 +254,7 @@ void frmcampionati::centra() {
 }
 
 void frmcampionati::errore(const QString& testo, const QString& dettaglio) {
-    QString t = traduci(testo);
+    QString t = vm::lingua::traduci(testo);
     if (!dettaglio.isEmpty()) t += QStringLiteral("\n") + dettaglio;
     msgbox(t, QMessageBox::Critical, QMessageBox::Ok, TitoloMessaggio::Programma2012, this);
 }
@@ -264,26 +264,26 @@ void frmcampionati::errore(const QString& testo, const QString& dettaglio) {
 void frmcampionati::iniz_cmpionati(int flag) {
     if (flag == -1) {
         for (QTreeWidget* v : {ListView1, ListView2}) {
-            v->setHeaderLabels({QString(), traduci(QStringLiteral("Serie")), traduci(QStringLiteral("Stagione")), QString()});
+            v->setHeaderLabels({QString(), vm::lingua::traduci(QStringLiteral("Serie")), vm::lingua::traduci(QStringLiteral("Stagione")), QString()});
             v->setColumnHidden(0, true);
             v->setColumnHidden(3, true);
         }
         try {
-            db_schedine.emplace(db::Database::open(archivi() / nome_drawtc));
+            db_schedine.emplace(db::Database::open(archivi() / vm::campionato::nome_drawtc));
         } catch (const std::exception&) {
             db_schedine.reset();  // no known names: typing and saving still work
         }
     }
-    QList<RigaElenco> righe;
+    QList<vm::campionato::RigaElenco> righe;
     try {
-        righe = leggi_elenco(archivi() / nome_list_dat);
+        righe = vm::campionato::leggi_elenco(archivi() / vm::campionato::nome_list_dat);
     } catch (const std::exception& e) {
         errore(QStringLiteral("Impossibile leggere l'elenco dei campionati"), QString::fromStdString(e.what()));
     }
     QList<QStringList> elenco;
     for (const auto& r : righe) {
-        if (!nome_archivio_valido(r.file)) continue;
-        elenco << QStringList{r.squadre, sigla_nazione(r.serie), r.stagione, sigla_nazione2(r.serie), r.file};
+        if (!vm::campionato::nome_archivio_valido(r.file)) continue;
+        elenco << QStringList{r.squadre, vm::campionato::sigla_nazione(r.serie), r.stagione, vm::campionato::sigla_nazione2(r.serie), r.file};
     }
     QList<QStringList> archivio = elenco;
     std::stable_sort(archivio.begin(), archivio.end(), prima_in_archivio);
@@ -320,7 +320,7 @@ void frmcampionati::ricarica_elenco() {
     ListView1->clear();
     ListView2->clear();
     List1->clear();
-    mostra_giornata(GiornataTesti());
+    mostra_giornata(vm::campionato::GiornataTesti());
     iniz_cmpionati(0);
 }
 
@@ -332,7 +332,7 @@ void frmcampionati::modo_crea() {
     pic_crea->show();
     picbutton->move(pic_crea->x() + pic_crea->width() - picbutton->width(), pic_crea->y() + pic_crea->height() + px(50));
     dimensiona(3 * tw(pic_crea->x()) + tw(pic_crea->width()), tw(picbutton->y() + picbutton->height()) + 500);
-    Command1->setText(traduci(QStringLiteral("&Crea")));
+    Command1->setText(vm::lingua::traduci(QStringLiteral("&Crea")));
     cmbserie->setCurrentIndex(0);
     cmbserie_Click();
     cmbsquadre->setCurrentText(QStringLiteral("15"));
@@ -359,7 +359,7 @@ void frmcampionati::modo_lista() {
     pic_salva->show();
     piclegenda->show();
     posa(picbutton, 9000, 6360, 4170, 585);
-    Command1->setText(traduci(QStringLiteral("Classifica")));
+    Command1->setText(vm::lingua::traduci(QStringLiteral("Classifica")));
 }
 
 void frmcampionati::Command1_Click() {
@@ -374,17 +374,17 @@ void frmcampionati::Command1_Click() {
         pic_salva->hide();
         piclegenda->hide();
         iniz_classifica();
-        Command1->setText(traduci(QStringLiteral("Campionati")));
+        Command1->setText(vm::lingua::traduci(QStringLiteral("Campionati")));
         if (auto* r = riga_aperta())
-            setWindowTitle(traduci(QStringLiteral("Classifica")) + ' ' + r->text(1) + QStringLiteral(" - ") +
-                           traduci(QStringLiteral("Stagione")) + ' ' + r->text(2));
+            setWindowTitle(vm::lingua::traduci(QStringLiteral("Classifica")) + ' ' + r->text(1) + QStringLiteral(" - ") +
+                           vm::lingua::traduci(QStringLiteral("Stagione")) + ' ' + r->text(2));
         dimensiona(3 * tw(picclssifica->x()) + tw(picclssifica->width()), tw(height()));
         centra();
         break;
     }
     case Modo::Classifica: {
         modo_lista();
-        setWindowTitle(traduci(QStringLiteral("Velmora Zentar")) + ' ' + traduci(QStringLiteral("Archivio Campionati")));
+        setWindowTitle(vm::lingua::traduci(QStringLiteral("Velmora Zentar")) + ' ' + vm::lingua::traduci(QStringLiteral("Archivio Campionati")));
         picbutton->move(pic_campionato->x() + pic_campionato->width() - picbutton->width() - px(150), px(6260));
         pic_st_cl->move(picbutton->x() - pic_st_cl->width() - px(100), picbutton->y());
         dimensiona(3 * tw(pic_campionato->x()) + tw(pic_campionato->width()), 7415);
@@ -393,7 +393,7 @@ void frmcampionati::Command1_Click() {
         const int giornata = std::max(giornata_, 1);
         chiudi_campionato();
         try {
-            compatta_archivio(archivi(), nome);
+            vm::campionato::compatta_archivio(archivi(), nome);
         } catch (const std::exception&) {
             // The season stays as it was and opens unchanged.
         }
@@ -403,15 +403,15 @@ void frmcampionati::Command1_Click() {
     }
     case Modo::Crea:
         if (!ctrl_becmp()) {
-            msgbox(traduci(QStringLiteral("Il campionato di serie")) + ' ' + cmbserie->currentText() + ' ' +
-                       traduci(QStringLiteral("per la stagione")) + ' ' + cmbstagione->currentText() + ' ' +
-                       traduci(QStringLiteral("è già presente in archivio.")),
+            msgbox(vm::lingua::traduci(QStringLiteral("Il campionato di serie")) + ' ' + cmbserie->currentText() + ' ' +
+                       vm::lingua::traduci(QStringLiteral("per la stagione")) + ' ' + cmbstagione->currentText() + ' ' +
+                       vm::lingua::traduci(QStringLiteral("è già presente in archivio.")),
                    QMessageBox::Information, QMessageBox::Ok, TitoloMessaggio::Programma2012, this);
             return;
         }
         if (!creazione_campionato()) return;
         modo_lista();
-        setWindowTitle(traduci(QStringLiteral("Velmora Zentar - Archivio Campionati")));
+        setWindowTitle(vm::lingua::traduci(QStringLiteral("Velmora Zentar - Archivio Campionati")));
         dimensiona(13560, 7215);
         centra();
         ricarica_elenco();
@@ -423,14 +423,14 @@ void frmcampionati::Command1_Click() {
 
 void frmcampionati::aggiorna_elenchi() {
     FinestraBloccata blocco(finestra_principale());
-    EsitoListe esito = crea_liste();
-    if (esito) esito = ordina_liste();
+    vm::archivi::EsitoListe esito = vm::archivi::crea_liste();
+    if (esito) esito = vm::archivi::ordina_liste();
     if (!esito) errore(QStringLiteral("Impossibile aggiornare l'elenco dei campionati"), esito.errori.join('\n'));
 }
 
 bool frmcampionati::ctrl_becmp() {
     try {
-        return vm::ctrl_becmp(archivi() / nome_list_dat, codice_serie_desc(cmbserie->currentText()), cmbstagione->currentText());
+        return vm::campionato::ctrl_becmp(archivi() / vm::campionato::nome_list_dat, vm::campionato::codice_serie_desc(cmbserie->currentText()), cmbstagione->currentText());
     } catch (const std::exception&) {
         return true;  // an unreadable list holds no season; the lists are rebuilt after creating
     }
@@ -438,11 +438,11 @@ bool frmcampionati::ctrl_becmp() {
 
 bool frmcampionati::creazione_campionato() {
     try {
-        crea_archivio(archivi(), {codice_serie_desc(cmbserie->currentText()), cmbstagione->currentText(),
+        vm::campionato::crea_archivio(archivi(), {vm::campionato::codice_serie_desc(cmbserie->currentText()), cmbstagione->currentText(),
                                   cmbsquadre->currentText().toInt(), cmbGiornate->currentText().toInt()});
-    } catch (const ErroreArchivio& e) {
+    } catch (const vm::campionato::ErroreArchivio& e) {
         if (e.dettaglio().isEmpty())  // the limit: the one message without a title of its own
-            msgbox(traduci(e.testo()), QMessageBox::NoIcon, QMessageBox::Ok, TitoloMessaggio::Nessuno, this);
+            msgbox(vm::lingua::traduci(e.testo()), QMessageBox::NoIcon, QMessageBox::Ok, TitoloMessaggio::Nessuno, this);
         else
             errore(e.testo(), e.dettaglio());
         return false;
@@ -455,17 +455,17 @@ void frmcampionati::Command7_Click() {
     QTreeWidgetItem* r = riga_scelta();
     if (!r) return;
     const QString nome = r->data(0, Qt::UserRole).toString();
-    const QString testo = traduci(QStringLiteral("Si è scelto di eliminare il campionato di serie")) + ' ' + r->text(1) +
+    const QString testo = vm::lingua::traduci(QStringLiteral("Si è scelto di eliminare il campionato di serie")) + ' ' + r->text(1) +
                           QStringLiteral(" stagione ") + r->text(2) + QStringLiteral("\r\n") +
-                          traduci(QStringLiteral("Una volta eliminato il campionato non sarà possibile recuperarne i dati.")) +
-                          QStringLiteral("\r\n") + traduci(QStringLiteral("Si conferma l'eliminazione?"));
+                          vm::lingua::traduci(QStringLiteral("Una volta eliminato il campionato non sarà possibile recuperarne i dati.")) +
+                          QStringLiteral("\r\n") + vm::lingua::traduci(QStringLiteral("Si conferma l'eliminazione?"));
     if (msgbox(testo, QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No, TitoloMessaggio::Programma2012, this) !=
         QMessageBox::Yes)
         return;
     chiudi_campionato();
     try {
-        elimina_archivio(archivi(), nome);
-    } catch (const ErroreArchivio& e) {
+        vm::campionato::elimina_archivio(archivi(), nome);
+    } catch (const vm::campionato::ErroreArchivio& e) {
         errore(e.testo(), e.dettaglio());
         apri(nome);
         if (db_campionato) carica_giornata_numero(0);
@@ -473,7 +473,7 @@ void frmcampionati::Command7_Click() {
     }
     aggiorna_elenchi();
     modo_lista();
-    setWindowTitle(traduci(QStringLiteral("Velmora Zentar - Archivio Campionati")));
+    setWindowTitle(vm::lingua::traduci(QStringLiteral("Velmora Zentar - Archivio Campionati")));
     ricarica_elenco();
 }
 
@@ -507,8 +507,8 @@ void frmcampionati::closeEvent(QCloseEvent* e) {
     }
     chiudi_campionato();
     db_schedine.reset();
-    abilita_menu();
+    ui::shell::abilita_menu();
     e->accept();
 }
 
-} // namespace vm::ui
+} // namespace vm::ui::campionato

@@ -24,8 +24,11 @@ class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace vm::ui {
-
 class FlexGrid;
+}
+
+namespace vm::ui::campionato {
+
 
 // The main window as the redraw freeze takes it (null without one).
 QWidget* finestra_principale();
@@ -114,11 +117,11 @@ private:
     QTreeWidgetItem* riga_aperta() const;
     // The row whose archive is `nome`; the highlighted row when no row has it.
     QTreeWidgetItem* riga_di(const QString& nome) const;
-    std::optional<RigaElenco> cerca_list_day(const QTreeWidgetItem* r) const;
+    std::optional<vm::campionato::RigaElenco> cerca_list_day(const QTreeWidgetItem* r) const;
     int squadre_riga() const;
     void carica_giornata_numero(int indice);
-    GiornataTesti testi_griglia() const;
-    void mostra_giornata(const GiornataTesti& g);
+    vm::campionato::GiornataTesti testi_griglia() const;
+    void mostra_giornata(const vm::campionato::GiornataTesti& g);
     void segna_modificata();
     void segna_salvata();
     void imposta_colore_salva(const QColor& c);
@@ -143,4 +146,4 @@ private:
     QColor colore_salva_;
 };
 
-} // namespace vm::ui
+} // namespace vm::ui::campionato

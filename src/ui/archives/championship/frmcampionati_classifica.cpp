@@ -1,21 +1,21 @@
 // The championship archive window: the standings panel and its printout.
 #include "ui/archives/championship/frmcampionati.h"
 
-#include "core/shell/stato.h"
-#include "core/shell/traduci.h"
+#include "core/programma/stato.h"
+#include "core/translation/traduci.h"
 #include "core/text/formats.h"
 #include "printing/stampa_classifica.h"
 #include "ui/common/attesa.h"
 #include "ui/common/flexgrid.h"
 #include "ui/common/stampa.h"
-#include "ui/shell/procedure.h"
+#include "ui/common/procedure.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 
-namespace vm::ui {
+namespace vm::ui::campionato {
 
 namespace {
 
@@ -58,7 +58,7 @@ void frmcampionati::crea_pannello_classifica() {
     imgtit = new QLabel(picclssifica);
     imgtit->setObjectName("imgtit");
     imgtit->setGeometry(0, 0, 618, 35);
-    imgtit->setPixmap(titolo_classifica(stato().lingua == QLatin1String("inglese")));
+    imgtit->setPixmap(titolo_classifica(vm::programma::stato().lingua == QLatin1String("inglese")));
     MSFlexGrid1 = new FlexGrid(picclssifica);
     MSFlexGrid1->setObjectName("MSFlexGrid1");
     MSFlexGrid1->setFixedRows(0);
@@ -107,9 +107,9 @@ void frmcampionati::crea_pannello_classifica() {
 void frmcampionati::iniz_classifica() {
     const auto riga = cerca_list_day(riga_aperta());
     const int n = riga ? riga->numero_squadre() : squadre_;
-    QList<RigaClassifica> classifica;
+    QList<vm::campionato::RigaClassifica> classifica;
     try {
-        if (db_campionato) classifica = aggiorna_classifica(*db_campionato, n);
+        if (db_campionato) classifica = vm::campionato::aggiorna_classifica(*db_campionato, n);
     } catch (const std::exception& e) {
         errore(QStringLiteral("Impossibile calcolare la classifica"), QString::fromStdString(e.what()));
     }
@@ -166,4 +166,4 @@ void frmcampionati::Command5_Click() {
     esito_stampa(*stampante, this);  // a failure is told once the main window draws again
 }
 
-} // namespace vm::ui
+} // namespace vm::ui::campionato

@@ -5,13 +5,13 @@
 #include "core/archives/championship/codici.h"
 #include "core/archives/championship/compattazione.h"
 #include "core/archives/championship/drawtc.h"
-#include "core/shell/stato.h"
-#include "core/shell/traduci.h"
+#include "core/programma/stato.h"
+#include "core/translation/traduci.h"
 #include "core/text/formats.h"
 #include "ui/common/attesa.h"
 #include "ui/common/flexgrid.h"
-#include "ui/shell/messaggi.h"
-#include "ui/shell/procedure.h"
+#include "ui/common/messaggi.h"
+#include "ui/common/procedure.h"
 
 #include <QDate>
 #include <QEvent>
@@ -25,12 +25,12 @@
 
 namespace fs = std::filesystem;
 
-namespace vm::ui {
+namespace vm::ui::campionato {
 
 namespace {
 
 int px(int twips) { return twips / 15; }
-fs::path archivi() { return fs::path(stato().percorso_archivi.toStdString()); }
+fs::path archivi() { return fs::path(vm::programma::stato().percorso_archivi.toStdString()); }
 
 QLineEdit* casella(QWidget* parent, const QString& nome, int left, int top, int width) {
     auto* t = new QLineEdit(parent);
@@ -124,10 +124,10 @@ bool frmcampionati::eventFilter(QObject* o, QEvent* e) {
 
 // --- Opening a season ---------------------------------------------------------------------
 
-std::optional<RigaElenco> frmcampionati::cerca_list_day(const QTreeWidgetItem* r) const {
+std::optional<vm::campionato::RigaElenco> frmcampionati::cerca_list_day(const QTreeWidgetItem* r) const {
     if (!r) return std::nullopt;
     try {
-        return cerca_riga(archivi() / nome_list_day, sigla_nazione3(r->text(1)), r->text(2));
+        return vm::campionato::cerca_riga(archivi() / vm::campionato::nome_list_day, vm::campionato::sigla_nazione3(r->text(1)), r->text(2));
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -145,14 +145,14 @@ void frmcampionati::ListView1_Click() {
     const auto riga = cerca_list_day(riga_scelta());
     const int giornate = riga ? riga->numero_giornate() : 0;
     for (int i = 1; i <= giornate; ++i)
-        List1->addItem(QStringLiteral("   ") + traduci(QStringLiteral("Giornata")) + ' ' + QString::number(i));
+        List1->addItem(QStringLiteral("   ") + vm::lingua::traduci(QStringLiteral("Giornata")) + ' ' + QString::number(i));
     QTreeWidgetItem* r = riga_scelta();
     chiudi_campionato();
-    mostra_giornata(GiornataTesti());
+    mostra_giornata(vm::campionato::GiornataTesti());
     if (!r) return;
     const QString nome = r->data(0, Qt::UserRole).toString();
     try {
-        compatta_archivio(archivi(), nome);
+        vm::campionato::compatta_archivio(archivi(), nome);
     } catch (const std::exception&) {
         // Not compacted: the season opens as it was.
     }
@@ -164,7 +164,7 @@ void frmcampionati::ListView1_Click() {
 
 void frmcampionati::apri(const QString& nome) {
     chiudi_campionato();
-    if (!nome_archivio_valido(nome)) {
+    if (!vm::campionato::nome_archivio_valido(nome)) {
         errore(QStringLiteral("Nome di archivio non valido"), nome);
         return;
     }
@@ -179,12 +179,12 @@ void frmcampionati::apri(const QString& nome) {
         return;
     }
     try {
-        aggiungi_colonne_date(*db_campionato);
+        vm::campionato::aggiungi_colonne_date(*db_campionato);
     } catch (const std::exception&) {
         // Without date columns the dates show empty.
     }
     try {
-        ricostruisci_squadre(*db_campionato, n);
+        vm::campionato::ricostruisci_squadre(*db_campionato, n);
     } catch (const std::exception&) {
     }
     nome_aperto_ = nome;
@@ -217,16 +217,16 @@ void frmcampionati::carica_giornata_numero(int indice) {
 
 void frmcampionati::List1_Click() {
     const int indice = List1->currentRow();
-    mostra_giornata(GiornataTesti());
+    mostra_giornata(vm::campionato::GiornataTesti());
     giornata_ = 0;
     if (indice < 0 || !db_campionato) return;
-    std::optional<GiornataTesti> g;
+    std::optional<vm::campionato::GiornataTesti> g;
     try {
-        g = carica_giornata(*db_campionato, indice + 1, squadre_riga());
+        g = vm::campionato::carica_giornata(*db_campionato, indice + 1, squadre_riga());
     } catch (const std::exception&) {
     }
     if (!g) {
-        msgbox(traduci(QStringLiteral("Impossibile trovare la")) + ' ' + List1->item(indice)->text().trimmed(),
+        msgbox(vm::lingua::traduci(QStringLiteral("Impossibile trovare la")) + ' ' + List1->item(indice)->text().trimmed(),
                QMessageBox::Information, QMessageBox::Ok, TitoloMessaggio::Programma2012, this);
         if (indice != 0) carica_giornata_numero(0);
         return;
@@ -237,8 +237,8 @@ void frmcampionati::List1_Click() {
     lblRiempiDate->hide();
 }
 
-GiornataTesti frmcampionati::testi_griglia() const {
-    GiornataTesti g;
+vm::campionato::GiornataTesti frmcampionati::testi_griglia() const {
+    vm::campionato::GiornataTesti g;
     for (int k = 1; k <= 30; ++k) {
         g.squadre[k] = txtsquadre[k]->text();
         g.golcasa[k] = txtgolcasa1[k]->text();
@@ -248,7 +248,7 @@ GiornataTesti frmcampionati::testi_griglia() const {
     return g;
 }
 
-void frmcampionati::mostra_giornata(const GiornataTesti& g) {
+void frmcampionati::mostra_giornata(const vm::campionato::GiornataTesti& g) {
     in_caricamento_ = true;
     for (int k = 1; k <= 30; ++k) {
         txtsquadre[k]->setText(g.squadre[k]);
@@ -266,12 +266,12 @@ bool frmcampionati::Command2_Click() {
     }
     const auto riga = cerca_list_day(riga_aperta());
     const int n = riga ? riga->numero_squadre() : squadre_;
-    GiornataTesti g = testi_griglia();
+    vm::campionato::GiornataTesti g = testi_griglia();
     const QString sigla = riga_aperta() ? riga_aperta()->text(1) : QString();
-    EsitoSalvataggio esito;
+    vm::campionato::EsitoSalvataggio esito;
     try {
-        esito = salva_giornata(*db_campionato, giornata_, n, g, sigla);
-    } catch (const ErroreArchivio& e) {
+        esito = vm::campionato::salva_giornata(*db_campionato, giornata_, n, g, sigla);
+    } catch (const vm::campionato::ErroreArchivio& e) {
         errore(e.testo(), e.dettaglio());
         return false;
     }
@@ -279,20 +279,20 @@ bool frmcampionati::Command2_Click() {
     for (int i = 1; i <= std::min(n, 30); ++i) txtsquadre[i]->setText(g.squadre[i]);
     in_caricamento_ = false;
     switch (esito.tipo) {
-    case EsitoSalvataggio::Duplicata:
-        msgbox(traduci(QStringLiteral("Impossibile salvare!")) + ' ' + esito.squadra + ' ' +
-                   traduci(QStringLiteral("è presente 2 o più volte tra le squadre inserite.")),
+    case vm::campionato::EsitoSalvataggio::Duplicata:
+        msgbox(vm::lingua::traduci(QStringLiteral("Impossibile salvare!")) + ' ' + esito.squadra + ' ' +
+                   vm::lingua::traduci(QStringLiteral("è presente 2 o più volte tra le squadre inserite.")),
                QMessageBox::Information, QMessageBox::Ok, TitoloMessaggio::Programma, this);
         return false;
-    case EsitoSalvataggio::GiornataMancante:
+    case vm::campionato::EsitoSalvataggio::GiornataMancante:
         errore(QStringLiteral("Impossibile trovare la"), List1->item(giornata_ - 1)->text().trimmed());
         return false;
-    case EsitoSalvataggio::Salvata:
+    case vm::campionato::EsitoSalvataggio::Salvata:
         break;
     }
     if (giornata_ == 1 && db_schedine) {
         try {
-            aggiungi_nomi_squadre(*db_schedine, QStringList(g.squadre.begin() + 1, g.squadre.begin() + 21));
+            vm::campionato::aggiungi_nomi_squadre(*db_schedine, QStringList(g.squadre.begin() + 1, g.squadre.begin() + 21));
         } catch (const std::exception&) {
             // The known names are a help for typing; the match day is saved all the same.
         }
@@ -345,7 +345,7 @@ bool frmcampionati::conferma_abbandono(bool annullabile) {
     if (!modificata_) return true;
     QMessageBox::StandardButtons pulsanti = QMessageBox::Yes | QMessageBox::No;
     if (annullabile) pulsanti |= QMessageBox::Cancel;
-    const auto r = msgbox(traduci(QStringLiteral("La giornata non è stata salvata. Salvare le modifiche?")),
+    const auto r = msgbox(vm::lingua::traduci(QStringLiteral("La giornata non è stata salvata. Salvare le modifiche?")),
                           QMessageBox::Question, pulsanti, TitoloMessaggio::Programma2012, this);
     if (r == QMessageBox::Yes) return Command2_Click();
     if (r == QMessageBox::No) {
@@ -368,7 +368,7 @@ void frmcampionati::squadra_modificata(int indice, const QString& testo) {
     if (!tasto_cancella && !t->text().isEmpty() && db_schedine) {
         QString nome;
         try {
-            nome = completa_squadra(*db_schedine, t->text());
+            nome = vm::campionato::completa_squadra(*db_schedine, t->text());
         } catch (const std::exception&) {
         }
         if (!nome.isEmpty()) {
@@ -422,4 +422,4 @@ void frmcampionati::lblRiempiDate_Click() {
     lblRiempiDate->hide();
 }
 
-} // namespace vm::ui
+} // namespace vm::ui::campionato

@@ -1,9 +1,9 @@
 #pragma once
-// Translation lookup: a text of the interface in the current language (vm::stato().lingua),
+// Translation lookup: a text of the interface in the current language (vm::programma::stato().lingua),
 // looked up in the translation table lang.mdb of the program folder.
 #include <QString>
 
-namespace vm {
+namespace vm::lingua {
 
 // The Italian text in the interface language. The text is matched exactly after normalisation
 // (see chiave_traduzione) against the Italian column of the table; the result is the stored
@@ -20,4 +20,4 @@ bool traduzione_presente(const QString& testo);
 // Forgets the table read into memory, so that the next lookup reads lang.mdb again.
 void azzera_traduzioni();
 
-} // namespace vm
+} // namespace vm::lingua

@@ -1,8 +1,8 @@
-#include "core/shell/impostazioni.h"
-#include "core/shell/stato.h"
+#include "core/programma/impostazioni.h"
+#include "core/programma/stato.h"
 #include <QSettings>
 
-namespace vm {
+namespace vm::programma {
 
 QString impostazione(const QString& chiave, const QString& predefinito) {
     QSettings ini(stato().cartella_programma + QStringLiteral("velmar.ini"), QSettings::IniFormat);
@@ -21,4 +21,4 @@ QUrl indirizzo(const QString& sito, const QString& pagina) {
     return url.isValid() ? url : QUrl();
 }
 
-} // namespace vm
+} // namespace vm::programma

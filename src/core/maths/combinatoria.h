@@ -2,7 +2,7 @@
 // Counting procedures shared by the development and betting windows.
 #include <cstdint>
 
-namespace vm {
+namespace vm::matematica {
 
 // n! in double precision; 1 for 0, 0 for a negative n; infinity past 170 (never a wrapped value).
 double fattoriale(int n);
@@ -13,4 +13,4 @@ double fattoriale(int n);
 std::int32_t combinazioni(int n, int k);
 std::int64_t combinazioni64(int n, int k);
 
-} // namespace vm
+} // namespace vm::matematica

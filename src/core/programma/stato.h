@@ -2,7 +2,7 @@
 // State shared by the whole main program: folders and interface language.
 #include <QString>
 
-namespace vm {
+namespace vm::programma {
 
 struct StatoProgramma {
     QString cartella_programma;   // the program folder, ending in '/'
@@ -18,4 +18,4 @@ StatoProgramma& stato();
 // Sets the program folder and, from it, percorso_sistemi and percorso_archivi.
 void imposta_cartelle(const QString& cartellaProgramma);
 
-} // namespace vm
+} // namespace vm::programma

@@ -1,6 +1,6 @@
-#include "ui/shell/procedure.h"
+#include "ui/common/procedure.h"
 
-#include "ui/shell/registry.h"
+#include "ui/common/registry.h"
 
 #include <QFileDialog>
 #include <QMainWindow>

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <optional>
 
-namespace vm {
+namespace vm::lingua {
 
 inline const QString kItaliano = QStringLiteral("italiano");
 inline const QString kInglese = QStringLiteral("inglese");
@@ -35,4 +35,4 @@ void carica_lingua();
 // rewritten. False when the file could not be written (the change holds for this run).
 bool cambia_lingua(const QString& nuova);
 
-} // namespace vm
+} // namespace vm::lingua

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QUrl>
 
-namespace vm {
+namespace vm::programma {
 
 // The setting "gruppo/chiave" (e.g. "indirizzi/principale"); `predefinito` when it is missing.
 QString impostazione(const QString& chiave, const QString& predefinito = {});
@@ -13,4 +13,4 @@ QString impostazione(const QString& chiave, const QString& predefinito = {});
 // missing.
 QUrl indirizzo(const QString& sito, const QString& pagina = {});
 
-} // namespace vm
+} // namespace vm::programma

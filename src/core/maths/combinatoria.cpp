@@ -1,10 +1,10 @@
-#include "core/shell/procedure.h"
+#include "core/maths/combinatoria.h"
 
 #include <limits>
 #include <stdexcept>
 #include <string>
 
-namespace vm {
+namespace vm::matematica {
 
 double fattoriale(int n) {
     if (n < 0) return 0.0;
@@ -34,4 +34,4 @@ std::int32_t combinazioni(int n, int k) {
     return static_cast<std::int32_t>(c);
 }
 
-} // namespace vm
+} // namespace vm::matematica

@@ -1,8 +1,8 @@
-#include "core/shell/lingua.h"
-#include "core/shell/stato.h"
+#include "core/translation/lingua.h"
+#include "core/programma/stato.h"
 #include "core/text/seqtext.h"
 
-namespace vm {
+namespace vm::lingua {
 
 bool lingua_valida(const QString& lingua) { return lingua == kItaliano || lingua == kInglese; }
 
@@ -24,11 +24,11 @@ bool scrivi_file_lingua(const std::filesystem::path& file, const QString& lingua
 }
 
 std::filesystem::path file_lingua() {
-    return std::filesystem::path(stato().cartella_programma.toStdString()) / "lang";
+    return std::filesystem::path(programma::stato().cartella_programma.toStdString()) / "lang";
 }
 
 QString leggi_lingua_programma() {
-    auto& s = stato();
+    auto& s = programma::stato();
     const auto letta = leggi_file_lingua(file_lingua());
     s.lingua = letta && lingua_valida(*letta) ? *letta : kItaliano;
     std::error_code ec;
@@ -38,14 +38,14 @@ QString leggi_lingua_programma() {
 
 void carica_lingua() {
     leggi_lingua_programma();
-    stato().lingua_origine = kItaliano;
+    programma::stato().lingua_origine = kItaliano;
 }
 
 bool cambia_lingua(const QString& nuova) {
-    auto& s = stato();
+    auto& s = programma::stato();
     s.lingua_origine = s.lingua;
     s.lingua = lingua_valida(nuova) ? nuova : kItaliano;
     return scrivi_file_lingua(file_lingua(), s.lingua);
 }
 
-} // namespace vm
+} // namespace vm::lingua

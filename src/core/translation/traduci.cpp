@@ -1,11 +1,11 @@
-#include "core/shell/traduci.h"
+#include "core/translation/traduci.h"
 #include "core/db/database.h"
-#include "core/shell/lingua.h"
-#include "core/shell/stato.h"
+#include "core/translation/lingua.h"
+#include "core/programma/stato.h"
 #include <QHash>
 #include <mutex>
 
-namespace vm {
+namespace vm::lingua {
 namespace {
 
 // The table of one language, read once: Italian key -> stored text of the language column.
@@ -45,7 +45,7 @@ Tabella tabella_;
 
 // The table for the current language, read when the language or the program folder changed.
 const Tabella& attuale() {
-    const auto& s = stato();
+    const auto& s = programma::stato();
     const QString file = s.cartella_programma + QStringLiteral("lang.mdb");
     const QString lingua = lingua_valida(s.lingua) ? s.lingua : kItaliano;
     if (!tabella_.letta || tabella_.file != file || tabella_.lingua != lingua) {
@@ -81,4 +81,4 @@ void azzera_traduzioni() {
     tabella_ = Tabella{};
 }
 
-} // namespace vm
+} // namespace vm::lingua

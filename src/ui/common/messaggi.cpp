@@ -1,5 +1,5 @@
-#include "ui/shell/messaggi.h"
-#include "core/shell/traduci.h"
+#include "ui/common/messaggi.h"
+#include "core/translation/traduci.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <utility>
@@ -11,8 +11,8 @@ RisposteAutomatiche* automatiche_ = nullptr;
 
 QString titolo_messaggi(TitoloMessaggio t) {
     switch (t) {
-    case TitoloMessaggio::Programma2012: return traduci(QStringLiteral("Velmora Zentar")) + QStringLiteral(" 2012");
-    case TitoloMessaggio::Programma: return traduci(QStringLiteral("Velmora Zentar"));
+    case TitoloMessaggio::Programma2012: return vm::lingua::traduci(QStringLiteral("Velmora Zentar")) + QStringLiteral(" 2012");
+    case TitoloMessaggio::Programma: return vm::lingua::traduci(QStringLiteral("Velmora Zentar"));
     case TitoloMessaggio::Nessuno: break;
     }
     return QString();
@@ -21,10 +21,10 @@ QString titolo_messaggi(TitoloMessaggio t) {
 std::unique_ptr<QMessageBox> finestra_messaggio(const Messaggio& m, QWidget* parent) {
     auto box = std::make_unique<QMessageBox>(m.icona, m.titolo, m.testo, m.pulsanti, parent);
     const std::pair<QMessageBox::StandardButton, QString> etichette[] = {
-        {QMessageBox::Yes, traduci(QStringLiteral("Sì"))},
-        {QMessageBox::No, traduci(QStringLiteral("No"))},
-        {QMessageBox::Cancel, traduci(QStringLiteral("Annulla"))},
-        {QMessageBox::Ok, traduci(QStringLiteral("OK"))},
+        {QMessageBox::Yes, vm::lingua::traduci(QStringLiteral("Sì"))},
+        {QMessageBox::No, vm::lingua::traduci(QStringLiteral("No"))},
+        {QMessageBox::Cancel, vm::lingua::traduci(QStringLiteral("Annulla"))},
+        {QMessageBox::Ok, vm::lingua::traduci(QStringLiteral("OK"))},
     };
     for (const auto& [pulsante, testo] : etichette)
         if (QAbstractButton* b = box->button(pulsante)) b->setText(testo);
@@ -34,7 +34,7 @@ std::unique_ptr<QMessageBox> finestra_messaggio(const Messaggio& m, QWidget* par
 QMessageBox::StandardButton msgbox(const QString& testo, QMessageBox::Icon icona,
                                    QMessageBox::StandardButtons pulsanti, TitoloMessaggio titolo,
                                    QWidget* parent) {
-    const Messaggio m{traduci(testo), titolo_messaggi(titolo), icona, pulsanti};
+    const Messaggio m{vm::lingua::traduci(testo), titolo_messaggi(titolo), icona, pulsanti};
     if (automatiche_) {
         automatiche_->ricevuti.append(m);
         return automatiche_->risponditore ? automatiche_->risponditore(m) : automatiche_->risposta;

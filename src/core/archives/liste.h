@@ -1,5 +1,5 @@
 #pragma once
-// The archive list files of the archives folder (vm::stato().percorso_archivi), rebuilt from
+// The archive list files of the archives folder (vm::programma::stato().percorso_archivi), rebuilt from
 // the archives themselves so that windows can list and choose archives without opening them:
 //   list.dat      one line per championship archive (ca*.mdb): file, serie, stagione, squadre,
 //                 order number of the series; sorted by season descending, then order number.
@@ -14,7 +14,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace vm {
+namespace vm::archivi {
 
 struct EsitoListe {
     QStringList errori;   // list files that could not be read or written (they keep their contents)
@@ -36,4 +36,4 @@ short OttieniIDCamp(const QString& codice);
 // Order number "1".."45" of a code in list.dat's sort; the empty text for any other text.
 QString ordine_serie(const QString& codice);
 
-} // namespace vm
+} // namespace vm::archivi

@@ -1,6 +1,6 @@
-#include "core/shell/stato.h"
+#include "core/programma/stato.h"
 
-namespace vm {
+namespace vm::programma {
 
 StatoProgramma& stato() {
     static StatoProgramma s;
@@ -16,4 +16,4 @@ void imposta_cartelle(const QString& cartellaProgramma) {
     s.percorso_archivi = base + "archivi/";
 }
 
-} // namespace vm
+} // namespace vm::programma

@@ -1,8 +1,8 @@
-#include "core/shell/liste.h"
+#include "core/archives/liste.h"
 
 #include "core/archives/championship/codici.h"
 #include "core/db/database.h"
-#include "core/shell/stato.h"
+#include "core/programma/stato.h"
 #include "core/text/seqtext.h"
 
 #include <QDir>
@@ -12,20 +12,20 @@
 #include <filesystem>
 #include <optional>
 
-namespace vm {
+namespace vm::archivi {
 
 namespace {
 
 namespace fs = std::filesystem;
 
 fs::path nel_archivio(const QString& nome) {
-    return fs::path(QFile::encodeName(stato().percorso_archivi + nome).toStdString());
+    return fs::path(QFile::encodeName(programma::stato().percorso_archivi + nome).toStdString());
 }
 
 // Archive files of the folder matching the pattern, in name order (letter case ignored, as the
 // folder listing of the archives has always come).
 QStringList archivi(const QString& modello) {
-    return QDir(stato().percorso_archivi)
+    return QDir(programma::stato().percorso_archivi)
         .entryList({modello}, QDir::Files, QDir::Name | QDir::IgnoreCase);
 }
 
@@ -220,7 +220,7 @@ EsitoListe ordina_liste() {
 
 short OttieniIDCamp(const QString& codice) {
     // The chooser's numbering: the code table's order with "CZE" after "SWI".
-    static const std::array<const char*, numero_codici_campionato> posizioni{
+    static const std::array<const char*, campionato::numero_codici_campionato> posizioni{
         "A",   "B",   "C-A", "C-B", "C-C", "JJL", "CHN", "FR1", "FR2", "GE1", "GE2", "UK1",
         "UK2", "UK3", "UK4", "SP1", "SP2", "PO1", "BE1", "NO1", "NO2", "SW1", "SW2", "GR1",
         "TU1", "TU2", "HO1", "HO2", "AU1", "AU2", "DEN", "FIN", "ROM", "RUS", "SWI", "CZE",
@@ -231,8 +231,8 @@ short OttieniIDCamp(const QString& codice) {
 }
 
 QString ordine_serie(const QString& codice) {
-    const int p = posizione_codice(codice);
+    const int p = campionato::posizione_codice(codice);
     return p < 0 ? QString() : QString::number(p + 1);
 }
 
-} // namespace vm
+} // namespace vm::archivi

@@ -1,9 +1,9 @@
-#include "core/shell/programmi.h"
-#include "core/shell/stato.h"
+#include "core/programma/programmi.h"
+#include "core/programma/stato.h"
 #include <QFileInfo>
 #include <QProcess>
 
-namespace vm {
+namespace vm::programma {
 namespace {
 
 QString percorso(const QString& nome) {
@@ -25,4 +25,4 @@ bool avvia_programma(const QString& nome) {
     return QProcess::startDetached(percorso(nome), {}, stato().cartella_programma);
 }
 
-} // namespace vm
+} // namespace vm::programma

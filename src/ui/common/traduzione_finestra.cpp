@@ -1,5 +1,5 @@
-#include "ui/shell/traduzione_finestra.h"
-#include "core/shell/traduci.h"
+#include "ui/common/traduzione_finestra.h"
+#include "core/translation/traduci.h"
 #include <QAbstractButton>
 #include <QAction>
 #include <QGroupBox>
@@ -24,7 +24,7 @@ QString design(QObject* o, const QString& attuale) {
 template <class Get, class Set>
 void traduci_testo(QObject* o, Get get, Set set) {
     const QString d = design(o, get());
-    if (!d.isEmpty()) set(traduci(d));
+    if (!d.isEmpty()) set(vm::lingua::traduci(d));
 }
 
 } // namespace
@@ -52,7 +52,7 @@ void traduci_finestra(QWidget* finestra) {
             const QString chiave = QStringLiteral("vm_tab_%1").arg(i);
             QVariant v = tw->property(chiave.toLatin1());
             if (!v.isValid()) tw->setProperty(chiave.toLatin1(), v = tw->tabText(i));
-            if (!v.toString().isEmpty()) tw->setTabText(i, traduci(v.toString()));
+            if (!v.toString().isEmpty()) tw->setTabText(i, vm::lingua::traduci(v.toString()));
         }
 }
 

@@ -3,7 +3,7 @@
 // program, the updater): each is started on its own, with no arguments.
 #include <QString>
 
-namespace vm {
+namespace vm::programma {
 
 // Whether the program file exists (and can be run) in the program folder. Only a bare file name
 // is accepted.
@@ -13,4 +13,4 @@ bool programma_presente(const QString& nome);
 // folder; false when it is missing or could not start.
 bool avvia_programma(const QString& nome);
 
-} // namespace vm
+} // namespace vm::programma
