@@ -1,4 +1,5 @@
 #include "ui/common/procedure.h"
+#include <QCoreApplication>
 
 #include "ui/common/registry.h"
 
@@ -105,6 +106,22 @@ QString sfoglia_cartella(QWidget* proprietario, const QString& titolo, const QSt
         : QFileDialog::getExistingDirectory(proprietario, titolo, cartella_iniziale, QFileDialog::ShowDirsOnly);
     while (scelta.size() > 1 && scelta.endsWith(u'/')) scelta.chop(1);
     return scelta;
+}
+
+namespace {
+std::function<void()>& terminazione() {
+    static std::function<void()> f = [] { QCoreApplication::quit(); };
+    return f;
+}
+} // namespace
+
+void termina_programma() {
+    if (terminazione()) terminazione()();
+}
+
+std::function<void()> imposta_terminazione(std::function<void()> f) {
+    std::swap(f, terminazione());
+    return f;
 }
 
 } // namespace vm::ui

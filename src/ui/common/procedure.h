@@ -46,4 +46,8 @@ QString sfoglia_cartella(QWidget* proprietario, const QString& titolo, const QSt
 using DialogoCartella = std::function<QString(QWidget*, const QString&, const QString&)>;
 void imposta_dialogo_cartella(DialogoCartella dialogo);
 
+// Ends the program (the event loop); tests replace it to see that the program ended.
+void termina_programma();
+std::function<void()> imposta_terminazione(std::function<void()> f);
+
 } // namespace vm::ui

@@ -1,4 +1,5 @@
 #include "ui/shell/MDIForm1.h"
+#include "ui/common/procedure.h"
 #include "core/shell/avvio.h"
 #include "core/translation/lingua.h"
 #include "core/programma/stato.h"

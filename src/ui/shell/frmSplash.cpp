@@ -1,4 +1,5 @@
 #include "ui/shell/frmSplash.h"
+#include "ui/common/procedure.h"
 #include "core/programma/impostazioni.h"
 #include "core/translation/lingua.h"
 #include "core/programma/programmi.h"

@@ -16,10 +16,6 @@ QHash<QString, std::function<void()>>& comandi() {
     return c;
 }
 
-std::function<void()>& terminazione() {
-    static std::function<void()> f = [] { QCoreApplication::quit(); };
-    return f;
-}
 
 } // namespace
 
@@ -88,15 +84,6 @@ bool esegui_comando(const QString& nome) {
     if (it == comandi().constEnd()) return false;
     (*it)();
     return true;
-}
-
-void termina_programma() {
-    if (terminazione()) terminazione()();
-}
-
-std::function<void()> imposta_terminazione(std::function<void()> f) {
-    std::swap(f, terminazione());
-    return f;
 }
 
 } // namespace vm::ui::shell

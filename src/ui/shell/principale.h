@@ -53,8 +53,4 @@ struct DichiarazioneComando {
     DichiarazioneComando(const char* nome, std::function<void()> azione) { dichiara_comando(nome, std::move(azione)); }
 };
 
-// Ends the program (the event loop); tests replace it to see that the program ended.
-void termina_programma();
-std::function<void()> imposta_terminazione(std::function<void()> f);
-
 } // namespace vm::ui::shell

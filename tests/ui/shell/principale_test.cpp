@@ -1,4 +1,4 @@
-#include "programma.h"
+#include "support/ui/programma.h"
 #include "core/db/database.h"
 #include "core/programma/stato.h"
 #include "core/translation/traduci.h"

@@ -1,4 +1,4 @@
-#include "programma.h"
+#include "support/ui/programma.h"
 #include "core/programma/stato.h"
 #include "ui/common/traduzione_finestra.h"
 #include <QCheckBox>

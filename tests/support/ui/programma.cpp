@@ -1,7 +1,7 @@
-#include "programma.h"
+#include "support/ui/programma.h"
 #include "core/programma/stato.h"
 #include "core/translation/traduci.h"
-#include "ui/shell/principale.h"
+#include "ui/common/procedure.h"
 #include "ui/common/registry.h"
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -15,7 +15,7 @@ void ProgrammaDiProva::SetUp() {
     QDir(dir.path()).mkdir("archivi");
     vm::programma::stato() = vm::programma::StatoProgramma{};
     vm::lingua::azzera_traduzioni();
-    vm::ui::shell::imposta_terminazione([this] { ++terminazioni; });
+    vm::ui::imposta_terminazione([this] { ++terminazioni; });
     for (const char* s : {"http", "https"}) QDesktopServices::setUrlHandler(s, &pagine, "apri");
 }
 
@@ -25,7 +25,7 @@ void ProgrammaDiProva::TearDown() {
     r.unload(QStringLiteral("frmSplash"));
     smaltisci();
     for (const char* s : {"http", "https"}) QDesktopServices::unsetUrlHandler(s);
-    vm::ui::shell::imposta_terminazione({});
+    vm::ui::imposta_terminazione({});
     vm::lingua::azzera_traduzioni();
 }
 

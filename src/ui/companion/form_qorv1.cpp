@@ -1,0 +1,46 @@
+#include "ui/companion/form_qorv1.h"
+
+#include "core/text/formats.h"
+#include "core/translation/traduci.h"
+#include "ui/common/procedure.h"
+#include "ui/common/registry.h"
+#include "ui/common/traduzione_finestra.h"
+
+#include <QFrame>
+#include <QPushButton>
+
+namespace vm::ui::compagno {
+
+VM_REGISTER_WINDOW(form_qorv1);
+
+using fmt::twips;
+
+form_qorv1::form_qorv1(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint) {
+    setObjectName("form_qorv1");
+    setFixedSize(twips(11760), twips(8430));
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(9.75);
+    f.setBold(true);
+    setFont(f);
+
+    Frame7 = new QFrame(this);
+    Frame7->setObjectName("Frame7");
+    Frame7->setGeometry(twips(120), twips(7560), twips(11430), twips(795));
+    Command1 = new QPushButton(QStringLiteral("&ESCI"), Frame7);
+    Command1->setObjectName("Command1");
+    Command1->setGeometry(twips(9960), twips(240), twips(1335), twips(375));
+    connect(Command1, &QPushButton::clicked, this, &form_qorv1::Command1_Click);
+
+    traduci_finestra(this);
+    setWindowTitle(vm::lingua::traduci(QStringLiteral("Velmora Zentar")));
+}
+
+void form_qorv1::Command1_Click() {
+    // Ends at once, without a question: odds typed since the last save live in the autosave group.
+    close();
+    termina_programma();
+}
+
+} // namespace vm::ui::compagno
