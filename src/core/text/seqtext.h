@@ -43,7 +43,10 @@ private:
     bool lineStarted_ = false;
 };
 
-// Reads values in order across lines, as Input # does.
+// Reads values in order across lines, as Input # does. A file cut short (a Ctrl+Z with more
+// after it, a last line with no line end, a text with no closing quote) still reads as far as it
+// goes; truncated() tells so, and then the last record read may be cut while those before it are
+// whole. Reading past the end throws DamagedFile, as ever.
 class Reader {
 public:
     explicit Reader(QByteArray bytes);
@@ -51,6 +54,11 @@ public:
     static Reader fromFile(const std::filesystem::path& file);
 
     bool atEnd() const;
+    // Whether the data ends inside a record. A cut at a Ctrl+Z or in the last line is known from
+    // the start, an unclosed text once it is read: ask after reading.
+    bool truncated() const { return !truncation_.isEmpty(); }
+    // How the file was cut, with its name, for messages; empty while it is whole.
+    QString truncation() const;
     // Each reads the next value; throws DamagedFile at the end or on a value of the wrong kind.
     QString text();
     long long integer();
@@ -71,10 +79,13 @@ private:
     Token next();
     static std::optional<double> plainConstant(const Token& t);
     [[noreturn]] void damaged(const QString& why) const;
+    QString where() const;
+    void cut(const QString& why);
     QByteArray in_;
     qsizetype pos_ = 0;
     int count_ = 0;          // values read, for messages
     QString name_;           // file name, for messages
+    QString truncation_;     // how the data was cut, empty while whole
 };
 
 QByteArray toCp1252(const QString& s);
