@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QFile>
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -218,10 +219,8 @@ Reader::Reader(QByteArray bytes) : in_(std::move(bytes))
     const qsizetype eof = in_.indexOf(kEof);
     if (eof >= 0) {
         // One mark closes a file (a run of them pads it); anything else after it was cut off.
-        for (qsizetype i = eof + 1; i < in_.size() && !truncated(); ++i) {
-            if (in_[i] != kEof)
-                cut(QStringLiteral("a Ctrl+Z at byte %1 cuts off what follows it").arg(eof));
-        }
+        if (!std::all_of(in_.cbegin() + eof, in_.cend(), [](char c) { return c == kEof; }))
+            cut(QStringLiteral("a Ctrl+Z at byte %1 cuts off what follows it").arg(eof));
         in_.truncate(eof);
     }
     if (!truncated() && !in_.isEmpty() && !isLineEnd(in_.back()))

@@ -21,8 +21,11 @@ public:
 
 // Builds a file's content value by value. A record is a line; values on a line are joined by
 // commas. Numbers are written as Write # writes them: no exponent for ordinary values,
-// a point as decimal separator, no trailing zeros ("1", "2.5", "-0.5"). The format has no
-// escape for a double quote inside a text: one is written as a single quote.
+// a point as decimal separator, no trailing zeros ("1", "2.5", "-0.5"); every number written
+// reads back. It has no infinity or NaN: an infinity is written as the largest value of its
+// kind, a NaN as 0. The format has no escape for a double quote inside a text: one is written
+// as a single quote. A control character but the tab, in a text or a raw line, is written as a
+// blank, since a reader takes a Ctrl+Z for the end of the file and a line end for a record's.
 class Writer {
 public:
     Writer& text(const QString& s);      // "s"
@@ -35,7 +38,8 @@ public:
     // Appends a raw line (formats that are not sequential text: lstupd, odds groups).
     Writer& rawLine(const QString& line);
     QByteArray bytes() const { return out_; }
-    // Writes beside the target and renames over it; false (and the old file kept) on failure.
+    // Writes beside the target and renames over it (scrivi_sicuro); false, with the old file
+    // byte-identical and nothing left beside it, on any failure.
     bool save(const std::filesystem::path& file) const;
 private:
     void sep();
