@@ -2,7 +2,7 @@
 #include "core/betting/denaro.h"
 #include "core/text/formats.h"
 #include <QStringList>
-#include <cstdlib>
+#include <charconv>
 
 namespace vm::sviluppo {
 
@@ -15,10 +15,15 @@ std::optional<float> leggi_numero(const QString& testo) {
     t.remove(QLatin1Char('.'));
     t.replace(QLatin1Char(','), QLatin1Char('.'));
     if (t.isEmpty()) return std::nullopt;
+    // from_chars, not strtod: strtod takes the decimal separator of the process locale, and
+    // under an Italian one stops at the point.
     const QByteArray b = t.toLatin1();
-    char* fine = nullptr;
-    const double x = std::strtod(b.constData(), &fine);
-    if (fine != b.constData() + b.size()) return std::nullopt;
+    const char* inizio = b.constData();
+    const char* fine = inizio + b.size();
+    if (*inizio == '+' && b.size() > 1 && b[1] != '-') ++inizio;
+    double x = 0;
+    const auto letto = std::from_chars(inizio, fine, x);
+    if (letto.ec != std::errc() || letto.ptr != fine) return std::nullopt;
     return static_cast<float>(x);
 }
 

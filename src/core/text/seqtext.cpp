@@ -1,10 +1,11 @@
 #include "core/text/seqtext.h"
+#include "core/text/file_sicuri.h"
 
 #include <QDate>
 #include <QFile>
-#include <QSaveFile>
 
-#include <cctype>
+#include <algorithm>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 
@@ -28,10 +29,20 @@ char encodeChar(char16_t u)
     return '?';
 }
 
+// The largest magnitude whose text reads back: rounded to 15 digits the largest doubles would
+// print past the top ("1.79769313486232E+308") and no reader takes that. The format has no
+// infinity: one is written as the largest value of its kind.
+double readableMagnitude(double x, int significant)
+{
+    const double top = significant > 7 ? 1.79769313486231e308 : double(FLT_MAX);
+    return std::isinf(x) || std::fabs(x) > top ? std::copysign(top, x) : x;
+}
+
 QByteArray numberText(double x, int significant)
 {
-    if (x == 0 || !std::isfinite(x))
+    if (x == 0 || std::isnan(x))
         return "0";
+    x = readableMagnitude(x, significant);
     char buf[64];
     const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, significant);
     QByteArray s(buf, int(res.ptr - buf));
@@ -41,7 +52,20 @@ QByteArray numberText(double x, int significant)
 
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }  // not isdigit: no locale here
 constexpr char kEof = 0x1A;  // Ctrl+Z closes a text file
+
+// Windows-1252 with a blank for each control character but the tab: readers take a Ctrl+Z for
+// the end of the file and a line end for the end of a record, so either would lose what follows.
+QByteArray writtenBytes(const QString& s)
+{
+    QByteArray b = toCp1252(s);
+    for (char& c : b) {
+        if ((uchar(c) < 0x20 && c != '\t') || c == 0x7F)
+            c = ' ';
+    }
+    return b;
+}
 
 // A whole number token: optional sign, digits only.
 std::optional<long long> wholeNumber(const QByteArray& t)
@@ -68,7 +92,7 @@ std::optional<double> realNumber(QByteArray t)
     const char* b = t.constData();
     const char* e = b + t.size();
     const char* digits = (b != e && *b == '-') ? b + 1 : b;
-    if (digits == e || !(std::isdigit(uchar(*digits)) || *digits == '.'))
+    if (digits == e || !(isDigit(*digits) || *digits == '.'))
         return std::nullopt;
     double x = 0;
     const auto res = std::from_chars(b, e, x);
@@ -127,7 +151,7 @@ void Writer::sep()
 Writer& Writer::text(const QString& s)
 {
     sep();
-    QByteArray b = toCp1252(s);
+    QByteArray b = writtenBytes(s);
     b.replace('"', '\'');
     out_.append('"').append(b).append('"');
     return *this;
@@ -179,20 +203,13 @@ Writer& Writer::rawLine(const QString& line)
 {
     if (lineStarted_)
         endLine();
-    out_.append(toCp1252(line));
+    out_.append(writtenBytes(line));
     return endLine();
 }
 
 bool Writer::save(const std::filesystem::path& file) const
 {
-    QSaveFile f(QString::fromStdString(file.string()));
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(out_) != out_.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return scrivi_sicuro(file, out_);
 }
 
 // ---- Reader ----------------------------------------------------------------------------
@@ -200,8 +217,14 @@ bool Writer::save(const std::filesystem::path& file) const
 Reader::Reader(QByteArray bytes) : in_(std::move(bytes))
 {
     const qsizetype eof = in_.indexOf(kEof);
-    if (eof >= 0)
+    if (eof >= 0) {
+        // One mark closes a file (a run of them pads it); anything else after it was cut off.
+        if (!std::all_of(in_.cbegin() + eof, in_.cend(), [](char c) { return c == kEof; }))
+            cut(QStringLiteral("a Ctrl+Z at byte %1 cuts off what follows it").arg(eof));
         in_.truncate(eof);
+    }
+    if (!truncated() && !in_.isEmpty() && !isLineEnd(in_.back()))
+        cut(QStringLiteral("the last line has no end"));
 }
 
 Reader Reader::fromFile(const std::filesystem::path& file)
@@ -217,10 +240,20 @@ Reader Reader::fromFile(const std::filesystem::path& file)
     return r;
 }
 
+QString Reader::where() const { return name_.isEmpty() ? QStringLiteral("file") : name_; }
+
+void Reader::cut(const QString& why)
+{
+    if (truncation_.isEmpty())  // the first cut is the cause, the others follow from it
+        truncation_ = why;
+}
+
+QString Reader::truncation() const { return truncated() ? where() + ": " + truncation_ : QString(); }
+
 void Reader::damaged(const QString& why) const
 {
-    const QString where = name_.isEmpty() ? QStringLiteral("file") : name_;
-    throw DamagedFile(QStringLiteral("%1: value %2: %3").arg(where).arg(count_).arg(why).toStdString());
+    const QString cutNote = truncated() ? " (" + truncation_ + ')' : QString();
+    throw DamagedFile(QStringLiteral("%1: value %2: %3%4").arg(where()).arg(count_).arg(why, cutNote).toStdString());
 }
 
 bool Reader::atEnd() const { return pos_ >= in_.size(); }
@@ -239,6 +272,8 @@ Reader::Token Reader::next()
     if (p < n && d[p] == '"') {
         // quoted: up to the next quote, line ends included
         const qsizetype close = in_.indexOf('"', p + 1);
+        if (close < 0)
+            cut(QStringLiteral("a text has no closing quote"));
         const qsizetype end = close < 0 ? n : close;
         t.raw = in_.mid(p + 1, end - p - 1);
         t.quoted = true;

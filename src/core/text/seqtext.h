@@ -21,8 +21,11 @@ public:
 
 // Builds a file's content value by value. A record is a line; values on a line are joined by
 // commas. Numbers are written as Write # writes them: no exponent for ordinary values,
-// a point as decimal separator, no trailing zeros ("1", "2.5", "-0.5"). The format has no
-// escape for a double quote inside a text: one is written as a single quote.
+// a point as decimal separator, no trailing zeros ("1", "2.5", "-0.5"); every number written
+// reads back. It has no infinity or NaN: an infinity is written as the largest value of its
+// kind, a NaN as 0. The format has no escape for a double quote inside a text: one is written
+// as a single quote. A control character but the tab, in a text or a raw line, is written as a
+// blank, since a reader takes a Ctrl+Z for the end of the file and a line end for a record's.
 class Writer {
 public:
     Writer& text(const QString& s);      // "s"
@@ -35,7 +38,8 @@ public:
     // Appends a raw line (formats that are not sequential text: lstupd, odds groups).
     Writer& rawLine(const QString& line);
     QByteArray bytes() const { return out_; }
-    // Writes beside the target and renames over it; false (and the old file kept) on failure.
+    // Writes beside the target and renames over it (scrivi_sicuro); false, with the old file
+    // byte-identical and nothing left beside it, on any failure.
     bool save(const std::filesystem::path& file) const;
 private:
     void sep();
@@ -43,7 +47,10 @@ private:
     bool lineStarted_ = false;
 };
 
-// Reads values in order across lines, as Input # does.
+// Reads values in order across lines, as Input # does. A file cut short (a Ctrl+Z with more
+// after it, a last line with no line end, a text with no closing quote) still reads as far as it
+// goes; truncated() tells so, and then the last record read may be cut while those before it are
+// whole. Reading past the end throws DamagedFile, as ever.
 class Reader {
 public:
     explicit Reader(QByteArray bytes);
@@ -51,6 +58,11 @@ public:
     static Reader fromFile(const std::filesystem::path& file);
 
     bool atEnd() const;
+    // Whether the data ends inside a record. A cut at a Ctrl+Z or in the last line is known from
+    // the start, an unclosed text once it is read: ask after reading.
+    bool truncated() const { return !truncation_.isEmpty(); }
+    // How the file was cut, with its name, for messages; empty while it is whole.
+    QString truncation() const;
     // Each reads the next value; throws DamagedFile at the end or on a value of the wrong kind.
     QString text();
     long long integer();
@@ -71,10 +83,13 @@ private:
     Token next();
     static std::optional<double> plainConstant(const Token& t);
     [[noreturn]] void damaged(const QString& why) const;
+    QString where() const;
+    void cut(const QString& why);
     QByteArray in_;
     qsizetype pos_ = 0;
     int count_ = 0;          // values read, for messages
     QString name_;           // file name, for messages
+    QString truncation_;     // how the data was cut, empty while whole
 };
 
 QByteArray toCp1252(const QString& s);

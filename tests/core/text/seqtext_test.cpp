@@ -5,8 +5,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cmath>
 #include <filesystem>
+#include <limits>
+
+#include <sys/resource.h>
 
 using namespace vm::seq;
 
@@ -128,4 +132,175 @@ TEST(SeqText, PlainLinesAndEndOfFileMark)
     EXPECT_EQ(r.line(), "ultima");
     EXPECT_TRUE(r.atEnd());
     EXPECT_THROW(r.line(), DamagedFile);
+}
+
+TEST(SeqText, SaveOnAFullDiskKeepsTheOldFile)
+{
+    // A file size limit makes the disk full for real: writes past it fail as on a full disk.
+    QTemporaryDir dir;
+    const auto file = std::filesystem::path(dir.path().toStdString()) / "list.dat";
+    const QByteArray vecchio = Writer().text("vecchio").endLine().bytes();
+    ASSERT_TRUE(Writer().text("vecchio").endLine().save(file));
+    rlimit prima{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &prima), 0);
+    const auto gestore = std::signal(SIGXFSZ, SIG_IGN);
+    for (const int byte : {8 * 1024, 15 * 1024, 40 * 1024}) {  // under and over a 16 KB buffer
+        Writer w;
+        w.text(QString(byte, 'x')).endLine();
+        rlimit limite = prima;
+        limite.rlim_cur = 1024;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+        const bool salvato = w.save(file);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &prima), 0);
+        EXPECT_FALSE(salvato) << byte;
+        QFile f(QString::fromStdString(file.string()));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll().toStdString(), vecchio.toStdString()) << byte;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1) << byte;
+    }
+    std::signal(SIGXFSZ, gestore);
+}
+
+TEST(SeqText, ControlCharactersInTextsBecomeBlanksSoTheyCannotCutTheFile)
+{
+    QString tutti;
+    for (char16_t c = 0; c < 0x20; ++c)
+        tutti += QChar(c);
+    tutti += QChar(0x7F);
+    QByteArray attesi(33, ' ');
+    attesi[9] = '\t';  // the tab stays
+
+    Writer w;
+    w.text("a" + tutti + "b").integer(7).endLine().rawLine("riga\x1A" "dopo\r\nfine");
+    EXPECT_EQ(w.bytes(), "\"a" + attesi + "b\",7\r\nriga dopo  fine\r\n");
+    Reader r(w.bytes());
+    EXPECT_EQ(r.text(), "a" + QString::fromLatin1(attesi) + "b");
+    EXPECT_EQ(r.integer(), 7);
+    EXPECT_EQ(r.line(), "riga dopo  fine");
+    EXPECT_TRUE(r.atEnd());
+    EXPECT_FALSE(r.truncated());
+
+    // a text read with a line end in it is accepted, and written back with blanks
+    Reader letto("\"riga\r\ndue\",1\r\n");
+    EXPECT_EQ(Writer().text(letto.text()).integer(letto.integer()).endLine().bytes(), "\"riga  due\",1\r\n");
+}
+
+TEST(SeqText, FilesOfThisWriterRoundTripByteForByte)
+{
+    Writer w;
+    w.text(QString::fromUtf8("Hellas Verona, \"B\" €")).integer(-12).number(2.5).number(1.0 / 3).number(-1e-300).endLine();
+    w.single(6.6f).single(1e-40f).number(1e62).boolean(true).boolean(false).null().text("").endLine();
+    w.number(std::numeric_limits<double>::max()).number(-std::numeric_limits<double>::max()).endLine();
+
+    // read each value as what it is and write it back the same way
+    Reader r(w.bytes());
+    Writer copia;
+    for (const int valori : {5, 7, 2}) {
+        for (int i = 0; i < valori; ++i) {
+            const QVariant v = r.value();
+            switch (v.typeId()) {
+            case QMetaType::QString: copia.text(v.toString()); break;
+            case QMetaType::LongLong: copia.integer(v.toLongLong()); break;
+            case QMetaType::Double: copia.number(v.toDouble()); break;
+            case QMetaType::Bool: copia.boolean(v.toBool()); break;
+            default: copia.null();
+            }
+        }
+        copia.endLine();
+    }
+    EXPECT_TRUE(r.atEnd());
+    EXPECT_EQ(copia.bytes(), w.bytes());
+    EXPECT_FALSE(r.truncated());
+}
+
+TEST(SeqText, ACutFileIsReportedAndTheRecordsBeforeTheCutStayReadable)
+{
+    const struct { QByteArray in; QStringList valori; const char* taglio; } casi[] = {
+        {"1,\"a\"\r\n2,\"b\"\r\n", {"1", "a", "2", "b"}, nullptr},
+        {"1,\"a\"\r\n2,\"b\"\r\n\x1A", {"1", "a", "2", "b"}, nullptr},           // the end mark
+        {"1,\"a\"\r\n2,\"b\"\r\n\x1A\x1A\x1A", {"1", "a", "2", "b"}, nullptr},   // padded with it
+        {"", {}, nullptr},
+        {"1,\"a\"\r\n2,\"b\"", {"1", "a", "2", "b"}, "no end"},
+        {"1,\"a\"\r\n2,\"b", {"1", "a", "2", "b"}, "no end"},
+        {"1,\"a\"\r\n2,\"b\r\n", {"1", "a", "2", "b\r\n"}, "closing quote"},
+        {"1,\"a\"\r\n2,\"b\x1A\"\r\n3,\"c\"\r\n", {"1", "a", "2", "b"}, "Ctrl+Z at byte 11"},
+        {"1,\"a\"\r\n2\x1A\r\n", {"1", "a", "2"}, "Ctrl+Z"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.in.toStdString());
+        Reader r(c.in);
+        QStringList valori;
+        while (!r.atEnd())
+            valori << r.value().toString();
+        EXPECT_EQ(valori, c.valori);
+        EXPECT_EQ(r.truncated(), c.taglio != nullptr);
+        if (c.taglio)
+            EXPECT_TRUE(r.truncation().contains(c.taglio)) << r.truncation().toStdString();
+        else
+            EXPECT_EQ(r.truncation(), "");
+    }
+
+    // a list reader keeps the whole records before the cut; the error past it says why
+    QTemporaryDir dir;
+    const auto file = std::filesystem::path(dir.path().toStdString()) / "list.dat";
+    QFile f(QString::fromStdString(file.string()));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("\"uno\",1\r\n\"due\",2\r\n\"tr");
+    f.close();
+    Reader r = Reader::fromFile(file);
+    QStringList letti;
+    try {
+        while (!r.atEnd()) {
+            const QString nome = r.text();
+            r.integer();
+            letti << nome;
+        }
+        FAIL() << "no error";
+    } catch (const DamagedFile& e) {
+        EXPECT_NE(std::string(e.what()).find("no end"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(letti, (QStringList{"uno", "due"}));
+    EXPECT_TRUE(r.truncation().contains("list.dat"));
+}
+
+TEST(SeqText, EveryNumberTheWriterPrintsReadsBack)
+{
+    using D = std::numeric_limits<double>;
+    using F = std::numeric_limits<float>;
+    const double doubles[] = {D::max(), -D::max(), D::min(), -D::min(), D::denorm_min(), -D::denorm_min(),
+                              D::min() / 3, 1.7976931348623150e308, 0.0, -0.0, 1e62, -1e62, 0.1, -2.5,
+                              123456789012345678.0, 1.0 / 3, 1e-5, 9.2e18};
+    for (const double x : doubles) {
+        const QByteArray testo = Writer().number(x).bytes();
+        Reader r(testo + "\r\n");
+        double letto = 0;
+        ASSERT_NO_THROW(letto = r.number()) << testo.toStdString();
+        EXPECT_NEAR(letto, x, std::max(std::fabs(x) * 5e-15, D::denorm_min())) << testo.toStdString();
+        EXPECT_EQ(Writer().number(letto).bytes(), testo);  // and writes back the same
+    }
+    const float singles[] = {F::max(), -F::max(), F::min(), F::denorm_min(), 0.0f, -0.0f, 6.6f, 1.1f * 1.1f, 67108864.0f};
+    for (const float x : singles) {
+        const QByteArray testo = Writer().single(x).bytes();
+        Reader r(testo + "\r\n");
+        float letto = 0;
+        ASSERT_NO_THROW(letto = float(r.number())) << testo.toStdString();
+        EXPECT_NEAR(letto, x, std::max(std::fabs(x) * 5e-7f, F::denorm_min())) << testo.toStdString();
+    }
+
+    // The format has no infinity or NaN: an infinity writes the largest value of its kind, a
+    // NaN writes 0, and both read back.
+    const struct { QByteArray testo; QByteArray atteso; } nonFiniti[] = {
+        {Writer().number(D::infinity()).bytes(), "1.79769313486231E+308"},
+        {Writer().number(-D::infinity()).bytes(), "-1.79769313486231E+308"},
+        {Writer().number(D::quiet_NaN()).bytes(), "0"},
+        {Writer().single(-F::infinity()).bytes(), "-3.402823E+38"},
+        {Writer().single(F::quiet_NaN()).bytes(), "0"},
+        {Writer().number(-D::max()).bytes(), "-1.79769313486231E+308"},
+        {Writer().number(-0.0).bytes(), "0"},
+    };
+    for (const auto& c : nonFiniti) {
+        EXPECT_EQ(c.testo, c.atteso);
+        Reader r(c.testo + "\r\n");
+        EXPECT_NO_THROW(r.number()) << c.testo.toStdString();
+    }
 }

@@ -1,0 +1,38 @@
+#pragma once
+// Saving a file so that neither a full disk nor a power cut leaves it half written or gone: the
+// new content goes to a file beside the old one, reaches the disk, is renamed over the old one,
+// and the folder is synced. Whatever happens, the old file or the new one is there, whole.
+#include <QByteArray>
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+
+namespace vm {
+
+// Makes the folder's entries (a rename, a file made or removed in it) reach the disk, so that a
+// power cut after a rename leaves the old file or the new one, never none. `cartella` is the
+// folder itself. false when it cannot be opened or synced; a file system that cannot sync a
+// folder at all counts as done.
+bool sincronizza_cartella(const std::filesystem::path& cartella);
+
+// Puts the finished file `da` in the place of `a` (both in one folder, as a compaction leaves
+// them): syncs `da`, renames it over `a`, syncs the folder. false when `da` cannot be synced or
+// renamed: `a` is then untouched and `da` is left for the caller to remove. false too when only
+// the folder sync fails after the rename: the new file is in place but may not outlive a power
+// cut.
+bool rinomina_sicura(const std::filesystem::path& da, const std::filesystem::path& a);
+
+// The two system calls that put the bytes on the disk; empty ones are write(2) and fsync(2).
+// Tests hand in failing ones to play a full disk.
+struct ChiamateDisco {
+    std::function<std::ptrdiff_t(int fd, const char* dati, std::size_t quanti)> scrivi;
+    std::function<int(int fd)> sincronizza;
+};
+
+// Replaces `file` with `dati` as rinomina_sicura does, through a new file beside it that gets
+// the old file's permissions. false on any failed or short write, failed sync or rename: the old
+// file is then byte-identical and nothing is left beside it.
+bool scrivi_sicuro(const std::filesystem::path& file, const QByteArray& dati, const ChiamateDisco& disco = {});
+
+} // namespace vm
