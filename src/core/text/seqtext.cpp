@@ -1,5 +1,5 @@
 #include "core/text/seqtext.h"
-#include "core/text/file_sicuri.h"
+#include "core/files/file_sicuri.h"
 
 #include <QDate>
 #include <QFile>
@@ -209,7 +209,7 @@ Writer& Writer::rawLine(const QString& line)
 
 bool Writer::save(const std::filesystem::path& file) const
 {
-    return scrivi_sicuro(file, out_);
+    return file::scrivi_sicuro(file, out_);
 }
 
 // ---- Reader ----------------------------------------------------------------------------

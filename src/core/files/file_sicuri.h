@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <functional>
 
-namespace vm {
+namespace vm::file {
 
 // Makes the folder's entries (a rename, a file made or removed in it) reach the disk, so that a
 // power cut after a rename leaves the old file or the new one, never none. `cartella` is the
@@ -35,4 +35,4 @@ struct ChiamateDisco {
 // file is then byte-identical and nothing is left beside it.
 bool scrivi_sicuro(const std::filesystem::path& file, const QByteArray& dati, const ChiamateDisco& disco = {});
 
-} // namespace vm
+} // namespace vm::file

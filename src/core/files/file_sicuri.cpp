@@ -1,4 +1,4 @@
-#include "core/text/file_sicuri.h"
+#include "core/files/file_sicuri.h"
 
 #include <atomic>
 #include <cerrno>
@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace vm {
+namespace vm::file {
 namespace fs = std::filesystem;
 namespace {
 
@@ -105,4 +105,4 @@ bool scrivi_sicuro(const fs::path& file, const QByteArray& dati, const ChiamateD
     return sincronizza_cartella(cartella_di(file));
 }
 
-} // namespace vm
+} // namespace vm::file

@@ -1,4 +1,4 @@
-#include "core/text/file_sicuri.h"
+#include "core/files/file_sicuri.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using namespace vm;
+using namespace vm::file;
 namespace fs = std::filesystem;
 
 namespace {

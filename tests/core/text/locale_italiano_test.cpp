@@ -24,7 +24,7 @@ std::string risultati()
     for (const char* t : {"3,45", " 1.234,5 ", "6,710886E+07", "+2", "-0,5", "3.45x"})
         r << testo(sviluppo::leggi_numero(t));
     r << testo(sviluppo::es_dati_single(sviluppo::record_scommessa(true, 4.58f, 1.05f), 2))
-      << sviluppo::record_scommessa(false, 1234.5f, 0.1f) << testo_numero(67108864.0f);
+      << sviluppo::record_scommessa(false, 1234.5f, 0.1f) << vm::scommessa::testo_numero(67108864.0f);
     r << fmt::format(1234.565, "###,##0.00") << fmt::singleText(6.6f) << fmt::doubleText(1.0 / 3)
       << testo(fmt::val("3.5E2 gol")) << testo(fmt::parseItalian("1.234,56")) << testo(fmt::roundHalfEven(2.675, 2));
 
