@@ -1,0 +1,67 @@
+// The splash window in the interface language: translated captions and the product line of the
+// settings file in that language.
+#include "support/ui/programma.h"
+#include "core/programma/stato.h"
+#include "core/translation/lingua.h"
+#include "ui/common/registry.h"
+#include "ui/shell/frmSplash.h"
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+
+using vm::ui::shell::frmSplash;
+
+namespace {
+
+class SplashLingua : public ProgrammaDiProva {
+protected:
+    frmSplash* apri(const QString& lingua) {
+        // The language as a start leaves it: in the language file, which the main window reads.
+        vm::programma::imposta_cartelle(dir.path());
+        EXPECT_TRUE(vm::lingua::scrivi_file_lingua(vm::lingua::file_lingua(), lingua));
+        vm::lingua::carica_lingua();
+        return vm::ui::Registry::instance().get<frmSplash>(QStringLiteral("frmSplash"));
+    }
+    void chiudi() {
+        vm::ui::Registry::instance().unload(QStringLiteral("frmSplash"));
+        smaltisci();
+    }
+    void scrivi_impostazioni(const QByteArray& testo) {
+        QFile f(file("velmar.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(testo);
+    }
+};
+
+TEST_F(SplashLingua, EachLanguageShowsItsProductLineAndCaptions) {
+    struct Caso {
+        QString lingua, prodotto, entra, versione;
+    };
+    const QList<Caso> casi = {
+        {vm::lingua::kInglese, "Velmora Zentar 2012 - Betting systems for football and Formula 1", "Enter", "Version"},
+        {vm::lingua::kItaliano, "Velmora Zentar 2012 - Sistemi di scommesse su calcio e Formula 1", "Entra", "Versione"},
+    };
+    for (const auto& c : casi) {
+        frmSplash* s = apri(c.lingua);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->Label1->text(), c.prodotto) << c.lingua.toStdString();
+        EXPECT_EQ(s->Label2->text(), "Velmora Zentar Software");
+        EXPECT_EQ(s->Command1->text(), c.entra);
+        EXPECT_TRUE(s->lblVersion->text().startsWith(c.versione + u' ')) << s->lblVersion->text().toStdString();
+        chiudi();
+    }
+}
+
+// A settings file of an older installation has the Italian line only: English shows it rather
+// than nothing, and a line of the settings is never looked up in the translation table.
+TEST_F(SplashLingua, WithoutAnEnglishLineTheItalianOneIsShown) {
+    scrivi_impostazioni("[produttore]\nprodotto=Entra\nmarchio=Versione\nmarchio_inglese=\n");
+    frmSplash* s = apri(vm::lingua::kInglese);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->Label1->text(), "Entra");
+    EXPECT_EQ(s->Label2->text(), "Versione");
+    EXPECT_EQ(s->Command1->text(), "Enter");
+    chiudi();
+}
+
+} // namespace
