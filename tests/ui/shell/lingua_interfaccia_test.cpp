@@ -1,10 +1,13 @@
-// The splash window in the interface language: translated captions and the product line of the
-// settings file in that language.
+// The interface language on screen: the splash window's captions and its product line of the
+// settings file, and Qt's own texts following a change of language.
 #include "support/ui/programma.h"
 #include "core/programma/stato.h"
 #include "core/translation/lingua.h"
 #include "ui/common/registry.h"
+#include "ui/shell/MDIForm1.h"
 #include "ui/shell/frmSplash.h"
+#include "ui/common/lingua_qt.h"
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -61,6 +64,23 @@ TEST_F(SplashLingua, WithoutAnEnglishLineTheItalianOneIsShown) {
     EXPECT_EQ(s->Label1->text(), "Entra");
     EXPECT_EQ(s->Label2->text(), "Versione");
     EXPECT_EQ(s->Command1->text(), "Enter");
+    chiudi();
+}
+
+// Qt's standard texts (file dialog, standard buttons) follow the language items of the main window.
+TEST_F(SplashLingua, QtsOwnTextsFollowTheChangeOfLanguage) {
+    frmSplash* s = apri(vm::lingua::kItaliano);
+    ASSERT_NE(s, nullptr);
+    auto* m = vm::ui::Registry::instance().find<vm::ui::shell::MDIForm1>(QStringLiteral("MDIForm1"));
+    ASSERT_NE(m, nullptr);
+    auto annulla = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    m->mnuItaliano_Click();
+    EXPECT_EQ(annulla(), "Annulla");
+    m->mnuInglese_Click();
+    EXPECT_EQ(annulla(), "Cancel");
+    m->mnuItaliano_Click();
+    EXPECT_EQ(annulla(), "Annulla");
+    vm::ui::installa_traduzioni_qt(vm::lingua::kInglese);
     chiudi();
 }
 
