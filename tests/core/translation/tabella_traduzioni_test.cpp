@@ -42,8 +42,11 @@ std::optional<QString> letterale(const QByteArray& src, qsizetype pos) {
 }
 
 QList<Testo> testiDelProgramma() {
+    // The calls whose first argument is translated: the lookup, the message helpers, the marker
+    // of texts kept in tables, and the archive errors (their text reaches traduci when shown,
+    // through the championship window's error helper).
     static const QRegularExpression chiamata(
-        R"re(\b(traduci|msgbox|domanda|da_tradurre)\s*\(\s*(QStringLiteral\s*\(\s*)?(?="))re");
+        R"re(\b(traduci|msgbox|domanda|da_tradurre|ErroreArchivio|errore)\s*\(\s*(QStringLiteral\s*\(\s*)?(?="))re");
     QList<Testo> testi;
     QDirIterator it(QStringLiteral(VELMAR_SOURCE_DIR "/src"), {"*.cpp", "*.h"}, QDir::Files,
                     QDirIterator::Subdirectories);
