@@ -7,6 +7,7 @@ PACKAGES=(
   libsqlite3-dev zlib1g-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation poppler-utils xvfb xauth
+  qt6-translations-l10n
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -64,11 +64,16 @@ QString chiave_traduzione(const QString& testo) {
     return k;
 }
 
+QString testo_visibile(QString testo) {
+    testo.replace(u'`', u'\'');
+    return testo;
+}
+
 QString traduci(const QString& testo) {
     std::lock_guard lock(mutex_);
     const auto& t = attuale();
     auto it = t.righe.constFind(chiave_traduzione(testo));
-    return it == t.righe.constEnd() ? testo : *it;
+    return testo_visibile(it == t.righe.constEnd() ? testo : *it);
 }
 
 bool traduzione_presente(const QString& testo) {

@@ -7,8 +7,18 @@ namespace vm::lingua {
 
 // The Italian text in the interface language. The text is matched exactly after normalisation
 // (see chiave_traduzione) against the Italian column of the table; the result is the stored
-// text of the language column. A text with no row, or an unreadable table, comes back unchanged.
+// text of the language column. A text with no row, or an unreadable table, comes back as
+// written. Either way the result is ready to be shown: the backticks that stand for apostrophes
+// in the table (and in a few texts of the program) come back as apostrophes.
 QString traduci(const QString& testo);
+
+// A text as the user sees it: every backtick written for an apostrophe becomes an apostrophe.
+QString testo_visibile(QString testo);
+
+// Marks an Italian text kept in a table (an array, a struct list) that reaches traduci later,
+// e.g. through traduci_finestra: it gives its argument back, and the check of the translation
+// table finds the marked literal and asks for its row.
+constexpr const char* da_tradurre(const char* testo) noexcept { return testo; }
 
 // The key under which a text is looked up: trimmed of spaces, lower case, apostrophes written
 // as backticks (as the table stores them).

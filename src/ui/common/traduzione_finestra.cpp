@@ -12,6 +12,7 @@ namespace vm::ui {
 namespace {
 
 constexpr const char* kDesign = "vm_testo_design";
+constexpr const char* kNonTradurre = "vm_non_tradurre";
 
 // The design text of one caption: taken the first time, kept as a property afterwards.
 QString design(QObject* o, const QString& attuale) {
@@ -23,6 +24,7 @@ QString design(QObject* o, const QString& attuale) {
 
 template <class Get, class Set>
 void traduci_testo(QObject* o, Get get, Set set) {
+    if (o->property(kNonTradurre).toBool()) return;
     const QString d = design(o, get());
     if (!d.isEmpty()) set(vm::lingua::traduci(d));
 }
@@ -33,6 +35,8 @@ QString testo_design(const QObject* controllo) {
     const QVariant v = controllo->property(kDesign);
     return v.isValid() ? v.toString() : QString();
 }
+
+void non_tradurre(QObject* controllo) { controllo->setProperty(kNonTradurre, true); }
 
 void traduci_finestra(QWidget* finestra) {
     traduci_testo(finestra, [&] { return finestra->windowTitle(); },

@@ -12,6 +12,10 @@ namespace vm::ui {
 
 void traduci_finestra(QWidget* finestra);
 
+// Keeps a control's caption out of traduci_finestra: a caption that is not an interface text
+// (a placeholder the window fills in, a value, a line of the settings file).
+void non_tradurre(QObject* controllo);
+
 // The Italian design text of a caption translated by traduci_finestra (or its current text).
 QString testo_design(const QObject* controllo);
 

@@ -8,6 +8,7 @@
 #include "core/text/formats.h"
 #include "ui/common/messaggi.h"
 #include "ui/shell/principale.h"
+#include "ui/common/lingua_qt.h"
 #include "ui/common/registry.h"
 #include "ui/common/traduzione_finestra.h"
 #include <QAction>
@@ -92,6 +93,7 @@ void MDIForm1::crea_avviso_e_banda() {
     auto* lb = new QHBoxLayout(Pct_big);
     lb->setContentsMargins(4, 1, 4, 1);
     lblprogress_0 = etichetta_banda(Pct_big, "lblprogress_0", QStringLiteral("Label2"));
+    non_tradurre(lblprogress_0);  // a placeholder: the download fills it in
     pct_small = new QFrame(Pct_big);
     pct_small->setObjectName("pct_small");
     lblprogress_1 = etichetta_banda(Pct_big, "lblprogress_1", QStringLiteral("Download Aggiornamento."));
@@ -157,6 +159,7 @@ void MDIForm1::cambia_lingua_interfaccia(const QString& lingua) {
     if (!vm::lingua::cambia_lingua(lingua)) msgbox(QStringLiteral("Impossibile salvare la lingua scelta."), QMessageBox::Warning);
     voce("mnuItaliano")->setChecked(lingua == vm::lingua::kItaliano);
     voce("mnuInglese")->setChecked(lingua == vm::lingua::kInglese);
+    installa_traduzioni_qt(lingua);
     MDIForm_Initialize();
 }
 

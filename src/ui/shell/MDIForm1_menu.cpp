@@ -2,6 +2,7 @@
 #include "core/translation/lingua.h"
 #include "core/programma/programmi.h"
 #include "core/programma/stato.h"
+#include "core/translation/traduci.h"
 #include "ui/shell/MDIForm1.h"
 #include "ui/shell/principale.h"
 #include "ui/common/registry.h"
@@ -23,52 +24,53 @@ struct MDIForm1::Voce {
 
 const QList<MDIForm1::Voce>& MDIForm1::tabella_menu() {
     using M = MDIForm1;
+    using vm::lingua::da_tradurre;
     const QStringList calcio{"Form_scelta_camp", "frmvelmora"};
     const QStringList f1{"Form_f1e", "Form_f1g"};
     static const QList<Voce> t = {
-        {"mnufile", nullptr, "    &File   ", true},
-        {"mnuapri", "mnufile", "&Apri Scommessa", false, &M::mnuapri_Click, {"frmapri"}},
-        {"mnunuovasc", "mnufile", "&Nuova Scommessa Calcio", false, &M::mnunuovasc_Click, calcio},
-        {"mnunuovascF1", "mnufile", "Nuova Scommessa &Formula 1", false, &M::mnunuovascF1_Click, f1},
+        {"mnufile", nullptr, da_tradurre("    &File   "), true},
+        {"mnuapri", "mnufile", da_tradurre("&Apri Scommessa"), false, &M::mnuapri_Click, {"frmapri"}},
+        {"mnunuovasc", "mnufile", da_tradurre("&Nuova Scommessa Calcio"), false, &M::mnunuovasc_Click, calcio},
+        {"mnunuovascF1", "mnufile", da_tradurre("Nuova Scommessa &Formula 1"), false, &M::mnunuovascF1_Click, f1},
         {"", "mnufile", "-"},
-        {"mnuhandicap", "mnufile", "Configurazione Handicap", false, &M::mnuhandicap_Click, {"Form_handicap"}},
+        {"mnuhandicap", "mnufile", da_tradurre("Configurazione Handicap"), false, &M::mnuhandicap_Click, {"Form_handicap"}},
         {"", "mnufile", "-"},
-        {"mnuLingua", "mnufile", "Lingua", true},
-        {"mnuItaliano", "mnuLingua", "&Italiano", false, &M::mnuItaliano_Click},
-        {"mnuInglese", "mnuLingua", "I&nglese", false, &M::mnuInglese_Click},
+        {"mnuLingua", "mnufile", da_tradurre("Lingua"), true},
+        {"mnuItaliano", "mnuLingua", da_tradurre("&Italiano"), false, &M::mnuItaliano_Click},
+        {"mnuInglese", "mnuLingua", da_tradurre("I&nglese"), false, &M::mnuInglese_Click},
         {"", "mnufile", "-"},
-        {"mnuesci", "mnufile", "&Esci", false, &M::mnuesci_Click},
+        {"mnuesci", "mnufile", da_tradurre("&Esci"), false, &M::mnuesci_Click},
 
-        {"mnuarchivi", nullptr, "    &Archivi   ", true},
-        {"mnucampionato_crea", "mnuarchivi", "&Creazione Campionato", false, &M::mnucampionato_crea_Click, {"frmcampionati"}},
-        {"mnucampionato_seleziona", "mnuarchivi", "&Gestione  Campionato e Classifica", false,
+        {"mnuarchivi", nullptr, da_tradurre("    &Archivi   "), true},
+        {"mnucampionato_crea", "mnuarchivi", da_tradurre("&Creazione Campionato"), false, &M::mnucampionato_crea_Click, {"frmcampionati"}},
+        {"mnucampionato_seleziona", "mnuarchivi", da_tradurre("&Gestione  Campionato e Classifica"), false,
          &M::mnucampionato_seleziona_Click, {"frmcampionati"}},
         {"", "mnuarchivi", "-"},
-        {"mnucompetizioni", "mnuarchivi", "&Creazione e Gestione Competizioni", false, &M::mnucompetizioni_Click, {"Form_coppa"}},
+        {"mnucompetizioni", "mnuarchivi", da_tradurre("&Creazione e Gestione Competizioni"), false, &M::mnucompetizioni_Click, {"Form_coppa"}},
         {"", "mnuarchivi", "-"},
-        {"mnuformula1", "mnuarchivi", "Gestione Archivi &Formula 1 e Motomondiale", false, &M::mnuformula1_Click, {"Form_f1"}},
+        {"mnuformula1", "mnuarchivi", da_tradurre("Gestione Archivi &Formula 1 e Motomondiale"), false, &M::mnuformula1_Click, {"Form_f1"}},
         {"", "mnuarchivi", "-"},
-        {"mnuaggiorna", "mnuarchivi", "Aggiorna archivi &on line", false, &M::mnuaggiorna_Click, {}, "mnuaggiorna_Click"},
-        {"mnuNotificaAggiornamenti", "mnuarchivi", "Notifica aggiornamento &archivi", false, &M::mnuNotificaAggiornamenti_Click},
+        {"mnuaggiorna", "mnuarchivi", da_tradurre("Aggiorna archivi &on line"), false, &M::mnuaggiorna_Click, {}, "mnuaggiorna_Click"},
+        {"mnuNotificaAggiornamenti", "mnuarchivi", da_tradurre("Notifica aggiornamento &archivi"), false, &M::mnuNotificaAggiornamenti_Click},
 
-        {"mnu_velmora", nullptr, "    &Gestione Scommesse   ", true},
-        {"mnusccalcio", "mnu_velmora", "&Calcio", false, &M::mnusccalcio_Click, calcio},
-        {"mnuscformula1", "mnu_velmora", "&Formula 1 e Motomondiale", false, &M::mnuscformula1_Click, f1},
+        {"mnu_velmora", nullptr, da_tradurre("    &Gestione Scommesse   "), true},
+        {"mnusccalcio", "mnu_velmora", da_tradurre("&Calcio"), false, &M::mnusccalcio_Click, calcio},
+        {"mnuscformula1", "mnu_velmora", da_tradurre("&Formula 1 e Motomondiale"), false, &M::mnuscformula1_Click, f1},
 
-        {"mnuqorv", nullptr, "    &Vantaggio Matematico   ", false, &M::mnuqorv_Click},
+        {"mnuqorv", nullptr, da_tradurre("    &Vantaggio Matematico   "), false, &M::mnuqorv_Click},
 
-        {"mnuguida", nullptr, "    G&uida   ", true},
-        {"mnugiudalinea", "mnuguida", "&Guida in linea", false, &M::mnugiudalinea_Click},
-        {"mnuprimoutilizzo", "mnuguida", "Guida &primo utilizzo", false, &M::mnuprimoutilizzo_Click},
-        {"mnuinfo", "mnuguida", "&Info", false, &M::mnuinfo_Click},
+        {"mnuguida", nullptr, da_tradurre("    G&uida   "), true},
+        {"mnugiudalinea", "mnuguida", da_tradurre("&Guida in linea"), false, &M::mnugiudalinea_Click},
+        {"mnuprimoutilizzo", "mnuguida", da_tradurre("Guida &primo utilizzo"), false, &M::mnuprimoutilizzo_Click},
+        {"mnuinfo", "mnuguida", da_tradurre("&Info"), false, &M::mnuinfo_Click},
         {"", "mnuguida", "-"},
-        {"mnulink", "mnuguida", "Velmora Zentar", false, &M::mnulink_Click},
+        {"mnulink", "mnuguida", da_tradurre("Velmora Zentar"), false, &M::mnulink_Click},
 
-        {"mnupronostici", nullptr, "    &Pronostici   ", true},
-        {"mnuAlta", "mnupronostici", "Probabilità &Alta", false, &M::mnuAlta_Click, calcio},
-        {"mnuMedia", "mnupronostici", "Probabilità &Medio/Alta", false, &M::mnuMedia_Click, calcio},
+        {"mnupronostici", nullptr, da_tradurre("    &Pronostici   "), true},
+        {"mnuAlta", "mnupronostici", da_tradurre("Probabilità &Alta"), false, &M::mnuAlta_Click, calcio},
+        {"mnuMedia", "mnupronostici", da_tradurre("Probabilità &Medio/Alta"), false, &M::mnuMedia_Click, calcio},
 
-        {"RisultatiTempoReale", nullptr, "    &Risultati in Tempo Reale   ", false, &M::RisultatiTempoReale_Click},
+        {"RisultatiTempoReale", nullptr, da_tradurre("    &Risultati in Tempo Reale   "), false, &M::RisultatiTempoReale_Click},
     };
     return t;
 }

@@ -1,6 +1,7 @@
 #include "ui/shell/frmSplash.h"
 #include "ui/common/procedure.h"
 #include "core/programma/impostazioni.h"
+#include "core/programma/impostazioni_lingua.h"
 #include "core/translation/lingua.h"
 #include "core/programma/programmi.h"
 #include "core/programma/stato.h"
@@ -49,14 +50,17 @@ frmSplash::frmSplash() {
     sfondo_->setGeometry(rect());
     sfondo_->setPixmap(immagine_splash(vm::lingua::kItaliano));
 
-    Label1 = etichetta(this, "Label1", vm::programma::impostazione("produttore/prodotto"), QRect(40, 268, 520, 20), 10, true);
+    // The product and maker lines are written in the interface language by Form_Initialize.
+    Label1 = etichetta(this, "Label1", QString(), QRect(40, 268, 520, 20), 10, true);
     Label1->setAlignment(Qt::AlignCenter);
-    Label2 = etichetta(this, "Label2", vm::programma::impostazione("produttore/marchio"), QRect(40, 288, 520, 18), 9, false);
+    Label2 = etichetta(this, "Label2", QString(), QRect(40, 288, 520, 18), 9, false);
     Label2->setAlignment(Qt::AlignCenter);
     Label3 = etichetta(this, "Label3", vm::programma::impostazione("produttore/web"), QRect(200, 330, 200, 16), 9, false);
     Label3->setAlignment(Qt::AlignCenter);
     Label4 = etichetta(this, "Label4", vm::programma::impostazione("produttore/email"), QRect(200, 346, 200, 16), 9, false);
     Label4->setAlignment(Qt::AlignCenter);
+    // Lines of the settings file, not texts of the translation table.
+    for (QLabel* l : {Label1, Label2, Label3, Label4}) non_tradurre(l);
 
     lblVersion = new QLabel(QStringLiteral("Versione"), this);
     lblVersion->setObjectName("lblVersion");
@@ -101,7 +105,10 @@ frmSplash::frmSplash() {
 
 void frmSplash::Form_Initialize() {
     traduci_finestra(this);
-    if (vm::programma::stato().lingua == vm::lingua::kInglese) {
+    const QString& lingua = vm::programma::stato().lingua;
+    Label1->setText(vm::programma::impostazione_in_lingua(QStringLiteral("produttore/prodotto"), lingua));
+    Label2->setText(vm::programma::impostazione_in_lingua(QStringLiteral("produttore/marchio"), lingua));
+    if (lingua == vm::lingua::kInglese) {
         sfondo_->setPixmap(immagine_splash(vm::lingua::kInglese));
         Image2->setPixmap(immagine_aggiornamento(vm::lingua::kInglese));
     }

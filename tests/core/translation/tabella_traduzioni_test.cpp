@@ -1,6 +1,7 @@
 // Every Italian text that the program hands to the translation lookup (or to the message box
-// helper, which translates it) has its row in the source tables data/lang/*.tsv, and the
-// translation table built from them gives each row back.
+// helper, which translates it), and every text of a table marked da_tradurre for a later
+// lookup, has its row in the source tables data/lang/*.tsv, and the translation table built
+// from them gives each row back, with apostrophes, in both languages.
 #include "core/programma/stato.h"
 #include "core/translation/traduci.h"
 #include <QDir>
@@ -41,8 +42,11 @@ std::optional<QString> letterale(const QByteArray& src, qsizetype pos) {
 }
 
 QList<Testo> testiDelProgramma() {
+    // The calls whose first argument is translated: the lookup, the message helpers, the marker
+    // of texts kept in tables, and the archive errors (their text reaches traduci when shown,
+    // through the championship window's error helper).
     static const QRegularExpression chiamata(
-        R"re(\b(traduci|msgbox|domanda)\s*\(\s*(QStringLiteral\s*\(\s*)?(?="))re");
+        R"re(\b(traduci|msgbox|domanda|da_tradurre|ErroreArchivio|errore)\s*\(\s*(QStringLiteral\s*\(\s*)?(?="))re");
     QList<Testo> testi;
     QDirIterator it(QStringLiteral(VELMAR_SOURCE_DIR "/src"), {"*.cpp", "*.h"}, QDir::Files,
                     QDirIterator::Subdirectories);
@@ -65,9 +69,13 @@ QList<Testo> testiDelProgramma() {
     return testi;
 }
 
-// Italian key -> English text, from every source table.
-QHash<QString, QString> tabelleSorgente() {
-    QHash<QString, QString> righe;
+struct Riga {
+    QString italiano, inglese;
+};
+
+// Italian key -> the row, from every source table.
+QHash<QString, Riga> tabelleSorgente() {
+    QHash<QString, Riga> righe;
     const QDir dir(QStringLiteral(VELMAR_SOURCE_DIR "/data/lang"));
     for (const QString& nome : dir.entryList({"*.tsv"}, QDir::Files)) {
         QFile f(dir.filePath(nome));
@@ -78,7 +86,7 @@ QHash<QString, QString> tabelleSorgente() {
             const QStringList campi = linea.split(u'\t');
             // The first row of a text holds, as in the built table.
             if (campi.size() == 2 && !righe.contains(vm::lingua::chiave_traduzione(campi[0])))
-                righe.insert(vm::lingua::chiave_traduzione(campi[0]), campi[1]);
+                righe.insert(vm::lingua::chiave_traduzione(campi[0]), {campi[0], campi[1]});
         }
     }
     return righe;
@@ -102,10 +110,14 @@ TEST(TabellaTraduzioni, BuiltTableGivesEveryRowBack) {
     auto& s = vm::programma::stato();
     const auto salvato = s;
     vm::programma::imposta_cartelle(QStringLiteral(VELMAR_PROGRAM_DIR));
-    s.lingua = QStringLiteral("inglese");
     vm::lingua::azzera_traduzioni();
-    for (auto it = righe.cbegin(); it != righe.cend(); ++it)
-        EXPECT_EQ(vm::lingua::traduci(it.key()), it.value()) << it.key().toStdString();
+    for (const QString& lingua : {QStringLiteral("inglese"), QStringLiteral("italiano")}) {
+        s.lingua = lingua;
+        for (auto it = righe.cbegin(); it != righe.cend(); ++it) {
+            const QString atteso = lingua == QLatin1String("inglese") ? it->inglese : it->italiano;
+            EXPECT_EQ(vm::lingua::traduci(it.key()), atteso) << lingua.toStdString() << ": " << it.key().toStdString();
+        }
+    }
     s = salvato;
     vm::lingua::azzera_traduzioni();
 }

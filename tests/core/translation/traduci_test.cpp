@@ -57,7 +57,31 @@ TEST_F(Traduci, MatchesTheNormalisedTextExactly) {
 TEST_F(Traduci, ItalianGivesTheStoredItalianText) {
     vm::programma::stato().lingua = vm::lingua::kItaliano;
     EXPECT_EQ(vm::lingua::traduci(" entra"), "Entra");
-    EXPECT_EQ(vm::lingua::traduci("impossibile effettuare l'aggiornamento."), "Impossibile effettuare l`aggiornamento.");
+    EXPECT_EQ(vm::lingua::traduci("impossibile effettuare l'aggiornamento."), "Impossibile effettuare l'aggiornamento.");
+}
+
+// The table writes apostrophes as backticks (in both columns, as delivered tables do), and a
+// few texts of the program do too: what comes back is shown, so it has apostrophes.
+TEST_F(Traduci, ApostrophesAreShownAsApostrophesInBothLanguages) {
+    scrivi({{"Si conferma l`eliminazione?", "Do you confirm the deletion?"},
+            {"L`elenco   a  destra", "The list on the right"},
+            {"Dell`archivio", "The archive`s data"},
+            {"L`ultimo", "Last`"}});
+    struct Caso { QString lingua, testo, atteso; };
+    const QList<Caso> casi = {
+        {vm::lingua::kItaliano, "Si conferma l'eliminazione?", "Si conferma l'eliminazione?"},
+        {vm::lingua::kItaliano, "Si conferma l`eliminazione?", "Si conferma l'eliminazione?"},
+        {vm::lingua::kItaliano, "l'elenco   a  destra", "L'elenco   a  destra"},
+        {vm::lingua::kItaliano, "Senza riga l`archivio", "Senza riga l'archivio"},  // no row
+        {vm::lingua::kInglese, "Si conferma l'eliminazione?", "Do you confirm the deletion?"},
+        {vm::lingua::kInglese, "Dell'archivio", "The archive's data"},
+        {vm::lingua::kInglese, "L'ultimo", "Last'"},
+        {vm::lingua::kInglese, "Senza riga l`archivio", "Senza riga l'archivio"},
+    };
+    for (const auto& c : casi) {
+        vm::programma::stato().lingua = c.lingua;
+        EXPECT_EQ(vm::lingua::traduci(c.testo), c.atteso) << c.lingua.toStdString() << ": " << c.testo.toStdString();
+    }
 }
 
 TEST_F(Traduci, ReadsTheTableOncePerLanguage) {

@@ -17,6 +17,8 @@ TEST_F(TraduzioneFinestra, DesignTextsAreTranslatedFromItalianAgainAndAgain) {
     w.setWindowTitle("Pronostici");
     auto* l = new QLabel("Versione", &w);
     auto* vuota = new QLabel(&w);
+    auto* valore = new QLabel("Versione", &w);
+    vm::ui::non_tradurre(valore);
     auto* b = new QPushButton("Entra", &w);
     auto* c = new QCheckBox("Testo senza riga", &w);
     auto* g = new QGroupBox("Lingua", &w);
@@ -28,6 +30,7 @@ TEST_F(TraduzioneFinestra, DesignTextsAreTranslatedFromItalianAgainAndAgain) {
     EXPECT_EQ(w.windowTitle(), "Predictions");
     EXPECT_EQ(l->text(), "Version");
     EXPECT_EQ(vuota->text(), "");
+    EXPECT_EQ(valore->text(), "Versione");
     EXPECT_EQ(b->text(), "Enter");
     EXPECT_EQ(c->text(), "Testo senza riga");
     EXPECT_EQ(g->title(), "Language");
@@ -39,6 +42,64 @@ TEST_F(TraduzioneFinestra, DesignTextsAreTranslatedFromItalianAgainAndAgain) {
     EXPECT_EQ(b->text(), "Entra");
     EXPECT_EQ(g->title(), "Lingua");
     EXPECT_EQ(t->tabText(0), "Esci");
+}
+
+} // namespace
+
+#include "core/translation/traduci.h"
+#include "ui/common/registry.h"
+#include <QDirIterator>
+#include <QRegularExpression>
+
+namespace {
+
+// The windows of the main program, by the names they are declared under in src/ui.
+QStringList finestreDelProgramma() {
+    static const QRegularExpression dichiarazione(QStringLiteral(R"(VM_REGISTER_WINDOW\((\w+)\))"));
+    QStringList nomi;
+    QDirIterator it(QStringLiteral(VELMAR_SOURCE_DIR "/src/ui"), {"*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        for (auto m = dichiarazione.globalMatch(QString::fromUtf8(f.readAll())); m.hasNext();) nomi << m.next().captured(1);
+    }
+    return nomi;
+}
+
+// Every design text a window translates (its own and its controls' captions, kept aside by
+// traduci_finestra) has its row in the translation table: a text set in a constructor, or kept
+// in a table of the window, is seen here even when no literal reaches traduci.
+TEST_F(TraduzioneFinestra, EveryDesignTextOfEveryWindowHasItsRow) {
+    vm::programma::imposta_cartelle(dir.path());
+    auto& registro = vm::ui::Registry::instance();
+    const QStringList nomi = finestreDelProgramma();
+    ASSERT_FALSE(nomi.isEmpty());
+    QStringList mancanti;
+    int viste = 0;
+    for (const QString& nome : nomi) {
+        if (!registro.declared(nome)) continue;  // declared in the companion program
+        QWidget* w = registro.get(nome);
+        ASSERT_NE(w, nullptr) << nome.toStdString();
+        QList<QObject*> oggetti{w};
+        oggetti += w->findChildren<QObject*>();
+        for (QObject* o : oggetti) {
+            QStringList testi{vm::ui::testo_design(o)};
+            for (const QByteArray& p : o->dynamicPropertyNames())
+                if (p.startsWith("vm_tab_")) testi << o->property(p).toString();
+            for (const QString& t : testi) {
+                // Texts without a letter (separators, numbers) are the same in every language.
+                if (!t.contains(QRegularExpression(QStringLiteral("\\p{L}")))) continue;
+                ++viste;
+                if (!vm::lingua::traduzione_presente(t))
+                    mancanti << QStringLiteral("%1 %2: \"%3\"").arg(nome, o->objectName(), t);
+            }
+        }
+    }
+    for (const QString& nome : nomi) registro.unload(nome);
+    smaltisci();
+    EXPECT_GT(viste, 20);
+    mancanti.removeDuplicates();
+    EXPECT_TRUE(mancanti.isEmpty()) << "No row in data/lang/*.tsv for:\n" << mancanti.join(u'\n').toStdString();
 }
 
 } // namespace

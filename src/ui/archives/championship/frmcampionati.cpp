@@ -60,9 +60,11 @@ const char* const serie_offerte[] = {
     "Sweden Allsvenskan", "Sweden Superettan", "Switzerland - Super League", "Turkish Super Ligi"};
 
 const char* const legenda_paesi[][2] = {
-    {"Ita", "Italy"}, {"Fra", "France"}, {"Ger", "Germany"}, {"Eng", "England"}, {"Esp", "Spain"},
-    {"Por", "Portugal"}, {"Bel", "Belgium"}, {"Nor", "Norway"}, {"Swe", "Sweden"}, {"Gre", "Greece"},
-    {"Tur", "Turkey"}, {"Hol", "Holland"}, {"Den", "Denmark"}, {"Rom", "Romania"}, {"Cze", "Czech R."}};
+    {"Ita", vm::lingua::da_tradurre("Italy")}, {"Fra", vm::lingua::da_tradurre("France")}, {"Ger", vm::lingua::da_tradurre("Germany")},
+    {"Eng", vm::lingua::da_tradurre("England")}, {"Esp", vm::lingua::da_tradurre("Spain")}, {"Por", vm::lingua::da_tradurre("Portugal")},
+    {"Bel", vm::lingua::da_tradurre("Belgium")}, {"Nor", vm::lingua::da_tradurre("Norway")}, {"Swe", vm::lingua::da_tradurre("Sweden")},
+    {"Gre", vm::lingua::da_tradurre("Greece")}, {"Tur", vm::lingua::da_tradurre("Turkey")}, {"Hol", vm::lingua::da_tradurre("Holland")},
+    {"Den", vm::lingua::da_tradurre("Denmark")}, {"Rom", vm::lingua::da_tradurre("Romania")}, {"Cze", vm::lingua::da_tradurre("Czech R.")}};
 
 QLabel* etichetta(QWidget* parent, const QString& nome, const QString& testo, int l, int t, int w, int h) {
     auto* e = new QLabel(testo, parent);

@@ -82,8 +82,13 @@ void frmcampionati::crea_pannello_classifica() {
     framelegenda->setObjectName("framelegenda");
     framelegenda->resize(px(9270), px(300));
     struct Voce { int indice; const char* testo; };
-    const Voce voci[] = {{0, "Pt = Punti"}, {1, "G = Giocate"}, {2, "V = Vinte"}, {3, "N = Pareggiate"},
-                         {4, "P = Perse"}, {6, "S = Subiti"}, {5, "F = Fatti"}};
+    const Voce voci[] = {{0, vm::lingua::da_tradurre("Pt = Punti")},
+                         {1, vm::lingua::da_tradurre("G = Giocate")},
+                         {2, vm::lingua::da_tradurre("V = Vinte")},
+                         {3, vm::lingua::da_tradurre("N = Pareggiate")},
+                         {4, vm::lingua::da_tradurre("P = Perse")},
+                         {6, vm::lingua::da_tradurre("S = Subiti")},
+                         {5, vm::lingua::da_tradurre("F = Fatti")}};
     int x = 0;
     for (const auto& v : voci) {
         auto* l = new QLabel(QString::fromLatin1(v.testo), framelegenda);

@@ -47,10 +47,10 @@ void frmcampionati::crea_griglia() {
     Picture1->setObjectName("Picture1");
     Picture1->setGeometry(px(5070), px(480), px(7900), px(5220));
     struct Sfondo { int indice, left, width; const char* testo; const char* colore; };
-    const Sfondo sfondi[] = {{2, 0, 5370, "          DATA                                             PARTITE", "#c8d8f0"},
-                             {6, 0, 1350, "Data", "#b0c8e8"},
-                             {0, 5370, 1290, " Primo Tempo", "#d8ecd0"},
-                             {1, 6660, 1290, "Risultati Finali", "#f0e0c0"}};
+    const Sfondo sfondi[] = {{2, 0, 5370, vm::lingua::da_tradurre("          DATA                                             PARTITE"), "#c8d8f0"},
+                             {6, 0, 1350, vm::lingua::da_tradurre("Data"), "#b0c8e8"},
+                             {0, 5370, 1290, vm::lingua::da_tradurre(" Primo Tempo"), "#d8ecd0"},
+                             {1, 6660, 1290, vm::lingua::da_tradurre("Risultati Finali"), "#f0e0c0"}};
     for (const auto& s : sfondi) {
         auto* l = new QLabel(QString::fromUtf8(s.testo), Picture1);
         l->setObjectName(QStringLiteral("Label1_%1").arg(s.indice));

@@ -1,0 +1,17 @@
+#pragma once
+// Qt's own texts in the interface language: the standard dialogs (the file dialog of the PDF
+// printout, the colour and font dialogs), the standard buttons of boxes not made by msgbox, the
+// context menu of text boxes.
+#include <QString>
+
+namespace vm::ui {
+
+// For "italiano" installs Qt's Italian translations (qtbase_it, from Qt's translations folder,
+// else from the `translations` folder of the program folder) in the application; for any other
+// language removes them, so that Qt speaks English. Run it once the language is read at start
+// and after every change of language: windows and dialogs opened afterwards follow it, those
+// already open keep their texts. False when the Italian translations cannot be found or there is
+// no application (Qt then speaks English); nothing else changes.
+bool installa_traduzioni_qt(const QString& lingua);
+
+} // namespace vm::ui
