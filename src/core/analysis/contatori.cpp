@@ -1,5 +1,6 @@
 #include "core/analysis/contatori.h"
 
+#include "core/analysis/giornata.h"
 #include "core/analysis/valori.h"
 #include "core/archives/championship/archivio.h"
 #include "core/archives/championship/classifica.h"
@@ -204,7 +205,9 @@ scommessa::Handicap handicap_contatori(const fs::path& cartella_archivi) {
 // ---- championship ----
 
 int ultima_giornata_percorsa(const ParametriCampionato& p) {
-    return p.ordinale == 1 ? p.giornata - 1 : 2 * p.squadre - 2;
+    // Counts from list files and combos are bounded before they size anything.
+    const int giornata = std::clamp(p.giornata, 0, massima_giornata), squadre = std::clamp(p.squadre, 0, massima_giornata);
+    return std::max(0, p.ordinale == 1 ? giornata - 1 : 2 * squadre - 2);
 }
 
 SorgenteCampionato::SorgenteCampionato(fs::path archivio, ParametriCampionato parametri)
@@ -227,7 +230,7 @@ QList<PartitaPassata> SorgenteCampionato::partite() {
         if (ok && numero >= 1 && numero <= ultima && !giornate.contains(numero)) giornate.insert(numero, riga);
     }
 
-    const int slot = p_.num_squadre_giornata / 2;
+    const int slot = std::clamp(p_.num_squadre_giornata, 0, massima_giornata) / 2;
     for (const auto& riga : giornate) {
         for (int m = 1; m <= slot; ++m) {
             if (campionato::col_primo_fuori(m) >= riga.size()) break;
@@ -240,15 +243,8 @@ QList<PartitaPassata> SorgenteCampionato::partite() {
             PartitaPassata p{valore(campionato::col_casa(m)),        valore(campionato::col_fuori(m)),
                              valore(campionato::col_finale_casa(m)), valore(campionato::col_finale_fuori(m)),
                              valore(campionato::col_primo_casa(m)),  valore(campionato::col_primo_fuori(m))};
-            if (p_.partita_in_esame) {
-                const auto uguale = [](const QString& a, const QString& b) {
-                    return a.compare(b, Qt::CaseInsensitive) == 0;
-                };
-                const bool in_esame = std::any_of(p_.coppie.begin(), p_.coppie.end(), [&](const auto& c) {
-                    return uguale(c.first, p.casa) && uguale(c.second, p.fuori);
-                });
-                if (!in_esame) continue;
-            }
+            // Whole names, home against home and away against away: an empty name matches nothing.
+            if (p_.partita_in_esame && (p.casa.isEmpty() || !p_.coppie.contains(std::pair{p.casa, p.fuori}))) continue;
             partite << p;
         }
     }
@@ -257,7 +253,7 @@ QList<PartitaPassata> SorgenteCampionato::partite() {
 
 int SorgenteCampionato::totale_avanzamento(const QList<PartitaPassata>&) const {
     const int squadre = p_.num_squadre > 0 ? p_.num_squadre : p_.num_squadre_giornata;
-    return std::max(0, ultima_giornata_percorsa(p_)) * (squadre / 2);
+    return ultima_giornata_percorsa(p_) * (std::clamp(squadre, 0, massima_giornata) / 2);
 }
 
 // ---- cup ----
@@ -269,9 +265,11 @@ QList<PartitaPassata> SorgenteCoppa::partite() {
     QList<PartitaPassata> partite;
     if (!data_.isValid()) return partite;
     auto db = db::Database::open(archivio_, /*readOnly=*/true);
+    // The bound goes to the database as an ISO date, whatever the locale.
     auto st = db.prepare(QStringLiteral(
         "SELECT \"data\", \"squadraA\", \"squadraB\", \"risA\", \"risB\", \"risA1\", \"risB1\" "
-        "FROM \"archivio\" ORDER BY rowid"));
+        "FROM \"archivio\" WHERE \"data\" < ? ORDER BY rowid"));
+    st.bind(1, data_);
     while (st.step()) {
         const QDate d = data_campo(st.value(0));
         if (!d.isValid() || !(d < data_)) continue;

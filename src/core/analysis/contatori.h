@@ -109,12 +109,12 @@ struct ParametriCampionato {
     int num_squadre_giornata = 0;  // N: a match day holds N÷2 match slots
     int num_squadre = 0;           // the second team count, for the progress total (0: as N)
     QDate data_analisi;            // valid: analysis by date, only matches dated strictly before count
-    bool partita_in_esame = false; // only the matches under examination count, as exact pairs...
+    bool partita_in_esame = false; // only the matches under examination count (same home and away names)...
     bool seconda_passata = false;  // ...and only once an earlier pass of the championship was made
     QList<std::pair<QString, QString>> coppie;  // the matches under examination: home, away
 };
 
-// The match days walked: 1..D-1 for ordinale 1, 1..2T-2 otherwise.
+// The last match day walked: D-1 for ordinale 1, 2T-2 otherwise (0: none).
 int ultima_giornata_percorsa(const ParametriCampionato& p);
 
 class SorgenteCampionato : public SorgentePartite {

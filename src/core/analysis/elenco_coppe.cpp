@@ -83,9 +83,9 @@ TemplistLetto leggi_templist(const std::filesystem::path& file, const QList<Riga
         const bool elencato = nome_coppa_valido(p.file) &&
                               std::any_of(list2.begin(), list2.end(), [&](const RigaCoppa& r) { return r.file == p.file; });
         if (!elencato)
-            letto.scartate << QStringLiteral("%1: archivio non in elenco (%2)").arg(i + 1).arg(p.file);
+            letto.scartate << PartitaScartata{int(i + 1), PartitaScartata::archivio_non_in_elenco, p.file};
         else if (!p.giorno().isValid())
-            letto.scartate << QStringLiteral("%1: data non valida (%2)").arg(i + 1).arg(p.data);
+            letto.scartate << PartitaScartata{int(i + 1), PartitaScartata::data_non_valida, p.data};
         else
             letto.partite << p;
     }

@@ -45,9 +45,17 @@ QByteArray templist_dat(const QList<PartitaScelta>& partite);
 // as it was, when it cannot be written. The chooser writes it only with at least one record.
 bool scrivi_templist(const std::filesystem::path& file, const QList<PartitaScelta>& partite);
 
+// A record of templist.dat left out, and why.
+struct PartitaScartata {
+    enum Motivo { archivio_non_in_elenco, data_non_valida };
+    int record = 0;   // 1-based
+    Motivo motivo = archivio_non_in_elenco;
+    QString valore;   // the file name or the date text refused
+};
+
 struct TemplistLetto {
-    QList<PartitaScelta> partite;  // the usable records, in file order
-    QStringList scartate;          // one line per record left out, saying why (Italian text)
+    QList<PartitaScelta> partite;       // the usable records, in file order
+    QList<PartitaScartata> scartate;    // the records left out, for the caller to report
 };
 
 // Reads templist.dat. A record is usable when its file is a cup archive's name listed in

@@ -5,6 +5,10 @@
 
 namespace vm::analisi {
 
+// The largest match day and team count the analysis takes; a larger value read from a list file
+// or an archive is cut to it before it sizes a list or a walk.
+inline constexpr int massima_giornata = 100;
+
 struct UltimaGiornata {
     enum Stato {
         in_corso,    // a match day without results was found: the row is enabled and ticked

@@ -29,7 +29,7 @@ void compila(RigaCampionato& r, const campionato::RigaElenco& prima, int giornat
              const fs::path& cartella) {
     r.file = prima.file;
     r.squadre = prima.numero_squadre();
-    r.giornate = std::max(0, giornate_memorizzate);
+    r.giornate = std::clamp(giornate_memorizzate, 0, massima_giornata);
 
     // A name read from a list file becomes a path only when it is an archive's name.
     const auto percorso = percorso_campionato(cartella, r.file);
@@ -38,7 +38,7 @@ void compila(RigaCampionato& r, const campionato::RigaElenco& prima, int giornat
         r.abilitata = true;
         r.spuntata = ultima.stato == UltimaGiornata::in_corso;
     }
-    const int n = ultima.giornata;
+    const int n = std::min(ultima.giornata, massima_giornata);
     r.giornate = std::max(r.giornate, n);
     r.selezione = n >= 1 ? n - 1 : -1;
     r.indice_proposto = r.selezione;
@@ -133,6 +133,12 @@ StagioniOfferte ElencoCampionati::carica_cmbanno() const {
         if (anno_stagione(r.ultima_stagione) == anno_stagione(r.prima_stagione)) return StagioniOfferte::in_corso;
     }
     return qualcuna ? StagioniOfferte::anche_precedente : StagioniOfferte::nessuna;
+}
+
+QList<int> SceltaAnalisi::ordinali() const {
+    QList<int> o;
+    for (int i = int(stagione_da) + 1; i <= int(stagione_a) + 1; ++i) o << i;
+    return o;
 }
 
 SceltaAnalisi SceltaAnalisi::da_elenco(const ElencoCampionati& elenco) {

@@ -8,6 +8,7 @@
 #include "core/analysis/nomi.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -99,6 +100,9 @@ struct SceltaAnalisi {
     bool solo_con_risultato = false;            // Check4
     Stagione stagione_coppe = Stagione::in_corso;  // CMBCAMPIONATOB3
 
+    // The season ordinals a championship search walks, in order: 1 the current season, 2 the
+    // previous one (from stagione_da to stagione_a; none when the range is empty).
+    QList<int> ordinali() const;
     // The championship rows of the chooser.
     static SceltaAnalisi da_elenco(const ElencoCampionati& elenco);
 };

@@ -221,7 +221,7 @@ TEST_F(Percorsi, PartitaInEsameConfrontaCoppieEsatte) {
     p.giornata = 4;
     p.num_squadre_giornata = 4;
     p.partita_in_esame = true;
-    p.coppie = {{"A", "B"}, {"", ""}, {"D", "C"}};  // an empty cell matches nothing, nor a swapped pair
+    p.coppie = {{"A", "B"}, {"", ""}, {"D", "C"}, {"c", "D"}};  // no empty cell, swapped pair or other case matches
     for (bool seconda : {false, true}) {
         p.seconda_passata = seconda;
         Contatori c({{"A", 1}, {"C", 1}});

@@ -150,7 +150,11 @@ TEST_F(Ricerche, TemplistByteAByte) {
                            "\"C\",\"S\",\"cl0001.mdb\",\"1\",\"31/02/2011\",\"A\",\"B\"\r\n");
     const auto rifiutato = leggi_templist(cartella / nome_templist, list2);
     EXPECT_TRUE(rifiutato.partite.isEmpty());
-    EXPECT_EQ(rifiutato.scartate.size(), 3);
+    ASSERT_EQ(rifiutato.scartate.size(), 3);
+    EXPECT_EQ(rifiutato.scartate[0].motivo, PartitaScartata::archivio_non_in_elenco);
+    EXPECT_EQ(rifiutato.scartate[1].valore, "cl0009.mdb");
+    EXPECT_EQ(rifiutato.scartate[2].motivo, PartitaScartata::data_non_valida);
+    EXPECT_EQ(rifiutato.scartate[2].record, 3);
 
     for (const QByteArray& danneggiato :
          {QByteArray("3\r\n\"C\",\"S\",\"cl0001.mdb\",\"1\",\"20/01/2011\",\"A\",\"B\"\r\n"), QByteArray("-1\r\n"),

@@ -182,6 +182,10 @@ TEST_F(Righe, StagioniOfferte) {
     EXPECT_EQ(s.campionati[0].giornata, 3);
     EXPECT_EQ(s.campionati[1].giornata, 14);
     EXPECT_EQ(s.campionati[0].ultima_stagione, "2010/2011");
+    EXPECT_EQ(s.ordinali(), QList<int>({1}));
+    SceltaAnalisi due;
+    due.stagione_a = Stagione::precedente;
+    EXPECT_EQ(due.ordinali(), QList<int>({1, 2}));
 
     e.spunta(1, false);
     e.righe[0].prima_stagione = "2010";  // another text of the same starting year
@@ -199,6 +203,21 @@ TEST(RigheSenzaListe, UnaListaDanneggiataLoDice) {
     EXPECT_EQ(e.errori.size(), 1);
     EXPECT_FALSE(e.righe[0].presente());
     EXPECT_TRUE(ElencoCampionati::campionati_tutti(c / "nessuna").errori.isEmpty());
+
+    // A match-day count beyond any season is cut before it sizes the list; an archive that
+    // cannot be read gives match day 1 and closes the row.
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("\"ca0001.mdb\",\"A\",\"2010/2011\",\"20\",1\r\n");
+    f.close();
+    QFile g(dir.path() + "/list_day.dat");
+    ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+    g.write("\"ca0001.mdb\",\"A\",\"2010/2011\",\"20\",\"2000000000\"\r\n");
+    g.close();
+    const auto limitato = ElencoCampionati::campionati_tutti(c);
+    EXPECT_EQ(limitato.righe[0].giornate, massima_giornata);
+    EXPECT_EQ(limitato.righe[0].indice_proposto, 0);
+    EXPECT_TRUE(limitato.righe[0].mostra_terminato());
+    EXPECT_FALSE(limitato.righe[0].abilitata);
 }
 
 } // namespace
