@@ -1,0 +1,116 @@
+#include "core/analysis/elenco_coppe.h"
+
+#include "core/files/file_sicuri.h"
+#include "core/text/formats.h"
+#include "core/text/seqtext.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace vm::analisi {
+
+namespace {
+
+// A value as text: a number written without quotes reads back as its digits.
+QString testo(const QVariant& v) {
+    if (!v.isValid()) return {};
+    if (v.typeId() == QMetaType::Double) return QString::number(v.toDouble(), 'g', 15);
+    return v.toString();
+}
+
+bool esiste(const std::filesystem::path& file) {
+    std::error_code ec;
+    return std::filesystem::exists(file, ec);
+}
+
+// The reader's count is a 16-bit integer: a file that says more is damaged.
+constexpr long long massimo_partite_scelte = 32767;
+
+} // namespace
+
+QList<RigaCoppa> leggi_list2(const std::filesystem::path& file) {
+    QList<RigaCoppa> righe;
+    if (!esiste(file)) return righe;
+    auto in = seq::Reader::fromFile(file);
+    while (!in.atEnd()) {
+        RigaCoppa r;
+        r.file = testo(in.value());
+        if (in.atEnd() && r.file.isEmpty()) break;  // a trailing blank line
+        r.competizione = testo(in.value());
+        r.stagione = testo(in.value());
+        r.squadre = testo(in.value());
+        righe.append(r);
+    }
+    return righe;
+}
+
+bool nome_coppa_valido(const QString& nome) {
+    static const QRegularExpression re(QStringLiteral("^cl[0-9]{4}\\.mdb$"));
+    return re.match(nome).hasMatch();
+}
+
+QDate PartitaScelta::giorno() const { return fmt::parseDate(data); }
+
+QByteArray templist_dat(const QList<PartitaScelta>& partite) {
+    seq::Writer w;
+    w.integer(partite.size()).endLine();
+    for (const auto& p : partite)
+        w.text(p.competizione).text(p.stagione).text(p.file).text(p.numero).text(p.data).text(p.squadra_a)
+            .text(p.squadra_b).endLine();
+    return w.bytes();
+}
+
+bool scrivi_templist(const std::filesystem::path& file, const QList<PartitaScelta>& partite) {
+    if (partite.size() > massimo_partite_scelte) return false;  // its readers could not count them
+    return file::scrivi_sicuro(file, templist_dat(partite));
+}
+
+TemplistLetto leggi_templist(const std::filesystem::path& file, const QList<RigaCoppa>& list2) {
+    TemplistLetto letto;
+    if (!esiste(file)) return letto;
+    auto in = seq::Reader::fromFile(file);
+    const long long k = in.boundedCount(0, massimo_partite_scelte);
+    for (long long i = 0; i < k; ++i) {
+        PartitaScelta p;
+        p.competizione = testo(in.value());
+        p.stagione = testo(in.value());
+        p.file = testo(in.value());
+        p.numero = testo(in.value());
+        p.data = testo(in.value());
+        p.squadra_a = testo(in.value());
+        p.squadra_b = testo(in.value());
+        const bool elencato = nome_coppa_valido(p.file) &&
+                              std::any_of(list2.begin(), list2.end(), [&](const RigaCoppa& r) { return r.file == p.file; });
+        if (!elencato)
+            letto.scartate << PartitaScartata{int(i + 1), PartitaScartata::archivio_non_in_elenco, p.file};
+        else if (!p.giorno().isValid())
+            letto.scartate << PartitaScartata{int(i + 1), PartitaScartata::data_non_valida, p.data};
+        else
+            letto.partite << p;
+    }
+    if (in.truncated()) throw seq::DamagedFile(in.truncation().toStdString());
+    return letto;
+}
+
+QByteArray riga_cancel(const QString& data, const QString& squadra_a, const QString& squadra_b) {
+    seq::Writer w;
+    w.text(data).text(squadra_a).text(squadra_b).endLine();
+    return w.bytes();
+}
+
+bool aggiungi_cancel(const std::filesystem::path& file, const QString& data, const QString& squadra_a,
+                     const QString& squadra_b) {
+    QByteArray contenuto;
+    if (esiste(file)) {
+        QFile f(QString::fromStdString(file.string()));
+        if (!f.open(QIODevice::ReadOnly)) return false;
+        contenuto = f.readAll();
+        if (f.error() != QFileDevice::NoError) return false;
+        // A last line left without its end would swallow the new one.
+        if (!contenuto.isEmpty() && !contenuto.endsWith('\n')) contenuto += "\r\n";
+    }
+    return file::scrivi_sicuro(file, contenuto + riga_cancel(data, squadra_a, squadra_b));
+}
+
+} // namespace vm::analisi
