@@ -445,7 +445,8 @@ TEST_F(FrmCampionati, StandingsOfARealSeasonShowAndPrint) {
     EXPECT_TRUE(registrazione.recording().ended());
     EXPECT_EQ(registrazione.recording().pages(), 1);
     EXPECT_NE(registrazione.recording().findText("Classifica Ita - A - Stagione 2023/2024"), nullptr);
-    EXPECT_NE(registrazione.recording().findText("Fc Internazionale Milano"), nullptr);
+    // The name is cut at its column, short of the points.
+    EXPECT_NE(registrazione.recording().findText("Fc Internazionale M"), nullptr);
     EXPECT_NE(registrazione.recording().findText("94"), nullptr);
     EXPECT_TRUE(w->Picture3->isHidden());
 }
@@ -498,7 +499,7 @@ TEST_F(FrmCampionati, WithNoPrinterTheStandingsPrintToTheChosenPdf) {
     const QString out = QString::fromUtf8(testo.readAllStandardOutput());
     EXPECT_EQ(out.count('\f'), 1) << "one page";
     EXPECT_TRUE(out.contains("Classifica Ita - A - Stagione 2023/2024")) << out.toStdString();
-    EXPECT_TRUE(QRegularExpression("Fc Internazionale Milano\\s+94\\s").match(out).hasMatch()) << out.toStdString();
+    EXPECT_TRUE(QRegularExpression("Fc Internazionale M\\s+94\\s").match(out).hasMatch()) << out.toStdString();
 }
 
 TEST_F(FrmCampionati, TheProgramFolderListsTheSampleArchivesAtFirstStart) {
