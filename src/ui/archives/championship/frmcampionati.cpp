@@ -291,6 +291,19 @@ void frmcampionati::adatta_testi() {
     }
     ListView1->setGeometry(ListView1->x(), ListView1->y(), sinistra, top - px(60) - ListView1->y());
 
+    // The standings legend: each label as wide as its text, the room left shared out evenly.
+    std::array<QLabel*, 7> legenda = Label2;
+    std::sort(legenda.begin(), legenda.end(), [](QLabel* a, QLabel* b) { return a->x() < b->x(); });
+    int occupata = 0;
+    for (QLabel* l : legenda) occupata += l->fontMetrics().horizontalAdvance(l->text()) + 4;
+    const int resto = std::max(0, framelegenda->width() - occupata) / 7;
+    int xl = 0;
+    for (QLabel* l : legenda) {
+        const int larga = l->fontMetrics().horizontalAdvance(l->text()) + 4 + resto;
+        l->setGeometry(xl, 0, larga, l->height());
+        xl += larga;
+    }
+
     // The create panel: the series over its list, then one row for each other list with its
     // caption on the left, as high as the caption's lines.
     const int x = px(120), colonna = px(3200), spazio = px(90);
@@ -317,10 +330,10 @@ void frmcampionati::adatta_testi() {
     int lt = Label5->width();
     while (Label5->heightForWidth(lt) > alto && lt < px(6000)) lt += 10;
     Label5->setGeometry(x + colonna + px(160), px(60), lt, alto);
-    const int xl = Label5->x() + lt + px(120);
-    Label1[5]->setGeometry(xl, Label1[5]->y(), ListView2->width(), Label1[5]->height());
-    ListView2->setGeometry(xl, ListView2->y(), ListView2->width(), alto - (ListView2->y() - px(60)));
-    pic_crea->resize(xl + ListView2->width() + px(85), alto + 2 * px(60));
+    const int xv = Label5->x() + lt + px(120);
+    Label1[5]->setGeometry(xv, Label1[5]->y(), ListView2->width(), Label1[5]->height());
+    ListView2->setGeometry(xv, ListView2->y(), ListView2->width(), alto - (ListView2->y() - px(60)));
+    pic_crea->resize(xv + ListView2->width() + px(85), alto + 2 * px(60));
 }
 
 void frmcampionati::dimensiona(int larghezza, int altezza) {
