@@ -17,9 +17,15 @@ struct Cella {
 
 void cella(Printer& p, float x0, float y, const Cella& c) { centraincolonna(p, c.testo, 0, x0 + c.da, x0 + c.a, y); }
 
+// The text as much of it as fits between the cell's rulings, a quarter column inside each.
+QString taglia(const Printer& p, QString testo, float larghezza) {
+    while (!testo.isEmpty() && p.textWidth(testo) > larghezza - 0.5f) testo.chop(1);
+    return testo.trimmed();
+}
+
 } // namespace
 
-bool stampa_classifica(Printer& p, const QString& titolo, const QList<QStringList>& righe) {
+bool stampa_classifica(Printer& p, const QString& titolo, const QList<vm::campionato::RigaClassifica>& righe) {
     intestazione_pagina(p, true);
     p.setFontSize(12);
     const float x0 = p.scaleWidth() / 2 - 44;
@@ -65,11 +71,10 @@ bool stampa_classifica(Printer& p, const QString& titolo, const QList<QStringLis
     p.setFontSize(10);
     for (int k = 1; k <= n; ++k) {
         const float y = y0 + 1.75f + 1.5f * k;
-        const QStringList& r = righe[k - 1];
-        for (int c = 0; c < 18; ++c) {
-            const QString t = c < r.size() ? r[c] : QString();
-            cella(p, x0, y, c == 0 ? Cella{t, 0, 20} : Cella{t, 16.0f + 4 * c, 20.0f + 4 * c});
-        }
+        const auto& r = righe[k - 1];
+        cella(p, x0, y, {taglia(p, r.squadra, 20), 0, 20});
+        for (int c = 1; c <= vm::campionato::numero_contatori; ++c)
+            cella(p, x0, y, {QString::number(r.valore(c)), 16.0f + 4 * c, 20.0f + 4 * c});
     }
 
     // Legend.

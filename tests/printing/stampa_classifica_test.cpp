@@ -9,18 +9,21 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace vm::print;
 using Kind = RecordedOp::Kind;
 
 namespace {
 
-// 20 teams; the last has lost every match and shows 0 points.
-QList<QStringList> venti_squadre() {
-    QList<QStringList> righe;
+// 20 teams; the last has lost every match: its points and draws were never counted (-1).
+QList<vm::campionato::RigaClassifica> venti_squadre() {
+    QList<vm::campionato::RigaClassifica> righe;
     for (int t = 0; t < 20; ++t) {
-        QStringList r{QStringLiteral("Squadra %1").arg(QChar('A' + t))};
-        r << QString::number(t == 19 ? 0 : 80 - 3 * t);
-        for (int c = 2; c <= 17; ++c) r << QString::number(t == 19 && c >= 3 && c <= 4 ? 0 : c);
+        vm::campionato::RigaClassifica r;
+        r.squadra = QStringLiteral("Squadra %1").arg(QChar('A' + t));
+        r.cl[1] = t == 19 ? -1 : 80 - 3 * t;
+        for (int c = 2; c <= 17; ++c) r.cl[c] = t == 19 && c >= 3 && c <= 4 ? (c == 3 ? 0 : -1) : c;
         righe << r;
     }
     return righe;
@@ -59,6 +62,31 @@ TEST(StampaClassifica, OnePageTableOfTwentyTeamsWithItsRuling) {
     for (const auto& t : rec->of(Kind::Text))
         if (t.y1 == ultima->y1 && !t.text.isEmpty()) ++testi_riga;
     EXPECT_EQ(testi_riga, 18 - 3);
+}
+
+TEST(StampaClassifica, ALongTeamNameIsCutAtItsColumnAndNeverReachesThePoints) {
+    auto righe = venti_squadre();
+    righe[0].squadra = QStringLiteral("Wolverhampton Wanderers Football Club");
+    auto rec = std::make_shared<Recording>();
+    Printer printer(std::make_unique<RecordingBackend>(rec));
+    ASSERT_TRUE(stampa_classifica(printer, "Classifica Eng - Premier League - Stagione 2023/2024", righe));
+    const auto* titolo = rec->findText("SQUADRE");
+    ASSERT_NE(titolo, nullptr);
+    const float x0 = printer.scaleWidth() / 2 - 44;
+    const auto* punti = rec->findText("80");
+    ASSERT_NE(punti, nullptr);
+    std::optional<RecordedOp> nome;
+    for (const auto& t : rec->of(Kind::Text))
+        if (t.y1 == punti->y1 && t.text.startsWith("Wolverhampton")) nome = t;
+    ASSERT_TRUE(nome);
+    EXPECT_TRUE(QStringLiteral("Wolverhampton Wanderers Football Club").startsWith(nome->text));
+    EXPECT_GE(nome->text.size(), 18) << nome->text.toStdString();  // as much as the cell holds
+    EXPECT_LT(nome->text.size(), 37);
+    // Inside the team cell: between the table's left ruling and the ruling before the points.
+    EXPECT_GT(nome->x1, x0);
+    EXPECT_LE(nome->x1 + printer.textWidth(nome->text), x0 + 20);
+    // A name that fits prints whole.
+    EXPECT_NE(rec->findText("Squadra T"), nullptr);
 }
 
 TEST(StampaClassificaPdf, FitsOnePageAndReadsBackWithNamesAndPoints) {

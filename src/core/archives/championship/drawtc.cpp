@@ -34,4 +34,38 @@ void aggiungi_nomi_squadre(db::Database& drawtc, const QStringList& nomi) {
     t.commit();
 }
 
+NomiSquadre::NomiSquadre() = default;
+NomiSquadre::~NomiSquadre() = default;
+
+bool NomiSquadre::apri(const std::filesystem::path& file) {
+    chiudi();
+    try {
+        db_ = std::make_unique<db::Database>(db::Database::open(file));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void NomiSquadre::chiudi() { db_.reset(); }
+
+QString NomiSquadre::completa(const QString& inizio) {
+    if (!db_) return {};
+    try {
+        return completa_squadra(*db_, inizio);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+bool NomiSquadre::aggiungi(const QStringList& nomi) {
+    if (!db_) return false;
+    try {
+        aggiungi_nomi_squadre(*db_, nomi);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 } // namespace vm::campionato

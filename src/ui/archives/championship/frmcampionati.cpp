@@ -8,9 +8,11 @@
 #include "core/programma/stato.h"
 #include "core/translation/traduci.h"
 #include "core/text/formats.h"
-#include "core/text/seqtext.h"
+#include "core/archives/championship/elenco.h"
 #include "ui/common/attesa.h"
+#include "ui/common/cornice.h"
 #include "ui/common/flexgrid.h"
+#include "ui/common/icona.h"
 #include "ui/shell/MDIForm1.h"
 #include "ui/common/messaggi.h"
 #include "ui/shell/principale.h"
@@ -21,7 +23,9 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -92,14 +96,17 @@ QTreeWidget* elenco_stagioni(QWidget* parent, const char* nome) {
     v->setObjectName(nome);
     v->setRootIsDecorated(false);
     v->setColumnCount(4);
-    // The season column as wide as its text, the series the rest of the row (a series cut
-    // short shows whole in its tooltip); the small font leaves room for both.
+    // The season column starts 1000 twips wide (wider when its texts need it), the series
+    // takes the rest of the row (a series cut short shows whole in its tooltip); the small
+    // font leaves room for both.
     QFont piccolo = v->font();
     piccolo.setPointSizeF(8);
     v->setFont(piccolo);
     v->header()->setStretchLastSection(false);
     v->header()->setSectionResizeMode(1, QHeaderView::Stretch);
-    v->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    v->header()->setSectionResizeMode(2, QHeaderView::Interactive);
+    v->setColumnWidth(1, px(2200));
+    v->setColumnWidth(2, px(1000));
     v->setSelectionMode(QAbstractItemView::SingleSelection);
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
     return v;
@@ -121,9 +128,13 @@ QWidget* finestra_principale() {
 
 frmcampionati::frmcampionati() {
     setWindowTitle(QStringLiteral("Velmora Zentar - Archivio Campionati"));
+    setWindowIcon(icona_programma());
+    // A child window without border or control box: the workspace gives it no title bar.
+    stile_cornice(this, Qt::FramelessWindowHint);
     crea_controlli();
     dimensiona(13560, 7215);
     traduci_controlli();
+    adatta_testi();
 }
 
 frmcampionati::~frmcampionati() = default;
@@ -245,6 +256,88 @@ void frmcampionati::traduci_controlli() {
                     ' ' + vm::lingua::traduci(QStringLiteral("L'elenco   a  destra  mostra   i   campionati   già   inseriti in archivio.")));
 }
 
+void frmcampionati::adatta_colonne(QTreeWidget* v) {
+    int larga = std::max(px(1000), v->header()->sectionSizeHint(2));
+    for (int r = 0; r < v->topLevelItemCount(); ++r)
+        larga = std::max(larga, v->sizeHintForIndex(v->model()->index(r, 2)).width());
+    v->setColumnWidth(2, larga);
+}
+
+void frmcampionati::adatta_testi() {
+    for (QWidget* c : findChildren<QWidget*>()) c->ensurePolished();
+
+    // The match-day list as wide as its longest entry (up to 50 match days) beside its scroll
+    // bar, taken from the column of the season list on its left.
+    int testo = 0;
+    const QString giornata = QStringLiteral("   ") + vm::lingua::traduci(QStringLiteral("Giornata")) + ' ';
+    for (int i = 1; i <= 50; ++i) testo = std::max(testo, List1->fontMetrics().horizontalAdvance(giornata + QString::number(i)));
+    const int voluta = testo + 2 * List1->frameWidth() + List1->verticalScrollBar()->sizeHint().width() + 12;
+    const int destra = List1->x() + List1->width();
+    const int larga = std::max(List1->width(), voluta);
+    List1->setGeometry(destra - larga, List1->y(), larga, List1->height());
+    Label1[3]->setGeometry(List1->x(), Label1[3]->y(), larga, Label1[3]->height());
+    const int sinistra = List1->x() - px(60) - ListView1->x();
+    Picture2->resize(sinistra, Picture2->height());
+    Command7->resize(sinistra, Command7->height());
+    Label1[4]->resize(sinistra, Label1[4]->height());
+
+    // The country legend: rows as high as their letters, above the delete button; the season
+    // list takes the height left.
+    int alta = px(164);
+    for (QLabel* l : Label3) alta = std::max(alta, l->fontMetrics().height() + 2);
+    const int top = Picture2->y() - px(60) - 15 * alta;
+    piclegenda->setGeometry(piclegenda->x(), top, sinistra, 15 * alta);
+    for (int r = 0; r < 15; ++r) {
+        Label3[2 * r]->setGeometry(0, alta * r, px(600), alta);
+        Label3[2 * r + 1]->setGeometry(px(600), alta * r, sinistra - px(600), alta);
+    }
+    ListView1->setGeometry(ListView1->x(), ListView1->y(), sinistra, top - px(60) - ListView1->y());
+
+    // The standings legend: each label as wide as its text, the room left shared out evenly.
+    std::array<QLabel*, 7> legenda = Label2;
+    std::sort(legenda.begin(), legenda.end(), [](QLabel* a, QLabel* b) { return a->x() < b->x(); });
+    int occupata = 0;
+    for (QLabel* l : legenda) occupata += l->fontMetrics().horizontalAdvance(l->text()) + 4;
+    const int resto = std::max(0, framelegenda->width() - occupata) / 7;
+    int xl = 0;
+    for (QLabel* l : legenda) {
+        const int larga = l->fontMetrics().horizontalAdvance(l->text()) + 4 + resto;
+        l->setGeometry(xl, 0, larga, l->height());
+        xl += larga;
+    }
+
+    // The create panel: the series over its list, then one row for each other list with its
+    // caption on the left, as high as the caption's lines.
+    const int x = px(120), colonna = px(3200), spazio = px(90);
+    int y = px(60);
+    Label4[2]->setGeometry(x, y, colonna, Label4[2]->fontMetrics().height() + 2);
+    y += Label4[2]->height();
+    cmbserie->setGeometry(x, y, colonna, cmbserie->sizeHint().height());
+    y += cmbserie->height() + spazio;
+    struct Riga { QLabel* l; QComboBox* c; int larga; };
+    for (const Riga& r : {Riga{Label4[1], cmbstagione, px(1400)}, Riga{Label4[0], cmbsquadre, px(900)},
+                          Riga{Label4[3], cmbGiornate, px(900)}}) {
+        const int xc = x + colonna - r.larga;
+        const int ll = xc - px(60) - x;
+        r.l->setWordWrap(true);
+        r.l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        const int h = std::max(r.c->sizeHint().height(), r.l->heightForWidth(ll));
+        r.l->setGeometry(x, y, ll, h);
+        r.c->setGeometry(xc, y + (h - r.c->sizeHint().height()) / 2, r.larga, r.c->sizeHint().height());
+        y += h + spazio;
+    }
+    // The instruction text beside the lists, widened until it fits the panel's height; the
+    // list of seasons already in the archive after it.
+    const int alto = std::max(pic_crea->height(), y) - 2 * px(60);
+    int lt = Label5->width();
+    while (Label5->heightForWidth(lt) > alto && lt < px(6000)) lt += 10;
+    Label5->setGeometry(x + colonna + px(160), px(60), lt, alto);
+    const int xv = Label5->x() + lt + px(120);
+    Label1[5]->setGeometry(xv, Label1[5]->y(), ListView2->width(), Label1[5]->height());
+    ListView2->setGeometry(xv, ListView2->y(), ListView2->width(), alto - (ListView2->y() - px(60)));
+    pic_crea->resize(xv + ListView2->width() + px(85), alto + 2 * px(60));
+}
+
 void frmcampionati::dimensiona(int larghezza, int altezza) {
     setFixedSize(px(larghezza), px(altezza));
     if (auto* c = qobject_cast<QMdiSubWindow*>(parentWidget())) c->adjustSize();
@@ -270,11 +363,7 @@ void frmcampionati::iniz_cmpionati(int flag) {
             v->setColumnHidden(0, true);
             v->setColumnHidden(3, true);
         }
-        try {
-            db_schedine.emplace(db::Database::open(archivi() / vm::campionato::nome_drawtc));
-        } catch (const std::exception&) {
-            db_schedine.reset();  // no known names: typing and saving still work
-        }
+        nomi_.apri(archivi() / vm::campionato::nome_drawtc);  // without names typing and saving still work
     }
     QList<vm::campionato::RigaElenco> righe;
     try {
@@ -298,6 +387,8 @@ void frmcampionati::iniz_cmpionati(int flag) {
         return a[1].compare(b[1], Qt::CaseInsensitive) < 0;
     });
     for (const auto& r : elenco) (new QTreeWidgetItem(ListView2, r.mid(0, 4)))->setToolTip(1, r[1]);
+    adatta_colonne(ListView1);
+    adatta_colonne(ListView2);
     if (ListView1->topLevelItemCount() > 0) {
         ListView1->setCurrentItem(ListView1->topLevelItem(0));
         ListView1_Click();
@@ -365,21 +456,21 @@ void frmcampionati::modo_lista() {
 }
 
 void frmcampionati::Command1_Click() {
+    // Asked before the main window freezes: while the question is open the window is drawn
+    // and the unsaved frame goes on blinking.
+    if (modo_ == Modo::Lista && (!conferma_abbandono() || !sessione_.aperta())) return;
     CursoreAttesa attesa;
     FinestraBloccata blocco(finestra_principale());
     switch (modo_) {
     case Modo::Lista: {
-        if (!conferma_abbandono()) return;
-        if (!db_campionato) return;
         modo_ = Modo::Classifica;
         pic_campionato->hide();
         pic_salva->hide();
         piclegenda->hide();
         iniz_classifica();
         Command1->setText(vm::lingua::traduci(QStringLiteral("Campionati")));
-        if (auto* r = riga_aperta())
-            setWindowTitle(vm::lingua::traduci(QStringLiteral("Classifica")) + ' ' + r->text(1) + QStringLiteral(" - ") +
-                           vm::lingua::traduci(QStringLiteral("Stagione")) + ' ' + r->text(2));
+        setWindowTitle(vm::lingua::traduci(QStringLiteral("Classifica")) + ' ' + sessione_.sigla() + QStringLiteral(" - ") +
+                       vm::lingua::traduci(QStringLiteral("Stagione")) + ' ' + sessione_.stagione());
         dimensiona(3 * tw(picclssifica->x()) + tw(picclssifica->width()), tw(height()));
         centra();
         break;
@@ -391,16 +482,16 @@ void frmcampionati::Command1_Click() {
         pic_st_cl->move(picbutton->x() - pic_st_cl->width() - px(100), picbutton->y());
         dimensiona(3 * tw(pic_campionato->x()) + tw(pic_campionato->width()), 7415);
         centra();
-        const QString nome = nome_aperto_;
         const int giornata = std::max(giornata_, 1);
-        chiudi_campionato();
+        classifica_.clear();
         try {
-            vm::campionato::compatta_archivio(archivi(), nome);
-        } catch (const std::exception&) {
-            // The season stays as it was and opens unchanged.
+            sessione_.compatta();  // not compacted: the season stays as it was and opens unchanged
+        } catch (const vm::campionato::ErroreArchivio& e) {
+            errore(e.testo(), e.dettaglio());
         }
-        apri(nome);
-        if (db_campionato) carica_giornata_numero(giornata - 1);
+        giornata_ = 0;
+        disponi_griglia();
+        if (sessione_.aperta()) carica_giornata_numero(giornata - 1);
         break;
     }
     case Modo::Crea:
@@ -470,7 +561,7 @@ void frmcampionati::Command7_Click() {
     } catch (const vm::campionato::ErroreArchivio& e) {
         errore(e.testo(), e.dettaglio());
         apri(nome);
-        if (db_campionato) carica_giornata_numero(0);
+        if (sessione_.aperta()) carica_giornata_numero(0);
         return;
     }
     aggiorna_elenchi();
@@ -483,9 +574,8 @@ void frmcampionati::Command7_Click() {
 
 void frmcampionati::chiudi_campionato() {
     Timer1->stop();
-    db_campionato.reset();
-    nome_aperto_.clear();
-    squadre_ = 0;
+    sessione_.chiudi();
+    classifica_.clear();
     giornata_ = 0;
     modificata_ = false;
     ListView1->setProperty("aperta", QVariant::fromValue<void*>(nullptr));
@@ -494,7 +584,7 @@ void frmcampionati::chiudi_campionato() {
 void frmcampionati::Command4_Click() {
     if (!conferma_abbandono()) return;
     chiudi_campionato();
-    db_schedine.reset();
+    nomi_.chiudi();
     Registry::instance().unload(QStringLiteral("frmCasaFuoricasa"));
     close();
 }
@@ -508,7 +598,7 @@ void frmcampionati::closeEvent(QCloseEvent* e) {
         return;
     }
     chiudi_campionato();
-    db_schedine.reset();
+    nomi_.chiudi();
     ui::shell::abilita_menu();
     e->accept();
 }

@@ -3,9 +3,9 @@
 // with their entry grid, the creation of a season, its deletion and its standings (shown and
 // printed). Three modes: list, create, standings.
 #include "core/archives/championship/classifica.h"
-#include "core/archives/championship/elenco.h"
+#include "core/archives/championship/drawtc.h"
 #include "core/archives/championship/giornata.h"
-#include "core/db/database.h"
+#include "core/archives/championship/sessione.h"
 
 #include <QColor>
 #include <QList>
@@ -50,8 +50,12 @@ public:
     Q_INVOKABLE void AvviaClassifica();
 
     Modo modo() const { return modo_; }
-    // The open season: its file name, the teams of its list line; empty/0 when none.
-    const QString& archivio_aperto() const { return nome_aperto_; }
+    // The open season: its file name; empty when none.
+    QString archivio_aperto() const { return sessione_.file(); }
+    // The open season and its counts.
+    const vm::campionato::Sessione& sessione() const { return sessione_; }
+    // The standings last computed, in the order shown and printed.
+    const QList<vm::campionato::RigaClassifica>& classifica() const { return classifica_; }
     bool giornata_modificata() const { return modificata_; }
     QColor colore_salva() const { return colore_salva_; }
 
@@ -117,8 +121,13 @@ private:
     QTreeWidgetItem* riga_aperta() const;
     // The row whose archive is `nome`; the highlighted row when no row has it.
     QTreeWidgetItem* riga_di(const QString& nome) const;
-    std::optional<vm::campionato::RigaElenco> cerca_list_day(const QTreeWidgetItem* r) const;
-    int squadre_riga() const;
+    // Lays out what depends on the texts' widths: the match-day list, the legend rows, the
+    // create panel's captions, the season column.
+    void adatta_testi();
+    // Shows the rows and team boxes of the open season's matches.
+    void disponi_griglia();
+    void adatta_colonne(QTreeWidget* v);
+    void mostra_inizio(QLineEdit* casella);
     void carica_giornata_numero(int indice);
     vm::campionato::GiornataTesti testi_griglia() const;
     void mostra_giornata(const vm::campionato::GiornataTesti& g);
@@ -135,10 +144,9 @@ private:
     void errore(const QString& testo, const QString& dettaglio = {});
 
     Modo modo_ = Modo::Lista;
-    std::optional<db::Database> db_campionato;
-    std::optional<db::Database> db_schedine;
-    QString nome_aperto_;
-    int squadre_ = 0;       // teams of the open season's list line
+    vm::campionato::Sessione sessione_;   // db_campionato
+    vm::campionato::NomiSquadre nomi_;    // db_schedine
+    QList<vm::campionato::RigaClassifica> classifica_;
     int giornata_ = 0;      // the match day shown (1-based), 0 when none
     bool modificata_ = false;
     bool tasto_cancella = false;

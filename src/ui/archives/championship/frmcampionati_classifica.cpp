@@ -1,6 +1,7 @@
 // The championship archive window: the standings panel and its printout.
 #include "ui/archives/championship/frmcampionati.h"
 
+#include "core/archives/championship/archivio.h"
 #include "core/programma/stato.h"
 #include "core/translation/traduci.h"
 #include "core/text/formats.h"
@@ -110,14 +111,13 @@ void frmcampionati::crea_pannello_classifica() {
 }
 
 void frmcampionati::iniz_classifica() {
-    const auto riga = cerca_list_day(riga_aperta());
-    const int n = riga ? riga->numero_squadre() : squadre_;
-    QList<vm::campionato::RigaClassifica> classifica;
+    classifica_.clear();
     try {
-        if (db_campionato) classifica = vm::campionato::aggiorna_classifica(*db_campionato, n);
-    } catch (const std::exception& e) {
-        errore(QStringLiteral("Impossibile calcolare la classifica"), QString::fromStdString(e.what()));
+        classifica_ = sessione_.classifica();
+    } catch (const vm::campionato::ErroreArchivio& e) {
+        errore(e.testo(), e.dettaglio());
     }
+    const auto& classifica = classifica_;
     FlexGrid* g = MSFlexGrid1;
     g->setRows(static_cast<int>(classifica.size()));
     g->setColWidth(0, 1600);
@@ -158,13 +158,7 @@ void frmcampionati::Command5_Click() {
     DoEventsOra();
     {
         FinestraBloccata blocco(finestra_principale());
-        QList<QStringList> righe;
-        for (int r = 0; r < MSFlexGrid1->Rows(); ++r) {
-            QStringList celle;
-            for (int c = 0; c <= 17; ++c) celle << MSFlexGrid1->TextMatrix(r, c);
-            righe << celle;
-        }
-        stampa_classifica(*stampante, windowTitle(), righe);
+        stampa_classifica(*stampante, windowTitle(), classifica_);
         Picture3->hide();
         DoEventsOra();
     }

@@ -64,7 +64,8 @@ void frmcampionati::crea_griglia() {
         const int r = (i + 1) / 2;
         txtsquadre[i] = casella(Picture1, QStringLiteral("txtsquadre_%1").arg(i), i % 2 ? 1335 : 3345, 315 * r, 2000);
         txtsquadre[i]->installEventFilter(this);
-        // A long team name is cut by the box: its tooltip shows it whole.
+        // A long team name is cut by the box: its tooltip shows it whole, and the box shows its
+        // start once the name is loaded, saved or left.
         connect(txtsquadre[i], &QLineEdit::textChanged, txtsquadre[i], &QLineEdit::setToolTip);
         connect(txtsquadre[i], &QLineEdit::textEdited, this, [this, i](const QString& t) { squadra_modificata(i, t); });
     }
@@ -109,7 +110,9 @@ bool frmcampionati::eventFilter(QObject* o, QEvent* e) {
             if (arr[i] == box) return i;
         return 0;
     };
-    if (e->type() == QEvent::KeyPress && indice(txtsquadre)) {
+    if (e->type() == QEvent::FocusOut && indice(txtsquadre)) {
+        mostra_inizio(box);
+    } else if (e->type() == QEvent::KeyPress && indice(txtsquadre)) {
         const int k = static_cast<QKeyEvent*>(e)->key();
         tasto_cancella = k == Qt::Key_Backspace || k == Qt::Key_Delete;
     } else if (e->type() == QEvent::FocusIn && (indice(txtgolcasa1) || indice(txtgolfuori1))) {
@@ -124,28 +127,14 @@ bool frmcampionati::eventFilter(QObject* o, QEvent* e) {
 
 // --- Opening a season ---------------------------------------------------------------------
 
-std::optional<vm::campionato::RigaElenco> frmcampionati::cerca_list_day(const QTreeWidgetItem* r) const {
-    if (!r) return std::nullopt;
-    try {
-        return vm::campionato::cerca_riga(archivi() / vm::campionato::nome_list_day, vm::campionato::sigla_nazione3(r->text(1)), r->text(2));
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
-int frmcampionati::squadre_riga() const {
-    QTreeWidgetItem* r = riga_aperta();
-    return r ? std::clamp(r->text(0).toInt(), 0, 30) : 0;
+void frmcampionati::mostra_inizio(QLineEdit* casella) {
+    if (!casella->hasSelectedText()) casella->setCursorPosition(0);
 }
 
 void frmcampionati::ListView1_Click() {
     CursoreAttesa attesa;
     FinestraBloccata blocco(finestra_principale());
     List1->clear();
-    const auto riga = cerca_list_day(riga_scelta());
-    const int giornate = riga ? riga->numero_giornate() : 0;
-    for (int i = 1; i <= giornate; ++i)
-        List1->addItem(QStringLiteral("   ") + vm::lingua::traduci(QStringLiteral("Giornata")) + ' ' + QString::number(i));
     QTreeWidgetItem* r = riga_scelta();
     chiudi_campionato();
     mostra_giornata(vm::campionato::GiornataTesti());
@@ -157,54 +146,37 @@ void frmcampionati::ListView1_Click() {
         // Not compacted: the season opens as it was.
     }
     apri(nome);
-    if (db_campionato && List1->count() > 0) carica_giornata_numero(0);
+    for (int i = 1; i <= sessione_.giornate(); ++i)
+        List1->addItem(QStringLiteral("   ") + vm::lingua::traduci(QStringLiteral("Giornata")) + ' ' + QString::number(i));
+    if (sessione_.aperta() && List1->count() > 0) carica_giornata_numero(0);
     segna_salvata();
     lblRiempiDate->hide();
 }
 
 void frmcampionati::apri(const QString& nome) {
     chiudi_campionato();
-    if (!vm::campionato::nome_archivio_valido(nome)) {
-        errore(QStringLiteral("Nome di archivio non valido"), nome);
+    try {
+        sessione_.apri(archivi(), nome);
+    } catch (const vm::campionato::ErroreArchivio& e) {
+        errore(e.testo(), e.dettaglio());
+        disponi_griglia();
         return;
     }
     QTreeWidgetItem* r = riga_di(nome);
-    const auto riga = cerca_list_day(r);
-    int n = riga ? riga->numero_squadre() : 0;
-    try {
-        db_campionato.emplace(db::Database::open(archivi() / nome.toStdString()));
-    } catch (const std::exception& e) {
-        db_campionato.reset();
-        errore(QStringLiteral("Impossibile aprire il campionato"), QString::fromStdString(e.what()));
-        return;
-    }
-    try {
-        vm::campionato::aggiungi_colonne_date(*db_campionato);
-    } catch (const std::exception&) {
-        // Without date columns the dates show empty.
-    }
-    try {
-        vm::campionato::ricostruisci_squadre(*db_campionato, n);
-    } catch (const std::exception&) {
-    }
-    nome_aperto_ = nome;
-    squadre_ = n;
     ListView1->setProperty("aperta", QVariant::fromValue<void*>(r));
+    // An odd number of teams shows as the even number below it: one team rests each day.
+    if (r && sessione_.squadre() % 2 == 1) r->setText(0, QString::number(sessione_.squadre() - 1));
+    disponi_griglia();
+}
 
-    // The grid shows the rows of the season's matches.
-    for (QLabel* l : {Label1[0], Label1[1], Label1[2], Label1[6]}) l->setFixedHeight(px(5205));
-    for (int k = 1; k <= 30; ++k)
-        for (QLineEdit* t : {txtsquadre[k], txtgolcasa1[k], txtgolfuori1[k]}) t->show();
-    for (int k = 1; k <= 15; ++k) txtdate[k]->show();
-    if (n % 2 == 1) {
-        --n;
-        if (r) r->setText(0, QString::number(n));
+void frmcampionati::disponi_griglia() {
+    const int m = sessione_.partite();
+    for (int k = 1; k <= 30; ++k) {
+        txtsquadre[k]->setHidden(k > 2 * m);
+        for (QLineEdit* t : {txtgolcasa1[k], txtgolfuori1[k]}) t->setHidden((k - 1) % 15 + 1 > m);
     }
-    const int t = squadre_riga();
-    for (int k = std::max(n, 0) + 1; k <= 30; ++k) txtsquadre[k]->hide();
-    for (int k = t / 2 + 1; k <= 15; ++k)
-        for (QLineEdit* b : {txtdate[k], txtgolcasa1[k], txtgolfuori1[k], txtgolcasa1[k + 15], txtgolfuori1[k + 15]}) b->hide();
-    const int altezza = 5205 - (30 - t) * 315 / 2;
+    for (int k = 1; k <= 15; ++k) txtdate[k]->setHidden(k > m);
+    const int altezza = 5205 - (15 - m) * 315;
     for (QLabel* l : {Label1[0], Label1[1], Label1[2], Label1[6]}) l->setFixedHeight(px(altezza));
 }
 
@@ -219,11 +191,12 @@ void frmcampionati::List1_Click() {
     const int indice = List1->currentRow();
     mostra_giornata(vm::campionato::GiornataTesti());
     giornata_ = 0;
-    if (indice < 0 || !db_campionato) return;
+    if (indice < 0 || !sessione_.aperta()) return;
     std::optional<vm::campionato::GiornataTesti> g;
     try {
-        g = vm::campionato::carica_giornata(*db_campionato, indice + 1, squadre_riga());
-    } catch (const std::exception&) {
+        g = sessione_.giornata(indice + 1);
+    } catch (const vm::campionato::ErroreArchivio&) {
+        // Read as missing: the message below, then match day 1.
     }
     if (!g) {
         msgbox(vm::lingua::traduci(QStringLiteral("Impossibile trovare la")) + ' ' + List1->item(indice)->text().trimmed(),
@@ -256,27 +229,29 @@ void frmcampionati::mostra_giornata(const vm::campionato::GiornataTesti& g) {
         txtgolfuori1[k]->setText(g.golfuori[k]);
     }
     for (int r = 1; r <= 15; ++r) txtdate[r]->setText(g.date[r]);
+    for (int k = 1; k <= 30; ++k) mostra_inizio(txtsquadre[k]);
     in_caricamento_ = false;
 }
 
 bool frmcampionati::Command2_Click() {
-    if (!db_campionato || giornata_ == 0) {
+    if (!sessione_.aperta() || giornata_ == 0) {
         errore(QStringLiteral("Nessuna giornata aperta da salvare"));
         return false;
     }
-    const auto riga = cerca_list_day(riga_aperta());
-    const int n = riga ? riga->numero_squadre() : squadre_;
+    const int n = sessione_.squadre();
     vm::campionato::GiornataTesti g = testi_griglia();
-    const QString sigla = riga_aperta() ? riga_aperta()->text(1) : QString();
     vm::campionato::EsitoSalvataggio esito;
     try {
-        esito = vm::campionato::salva_giornata(*db_campionato, giornata_, n, g, sigla);
+        esito = sessione_.salva_giornata(giornata_, g);
     } catch (const vm::campionato::ErroreArchivio& e) {
         errore(e.testo(), e.dettaglio());
         return false;
     }
     in_caricamento_ = true;
-    for (int i = 1; i <= std::min(n, 30); ++i) txtsquadre[i]->setText(g.squadre[i]);
+    for (int i = 1; i <= std::min(n, 30); ++i) {
+        txtsquadre[i]->setText(g.squadre[i]);
+        if (!txtsquadre[i]->hasFocus()) mostra_inizio(txtsquadre[i]);
+    }
     in_caricamento_ = false;
     switch (esito.tipo) {
     case vm::campionato::EsitoSalvataggio::Duplicata:
@@ -290,13 +265,8 @@ bool frmcampionati::Command2_Click() {
     case vm::campionato::EsitoSalvataggio::Salvata:
         break;
     }
-    if (giornata_ == 1 && db_schedine) {
-        try {
-            vm::campionato::aggiungi_nomi_squadre(*db_schedine, QStringList(g.squadre.begin() + 1, g.squadre.begin() + 21));
-        } catch (const std::exception&) {
-            // The known names are a help for typing; the match day is saved all the same.
-        }
-    }
+    // The known names are a help for typing; the match day is saved whether they grow or not.
+    if (giornata_ == 1) nomi_.aggiungi(QStringList(g.squadre.begin() + 1, g.squadre.begin() + 21));
     segna_salvata();
     return true;
 }
@@ -365,12 +335,8 @@ void frmcampionati::squadra_modificata(int indice, const QString& testo) {
         t->setText(testo.toUpper());
         t->setCursorPosition(1);
     }
-    if (!tasto_cancella && !t->text().isEmpty() && db_schedine) {
-        QString nome;
-        try {
-            nome = vm::campionato::completa_squadra(*db_schedine, t->text());
-        } catch (const std::exception&) {
-        }
+    if (!tasto_cancella && !t->text().isEmpty()) {
+        const QString nome = nomi_.completa(t->text());
         if (!nome.isEmpty()) {
             t->setText(nome);
             t->setSelection(l, static_cast<int>(nome.size()) - l);

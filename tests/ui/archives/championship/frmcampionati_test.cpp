@@ -6,12 +6,15 @@
 #include "core/db/database.h"
 #include "core/archives/liste.h"
 #include "core/programma/stato.h"
+#include "core/translation/traduci.h"
 #include "printing/recording.h"
 #include "ui/common/flexgrid.h"
+#include "ui/common/icona.h"
 #include "ui/common/stampa.h"
 #include "ui/common/messaggi.h"
 #include "ui/common/procedure.h"
 #include "ui/common/registry.h"
+#include "ui/shell/principale.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -19,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -26,6 +30,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -445,7 +450,8 @@ TEST_F(FrmCampionati, StandingsOfARealSeasonShowAndPrint) {
     EXPECT_TRUE(registrazione.recording().ended());
     EXPECT_EQ(registrazione.recording().pages(), 1);
     EXPECT_NE(registrazione.recording().findText("Classifica Ita - A - Stagione 2023/2024"), nullptr);
-    EXPECT_NE(registrazione.recording().findText("Fc Internazionale Milano"), nullptr);
+    // The name is cut at its column, short of the points.
+    EXPECT_NE(registrazione.recording().findText("Fc Internazionale M"), nullptr);
     EXPECT_NE(registrazione.recording().findText("94"), nullptr);
     EXPECT_TRUE(w->Picture3->isHidden());
 }
@@ -498,7 +504,7 @@ TEST_F(FrmCampionati, WithNoPrinterTheStandingsPrintToTheChosenPdf) {
     const QString out = QString::fromUtf8(testo.readAllStandardOutput());
     EXPECT_EQ(out.count('\f'), 1) << "one page";
     EXPECT_TRUE(out.contains("Classifica Ita - A - Stagione 2023/2024")) << out.toStdString();
-    EXPECT_TRUE(QRegularExpression("Fc Internazionale Milano\\s+94\\s").match(out).hasMatch()) << out.toStdString();
+    EXPECT_TRUE(QRegularExpression("Fc Internazionale M\\s+94\\s").match(out).hasMatch()) << out.toStdString();
 }
 
 TEST_F(FrmCampionati, TheProgramFolderListsTheSampleArchivesAtFirstStart) {
@@ -514,4 +520,175 @@ TEST_F(FrmCampionati, TheProgramFolderListsTheSampleArchivesAtFirstStart) {
     EXPECT_EQ(w->ListView1->topLevelItem(0)->text(2), "2025/2026");
     EXPECT_EQ(w->ListView1->topLevelItem(0)->text(1), "Ita - A");
     EXPECT_FALSE(w->archivio_aperto().isEmpty());
+}
+
+namespace {
+
+// Every caption of the window's shown labels and buttons whole: as wide as its box at most, and
+// its letters as high as the box (a wrapped label as many lines as it has room for).
+void didascalie_intere(frmcampionati* w, const char* modo) {
+    SCOPED_TRACE(modo);
+    QCoreApplication::processEvents();
+    for (QLabel* l : w->findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(w) || l->text().isEmpty()) continue;
+        const QString nome = l->objectName().toStdString().empty() ? l->text() : l->objectName();
+        const QFontMetrics fm = l->fontMetrics();
+        if (l->wordWrap()) {
+            EXPECT_LE(l->heightForWidth(l->width()), l->height()) << nome.toStdString() << ": " << l->text().toStdString();
+        } else {
+            EXPECT_LE(fm.horizontalAdvance(l->text()), l->contentsRect().width()) << nome.toStdString() << ": " << l->text().toStdString();
+            EXPECT_LE(fm.height(), l->contentsRect().height()) << nome.toStdString() << ": " << l->text().toStdString();
+        }
+    }
+    for (QPushButton* b : w->findChildren<QPushButton*>()) {
+        if (!b->isVisibleTo(w)) continue;
+        const QString t = QString(b->text()).remove('&');
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(t) + 8, b->width()) << b->objectName().toStdString() << ": " << t.toStdString();
+        EXPECT_LE(b->fontMetrics().height(), b->height()) << b->objectName().toStdString();
+    }
+}
+
+} // namespace
+
+TEST_F(FrmCampionati, EveryCaptionFitsInBothLanguagesInEveryMode) {
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VELMAR_PROGRAM_DIR "/lang.mdb"), dir.filePath("lang.mdb")));
+    for (const char* lingua : {"italiano", "inglese"}) {
+        SCOPED_TRACE(lingua);
+        vm::programma::stato().lingua = lingua;
+        vm::lingua::azzera_traduzioni();
+        Registry::instance().unload("frmcampionati");
+        QFile::remove(QString::fromStdString((archivi / "ca0001.mdb").string()));
+        vm::archivi::crea_liste();
+        frmcampionati* w = crea_stagione("Italy A", "2024/2025");
+        // Enough match days for two-figure numbers in the match-day list.
+        w->modo_crea();
+        ASSERT_EQ(w->modo(), frmcampionati::Modo::Crea);
+        didascalie_intere(w, "create");
+        Registry::instance().unload("frmcampionati");
+        w = apri();
+        ASSERT_EQ(w->List1->count(), 6);
+        didascalie_intere(w, "list");
+        // The longest match-day entry (two figures) fits the list without sideways scrolling.
+        const QString lunga = QStringLiteral("   ") + vm::lingua::traduci("Giornata") + " 50";
+        EXPECT_LE(w->List1->fontMetrics().horizontalAdvance(lunga) + 8, w->List1->viewport()->width()) << lunga.toStdString();
+        clicca(w->Command1);
+        ASSERT_EQ(w->modo(), frmcampionati::Modo::Classifica);
+        didascalie_intere(w, "standings");
+        w->grab().save(dir.filePath(QStringLiteral("classifica_%1.png").arg(lingua)));
+    }
+}
+
+TEST_F(FrmCampionati, InTheWorkspaceItHasNoBorderNorControlsAndCarriesTheProgramIcon) {
+    crea_stagione("Italy A", "2024/2025");
+    Registry::instance().unload("frmcampionati");
+    QWidget* principale = Registry::instance().get("MDIForm1");
+    ASSERT_NE(principale, nullptr);
+    QWidget* w = vm::ui::shell::mostra_figlia("frmcampionati");
+    ASSERT_NE(w, nullptr);
+    QMdiSubWindow* cornice = vm::ui::shell::cornice(w);
+    ASSERT_NE(cornice, nullptr);
+    EXPECT_TRUE(cornice->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_FALSE(cornice->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(w->windowIcon().cacheKey(), vm::ui::icona_programma().cacheKey());
+    EXPECT_FALSE(vm::ui::icona_programma().pixmap(16).isNull());
+    Registry::instance().unload("frmcampionati");
+    Registry::instance().unload("MDIForm1");
+}
+
+TEST_F(FrmCampionati, AfterCancelTheUnsavedFrameKeepsBlinkingUntilSavedOrDropped) {
+    crea_stagione("Italy B", "2023/2024");
+    QWidget* principale = Registry::instance().get("MDIForm1");
+    ASSERT_NE(principale, nullptr);
+    frmcampionati* w = apri();
+    scrivi(w->txtsquadre[1], "Alfa");
+    const auto lampeggia = [w] {
+        const QColor prima = w->colore_salva();
+        if (!QTest::qWaitFor([&] { return w->colore_salva() != prima; }, 3000)) return false;
+        const QColor poi = w->colore_salva();
+        return QTest::qWaitFor([&] { return w->colore_salva() != poi; }, 3000);
+    };
+    ASSERT_TRUE(lampeggia());
+    // Every way out of the match day asks; Annulla leaves it unsaved and blinking, and the main
+    // window is drawn while the question is open.
+    const std::pair<const char*, std::function<void()>> uscite[] = {
+        {"another match day", [&] { scegli_giornata(w, 2); }},
+        {"standings", [&] { clicca(w->Command1); }},
+        {"Esci", [&] { clicca(w->Command4); }},
+        {"close", [&] { w->close(); }},
+    };
+    for (const auto& [nome, uscita] : uscite) {
+        SCOPED_TRACE(nome);
+        RisposteAutomatiche annulla;
+        QList<QWidget*> bloccate;
+        annulla.risponditore = [&](const Messaggio&) {
+            bloccate << finestra_bloccata();
+            return QMessageBox::Cancel;
+        };
+        uscita();
+        ASSERT_EQ(annulla.ricevuti.size(), 1);
+        EXPECT_EQ(bloccate, QList<QWidget*>{nullptr});
+        EXPECT_TRUE(principale->updatesEnabled());
+        EXPECT_EQ(w->modo(), frmcampionati::Modo::Lista);
+        EXPECT_EQ(w->List1->currentRow(), 0);
+        EXPECT_TRUE(w->giornata_modificata());
+        EXPECT_TRUE(lampeggia());
+    }
+    ASSERT_TRUE(w->Command2_Click());
+    EXPECT_FALSE(w->Timer1->isActive());
+    EXPECT_EQ(w->colore_salva(), FlexGrid::bgr(0xFF8080));
+    Registry::instance().unload("MDIForm1");
+}
+
+TEST_F(FrmCampionati, CountsComeFromTheOpenSeasonNotFromTheListFilesOrTheListsText) {
+    frmcampionati* w = crea_stagione("Italy A", "2024/2025", "8");
+    Registry::instance().unload("frmcampionati");
+    // A list file left behind by an older archive: other counts for the same season.
+    QFile f(QString::fromStdString((archivi / vm::campionato::nome_list_day).string()));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("\"ca0001.mdb\",\"A\",\"2024/2025\",\"20\",3\r\n");
+    f.close();
+    w = apri();
+    EXPECT_EQ(w->sessione().squadre(), 8);
+    EXPECT_EQ(w->sessione().giornate(), 6);
+    EXPECT_EQ(w->List1->count(), 6);
+    EXPECT_FALSE(w->txtsquadre[8]->isHidden());
+    EXPECT_TRUE(w->txtsquadre[9]->isHidden());
+    w->ListView1->topLevelItem(0)->setText(0, "30");  // the hidden column's text is not read back
+    const QStringList squadre{"a", "b", "c", "d", "e", "f", "g", "h"};
+    for (int i = 1; i <= 8; ++i) scrivi(w->txtsquadre[i], squadre[i - 1]);
+    scrivi(w->txtgolcasa1[19], "2");
+    scrivi(w->txtgolfuori1[19], "0");
+    ASSERT_TRUE(w->Command2_Click());
+    clicca(w->Command1);
+    ASSERT_EQ(w->modo(), frmcampionati::Modo::Classifica);
+    EXPECT_EQ(w->MSFlexGrid1->Rows(), 8);
+    EXPECT_EQ(w->classifica().size(), 8);
+    EXPECT_EQ(w->MSFlexGrid1->TextMatrix(0, 0), "G");
+}
+
+TEST_F(FrmCampionati, ThePrintoutTakesTheEnginesRowsNotTheGridsText) {
+    frmcampionati* w = classifica_reale();
+    ASSERT_EQ(w->modo(), frmcampionati::Modo::Classifica);
+    w->MSFlexGrid1->setTextMatrix(0, 1, "12345");
+    w->MSFlexGrid1->setTextMatrix(1, 0, "Nobody");
+    print::RecordingScope registrazione;
+    clicca(w->Command5);
+    EXPECT_EQ(registrazione.recording().findText("12345"), nullptr);
+    EXPECT_EQ(registrazione.recording().findText("Nobody"), nullptr);
+    EXPECT_NE(registrazione.recording().findText("94"), nullptr);
+}
+
+TEST_F(FrmCampionati, ALongTeamNameShowsItsStartOnceLoaded) {
+    frmcampionati* w = crea_stagione("English Premier League", "2023/2024");
+    const QString lunga = "Wolverhampton Wanderers Fc";
+    scrivi(w->txtsquadre[1], lunga);
+    scrivi(w->txtsquadre[2], "Fulham");
+    ASSERT_TRUE(w->Command2_Click());
+    scegli_giornata(w, 1);
+    scegli_giornata(w, 0);
+    QLineEdit* t = w->txtsquadre[1];
+    ASSERT_EQ(t->text(), lunga);
+    ASSERT_GT(t->fontMetrics().horizontalAdvance(lunga), t->width());
+    EXPECT_EQ(t->cursorPosition(), 0);  // the start shows, the end is cut
+    EXPECT_EQ(t->toolTip(), lunga);
 }

@@ -1,0 +1,71 @@
+#pragma once
+// A championship season open for work: the archive window's whole use of a season database
+// (ca####.mdb) goes through one Sessione, which owns the database from apri to chiudi.
+#include "core/archives/championship/classifica.h"
+#include "core/archives/championship/giornata.h"
+#include "core/archives/sessione_archivio.h"
+
+#include <QList>
+#include <QString>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+namespace vm::db { class Database; }
+
+namespace vm::campionato {
+
+class Sessione final : public vm::archivi::SessioneArchivio {
+public:
+    Sessione();
+    ~Sessione() override;
+    Sessione(const Sessione&) = delete;
+    Sessione& operator=(const Sessione&) = delete;
+
+    // Opens the season: adds the date columns d1..dK when calendario has none yet (when that
+    // fails the dates read empty), reads desc and the number of match-day rows, and rebuilds
+    // squadre from the teams of calendario with every counter at -1. Throws ErroreArchivio
+    // ("Nome di archivio non valido" for a name that is not ca####.mdb, "Impossibile aprire il
+    // campionato" for a file that cannot be opened as a season); the session is then closed.
+    void apri(const std::filesystem::path& cartella, const QString& nome) override;
+    void chiudi() override;
+    bool aperta() const override;
+    QString file() const override;
+    std::filesystem::path cartella() const override;
+
+    // The number of teams of desc (0 to 30; a text that is not a number reads 0) and the
+    // number of match days stored (rows of calendario).
+    int squadre() const override;
+    int giornate() const override;
+    // Matches of a match day: squadre ÷ 2, at most 15 (an odd number of teams leaves one out).
+    int partite() const;
+    // desc.serie (the series code), desc.stagione, and the short label of the series.
+    QString serie() const;
+    QString stagione() const;
+    QString sigla() const;
+
+    // Match day `numero` (the value of c1) as the entry grid shows it; nullopt when calendario
+    // has no such row or while closed. Throws ErroreArchivio when the database cannot be read.
+    std::optional<GiornataTesti> giornata(int numero);
+    // Saves match day `numero` from the grid's texts (salva_giornata): team names capitalised
+    // in `g`, a team twice on one date refused unless the series admits it. While closed the
+    // result is GiornataMancante. Throws ErroreArchivio when the database refuses the write.
+    EsitoSalvataggio salva_giornata(int numero, GiornataTesti& g);
+    // Computes the standings of every stored match day, stores them in squadre and returns
+    // them, most points first. Empty while closed. Throws ErroreArchivio on a database failure.
+    QList<RigaClassifica> classifica();
+
+    // Compacts the open season (closed meanwhile) and opens it again. false when the
+    // compaction failed: the archive is then unchanged and opened as it was. Throws
+    // ErroreArchivio when it cannot be opened again (the session is then closed).
+    bool compatta();
+
+private:
+    std::unique_ptr<db::Database> db_;
+    std::filesystem::path cartella_;
+    QString file_, serie_, stagione_;
+    int squadre_ = 0;
+    int giornate_ = 0;
+};
+
+} // namespace vm::campionato

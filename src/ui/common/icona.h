@@ -1,0 +1,13 @@
+#pragma once
+// The program's own window icon, for every window of both programs.
+#include <QIcon>
+
+namespace vm::ui {
+
+// The program's initials on its blue, drawn at 16, 24, 32, 48 and 64 pixels; the same icon
+// (one cache key) at every call. The program's start sets it once for the whole application
+// (QApplication::setWindowIcon); a window framed before that, or shown without a main window,
+// sets it on itself.
+QIcon icona_programma();
+
+} // namespace vm::ui

@@ -1,0 +1,149 @@
+#include "core/archives/championship/archivio.h"
+#include "core/archives/championship/sessione.h"
+#include "core/db/database.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace vm;
+using namespace vm::campionato;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct SessioneTest : ::testing::Test {
+    QTemporaryDir dir;
+    fs::path cartella() const { return fs::path(dir.path().toStdString()); }
+    QString crea(const QString& serie, int squadre, int giornate) {
+        return crea_archivio(cartella(), {serie, "2023/2024", squadre, giornate});
+    }
+    static GiornataTesti partita(const char* casa, const char* fuori, const char* gc, const char* gf) {
+        GiornataTesti g;
+        g.squadre[1] = casa;
+        g.squadre[2] = fuori;
+        g.golcasa[16] = gc;
+        g.golfuori[16] = gf;
+        return g;
+    }
+};
+
+} // namespace
+
+TEST_F(SessioneTest, CountsComeFromTheArchiveItself) {
+    struct Caso { int squadre, giornate, partite; };
+    for (const Caso c : {Caso{20, 38, 10}, Caso{19, 6, 9}, Caso{6, 6, 3}, Caso{30, 50, 15}}) {
+        SCOPED_TRACE(c.squadre);
+        const QString nome = crea("A", c.squadre, c.giornate);
+        Sessione s;
+        vm::archivi::SessioneArchivio& archivio = s;
+        archivio.apri(cartella(), nome);
+        EXPECT_TRUE(archivio.aperta());
+        EXPECT_EQ(archivio.file(), nome);
+        EXPECT_EQ(archivio.squadre(), c.squadre);
+        EXPECT_EQ(archivio.giornate(), c.giornate);
+        EXPECT_EQ(s.partite(), c.partite);
+        EXPECT_EQ(s.serie(), "A");
+        EXPECT_EQ(s.sigla(), "Ita - A");
+        EXPECT_EQ(s.stagione(), "2023/2024");
+        archivio.chiudi();
+        EXPECT_FALSE(archivio.aperta());
+        EXPECT_EQ(archivio.squadre(), 0);
+        EXPECT_EQ(archivio.giornate(), 0);
+        EXPECT_TRUE(archivio.file().isEmpty());
+    }
+}
+
+TEST_F(SessioneTest, OpeningAddsTheDateColumnsAndRebuildsTheTeamsAtMinusOne) {
+    const QString nome = crea("A", 6, 4);
+    Sessione s;
+    s.apri(cartella(), nome);
+    GiornataTesti g = partita("alfa", "beta", "2", "0");
+    ASSERT_EQ(s.salva_giornata(1, g).tipo, EsitoSalvataggio::Salvata);
+    ASSERT_FALSE(s.classifica().isEmpty());
+    s.apri(cartella(), nome);  // opening again closes the first and starts from -1
+    s.chiudi();
+    auto db = db::Database::open(cartella() / nome.toStdString());
+    EXPECT_EQ(forma_calendario(db).colonne_data, 3);
+    const auto righe = db.select("SELECT \"squadre\", \"cl1\", \"cl2\" FROM \"squadre\" ORDER BY rowid");
+    ASSERT_EQ(righe.size(), 2);
+    EXPECT_EQ(righe[0], db::Row({"Alfa", -1, -1}));
+}
+
+TEST_F(SessioneTest, SavesAMatchDayAndComputesTheStandingsOfEveryDay) {
+    const QString nome = crea("A", 6, 4);
+    Sessione s;
+    s.apri(cartella(), nome);
+    GiornataTesti g1 = partita("alfa", "beta", "10", "9");
+    ASSERT_EQ(s.salva_giornata(1, g1).tipo, EsitoSalvataggio::Salvata);
+    EXPECT_EQ(g1.squadre[1], "Alfa");  // capitalised in the grid's texts too
+    GiornataTesti g2 = partita("Beta", "Alfa", "1", "1");
+    ASSERT_EQ(s.salva_giornata(2, g2).tipo, EsitoSalvataggio::Salvata);
+    GiornataTesti doppia = partita("Gamma", "Gamma", "1", "0");
+    EXPECT_EQ(s.salva_giornata(3, doppia).tipo, EsitoSalvataggio::Duplicata);
+    EXPECT_EQ(s.salva_giornata(9, g2).tipo, EsitoSalvataggio::GiornataMancante);
+
+    const auto letta = s.giornata(2);
+    ASSERT_TRUE(letta);
+    EXPECT_EQ(letta->squadre[1], "Beta");
+    EXPECT_EQ(letta->golfuori[16], "1");
+    EXPECT_FALSE(s.giornata(9));
+
+    const auto c = s.classifica();
+    ASSERT_EQ(c.size(), 2);
+    EXPECT_EQ(c[0].squadra, "Alfa");
+    EXPECT_EQ(c[0].cl[Punti], 4);
+    EXPECT_EQ(c[0].cl[Fatti], 11);
+    EXPECT_EQ(c[1].squadra, "Beta");
+    EXPECT_EQ(c[1].cl[Punti], 1);
+    EXPECT_EQ(c[1].cl[PerseFuori], 1);
+}
+
+TEST_F(SessioneTest, ADutchSeriesAdmitsATeamTwiceOnOneDate) {
+    Sessione s;
+    s.apri(cartella(), crea("HO1", 6, 4));
+    GiornataTesti g = partita("Ajax", "Ajax", "1", "0");
+    EXPECT_EQ(s.salva_giornata(1, g).tipo, EsitoSalvataggio::Salvata);
+}
+
+TEST_F(SessioneTest, BadNamesAndBrokenFilesLeaveTheSessionClosed) {
+    Sessione s;
+    s.apri(cartella(), crea("A", 6, 4));
+    EXPECT_THROW(s.apri(cartella(), "../ca0001.mdb"), ErroreArchivio);
+    EXPECT_FALSE(s.aperta());
+    EXPECT_THROW(s.apri(cartella(), "ca0077.mdb"), ErroreArchivio);  // no such file
+    EXPECT_FALSE(s.aperta());
+    {
+        auto vuoto = db::Database::create(cartella() / "ca0078.mdb");
+        vuoto.createTable("altro", {{"x"}});
+    }
+    EXPECT_THROW(s.apri(cartella(), "ca0078.mdb"), ErroreArchivio);
+    EXPECT_FALSE(s.aperta());
+    // Closed: nothing to read, save or count.
+    GiornataTesti g;
+    EXPECT_FALSE(s.giornata(1));
+    EXPECT_EQ(s.salva_giornata(1, g).tipo, EsitoSalvataggio::GiornataMancante);
+    EXPECT_TRUE(s.classifica().isEmpty());
+    EXPECT_FALSE(s.compatta());
+}
+
+TEST_F(SessioneTest, CompactingKeepsTheSeasonOpenWithItsMatchDays) {
+    const QString nome = crea("A", 6, 4);
+    Sessione s;
+    s.apri(cartella(), nome);
+    GiornataTesti g = partita("alfa", "beta", "2", "0");
+    ASSERT_EQ(s.salva_giornata(1, g).tipo, EsitoSalvataggio::Salvata);
+    {
+        std::ofstream avanzo(cartella() / "dbtmp.mdb");
+        avanzo << "left over";
+    }
+    EXPECT_TRUE(s.compatta());
+    EXPECT_TRUE(s.aperta());
+    EXPECT_EQ(s.file(), nome);
+    EXPECT_EQ(s.giornate(), 4);
+    EXPECT_FALSE(fs::exists(cartella() / "dbtmp.mdb"));
+    ASSERT_TRUE(s.giornata(1));
+    EXPECT_EQ(s.giornata(1)->squadre[2], "Beta");
+}
