@@ -36,7 +36,7 @@ QPixmap titolo_classifica(bool inglese) {
     g.setPen(QColor(0x00, 0x00, 0x80));
     const int bordo[] = {0, 106, 136, 256, 316, 406, 466, 556, 616};  // column groups, pixels
     const char* it[] = {"Squadre", "Pt", "Partite", "Gol", "Casa", "Gol", "Trasferta", "Gol"};
-    const char* en[] = {"TEAMS", "Pt", "MATCHES", "Gol", "HOME", "Gol", "TRANSFER", "Gol"};
+    const char* en[] = {"TEAMS", "Pt", "MATCHES", "Gol", "HOME", "Gol", "AWAY", "Gol"};
     for (int i = 0; i < 8; ++i) {
         const QRect r(bordo[i], 0, bordo[i + 1] - bordo[i], i < 2 ? 35 : 17);
         g.drawText(r, Qt::AlignCenter, QString::fromLatin1(inglese ? en[i] : it[i]));
