@@ -7,6 +7,7 @@
 #include "core/programma/impostazioni.h"
 #include "core/text/formats.h"
 #include "ui/common/messaggi.h"
+#include "ui/shell/finestre.h"
 #include "ui/shell/principale.h"
 #include "ui/common/registry.h"
 #include "ui/common/traduzione_finestra.h"
@@ -181,7 +182,7 @@ void MDIForm1::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
-    Registry::instance().unload(QStringLiteral("frmSplash"));
+    Registry::instance().unload(finestre::frmSplash::id);
     Timer1->stop();
     Timer2->stop();
     QMainWindow::closeEvent(e);

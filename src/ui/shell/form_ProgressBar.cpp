@@ -6,6 +6,7 @@
 #include "ui/common/carattere.h"
 #include "ui/common/cornice.h"
 #include "ui/common/grprogress.h"
+#include "ui/shell/finestre.h"
 #include "ui/shell/principale.h"
 #include "ui/common/registry.h"
 
@@ -93,7 +94,7 @@ void form_ProgressBar::completato() {
 }
 
 form_ProgressBar* form_ProgressBar::mostra() {
-    auto* w = qobject_cast<form_ProgressBar*>(mostra_figlia("form_ProgressBar"));
+    auto* w = qobject_cast<form_ProgressBar*>(mostra_figlia(finestre::form_ProgressBar::id));
     if (!w) return nullptr;
     w->raise();
     if (auto* s = qobject_cast<QMdiSubWindow*>(w->parentWidget())) s->raise();
@@ -101,6 +102,6 @@ form_ProgressBar* form_ProgressBar::mostra() {
     return w;
 }
 
-void form_ProgressBar::scarica() { Registry::instance().unload("form_ProgressBar"); }
+void form_ProgressBar::scarica() { Registry::instance().unload(finestre::form_ProgressBar::id); }
 
 } // namespace vm::ui::shell

@@ -6,6 +6,7 @@
 #include "ui/common/cornice.h"
 #include "ui/common/flexgrid.h"
 #include "ui/common/registry.h"
+#include "ui/shell/finestre.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -84,7 +85,7 @@ void frmCasaFuoricasa::aggiungi(vm::shell::Lato lato, const vm::shell::Partita& 
 }
 
 void frmCasaFuoricasa::Command1_Click() {
-    Registry::instance().unload("frmcampionati");
+    Registry::instance().unload(finestre::frmcampionati::id);
     close();  // the registry made it delete itself on close
 }
 

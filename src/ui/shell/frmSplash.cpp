@@ -8,6 +8,7 @@
 #include "core/text/formats.h"
 #include "ui/shell/avvio.h"
 #include "ui/shell/immagini.h"
+#include "ui/shell/finestre.h"
 #include "ui/shell/principale.h"
 #include "ui/common/registry.h"
 #include "ui/common/traduzione_finestra.h"
@@ -108,7 +109,7 @@ void frmSplash::Form_Initialize() {
 }
 
 void frmSplash::Form_Load() {
-    Registry::instance().get(QStringLiteral("MDIForm1"));  // loaded hidden; nothing when it exists
+    Registry::instance().get(finestre::MDIForm1::id);  // loaded hidden; nothing when it exists
     lblVersion->setText(vm::lingua::traduci(QStringLiteral("Versione")) + u' ' + QStringLiteral(VELMAR_VERSIONE));
 }
 

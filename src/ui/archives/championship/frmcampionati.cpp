@@ -13,6 +13,7 @@
 #include "ui/common/flexgrid.h"
 #include "ui/shell/MDIForm1.h"
 #include "ui/common/messaggi.h"
+#include "ui/shell/finestre.h"
 #include "ui/shell/principale.h"
 #include "ui/common/procedure.h"
 #include "ui/common/registry.h"
@@ -493,7 +494,7 @@ void frmcampionati::Command4_Click() {
     if (!conferma_abbandono()) return;
     chiudi_campionato();
     db_schedine.reset();
-    Registry::instance().unload(QStringLiteral("frmCasaFuoricasa"));
+    Registry::instance().unload(ui::shell::finestre::frmCasaFuoricasa::id);
     close();
 }
 

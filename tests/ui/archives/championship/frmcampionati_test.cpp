@@ -1,4 +1,5 @@
 #include "ui/archives/championship/frmcampionati.h"
+#include "ui/shell/finestre.h"
 
 #include "core/archives/championship/drawtc.h"
 #include "core/archives/championship/elenco.h"
@@ -31,6 +32,8 @@
 
 #include <filesystem>
 
+namespace finestre = vm::ui::shell::finestre;
+
 using namespace vm;
 using namespace vm::ui;
 using namespace vm::ui::campionato;
@@ -56,15 +59,15 @@ struct FrmCampionati : ::testing::Test {
     void TearDown() override {
         {
             RisposteAutomatiche chiusura(QMessageBox::No);  // edits left unsaved on purpose
-            Registry::instance().unload("frmcampionati");
+            Registry::instance().unload(finestre::frmcampionati::id);
         }
         for (const auto& m : imprevisti->ricevuti) ADD_FAILURE() << "unexpected message: " << m.testo.toStdString();
         imprevisti.reset();
         vm::programma::stato() = prima;
     }
     frmcampionati* apri() {
-        Registry::instance().unload("frmcampionati");
-        auto* w = Registry::instance().get<frmcampionati>("frmcampionati");
+        Registry::instance().unload(finestre::frmcampionati::id);
+        auto* w = Registry::instance().get<frmcampionati>(finestre::frmcampionati::id);
         w->show();
         w->iniz_cmpionati(-1);
         return w;
@@ -141,7 +144,7 @@ TEST_F(FrmCampionati, CreateEnterAndSaveTwoMatchDaysThenFindThemAfterReopening) 
     EXPECT_FALSE(w->giornata_modificata());
     clicca(w->Command4);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(form_caricata("frmcampionati"));
+    EXPECT_FALSE(form_caricata(finestre::frmcampionati::id));
 
     {
         auto db = db::Database::open(archivi / "ca0001.mdb");
@@ -219,7 +222,7 @@ TEST_F(FrmCampionati, EveryEditMarksTheDayAndLeavingAsksFirst) {
         RisposteAutomatiche risposte(QMessageBox::Cancel);
         clicca(w->Command4);
     }
-    EXPECT_TRUE(form_caricata("frmcampionati"));
+    EXPECT_TRUE(form_caricata(finestre::frmcampionati::id));
 }
 
 TEST_F(FrmCampionati, UnloadedByAnotherWindowItOffersOnlySaveOrDrop) {
@@ -231,7 +234,7 @@ TEST_F(FrmCampionati, UnloadedByAnotherWindowItOffersOnlySaveOrDrop) {
         ASSERT_EQ(risposte.ricevuti.size(), 1);
         EXPECT_EQ(risposte.ricevuti[0].pulsanti, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     }
-    ASSERT_TRUE(form_caricata("frmcampionati"));
+    ASSERT_TRUE(form_caricata(finestre::frmcampionati::id));
     EXPECT_TRUE(w->giornata_modificata());
 
     struct Caso {
@@ -244,11 +247,11 @@ TEST_F(FrmCampionati, UnloadedByAnotherWindowItOffersOnlySaveOrDrop) {
         scrivi(w->txtgolcasa1[16], c.scritto);
         {
             RisposteAutomatiche risposte(c.risposta);
-            Registry::instance().unload("frmcampionati");
+            Registry::instance().unload(finestre::frmcampionati::id);
             ASSERT_EQ(risposte.ricevuti.size(), 1);
             EXPECT_EQ(risposte.ricevuti[0].pulsanti, QMessageBox::Yes | QMessageBox::No);
         }
-        EXPECT_FALSE(form_caricata("frmcampionati"));
+        EXPECT_FALSE(form_caricata(finestre::frmcampionati::id));
         w = apri();
         EXPECT_EQ(w->txtgolcasa1[16]->text(), c.dopo);
     }
@@ -382,7 +385,7 @@ TEST_F(FrmCampionati, SavingAndStandingsWorkOnTheOpenSeasonWhateverRowTheListHig
 
 TEST_F(FrmCampionati, AListLineWithAPathForANameOpensNothing) {
     crea_stagione("Italy A", "2019/2020");
-    Registry::instance().unload("frmcampionati");
+    Registry::instance().unload(finestre::frmcampionati::id);
     QFile f(QString::fromStdString((archivi / vm::campionato::nome_list_dat).string()));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("\"../ca0001.mdb\",\"A\",\"2019/2020\",\"6\",1\r\n");
@@ -394,7 +397,7 @@ TEST_F(FrmCampionati, AListLineWithAPathForANameOpensNothing) {
 
 TEST_F(FrmCampionati, SeasonsSeriesAndLongTeamNamesStayReadable) {
     crea_stagione("Spanish Segunda Division", "2025/2026");
-    Registry::instance().unload("frmcampionati");
+    Registry::instance().unload(finestre::frmcampionati::id);
     {
         QFile f(QString::fromStdString((archivi / vm::campionato::nome_list_dat).string()));
         ASSERT_TRUE(f.open(QIODevice::Append));
@@ -460,7 +463,7 @@ TEST_F(FrmCampionati, PrintingTheStandingsFreezesTheMainWindowMeanwhile) {
             return RecordingBackend::beginPage(o);
         }
     };
-    QWidget* principale = Registry::instance().get("MDIForm1");
+    QWidget* principale = Registry::instance().get(finestre::MDIForm1::id);
     ASSERT_NE(principale, nullptr);
     frmcampionati* w = classifica_reale();
     ASSERT_EQ(w->modo(), frmcampionati::Modo::Classifica);
@@ -471,7 +474,7 @@ TEST_F(FrmCampionati, PrintingTheStandingsFreezesTheMainWindowMeanwhile) {
     EXPECT_EQ(bloccate, QList<QWidget*>{principale});
     EXPECT_EQ(finestra_bloccata(), nullptr);
     EXPECT_TRUE(principale->updatesEnabled());
-    Registry::instance().unload("MDIForm1");
+    Registry::instance().unload(finestre::MDIForm1::id);
 }
 
 TEST_F(FrmCampionati, WithNoPrinterTheStandingsPrintToTheChosenPdf) {
