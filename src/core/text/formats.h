@@ -43,9 +43,11 @@ inline QDate fromIso(const QString& s) { return QDate::fromString(s, Qt::ISODate
 constexpr unsigned bgrToRgb(unsigned bgr) {
     return ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
 }
-// 15 twips make one pixel: twips(t) is t twips in pixels, twips_di(p) is p pixels in twips.
+// 15 twips make one pixel: twips(t) is t twips in pixels, rounded down (towards minus infinity,
+// so that a position moving left by 15 twips moves one pixel whatever its sign: -1 twip is pixel
+// -1, not 0); twips_di(p) is p pixels in twips, exact.
 constexpr int twips_per_pixel = 15;
-constexpr int twips(int t) { return t / twips_per_pixel; }
+constexpr int twips(int t) { return t >= 0 ? t / twips_per_pixel : -((-t + twips_per_pixel - 1) / twips_per_pixel); }
 constexpr int twips_di(int pixels) { return pixels * twips_per_pixel; }
 
 } // namespace vm::fmt

@@ -14,7 +14,6 @@ namespace vm::ui {
 namespace {
 constexpr int defaultRowTwips = 240;
 constexpr int defaultColTwips = 960;
-constexpr int px(int twips) { return fmt::twips(twips); }
 constexpr int cellRoles[] = {Qt::DisplayRole, Qt::BackgroundRole, Qt::ForegroundRole, Qt::FontRole,
                              Qt::TextAlignmentRole};
 } // namespace
@@ -32,11 +31,11 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
         h->setSectionsClickable(true);
         h->setHighlightSections(false);
     }
-    horizontalHeader()->setDefaultSectionSize(px(defaultColTwips));
-    horizontalHeader()->setFixedHeight(px(defaultRowTwips));
-    verticalHeader()->setDefaultSectionSize(px(defaultRowTwips));
+    horizontalHeader()->setDefaultSectionSize(fmt::twips(defaultColTwips));
+    horizontalHeader()->setFixedHeight(fmt::twips(defaultRowTwips));
+    verticalHeader()->setDefaultSectionSize(fmt::twips(defaultRowTwips));
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setFixedWidth(px(defaultColTwips));
+    verticalHeader()->setFixedWidth(fmt::twips(defaultColTwips));
     verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setHighLight(false);
     connect(horizontalHeader(), &QHeaderView::sectionPressed, this,
@@ -187,8 +186,8 @@ int FlexGrid::ColWidth(int col) const {
 
 void FlexGrid::setColWidth(int col, int twips) {
     if (col < 0 || col >= Cols()) return;
-    if (col == 0 && headCols()) verticalHeader()->setFixedWidth(px(twips));
-    else setColumnWidth(col - headCols(), px(twips));
+    if (col == 0 && headCols()) verticalHeader()->setFixedWidth(fmt::twips(twips));
+    else setColumnWidth(col - headCols(), fmt::twips(twips));
 }
 
 int FlexGrid::RowHeight(int row) const {
@@ -199,8 +198,8 @@ int FlexGrid::RowHeight(int row) const {
 
 void FlexGrid::setRowHeight(int row, int twips) {
     if (row < 0 || row >= Rows()) return;
-    if (row == 0 && headRows()) horizontalHeader()->setFixedHeight(px(twips));
-    else QTableWidget::setRowHeight(row - headRows(), px(twips));
+    if (row == 0 && headRows()) horizontalHeader()->setFixedHeight(fmt::twips(twips));
+    else QTableWidget::setRowHeight(row - headRows(), fmt::twips(twips));
 }
 
 void FlexGrid::setColAlignment(int col, Qt::Alignment a) {

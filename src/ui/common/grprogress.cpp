@@ -13,7 +13,7 @@
 namespace vm::ui {
 
 namespace {
-constexpr int px(int twips) { return int(std::floor(twips / 15.0)); }
+using fmt::twips;
 
 constexpr unsigned coloreBanda = 0x00EC7362;  // BGR
 constexpr int altezzaBanda = 255;
@@ -88,13 +88,13 @@ GRProgress::GRProgress(QWidget* parent) : QWidget(parent) {
     // Stores of the limits, kept below the visible height as the numbers they hold.
     lblMinValue = new QLabel("0", this);
     lblMinValue->setObjectName("lblMinValue");
-    lblMinValue->setGeometry(px(1800), px(1200), px(375), px(255));
+    lblMinValue->setGeometry(twips(1800), twips(1200), twips(375), twips(255));
     lblMaxValue = new QLabel("100", this);
     lblMaxValue->setObjectName("lblMaxValue");
-    lblMaxValue->setGeometry(px(1800), px(840), px(375), px(255));
+    lblMaxValue->setGeometry(twips(1800), twips(840), twips(375), twips(255));
 
-    setFixedHeight(px(altezza));
-    resize(px(4800), px(altezza));
+    setFixedHeight(twips(altezza));
+    resize(twips(4800), twips(altezza));
     aggiornaTimer();
 }
 
@@ -204,19 +204,19 @@ void GRProgress::Timer1_Timer() {
 }
 
 void GRProgress::posizionaOnda() {
-    picMove->move(px(onda_.left1), 0);
-    picMove2->move(px(onda_.left2), 0);
+    picMove->move(twips(onda_.left1), 0);
+    picMove2->move(twips(onda_.left2), 0);
 }
 
 void GRProgress::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     const int w = fmt::twips_di(width());
-    Picture1->setGeometry(0, px(topStriscia), px(w), px(altezzaStriscia));
-    lblValue->setGeometry(0, 0, std::max(0, px(w - larghezzaPercento - 200)), px(altezzaMessaggio));
-    lblPercent->setGeometry(px(w - 160), 0, px(larghezzaPercento), px(altezzaMessaggio));
-    Picture2->setGeometry(0, 0, px(w), px(altezzaBanda));
-    lblMessage->setGeometry(0, 0, px(w), px(altezzaMessaggio));
-    lblMinMessage->setGeometry(0, 0, px(w), px(altezzaMessaggio));
+    Picture1->setGeometry(0, twips(topStriscia), twips(w), twips(altezzaStriscia));
+    lblValue->setGeometry(0, 0, std::max(0, twips(w - larghezzaPercento - 200)), twips(altezzaMessaggio));
+    lblPercent->setGeometry(twips(w - 160), 0, twips(larghezzaPercento), twips(altezzaMessaggio));
+    Picture2->setGeometry(0, 0, twips(w), twips(altezzaBanda));
+    lblMessage->setGeometry(0, 0, twips(w), twips(altezzaMessaggio));
+    lblMinMessage->setGeometry(0, 0, twips(w), twips(altezzaMessaggio));
 }
 
 } // namespace vm::ui

@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <algorithm>
+#include <optional>
 
 namespace vm::ui {
 
@@ -19,6 +20,11 @@ QPointer<QWidget>& bloccata() {
     return w;
 }
 
+std::optional<IdFinestra>& finestra_principale() {
+    static std::optional<IdFinestra> f;
+    return f;
+}
+
 DialogoCartella& dialogo() {
     static DialogoCartella d;
     return d;
@@ -26,7 +32,8 @@ DialogoCartella& dialogo() {
 
 // The inner area of the main window: its MDI area's viewport, its central widget, or itself.
 QWidget* area_principale() {
-    QWidget* principale = Registry::instance().find(QStringLiteral("MDIForm1"));
+    if (!finestra_principale()) return nullptr;
+    QWidget* principale = Registry::instance().find(*finestra_principale());
     if (!principale) return nullptr;
     if (auto* mdi = principale->findChild<QMdiArea*>()) return mdi->viewport();
     if (auto* mw = qobject_cast<QMainWindow*>(principale); mw && mw->centralWidget())
@@ -97,6 +104,8 @@ void centra_form(QWidget* finestra) {
         w->move(r.x() + r.width() / 2 - s.width() / 2, r.y() + r.height() / 2 - s.height() / 2);
     }
 }
+
+void imposta_finestra_principale(IdFinestra finestra) { finestra_principale() = finestra; }
 
 void imposta_dialogo_cartella(DialogoCartella d) { dialogo() = std::move(d); }
 

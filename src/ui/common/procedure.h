@@ -1,6 +1,8 @@
 #pragma once
 // Window procedures shared by every window of the main program: redraw freeze, border shape,
-// centring in the main window, folder chooser. (form_caricata is in ui/shell/registry.h.)
+// centring in the main window, folder chooser. (form_caricata is in ui/common/registry.h.)
+#include "ui/common/finestra.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -36,6 +38,9 @@ void bordo_cornice(QWidget* forma, const QWidget* cornice);
 void centra_form(QWidget* finestra);
 // Centres the window in the given area widget (the main window's inner area).
 void centra_form(QWidget* finestra, QWidget* area);
+// The program's main window, in which centra_form centres (the main program's MDIForm1); a
+// program that never sets it centres its windows on the screen.
+void imposta_finestra_principale(IdFinestra finestra);
 
 // Lets the user choose a folder; its full path (a root stays "/", other folders have no
 // trailing separator), or the empty text when the user cancels.

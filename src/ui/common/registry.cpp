@@ -12,27 +12,34 @@ Registry& Registry::instance() {
     return r;
 }
 
-void Registry::declare(const QString& name, Factory factory) { factories_.insert(name, std::move(factory)); }
+void Registry::declare(const char* name, const QMetaObject* meta, Factory factory) {
+    factories_.insert(QString::fromLatin1(name), {meta, std::move(factory)});
+}
 
-QWidget* Registry::get(const QString& name) {
-    if (QWidget* w = find(name)) return w;
-    auto f = factories_.constFind(name);
+const QMetaObject* Registry::meta(IdFinestra id) const {
+    auto f = factories_.constFind(id.testo());
+    return f == factories_.constEnd() ? nullptr : f->meta;
+}
+
+QWidget* Registry::get(IdFinestra id) {
+    if (QWidget* w = find(id)) return w;
+    auto f = factories_.constFind(id.testo());
     if (f == factories_.constEnd()) return nullptr;
-    QWidget* w = (*f)();
-    w->setObjectName(name);
+    QWidget* w = f->factory();
+    w->setObjectName(id.testo());
     w->setAttribute(Qt::WA_DeleteOnClose, true);
-    instances_.insert(name, w);
+    instances_.insert(id.testo(), w);
     return w;
 }
 
-QWidget* Registry::find(const QString& name) const {
-    auto it = instances_.constFind(name);
+QWidget* Registry::find(IdFinestra id) const {
+    auto it = instances_.constFind(id.testo());
     return it == instances_.constEnd() ? nullptr : it->data();
 }
 
-void Registry::unload(const QString& name) {
-    if (QWidget* w = find(name)) {
-        instances_.remove(name);
+void Registry::unload(IdFinestra id) {
+    if (QWidget* w = find(id)) {
+        instances_.remove(id.testo());
         w->setAttribute(Qt::WA_DeleteOnClose, false);
         w->setProperty(proprieta_scaricamento, true);
         w->close();

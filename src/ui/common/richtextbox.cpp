@@ -60,7 +60,7 @@ void RichTextBox::setParaFormat(const vm::shell::PARAFORMAT2& pf) {
     if (pf.dwMask & vm::shell::PFM_TABSTOPS) {
         QList<QTextOption::Tab> tabs;
         for (int i = 0; i < std::clamp(pf.cTabCount, 0, vm::shell::MAX_TAB_STOPS); ++i)
-            tabs.append(QTextOption::Tab(pf.rgxTabs[size_t(i)] / 15.0, QTextOption::LeftTab));
+            tabs.append(QTextOption::Tab(pf.rgxTabs[size_t(i)] / double(fmt::twips_per_pixel), QTextOption::LeftTab));
         f.setTabPositions(tabs);
     }
     QTextCursor c = edit_->textCursor();

@@ -2,6 +2,7 @@
 
 #include "core/text/formats.h"
 #include "core/translation/traduci.h"
+#include "ui/common/controlli.h"
 #include "ui/common/procedure.h"
 #include "ui/common/registry.h"
 #include "ui/common/traduzione_finestra.h"
@@ -25,12 +26,8 @@ form_qorv1::form_qorv1(QWidget* parent)
     f.setBold(true);
     setFont(f);
 
-    Frame7 = new QFrame(this);
-    Frame7->setObjectName("Frame7");
-    Frame7->setGeometry(twips(120), twips(7560), twips(11430), twips(795));
-    Command1 = new QPushButton(QStringLiteral("&ESCI"), Frame7);
-    Command1->setObjectName("Command1");
-    Command1->setGeometry(twips(9960), twips(240), twips(1335), twips(375));
+    Frame7 = crea_riquadro(this, "Frame7", 120, 7560, 11430, 795);
+    Command1 = crea_pulsante(Frame7, "Command1", QStringLiteral("&ESCI"), 9960, 240, 1335, 375);
     connect(Command1, &QPushButton::clicked, this, &form_qorv1::Command1_Click);
 
     traduci_finestra(this);

@@ -7,6 +7,7 @@
 #include "core/programma/impostazioni.h"
 #include "core/text/formats.h"
 #include "ui/common/messaggi.h"
+#include "ui/shell/finestre.h"
 #include "ui/shell/principale.h"
 #include "ui/common/lingua_qt.h"
 #include "ui/common/registry.h"
@@ -184,7 +185,7 @@ void MDIForm1::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
-    Registry::instance().unload(QStringLiteral("frmSplash"));
+    Registry::instance().unload(finestre::frmSplash::id);
     Timer1->stop();
     Timer2->stop();
     QMainWindow::closeEvent(e);

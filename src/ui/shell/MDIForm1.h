@@ -1,6 +1,8 @@
 #pragma once
 // The main window: a multiple-document window whose menus open the working windows (children in
 // its workspace), start the companion program and open the maker's pages.
+#include "ui/common/finestra.h"
+
 #include <QHash>
 #include <QMainWindow>
 #include <QStringList>
@@ -25,6 +27,8 @@ public:
     QAction* voce(const QString& nome) const { return voci_.value(nome); }
     // Every menu item and top menu entry, in menu order.
     QList<QAction*> voci() const;
+    // The menu items that open windows, with the windows each opens (from the menu table).
+    static std::vector<Accesso> accessi();
 
     QString Tag;  // the name of the system in memory
 
@@ -88,11 +92,11 @@ private:
     void cambia_lingua_interfaccia(const QString& lingua);
     void pronostici(const QString& tipo);
     void apri_campionati(bool crea);
-    void mostra_soltanto(const QString& finestra);
+    void mostra_soltanto(IdFinestra finestra);
 
     QMdiArea* area_;
     QHash<QString, QAction*> voci_;
-    QHash<QAction*, QStringList> richieste_;  // windows an item opens
+    QHash<QAction*, QList<IdFinestra>> richieste_;  // windows an item opens
     QHash<QAction*, QString> comandi_;        // operation an item runs, provided elsewhere
 };
 

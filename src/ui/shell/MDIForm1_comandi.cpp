@@ -9,6 +9,7 @@
 #include "ui/shell/MDIForm1.h"
 #include "ui/common/attesa.h"
 #include "ui/shell/form_ProgressBar.h"
+#include "ui/shell/finestre.h"
 #include "ui/shell/frmSplash.h"
 #include "ui/shell/principale.h"
 #include "ui/common/procedure.h"
@@ -22,6 +23,7 @@ namespace vm::ui::shell {
 namespace {
 
 using fmt::twips;
+namespace f = finestre;
 
 // A control of a window by its name ("Label2_0" for item 0 of the array Label2).
 QWidget* controllo(QWidget* finestra, const char* nome) {
@@ -44,8 +46,8 @@ void sposta(QWidget* w, int top, int left) {
 
 // The football betting window, opened behind the chooser and set up.
 void apri_frmvelmora() {
-    QWidget* v = mostra_figlia(QStringLiteral("frmvelmora"));
-    chiama(v, "iniz");
+    QWidget* v = mostra_figlia(f::frmvelmora::id);
+    chiama(f::frmvelmora::iniz);
     centra_form(v);
 }
 
@@ -59,7 +61,7 @@ void MDIForm1::pronostici(const QString& tipo) {
         form_ProgressBar::mostra();
         vm::programma::stato().tipo_pronostici = tipo;
         disabilita_menu();
-        scelta = mostra_figlia(QStringLiteral("Form_scelta_camp"));
+        scelta = mostra_figlia(f::Form_scelta_camp::id);
         if (!scelta) return;
         scelta->setWindowTitle(vm::lingua::traduci(QStringLiteral("Pronostici")));
         if (auto* l = controllo(scelta, "Label2_0")) {
@@ -78,11 +80,11 @@ void MDIForm1::pronostici(const QString& tipo) {
     {
         CursoreAttesa c;
         DoEventsOra();
-        chiama(scelta, "campionati_tutti");
-        chiama(scelta, "carica_combo_scelta_giornata");
+        chiama(f::Form_scelta_camp::campionati_tutti);
+        chiama(f::Form_scelta_camp::carica_combo_scelta_giornata);
         if (auto* o = controllo(scelta, "Option1_0")) o->hide();
         form_ProgressBar::scarica();
-        mostra_figlia(QStringLiteral("Form_scelta_camp"));
+        mostra_figlia(f::Form_scelta_camp::id);
         FinestraBloccata b(this);
         apri_frmvelmora();
         DoEventsOra();
@@ -98,7 +100,7 @@ void MDIForm1::mnusccalcio_Click() {
         FinestraBloccata b(this);
         setWindowTitle(vm::lingua::traduci(QStringLiteral("Velmora Zentar")) + QStringLiteral(" 2012"));
         disabilita_menu();
-        scelta = mostra_figlia(QStringLiteral("Form_scelta_camp"));
+        scelta = mostra_figlia(f::Form_scelta_camp::id);
         if (!scelta) return;
         if (auto* l = controllo(scelta, "Label2_0")) {
             l->setProperty("text", QStringLiteral("Elaborazione Archivi ..."));  // shown as written
@@ -110,8 +112,8 @@ void MDIForm1::mnusccalcio_Click() {
     }
     CursoreAttesa c;
     DoEventsOra();
-    chiama(scelta, "campionati_tutti");
-    chiama(scelta, "carica_combo_scelta_giornata");
+    chiama(f::Form_scelta_camp::campionati_tutti);
+    chiama(f::Form_scelta_camp::carica_combo_scelta_giornata);
     FinestraBloccata b(this);
     apri_frmvelmora();
     DoEventsOra();
@@ -124,14 +126,14 @@ void MDIForm1::mnuscformula1_Click() {
         FinestraBloccata b(this);
         setWindowTitle(vm::lingua::traduci(QStringLiteral("Velmora Zentar")));
         disabilita_menu();
-        mostra_figlia(QStringLiteral("Form_f1e"));
+        mostra_figlia(f::Form_f1e::id);
         DoEventsOra();
     }
     CursoreAttesa c;
     DoEventsOra();
     FinestraBloccata b(this);
-    QWidget* g = mostra_figlia(QStringLiteral("Form_f1g"));
-    chiama(g, "iniz_f1");
+    QWidget* g = mostra_figlia(f::Form_f1g::id);
+    chiama(f::Form_f1g::iniz_f1);
     centra_form(g);
     DoEventsOra();
 }
@@ -141,11 +143,10 @@ void MDIForm1::mnunuovascF1_Click() { mnuscformula1_Click(); }
 void MDIForm1::apri_campionati(bool crea) {
     CursoreAttesa c;
     FinestraBloccata b(this);
-    Registry::instance().unload(QStringLiteral("frmcampionati"));
-    QWidget* w = mostra_figlia(QStringLiteral("frmcampionati"));
-    if (!w) return;
-    chiama(w, "iniz_cmpionati", -1);
-    if (crea) chiama(w, "modo_crea");
+    Registry::instance().unload(f::frmcampionati::id);
+    if (!mostra_figlia(f::frmcampionati::id)) return;
+    chiama(f::frmcampionati::iniz_cmpionati, -1);
+    if (crea) chiama(f::frmcampionati::modo_crea);
     DoEventsOra();
     disabilita_menu();
     DoEventsOra();
@@ -156,26 +157,26 @@ void MDIForm1::mnucampionato_seleziona_Click() { apri_campionati(false); }
 
 void MDIForm1::mnuapri_Click() {
     area_->closeAllSubWindows();
-    Registry::instance().unload(QStringLiteral("frmSplash"));
+    Registry::instance().unload(f::frmSplash::id);
     CursoreAttesa c;
     FinestraBloccata b(this);
-    QWidget* w = mostra_figlia(QStringLiteral("frmapri"));
+    QWidget* w = mostra_figlia(f::frmapri::id);
     if (!w) return;
     sposta_figlia(w, twips(250), twips(250));
     w->setProperty("Tag", QStringLiteral("apri"));
-    chiama(w, "iniz_frmapri");
+    chiama(f::frmapri::iniz_frmapri);
     DoEventsOra();
 }
 
-void MDIForm1::mostra_soltanto(const QString& finestra) {
+void MDIForm1::mostra_soltanto(IdFinestra finestra) {
     FinestraBloccata b(this);
     mostra_figlia(finestra);
     DoEventsOra();
 }
 
-void MDIForm1::mnucompetizioni_Click() { mostra_soltanto(QStringLiteral("Form_coppa")); }
-void MDIForm1::mnuformula1_Click() { mostra_soltanto(QStringLiteral("Form_f1")); }
-void MDIForm1::mnuhandicap_Click() { mostra_soltanto(QStringLiteral("Form_handicap")); }
+void MDIForm1::mnucompetizioni_Click() { mostra_soltanto(f::Form_coppa::id); }
+void MDIForm1::mnuformula1_Click() { mostra_soltanto(f::Form_f1::id); }
+void MDIForm1::mnuhandicap_Click() { mostra_soltanto(f::Form_handicap::id); }
 
 void MDIForm1::mnuaggiorna_Click() { esegui_comando(QStringLiteral("mnuaggiorna_Click")); }
 void MDIForm1::crea_progress() { esegui_comando(QStringLiteral("crea_progress")); }
@@ -202,7 +203,7 @@ void MDIForm1::RisultatiTempoReale_Click() {
 }
 
 void MDIForm1::mnuinfo_Click() {
-    auto* s = Registry::instance().get<frmSplash>(QStringLiteral("frmSplash"));
+    auto* s = Registry::instance().get<frmSplash>(f::frmSplash::id);
     if (!s) return;
     s->Command1->setText(vm::lingua::traduci(QStringLiteral("Esci")));
     s->move(geometry().center() - s->rect().center());

@@ -4,6 +4,7 @@
 #include "core/programma/stato.h"
 #include "core/translation/traduci.h"
 #include "ui/shell/MDIForm1.h"
+#include "ui/shell/finestre.h"
 #include "ui/shell/principale.h"
 #include "ui/common/registry.h"
 #include <QAction>
@@ -18,22 +19,23 @@ struct MDIForm1::Voce {
     const char* caption;     // Italian design caption
     bool sottomenu = false;  // opens a menu of its own
     void (MDIForm1::*azione)() = nullptr;
-    QStringList finestre = {};  // windows the item opens: enabled once they are declared
+    QList<IdFinestra> finestre = {};  // windows the item opens: enabled once they are declared
     const char* comando = nullptr;  // operation provided elsewhere: enabled once declared
 };
 
 const QList<MDIForm1::Voce>& MDIForm1::tabella_menu() {
     using M = MDIForm1;
     using vm::lingua::da_tradurre;
-    const QStringList calcio{"Form_scelta_camp", "frmvelmora"};
-    const QStringList f1{"Form_f1e", "Form_f1g"};
+    namespace f = finestre;
+    const QList<IdFinestra> calcio{f::Form_scelta_camp::id, f::frmvelmora::id};
+    const QList<IdFinestra> f1{f::Form_f1e::id, f::Form_f1g::id};
     static const QList<Voce> t = {
         {"mnufile", nullptr, da_tradurre("    &File   "), true},
-        {"mnuapri", "mnufile", da_tradurre("&Apri Scommessa"), false, &M::mnuapri_Click, {"frmapri"}},
+        {"mnuapri", "mnufile", da_tradurre("&Apri Scommessa"), false, &M::mnuapri_Click, {f::frmapri::id}},
         {"mnunuovasc", "mnufile", da_tradurre("&Nuova Scommessa Calcio"), false, &M::mnunuovasc_Click, calcio},
         {"mnunuovascF1", "mnufile", da_tradurre("Nuova Scommessa &Formula 1"), false, &M::mnunuovascF1_Click, f1},
         {"", "mnufile", "-"},
-        {"mnuhandicap", "mnufile", da_tradurre("Configurazione Handicap"), false, &M::mnuhandicap_Click, {"Form_handicap"}},
+        {"mnuhandicap", "mnufile", da_tradurre("Configurazione Handicap"), false, &M::mnuhandicap_Click, {f::Form_handicap::id}},
         {"", "mnufile", "-"},
         {"mnuLingua", "mnufile", da_tradurre("Lingua"), true},
         {"mnuItaliano", "mnuLingua", da_tradurre("&Italiano"), false, &M::mnuItaliano_Click},
@@ -42,13 +44,13 @@ const QList<MDIForm1::Voce>& MDIForm1::tabella_menu() {
         {"mnuesci", "mnufile", da_tradurre("&Esci"), false, &M::mnuesci_Click},
 
         {"mnuarchivi", nullptr, da_tradurre("    &Archivi   "), true},
-        {"mnucampionato_crea", "mnuarchivi", da_tradurre("&Creazione Campionato"), false, &M::mnucampionato_crea_Click, {"frmcampionati"}},
+        {"mnucampionato_crea", "mnuarchivi", da_tradurre("&Creazione Campionato"), false, &M::mnucampionato_crea_Click, {f::frmcampionati::id}},
         {"mnucampionato_seleziona", "mnuarchivi", da_tradurre("&Gestione  Campionato e Classifica"), false,
-         &M::mnucampionato_seleziona_Click, {"frmcampionati"}},
+         &M::mnucampionato_seleziona_Click, {f::frmcampionati::id}},
         {"", "mnuarchivi", "-"},
-        {"mnucompetizioni", "mnuarchivi", da_tradurre("&Creazione e Gestione Competizioni"), false, &M::mnucompetizioni_Click, {"Form_coppa"}},
+        {"mnucompetizioni", "mnuarchivi", da_tradurre("&Creazione e Gestione Competizioni"), false, &M::mnucompetizioni_Click, {f::Form_coppa::id}},
         {"", "mnuarchivi", "-"},
-        {"mnuformula1", "mnuarchivi", da_tradurre("Gestione Archivi &Formula 1 e Motomondiale"), false, &M::mnuformula1_Click, {"Form_f1"}},
+        {"mnuformula1", "mnuarchivi", da_tradurre("Gestione Archivi &Formula 1 e Motomondiale"), false, &M::mnuformula1_Click, {f::Form_f1::id}},
         {"", "mnuarchivi", "-"},
         {"mnuaggiorna", "mnuarchivi", da_tradurre("Aggiorna archivi &on line"), false, &M::mnuaggiorna_Click, {}, "mnuaggiorna_Click"},
         {"mnuNotificaAggiornamenti", "mnuarchivi", da_tradurre("Notifica aggiornamento &archivi"), false, &M::mnuNotificaAggiornamenti_Click},
@@ -104,6 +106,13 @@ void MDIForm1::crea_menu() {
     voci_["mnuNotificaAggiornamenti"]->setChecked(true);
 }
 
+std::vector<Accesso> MDIForm1::accessi() {
+    std::vector<Accesso> a;
+    for (const Voce& v : tabella_menu())
+        if (!v.finestre.isEmpty()) a.push_back({finestre::MDIForm1::id, QString::fromLatin1(v.nome), v.finestre});
+    return a;
+}
+
 QList<QAction*> MDIForm1::voci() const {
     QList<QAction*> l;
     for (const Voce& v : tabella_menu())
@@ -115,7 +124,7 @@ void MDIForm1::aggiorna_voci() {
     auto& r = Registry::instance();
     for (auto it = richieste_.cbegin(); it != richieste_.cend(); ++it) {
         bool ok = true;
-        for (const QString& f : it.value()) ok = ok && r.declared(f);
+        for (const IdFinestra& f : it.value()) ok = ok && !f.in_attesa && r.declared(f);
         it.key()->setEnabled(ok);
     }
     for (auto it = comandi_.cbegin(); it != comandi_.cend(); ++it) it.key()->setEnabled(comando_dichiarato(it.value()));

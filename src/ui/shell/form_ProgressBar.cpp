@@ -4,8 +4,10 @@
 #include "core/text/formats.h"
 #include "ui/common/attesa.h"
 #include "ui/common/carattere.h"
+#include "ui/common/controlli.h"
 #include "ui/common/cornice.h"
 #include "ui/common/grprogress.h"
+#include "ui/shell/finestre.h"
 #include "ui/shell/principale.h"
 #include "ui/common/registry.h"
 
@@ -45,20 +47,14 @@ form_ProgressBar::form_ProgressBar(QWidget* parent)
     setAttribute(Qt::WA_ShowWithoutActivating);
     stile_cornice(this, Qt::FramelessWindowHint);
 
-    auto* Shape1 = new Shape(this);
-    Shape1->setObjectName("Shape1");
-    Shape1->setGeometry(0, 0, twips(9375), twips(1095));
+    crea_controllo<Shape>(this, "Shape1", 0, 0, 9375, 1095);
 
-    Label52 = new QLabel(vm::lingua::traduci("Elaborazione dati in corso attendere..."), this);
-    Label52->setObjectName("Label52");
-    Label52->setGeometry(twips(720), twips(120), twips(8175), twips(495));
+    Label52 = crea_etichetta(this, "Label52", vm::lingua::traduci("Elaborazione dati in corso attendere..."), 720, 120, 8175, 495);
     Label52->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label52->setFont(carattere("Arial", 12));
 
-    GRProgress1 = new GRProgress(this);
-    GRProgress1->setObjectName("GRProgress1");
+    GRProgress1 = crea_controllo<GRProgress>(this, "GRProgress1", 360, 480, 8655, GRProgress::altezza);
     GRProgress1->ReadProperties({{"MaxMessage", "ELABORAZIONE COMPLETATA"}, {"MinMessage", "VALORE MINIMO RAGGIUNTO"}});
-    GRProgress1->setGeometry(twips(360), twips(480), twips(8655), twips(GRProgress::altezza));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -93,7 +89,7 @@ void form_ProgressBar::completato() {
 }
 
 form_ProgressBar* form_ProgressBar::mostra() {
-    auto* w = qobject_cast<form_ProgressBar*>(mostra_figlia("form_ProgressBar"));
+    auto* w = qobject_cast<form_ProgressBar*>(mostra_figlia(finestre::form_ProgressBar::id));
     if (!w) return nullptr;
     w->raise();
     if (auto* s = qobject_cast<QMdiSubWindow*>(w->parentWidget())) s->raise();
@@ -101,6 +97,6 @@ form_ProgressBar* form_ProgressBar::mostra() {
     return w;
 }
 
-void form_ProgressBar::scarica() { Registry::instance().unload("form_ProgressBar"); }
+void form_ProgressBar::scarica() { Registry::instance().unload(finestre::form_ProgressBar::id); }
 
 } // namespace vm::ui::shell

@@ -3,9 +3,11 @@
 #include "core/translation/traduci.h"
 #include "core/text/formats.h"
 #include "ui/common/carattere.h"
+#include "ui/common/controlli.h"
 #include "ui/common/cornice.h"
 #include "ui/common/flexgrid.h"
 #include "ui/common/registry.h"
+#include "ui/shell/finestre.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -18,18 +20,14 @@ namespace {
 using fmt::twips;
 constexpr int larghezze[4] = {800, 1800, 350, 350};
 
-QLabel* titolo(QWidget* parent, const char* name, const QString& text, const QRect& r) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setGeometry(r);
+QLabel* titolo(QWidget* parent, const char* name, const QString& text, int top, int width) {
+    QLabel* l = crea_etichetta(parent, name, text, 0, top, width, 255);
     l->setFont(carattere("MS Sans Serif", 8.25, true));
     return l;
 }
 
-FlexGrid* griglia(QWidget* parent, const char* name, const QRect& r) {
-    auto* g = new FlexGrid(parent);
-    g->setObjectName(name);
-    g->setGeometry(r);
+FlexGrid* griglia(QWidget* parent, const char* name, int top, int height) {
+    auto* g = crea_controllo<FlexGrid>(parent, name, 0, top, 3675, height);
     g->setFixedCols(0);
     g->setCols(4);
     g->setRows(1);
@@ -54,16 +52,12 @@ frmCasaFuoricasa::frmCasaFuoricasa(QWidget* parent)
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
 
-    SkinLabel1 = titolo(this, "SkinLabel1", vm::lingua::traduci("RISULTATI SQUADRA IN CASA"),
-                        {0, twips(120), twips(4335), twips(255)});
-    MSFlexGrid1 = griglia(this, "MSFlexGrid1", {0, twips(360), twips(3675), twips(2775)});
-    SkinLabel2 = titolo(this, "SkinLabel2", vm::lingua::traduci("RISULTATI SQUADRA FUORI CASA"),
-                        {0, twips(3360), twips(4935), twips(255)});
-    MSFlexGrid2 = griglia(this, "MSFlexGrid2", {0, twips(3600), twips(3675), twips(2895)});
+    SkinLabel1 = titolo(this, "SkinLabel1", vm::lingua::traduci("RISULTATI SQUADRA IN CASA"), 120, 4335);
+    MSFlexGrid1 = griglia(this, "MSFlexGrid1", 360, 2775);
+    SkinLabel2 = titolo(this, "SkinLabel2", vm::lingua::traduci("RISULTATI SQUADRA FUORI CASA"), 3360, 4935);
+    MSFlexGrid2 = griglia(this, "MSFlexGrid2", 3600, 2895);
 
-    Command1 = new QPushButton(vm::lingua::traduci("CHIUDI"), this);
-    Command1->setObjectName("Command1");
-    Command1->setGeometry(twips(1320), twips(6600), twips(1095), twips(375));
+    Command1 = crea_pulsante(this, "Command1", vm::lingua::traduci("CHIUDI"), 1320, 6600, 1095, 375);
     connect(Command1, &QPushButton::clicked, this, &frmCasaFuoricasa::Command1_Click);
 }
 
@@ -84,7 +78,7 @@ void frmCasaFuoricasa::aggiungi(vm::shell::Lato lato, const vm::shell::Partita& 
 }
 
 void frmCasaFuoricasa::Command1_Click() {
-    Registry::instance().unload("frmcampionati");
+    Registry::instance().unload(finestre::frmcampionati::id);
     close();  // the registry made it delete itself on close
 }
 

@@ -3,6 +3,7 @@
 #include "core/programma/impostazioni.h"
 #include "core/translation/traduci.h"
 #include "core/text/formats.h"
+#include "ui/common/controlli.h"
 #include "ui/common/cornice.h"
 #include "ui/common/registry.h"
 
@@ -23,9 +24,7 @@ frmRisultatiTempoReale::frmRisultatiTempoReale(QWidget* parent)
     stile_cornice(this, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(twips(10470), twips(9180));
 
-    WebBrowser1 = new QTextBrowser(this);
-    WebBrowser1->setObjectName("WebBrowser1");
-    WebBrowser1->setGeometry(twips(240), twips(240), twips(9975), twips(8175));
+    WebBrowser1 = crea_controllo<QTextBrowser>(this, "WebBrowser1", 240, 240, 9975, 8175);
     WebBrowser1->setOpenExternalLinks(true);
     const QString pagina = vm::programma::indirizzo(sito, percorso).toString();
     if (pagina.isEmpty()) {
@@ -35,9 +34,7 @@ frmRisultatiTempoReale::frmRisultatiTempoReale(QWidget* parent)
                                  .arg(pagina.toHtmlEscaped(), pagina.toHtmlEscaped()));
     }
 
-    Command1 = new QPushButton(vm::lingua::traduci("CHIUDI"), this);
-    Command1->setObjectName("Command1");
-    Command1->setGeometry(twips(4560), twips(8640), twips(1455), twips(375));
+    Command1 = crea_pulsante(this, "Command1", vm::lingua::traduci("CHIUDI"), 4560, 8640, 1455, 375);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 }
 

@@ -1,4 +1,5 @@
 #include "ui/shell/frmSplash.h"
+#include "ui/common/controlli.h"
 #include "ui/common/procedure.h"
 #include "core/programma/impostazioni.h"
 #include "core/programma/impostazioni_lingua.h"
@@ -9,6 +10,7 @@
 #include "core/text/formats.h"
 #include "ui/shell/avvio.h"
 #include "ui/shell/immagini.h"
+#include "ui/shell/finestre.h"
 #include "ui/shell/principale.h"
 #include "ui/common/registry.h"
 #include "ui/common/traduzione_finestra.h"
@@ -26,10 +28,9 @@ using fmt::twips;
 const QColor kBlu(0x00, 0x00, 0xC0);   // &H00C00000&
 const QColor kRosso(0xFF, 0x00, 0x00); // &H000000FF&
 
-QLabel* etichetta(QWidget* padre, const char* nome, const QString& testo, QRect g, int punti, bool grassetto) {
-    auto* l = new QLabel(testo, padre);
-    l->setObjectName(nome);
-    l->setGeometry(g);
+// A line of white text over the picture; position in twips.
+QLabel* etichetta(QWidget* padre, const char* nome, const QString& testo, int left, int top, int width, int height, int punti, bool grassetto) {
+    QLabel* l = crea_etichetta(padre, nome, testo, left, top, width, height);
     QFont f(QStringLiteral("Liberation Sans"), punti, grassetto ? QFont::Bold : QFont::Normal);
     l->setFont(f);
     l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
@@ -51,20 +52,18 @@ frmSplash::frmSplash() {
     sfondo_->setPixmap(immagine_splash(vm::lingua::kItaliano));
 
     // The product and maker lines are written in the interface language by Form_Initialize.
-    Label1 = etichetta(this, "Label1", QString(), QRect(40, 268, 520, 20), 10, true);
+    Label1 = etichetta(this, "Label1", QString(), 600, 4020, 7800, 300, 10, true);
     Label1->setAlignment(Qt::AlignCenter);
-    Label2 = etichetta(this, "Label2", QString(), QRect(40, 288, 520, 18), 9, false);
+    Label2 = etichetta(this, "Label2", QString(), 600, 4320, 7800, 270, 9, false);
     Label2->setAlignment(Qt::AlignCenter);
-    Label3 = etichetta(this, "Label3", vm::programma::impostazione("produttore/web"), QRect(200, 330, 200, 16), 9, false);
+    Label3 = etichetta(this, "Label3", vm::programma::impostazione("produttore/web"), 3000, 4950, 3000, 240, 9, false);
     Label3->setAlignment(Qt::AlignCenter);
-    Label4 = etichetta(this, "Label4", vm::programma::impostazione("produttore/email"), QRect(200, 346, 200, 16), 9, false);
+    Label4 = etichetta(this, "Label4", vm::programma::impostazione("produttore/email"), 3000, 5190, 3000, 240, 9, false);
     Label4->setAlignment(Qt::AlignCenter);
     // Lines of the settings file, not texts of the translation table.
     for (QLabel* l : {Label1, Label2, Label3, Label4}) non_tradurre(l);
 
-    lblVersion = new QLabel(QStringLiteral("Versione"), this);
-    lblVersion->setObjectName("lblVersion");
-    lblVersion->setGeometry(440, 200, 140, 20);
+    lblVersion = crea_etichetta(this, "lblVersion", QStringLiteral("Versione"), 6600, 3000, 2100, 300);
     lblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblVersion->setContentsMargins(0, 0, 6, 0);
     lblVersion->setFont(QFont(QStringLiteral("Liberation Sans"), 10, QFont::Bold));
@@ -74,17 +73,13 @@ frmSplash::frmSplash() {
     pv.setColor(QPalette::Window, QColor(235, 240, 255));
     lblVersion->setPalette(pv);
 
-    Image2 = new QLabel(this);
-    Image2->setObjectName("Image2");
-    Image2->setGeometry(20, 350, 150, 40);
+    Image2 = crea_controllo<QLabel>(this, "Image2", 300, 5250, 2250, 600);
     Image2->setPixmap(immagine_aggiornamento(vm::lingua::kItaliano));
     Image2->setCursor(Qt::PointingHandCursor);
     Image2->installEventFilter(this);
 
-    Command1 = new QPushButton(QStringLiteral("Entra"), this);
-    Command1->setObjectName("Command1");
+    Command1 = crea_pulsante(this, "Command1", QStringLiteral("Entra"), 7200, 5325, 1500, 480);
     Command1->setFont(QFont(QStringLiteral("Liberation Sans"), 10, QFont::Bold));
-    Command1->setGeometry(480, 355, 100, 32);
     Command1->installEventFilter(this);
     connect(Command1, &QPushButton::clicked, this, &frmSplash::Command1_Click);
 
@@ -115,7 +110,7 @@ void frmSplash::Form_Initialize() {
 }
 
 void frmSplash::Form_Load() {
-    Registry::instance().get(QStringLiteral("MDIForm1"));  // loaded hidden; nothing when it exists
+    Registry::instance().get(finestre::MDIForm1::id);  // loaded hidden; nothing when it exists
     lblVersion->setText(vm::lingua::traduci(QStringLiteral("Versione")) + u' ' + QStringLiteral(VELMAR_VERSIONE));
 }
 

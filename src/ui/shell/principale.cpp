@@ -1,12 +1,12 @@
 #include "ui/shell/principale.h"
 #include "ui/shell/MDIForm1.h"
+#include "ui/shell/finestre.h"
 #include "ui/common/procedure.h"
 #include "ui/common/registry.h"
 #include <QApplication>
 #include <QHash>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMetaObject>
 
 namespace vm::ui::shell {
 namespace {
@@ -16,10 +16,12 @@ QHash<QString, std::function<void()>>& comandi() {
     return c;
 }
 
+// The windows centred by centra_form centre in the main window's workspace.
+const bool finestra_principale_impostata = (imposta_finestra_principale(finestre::MDIForm1::id), true);
 
 } // namespace
 
-MDIForm1* principale() { return Registry::instance().find<MDIForm1>(QStringLiteral("MDIForm1")); }
+MDIForm1* principale() { return Registry::instance().find<MDIForm1>(finestre::MDIForm1::id); }
 
 QMdiSubWindow* cornice(QWidget* finestra) {
     MDIForm1* m = principale();
@@ -29,8 +31,8 @@ QMdiSubWindow* cornice(QWidget* finestra) {
     return nullptr;
 }
 
-QWidget* mostra_figlia(const QString& nome) {
-    QWidget* w = Registry::instance().get(nome);
+QWidget* mostra_figlia(IdFinestra finestra) {
+    QWidget* w = Registry::instance().get(finestra);
     if (!w) return nullptr;
     MDIForm1* m = principale();
     if (!m) {
@@ -65,14 +67,6 @@ void disabilita_menu() {
 
 void abilita_menu() {
     if (MDIForm1* m = principale()) m->abilita_menu();
-}
-
-bool chiama(QWidget* finestra, const char* procedura) {
-    return finestra && QMetaObject::invokeMethod(finestra, procedura, Qt::DirectConnection);
-}
-
-bool chiama(QWidget* finestra, const char* procedura, int argomento) {
-    return finestra && QMetaObject::invokeMethod(finestra, procedura, Qt::DirectConnection, Q_ARG(int, argomento));
 }
 
 void dichiara_comando(const QString& nome, std::function<void()> azione) { comandi().insert(nome, std::move(azione)); }

@@ -1,17 +1,18 @@
 #pragma once
 // The main window and its child windows.
 //
-// Every working window is a child window of the main window MDIForm1: mostra_figlia("frmapri")
-// creates it through the Registry on first use and shows it inside the main window's workspace.
-// Closing it (or Registry::unload) destroys it and its frame.
+// Every working window is a child window of the main window MDIForm1:
+// mostra_figlia(finestre::frmapri::id) creates it through the Registry on first use and shows it
+// inside the main window's workspace. Closing it (or Registry::unload) destroys it and its frame.
 //
-// Windows opened from the main menus: a menu item is enabled once the windows it opens are
-// declared in the Registry (VM_REGISTER_WINDOW). The menus run the windows' public procedures by
-// name, so a window exposes them as Q_INVOKABLE (or public slots), with the names the program has
-// always used: frmapri: iniz_frmapri() and a "Tag" property; Form_scelta_camp: campionati_tutti(),
-// carica_combo_scelta_giornata(); frmvelmora: iniz(); Form_f1g: iniz_f1(); frmcampionati:
-// iniz_cmpionati(int) and modo_crea() (the create-mode layout). Controls that the menus lay out
-// are found by objectName; an item of a control array is named "<name>_<index>" ("Label2_0").
+// Windows opened from the main menus: a menu item is enabled once the windows it opens are built
+// (not in_attesa) and declared in the Registry (VM_REGISTER_WINDOW). The menus run the windows'
+// public procedures through the typed ids of ui/shell/finestre.h (vm::ui::chiama), so a window
+// exposes them as Q_INVOKABLE (or public slots) with the names and argument types listed there.
+// Controls that the menus lay out are found by objectName; an item of a control array is named
+// "<name>_<index>" ("Label2_0").
+#include "ui/common/finestra.h"
+
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -27,8 +28,9 @@ class MDIForm1;
 MDIForm1* principale();
 
 // Creates the window (when it is not loaded) and shows it as a child of the main window, centred
-// in its workspace when it is new; without a main window it is shown on its own. Null for a window that is not declared.
-QWidget* mostra_figlia(const QString& nome);
+// in its workspace when it is new; without a main window it is shown on its own. Null for a
+// window that is not declared (a pending one).
+QWidget* mostra_figlia(IdFinestra finestra);
 // The frame of a child window in the main window's workspace (null when it has none).
 QMdiSubWindow* cornice(QWidget* finestra);
 // Places a child window: its frame's top-left corner in the workspace, in pixels.
@@ -37,11 +39,6 @@ void sposta_figlia(QWidget* finestra, int x, int y);
 // The menus File, Archivi and Gestione Scommesse are disabled while a working window is open.
 void disabilita_menu();
 void abilita_menu();
-
-// Runs a window's public procedure by name (with at most one argument); false when the window
-// lacks it.
-bool chiama(QWidget* finestra, const char* procedura);
-bool chiama(QWidget* finestra, const char* procedura, int argomento);
 
 // Operations of the main window that other parts provide (the archive update: "mnuaggiorna_Click",
 // "Timer1_Timer", "crea_progress"): a menu item bound to one is enabled once it is declared.

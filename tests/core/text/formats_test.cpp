@@ -140,3 +140,11 @@ TEST(Formats, DatesShowAndParseDayFirst)
         EXPECT_EQ(parseDate(c.text), c.d) << c.text;
     EXPECT_EQ(bgrToRgb(0x000000FF), 0xFF0000u);
 }
+
+// Twips to pixels rounds down on both sides of zero, so that positions 15 twips apart are always
+// one pixel apart; pixels to twips is exact.
+TEST(Formats, TwipsRoundDownToPixelsOnBothSidesOfZero) {
+    const std::pair<int, int> casi[] = {{0, 0}, {14, 0}, {15, 1}, {29, 1}, {30, 2}, {-1, -1}, {-15, -1}, {-16, -2}, {-30, -2}};
+    for (const auto& [t, p] : casi) EXPECT_EQ(vm::fmt::twips(t), p) << t;
+    for (int p : {-3, 0, 7}) EXPECT_EQ(vm::fmt::twips(vm::fmt::twips_di(p)), p);
+}

@@ -3,6 +3,7 @@
 #include "core/translation/traduci.h"
 #include "ui/common/procedure.h"
 #include "ui/common/registry.h"
+#include "ui/shell/finestre.h"
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -21,8 +22,9 @@ void ProgrammaDiProva::SetUp() {
 
 void ProgrammaDiProva::TearDown() {
     auto& r = vm::ui::Registry::instance();
-    r.unload(QStringLiteral("MDIForm1"));
-    r.unload(QStringLiteral("frmSplash"));
+    // The main program's windows (ids only: in the companion's tests they are never declared).
+    r.unload(vm::ui::shell::finestre::MDIForm1::id);
+    r.unload(vm::ui::shell::finestre::frmSplash::id);
     smaltisci();
     for (const char* s : {"http", "https"}) QDesktopServices::unsetUrlHandler(s);
     vm::ui::imposta_terminazione({});

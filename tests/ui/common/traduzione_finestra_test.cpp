@@ -48,22 +48,19 @@ TEST_F(TraduzioneFinestra, DesignTextsAreTranslatedFromItalianAgainAndAgain) {
 
 #include "core/translation/traduci.h"
 #include "ui/common/registry.h"
+#include "ui/shell/finestre.h"
 #include <QDirIterator>
 #include <QRegularExpression>
 
 namespace {
 
 // The windows of the main program, by the names they are declared under in src/ui.
-QStringList finestreDelProgramma() {
-    static const QRegularExpression dichiarazione(QStringLiteral(R"(VM_REGISTER_WINDOW\((\w+)\))"));
-    QStringList nomi;
-    QDirIterator it(QStringLiteral(VELMAR_SOURCE_DIR "/src/ui"), {"*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile f(it.next());
-        if (!f.open(QIODevice::ReadOnly)) continue;
-        for (auto m = dichiarazione.globalMatch(QString::fromUtf8(f.readAll())); m.hasNext();) nomi << m.next().captured(1);
-    }
-    return nomi;
+// Every built window of the main program, from its catalogue.
+std::vector<vm::ui::IdFinestra> finestreDelProgramma() {
+    std::vector<vm::ui::IdFinestra> ids;
+    for (const vm::ui::IdFinestra& id : vm::ui::shell::catalogo().finestre)
+        if (!id.in_attesa) ids.push_back(id);
+    return ids;
 }
 
 // Every design text a window translates (its own and its controls' captions, kept aside by
@@ -72,13 +69,13 @@ QStringList finestreDelProgramma() {
 TEST_F(TraduzioneFinestra, EveryDesignTextOfEveryWindowHasItsRow) {
     vm::programma::imposta_cartelle(dir.path());
     auto& registro = vm::ui::Registry::instance();
-    const QStringList nomi = finestreDelProgramma();
-    ASSERT_FALSE(nomi.isEmpty());
+    const auto nomi = finestreDelProgramma();
+    ASSERT_FALSE(nomi.empty());
     QStringList mancanti;
     int viste = 0;
-    for (const QString& nome : nomi) {
-        if (!registro.declared(nome)) continue;  // declared in the companion program
-        QWidget* w = registro.get(nome);
+    for (const vm::ui::IdFinestra& id : nomi) {
+        const QString nome = id.testo();
+        QWidget* w = registro.get(id);
         ASSERT_NE(w, nullptr) << nome.toStdString();
         QList<QObject*> oggetti{w};
         oggetti += w->findChildren<QObject*>();
@@ -95,7 +92,7 @@ TEST_F(TraduzioneFinestra, EveryDesignTextOfEveryWindowHasItsRow) {
             }
         }
     }
-    for (const QString& nome : nomi) registro.unload(nome);
+    for (const vm::ui::IdFinestra& id : nomi) registro.unload(id);
     smaltisci();
     EXPECT_GT(viste, 20);
     mancanti.removeDuplicates();

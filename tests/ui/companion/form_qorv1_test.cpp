@@ -1,7 +1,10 @@
-// The companion's main window: titled as the companion, and "&ESCI" ends the program.
+// The companion's main window: titled as the companion, and "&ESCI" ends the program. Only the
+// companion's windows are declared in it, and its catalogue resolves.
+#include "support/ui/catalogo.h"
 #include "support/ui/programma.h"
 #include "ui/common/procedure.h"
 #include "ui/common/registry.h"
+#include "ui/companion/finestre.h"
 #include "ui/companion/form_qorv1.h"
 
 #include <QPushButton>
@@ -9,20 +12,35 @@
 
 using vm::ui::Registry;
 using vm::ui::compagno::form_qorv1;
+namespace finestre = vm::ui::compagno::finestre;
 
 class FormQorv1 : public ProgrammaDiProva {};
 
 TEST_F(FormQorv1, IsTitledAsTheCompanionAndEndsTheProgramFromEsci) {
-    auto* w = Registry::instance().get<form_qorv1>(QStringLiteral("form_qorv1"));
+    auto* w = Registry::instance().get<form_qorv1>(finestre::form_qorv1::id);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Velmora Zentar"));
     w->show();
     QTest::mouseClick(w->Command1, Qt::LeftButton);
     EXPECT_EQ(terminazioni, 1);
-    Registry::instance().unload(QStringLiteral("form_qorv1"));
+    Registry::instance().unload(finestre::form_qorv1::id);
 }
 
 TEST_F(FormQorv1, OnlyTheCompanionsWindowsAreDeclared) {
-    EXPECT_TRUE(Registry::instance().declared(QStringLiteral("form_qorv1")));
-    for (const char* n : {"MDIForm1", "frmSplash", "frmcampionati"}) EXPECT_FALSE(Registry::instance().declared(n)) << n;
+    EXPECT_TRUE(Registry::instance().declared(finestre::form_qorv1::id));
+    // every window of the main program's catalogue, built or pending
+    const CatalogoScritto principale = leggi_catalogo(VELMAR_SOURCE_DIR "/src/ui/shell/finestre.h");
+    EXPECT_TRUE(principale.errori.isEmpty()) << principale.errori.join(u'\n').toStdString();
+    ASSERT_TRUE(principale.finestre.contains("MDIForm1"));
+    ASSERT_TRUE(principale.finestre.contains("frmcampionati"));
+    for (const QString& n : principale.finestre) {
+        const QByteArray nome = n.toLatin1();
+        EXPECT_FALSE(Registry::instance().declared(vm::ui::IdFinestra{nome.constData()})) << nome.constData();
+    }
+}
+
+TEST_F(FormQorv1, EveryNameOfTheCompanionResolves) {
+    EXPECT_EQ(verifica_catalogo(vm::ui::compagno::catalogo()), QStringList());
+    EXPECT_EQ(confronta_catalogo(vm::ui::compagno::catalogo(), VELMAR_SOURCE_DIR "/src/ui/companion/finestre.h"),
+              QStringList());
 }

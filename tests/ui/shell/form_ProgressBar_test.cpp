@@ -1,4 +1,5 @@
 #include "ui/shell/form_ProgressBar.h"
+#include "ui/shell/finestre.h"
 
 #include "ui/common/grprogress.h"
 #include "ui/common/registry.h"
@@ -8,6 +9,8 @@
 #include <QMdiSubWindow>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+namespace finestre = vm::ui::shell::finestre;
 
 using vm::ui::shell::form_ProgressBar;
 using vm::ui::Registry;
@@ -24,9 +27,9 @@ TEST(FormProgressBar, ShowsOnceAndUnloadsHarmlessly) {
     EXPECT_TRUE(a->findChild<QTimer*>("Timer1")->isActive());
     EXPECT_EQ(a->findChild<QTimer*>("Timer1")->interval(), 500);
     form_ProgressBar::scarica();
-    EXPECT_FALSE(vm::ui::form_caricata("form_ProgressBar"));
+    EXPECT_FALSE(vm::ui::form_caricata(finestre::form_ProgressBar::id));
     form_ProgressBar::scarica();
-    EXPECT_FALSE(vm::ui::form_caricata("form_ProgressBar"));
+    EXPECT_FALSE(vm::ui::form_caricata(finestre::form_ProgressBar::id));
 }
 
 TEST(FormProgressBar, NeverAnnouncesCompletionUntilTheCallerSaysSo) {
@@ -56,7 +59,7 @@ TEST(FormProgressBar, InTheWorkspaceItIsBorderlessAndCentredAboveTheMiddle) {
     QMdiArea area;
     area.resize(900, 700);
     area.show();
-    auto* w = Registry::instance().get<form_ProgressBar>("form_ProgressBar");
+    auto* w = Registry::instance().get<form_ProgressBar>(finestre::form_ProgressBar::id);
     QMdiSubWindow* s = area.addSubWindow(w);
     s->show();
     EXPECT_TRUE(s->windowFlags() & Qt::FramelessWindowHint);

@@ -1,4 +1,5 @@
 #include "ui/shell/frmCasaFuoricasa.h"
+#include "ui/shell/finestre.h"
 
 #include "ui/common/flexgrid.h"
 #include "ui/common/registry.h"
@@ -8,15 +9,17 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace finestre = vm::ui::shell::finestre;
+
 using namespace vm::ui;
 using namespace vm::ui::shell;
 using namespace vm::shell;
 
 namespace {
-frmCasaFuoricasa* apri() { return Registry::instance().get<frmCasaFuoricasa>("frmCasaFuoricasa"); }
+frmCasaFuoricasa* apri() { return Registry::instance().get<frmCasaFuoricasa>(finestre::frmCasaFuoricasa::id); }
 void scaricaTutto() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Registry::instance().unload("frmCasaFuoricasa");
+    Registry::instance().unload(finestre::frmCasaFuoricasa::id);
 }
 } // namespace
 
@@ -81,14 +84,14 @@ TEST(FrmCasaFuoricasa, FillsEachSideWithItsColoursAndEmptiesToTheHeading) {
 
 TEST(FrmCasaFuoricasa, CloseButtonClosesTheStandingsWindowToo) {
     auto& reg = Registry::instance();
-    if (!reg.declared("frmcampionati")) reg.declare("frmcampionati", [] { return new QWidget; });
-    ASSERT_NE(reg.get("frmcampionati"), nullptr);
+    if (!reg.declared(finestre::frmcampionati::id)) reg.declare("frmcampionati", &QWidget::staticMetaObject, [] { return new QWidget; });
+    ASSERT_NE(reg.get(finestre::frmcampionati::id), nullptr);
     frmCasaFuoricasa* w = apri();
     w->show();
     QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(form_caricata("frmcampionati"));
-    EXPECT_FALSE(form_caricata("frmCasaFuoricasa"));
-    reg.unload("frmCasaFuoricasa");  // not loaded: nothing happens
-    EXPECT_FALSE(form_caricata("frmCasaFuoricasa"));
+    EXPECT_FALSE(form_caricata(finestre::frmcampionati::id));
+    EXPECT_FALSE(form_caricata(finestre::frmCasaFuoricasa::id));
+    reg.unload(finestre::frmCasaFuoricasa::id);  // not loaded: nothing happens
+    EXPECT_FALSE(form_caricata(finestre::frmCasaFuoricasa::id));
 }

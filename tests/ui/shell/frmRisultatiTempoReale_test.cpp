@@ -1,4 +1,5 @@
 #include "ui/shell/frmRisultatiTempoReale.h"
+#include "ui/shell/finestre.h"
 
 #include "core/programma/stato.h"
 #include "ui/common/registry.h"
@@ -10,12 +11,14 @@
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
+namespace finestre = vm::ui::shell::finestre;
+
 using namespace vm::ui;
 using namespace vm::ui::shell;
 
 namespace {
 frmRisultatiTempoReale* apri() {
-    return Registry::instance().get<frmRisultatiTempoReale>("frmRisultatiTempoReale");
+    return Registry::instance().get<frmRisultatiTempoReale>(finestre::frmRisultatiTempoReale::id);
 }
 } // namespace
 
@@ -38,7 +41,7 @@ TEST(FrmRisultatiTempoReale, OffersTheLivePageAndReloadsItAfterClosing) {
     w->show();
     QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(form_caricata("frmRisultatiTempoReale"));
+    EXPECT_FALSE(form_caricata(finestre::frmRisultatiTempoReale::id));
 
     // Without the setting the window says so instead of showing an empty page.
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -47,6 +50,6 @@ TEST(FrmRisultatiTempoReale, OffersTheLivePageAndReloadsItAfterClosing) {
     w = apri();
     EXPECT_FALSE(w->WebBrowser1->toPlainText().isEmpty());
     EXPECT_FALSE(w->WebBrowser1->toHtml().contains("href"));
-    Registry::instance().unload("frmRisultatiTempoReale");
+    Registry::instance().unload(finestre::frmRisultatiTempoReale::id);
     vm::programma::stato() = prima;
 }

@@ -3,6 +3,7 @@
 #include "support/ui/programma.h"
 #include "core/programma/stato.h"
 #include "core/translation/lingua.h"
+#include "ui/shell/finestre.h"
 #include "ui/common/registry.h"
 #include "ui/shell/MDIForm1.h"
 #include "ui/shell/frmSplash.h"
@@ -23,10 +24,10 @@ protected:
         vm::programma::imposta_cartelle(dir.path());
         EXPECT_TRUE(vm::lingua::scrivi_file_lingua(vm::lingua::file_lingua(), lingua));
         vm::lingua::carica_lingua();
-        return vm::ui::Registry::instance().get<frmSplash>(QStringLiteral("frmSplash"));
+        return vm::ui::Registry::instance().get<frmSplash>(vm::ui::shell::finestre::frmSplash::id);
     }
     void chiudi() {
-        vm::ui::Registry::instance().unload(QStringLiteral("frmSplash"));
+        vm::ui::Registry::instance().unload(vm::ui::shell::finestre::frmSplash::id);
         smaltisci();
     }
     void scrivi_impostazioni(const QByteArray& testo) {
@@ -71,7 +72,7 @@ TEST_F(SplashLingua, WithoutAnEnglishLineTheItalianOneIsShown) {
 TEST_F(SplashLingua, QtsOwnTextsFollowTheChangeOfLanguage) {
     frmSplash* s = apri(vm::lingua::kItaliano);
     ASSERT_NE(s, nullptr);
-    auto* m = vm::ui::Registry::instance().find<vm::ui::shell::MDIForm1>(QStringLiteral("MDIForm1"));
+    auto* m = vm::ui::Registry::instance().find<vm::ui::shell::MDIForm1>(vm::ui::shell::finestre::MDIForm1::id);
     ASSERT_NE(m, nullptr);
     auto annulla = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
     m->mnuItaliano_Click();

@@ -1,4 +1,5 @@
 #include "support/ui/programma.h"
+#include "ui/shell/finestre.h"
 #include "core/db/database.h"
 #include "core/programma/stato.h"
 #include "core/translation/traduci.h"
@@ -18,6 +19,8 @@
 #include <QTest>
 #include <QTimer>
 
+namespace finestre = vm::ui::shell::finestre;
+
 using vm::ui::shell::frmSplash;
 using vm::ui::shell::MDIForm1;
 using vm::ui::Registry;
@@ -28,6 +31,7 @@ class frmprova_shell : public QWidget {
 public:
     frmprova_shell() { resize(300, 200); }
 };
+constexpr vm::ui::IdFinestra kProva{"frmprova_shell"};
 
 // The main menu bar: each top entry and its items, in order.
 const QList<std::pair<QString, QStringList>> kMenu = {
@@ -46,7 +50,7 @@ protected:
     // Program start, then the user enters with the splash window's button.
     MDIForm1* entra() {
         vm::ui::shell::avvia_programma_principale(dir.path());
-        auto* s = Registry::instance().find<frmSplash>("frmSplash");
+        auto* s = Registry::instance().find<frmSplash>(finestre::frmSplash::id);
         if (!s) return nullptr;
         QTest::mouseClick(s->Command1, Qt::LeftButton);
         smaltisci();
@@ -63,7 +67,7 @@ protected:
 TEST_F(Principale, StartShowsTheSplashThenTheMainWindowWithItsMenus) {
     vm::ui::shell::avvia_programma_principale(dir.path());
     EXPECT_EQ(leggi("lang"), "\"italiano\"\r\n");
-    auto* s = Registry::instance().find<frmSplash>("frmSplash");
+    auto* s = Registry::instance().find<frmSplash>(finestre::frmSplash::id);
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(s->isVisible());
     EXPECT_EQ(s->Command1->text(), "Entra");
@@ -77,7 +81,7 @@ TEST_F(Principale, StartShowsTheSplashThenTheMainWindowWithItsMenus) {
 
     QTest::mouseClick(s->Command1, Qt::LeftButton);
     smaltisci();
-    EXPECT_FALSE(vm::ui::form_caricata("frmSplash"));
+    EXPECT_FALSE(vm::ui::form_caricata(finestre::frmSplash::id));
     ASSERT_EQ(vm::ui::shell::principale(), m);
     EXPECT_TRUE(m->isVisible());
     EXPECT_EQ(m->windowTitle(), "Velmora Zentar 2012");
@@ -149,15 +153,15 @@ TEST_F(Principale, EnteringRebuildsTheArchiveListsFromTheArchives) {
 TEST_F(Principale, AnyKeyOrTheTimerEntersToo) {
     for (int modo = 0; modo < 2; ++modo) {
         vm::ui::shell::avvia_programma_principale(dir.path());
-        auto* s = Registry::instance().find<frmSplash>("frmSplash");
+        auto* s = Registry::instance().find<frmSplash>(finestre::frmSplash::id);
         ASSERT_NE(s, nullptr);
         if (modo == 0) QTest::keyClick(s->Command1, Qt::Key_A);
         else s->Timer2_Timer();
         smaltisci();
-        EXPECT_FALSE(vm::ui::form_caricata("frmSplash"));
+        EXPECT_FALSE(vm::ui::form_caricata(finestre::frmSplash::id));
         ASSERT_NE(vm::ui::shell::principale(), nullptr);
         EXPECT_TRUE(vm::ui::shell::principale()->isVisible());
-        Registry::instance().unload("MDIForm1");
+        Registry::instance().unload(finestre::MDIForm1::id);
         smaltisci();
     }
 }
@@ -167,16 +171,16 @@ TEST_F(Principale, InfoShowsTheSplashAsAboutBox) {
     ASSERT_NE(m, nullptr);
     m->hide();  // shown again only if the start-up step runs
     m->voce("mnuinfo")->trigger();
-    auto* s = Registry::instance().find<frmSplash>("frmSplash");
+    auto* s = Registry::instance().find<frmSplash>(finestre::frmSplash::id);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->Command1->text(), "Esci");
     QTest::mouseClick(s->Command1, Qt::LeftButton);
     smaltisci();
-    EXPECT_FALSE(vm::ui::form_caricata("frmSplash"));
+    EXPECT_FALSE(vm::ui::form_caricata(finestre::frmSplash::id));
     EXPECT_FALSE(m->isVisible());
     // a key closes it and runs the start-up step
     m->voce("mnuinfo")->trigger();
-    QTest::keyClick(Registry::instance().find<frmSplash>("frmSplash"), Qt::Key_Space);
+    QTest::keyClick(Registry::instance().find<frmSplash>(finestre::frmSplash::id), Qt::Key_Space);
     smaltisci();
     EXPECT_TRUE(m->isVisible());
 }
@@ -218,7 +222,7 @@ TEST_F(Principale, StartsInEnglishFromTheLanguageFile) {
     f.write("\"inglese\"\r\n");
     f.close();
     vm::ui::shell::avvia_programma_principale(dir.path());
-    auto* s = Registry::instance().find<frmSplash>("frmSplash");
+    auto* s = Registry::instance().find<frmSplash>(finestre::frmSplash::id);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->Command1->text(), "Enter");
     EXPECT_EQ(s->lblVersion->text(), "Version " VELMAR_VERSIONE_PROVA);
@@ -237,22 +241,23 @@ TEST_F(Principale, StartsInEnglishFromTheLanguageFile) {
 TEST_F(Principale, ItemsOpenOnlyWindowsThatExist) {
     MDIForm1* m = entra();
     ASSERT_NE(m, nullptr);
-    const QList<std::pair<const char*, QStringList>> richieste = {
-        {"mnuapri", {"frmapri"}},
-        {"mnunuovasc", {"Form_scelta_camp", "frmvelmora"}},
-        {"mnusccalcio", {"Form_scelta_camp", "frmvelmora"}},
-        {"mnuAlta", {"Form_scelta_camp", "frmvelmora"}},
-        {"mnunuovascF1", {"Form_f1e", "Form_f1g"}},
-        {"mnuhandicap", {"Form_handicap"}},
-        {"mnucampionato_crea", {"frmcampionati"}},
-        {"mnucampionato_seleziona", {"frmcampionati"}},
-        {"mnucompetizioni", {"Form_coppa"}},
-        {"mnuformula1", {"Form_f1"}},
+    namespace f = finestre;
+    const QList<std::pair<const char*, QList<vm::ui::IdFinestra>>> richieste = {
+        {"mnuapri", {f::frmapri::id}},
+        {"mnunuovasc", {f::Form_scelta_camp::id, f::frmvelmora::id}},
+        {"mnusccalcio", {f::Form_scelta_camp::id, f::frmvelmora::id}},
+        {"mnuAlta", {f::Form_scelta_camp::id, f::frmvelmora::id}},
+        {"mnunuovascF1", {f::Form_f1e::id, f::Form_f1g::id}},
+        {"mnuhandicap", {f::Form_handicap::id}},
+        {"mnucampionato_crea", {f::frmcampionati::id}},
+        {"mnucampionato_seleziona", {f::frmcampionati::id}},
+        {"mnucompetizioni", {f::Form_coppa::id}},
+        {"mnuformula1", {f::Form_f1::id}},
     };
     m->aggiorna_voci();
     for (const auto& [voce, finestre] : richieste) {
         bool dichiarate = true;
-        for (const QString& f : finestre) dichiarate = dichiarate && Registry::instance().declared(f);
+        for (const vm::ui::IdFinestra& w : finestre) dichiarate = dichiarate && Registry::instance().declared(w);
         EXPECT_EQ(m->voce(voce)->isEnabled(), dichiarate) << voce;
     }
     // programs of the program folder: not there, so their items are off
@@ -267,10 +272,10 @@ TEST_F(Principale, ItemsOpenOnlyWindowsThatExist) {
 TEST_F(Principale, ChildWindowsLiveInTheWorkspace) {
     MDIForm1* m = entra();
     ASSERT_NE(m, nullptr);
-    Registry::instance().declare("frmprova_shell", [] { return new frmprova_shell; });
-    QWidget* w = vm::ui::shell::mostra_figlia("frmprova_shell");
+    Registry::instance().declare("frmprova_shell", &QWidget::staticMetaObject, [] { return new frmprova_shell; });
+    QWidget* w = vm::ui::shell::mostra_figlia(kProva);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(vm::ui::shell::mostra_figlia("frmprova_shell"), w);
+    EXPECT_EQ(vm::ui::shell::mostra_figlia(kProva), w);
     ASSERT_EQ(m->area()->subWindowList().size(), 1);
     EXPECT_EQ(m->area()->subWindowList().first()->widget(), w);
     EXPECT_TRUE(w->isVisible());
@@ -279,21 +284,21 @@ TEST_F(Principale, ChildWindowsLiveInTheWorkspace) {
     EXPECT_LE(std::abs(cornice.center().x() - m->area()->viewport()->width() / 2), 1);
     m->area()->subWindowList().first()->close();  // the frame's close button
     smaltisci();
-    EXPECT_FALSE(vm::ui::form_caricata("frmprova_shell"));
+    EXPECT_FALSE(vm::ui::form_caricata(kProva));
     EXPECT_TRUE(m->area()->subWindowList().isEmpty());
-    vm::ui::shell::mostra_figlia("frmprova_shell");
-    Registry::instance().unload("frmprova_shell");
+    vm::ui::shell::mostra_figlia(kProva);
+    Registry::instance().unload(kProva);
     smaltisci();
     EXPECT_TRUE(m->area()->subWindowList().isEmpty());
-    EXPECT_EQ(vm::ui::shell::mostra_figlia("sconosciuta"), nullptr);
+    EXPECT_EQ(vm::ui::shell::mostra_figlia(vm::ui::IdFinestra{"sconosciuta"}), nullptr);
 }
 
 TEST_F(Principale, ChampionshipArchiveOpensFromItsTwoItems) {
-    if (!Registry::instance().declared("frmcampionati")) GTEST_SKIP() << "championship archive window not built";
+    if (!Registry::instance().declared(finestre::frmcampionati::id)) GTEST_SKIP() << "championship archive window not built";
     MDIForm1* m = entra();
     ASSERT_NE(m, nullptr);
     m->voce("mnucampionato_seleziona")->trigger();
-    QPointer<QWidget> lista = Registry::instance().find("frmcampionati");
+    QPointer<QWidget> lista = Registry::instance().find(finestre::frmcampionati::id);
     ASSERT_NE(lista, nullptr);
     EXPECT_NE(vm::ui::shell::cornice(lista), nullptr);  // a child of the main window
     EXPECT_FALSE(m->voce("mnuarchivi")->isEnabled());
@@ -301,12 +306,12 @@ TEST_F(Principale, ChampionshipArchiveOpensFromItsTwoItems) {
     m->voce("mnucampionato_crea")->trigger();
     smaltisci();
     EXPECT_TRUE(lista.isNull());  // opened afresh
-    QWidget* crea = Registry::instance().find("frmcampionati");
+    QWidget* crea = Registry::instance().find(finestre::frmcampionati::id);
     ASSERT_NE(crea, nullptr);
     EXPECT_EQ(m->area()->subWindowList().size(), 1);
     crea->close();
     smaltisci();
-    EXPECT_FALSE(vm::ui::form_caricata("frmcampionati"));
+    EXPECT_FALSE(vm::ui::form_caricata(finestre::frmcampionati::id));
     EXPECT_TRUE(m->voce("mnuarchivi")->isEnabled());  // its unload step enables the menus again
 }
 
@@ -384,13 +389,13 @@ TEST_F(Principale, LastUpdateDateAndNoticeMarkerAtStart) {
 TEST_F(Principale, EsciClosesTheWorkingWindowsAndEndsTheProgram) {
     MDIForm1* m = entra();
     ASSERT_NE(m, nullptr);
-    Registry::instance().declare("frmprova_shell", [] { return new frmprova_shell; });
-    vm::ui::shell::mostra_figlia("frmprova_shell");
+    Registry::instance().declare("frmprova_shell", &QWidget::staticMetaObject, [] { return new frmprova_shell; });
+    vm::ui::shell::mostra_figlia(kProva);
     m->voce("mnuesci")->trigger();
     smaltisci();
     EXPECT_EQ(terminazioni, 1);
-    EXPECT_FALSE(vm::ui::form_caricata("frmprova_shell"));
-    EXPECT_FALSE(vm::ui::form_caricata("MDIForm1"));
+    EXPECT_FALSE(vm::ui::form_caricata(kProva));
+    EXPECT_FALSE(vm::ui::form_caricata(finestre::MDIForm1::id));
 }
 
 TEST_F(Principale, MessageBoxesCarryTheProgramTitleAndTranslatedText) {

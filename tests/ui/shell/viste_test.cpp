@@ -1,4 +1,5 @@
 #include "support/ui/programma.h"
+#include "ui/shell/finestre.h"
 
 #include "core/programma/stato.h"
 #include "ui/common/flexgrid.h"
@@ -14,6 +15,8 @@
 #include <QTest>
 #include <QTextBrowser>
 
+namespace finestre = vm::ui::shell::finestre;
+
 using namespace vm::ui;
 using namespace vm::ui::shell;
 
@@ -25,7 +28,7 @@ protected:
         vm::programma::imposta_cartelle(dir.path());
     }
     void TearDown() override {
-        for (const char* f : {"form_ProgressBar", "frmCasaFuoricasa", "frmRisultatiTempoReale"})
+        for (IdFinestra f : {finestre::form_ProgressBar::id, finestre::frmCasaFuoricasa::id, finestre::frmRisultatiTempoReale::id})
             Registry::instance().unload(f);
         ProgrammaDiProva::TearDown();
     }
@@ -40,7 +43,7 @@ TEST_F(Viste, InEnglishTheTextsAreTranslatedButTheBarMessagesStayItalian) {
     EXPECT_EQ(busy->GRProgress1->MaxMessage(), "ELABORAZIONE COMPLETATA");
     EXPECT_EQ(busy->GRProgress1->MinMessage(), "VALORE MINIMO RAGGIUNTO");
 
-    auto* cf = Registry::instance().get<frmCasaFuoricasa>("frmCasaFuoricasa");
+    auto* cf = Registry::instance().get<frmCasaFuoricasa>(finestre::frmCasaFuoricasa::id);
     EXPECT_EQ(cf->windowTitle(), "HOME/AWAY TEAM STATISTICS");
     EXPECT_EQ(cf->findChild<QLabel*>("SkinLabel1")->text(), "HOME TEAM RESULTS");
     EXPECT_EQ(cf->findChild<QLabel*>("SkinLabel2")->text(), "AWAY TEAM RESULTS");
@@ -50,7 +53,7 @@ TEST_F(Viste, InEnglishTheTextsAreTranslatedButTheBarMessagesStayItalian) {
 }
 
 TEST_F(Viste, TheLiveResultsLinkOpensThePageInTheUsersBrowser) {
-    auto* w = Registry::instance().get<frmRisultatiTempoReale>("frmRisultatiTempoReale");
+    auto* w = Registry::instance().get<frmRisultatiTempoReale>(finestre::frmRisultatiTempoReale::id);
     ASSERT_NE(w, nullptr);
     w->show();
     QTextBrowser* b = w->WebBrowser1;
@@ -62,5 +65,5 @@ TEST_F(Viste, TheLiveResultsLinkOpensThePageInTheUsersBrowser) {
     QTest::mouseClick(b->viewport(), Qt::LeftButton, {}, sul_link);
     ASSERT_EQ(pagine.aperte.size(), 1);
     EXPECT_EQ(pagine.aperte[0].path(), "/Livescore-italia.htm");
-    EXPECT_TRUE(form_caricata("frmRisultatiTempoReale"));  // the window stays
+    EXPECT_TRUE(form_caricata(finestre::frmRisultatiTempoReale::id));  // the window stays
 }

@@ -15,6 +15,7 @@
 #include "ui/common/icona.h"
 #include "ui/shell/MDIForm1.h"
 #include "ui/common/messaggi.h"
+#include "ui/shell/finestre.h"
 #include "ui/shell/principale.h"
 #include "ui/common/procedure.h"
 #include "ui/common/registry.h"
@@ -585,7 +586,7 @@ void frmcampionati::Command4_Click() {
     if (!conferma_abbandono()) return;
     chiudi_campionato();
     nomi_.chiudi();
-    Registry::instance().unload(QStringLiteral("frmCasaFuoricasa"));
+    Registry::instance().unload(ui::shell::finestre::frmCasaFuoricasa::id);
     close();
 }
 

@@ -1,4 +1,5 @@
 #include "ui/archives/championship/frmcampionati.h"
+#include "ui/shell/finestre.h"
 
 #include "core/archives/championship/drawtc.h"
 #include "core/archives/championship/elenco.h"
@@ -36,6 +37,8 @@
 
 #include <filesystem>
 
+namespace finestre = vm::ui::shell::finestre;
+
 using namespace vm;
 using namespace vm::ui;
 using namespace vm::ui::campionato;
@@ -61,15 +64,15 @@ struct FrmCampionati : ::testing::Test {
     void TearDown() override {
         {
             RisposteAutomatiche chiusura(QMessageBox::No);  // edits left unsaved on purpose
-            Registry::instance().unload("frmcampionati");
+            Registry::instance().unload(finestre::frmcampionati::id);
         }
         for (const auto& m : imprevisti->ricevuti) ADD_FAILURE() << "unexpected message: " << m.testo.toStdString();
         imprevisti.reset();
         vm::programma::stato() = prima;
     }
     frmcampionati* apri() {
-        Registry::instance().unload("frmcampionati");
-        auto* w = Registry::instance().get<frmcampionati>("frmcampionati");
+        Registry::instance().unload(finestre::frmcampionati::id);
+        auto* w = Registry::instance().get<frmcampionati>(finestre::frmcampionati::id);
         w->show();
         w->iniz_cmpionati(-1);
         return w;
@@ -146,7 +149,7 @@ TEST_F(FrmCampionati, CreateEnterAndSaveTwoMatchDaysThenFindThemAfterReopening) 
     EXPECT_FALSE(w->giornata_modificata());
     clicca(w->Command4);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(form_caricata("frmcampionati"));
+    EXPECT_FALSE(form_caricata(finestre::frmcampionati::id));
 
     {
         auto db = db::Database::open(archivi / "ca0001.mdb");
@@ -224,7 +227,7 @@ TEST_F(FrmCampionati, EveryEditMarksTheDayAndLeavingAsksFirst) {
         RisposteAutomatiche risposte(QMessageBox::Cancel);
         clicca(w->Command4);
     }
-    EXPECT_TRUE(form_caricata("frmcampionati"));
+    EXPECT_TRUE(form_caricata(finestre::frmcampionati::id));
 }
 
 TEST_F(FrmCampionati, UnloadedByAnotherWindowItOffersOnlySaveOrDrop) {
@@ -236,7 +239,7 @@ TEST_F(FrmCampionati, UnloadedByAnotherWindowItOffersOnlySaveOrDrop) {
         ASSERT_EQ(risposte.ricevuti.size(), 1);
         EXPECT_EQ(risposte.ricevuti[0].pulsanti, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     }
-    ASSERT_TRUE(form_caricata("frmcampionati"));
+    ASSERT_TRUE(form_caricata(finestre::frmcampionati::id));
     EXPECT_TRUE(w->giornata_modificata());
 
     struct Caso {
@@ -249,11 +252,11 @@ TEST_F(FrmCampionati, UnloadedByAnotherWindowItOffersOnlySaveOrDrop) {
         scrivi(w->txtgolcasa1[16], c.scritto);
         {
             RisposteAutomatiche risposte(c.risposta);
-            Registry::instance().unload("frmcampionati");
+            Registry::instance().unload(finestre::frmcampionati::id);
             ASSERT_EQ(risposte.ricevuti.size(), 1);
             EXPECT_EQ(risposte.ricevuti[0].pulsanti, QMessageBox::Yes | QMessageBox::No);
         }
-        EXPECT_FALSE(form_caricata("frmcampionati"));
+        EXPECT_FALSE(form_caricata(finestre::frmcampionati::id));
         w = apri();
         EXPECT_EQ(w->txtgolcasa1[16]->text(), c.dopo);
     }
@@ -387,7 +390,7 @@ TEST_F(FrmCampionati, SavingAndStandingsWorkOnTheOpenSeasonWhateverRowTheListHig
 
 TEST_F(FrmCampionati, AListLineWithAPathForANameOpensNothing) {
     crea_stagione("Italy A", "2019/2020");
-    Registry::instance().unload("frmcampionati");
+    Registry::instance().unload(finestre::frmcampionati::id);
     QFile f(QString::fromStdString((archivi / vm::campionato::nome_list_dat).string()));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("\"../ca0001.mdb\",\"A\",\"2019/2020\",\"6\",1\r\n");
@@ -399,7 +402,7 @@ TEST_F(FrmCampionati, AListLineWithAPathForANameOpensNothing) {
 
 TEST_F(FrmCampionati, SeasonsSeriesAndLongTeamNamesStayReadable) {
     crea_stagione("Spanish Segunda Division", "2025/2026");
-    Registry::instance().unload("frmcampionati");
+    Registry::instance().unload(finestre::frmcampionati::id);
     {
         QFile f(QString::fromStdString((archivi / vm::campionato::nome_list_dat).string()));
         ASSERT_TRUE(f.open(QIODevice::Append));
@@ -466,7 +469,7 @@ TEST_F(FrmCampionati, PrintingTheStandingsFreezesTheMainWindowMeanwhile) {
             return RecordingBackend::beginPage(o);
         }
     };
-    QWidget* principale = Registry::instance().get("MDIForm1");
+    QWidget* principale = Registry::instance().get(finestre::MDIForm1::id);
     ASSERT_NE(principale, nullptr);
     frmcampionati* w = classifica_reale();
     ASSERT_EQ(w->modo(), frmcampionati::Modo::Classifica);
@@ -477,7 +480,7 @@ TEST_F(FrmCampionati, PrintingTheStandingsFreezesTheMainWindowMeanwhile) {
     EXPECT_EQ(bloccate, QList<QWidget*>{principale});
     EXPECT_EQ(finestra_bloccata(), nullptr);
     EXPECT_TRUE(principale->updatesEnabled());
-    Registry::instance().unload("MDIForm1");
+    Registry::instance().unload(finestre::MDIForm1::id);
 }
 
 TEST_F(FrmCampionati, WithNoPrinterTheStandingsPrintToTheChosenPdf) {
@@ -556,7 +559,7 @@ TEST_F(FrmCampionati, EveryCaptionFitsInBothLanguagesInEveryMode) {
         SCOPED_TRACE(lingua);
         vm::programma::stato().lingua = lingua;
         vm::lingua::azzera_traduzioni();
-        Registry::instance().unload("frmcampionati");
+        Registry::instance().unload(vm::ui::shell::finestre::frmcampionati::id);
         QFile::remove(QString::fromStdString((archivi / "ca0001.mdb").string()));
         vm::archivi::crea_liste();
         frmcampionati* w = crea_stagione("Italy A", "2024/2025");
@@ -564,7 +567,7 @@ TEST_F(FrmCampionati, EveryCaptionFitsInBothLanguagesInEveryMode) {
         w->modo_crea();
         ASSERT_EQ(w->modo(), frmcampionati::Modo::Crea);
         didascalie_intere(w, "create");
-        Registry::instance().unload("frmcampionati");
+        Registry::instance().unload(vm::ui::shell::finestre::frmcampionati::id);
         w = apri();
         ASSERT_EQ(w->List1->count(), 6);
         didascalie_intere(w, "list");
@@ -580,10 +583,10 @@ TEST_F(FrmCampionati, EveryCaptionFitsInBothLanguagesInEveryMode) {
 
 TEST_F(FrmCampionati, InTheWorkspaceItHasNoBorderNorControlsAndCarriesTheProgramIcon) {
     crea_stagione("Italy A", "2024/2025");
-    Registry::instance().unload("frmcampionati");
-    QWidget* principale = Registry::instance().get("MDIForm1");
+    Registry::instance().unload(vm::ui::shell::finestre::frmcampionati::id);
+    QWidget* principale = Registry::instance().get(vm::ui::shell::finestre::MDIForm1::id);
     ASSERT_NE(principale, nullptr);
-    QWidget* w = vm::ui::shell::mostra_figlia("frmcampionati");
+    QWidget* w = vm::ui::shell::mostra_figlia(vm::ui::shell::finestre::frmcampionati::id);
     ASSERT_NE(w, nullptr);
     QMdiSubWindow* cornice = vm::ui::shell::cornice(w);
     ASSERT_NE(cornice, nullptr);
@@ -591,13 +594,13 @@ TEST_F(FrmCampionati, InTheWorkspaceItHasNoBorderNorControlsAndCarriesTheProgram
     EXPECT_FALSE(cornice->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(w->windowIcon().cacheKey(), vm::ui::icona_programma().cacheKey());
     EXPECT_FALSE(vm::ui::icona_programma().pixmap(16).isNull());
-    Registry::instance().unload("frmcampionati");
-    Registry::instance().unload("MDIForm1");
+    Registry::instance().unload(vm::ui::shell::finestre::frmcampionati::id);
+    Registry::instance().unload(vm::ui::shell::finestre::MDIForm1::id);
 }
 
 TEST_F(FrmCampionati, AfterCancelTheUnsavedFrameKeepsBlinkingUntilSavedOrDropped) {
     crea_stagione("Italy B", "2023/2024");
-    QWidget* principale = Registry::instance().get("MDIForm1");
+    QWidget* principale = Registry::instance().get(vm::ui::shell::finestre::MDIForm1::id);
     ASSERT_NE(principale, nullptr);
     frmcampionati* w = apri();
     scrivi(w->txtsquadre[1], "Alfa");
@@ -636,12 +639,12 @@ TEST_F(FrmCampionati, AfterCancelTheUnsavedFrameKeepsBlinkingUntilSavedOrDropped
     ASSERT_TRUE(w->Command2_Click());
     EXPECT_FALSE(w->Timer1->isActive());
     EXPECT_EQ(w->colore_salva(), FlexGrid::bgr(0xFF8080));
-    Registry::instance().unload("MDIForm1");
+    Registry::instance().unload(vm::ui::shell::finestre::MDIForm1::id);
 }
 
 TEST_F(FrmCampionati, CountsComeFromTheOpenSeasonNotFromTheListFilesOrTheListsText) {
     frmcampionati* w = crea_stagione("Italy A", "2024/2025", "8");
-    Registry::instance().unload("frmcampionati");
+    Registry::instance().unload(vm::ui::shell::finestre::frmcampionati::id);
     // A list file left behind by an older archive: other counts for the same season.
     QFile f(QString::fromStdString((archivi / vm::campionato::nome_list_day).string()));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -1,0 +1,44 @@
+#include "ui/common/controlli.h"
+
+#include "core/text/formats.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace vm::ui {
+
+using fmt::twips;
+
+QRect rettangolo_twips(int left, int top, int width, int height) {
+    return {twips(left), twips(top), twips(width), twips(height)};
+}
+
+void posa(QWidget* controllo, int left, int top, int width, int height) {
+    if (controllo) controllo->setGeometry(rettangolo_twips(left, top, width, height));
+}
+
+QPushButton* crea_pulsante(QWidget* padre, const char* nome, const QString& caption, int left, int top, int width, int height) {
+    auto* b = crea_controllo<QPushButton>(padre, nome, left, top, width, height);
+    b->setText(caption);
+    return b;
+}
+
+QLabel* crea_etichetta(QWidget* padre, const char* nome, const QString& caption, int left, int top, int width, int height) {
+    auto* l = crea_controllo<QLabel>(padre, nome, left, top, width, height);
+    l->setText(caption);
+    return l;
+}
+
+QFrame* crea_riquadro(QWidget* padre, const char* nome, int left, int top, int width, int height) {
+    return crea_controllo<QFrame>(padre, nome, left, top, width, height);
+}
+
+QLineEdit* crea_casella(QWidget* padre, const char* nome, const QString& testo, int left, int top, int width, int height) {
+    auto* e = crea_controllo<QLineEdit>(padre, nome, left, top, width, height);
+    e->setText(testo);
+    return e;
+}
+
+} // namespace vm::ui

@@ -1,0 +1,11 @@
+#include "ui/companion/finestre.h"
+
+namespace vm::ui::compagno {
+
+const Catalogo& catalogo() {
+    namespace f = finestre;
+    static const Catalogo c{{f::form_qorv1::id}, {descrivi(f::form_qorv1::Command1_Click)}, {}};
+    return c;
+}
+
+} // namespace vm::ui::compagno

@@ -1,0 +1,19 @@
+#pragma once
+// The companion's windows and the public procedures that its windows call (see
+// ui/shell/finestre.h for the main program's). None of the main program's windows is declared in
+// the companion, and none of these in the main program; a test checks both.
+#include "ui/common/finestra.h"
+
+namespace vm::ui::compagno::finestre {
+
+namespace form_qorv1 {
+inline constexpr IdFinestra id{"form_qorv1"};
+inline constexpr Procedura<> Command1_Click{id, "Command1_Click"};
+} // namespace form_qorv1
+
+} // namespace vm::ui::compagno::finestre
+
+namespace vm::ui::compagno {
+// The catalogue above as a list.
+const Catalogo& catalogo();
+} // namespace vm::ui::compagno

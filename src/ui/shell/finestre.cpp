@@ -1,0 +1,34 @@
+#include "ui/shell/finestre.h"
+
+#include "ui/shell/MDIForm1.h"
+
+namespace vm::ui::shell {
+
+const Catalogo& catalogo() {
+    namespace f = finestre;
+    static const Catalogo c = [] {
+        Catalogo c;
+        c.finestre = {f::MDIForm1::id, f::frmSplash::id, f::form_ProgressBar::id, f::frmCasaFuoricasa::id,
+                      f::frmRisultatiTempoReale::id, f::frmcampionati::id, f::frmapri::id, f::Form_scelta_camp::id,
+                      f::frmvelmora::id, f::Form_handicap::id, f::Form_f1e::id, f::Form_f1g::id, f::Form_f1::id,
+                      f::Form_coppa::id};
+        c.procedure = {
+            descrivi(f::MDIForm1::mnuapri_Click), descrivi(f::MDIForm1::mnucampionato_seleziona_Click),
+            descrivi(f::MDIForm1::mnucompetizioni_Click), descrivi(f::MDIForm1::mnuformula1_Click),
+            descrivi(f::MDIForm1::mnuaggiorna_Click), descrivi(f::MDIForm1::disabilita_menu),
+            descrivi(f::MDIForm1::abilita_menu), descrivi(f::MDIForm1::mnusccalcio_Click),
+            descrivi(f::MDIForm1::mnuscformula1_Click), descrivi(f::MDIForm1::crea_progress),
+            descrivi(f::MDIForm1::goto_velmora_HP),
+            descrivi(f::frmcampionati::iniz_cmpionati), descrivi(f::frmcampionati::modo_crea),
+            descrivi(f::frmapri::iniz_frmapri),
+            descrivi(f::Form_scelta_camp::campionati_tutti), descrivi(f::Form_scelta_camp::carica_combo_scelta_giornata),
+            descrivi(f::frmvelmora::iniz),
+            descrivi(f::Form_f1g::iniz_f1),
+        };
+        c.accessi = MDIForm1::accessi();
+        return c;
+    }();
+    return c;
+}
+
+} // namespace vm::ui::shell

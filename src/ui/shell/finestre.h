@@ -1,0 +1,85 @@
+#pragma once
+// The main program's windows and the public procedures that the menus and other windows call:
+// every window the program knows, those built in this version and those that a later version
+// builds (in_attesa: the menu items and buttons that open them stay disabled). A window's ids
+// live in the namespace named after it: finestre::frmcampionati::id,
+// finestre::frmcampionati::iniz_cmpionati.
+//
+// Windows of ui/shared that this program declares are listed here too. Adding an id here means
+// adding it to catalogo() (finestre.cpp); a test checks both against the declared windows.
+#include "ui/common/finestra.h"
+
+namespace vm::ui::shell::finestre {
+
+// Built in this version.
+namespace MDIForm1 {
+inline constexpr IdFinestra id{"MDIForm1"};
+// Operations that other windows run again to start over.
+inline constexpr Procedura<> mnuapri_Click{id, "mnuapri_Click"};
+inline constexpr Procedura<> mnucampionato_seleziona_Click{id, "mnucampionato_seleziona_Click"};
+inline constexpr Procedura<> mnucompetizioni_Click{id, "mnucompetizioni_Click"};
+inline constexpr Procedura<> mnuformula1_Click{id, "mnuformula1_Click"};
+inline constexpr Procedura<> mnuaggiorna_Click{id, "mnuaggiorna_Click"};
+inline constexpr Procedura<> disabilita_menu{id, "disabilita_menu"};
+inline constexpr Procedura<> abilita_menu{id, "abilita_menu"};
+inline constexpr Procedura<> mnusccalcio_Click{id, "mnusccalcio_Click"};
+inline constexpr Procedura<> mnuscformula1_Click{id, "mnuscformula1_Click"};
+inline constexpr Procedura<> crea_progress{id, "crea_progress"};
+inline constexpr Procedura<> goto_velmora_HP{id, "goto_velmora_HP"};
+} // namespace MDIForm1
+
+namespace frmSplash {
+inline constexpr IdFinestra id{"frmSplash"};
+}
+namespace form_ProgressBar {
+inline constexpr IdFinestra id{"form_ProgressBar"};
+}
+namespace frmCasaFuoricasa {
+inline constexpr IdFinestra id{"frmCasaFuoricasa"};
+}
+namespace frmRisultatiTempoReale {
+inline constexpr IdFinestra id{"frmRisultatiTempoReale"};
+}
+namespace frmcampionati {
+inline constexpr IdFinestra id{"frmcampionati"};
+inline constexpr Procedura<int> iniz_cmpionati{id, "iniz_cmpionati"};
+inline constexpr Procedura<> modo_crea{id, "modo_crea"};
+} // namespace frmcampionati
+
+// Built by a later version.
+namespace frmapri {  // saved systems
+inline constexpr IdFinestra id{"frmapri", in_attesa};
+inline constexpr Procedura<> iniz_frmapri{id, "iniz_frmapri"};
+} // namespace frmapri
+namespace Form_scelta_camp {  // analysis chooser
+inline constexpr IdFinestra id{"Form_scelta_camp", in_attesa};
+inline constexpr Procedura<> campionati_tutti{id, "campionati_tutti"};
+inline constexpr Procedura<> carica_combo_scelta_giornata{id, "carica_combo_scelta_giornata"};
+} // namespace Form_scelta_camp
+namespace frmvelmora {  // football betting window
+inline constexpr IdFinestra id{"frmvelmora", in_attesa};
+inline constexpr Procedura<> iniz{id, "iniz"};
+} // namespace frmvelmora
+namespace Form_handicap {  // handicap setting
+inline constexpr IdFinestra id{"Form_handicap", in_attesa};
+}
+namespace Form_f1e {  // grand-prix chooser
+inline constexpr IdFinestra id{"Form_f1e", in_attesa};
+}
+namespace Form_f1g {  // grand-prix betting window
+inline constexpr IdFinestra id{"Form_f1g", in_attesa};
+inline constexpr Procedura<> iniz_f1{id, "iniz_f1"};
+} // namespace Form_f1g
+namespace Form_f1 {  // grand-prix archive
+inline constexpr IdFinestra id{"Form_f1", in_attesa};
+}
+namespace Form_coppa {  // cup archive
+inline constexpr IdFinestra id{"Form_coppa", in_attesa};
+}
+
+} // namespace vm::ui::shell::finestre
+
+namespace vm::ui::shell {
+// The catalogue above as a list, with the menu items that open windows.
+const Catalogo& catalogo();
+} // namespace vm::ui::shell
