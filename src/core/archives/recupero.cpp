@@ -55,6 +55,15 @@ EsitoRecupero recupera_archivi(const fs::path& cartella) {
                 auto db = db::Database::open(file);
                 db.limitaTempo(std::chrono::seconds(5));
                 db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+                // A journal still there was never live (its save stopped before touching the
+                // archive). Removed while this connection holds the write lock, so that no other
+                // writer can be using it; the next save would have overwritten it.
+                const fs::path resto = cartella / journal.toStdString();
+                if (fs::exists(resto, ec)) {
+                    db.exec(QStringLiteral("BEGIN IMMEDIATE"));
+                    fs::remove(resto, ec);
+                    db.exec(QStringLiteral("COMMIT"));
+                }
             } catch (const std::exception&) {
                 // judged below, by reading it as the lists do
             }
