@@ -268,11 +268,16 @@ FileLista leggi_file_lista(const fs::path& file, int valori) {
         out.danno = nome + QStringLiteral(": ") + f.errorString();
         return out;
     }
+    const bool troppo = dati.size() > massimo_file_lista;
+    if (troppo) dati.truncate(massimo_file_lista);
+    out = leggi_righe_lista(dati, nome, valori);
+    if (troppo) out.danno = nome + QStringLiteral(": longer than %1 bytes").arg(massimo_file_lista);
+    return out;
+}
+
+FileLista leggi_righe_lista(QByteArray dati, const QString& nome, int valori) {
+    FileLista out;
     QString taglio;
-    if (dati.size() > massimo_file_lista) {
-        dati.truncate(massimo_file_lista);
-        taglio = QStringLiteral("longer than %1 bytes").arg(massimo_file_lista);
-    }
     // The reader knows how a file is cut (a Ctrl+Z with more after it, a last line without end).
     if (const seq::Reader tutto(dati); taglio.isEmpty() && tutto.truncated())
         taglio = tutto.truncation().section(QStringLiteral(": "), 1, -1);
@@ -281,9 +286,12 @@ FileLista leggi_file_lista(const fs::path& file, int valori) {
     qsizetype inizio = 0;
     int numero = 0;
     while (inizio < dati.size()) {
-        const qsizetype fine = dati.indexOf('\n', inizio);
+        qsizetype fine = dati.indexOf('\n', inizio);
         ++numero;
-        if (fine < 0) break;  // the cut line: the reader has named the cut
+        if (fine < 0) {
+            if (!taglio.isEmpty()) break;  // the cut line, already named
+            fine = dati.size();            // a last line ended by a lone CR is whole
+        }
         QByteArray riga = dati.mid(inizio, fine - inizio);
         inizio = fine + 1;
         if (riga.endsWith('\r')) riga.chop(1);

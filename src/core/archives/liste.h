@@ -52,8 +52,10 @@ struct FileLista {
     QString danno;  // empty while the file is whole
     bool integro() const { return danno.isEmpty(); }
 };
-inline constexpr qsizetype massimo_file_lista = 16 * 1024 * 1024;
+inline constexpr qsizetype massimo_file_lista = 4 * 1024 * 1024;  // ~60 bytes a line, 9998 archives
 FileLista leggi_file_lista(const std::filesystem::path& file, int valori);
+// The same over a list file's bytes (at most massimo_file_lista of them); `nome` names it.
+FileLista leggi_righe_lista(QByteArray dati, const QString& nome, int valori);
 
 // The order number of a list.dat line as the sort stores it (a byte): the number in the text
 // rounded, kept within 0..255; 0 when empty or not a finite number.
