@@ -279,7 +279,7 @@ FileLista leggi_righe_lista(QByteArray dati, const QString& nome, int valori) {
     FileLista out;
     QString taglio;
     // The reader knows how a file is cut (a Ctrl+Z with more after it, a last line without end).
-    if (const seq::Reader tutto(dati); taglio.isEmpty() && tutto.truncated())
+    if (const seq::Reader tutto(dati); tutto.truncated())
         taglio = tutto.truncation().section(QStringLiteral(": "), 1, -1);
     if (const qsizetype eof = dati.indexOf('\x1A'); eof >= 0) dati.truncate(eof);
 
