@@ -7,6 +7,7 @@ int main(int argc, char** argv) {
     // The program ends through the main window (menu Esci or closing it), not when the splash
     // window goes before the main window is shown.
     QApplication::setQuitOnLastWindowClosed(false);
-    vm::ui::shell::avvia_programma_principale(QCoreApplication::applicationDirPath());
+    // One velmar_eng per program folder: a second one has said so and ends.
+    if (!vm::ui::shell::avvia_programma_principale(QCoreApplication::applicationDirPath())) return 0;
     return app.exec();
 }

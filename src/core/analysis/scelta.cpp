@@ -15,9 +15,12 @@ namespace fs = std::filesystem;
 // Seasons before this one never reach a row's list.
 const QString prima_stagione_ammessa = QStringLiteral("1998/1999");
 
+// The lines before any damage; the damage is told in `errori`.
 QList<campionato::RigaElenco> leggi(const fs::path& file, QStringList& errori) {
     try {
-        return campionato::leggi_elenco(file);
+        campionato::ElencoLetto letto = campionato::leggi_elenco_letto(file);
+        if (!letto.integro()) errori << letto.danno;
+        return letto.righe;
     } catch (const std::exception& e) {
         errori << QString::fromStdString(e.what());
         return {};

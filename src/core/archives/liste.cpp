@@ -9,6 +9,7 @@
 #include <QFile>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <optional>
 
@@ -43,10 +44,13 @@ std::optional<Desc> leggi_desc(db::Database& db) {
     return Desc{come_testo(r[0]), come_testo(r[1]), come_testo(r[2])};
 }
 
-// Match days stored: the rows of `calendario`; 0 when the table cannot be read.
+// Match days stored: the rows of `calendario`; 0 when the table cannot be read. An archive too
+// slow to answer is not given 0: Interrotto goes on to leave it out.
 long long giornate(db::Database& db) {
     try {
         return db.scalar(QStringLiteral("SELECT COUNT(*) FROM \"calendario\"")).toLongLong();
+    } catch (const db::Interrotto&) {
+        throw;
     } catch (const db::Error&) {
         return 0;
     }
@@ -59,11 +63,13 @@ struct Archivio {
 };
 
 // Reads every archive matching the pattern, read-only; unreadable ones go to esito.saltati.
-QList<Archivio> leggi_archivi(const QString& modello, bool conta_giornate, EsitoListe& esito) {
+QList<Archivio> leggi_archivi(const QString& modello, bool conta_giornate, std::chrono::milliseconds limite,
+                              EsitoListe& esito) {
     QList<Archivio> letti;
     for (const QString& file : archivi(modello)) {
         try {
             auto db = db::Database::open(nel_archivio(file), /*readOnly=*/true);
+            db.limitaTempo(limite);
             auto desc = leggi_desc(db);
             if (!desc) {
                 esito.saltati << file;
@@ -144,33 +150,27 @@ constexpr std::array<Ordinamento, 3> ordinamenti{{
     {"list3.dat", 4, {{{1, true}, {0, false}}}, false},
 }};
 
-// The order number as the sort stores it (a byte): the number in the text, 0 when empty or
-// not a number.
-long long numero_ordine(const QVariant& v) {
-    if (v.typeId() == QMetaType::LongLong) return std::clamp(v.toLongLong(), 0LL, 255LL);
-    if (v.typeId() == QMetaType::Double) return std::clamp<long long>(qRound64(v.toDouble()), 0, 255);
-    bool ok = false;
-    const int n = come_testo(v).trimmed().toInt(&ok);
-    return ok ? std::clamp(n, 0, 255) : 0;
-}
-
 void ordina_file(const Ordinamento& o, EsitoListe& esito) {
     const QString nome = QString::fromLatin1(o.file);
-    QList<QVariantList> righe;
-    try {
-        auto r = seq::Reader::fromFile(nel_archivio(nome));
-        while (!r.atEnd()) {
-            QVariantList riga;
-            for (int i = 0; i < o.valori; ++i) {
-                const QVariant v = r.value();
-                if (o.quinto_numerico && i == 4) riga << QVariant(numero_ordine(v));
-                else riga << QVariant(come_testo(v));
-            }
-            righe << riga;
-        }
-    } catch (const std::exception&) {
-        esito.errori << nome;  // missing or damaged: left as it is
+    const auto file = nel_archivio(nome);
+    std::error_code ec;
+    if (!fs::exists(file, ec)) {
+        esito.errori << nome;  // nothing to sort: the rebuild could not write it
         return;
+    }
+    const FileLista letto = leggi_file_lista(file, o.valori);
+    if (!letto.integro()) {
+        esito.errori << nome;  // a cut list sorted and saved would lose its tail for good
+        return;
+    }
+    QList<QVariantList> righe;
+    for (const QStringList& valori : letto.righe) {
+        QVariantList riga;
+        for (int i = 0; i < o.valori; ++i) {
+            if (o.quinto_numerico && i == 4) riga << QVariant(numero_ordine(valori[i]));
+            else riga << QVariant(valori[i]);
+        }
+        righe << riga;
     }
     std::stable_sort(righe.begin(), righe.end(), [&](const QVariantList& a, const QVariantList& b) {
         for (const auto& k : o.chiavi) {
@@ -190,12 +190,40 @@ void ordina_file(const Ordinamento& o, EsitoListe& esito) {
     salva(w, nome, esito);
 }
 
+// A value of a list line as a text: a bare number as written (15 digits), a text as it is.
+QString valore_testo(const QVariant& v) {
+    if (!v.isValid()) return {};
+    if (v.typeId() == QMetaType::Double) return QString::number(v.toDouble(), 'g', 15);
+    return v.toString();
+}
+
+// One line's values; nullopt (with the reason) unless it holds exactly `valori` whole values.
+std::optional<QStringList> valori_riga(const QByteArray& riga, int valori, QString& perche) {
+    seq::Reader r(riga + "\r\n");
+    QStringList out;
+    try {
+        for (int i = 0; i < valori; ++i) out << valore_testo(r.value());
+    } catch (const seq::DamagedFile&) {
+        perche = QStringLiteral("%1 values where %2 are expected").arg(out.size()).arg(valori);
+        return std::nullopt;
+    }
+    if (r.truncated()) {
+        perche = QStringLiteral("a text has no closing quote");
+        return std::nullopt;
+    }
+    if (!r.atEnd()) {
+        perche = QStringLiteral("more than %1 values").arg(valori);
+        return std::nullopt;
+    }
+    return out;
+}
+
 } // namespace
 
-EsitoListe crea_liste() {
+EsitoListe crea_liste(std::chrono::milliseconds limite) {
     EsitoListe esito;
 
-    const auto campionati = leggi_archivi(QStringLiteral("ca*.mdb"), true, esito);
+    const auto campionati = leggi_archivi(QStringLiteral("ca*.mdb"), true, limite, esito);
     seq::Writer elenco, giorni;
     for (const auto& a : campionati) {
         scrivi_quattro(elenco, a);
@@ -205,8 +233,8 @@ EsitoListe crea_liste() {
     }
     salva(elenco, QStringLiteral("list.dat"), esito);
 
-    scrivi_elenco(leggi_archivi(QStringLiteral("cl*.mdb"), false, esito), QStringLiteral("list2.dat"), esito);
-    scrivi_elenco(leggi_archivi(QStringLiteral("f1*.mdb"), false, esito), QStringLiteral("list3.dat"), esito);
+    scrivi_elenco(leggi_archivi(QStringLiteral("cl*.mdb"), false, limite, esito), QStringLiteral("list2.dat"), esito);
+    scrivi_elenco(leggi_archivi(QStringLiteral("f1*.mdb"), false, limite, esito), QStringLiteral("list3.dat"), esito);
     scrivi_handicap_se_manca(esito);
     salva(giorni, QStringLiteral("list_day.dat"), esito);
     return esito;
@@ -216,6 +244,68 @@ EsitoListe ordina_liste() {
     EsitoListe esito;
     for (const auto& o : ordinamenti) ordina_file(o, esito);
     return esito;
+}
+
+long long numero_ordine(const QString& testo) {
+    bool ok = false;
+    const double n = testo.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(n)) return 0;
+    // Kept within the byte before rounding: a number such as 1E+62 has no 64-bit rounding.
+    return qRound64(std::clamp(n, 0.0, 255.0));
+}
+
+FileLista leggi_file_lista(const fs::path& file, int valori) {
+    FileLista out;
+    const QString nome = QString::fromStdString(file.filename().string());
+    QFile f(QString::fromStdString(file.string()));
+    if (!f.exists()) return out;
+    if (!f.open(QIODevice::ReadOnly)) {
+        out.danno = nome + QStringLiteral(": ") + f.errorString();
+        return out;
+    }
+    QByteArray dati = f.read(massimo_file_lista + 1);
+    if (f.error() != QFileDevice::NoError) {
+        out.danno = nome + QStringLiteral(": ") + f.errorString();
+        return out;
+    }
+    const bool troppo = dati.size() > massimo_file_lista;
+    if (troppo) dati.truncate(massimo_file_lista);
+    out = leggi_righe_lista(dati, nome, valori);
+    if (troppo) out.danno = nome + QStringLiteral(": longer than %1 bytes").arg(massimo_file_lista);
+    return out;
+}
+
+FileLista leggi_righe_lista(QByteArray dati, const QString& nome, int valori) {
+    FileLista out;
+    QString taglio;
+    // The reader knows how a file is cut (a Ctrl+Z with more after it, a last line without end).
+    if (const seq::Reader tutto(dati); tutto.truncated())
+        taglio = tutto.truncation().section(QStringLiteral(": "), 1, -1);
+    if (const qsizetype eof = dati.indexOf('\x1A'); eof >= 0) dati.truncate(eof);
+
+    qsizetype inizio = 0;
+    int numero = 0;
+    while (inizio < dati.size()) {
+        qsizetype fine = dati.indexOf('\n', inizio);
+        ++numero;
+        if (fine < 0) {
+            if (!taglio.isEmpty()) break;  // the cut line, already named
+            fine = dati.size();            // a last line ended by a lone CR is whole
+        }
+        QByteArray riga = dati.mid(inizio, fine - inizio);
+        inizio = fine + 1;
+        if (riga.endsWith('\r')) riga.chop(1);
+        if (riga.trimmed().isEmpty()) continue;
+        QString perche;
+        auto letti = valori_riga(riga, valori, perche);
+        if (!letti) {
+            out.danno = QStringLiteral("%1: line %2: %3").arg(nome).arg(numero).arg(perche);
+            return out;
+        }
+        out.righe << *letti;
+    }
+    if (!taglio.isEmpty()) out.danno = nome + QStringLiteral(": ") + taglio;
+    return out;
 }
 
 short OttieniIDCamp(const QString& codice) {

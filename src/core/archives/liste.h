@@ -11,25 +11,55 @@
 //                 sorted by serie descending, then file name.
 // Archives are only read, never written, locked, moved or deleted: a database that another
 // window holds open is safe. An archive that cannot be read is left out of the lists.
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <chrono>
+#include <filesystem>
 
 namespace vm::archivi {
 
 struct EsitoListe {
     QStringList errori;   // list files that could not be read or written (they keep their contents)
-    QStringList saltati;  // archive files left out because they could not be read
+    QStringList saltati;  // archive files left out: unreadable, or too slow to answer
     bool ok() const { return errori.isEmpty(); }
     explicit operator bool() const { return ok(); }
 };
 
+// The time one archive may take to answer the rebuild's queries; one that takes longer (an
+// archive made to never answer, such as a view over an endless query) is left out and named.
+inline constexpr std::chrono::milliseconds limite_archivio{3000};
+
 // Rebuilds the four list files from the archives and writes the default handicap setting
 // hnd.dat (1 and "-1") when it is missing. The fifth value of list.dat is written as a text
-// ("1".."45", or "" for a code outside the table) until ordina_liste rewrites it.
-EsitoListe crea_liste();
+// ("1".."45", or "" for a code outside the table) until ordina_liste rewrites it. Each list file
+// is written beside the old one and renamed over it once whole: a list that cannot be written
+// keeps its old contents. Every archive's queries are bounded by `limite`.
+EsitoListe crea_liste(std::chrono::milliseconds limite = limite_archivio);
 // Sorts list.dat, list2.dat and list3.dat in place (list.dat's fifth value becomes a bare
-// number, 0 for an unknown code). Lines equal on both keys keep their order.
+// number, 0 for an unknown code). Lines equal on both keys keep their order. A damaged or cut
+// file is never sorted nor written back: it is named in errori and keeps its contents.
 EsitoListe ordina_liste();
+
+// A list file read line by line: each whole line of `valori` values, as texts (a bare number as
+// written, a quoted text without its quotes). Reading stops at the first damage (a line with
+// another number of values or a broken value, a Ctrl+Z with more after it, a last line without
+// its end, a file beyond massimo_file_lista bytes): the lines before it are kept and `danno`
+// says what is wrong, with the file's name and the line. Blank lines hold no archive and are
+// passed over. A missing file has no lines and no damage.
+struct FileLista {
+    QList<QStringList> righe;
+    QString danno;  // empty while the file is whole
+    bool integro() const { return danno.isEmpty(); }
+};
+inline constexpr qsizetype massimo_file_lista = 4 * 1024 * 1024;  // ~60 bytes a line, 9998 archives
+FileLista leggi_file_lista(const std::filesystem::path& file, int valori);
+// The same over a list file's bytes (at most massimo_file_lista of them); `nome` names it.
+FileLista leggi_righe_lista(QByteArray dati, const QString& nome, int valori);
+
+// The order number of a list.dat line as the sort stores it (a byte): the number in the text
+// rounded, kept within 0..255; 0 when empty or not a finite number.
+long long numero_ordine(const QString& testo);
 
 // 0-based position 0..44 of a championship code in the chooser's numbering; 0 for any other text.
 short OttieniIDCamp(const QString& codice);

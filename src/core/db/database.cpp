@@ -3,12 +3,18 @@
 #include <QDate>
 #include <QDateTime>
 #include <QRegularExpression>
+#include <algorithm>
 #include <sqlite3.h>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace vm::db {
+
+struct Interruzione {
+    std::function<bool()> fermati;
+};
+
 namespace {
 
 QString fileLabel(sqlite3* db)
@@ -22,7 +28,16 @@ QString fileLabel(sqlite3* db)
     QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("database not open");
     if (!what.isEmpty())
         msg = what + ": " + msg;
-    throw Error((msg + " (" + fileLabel(db) + ")").toStdString());
+    msg += " (" + fileLabel(db) + ")";
+    if (db && sqlite3_errcode(db) == SQLITE_INTERRUPT)
+        throw Interrotto(msg.toStdString());
+    throw Error(msg.toStdString());
+}
+
+int chiediInterruzione(void* dati)
+{
+    const auto* i = static_cast<const Interruzione*>(dati);
+    return i->fermati && i->fermati() ? 1 : 0;
 }
 
 void check(sqlite3* db, int rc, const QString& what = {})
@@ -79,7 +94,8 @@ QString columnSql(const Field& f)
 
 Database::~Database() { close(); }
 
-Database::Database(Database&& o) noexcept : db_(o.db_), path_(std::move(o.path_))
+Database::Database(Database&& o) noexcept
+    : db_(o.db_), path_(std::move(o.path_)), interruzione_(std::move(o.interruzione_))
 {
     o.db_ = nullptr;
 }
@@ -90,6 +106,7 @@ Database& Database::operator=(Database&& o) noexcept
         close();
         db_ = o.db_;
         path_ = std::move(o.path_);
+        interruzione_ = std::move(o.interruzione_);
         o.db_ = nullptr;
     }
     return *this;
@@ -238,6 +255,27 @@ QStringList Database::fieldNames(const QString& table)
 
 qlonglong Database::lastInsertRowId() const { return db_ ? sqlite3_last_insert_rowid(db_) : 0; }
 int Database::changes() const { return db_ ? sqlite3_changes(db_) : 0; }
+
+void Database::interrompiSe(std::function<bool()> fermati, int ogni)
+{
+    if (!db_)
+        throw Error("database not open");
+    if (!fermati) {
+        sqlite3_progress_handler(db_, 0, nullptr, nullptr);
+        interruzione_.reset();
+        return;
+    }
+    if (!interruzione_)
+        interruzione_ = std::make_shared<Interruzione>();
+    interruzione_->fermati = std::move(fermati);
+    sqlite3_progress_handler(db_, std::max(1, ogni), chiediInterruzione, interruzione_.get());
+}
+
+void Database::limitaTempo(std::chrono::milliseconds durata)
+{
+    const auto scadenza = std::chrono::steady_clock::now() + durata;
+    interrompiSe([scadenza] { return std::chrono::steady_clock::now() >= scadenza; });
+}
 
 // Savepoints nest, so a row loop may run inside a caller's transaction.
 void Database::begin() { exec(QStringLiteral("SAVEPOINT vm_tx")); }

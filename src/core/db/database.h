@@ -6,7 +6,9 @@
 #include <QStringList>
 #include <QVariant>
 #include <QList>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -31,7 +33,15 @@ struct Field {
 
 using Row = QVariantList;
 
+// A statement stopped by the connection's interruption (a deadline that passed, or the test
+// of interrompiSe answering true). The statement's changes are undone as any failure's are.
+class Interrotto : public Error {
+public:
+    using Error::Error;
+};
+
 class Statement;
+struct Interruzione;
 
 class Database {
 public:
@@ -76,12 +86,21 @@ public:
     void commit();
     void rollback();
 
+    // Bounds the time of every statement run from now on: one still running when `durata` has
+    // passed (counted from this call) stops and throws Interrotto. For files that must not be
+    // trusted to answer (an archive could hold a view over an endless query).
+    void limitaTempo(std::chrono::milliseconds durata);
+    // Asks `fermati` every `ogni` steps of the engine while a statement runs; true stops the
+    // statement (Interrotto). An empty function removes the check (and any time bound).
+    void interrompiSe(std::function<bool()> fermati, int ogni = 1000);
+
     // "name" with inner quotes doubled.
     static QString quote(const QString& identifier);
 
 private:
     sqlite3* db_ = nullptr;
     std::filesystem::path path_;
+    std::shared_ptr<Interruzione> interruzione_;  // on the heap: the engine keeps its address
     friend class Statement;
 };
 

@@ -1,16 +1,73 @@
 #include "core/programma/impostazioni.h"
 #include "core/programma/stato.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QSettings>
 
 namespace vm::programma {
 
+namespace {
+
+// velmar.ini as last parsed: read again only when the program folder or the file changes.
+struct CacheImpostazioni {
+    QString percorso;
+    bool esiste = false;
+    QDateTime modificato;
+    qint64 dimensione = -1;
+    QHash<QString, QVariant> valori;
+    int letture = 0;
+};
+
+CacheImpostazioni& cache() {
+    static CacheImpostazioni c;
+    return c;
+}
+
+QMutex& guardia() {
+    static QMutex m;
+    return m;
+}
+
+// The parsed settings of the current folder's file, parsing it when it is new or has changed.
+const QHash<QString, QVariant>& valori_attuali() {
+    auto& c = cache();
+    const QString percorso = stato().cartella_programma + QStringLiteral("velmar.ini");
+    const QFileInfo info(percorso);
+    const bool esiste = info.exists();
+    const QDateTime modificato = esiste ? info.lastModified() : QDateTime();
+    const qint64 dimensione = esiste ? info.size() : -1;
+    if (c.letture > 0 && c.percorso == percorso && c.esiste == esiste && c.modificato == modificato &&
+        c.dimensione == dimensione)
+        return c.valori;
+    c.valori.clear();
+    QSettings ini(percorso, QSettings::IniFormat);
+    for (const QString& chiave : ini.allKeys()) c.valori.insert(chiave, ini.value(chiave));
+    c.percorso = percorso;
+    c.esiste = esiste;
+    c.modificato = modificato;
+    c.dimensione = dimensione;
+    ++c.letture;
+    return c.valori;
+}
+
+} // namespace
+
 QString impostazione(const QString& chiave, const QString& predefinito) {
-    QSettings ini(stato().cartella_programma + QStringLiteral("velmar.ini"), QSettings::IniFormat);
-    const QVariant v = ini.value(chiave);
-    if (!v.isValid()) return predefinito;
+    QMutexLocker blocco(&guardia());
+    const auto& valori = valori_attuali();
+    const auto it = valori.constFind(chiave);
+    if (it == valori.constEnd() || !it->isValid()) return predefinito;
     // An unquoted value with commas reads back as a list: give it back as written.
-    if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(QStringLiteral(", "));
-    return v.toString();
+    if (it->typeId() == QMetaType::QStringList) return it->toStringList().join(QStringLiteral(", "));
+    return it->toString();
+}
+
+int letture_impostazioni() {
+    QMutexLocker blocco(&guardia());
+    return cache().letture;
 }
 
 QUrl indirizzo(const QString& sito, const QString& pagina) {

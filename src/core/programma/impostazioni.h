@@ -6,7 +6,11 @@
 namespace vm::programma {
 
 // The setting "gruppo/chiave" (e.g. "indirizzi/principale"); `predefinito` when it is missing.
+// The file is parsed once and again only when it changes (its time or size) or the program folder
+// does; safe from any thread.
 QString impostazione(const QString& chiave, const QString& predefinito = {});
+// How many times the file has been parsed in this run (for checks of the cache).
+int letture_impostazioni();
 
 // A page of a site kept in the settings: the address of `sito` ("indirizzi/...") followed by
 // `pagina` ("/download/manual.pdf"; empty for the site's root). Invalid when the setting is

@@ -1,10 +1,13 @@
 #include "core/shell/avvio.h"
 #include "core/db/database.h"
 #include "core/archives/liste.h"
+#include "core/archives/recupero.h"
 #include "core/programma/stato.h"
 #include "core/text/formats.h"
 #include "core/text/seqtext.h"
+#include <QDir>
 #include <QFile>
+#include <QLockFile>
 
 namespace fs = std::filesystem;
 
@@ -26,12 +29,37 @@ QString primoValore(const QString& linea) {
 
 } // namespace
 
-void avvio_archivi() {
+QStringList EsitoAvvio::da_segnalare() const {
+    QStringList nomi = non_recuperati;
+    for (const QString& n : saltati)
+        if (!nomi.contains(n)) nomi << n;
+    return nomi;
+}
+
+EsitoAvvio avvio_archivi(std::chrono::milliseconds limite) {
     programma::imposta_cartelle(programma::stato().cartella_programma);
+    const fs::path archivi = cartella(programma::stato().percorso_archivi);
+    EsitoAvvio esito;
+    esito.non_recuperati = archivi::recupera_archivi(archivi).non_recuperati;
+    // The work database of the last session; at start nothing else can be using it.
     std::error_code ec;
-    fs::remove(cartella(programma::stato().percorso_archivi) / "list.dat", ec);
-    archivi::crea_liste();
-    archivi::ordina_liste();
+    fs::remove(archivi / "tmp.mdb", ec);
+    fs::remove(archivi / "tmp.mdb-journal", ec);
+    archivi::EsitoListe liste = archivi::crea_liste(limite);
+    esito.saltati = liste.saltati;
+    esito.errori = liste.errori;
+    for (const QString& f : archivi::ordina_liste().errori)
+        if (!esito.errori.contains(f)) esito.errori << f;
+    return esito;
+}
+
+std::unique_ptr<QLockFile> blocca_cartella_programma(const QString& cartellaProgramma) {
+    auto blocco = std::make_unique<QLockFile>(QDir(cartellaProgramma).filePath(QLatin1String(nome_blocco_programma)));
+    // Never stale by age: a program may run for days. A lock whose program has ended is still
+    // recognised and taken over.
+    blocco->setStaleLockTime(0);
+    if (!blocco->tryLock(0)) return nullptr;
+    return blocco;
 }
 
 void prepara_cartella_sistemi() {

@@ -2,15 +2,41 @@
 // Start-up steps of the main program that touch files: the systems folder, the archive list
 // files, the one-time repair of an old archive, the date of the last archive update and the
 // marker that switches the automatic update check off.
+#include "core/archives/liste.h"
+
 #include <QString>
+#include <QStringList>
+#include <chrono>
 #include <filesystem>
+#include <memory>
 #include <optional>
+
+class QLockFile;
 
 namespace vm::shell {
 
-// avvio's engine part: sets percorso_sistemi and percorso_archivi from the program folder,
-// deletes list.dat and rebuilds the archive list files.
-void avvio_archivi();
+struct EsitoAvvio {
+    QStringList non_recuperati;  // archives cut in the middle of a save that could not be put back
+    QStringList saltati;         // archives left out of the lists: unreadable, or too slow to answer
+    QStringList errori;          // list files that could not be written or sorted (kept as they were)
+    // The archives the user must be told about, each once, in folder order.
+    QStringList da_segnalare() const;
+};
+
+// avvio's engine part, in this order: sets percorso_sistemi and percorso_archivi from the program
+// folder; puts back archives cut in the middle of a save and removes the scratch files of cut
+// compactions (vm::archivi::recupera_archivi); deletes the left-over work database tmp.mdb; rebuilds
+// and sorts the archive list files, each archive's queries bounded by `limite`. The old list files
+// stay until new ones are whole. Safe to run off the interface thread (it touches no window). Only
+// the start runs it: the rebuild other windows ask for is crea_liste and ordina_liste alone.
+EsitoAvvio avvio_archivi(std::chrono::milliseconds limite = archivi::limite_archivio);
+
+// The lock that makes velmar_eng the only writer of a program folder's archives while it runs:
+// the file velmar_eng.lock in the program folder. Returns the lock held, or null when another
+// running velmar_eng holds it (a lock left by a program that is no longer running is taken
+// over). The companion only reads the archives and takes no lock.
+inline constexpr const char* nome_blocco_programma = "velmar_eng.lock";
+std::unique_ptr<QLockFile> blocca_cartella_programma(const QString& cartellaProgramma);
 
 // Creates the folder `sistemi` when missing and deletes the unnamed saved system `nus.dat`.
 void prepara_cartella_sistemi();

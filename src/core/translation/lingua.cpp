@@ -2,6 +2,8 @@
 #include "core/programma/stato.h"
 #include "core/text/seqtext.h"
 
+#include <QFile>
+
 namespace vm::lingua {
 
 bool lingua_valida(const QString& lingua) { return lingua == kItaliano || lingua == kInglese; }
@@ -9,8 +11,15 @@ bool lingua_valida(const QString& lingua) { return lingua == kItaliano || lingua
 std::optional<QString> leggi_file_lingua(const std::filesystem::path& file) {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return std::nullopt;
+    // Only the first value counts: a few bytes are read, whatever the size of the file.
+    QFile f(QString::fromStdString(file.string()));
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    QByteArray inizio = f.read(massimo_file_lingua);
+    if (f.error() != QFileDevice::NoError) return std::nullopt;
+    // The first line is enough; one longer than the read holds no language name anyway.
+    if (const qsizetype fine = inizio.indexOf('\n'); fine >= 0) inizio.truncate(fine + 1);
     try {
-        auto r = seq::Reader::fromFile(file);
+        seq::Reader r(inizio);
         return r.text();
     } catch (const std::exception&) {
         return std::nullopt;

@@ -13,7 +13,9 @@ inline const QString kInglese = QStringLiteral("inglese");
 // Whether a text names one of the two languages of the translation table.
 bool lingua_valida(const QString& lingua);
 
-// The language written in a language file; nullopt when the file is missing or cannot be read.
+// The language written in a language file (its first value; at most massimo_file_lingua bytes are
+// read, whatever the file's size); nullopt when the file is missing or cannot be read.
+inline constexpr qint64 massimo_file_lingua = 4096;
 std::optional<QString> leggi_file_lingua(const std::filesystem::path& file);
 // Writes the language as one quoted word; false (and the old file kept) on failure.
 bool scrivi_file_lingua(const std::filesystem::path& file, const QString& lingua);

@@ -1,27 +1,85 @@
 #include "ui/shell/avvio.h"
 #include "core/shell/avvio.h"
 #include "core/translation/lingua.h"
+#include "core/translation/traduci.h"
 #include "core/programma/stato.h"
-#include "ui/shell/MDIForm1.h"
+#include "ui/common/avvio_programma.h"
+#include "ui/common/lavoro_in_background.h"
+#include "ui/common/procedure.h"
+#include "ui/common/messaggi.h"
 #include "ui/shell/finestre.h"
 #include "ui/common/registry.h"
+#include "ui/shell/MDIForm1.h"
+#include "ui/shell/form_ProgressBar.h"
+#include "ui/shell/frmSplash.h"
+#include <QDir>
 #include <QGuiApplication>
+#include <QLockFile>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+#include <memory>
 
 namespace vm::ui::shell {
 
-void avvia_programma_principale(const QString& cartellaProgramma) {
-    vm::programma::imposta_cartelle(cartellaProgramma);
-    vm::lingua::carica_lingua();
+namespace {
+
+struct BloccoCartella {
+    QString cartella;
+    std::unique_ptr<QLockFile> file;
+};
+
+BloccoCartella& blocco() {
+    static BloccoCartella b;
+    return b;
+}
+
+} // namespace
+
+bool blocca_cartella(const QString& cartellaProgramma) {
+    auto& b = blocco();
+    const QString cartella = QDir(cartellaProgramma).absolutePath();
+    if (b.file && b.cartella == cartella) return true;
+    b.file.reset();  // a run moved to another folder holds that one's lock only
+    b.file = vm::shell::blocca_cartella_programma(cartella);
+    b.cartella = b.file ? cartella : QString();
+    if (b.file) return true;
+    msgbox(QStringLiteral("Il programma è già aperto in questa cartella."), QMessageBox::Warning);
+    return false;
+}
+
+bool avvia_programma_principale(const QString& cartellaProgramma) {
+    prepara_interfaccia(cartellaProgramma);
+    if (!blocca_cartella(cartellaProgramma)) return false;
     QWidget* splash = Registry::instance().get(finestre::frmSplash::id);
-    if (!splash) return;
-    if (QScreen* s = QGuiApplication::primaryScreen()) splash->move(s->availableGeometry().center() - splash->rect().center());
+    if (!splash) return true;
+    centra_form(splash);
     splash->show();
+    return true;
 }
 
 void avvio() {
-    vm::shell::avvio_archivi();
+    static bool in_corso = false;
+    if (in_corso) return;
+    in_corso = true;
+    auto* splash = Registry::instance().find<frmSplash>(finestre::frmSplash::id);
+    // The splash's automatic entry must not start the work again while it runs.
+    if (splash) splash->Timer2->stop();
+    // The busy window on its own: the main window that would hold it is still hidden.
+    auto* attesa = qobject_cast<form_ProgressBar*>(Registry::instance().get(finestre::form_ProgressBar::id));
+    if (attesa) attesa->show();
+    vm::shell::EsitoAvvio esito;
+    try {
+        esito = lavoro_in_background([] { return vm::shell::avvio_archivi(); }, splash);
+    } catch (const std::exception&) {
+        // The engine step reports through its result; anything else leaves the old lists in place.
+    }
+    form_ProgressBar::scarica();
+    in_corso = false;
+    if (const QStringList nomi = esito.da_segnalare(); !nomi.isEmpty())
+        msgbox(vm::lingua::traduci(QStringLiteral("Questi archivi non possono essere letti e non compaiono negli elenchi:")) +
+                   QStringLiteral("\n\n") + nomi.join(u'\n'),
+               QMessageBox::Warning);
     if (auto* m = Registry::instance().get<MDIForm1>(finestre::MDIForm1::id)) {
         m->show();
         m->raise();

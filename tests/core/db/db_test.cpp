@@ -176,3 +176,36 @@ TEST_F(DbTest, CreatedFileIsADatabaseAtOnceAndErrorsNameTheFile)
     EXPECT_NE(msg.find("tmp.mdb"), std::string::npos) << msg;
     EXPECT_THROW(db.createTable("t", {{"a"}}), Error);  // read-only
 }
+
+// A query that would never end stops at the connection's bound, on the statement's own
+// connection only, with the database unchanged and usable afterwards; moving the connection keeps
+// its bound.
+TEST_F(DbTest, AnEndlessQueryStopsAtItsBound)
+{
+    const fs::path f = file("ca0001.mdb");
+    {
+        Database db = Database::create(f);
+        db.exec("CREATE TABLE t (x)");
+        db.exec("INSERT INTO t VALUES (1)");
+        db.exec("CREATE VIEW calendario AS WITH RECURSIVE r(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM r) "
+                "SELECT x FROM r");
+    }
+    const char* infinite = "SELECT count(*) FROM calendario";
+    {
+        Database db = Database::open(f, true);
+        db.limitaTempo(std::chrono::milliseconds(50));
+        Database spostato = std::move(db);
+        EXPECT_THROW(spostato.scalar(infinite), Interrotto);
+    }
+    {
+        // Stopped by a test of the caller's after a count of engine steps.
+        Database db = Database::open(f);
+        int chiamate = 0;
+        db.interrompiSe([&] { return ++chiamate >= 3; }, 100);
+        EXPECT_THROW(db.exec("INSERT INTO t SELECT x FROM calendario"), Interrotto);
+        EXPECT_EQ(chiamate, 3);
+        db.interrompiSe({});  // no bound any more: ordinary queries run
+        EXPECT_EQ(db.scalar("SELECT count(*) FROM t").toInt(), 1);  // the stopped insert left nothing
+        EXPECT_EQ(db.scalar("SELECT x FROM calendario LIMIT 1 OFFSET 5000").toInt(), 5001);
+    }
+}

@@ -1,5 +1,8 @@
 #include "core/db/database.h"
 #include "core/shell/avvio.h"
+#include "core/translation/lingua.h"
+#include <QLockFile>
+#include <QMap>
 #include "core/programma/impostazioni.h"
 #include "core/programma/stato.h"
 #include <QDir>
@@ -35,7 +38,7 @@ TEST_F(Avvio, SystemsFolderIsMadeAndTheUnnamedSystemDropped) {
     EXPECT_TRUE(QFile::exists(dir.filePath("sistemi/primonus.dat")));
 }
 
-TEST_F(Avvio, ListOfArchivesIsDeletedBeforeTheRebuild) {
+TEST_F(Avvio, AStaleListOfArchivesIsReplacedByTheRebuild) {
     scrivi("archivi/list.dat", "\"ca0001.mdb\"\r\n");
     vm::shell::avvio_archivi();
     QFile lista(dir.filePath("archivi/list.dat"));  // rebuilt from the archives there are: none
@@ -99,3 +102,110 @@ TEST_F(Avvio, AddressesFromTheSettings) {
 }
 
 } // namespace
+
+namespace {
+
+QByteArray contenuto(const QString& percorso) {
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// Every file of a folder with its bytes.
+QMap<QString, QByteArray> istantanea(const QString& cartella, const QStringList& filtri) {
+    QMap<QString, QByteArray> m;
+    for (const QString& n : QDir(cartella).entryList(filtri, QDir::Files)) m.insert(n, contenuto(cartella + '/' + n));
+    return m;
+}
+
+} // namespace
+
+// An archive whose description holds a Ctrl+Z and one that never answers (calendario a view over an
+// endless query) do not cost the other seasons: the start lists them all, leaves the slow one out
+// and names it, and changes no archive.
+TEST_F(Avvio, ArchivesBuiltToBreakTheListsCostNoOtherSeason) {
+    const auto stagione = [&](const char* nome, const QString& serie, const char* anni) {
+        auto db = vm::db::Database::create(archivi() / nome);
+        db.createTable("desc", {{"serie"}, {"stagione"}, {"squadre"}});
+        db.exec("INSERT INTO \"desc\" VALUES (?, ?, '20')", {serie, QString::fromLatin1(anni)});
+        db.createTable("calendario", {{"c1"}});
+        db.exec("INSERT INTO \"calendario\" VALUES ('1')");
+        return db;
+    };
+    stagione("ca0001.mdb", "A", "2024/2025");
+    stagione("ca0002.mdb", QStringLiteral("B\x1A" "C"), "2024/2025");
+    {
+        auto lenta = stagione("ca0003.mdb", "GE1", "2024/2025");
+        lenta.exec("DROP TABLE \"calendario\"");
+        lenta.exec("CREATE VIEW \"calendario\" AS WITH RECURSIVE r(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM r) "
+                   "SELECT x FROM r");
+    }
+    stagione("ca0004.mdb", "FR1", "2023/2024");
+    const auto prima = istantanea(dir.filePath("archivi"), {"*.mdb"});
+
+    const auto esito = vm::shell::avvio_archivi(std::chrono::milliseconds(200));
+    EXPECT_EQ(esito.da_segnalare(), QStringList{"ca0003.mdb"});
+    EXPECT_EQ(istantanea(dir.filePath("archivi"), {"*.mdb"}), prima);
+    // "B C" is no code of the table: it comes first within its season.
+    EXPECT_EQ(contenuto(dir.filePath("archivi/list.dat")), "\"ca0002.mdb\",\"B C\",\"2024/2025\",\"20\",0\r\n"
+                                                          "\"ca0001.mdb\",\"A\",\"2024/2025\",\"20\",1\r\n"
+                                                          "\"ca0004.mdb\",\"FR1\",\"2023/2024\",\"20\",8\r\n");
+    EXPECT_EQ(contenuto(dir.filePath("archivi/list_day.dat")), "\"ca0001.mdb\",\"A\",\"2024/2025\",\"20\",\"1\"\r\n"
+                                                              "\"ca0002.mdb\",\"B C\",\"2024/2025\",\"20\",\"1\"\r\n"
+                                                              "\"ca0004.mdb\",\"FR1\",\"2023/2024\",\"20\",\"1\"\r\n");
+}
+
+// The left-over work database goes at start only; the rebuild other windows ask for during a
+// session leaves it to whoever may be using it.
+TEST_F(Avvio, TheWorkDatabaseGoesAtStartOnly) {
+    scrivi("archivi/tmp.mdb", "work");
+    vm::archivi::crea_liste();
+    vm::archivi::ordina_liste();
+    EXPECT_TRUE(QFile::exists(dir.filePath("archivi/tmp.mdb")));
+    vm::shell::avvio_archivi();
+    EXPECT_FALSE(QFile::exists(dir.filePath("archivi/tmp.mdb")));
+}
+
+// One velmar_eng per program folder: a second lock on the folder is refused while the first is
+// held, and taken once it is released; another folder is free.
+TEST_F(Avvio, OneWriterPerProgramFolder) {
+    auto primo = vm::shell::blocca_cartella_programma(dir.path());
+    ASSERT_NE(primo, nullptr);
+    EXPECT_TRUE(QFile::exists(dir.filePath(vm::shell::nome_blocco_programma)));
+    EXPECT_EQ(vm::shell::blocca_cartella_programma(dir.path()), nullptr);
+    QTemporaryDir altra;
+    EXPECT_NE(vm::shell::blocca_cartella_programma(altra.path()), nullptr);
+    primo.reset();
+    EXPECT_NE(vm::shell::blocca_cartella_programma(dir.path()), nullptr);
+}
+
+// Only the first value of the language file is read, however long the file.
+TEST_F(Avvio, TheLanguageFileIsReadOnlyAsFarAsItsFirstValue) {
+    const struct { QByteArray contenuto; std::optional<QString> atteso; } casi[] = {
+        {"\"inglese\"\r\n" + QByteArray(8 << 20, 'x'), QStringLiteral("inglese")},
+        {"\"italiano\"," + QByteArray(8 << 20, ','), QStringLiteral("italiano")},
+        {"\"" + QByteArray(8 << 20, 'i'), QString(QByteArray(vm::lingua::massimo_file_lingua - 1, 'i'))},
+        {"\"inglese\"", QStringLiteral("inglese")},
+    };
+    for (const auto& c : casi) {
+        scrivi("lang", c.contenuto);
+        EXPECT_EQ(vm::lingua::leggi_file_lingua(vm::lingua::file_lingua()), c.atteso);
+    }
+}
+
+// velmar.ini is parsed once, and again only when it changes or the program folder does.
+TEST_F(Avvio, SettingsAreParsedOncePerChange) {
+    scrivi("velmar.ini", "[indirizzi]\nprincipale=http://a.example\n");
+    EXPECT_EQ(vm::programma::impostazione("indirizzi/principale"), "http://a.example");
+    const int letture = vm::programma::letture_impostazioni();
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(vm::programma::impostazione("indirizzi/principale"), "http://a.example");
+    EXPECT_EQ(vm::programma::impostazione("indirizzi/manca", "x"), "x");
+    EXPECT_EQ(vm::programma::letture_impostazioni(), letture);
+
+    scrivi("velmar.ini", "[indirizzi]\nprincipale=http://bb.example\n");
+    EXPECT_EQ(vm::programma::impostazione("indirizzi/principale"), "http://bb.example");
+
+    QTemporaryDir altra;
+    vm::programma::imposta_cartelle(altra.path());
+    EXPECT_EQ(vm::programma::impostazione("indirizzi/principale", "nessuna"), "nessuna");
+    EXPECT_EQ(vm::programma::letture_impostazioni(), letture + 2);
+}

@@ -1,16 +1,22 @@
 #pragma once
-// Compacting a season archive: the compacted copy is made beside the archive (dbtmp.mdb in the
-// archives folder) and then renamed over it, so that a whole copy is on disk at every moment.
+// Compacting a season archive: the compacted copy is made beside the archive, in a scratch file of
+// its own (dbtmp<unique>.mdb in the archives folder, so that two compactions never share one), and
+// then renamed over it, so that a whole copy is on disk at every moment. A scratch file left by a
+// compaction that was cut short is removed at the next start (vm::archivi::recupera_archivi).
 #include <QString>
 #include <filesystem>
 
 namespace vm::campionato {
 
+// The prefix of every scratch file of a compaction; "dbtmp.mdb" itself is the single scratch
+// file of earlier versions.
+inline constexpr const char* prefisso_db_compattazione = "dbtmp";
 inline constexpr const char* nome_db_compattazione = "dbtmp.mdb";
 
-// Compacts the archive `nome` of `cartella`; the archive must not be open. A scratch copy left
-// by an earlier run is removed first. Throws ErroreArchivio when the copy cannot be made or put
-// in place; the archive is then left as it was and the scratch copy removed.
+// Compacts the archive `nome` of `cartella`; the archive must not be open. A dbtmp.mdb left by an
+// earlier version is removed first. Throws ErroreArchivio when the copy cannot be made or put in
+// place; the archive is then left as it was and the scratch copy removed. Once renamed into place
+// the folder is synced, so that a power cut leaves the old archive or the compacted one.
 void compatta_archivio(const std::filesystem::path& cartella, const QString& nome);
 
 } // namespace vm::campionato

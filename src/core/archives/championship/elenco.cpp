@@ -1,34 +1,18 @@
 #include "core/archives/championship/elenco.h"
 
-#include "core/text/seqtext.h"
+#include "core/archives/liste.h"
 
 namespace vm::campionato {
 
-namespace {
-QString testo(const QVariant& v) {
-    if (!v.isValid()) return {};
-    if (v.typeId() == QMetaType::Double) return QString::number(v.toDouble(), 'g', 15);
-    return v.toString();
+ElencoLetto leggi_elenco_letto(const std::filesystem::path& file) {
+    ElencoLetto out;
+    const auto letto = archivi::leggi_file_lista(file, 5);
+    out.danno = letto.danno;
+    for (const QStringList& v : letto.righe) out.righe.append({v[0], v[1], v[2], v[3], v[4]});
+    return out;
 }
-} // namespace
 
-QList<RigaElenco> leggi_elenco(const std::filesystem::path& file) {
-    QList<RigaElenco> righe;
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return righe;
-    auto in = seq::Reader::fromFile(file);
-    while (!in.atEnd()) {
-        RigaElenco r;
-        r.file = testo(in.value());
-        if (in.atEnd() && r.file.isEmpty()) break;  // a trailing blank line
-        r.serie = testo(in.value());
-        r.stagione = testo(in.value());
-        r.squadre = testo(in.value());
-        r.quinto = testo(in.value());
-        righe.append(r);
-    }
-    return righe;
-}
+QList<RigaElenco> leggi_elenco(const std::filesystem::path& file) { return leggi_elenco_letto(file).righe; }
 
 std::optional<RigaElenco> cerca_riga(const std::filesystem::path& file, const QString& serie,
                                      const QString& stagione) {

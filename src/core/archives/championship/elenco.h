@@ -16,8 +16,16 @@ struct RigaElenco {
     int numero_giornate() const { return quinto.trimmed().toInt(); }
 };
 
-// Every line of the file, in order; an empty list when the file does not exist. Throws
-// vm::seq::DamagedFile when the file cannot be read as five values a line.
+// The lines of the file, in order, read as vm::archivi::leggi_file_lista reads them: a damaged or
+// cut file gives the whole lines before the damage, and `danno` says what is wrong (empty while
+// the file is whole). A missing file has no lines.
+struct ElencoLetto {
+    QList<RigaElenco> righe;
+    QString danno;
+    bool integro() const { return danno.isEmpty(); }
+};
+ElencoLetto leggi_elenco_letto(const std::filesystem::path& file);
+// The lines alone (those before any damage); never throws for a damaged file.
 QList<RigaElenco> leggi_elenco(const std::filesystem::path& file);
 
 // The first line of list_day.dat (or list.dat) for that series code and season, compared

@@ -1,0 +1,11 @@
+#pragma once
+// What both programs do first: folders, interface language (with Qt's own texts) and the icon.
+#include <QString>
+
+namespace vm::ui {
+
+// Sets the folder paths from the program folder, reads (or creates) the language file, loads Qt's
+// own translations for that language and gives every window the program's icon.
+void prepara_interfaccia(const QString& cartella_programma);
+
+} // namespace vm::ui

@@ -1,0 +1,35 @@
+#pragma once
+// Long engine work run off the interface thread while a window waits for it as it always has:
+// frozen (blocca_finestra), taking no input, with the busy window or any other progress display
+// still moving, since painting and timers go on. The work must touch no window.
+#include "ui/common/procedure.h"
+
+#include <QEventLoop>
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <type_traits>
+#include <utility>
+
+namespace vm::ui {
+
+// Runs `lavoro` on a worker thread and returns its result once it is done (an exception it throws
+// is thrown here). Meanwhile `da_bloccare` (when given) is frozen and the events of the interface
+// run but user input: a click or a key pressed meanwhile waits, as it did while the interface
+// thread did the work itself, and reaches its window afterwards. Timers still fire: a window
+// whose timer could start the same work again stops it first.
+template <class F>
+auto lavoro_in_background(F&& lavoro, QWidget* da_bloccare = nullptr) -> std::invoke_result_t<F> {
+    using Risultato = std::invoke_result_t<F>;
+    FinestraBloccata blocco(da_bloccare);
+    QFuture<Risultato> futuro = QtConcurrent::run(std::forward<F>(lavoro));
+    QFutureWatcher<Risultato> osservatore;
+    QEventLoop attesa;
+    QObject::connect(&osservatore, &QFutureWatcherBase::finished, &attesa, &QEventLoop::quit);
+    osservatore.setFuture(futuro);
+    if (!futuro.isFinished()) attesa.exec(QEventLoop::ExcludeUserInputEvents);
+    futuro.waitForFinished();  // rethrows what the work threw
+    if constexpr (!std::is_void_v<Risultato>) return futuro.result();
+}
+
+} // namespace vm::ui

@@ -1,0 +1,99 @@
+// The start of the main program: one velmar_eng per program folder, the list rebuild off the
+// interface thread behind the busy window, one message naming the archives left out.
+#include "support/ui/programma.h"
+#include "core/db/database.h"
+#include "core/shell/avvio.h"
+#include "ui/shell/finestre.h"
+#include "ui/common/procedure.h"
+#include "ui/common/registry.h"
+#include "ui/shell/MDIForm1.h"
+#include "ui/shell/avvio.h"
+#include "ui/shell/frmSplash.h"
+#include "ui/shell/principale.h"
+#include <QLockFile>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QThread>
+
+using vm::ui::Registry;
+using vm::ui::shell::frmSplash;
+
+namespace {
+
+class AvvioProgramma : public ProgrammaDiProva {
+protected:
+    void archivio(const QString& nome, const QByteArray& contenuto) {
+        QFile f(file("archivi/" + nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contenuto);
+    }
+};
+
+} // namespace
+
+// A second velmar_eng on a folder that one already holds says so, in the interface language, and
+// ends: no splash, no rebuild.
+TEST_F(AvvioProgramma, ASecondStartOnTheSameFolderSaysSoAndEnds) {
+    const struct { QByteArray lingua; QString testo; } casi[] = {
+        {"\"italiano\"\r\n", "Il programma è già aperto in questa cartella."},
+        {"\"inglese\"\r\n", "The program is already open in this folder."},
+    };
+    auto primo = vm::shell::blocca_cartella_programma(dir.path());  // the program already running
+    ASSERT_NE(primo, nullptr);
+    for (const auto& c : casi) {
+        risposte.ricevuti.clear();
+        QFile lang(file("lang"));
+        ASSERT_TRUE(lang.open(QIODevice::WriteOnly));
+        lang.write(c.lingua);
+        lang.close();
+        EXPECT_FALSE(vm::ui::shell::avvia_programma_principale(dir.path()));
+        ASSERT_EQ(risposte.ricevuti.size(), 1);
+        EXPECT_EQ(risposte.ricevuti[0].testo, c.testo);
+        EXPECT_FALSE(vm::ui::form_caricata(vm::ui::shell::finestre::frmSplash::id));
+        EXPECT_FALSE(QFile::exists(file("archivi/list.dat")));
+    }
+    primo.reset();  // the first one ended: the next start goes ahead
+    risposte.ricevuti.clear();
+    EXPECT_TRUE(vm::ui::shell::avvia_programma_principale(dir.path()));
+    EXPECT_TRUE(risposte.ricevuti.isEmpty());
+    EXPECT_TRUE(vm::ui::form_caricata(vm::ui::shell::finestre::frmSplash::id));
+}
+
+// While the lists are rebuilt on a worker thread the interface keeps running: the busy window is
+// up, the splash frozen, the main window not yet shown. Afterwards one message names the archive
+// that could not be read, and the main window comes.
+TEST_F(AvvioProgramma, TheRebuildRunsBehindTheBusyWindowAndNamesWhatItLeftOut) {
+    for (int i = 1; i <= 8; ++i) {
+        auto db = vm::db::Database::create(std::filesystem::path(file(QStringLiteral("archivi/ca%1.mdb").arg(i, 4, 10, QChar('0'))).toStdString()));
+        db.createTable("desc", {{"serie"}, {"stagione"}, {"squadre"}});
+        db.exec("INSERT INTO \"desc\" VALUES ('A', ?, '20')", {QStringLiteral("20%1/20%2").arg(10 + i).arg(11 + i)});
+    }
+    archivio("ca0009.mdb", "not a database");
+    ASSERT_TRUE(vm::ui::shell::avvia_programma_principale(dir.path()));
+    auto* s = Registry::instance().find<frmSplash>(vm::ui::shell::finestre::frmSplash::id);
+    ASSERT_NE(s, nullptr);
+
+    struct Visto { bool fatto = false, attesa = false, splash_bloccato = false, principale_visibile = true; } visto;
+    QTimer::singleShot(0, [&] {
+        visto.fatto = true;
+        visto.attesa = vm::ui::form_caricata(vm::ui::shell::finestre::form_ProgressBar::id);
+        visto.splash_bloccato = vm::ui::finestra_bloccata() == s;
+        visto.principale_visibile = vm::ui::shell::principale()->isVisible();
+    });
+    QTest::mouseClick(s->Command1, Qt::LeftButton);
+    ASSERT_TRUE(visto.fatto) << "the interface did not run while the lists were rebuilt";
+    EXPECT_TRUE(visto.attesa);
+    EXPECT_TRUE(visto.splash_bloccato);
+    EXPECT_FALSE(visto.principale_visibile);
+
+    smaltisci();
+    EXPECT_FALSE(vm::ui::form_caricata(vm::ui::shell::finestre::form_ProgressBar::id));
+    EXPECT_EQ(vm::ui::finestra_bloccata(), nullptr);
+    ASSERT_EQ(risposte.ricevuti.size(), 1);
+    EXPECT_TRUE(risposte.ricevuti[0].testo.startsWith("Questi archivi non possono essere letti"));
+    EXPECT_TRUE(risposte.ricevuti[0].testo.endsWith("\nca0009.mdb"));
+    ASSERT_NE(vm::ui::shell::principale(), nullptr);
+    EXPECT_TRUE(vm::ui::shell::principale()->isVisible());
+    EXPECT_EQ(leggi("archivi/list.dat").count("\r\n"), 8);
+}
