@@ -2,7 +2,9 @@
 // Controls placed as a window's design places them: positions and sizes in twips (15 to the
 // pixel, vm::fmt::twips, rounded down on both sides of zero), each control named with its
 // objectName as the window has always named it ("Command1", "Label2_0"). Captions are set as
-// given: the window translates them (traduci_finestra or vm::lingua::traduci).
+// given: the window translates them (traduci_finestra or vm::lingua::traduci). A name may be made
+// at run time for a control array ("txtdate_3"). Captions and box texts are aligned left and
+// centred vertically unless told otherwise.
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -21,20 +23,26 @@ void posa(QWidget* controllo, int left, int top, int width, int height);
 
 // Any control, made as a child of `padre`, named and placed.
 template <class Controllo>
-Controllo* crea_controllo(QWidget* padre, const char* nome, int left, int top, int width, int height) {
+Controllo* crea_controllo(QWidget* padre, const QString& nome, int left, int top, int width, int height) {
     auto* c = new Controllo(padre);
-    c->setObjectName(QString::fromLatin1(nome));
+    c->setObjectName(nome);
     posa(c, left, top, width, height);
     return c;
 }
 
 // A command button.
-QPushButton* crea_pulsante(QWidget* padre, const char* nome, const QString& caption, int left, int top, int width, int height);
+QPushButton* crea_pulsante(QWidget* padre, const QString& nome, const QString& caption, int left, int top, int width, int height);
 // A label.
-QLabel* crea_etichetta(QWidget* padre, const char* nome, const QString& caption, int left, int top, int width, int height);
+QLabel* crea_etichetta(QWidget* padre, const QString& nome, const QString& caption, int left, int top, int width, int height,
+                       Qt::Alignment allineamento = Qt::AlignLeft | Qt::AlignVCenter);
 // A frame holding other controls (a plain panel: its caption, when it has one, is a label of its own).
-QFrame* crea_riquadro(QWidget* padre, const char* nome, int left, int top, int width, int height);
+QFrame* crea_riquadro(QWidget* padre, const QString& nome, int left, int top, int width, int height);
 // A text box.
-QLineEdit* crea_casella(QWidget* padre, const char* nome, const QString& testo, int left, int top, int width, int height);
+QLineEdit* crea_casella(QWidget* padre, const QString& nome, const QString& testo, int left, int top, int width, int height,
+                        Qt::Alignment allineamento = Qt::AlignLeft | Qt::AlignVCenter);
+
+// A control's font at `punti` points, its family and weight kept (the small print of lists and
+// grids); its children that take the font from it follow.
+void punti_carattere(QWidget* controllo, double punti);
 
 } // namespace vm::ui

@@ -32,18 +32,38 @@ TEST(Controlli, FactoriesNameCaptionAndPlaceInTwips) {
     EXPECT_EQ(e->geometry(), QRect(1, 2, 60, 21));
     EXPECT_EQ(t->objectName(), "WebBrowser1");
     EXPECT_EQ(finestra.findChild<QLabel*>("Label2_0"), l);
+    EXPECT_EQ(l->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+    EXPECT_EQ(e->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-// The twips conversion lives in vm::fmt only. The championship archive window still has its own
-// (its layout is being reworked; it moves to these factories then).
+// Control arrays are named at run time; captions and boxes may be aligned otherwise; a list or
+// grid takes a smaller print without losing its family.
+TEST(Controlli, ArraysAlignmentAndSmallPrint) {
+    QWidget finestra;
+    for (int r = 1; r <= 3; ++r) crea_casella(&finestra, QStringLiteral("txtdate_%1").arg(r), {}, 45, 315 * r, 1275, 315, Qt::AlignCenter);
+    QLineEdit* e = finestra.findChild<QLineEdit*>("txtdate_3");
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->geometry(), QRect(3, 63, 85, 21));
+    EXPECT_EQ(e->alignment(), Qt::AlignCenter);
+    QLabel* l = crea_etichetta(&finestra, "Label5", "", 3480, 60, 2600, 2160, Qt::AlignLeft | Qt::AlignTop);
+    EXPECT_EQ(l->alignment(), Qt::AlignLeft | Qt::AlignTop);
+
+    auto* lista = crea_controllo<QTextBrowser>(&finestra, "List1", 0, 0, 1500, 5200);
+    const QString famiglia = lista->font().family();
+    punti_carattere(lista, 8);
+    EXPECT_EQ(lista->font().pointSizeF(), 8.0);
+    EXPECT_EQ(lista->font().family(), famiglia);
+    EXPECT_EQ(l->font().pointSizeF(), finestra.font().pointSizeF());  // the others keep theirs
+}
+
+// The twips conversion lives in vm::fmt only: every window places its controls through it.
 TEST(Controlli, NoOtherFileConvertsTwipsOnItsOwn) {
     static const QRegularExpression conversione(
         QStringLiteral(R"re(\b(int|double)\s+(px|tw|pixel|twips)\s*\(|/\s*15(\.0)?\b|\*\s*15\b)re"));
-    const QStringList ammessi = {"/src/core/text/formats.h", "/src/ui/archives/championship/"};
     QStringList trovati;
     for (QDirIterator it(VELMAR_SOURCE_DIR "/src", {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
         const QString p = it.next();
-        if (std::any_of(ammessi.begin(), ammessi.end(), [&](const QString& a) { return p.contains(a); })) continue;
+        if (p.endsWith("/src/core/text/formats.h")) continue;
         QFile f(p);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << p.toStdString();
         const QString testo = QString::fromUtf8(f.readAll());

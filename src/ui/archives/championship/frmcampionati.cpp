@@ -10,6 +10,7 @@
 #include "core/text/formats.h"
 #include "core/archives/championship/elenco.h"
 #include "ui/common/attesa.h"
+#include "ui/common/controlli.h"
 #include "ui/common/cornice.h"
 #include "ui/common/flexgrid.h"
 #include "ui/common/icona.h"
@@ -25,6 +26,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QLabel>
@@ -44,10 +46,8 @@ VM_REGISTER_WINDOW(frmcampionati);
 
 namespace {
 
-int px(int twips) { return twips / 15; }
-void posa(QWidget* w, int left, int top, int width, int height) { w->setGeometry(px(left), px(top), px(width), px(height)); }
-int tw(int pixels) { return fmt::twips_di(pixels); }
-
+using fmt::twips;
+using fmt::twips_di;
 
 fs::path archivi() { return fs::path(vm::programma::stato().percorso_archivi.toStdString()); }
 
@@ -71,43 +71,20 @@ const char* const legenda_paesi[][2] = {
     {"Gre", vm::lingua::da_tradurre("Greece")}, {"Tur", vm::lingua::da_tradurre("Turkey")}, {"Hol", vm::lingua::da_tradurre("Holland")},
     {"Den", vm::lingua::da_tradurre("Denmark")}, {"Rom", vm::lingua::da_tradurre("Romania")}, {"Cze", vm::lingua::da_tradurre("Czech R.")}};
 
-QLabel* etichetta(QWidget* parent, const QString& nome, const QString& testo, int l, int t, int w, int h) {
-    auto* e = new QLabel(testo, parent);
-    e->setObjectName(nome);
-    posa(e, l, t, w, h);
-    return e;
-}
-
-QPushButton* pulsante(QWidget* parent, const QString& nome, const QString& testo, int l, int t, int w, int h) {
-    auto* b = new QPushButton(testo, parent);
-    b->setObjectName(nome);
-    posa(b, l, t, w, h);
-    return b;
-}
-
-QWidget* pannello(QWidget* parent, const char* nome, int l, int t, int w, int h) {
-    auto* p = new QWidget(parent);
-    p->setObjectName(nome);
-    posa(p, l, t, w, h);
-    return p;
-}
-
-QTreeWidget* elenco_stagioni(QWidget* parent, const char* nome) {
-    auto* v = new QTreeWidget(parent);
-    v->setObjectName(nome);
+// A list of seasons (ListView1, ListView2): no tree, one row picked at a time, not editable.
+QTreeWidget* elenco_stagioni(QWidget* parent, const char* nome, int left, int top, int width, int height) {
+    auto* v = crea_controllo<QTreeWidget>(parent, nome, left, top, width, height);
     v->setRootIsDecorated(false);
     v->setColumnCount(4);
     // The season column starts 1000 twips wide (wider when its texts need it), the series
     // takes the rest of the row (a series cut short shows whole in its tooltip); the small
     // font leaves room for both.
-    QFont piccolo = v->font();
-    piccolo.setPointSizeF(8);
-    v->setFont(piccolo);
+    punti_carattere(v, 8);
     v->header()->setStretchLastSection(false);
     v->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     v->header()->setSectionResizeMode(2, QHeaderView::Interactive);
-    v->setColumnWidth(1, px(2200));
-    v->setColumnWidth(2, px(1000));
+    v->setColumnWidth(1, twips(2200));
+    v->setColumnWidth(2, twips(1000));
     v->setSelectionMode(QAbstractItemView::SingleSelection);
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
     return v;
@@ -141,50 +118,45 @@ frmcampionati::frmcampionati() {
 frmcampionati::~frmcampionati() = default;
 
 void frmcampionati::crea_controlli() {
-    pic_campionato = pannello(this, "pic_campionato", 120, 120, 13200, 6975);
-    Label1[4] = etichetta(pic_campionato, "Label1_4", QStringLiteral("CAMPIONATO"), 60, 60, 2700, 300);
-    Label6[0] = etichetta(pic_campionato, "Label6_0", QStringLiteral("Serie"), 60, 360, 1600, 240);
-    Label6[1] = etichetta(pic_campionato, "Label6_1", QStringLiteral("Stagione"), 1700, 360, 1000, 240);
-    ListView1 = elenco_stagioni(pic_campionato, "ListView1");
-    posa(ListView1, 60, 600, 3300, 2700);
-    Label1[3] = etichetta(pic_campionato, "Label1_3", QStringLiteral("Giornate"), 3420, 360, 1500, 240);
-    List1 = new QListWidget(pic_campionato);
-    List1->setObjectName("List1");
-    posa(List1, 3420, 600, 1500, 5200);
+    pic_campionato = crea_riquadro(this, "pic_campionato", 120, 120, 13200, 6975);
+    Label1[4] = crea_etichetta(pic_campionato, "Label1_4", QStringLiteral("CAMPIONATO"), 60, 60, 2700, 300);
+    Label6[0] = crea_etichetta(pic_campionato, "Label6_0", QStringLiteral("Serie"), 60, 360, 1600, 240);
+    Label6[1] = crea_etichetta(pic_campionato, "Label6_1", QStringLiteral("Stagione"), 1700, 360, 1000, 240);
+    ListView1 = elenco_stagioni(pic_campionato, "ListView1", 60, 600, 3300, 2700);
+    Label1[3] = crea_etichetta(pic_campionato, "Label1_3", QStringLiteral("Giornate"), 3420, 360, 1500, 240);
+    List1 = crea_controllo<QListWidget>(pic_campionato, "List1", 3420, 600, 1500, 5200);
 
-    piclegenda = pannello(pic_campionato, "piclegenda", 60, 3360, 3300, 2460);
+    piclegenda = crea_riquadro(pic_campionato, "piclegenda", 60, 3360, 3300, 2460);
     for (int r = 0; r < 15; ++r) {
         const QString sfondo = r % 2 ? QStringLiteral("background:#dfe8f5") : QStringLiteral("background:#f5f0df");
-        Label3[2 * r] = etichetta(piclegenda, QStringLiteral("Label3_%1").arg(2 * r), legenda_paesi[r][0], 0, 164 * r, 600, 164);
-        Label3[2 * r + 1] = etichetta(piclegenda, QStringLiteral("Label3_%1").arg(2 * r + 1), legenda_paesi[r][1], 600, 164 * r, 2700, 164);
+        Label3[2 * r] = crea_etichetta(piclegenda, QStringLiteral("Label3_%1").arg(2 * r), legenda_paesi[r][0], 0, 164 * r, 600, 164);
+        Label3[2 * r + 1] = crea_etichetta(piclegenda, QStringLiteral("Label3_%1").arg(2 * r + 1), legenda_paesi[r][1], 600, 164 * r, 2700, 164);
         for (QLabel* l : {Label3[2 * r], Label3[2 * r + 1]}) {
             l->setStyleSheet(sfondo + QStringLiteral(";font-size:8pt"));
             l->setAutoFillBackground(true);
         }
     }
-    Picture2 = pannello(pic_campionato, "Picture2", 60, 5880, 3300, 500);
-    Command7 = pulsante(Picture2, "Command7", QStringLiteral("Elimina Campionato"), 0, 60, 3300, 375);
+    Picture2 = crea_riquadro(pic_campionato, "Picture2", 60, 5880, 3300, 500);
+    Command7 = crea_pulsante(Picture2, "Command7", QStringLiteral("Elimina Campionato"), 0, 60, 3300, 375);
 
     crea_griglia();
 
-    pic_salva = pannello(pic_campionato, "pic_salva", 5070, 5700, 3480, 1200);
-    shapesalva = new QFrame(pic_salva);
-    shapesalva->setObjectName("shapesalva");
+    pic_salva = crea_riquadro(pic_campionato, "pic_salva", 5070, 5700, 3480, 1200);
+    shapesalva = crea_riquadro(pic_salva, "shapesalva", 0, 0, 1305, 555);
     shapesalva->setAutoFillBackground(true);
-    posa(shapesalva, 0, 0, 1305, 555);
-    Command2 = pulsante(pic_salva, "Command2", QStringLiteral("Salva"), 60, 60, 1185, 435);
-    Command6 = pulsante(pic_salva, "Command6", QStringLiteral("Azzera Risultati"), 1365, 0, 2100, 300);
-    Command3 = pulsante(pic_salva, "Command3", QStringLiteral("Azzera Partite"), 1365, 300, 2100, 300);
+    Command2 = crea_pulsante(pic_salva, "Command2", QStringLiteral("Salva"), 60, 60, 1185, 435);
+    Command6 = crea_pulsante(pic_salva, "Command6", QStringLiteral("Azzera Risultati"), 1365, 0, 2100, 300);
+    Command3 = crea_pulsante(pic_salva, "Command3", QStringLiteral("Azzera Partite"), 1365, 300, 2100, 300);
     imposta_colore_salva(FlexGrid::bgr(0xFF8080));
 
     crea_pannello_crea();
     crea_pannello_classifica();
 
-    picbutton = pannello(this, "picbutton", 9000, 6360, 4170, 585);
-    Command1 = pulsante(picbutton, "Command1", QStringLiteral("Classifica"), 120, 90, 1785, 375);
-    Command4 = pulsante(picbutton, "Command4", QStringLiteral("Esci"), 2280, 90, 1785, 375);
-    pic_st_cl = pannello(this, "pic_st_cl", 6240, 6360, 2685, 585);
-    Command5 = pulsante(pic_st_cl, "Command5", QStringLiteral("Stampa Classifica"), 120, 90, 2445, 375);
+    picbutton = crea_riquadro(this, "picbutton", 9000, 6360, 4170, 585);
+    Command1 = crea_pulsante(picbutton, "Command1", QStringLiteral("Classifica"), 120, 90, 1785, 375);
+    Command4 = crea_pulsante(picbutton, "Command4", QStringLiteral("Esci"), 2280, 90, 1785, 375);
+    pic_st_cl = crea_riquadro(this, "pic_st_cl", 6240, 6360, 2685, 585);
+    Command5 = crea_pulsante(pic_st_cl, "Command5", QStringLiteral("Stampa Classifica"), 120, 90, 2445, 375);
     pic_st_cl->hide();
 
     Timer1 = new QTimer(this);
@@ -219,35 +191,25 @@ void frmcampionati::crea_controlli() {
 }
 
 void frmcampionati::crea_pannello_crea() {
-    pic_crea = pannello(this, "pic_crea", 120, 120, 9345, 2295);
+    pic_crea = crea_riquadro(this, "pic_crea", 120, 120, 9345, 2295);
     pic_crea->setStyleSheet(QStringLiteral("QLabel{font-size:8pt}"));
     pic_crea->hide();
-    Label4[2] = etichetta(pic_crea, "Label4_2", QStringLiteral("Campionato"), 120, 60, 3200, 240);
-    cmbserie = new QComboBox(pic_crea);
-    cmbserie->setObjectName("cmbserie");
-    posa(cmbserie, 120, 300, 3200, 330);
+    Label4[2] = crea_etichetta(pic_crea, "Label4_2", QStringLiteral("Campionato"), 120, 60, 3200, 240);
+    cmbserie = crea_controllo<QComboBox>(pic_crea, "cmbserie", 120, 300, 3200, 330);
     for (const char* s : serie_offerte) cmbserie->addItem(QString::fromUtf8(s));
-    Label4[1] = etichetta(pic_crea, "Label4_1", QStringLiteral("Stagione"), 120, 700, 1500, 240);
-    cmbstagione = new QComboBox(pic_crea);
-    cmbstagione->setObjectName("cmbstagione");
-    posa(cmbstagione, 120, 940, 1500, 330);
-    Label4[0] = etichetta(pic_crea, "Label4_0", QStringLiteral("Numero di squadre partecipanti al campionato"), 120, 1290, 3300, 345);
+    Label4[1] = crea_etichetta(pic_crea, "Label4_1", QStringLiteral("Stagione"), 120, 700, 1500, 240);
+    cmbstagione = crea_controllo<QComboBox>(pic_crea, "cmbstagione", 120, 940, 1500, 330);
+    Label4[0] = crea_etichetta(pic_crea, "Label4_0", QStringLiteral("Numero di squadre partecipanti al campionato"), 120, 1290, 3300, 345);
     Label4[0]->setWordWrap(true);
-    cmbsquadre = new QComboBox(pic_crea);
-    cmbsquadre->setObjectName("cmbsquadre");
-    posa(cmbsquadre, 120, 1650, 900, 330);
+    cmbsquadre = crea_controllo<QComboBox>(pic_crea, "cmbsquadre", 120, 1650, 900, 330);
     for (int n = 6; n <= 30; ++n) cmbsquadre->addItem(QString::number(n));
-    Label4[3] = etichetta(pic_crea, "Label4_3", QStringLiteral("Numero di giornate"), 1800, 700, 1600, 240);
-    cmbGiornate = new QComboBox(pic_crea);
-    cmbGiornate->setObjectName("cmbGiornate");
-    posa(cmbGiornate, 1800, 940, 900, 330);
+    Label4[3] = crea_etichetta(pic_crea, "Label4_3", QStringLiteral("Numero di giornate"), 1800, 700, 1600, 240);
+    cmbGiornate = crea_controllo<QComboBox>(pic_crea, "cmbGiornate", 1800, 940, 900, 330);
     for (int n = 6; n <= 50; ++n) cmbGiornate->addItem(QString::number(n));
-    Label5 = etichetta(pic_crea, "Label5", {}, 3480, 60, 2600, 2160);
+    Label5 = crea_etichetta(pic_crea, "Label5", {}, 3480, 60, 2600, 2160, Qt::AlignLeft | Qt::AlignTop);
     Label5->setWordWrap(true);
-    Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1[5] = etichetta(pic_crea, "Label1_5", QStringLiteral("Elenco Campionati"), 6200, 60, 3000, 240);
-    ListView2 = elenco_stagioni(pic_crea, "ListView2");
-    posa(ListView2, 6200, 300, 3060, 1920);
+    Label1[5] = crea_etichetta(pic_crea, "Label1_5", QStringLiteral("Elenco Campionati"), 6200, 60, 3000, 240);
+    ListView2 = elenco_stagioni(pic_crea, "ListView2", 6200, 300, 3060, 1920);
     connect(cmbserie, &QComboBox::activated, this, &frmcampionati::cmbserie_Click);
 }
 
@@ -258,7 +220,7 @@ void frmcampionati::traduci_controlli() {
 }
 
 void frmcampionati::adatta_colonne(QTreeWidget* v) {
-    int larga = std::max(px(1000), v->header()->sectionSizeHint(2));
+    int larga = std::max(twips(1000), v->header()->sectionSizeHint(2));
     for (int r = 0; r < v->topLevelItemCount(); ++r)
         larga = std::max(larga, v->sizeHintForIndex(v->model()->index(r, 2)).width());
     v->setColumnWidth(2, larga);
@@ -277,22 +239,22 @@ void frmcampionati::adatta_testi() {
     const int larga = std::max(List1->width(), voluta);
     List1->setGeometry(destra - larga, List1->y(), larga, List1->height());
     Label1[3]->setGeometry(List1->x(), Label1[3]->y(), larga, Label1[3]->height());
-    const int sinistra = List1->x() - px(60) - ListView1->x();
+    const int sinistra = List1->x() - twips(60) - ListView1->x();
     Picture2->resize(sinistra, Picture2->height());
     Command7->resize(sinistra, Command7->height());
     Label1[4]->resize(sinistra, Label1[4]->height());
 
     // The country legend: rows as high as their letters, above the delete button; the season
     // list takes the height left.
-    int alta = px(164);
+    int alta = twips(164);
     for (QLabel* l : Label3) alta = std::max(alta, l->fontMetrics().height() + 2);
-    const int top = Picture2->y() - px(60) - 15 * alta;
+    const int top = Picture2->y() - twips(60) - 15 * alta;
     piclegenda->setGeometry(piclegenda->x(), top, sinistra, 15 * alta);
     for (int r = 0; r < 15; ++r) {
-        Label3[2 * r]->setGeometry(0, alta * r, px(600), alta);
-        Label3[2 * r + 1]->setGeometry(px(600), alta * r, sinistra - px(600), alta);
+        Label3[2 * r]->setGeometry(0, alta * r, twips(600), alta);
+        Label3[2 * r + 1]->setGeometry(twips(600), alta * r, sinistra - twips(600), alta);
     }
-    ListView1->setGeometry(ListView1->x(), ListView1->y(), sinistra, top - px(60) - ListView1->y());
+    ListView1->setGeometry(ListView1->x(), ListView1->y(), sinistra, top - twips(60) - ListView1->y());
 
     // The standings legend: each label as wide as its text, the room left shared out evenly.
     std::array<QLabel*, 7> legenda = Label2;
@@ -309,17 +271,17 @@ void frmcampionati::adatta_testi() {
 
     // The create panel: the series over its list, then one row for each other list with its
     // caption on the left, as high as the caption's lines.
-    const int x = px(120), colonna = px(3200), spazio = px(90);
-    int y = px(60);
+    const int x = twips(120), colonna = twips(3200), spazio = twips(90);
+    int y = twips(60);
     Label4[2]->setGeometry(x, y, colonna, Label4[2]->fontMetrics().height() + 2);
     y += Label4[2]->height();
     cmbserie->setGeometry(x, y, colonna, cmbserie->sizeHint().height());
     y += cmbserie->height() + spazio;
     struct Riga { QLabel* l; QComboBox* c; int larga; };
-    for (const Riga& r : {Riga{Label4[1], cmbstagione, px(1400)}, Riga{Label4[0], cmbsquadre, px(900)},
-                          Riga{Label4[3], cmbGiornate, px(900)}}) {
+    for (const Riga& r : {Riga{Label4[1], cmbstagione, twips(1400)}, Riga{Label4[0], cmbsquadre, twips(900)},
+                          Riga{Label4[3], cmbGiornate, twips(900)}}) {
         const int xc = x + colonna - r.larga;
-        const int ll = xc - px(60) - x;
+        const int ll = xc - twips(60) - x;
         r.l->setWordWrap(true);
         r.l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         const int h = std::max(r.c->sizeHint().height(), r.l->heightForWidth(ll));
@@ -329,18 +291,18 @@ void frmcampionati::adatta_testi() {
     }
     // The instruction text beside the lists, widened until it fits the panel's height; the
     // list of seasons already in the archive after it.
-    const int alto = std::max(pic_crea->height(), y) - 2 * px(60);
+    const int alto = std::max(pic_crea->height(), y) - 2 * twips(60);
     int lt = Label5->width();
-    while (Label5->heightForWidth(lt) > alto && lt < px(6000)) lt += 10;
-    Label5->setGeometry(x + colonna + px(160), px(60), lt, alto);
-    const int xv = Label5->x() + lt + px(120);
+    while (Label5->heightForWidth(lt) > alto && lt < twips(6000)) lt += 10;
+    Label5->setGeometry(x + colonna + twips(160), twips(60), lt, alto);
+    const int xv = Label5->x() + lt + twips(120);
     Label1[5]->setGeometry(xv, Label1[5]->y(), ListView2->width(), Label1[5]->height());
-    ListView2->setGeometry(xv, ListView2->y(), ListView2->width(), alto - (ListView2->y() - px(60)));
-    pic_crea->resize(xv + ListView2->width() + px(85), alto + 2 * px(60));
+    ListView2->setGeometry(xv, ListView2->y(), ListView2->width(), alto - (ListView2->y() - twips(60)));
+    pic_crea->resize(xv + ListView2->width() + twips(85), alto + 2 * twips(60));
 }
 
 void frmcampionati::dimensiona(int larghezza, int altezza) {
-    setFixedSize(px(larghezza), px(altezza));
+    setFixedSize(twips(larghezza), twips(altezza));
     if (auto* c = qobject_cast<QMdiSubWindow*>(parentWidget())) c->adjustSize();
 }
 
@@ -424,8 +386,8 @@ void frmcampionati::modo_crea() {
     modo_ = Modo::Crea;
     pic_campionato->hide();
     pic_crea->show();
-    picbutton->move(pic_crea->x() + pic_crea->width() - picbutton->width(), pic_crea->y() + pic_crea->height() + px(50));
-    dimensiona(3 * tw(pic_crea->x()) + tw(pic_crea->width()), tw(picbutton->y() + picbutton->height()) + 500);
+    picbutton->move(pic_crea->x() + pic_crea->width() - picbutton->width(), pic_crea->y() + pic_crea->height() + twips(50));
+    dimensiona(3 * twips_di(pic_crea->x()) + twips_di(pic_crea->width()), twips_di(picbutton->y() + picbutton->height()) + 500);
     Command1->setText(vm::lingua::traduci(QStringLiteral("&Crea")));
     cmbserie->setCurrentIndex(0);
     cmbserie_Click();
@@ -472,16 +434,16 @@ void frmcampionati::Command1_Click() {
         Command1->setText(vm::lingua::traduci(QStringLiteral("Campionati")));
         setWindowTitle(vm::lingua::traduci(QStringLiteral("Classifica")) + ' ' + sessione_.sigla() + QStringLiteral(" - ") +
                        vm::lingua::traduci(QStringLiteral("Stagione")) + ' ' + sessione_.stagione());
-        dimensiona(3 * tw(picclssifica->x()) + tw(picclssifica->width()), tw(height()));
+        dimensiona(3 * twips_di(picclssifica->x()) + twips_di(picclssifica->width()), twips_di(height()));
         centra();
         break;
     }
     case Modo::Classifica: {
         modo_lista();
         setWindowTitle(vm::lingua::traduci(QStringLiteral("Velmora Zentar")) + ' ' + vm::lingua::traduci(QStringLiteral("Archivio Campionati")));
-        picbutton->move(pic_campionato->x() + pic_campionato->width() - picbutton->width() - px(150), px(6260));
-        pic_st_cl->move(picbutton->x() - pic_st_cl->width() - px(100), picbutton->y());
-        dimensiona(3 * tw(pic_campionato->x()) + tw(pic_campionato->width()), 7415);
+        picbutton->move(pic_campionato->x() + pic_campionato->width() - picbutton->width() - twips(150), twips(6260));
+        pic_st_cl->move(picbutton->x() - pic_st_cl->width() - twips(100), picbutton->y());
+        dimensiona(3 * twips_di(pic_campionato->x()) + twips_di(pic_campionato->width()), 7415);
         centra();
         const int giornata = std::max(giornata_, 1);
         classifica_.clear();

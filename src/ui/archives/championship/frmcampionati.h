@@ -79,8 +79,8 @@ public:
     void cmbserie_Click();
 
     // Controls, named and indexed as the window has always named them.
-    QWidget *pic_crea, *pic_campionato, *picclssifica, *picbutton, *pic_st_cl;
-    QWidget *Picture1, *pic_salva, *Picture2, *piclegenda, *framelegenda, *Picture3;
+    QFrame *pic_crea, *pic_campionato, *picclssifica, *picbutton, *pic_st_cl;
+    QFrame *Picture1, *pic_salva, *Picture2, *piclegenda, *framelegenda, *Picture3;
     QComboBox *cmbserie, *cmbstagione, *cmbsquadre, *cmbGiornate;
     QTreeWidget *ListView1, *ListView2;
     QListWidget* List1;

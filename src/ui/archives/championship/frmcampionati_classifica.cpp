@@ -7,6 +7,7 @@
 #include "core/text/formats.h"
 #include "printing/stampa_classifica.h"
 #include "ui/common/attesa.h"
+#include "ui/common/controlli.h"
 #include "ui/common/flexgrid.h"
 #include "ui/common/stampa.h"
 #include "ui/common/procedure.h"
@@ -20,8 +21,8 @@ namespace vm::ui::campionato {
 
 namespace {
 
-int px(int twips) { return twips / 15; }
-int tw(int pixels) { return fmt::twips_di(pixels); }
+using fmt::twips;
+using fmt::twips_di;
 
 // The title picture over the standings grid: group titles on the first line, column letters on
 // the second, with the grid's column borders.
@@ -52,16 +53,12 @@ QPixmap titolo_classifica(bool inglese) {
 } // namespace
 
 void frmcampionati::crea_pannello_classifica() {
-    picclssifica = new QWidget(this);
-    picclssifica->setObjectName("picclssifica");
-    picclssifica->setGeometry(px(135), px(120), px(9270), px(5595));
+    picclssifica = crea_riquadro(this, "picclssifica", 135, 120, 9270, 5595);
     picclssifica->hide();
-    imgtit = new QLabel(picclssifica);
-    imgtit->setObjectName("imgtit");
-    imgtit->setGeometry(0, 0, 618, 35);
+    // The title picture is 618 by 35 pixels, the panel's width.
+    imgtit = crea_etichetta(picclssifica, "imgtit", {}, 0, 0, 9270, 525);
     imgtit->setPixmap(titolo_classifica(vm::programma::stato().lingua == QLatin1String("inglese")));
-    MSFlexGrid1 = new FlexGrid(picclssifica);
-    MSFlexGrid1->setObjectName("MSFlexGrid1");
+    MSFlexGrid1 = crea_controllo<FlexGrid>(picclssifica, "MSFlexGrid1", 0, 525, 9250, 0);  // as high as its rows
     MSFlexGrid1->setFixedRows(0);
     MSFlexGrid1->setFixedCols(0);
     MSFlexGrid1->setCols(18);
@@ -69,19 +66,13 @@ void frmcampionati::crea_pannello_classifica() {
     MSFlexGrid1->setFrameShape(QFrame::NoFrame);
     MSFlexGrid1->setWordWrap(false);
     MSFlexGrid1->setTextElideMode(Qt::ElideRight);
-    QFont piccolo = MSFlexGrid1->font();
-    piccolo.setPointSizeF(8);
-    MSFlexGrid1->setFont(piccolo);
+    punti_carattere(MSFlexGrid1, 8);
     MSFlexGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MSFlexGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    MSFlexGrid1->move(0, imgtit->height());
-    Shape1 = new QFrame(picclssifica);
-    Shape1->setObjectName("Shape1");
+    Shape1 = crea_riquadro(picclssifica, "Shape1", 0, 525, 9250, 0);  // round the grid
     Shape1->setFrameShape(QFrame::Box);
     Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
-    framelegenda = new QWidget(picclssifica);
-    framelegenda->setObjectName("framelegenda");
-    framelegenda->resize(px(9270), px(300));
+    framelegenda = crea_riquadro(picclssifica, "framelegenda", 0, 0, 9270, 300);
     struct Voce { int indice; const char* testo; };
     const Voce voci[] = {{0, vm::lingua::da_tradurre("Pt = Punti")},
                          {1, vm::lingua::da_tradurre("G = Giocate")},
@@ -90,23 +81,15 @@ void frmcampionati::crea_pannello_classifica() {
                          {4, vm::lingua::da_tradurre("P = Perse")},
                          {6, vm::lingua::da_tradurre("S = Subiti")},
                          {5, vm::lingua::da_tradurre("F = Fatti")}};
-    int x = 0;
+    int left = 0;
     for (const auto& v : voci) {
-        auto* l = new QLabel(QString::fromLatin1(v.testo), framelegenda);
-        l->setObjectName(QStringLiteral("Label2_%1").arg(v.indice));
-        l->setGeometry(x, 0, px(1320), px(300));
-        l->setAlignment(Qt::AlignCenter);
-        Label2[v.indice] = l;
-        x += px(1320);
+        Label2[v.indice] = crea_etichetta(framelegenda, QStringLiteral("Label2_%1").arg(v.indice), QString::fromLatin1(v.testo),
+                                          left, 0, 1320, 300, Qt::AlignCenter);
+        left += 1320;
     }
-    Picture3 = new QWidget(picclssifica);
-    Picture3->setObjectName("Picture3");
-    Picture3->setGeometry(px(2000), px(1500), px(5000), px(900));
+    Picture3 = crea_riquadro(picclssifica, "Picture3", 2000, 1500, 5000, 900);
     Picture3->setStyleSheet(QStringLiteral("background:#ffffe0;border:2px solid #000080"));
-    Label7 = new QLabel(QStringLiteral("Invio Dati alla Stampante. Attendere!"), Picture3);
-    Label7->setObjectName("Label7");
-    Label7->setGeometry(0, 0, px(5000), px(900));
-    Label7->setAlignment(Qt::AlignCenter);
+    Label7 = crea_etichetta(Picture3, "Label7", QStringLiteral("Invio Dati alla Stampante. Attendere!"), 0, 0, 5000, 900, Qt::AlignCenter);
     Picture3->hide();
 }
 
@@ -131,17 +114,17 @@ void frmcampionati::iniz_classifica() {
         for (int c = 1; c <= 17; ++c) g->setTextMatrix(r, c, QString::number(classifica[r].valore(c)));
     }
     const int altezza_griglia = static_cast<int>(classifica.size()) * (classifica.isEmpty() ? 0 : g->RowHeight(0));
-    g->resize(px(9250), px(altezza_griglia));
+    g->resize(twips(9250), twips(altezza_griglia));
     Shape1->setGeometry(g->geometry());
-    const int alto_titolo = tw(imgtit->height());
-    picclssifica->resize(picclssifica->width(), px(altezza_griglia + alto_titolo + tw(framelegenda->height()) - 10));
-    framelegenda->move(0, px(altezza_griglia + alto_titolo - 10));
+    const int alto_titolo = twips_di(imgtit->height());
+    picclssifica->resize(picclssifica->width(), twips(altezza_griglia + alto_titolo + twips_di(framelegenda->height()) - 10));
+    framelegenda->move(0, twips(altezza_griglia + alto_titolo - 10));
     picbutton->move(picclssifica->x() + picclssifica->width() - picbutton->width(),
-                    picclssifica->y() + picclssifica->height() + px(50));
-    pic_st_cl->move(picbutton->x() - pic_st_cl->width() - px(100), picbutton->y());
+                    picclssifica->y() + picclssifica->height() + twips(50));
+    pic_st_cl->move(picbutton->x() - pic_st_cl->width() - twips(100), picbutton->y());
     pic_st_cl->show();
     picclssifica->show();
-    dimensiona(tw(width()), tw(picbutton->y() + picbutton->height()) + 550);
+    dimensiona(twips_di(width()), twips_di(picbutton->y() + picbutton->height()) + 550);
 }
 
 void frmcampionati::AvviaClassifica() {

@@ -9,12 +9,14 @@
 #include "core/translation/traduci.h"
 #include "core/text/formats.h"
 #include "ui/common/attesa.h"
+#include "ui/common/controlli.h"
 #include "ui/common/flexgrid.h"
 #include "ui/common/messaggi.h"
 #include "ui/common/procedure.h"
 
 #include <QDate>
 #include <QEvent>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,40 +31,30 @@ namespace vm::ui::campionato {
 
 namespace {
 
-int px(int twips) { return twips / 15; }
-fs::path archivi() { return fs::path(vm::programma::stato().percorso_archivi.toStdString()); }
+using fmt::twips;
 
-QLineEdit* casella(QWidget* parent, const QString& nome, int left, int top, int width) {
-    auto* t = new QLineEdit(parent);
-    t->setObjectName(nome);
-    t->setGeometry(px(left), px(top), px(width), px(315));
-    t->setAlignment(Qt::AlignCenter);
-    return t;
-}
+fs::path archivi() { return fs::path(vm::programma::stato().percorso_archivi.toStdString()); }
+constexpr int riga = 315;  // twips: the height of a row of the grid and of its entry boxes
 
 } // namespace
 
 void frmcampionati::crea_griglia() {
-    Picture1 = new QWidget(pic_campionato);
-    Picture1->setObjectName("Picture1");
-    Picture1->setGeometry(px(5070), px(480), px(7900), px(5220));
+    Picture1 = crea_riquadro(pic_campionato, "Picture1", 5070, 480, 7900, 5220);
     struct Sfondo { int indice, left, width; const char* testo; const char* colore; };
     const Sfondo sfondi[] = {{2, 0, 5370, vm::lingua::da_tradurre("          DATA                                             PARTITE"), "#c8d8f0"},
                              {6, 0, 1350, vm::lingua::da_tradurre("Data"), "#b0c8e8"},
                              {0, 5370, 1290, vm::lingua::da_tradurre(" Primo Tempo"), "#d8ecd0"},
                              {1, 6660, 1290, vm::lingua::da_tradurre("Risultati Finali"), "#f0e0c0"}};
     for (const auto& s : sfondi) {
-        auto* l = new QLabel(QString::fromUtf8(s.testo), Picture1);
-        l->setObjectName(QStringLiteral("Label1_%1").arg(s.indice));
-        l->setGeometry(px(s.left), 0, px(s.width), px(5205));
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        l->setStyleSheet(QStringLiteral("background:%1").arg(s.colore));
-        Label1[s.indice] = l;
+        Label1[s.indice] = crea_etichetta(Picture1, QStringLiteral("Label1_%1").arg(s.indice), QString::fromUtf8(s.testo), s.left, 0,
+                                          s.width, 5205, Qt::AlignLeft | Qt::AlignTop);
+        Label1[s.indice]->setStyleSheet(QStringLiteral("background:%1").arg(s.colore));
     }
     // Creation order is the tab order: the team boxes, then the goals row by row, then dates.
     for (int i = 1; i <= 30; ++i) {
         const int r = (i + 1) / 2;
-        txtsquadre[i] = casella(Picture1, QStringLiteral("txtsquadre_%1").arg(i), i % 2 ? 1335 : 3345, 315 * r, 2000);
+        const int left = i % 2 ? 1335 : 3345;  // home team, away team
+        txtsquadre[i] = crea_casella(Picture1, QStringLiteral("txtsquadre_%1").arg(i), {}, left, riga * r, 2000, riga, Qt::AlignCenter);
         txtsquadre[i]->installEventFilter(this);
         // A long team name is cut by the box: its tooltip shows it whole, and the box shows its
         // start once the name is loaded, saved or left.
@@ -70,10 +62,10 @@ void frmcampionati::crea_griglia() {
         connect(txtsquadre[i], &QLineEdit::textEdited, this, [this, i](const QString& t) { squadra_modificata(i, t); });
     }
     for (int r = 1; r <= 15; ++r) {
-        txtgolcasa1[r] = casella(Picture1, QStringLiteral("txtgolcasa1_%1").arg(r), 5475, 315 * r, 540);
-        txtgolfuori1[r] = casella(Picture1, QStringLiteral("txtgolfuori1_%1").arg(r), 6015, 315 * r, 540);
-        txtgolcasa1[r + 15] = casella(Picture1, QStringLiteral("txtgolcasa1_%1").arg(r + 15), 6765, 315 * r, 540);
-        txtgolfuori1[r + 15] = casella(Picture1, QStringLiteral("txtgolfuori1_%1").arg(r + 15), 7305, 315 * r, 540);
+        txtgolcasa1[r] = crea_casella(Picture1, QStringLiteral("txtgolcasa1_%1").arg(r), {}, 5475, riga * r, 540, riga, Qt::AlignCenter);
+        txtgolfuori1[r] = crea_casella(Picture1, QStringLiteral("txtgolfuori1_%1").arg(r), {}, 6015, riga * r, 540, riga, Qt::AlignCenter);
+        txtgolcasa1[r + 15] = crea_casella(Picture1, QStringLiteral("txtgolcasa1_%1").arg(r + 15), {}, 6765, riga * r, 540, riga, Qt::AlignCenter);
+        txtgolfuori1[r + 15] = crea_casella(Picture1, QStringLiteral("txtgolfuori1_%1").arg(r + 15), {}, 7305, riga * r, 540, riga, Qt::AlignCenter);
     }
     auto* cifre = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9-]{0,2}")), this);
     for (int k = 1; k <= 30; ++k)
@@ -84,14 +76,11 @@ void frmcampionati::crea_griglia() {
             connect(g, &QLineEdit::textEdited, this, &frmcampionati::segna_modificata);
         }
     for (int r = 1; r <= 15; ++r) {
-        txtdate[r] = casella(Picture1, QStringLiteral("txtdate_%1").arg(r), 45, 315 * r, 1275);
+        txtdate[r] = crea_casella(Picture1, QStringLiteral("txtdate_%1").arg(r), {}, 45, riga * r, 1275, riga, Qt::AlignCenter);
         txtdate[r]->installEventFilter(this);
         connect(txtdate[r], &QLineEdit::textEdited, this, &frmcampionati::segna_modificata);
     }
-    lblRiempiDate = new QLabel(QStringLiteral("COPIA DATE"), Picture1);
-    lblRiempiDate->setObjectName("lblRiempiDate");
-    lblRiempiDate->setGeometry(px(45), px(315 * 16 + 20), px(1275), px(255));
-    lblRiempiDate->setAlignment(Qt::AlignCenter);
+    lblRiempiDate = crea_etichetta(Picture1, "lblRiempiDate", QStringLiteral("COPIA DATE"), 45, riga * 16 + 20, 1275, 255, Qt::AlignCenter);
     lblRiempiDate->setStyleSheet(QStringLiteral("background:#ffff80;color:#000080;font-weight:bold"));
     lblRiempiDate->setCursor(Qt::PointingHandCursor);
     lblRiempiDate->installEventFilter(this);
@@ -176,8 +165,8 @@ void frmcampionati::disponi_griglia() {
         for (QLineEdit* t : {txtgolcasa1[k], txtgolfuori1[k]}) t->setHidden((k - 1) % 15 + 1 > m);
     }
     for (int k = 1; k <= 15; ++k) txtdate[k]->setHidden(k > m);
-    const int altezza = 5205 - (15 - m) * 315;
-    for (QLabel* l : {Label1[0], Label1[1], Label1[2], Label1[6]}) l->setFixedHeight(px(altezza));
+    const int altezza = 5205 - (15 - m) * riga;
+    for (QLabel* l : {Label1[0], Label1[1], Label1[2], Label1[6]}) l->setFixedHeight(twips(altezza));
 }
 
 // --- Match days -------------------------------------------------------------------------
@@ -374,7 +363,7 @@ void frmcampionati::data_tasto() {
 void frmcampionati::posa_riempi_date() {
     for (int r = 1; r <= 15; ++r)
         if (txtdate[r]->isHidden()) {
-            lblRiempiDate->move(lblRiempiDate->x(), txtdate[r]->y() + px(20));
+            lblRiempiDate->move(lblRiempiDate->x(), txtdate[r]->y() + twips(20));
             return;
         }
 }
