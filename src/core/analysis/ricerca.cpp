@@ -132,6 +132,8 @@ public:
             esito_.stato = EsitoRicerca::annullata;
             return esito_;
         }
+        // The cup matches wait for the cup search; the user is told they were left out.
+        if (scelta_.coppe) esito_.errori << ErroreRicerca{lingua::da_tradurre("Le partite delle coppe non sono state analizzate"), {}};
         filtra_partite(esito_.partite, scelta_.solo_senza_risultato, scelta_.solo_con_risultato);
         return esito_;
     }

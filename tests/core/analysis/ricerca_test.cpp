@@ -213,6 +213,14 @@ TEST_F(RicercaCampionati, ArchiviMancantiEGiornataAssente) {
     EXPECT_EQ(e.errori[0].testo, "Giornata non presente nell'archivio");
     EXPECT_EQ(e.errori[1].dettaglio, "Ita - B (In Corso)");
     EXPECT_TRUE(e.riepilogo_errori().contains("Ita - A (9)"));
+
+    scelta.campionati[1].spuntato = false;
+    scelta.campionati[0].giornata = 3;
+    scelta.coppe = true;
+    const auto coppe = cerca_campionati(cartella, scelta);
+    EXPECT_EQ(coppe.partite.size(), 2);
+    ASSERT_EQ(coppe.errori.size(), 1);
+    EXPECT_EQ(coppe.errori[0].testo, "Le partite delle coppe non sono state analizzate");
 }
 
 // ---- the system table ----
