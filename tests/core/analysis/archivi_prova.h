@@ -82,3 +82,30 @@ inline void crea_coppa(const std::filesystem::path& file, const QList<IncontroCo
 }
 
 } // namespace prova
+
+#include "core/archives/liste.h"
+#include "core/programma/stato.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace prova {
+
+// The season archives of the program folder copied into `dir`, made the program's folder, with
+// the list files built as the program builds them at start (never written into the program
+// folder itself). Fails the test when there is nothing to copy.
+inline void copia_archivi_del_programma(const QTemporaryDir& dir, std::filesystem::path& cartella) {
+    const QString origine = QStringLiteral(VELMAR_PROGRAM_DIR "/archivi");
+    const QStringList campioni = QDir(origine).entryList({"ca*.mdb"}, QDir::Files);
+    ASSERT_FALSE(campioni.isEmpty());
+    vm::programma::imposta_cartelle(dir.path());
+    const QString archivi = vm::programma::stato().percorso_archivi;
+    ASSERT_TRUE(QDir().mkpath(archivi));
+    for (const QString& f : campioni) ASSERT_TRUE(QFile::copy(origine + "/" + f, archivi + f));
+    ASSERT_TRUE(vm::archivi::crea_liste());
+    ASSERT_TRUE(vm::archivi::ordina_liste());
+    cartella = std::filesystem::path(QFile::encodeName(archivi).toStdString());
+}
+
+} // namespace prova

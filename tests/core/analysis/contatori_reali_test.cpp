@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include "core/analysis/archivi_prova.h"
+
 #include <gtest/gtest.h>
 
 using namespace vm;
@@ -57,18 +59,11 @@ void conta_csv(const QString& serie, const QString& stagione, int ultima, QHash<
 }
 
 TEST(ContatoriArchiviReali, OgniSerieDellaCartellaDelProgramma) {
-    const QString origine = QStringLiteral(VELMAR_PROGRAM_DIR "/archivi");
-    const QStringList campioni = QDir(origine).entryList({"ca*.mdb"}, QDir::Files);
-    ASSERT_FALSE(campioni.isEmpty());
-
     // The list files are the program's to build at start: build them on a copy of the archives.
     QTemporaryDir dir;
-    programma::imposta_cartelle(dir.path());
-    ASSERT_TRUE(QDir().mkpath(programma::stato().percorso_archivi));
-    for (const QString& f : campioni) ASSERT_TRUE(QFile::copy(origine + "/" + f, programma::stato().percorso_archivi + f));
-    ASSERT_TRUE(archivi::crea_liste());
-    ASSERT_TRUE(archivi::ordina_liste());
-    const fs::path cartella(QFile::encodeName(programma::stato().percorso_archivi).toStdString());
+    fs::path cartella;
+    prova::copia_archivi_del_programma(dir, cartella);
+    if (HasFatalFailure()) return;
     const auto handicap = handicap_contatori(cartella);
 
     const auto elenco = ElencoCampionati::campionati_tutti(cartella);

@@ -1,0 +1,111 @@
+// The statistics search on the sample archives of the program folder (a copy), its full-time
+// percentages checked against the season's own CSV files.
+#include "core/analysis/ricerca.h"
+
+#include "core/archives/championship/classifica.h"
+#include "core/archives/championship/elenco.h"
+#include "core/archives/championship/importa.h"
+#include "core/archives/liste.h"
+#include "core/programma/stato.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include "core/analysis/archivi_prova.h"
+
+#include <gtest/gtest.h>
+
+using namespace vm;
+using namespace vm::analisi;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+campionato::StagioneImportata stagione_csv(const QString& serie, QString stagione) {
+    QFile f(QStringLiteral(VELMAR_SOURCE_DIR "/data/results/%1_%2.csv").arg(serie, stagione.replace('/', '-')));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+    return campionato::prepara_stagione(campionato::leggi_csv(f.readAll()));
+}
+
+// Won, drawn, lost of every team at home and away over match days 1..ultima.
+struct Esiti {
+    std::array<int, 3> casa{}, fuori{};
+};
+void conta(const campionato::StagioneImportata& s, int ultima, QHash<QString, Esiti>& esiti) {
+    for (int d = 1; d <= std::min<int>(ultima, int(s.giornate.size())); ++d)
+        for (const auto& p : s.giornate[d - 1]) {
+            const auto gh = campionato::gol(p.ft_casa), ga = campionato::gol(p.ft_fuori);
+            if (!gh || !ga) continue;
+            const int segno = *gh > *ga ? 0 : (*gh == *ga ? 1 : 2);
+            ++esiti[p.casa].casa[segno];
+            ++esiti[p.fuori].fuori[2 - segno];  // the away team's own win, draw, loss
+        }
+}
+
+double quota(const std::array<int, 3>& e, int i) {
+    const int n = e[0] + e[1] + e[2];
+    return n ? e[i] * 100.0 / n : 0;
+}
+
+TEST(RicercaArchiviReali, SerieAAllaGiornataProposta) {
+    // The list files are the program's to build at start: build them on a copy of the archives.
+    QTemporaryDir dir;
+    fs::path cartella;
+    prova::copia_archivi_del_programma(dir, cartella);
+    if (HasFatalFailure()) return;
+
+    const auto elenco = ElencoCampionati::campionati_tutti(cartella);
+    const auto& riga = elenco.righe[0];
+    ASSERT_TRUE(riga.presente());
+    const int D = riga.mostra_terminato() ? riga.giornate : riga.giornata_mostrata();
+    ASSERT_GT(D, 1);
+    SceltaAnalisi scelta = SceltaAnalisi::da_elenco(elenco);
+    for (auto& c : scelta.campionati) c.spuntato = false;
+    scelta.campionati[0].spuntato = true;
+    scelta.campionati[0].giornata = D;
+    scelta.per_data = false;
+
+    const auto corrente = stagione_csv("A", riga.ultima_stagione);
+    ASSERT_GE(corrente.giornate.size(), D);
+    const auto& giornata = corrente.giornate[D - 1];
+    QHash<QString, Esiti> esiti;
+    conta(corrente, D - 1, esiti);
+
+    const auto precedente = trova_nome_campionato(cartella / "list.dat", 0, Stagione::precedente, riga.ultima_stagione);
+    ASSERT_TRUE(precedente);
+    QString stagione_prima;
+    for (const auto& r : campionato::leggi_elenco(cartella / "list.dat"))
+        if (r.file == precedente->file) stagione_prima = r.stagione;
+    QHash<QString, Esiti> con_precedente = esiti;
+    conta(stagione_csv("A", stagione_prima), 2 * precedente->squadre - 2, con_precedente);
+
+    TabellaSistema tabella;
+    const fs::path tmp = fs::path(QFile::encodeName(dir.path()).toStdString()) / "tmp.mdb";
+    for (const bool due_stagioni : {false, true}) {
+        scelta.stagione_a = due_stagioni ? Stagione::precedente : Stagione::in_corso;
+        const auto e = ricerca_statistica(cartella, scelta, tabella, tmp);
+        ASSERT_EQ(e.stato, EsitoRicerca::completata);
+        EXPECT_TRUE(e.errori.isEmpty()) << e.riepilogo_errori().toStdString();
+        const auto righe = tabella.database().select("SELECT \"1\", \"2\", \"3\", \"4\", \"5\", \"171\" FROM \"tmp\" ORDER BY \"171\"");
+        ASSERT_EQ(righe.size(), 10);
+        ASSERT_EQ(giornata.size(), 10);
+        const auto& attesi = due_stagioni ? con_precedente : esiti;
+        for (int i = 0; i < 10; ++i) {
+            const QString casa = righe[i][0].toString(), fuori = righe[i][1].toString();
+            EXPECT_EQ(casa, giornata[i].casa);
+            EXPECT_EQ(fuori, giornata[i].fuori);
+            const auto& h = attesi.value(casa).casa;
+            const auto& a = attesi.value(fuori).fuori;
+            // 1 takes the home team's wins with the away team's losses, and so on.
+            const double campo[3] = {(quota(h, 0) + quota(a, 2)) / 2, (quota(h, 1) + quota(a, 1)) / 2,
+                                     (quota(h, 2) + quota(a, 0)) / 2};
+            for (int k = 0; k < 3; ++k)
+                EXPECT_NEAR(righe[i][2 + k].toDouble(), campo[k], 0.051)
+                    << casa.toStdString() << "-" << fuori.toStdString() << " field " << 3 + k;
+            EXPECT_EQ(righe[i][5].toInt(), i + 1);
+        }
+    }
+}
+
+} // namespace
