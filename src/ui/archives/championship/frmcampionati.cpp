@@ -14,6 +14,7 @@
 #include "ui/common/cornice.h"
 #include "ui/common/flexgrid.h"
 #include "ui/common/icona.h"
+#include "ui/common/lavoro_in_background.h"
 #include "ui/shell/MDIForm1.h"
 #include "ui/common/messaggi.h"
 #include "ui/shell/finestre.h"
@@ -448,7 +449,8 @@ void frmcampionati::Command1_Click() {
         const int giornata = std::max(giornata_, 1);
         classifica_.clear();
         try {
-            sessione_.compatta();  // not compacted: the season stays as it was and opens unchanged
+            // Off the interface thread; the main window stays frozen as while the work ran here.
+            lavoro_in_background([this] { sessione_.compatta(); }, finestra_principale());
         } catch (const vm::campionato::ErroreArchivio& e) {
             errore(e.testo(), e.dettaglio());
         }
@@ -478,9 +480,13 @@ void frmcampionati::Command1_Click() {
 // --- Creation and deletion ----------------------------------------------------------------
 
 void frmcampionati::aggiorna_elenchi() {
-    FinestraBloccata blocco(finestra_principale());
-    vm::archivi::EsitoListe esito = vm::archivi::crea_liste();
-    if (esito) esito = vm::archivi::ordina_liste();
+    const vm::archivi::EsitoListe esito = lavoro_in_background(
+        [] {
+            vm::archivi::EsitoListe e = vm::archivi::crea_liste();
+            if (e) e = vm::archivi::ordina_liste();
+            return e;
+        },
+        finestra_principale());
     if (!esito) errore(QStringLiteral("Impossibile aggiornare l'elenco dei campionati"), esito.errori.join('\n'));
 }
 

@@ -1,5 +1,6 @@
 // The championship archive window: opening a season, its match-day grid, entry and saving.
 #include "ui/archives/championship/frmcampionati.h"
+#include "ui/common/lavoro_in_background.h"
 
 #include "core/archives/championship/archivio.h"
 #include "core/archives/championship/codici.h"
@@ -130,7 +131,8 @@ void frmcampionati::ListView1_Click() {
     if (!r) return;
     const QString nome = r->data(0, Qt::UserRole).toString();
     try {
-        vm::campionato::compatta_archivio(archivi(), nome);
+        // Off the interface thread; the main window is already frozen above.
+        lavoro_in_background([cartella = archivi(), nome] { vm::campionato::compatta_archivio(cartella, nome); });
     } catch (const std::exception&) {
         // Not compacted: the season opens as it was.
     }
