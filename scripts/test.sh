@@ -3,6 +3,12 @@
 # under the Italian locale; builds once more with the address and undefined-behaviour sanitizers
 # (in ${ASAN_DIR:-build-asan}) and runs every test there; then every benchmark in a short mode.
 # SKIP_SANITIZERS=1 leaves out the sanitized build.
+#
+# The sanitized build alone, as made here:
+#   BUILD_DIR=build-asan scripts/build.sh -DVM_SANITIZE=address,undefined -DVM_BENCHMARKS=OFF
+#   QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan -j4 --output-on-failure
+# The tests under another locale (C.UTF-8 when unset; the locale must be installed):
+#   VELMAR_TEST_LOCALE=it_IT.UTF-8 ctest --test-dir build -j4 --output-on-failure
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
