@@ -73,8 +73,23 @@ void filtra(benchmark::State& state, bool consecutivi, bool tutti_i_core, bool p
     state.counters["passano"] = double(passano);
 }
 
+// The per-bet path (a reduced system judged one bet at a time): every 16th bet of the development.
+void una_alla_volta(benchmark::State& state) {
+    const auto scommesse = sviluppo_20();
+    const auto t = filtro_pesante(true);
+    const vm::filtri::ValutatoreAndLink v(*t, 20);
+    std::size_t passano = 0;
+    for (auto _ : state) {
+        passano = 0;
+        for (std::size_t i = 0; i < scommesse.size(); i += 16) passano += v.passa_insieme(scommesse[i]);
+        benchmark::DoNotOptimize(passano);
+    }
+    state.counters["passano"] = double(passano);
+}
+
 } // namespace
 
+BENCHMARK(una_alla_volta)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(filtra, ammessi_e_consecutivi, true, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(filtra, solo_ammessi, false, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(filtra, ammessi_e_consecutivi_un_core, true, false)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Configures and builds into ${BUILD_DIR:-build}; the program folder is ${BUILD_DIR}/programma.
+# Further arguments go to the configure step (-DVM_SANITIZE=address,undefined, -DBUILD_TESTING=OFF, ...).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} >/dev/null
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} "$@" >/dev/null
 cmake --build "$BUILD_DIR" -j"$(nproc)"

@@ -1,14 +1,89 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, runs every test, then every benchmark in a short mode.
+# Installs what is missing, builds (every warning an error), runs every test; runs them again
+# under the Italian locale; builds once more with the address and undefined-behaviour sanitizers
+# (in ${ASAN_DIR:-build-asan}) and runs every test there; then every benchmark in a short mode.
+# SKIP_SANITIZERS=1 leaves out the sanitized build.
+#
+# The sanitized build alone, as made here:
+#   BUILD_DIR=build-asan scripts/build.sh -DVM_SANITIZE=address,undefined -DVM_BENCHMARKS=OFF
+#   QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan -j4 --output-on-failure
+# The tests under another locale (C.UTF-8 when unset; the locale must be installed):
+#   VELMAR_TEST_LOCALE=it_IT.UTF-8 ctest --test-dir build -j4 --output-on-failure
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
-scripts/build.sh
 BUILD_DIR=${BUILD_DIR:-build}
+ASAN_DIR=${ASAN_DIR:-build-asan}
+JOBS=$(nproc)
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$(nproc)"
+
+inizio=$SECONDS
+tempi=()
+fase() {  # fase NAME: closes the stage before and opens this one
+    local ora=$SECONDS
+    [ -n "${nome_fase:-}" ] && tempi+=("$nome_fase: $((ora - inizio_fase)) s")
+    nome_fase=$1
+    inizio_fase=$ora
+    echo "==== $1"
+}
+
+esito=$(mktemp)
+trap 'rm -f "$esito"' EXIT
+passati=0
+falliti=0
+prove() {  # prove BUILD_DIR: every test of that build; counts what passed and failed
+    ctest --test-dir "$1" --output-on-failure -j"$JOBS" | tee "$esito"
+    local riga
+    riga=$(grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$esito" | tail -n 1)
+    local f=${riga#*passed, }; f=${f%% *}
+    local n=${riga##* }
+    passati=$((passati + n - f))
+    falliti=$((falliti + f))
+}
+
+fase "dependencies"
+scripts/install-deps.sh
+# The Italian locale of the second test run.
+if ! locale -a 2>/dev/null | grep -qi '^it_IT\.utf-\?8$'; then
+    SUDO=""
+    [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+    echo "Generating the it_IT.UTF-8 locale"
+    if grep -q '^# *it_IT.UTF-8 UTF-8' /etc/locale.gen; then
+        $SUDO sed -i 's/^# *\(it_IT.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+    elif ! grep -q '^it_IT.UTF-8 UTF-8' /etc/locale.gen; then
+        echo 'it_IT.UTF-8 UTF-8' | $SUDO tee -a /etc/locale.gen >/dev/null
+    fi
+    $SUDO locale-gen
+fi
+
+fase "build"
+BUILD_DIR="$BUILD_DIR" scripts/build.sh -DVM_WERROR=ON
+
+fase "tests (C.UTF-8)"
+prove "$BUILD_DIR"
+
+fase "tests (it_IT.UTF-8)"
+export VELMAR_TEST_LOCALE=it_IT.UTF-8
+prove "$BUILD_DIR"
+unset VELMAR_TEST_LOCALE
+
+if [ -z "${SKIP_SANITIZERS:-}" ]; then
+    fase "sanitized build"
+    BUILD_DIR="$ASAN_DIR" scripts/build.sh -DVM_SANITIZE=address,undefined -DVM_BENCHMARKS=OFF
+    fase "tests (address and undefined sanitizers)"
+    export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:detect_stack_use_after_return=1}
+    export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+    prove "$ASAN_DIR"
+fi
+
+fase "benchmarks (short mode)"
 for b in "$BUILD_DIR"/bench/*; do
-  [ -x "$b" ] && [ -f "$b" ] || continue
-  echo "== benchmark $(basename "$b") (short mode)"
-  "$b" --benchmark_min_time=0.01 ${BENCH_FILTER:+--benchmark_filter="$BENCH_FILTER"}
+    [ -x "$b" ] && [ -f "$b" ] || continue
+    echo "== benchmark $(basename "$b") (short mode)"
+    "$b" --benchmark_min_time=0.01 ${BENCH_FILTER:+--benchmark_filter="$BENCH_FILTER"}
 done
+
+fase "end"
+echo "==== times"
+printf '  %s\n' "${tempi[@]}"
+echo "  total: $((SECONDS - inizio)) s"
+echo "tests: $passati passed, $falliti failed"

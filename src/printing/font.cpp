@@ -56,7 +56,7 @@ float textWidthCells(const FontSpec& carattere, const QString& text) {
 
 float textHeightCells(const FontSpec& carattere, const QString& text) {
     const qsizetype lines = text.count(QLatin1Char('\n')) + 1;
-    return toRows(referenceMetrics(carattere).height() * lines, carattere.size);
+    return toRows(referenceMetrics(carattere).height() * static_cast<qreal>(lines), carattere.size);
 }
 
 float ascentCells(const FontSpec& carattere) { return toRows(referenceMetrics(carattere).ascent(), carattere.size); }

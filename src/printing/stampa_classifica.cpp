@@ -35,13 +35,14 @@ bool stampa_classifica(Printer& p, const QString& titolo, const QList<vm::campio
     // Ruling.
     const int n = static_cast<int>(righe.size());
     const float y0 = p.currentY();
-    const float ybottom = y0 + 3 + 1.5f * n;
+    const float ybottom = y0 + 3 + 1.5f * static_cast<float>(n);
     p.line(x0, y0, x0 + 88, y0);
     p.setDrawWidth(4);
     p.line(x0 + 24, y0 + 1.5f, x0 + 88, y0 + 1.5f);
     for (int i = 1; i <= n + 1; ++i) {
         p.setDrawWidth(i == 1 || i == n + 1 ? 4 : 1);
-        p.line(x0, y0 + 1.5f + 1.5f * i, x0 + 88, y0 + 1.5f + 1.5f * i);
+        const float y = y0 + 1.5f + 1.5f * static_cast<float>(i);
+        p.line(x0, y, x0 + 88, y);
     }
     p.setDrawWidth(4);
     p.line(x0, y0, x0, ybottom);
@@ -49,7 +50,8 @@ bool stampa_classifica(Printer& p, const QString& titolo, const QList<vm::campio
     for (int j = 1; j <= 17; ++j) {
         const bool bordo = j == 1 || j == 5 || j == 7 || j == 10 || j == 12 || j == 15 || j == 17;
         p.setDrawWidth(bordo ? 4 : 1);
-        p.line(x0 + 20 + 4 * j, bordo ? y0 : y0 + 1.5f, x0 + 20 + 4 * j, ybottom);
+        const float x = x0 + 20 + 4 * static_cast<float>(j);
+        p.line(x, bordo ? y0 : y0 + 1.5f, x, ybottom);
     }
     p.setDrawWidth(4);
 
@@ -65,16 +67,16 @@ bool stampa_classifica(Printer& p, const QString& titolo, const QList<vm::campio
     for (const auto& g : gruppi) cella(p, x0, y0 + 0.25f, g);
     const QString lettere = QStringLiteral("GVNPFSVNPFSVNPFS");
     for (int j = 0; j < lettere.size(); ++j)
-        cella(p, x0, y0 + 1.75f, {QString(lettere[j]), 24.0f + 4 * j, 28.0f + 4 * j});
+        cella(p, x0, y0 + 1.75f, {QString(lettere[j]), 24.0f + 4 * static_cast<float>(j), 28.0f + 4 * static_cast<float>(j)});
 
     // Teams.
     p.setFontSize(10);
     for (int k = 1; k <= n; ++k) {
-        const float y = y0 + 1.75f + 1.5f * k;
+        const float y = y0 + 1.75f + 1.5f * static_cast<float>(k);
         const auto& r = righe[k - 1];
         cella(p, x0, y, {taglia(p, r.squadra, 20), 0, 20});
         for (int c = 1; c <= vm::campionato::numero_contatori; ++c)
-            cella(p, x0, y, {QString::number(r.valore(c)), 16.0f + 4 * c, 20.0f + 4 * c});
+            cella(p, x0, y, {QString::number(r.valore(c)), 16.0f + 4 * static_cast<float>(c), 20.0f + 4 * static_cast<float>(c)});
     }
 
     // Legend.

@@ -94,7 +94,7 @@ void Sviluppo::elabora(int k, const Avanzamento& avanzamento) {
             prodotto[m + 1] = prodotto[m] * quote[a[m]];
             maschera[m + 1] = maschera[m] | (1u << a[m]);
         }
-        const float q = scommessa::quota_sviluppo(static_cast<float>(prodotto[k]));
+        const float q = static_cast<float>(scommessa::quota_sviluppo(static_cast<float>(prodotto[k])));
         const std::uint32_t bits = maschera[k];
         g.scommesse[j] = {(bits & ~verificate) == 0 ? bits | Scommessa::bit_vincente : bits, q};
         for (int m = 0; m < k; ++m) ++g.presenze[a[m]];

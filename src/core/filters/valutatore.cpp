@@ -59,25 +59,65 @@ ValutatoreAndLink::ValutatoreAndLink(const TabelleAndLink& t, int righe_in_gioco
     }
 }
 
-#if defined(__x86_64__) && defined(__GNUC__)
-#define VM_POPCNT_CLONI __attribute__((target_clones("popcnt", "default"), flatten))
-#else
-#define VM_POPCNT_CLONI
-#endif
+namespace {
 
-VM_POPCNT_CLONI bool ValutatoreAndLink::passa_insieme(MascheraRighe partite) const {
-    return passa([partite](const PannelloAndLink&) { return partite; });
-}
+// The per-bet path counts hits with popcount in its inner loop: a copy built for processors with
+// the POPCNT instruction is chosen once at run time (no ifunc resolver, which would run before a
+// sanitizer's runtime is up). Both copies inline the same judge and give the same verdicts.
+struct ColpiteInsieme {
+    MascheraRighe partite;
+    MascheraRighe operator()(const PannelloAndLink&) const { return partite; }
+};
 
-VM_POPCNT_CLONI bool ValutatoreAndLink::passa_codici(std::span<const int> codici) const {
-    return passa([codici](const PannelloAndLink& p) {
+struct ColpiteCodici {
+    std::span<const int> codici;
+    MascheraRighe operator()(const PannelloAndLink& p) const {
         MascheraRighe colpite = 0;
         for (MascheraRighe righe = p.righe; righe; righe &= righe - 1) {
             const int m = std::countr_zero(righe);
-            if (std::size_t(m) <= codici.size() && codici[m - 1] == p.eventi[m]) colpite |= riga_bit(m);
+            if (std::size_t(m) <= codici.size() && codici[std::size_t(m - 1)] == p.eventi[std::size_t(m)])
+                colpite |= riga_bit(m);
         }
         return colpite;
-    });
+    }
+};
+
+template <class Colpite>
+__attribute__((flatten)) bool passa_base(const ValutatoreAndLink& v, const Colpite& c) {
+    return v.passa(c);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+template <class Colpite>
+__attribute__((flatten, target("popcnt"))) bool passa_popcnt(const ValutatoreAndLink& v, const Colpite& c) {
+    return v.passa(c);
+}
+
+bool ha_popcnt() {
+    static const bool si = __builtin_cpu_supports("popcnt");
+    return si;
+}
+#endif
+
+template <class Colpite>
+bool passa_scelto(const ValutatoreAndLink& v, const Colpite& c) {
+    using Funzione = bool (*)(const ValutatoreAndLink&, const Colpite&);
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const Funzione f = ha_popcnt() ? &passa_popcnt<Colpite> : &passa_base<Colpite>;
+#else
+    static const Funzione f = &passa_base<Colpite>;
+#endif
+    return f(v, c);
+}
+
+} // namespace
+
+bool ValutatoreAndLink::passa_insieme(MascheraRighe partite) const {
+    return passa_scelto(*this, ColpiteInsieme{partite});
+}
+
+bool ValutatoreAndLink::passa_codici(std::span<const int> codici) const {
+    return passa_scelto(*this, ColpiteCodici{codici});
 }
 
 // ---- batch filtering of match sets ----
@@ -260,8 +300,8 @@ inline void filtra_blocco(const ValutatoreAndLink::Piano& piano, const MascheraR
                 const std::uint32_t ammessi = p.ammessi, consecutivi = p.consecutivi;
                 for (std::size_t j = 0; j < vivi; ++j) {
                     const std::uint32_t x = pext(bet[j], righe);
-                    const std::uint32_t b = bassa[x & (voci_basse - 1)], a = alta[x >> meta];
-                    const std::uint32_t r = std::max({b & 0xffu, a & 0xffu, (b >> 8) + (a >> 8)});
+                    const std::uint32_t b = bassa[x & (voci_basse - 1)], h = alta[x >> meta];
+                    const std::uint32_t r = std::max({b & 0xffu, h & 0xffu, (b >> 8) + (h >> 8)});
                     cnt[j] += std::uint8_t((ammessi >> std::popcount(x)) & (consecutivi >> r) & 1);
                 }
                 break;

@@ -18,10 +18,11 @@ std::int64_t combinazioni64(int n, int k) {
         throw std::domain_error("combinations of " + std::to_string(k) + " out of " + std::to_string(n));
     if (k > n - k) k = n - k;
     // After step i the value is C(n - k + i, i): every division is exact.
-    unsigned __int128 c = 1;
+    __extension__ using U128 = unsigned __int128;  // a GCC/Clang type: no product of two int64 overflows it
+    U128 c = 1;
     for (int i = 1; i <= k; ++i) {
         c = c * static_cast<unsigned>(n - k + i) / static_cast<unsigned>(i);
-        if (c > static_cast<unsigned __int128>(std::numeric_limits<std::int64_t>::max()))
+        if (c > static_cast<U128>(std::numeric_limits<std::int64_t>::max()))
             throw std::overflow_error("combinations of " + std::to_string(k) + " out of " + std::to_string(n));
     }
     return static_cast<std::int64_t>(c);

@@ -118,9 +118,9 @@ void MDIForm1::MDIForm_Initialize() {
 }
 
 void MDIForm1::imposta_didascalia_aggiornamento() {
-    if (const auto data = vm::shell::data_ultimo_aggiornamento())
+    if (const auto ultimo = vm::shell::data_ultimo_aggiornamento())
         voce("mnuaggiorna")->setText(vm::lingua::traduci(QStringLiteral("Aggiorna Archivi &on Line")) + QStringLiteral("  ") +
-                                     vm::lingua::traduci(QStringLiteral("(Ultimo Agg.")) + u' ' + *data + u')');
+                                     vm::lingua::traduci(QStringLiteral("(Ultimo Agg.")) + u' ' + *ultimo + u')');
 }
 
 void MDIForm1::MDIForm_Load() {

@@ -77,16 +77,16 @@ TEST(ProcedureFinestre, DopoLoSbloccoLaFinestraRidisegna) {
     finestra.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
     QTest::mouseClick(finestra.menuBar(), Qt::LeftButton, {}, finestra.menuBar()->actionGeometry(menu->menuAction()).center());
-    QTest::qWait(50);
-    ASSERT_TRUE(menu->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+    bool eseguita = false;
+    QObject::connect(voce, &QAction::triggered, &finestra, [&eseguita] { eseguita = true; });
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(voce).center());
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return eseguita && !menu->isVisible(); }));
 
     ContaDisegni conta;
     finestra.menuBar()->installEventFilter(&conta);
     finestra.menuBar()->update();
-    QTest::qWait(50);
-    EXPECT_GT(conta.disegni, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&conta] { return conta.disegni > 0; }));
 }
 
 TEST(ProcedureFinestre, SfogliaCartella) {

@@ -21,7 +21,7 @@ QList<Partita> partite_del_calendario(db::Database& db, int squadre) {
     QList<Partita> out;
     for (const auto& riga : db.select("SELECT * FROM \"calendario\" ORDER BY \"ID\"")) {
         auto cella = [&](int k) {
-            const int i = campi.indexOf(nome_c(k));
+            const int i = static_cast<int>(campi.indexOf(nome_c(k)));
             return i >= 0 && i < riga.size() && riga[i].isValid() ? riga[i].toString().trimmed() : QString();
         };
         for (int m = 1; m <= m_max; ++m)

@@ -27,7 +27,7 @@ std::optional<GiornataTesti> carica_giornata(db::Database& db, int giornata, int
     if (righe.isEmpty()) return std::nullopt;
     const auto& riga = righe.first();
     auto cella = [&](const QString& nome) {
-        const int i = campi.indexOf(nome);
+        const int i = static_cast<int>(campi.indexOf(nome));
         return i >= 0 && i < riga.size() ? riga[i] : QVariant();
     };
     GiornataTesti g;

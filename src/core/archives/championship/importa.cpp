@@ -146,7 +146,7 @@ StagioneImportata prepara_stagione(const QList<PartitaCsv>& partite) {
         squadre << p.casa << p.fuori;
         out.giornate[p.giornata - 1].append(p);
     }
-    out.squadre = squadre.size();
+    out.squadre = static_cast<int>(squadre.size());
     return out;
 }
 

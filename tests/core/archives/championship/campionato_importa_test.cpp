@@ -1,4 +1,5 @@
 #include "core/archives/championship/archivio.h"
+#include "core/archives/championship/classifica.h"
 #include "core/archives/championship/drawtc.h"
 #include "core/archives/championship/giornata.h"
 #include "core/archives/championship/importa.h"
@@ -9,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 using namespace vm;
 using namespace vm::campionato;
@@ -133,4 +135,40 @@ TEST_F(ImportaTest, AFailedImportLeavesNoArchive) {
     EXPECT_THROW(vm::campionato::importa_stagione(cartella(), csv, nullptr, false), vm::campionato::ErroreArchivio);
     EXPECT_TRUE(vm::campionato::stagioni_in_archivio(cartella()).isEmpty());
     EXPECT_FALSE(fs::exists(cartella() / "ca0001.mdb"));
+}
+
+// Finished seasons of the sample results (the files the build imports into the program
+// folder), imported and counted by the engine, end on their published final tables.
+TEST_F(ImportaTest, FinishedSeasonsEndOnThePublishedTable) {
+    struct Riga {
+        QString squadra;
+        int punti;
+    };
+    struct Stagione {
+        const char* file;
+        std::vector<Riga> testa;  // the top of the final table
+    };
+    const Stagione stagioni[] = {
+        {"A_2024-2025.csv", {{"Ssc Napoli", 82}, {"Fc Internazionale Milano", 81}, {"Atalanta Bc", 74}}},
+        {"SP1_2024-2025.csv", {{"Fc Barcelona", 88}, {"Real Madrid Cf", 84}, {"Club Atlético De Madrid", 76}}},
+    };
+    const fs::path risultati = fs::path(VELMAR_SOURCE_DIR) / "data" / "results";
+    for (const Stagione& s : stagioni) {
+        SCOPED_TRACE(s.file);
+        const QString nome = vm::campionato::importa_stagione(cartella(), risultati / s.file, nullptr, false);
+        auto db = db::Database::open(cartella() / nome.toStdString());
+        const int squadre = db.select("SELECT * FROM \"desc\"")[0][2].toInt();
+        ASSERT_EQ(squadre, 20);
+        const auto classifica = vm::campionato::aggiorna_classifica(db, squadre);
+        ASSERT_EQ(classifica.size(), squadre);
+        for (std::size_t i = 0; i < s.testa.size(); ++i) {
+            const auto& riga = classifica[static_cast<qsizetype>(i)];
+            EXPECT_EQ(riga.squadra, s.testa[i].squadra) << "place " << i + 1;
+            EXPECT_EQ(riga.valore(Punti), s.testa[i].punti) << riga.squadra.toStdString();
+        }
+        for (const auto& riga : classifica) {
+            EXPECT_EQ(riga.valore(Giocate), 38) << riga.squadra.toStdString();
+            EXPECT_EQ(riga.valore(Punti), 3 * riga.valore(Vinte) + riga.valore(Pareggiate));
+        }
+    }
 }

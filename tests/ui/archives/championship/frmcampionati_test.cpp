@@ -474,9 +474,9 @@ TEST_F(FrmCampionati, PrintingTheStandingsFreezesTheMainWindowMeanwhile) {
     frmcampionati* w = classifica_reale();
     ASSERT_EQ(w->modo(), frmcampionati::Modo::Classifica);
     QList<QWidget*> bloccate;
-    const auto prima = print::setBackendFactory([&] { return std::make_unique<Spia>(&bloccate); });
+    const auto fabbrica = print::setBackendFactory([&] { return std::make_unique<Spia>(&bloccate); });
     clicca(w->Command5);
-    print::setBackendFactory(prima);
+    print::setBackendFactory(fabbrica);
     EXPECT_EQ(bloccate, QList<QWidget*>{principale});
     EXPECT_EQ(finestra_bloccata(), nullptr);
     EXPECT_TRUE(principale->updatesEnabled());
