@@ -39,7 +39,7 @@ struct Ambiente {
 };
 
 Ambiente& ambiente() {
-    static const std::unique_ptr<Ambiente> a = [] {
+    static const std::unique_ptr<Ambiente> unico = [] {
         auto a = std::make_unique<Ambiente>();
         const QString origine = QString::fromStdString((cartella_programma() / "archivi").string());
         programma::imposta_cartelle(a->dir.path());
@@ -52,7 +52,7 @@ Ambiente& ambiente() {
         a->elenco = ElencoCampionati::campionati_tutti(a->archivi);
         return a;
     }();
-    return *a;
+    return *unico;
 }
 
 // The date of the first dated slot of match day `giornata`.

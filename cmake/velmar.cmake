@@ -7,7 +7,8 @@ endfunction()
 # ---- warnings ----
 # Every target gets -Wall -Wextra; velmar_warnings(TARGET LEVEL) adds a level's further warnings:
 #   strict  -Wshadow -Wconversion -Wpedantic (engine, printer layer, tools)
-#   windows -Wshadow -Wpedantic (windows, tests, benchmarks)
+#   windows -Wshadow -Wpedantic (windows)
+#   tests   as windows; fixtures written as aggregates may leave trailing fields to their defaults
 # VM_WERROR turns every warning into an error (CI sets it, so that a new warning fails it).
 option(VM_WERROR "Treat warnings as errors" OFF)
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
@@ -20,6 +21,8 @@ function(velmar_warnings target level)
     target_compile_options(${target} PRIVATE -Wshadow -Wconversion -Wpedantic)
   elseif(level STREQUAL "windows")
     target_compile_options(${target} PRIVATE -Wshadow -Wpedantic)
+  elseif(level STREQUAL "tests")
+    target_compile_options(${target} PRIVATE -Wshadow -Wpedantic -Wno-missing-field-initializers)
   else()
     message(FATAL_ERROR "velmar_warnings: unknown level ${level}")
   endif()

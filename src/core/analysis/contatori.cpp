@@ -33,6 +33,8 @@ Gol gol_di(const PartitaPassata& p) {
 void aggiungi(RecordSquadra& r, int k, float n) {
     r.cl[k] = r.cl[k] == -1.0f ? n : r.cl[k] + n;
 }
+// Goal counts are small whole numbers: exact in a float.
+void aggiungi(RecordSquadra& r, int k, int n) { aggiungi(r, k, static_cast<float>(n)); }
 void conta(RecordSquadra& r, int k, bool condizione = true) {
     if (condizione) aggiungi(r, k, 1);
 }

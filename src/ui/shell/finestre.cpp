@@ -6,7 +6,7 @@ namespace vm::ui::shell {
 
 const Catalogo& catalogo() {
     namespace f = finestre;
-    static const Catalogo c = [] {
+    static const Catalogo catalogo_programma = [] {
         Catalogo c;
         c.finestre = {f::MDIForm1::id, f::frmSplash::id, f::form_ProgressBar::id, f::frmCasaFuoricasa::id,
                       f::frmRisultatiTempoReale::id, f::frmcampionati::id, f::frmapri::id, f::Form_scelta_camp::id,
@@ -28,7 +28,7 @@ const Catalogo& catalogo() {
         c.accessi = MDIForm1::accessi();
         return c;
     }();
-    return c;
+    return catalogo_programma;
 }
 
 } // namespace vm::ui::shell

@@ -124,8 +124,9 @@ TEST_F(FileLista, RandomAndMutatedInputsAreReadSafely) {
             EXPECT_EQ(letto.integro(), riga_intera) << b.toStdString();
             EXPECT_EQ(letto.righe.size(), b.count('\n') + (b.endsWith('\r') ? 1 : 0));
         }
-        if (b.contains('\x1A') && b.mid(b.indexOf('\x1A')).count('\x1A') != b.size() - b.indexOf('\x1A'))
+        if (b.contains('\x1A') && b.mid(b.indexOf('\x1A')).count('\x1A') != b.size() - b.indexOf('\x1A')) {
             EXPECT_FALSE(letto.integro()) << "text after a Ctrl+Z not reported";
+        }
     }
     // A file far beyond any list is read only up to the bound and reported.
     QByteArray enorme = unite(kRighe).repeated(int(archivi::massimo_file_lista / unite(kRighe).size()) + 10);

@@ -265,9 +265,9 @@ void frmcampionati::adatta_testi() {
     const int resto = std::max(0, framelegenda->width() - occupata) / 7;
     int xl = 0;
     for (QLabel* l : legenda) {
-        const int larga = l->fontMetrics().horizontalAdvance(l->text()) + 4 + resto;
-        l->setGeometry(xl, 0, larga, l->height());
-        xl += larga;
+        const int ampiezza = l->fontMetrics().horizontalAdvance(l->text()) + 4 + resto;
+        l->setGeometry(xl, 0, ampiezza, l->height());
+        xl += ampiezza;
     }
 
     // The create panel: the series over its list, then one row for each other list with its

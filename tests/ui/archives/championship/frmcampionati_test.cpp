@@ -605,8 +605,8 @@ TEST_F(FrmCampionati, AfterCancelTheUnsavedFrameKeepsBlinkingUntilSavedOrDropped
     frmcampionati* w = apri();
     scrivi(w->txtsquadre[1], "Alfa");
     const auto lampeggia = [w] {
-        const QColor prima = w->colore_salva();
-        if (!QTest::qWaitFor([&] { return w->colore_salva() != prima; }, 3000)) return false;
+        const QColor colore = w->colore_salva();
+        if (!QTest::qWaitFor([&] { return w->colore_salva() != colore; }, 3000)) return false;
         const QColor poi = w->colore_salva();
         return QTest::qWaitFor([&] { return w->colore_salva() != poi; }, 3000);
     };
