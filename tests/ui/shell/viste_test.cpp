@@ -1,4 +1,5 @@
 #include "support/ui/programma.h"
+#include "core/text/formats.h"
 #include "ui/shell/finestre.h"
 
 #include "core/programma/stato.h"
@@ -49,7 +50,12 @@ TEST_F(Viste, InEnglishTheTextsAreTranslatedButTheBarMessagesStayItalian) {
     EXPECT_EQ(cf->findChild<QLabel*>("SkinLabel2")->text(), "AWAY TEAM RESULTS");
     EXPECT_EQ(cf->findChild<QPushButton*>("Command1")->text(), "CLOSE");
     EXPECT_EQ(cf->MSFlexGrid2->TextMatrix(0, 0), "Date");
-    EXPECT_EQ(cf->MSFlexGrid2->TextMatrix(0, 2), "1st H.");
+    EXPECT_EQ(cf->MSFlexGrid2->TextMatrix(0, 2), "HT");
+    // The two narrow result columns keep their headings whole.
+    for (int c : {2, 3}) {
+        const QString t = cf->MSFlexGrid2->TextMatrix(0, c);
+        EXPECT_LE(cf->MSFlexGrid2->fontMetrics().horizontalAdvance(t), vm::fmt::twips(cf->MSFlexGrid2->ColWidth(c))) << t.toStdString();
+    }
 }
 
 TEST_F(Viste, TheLiveResultsLinkOpensThePageInTheUsersBrowser) {
