@@ -4,9 +4,12 @@
 #include "support/ui/programma.h"
 #include "ui/common/procedure.h"
 #include "ui/common/registry.h"
+#include "core/shell/avvio.h"
+#include "ui/companion/avvio.h"
 #include "ui/companion/finestre.h"
 #include "ui/companion/form_qorv1.h"
 
+#include <QLockFile>
 #include <QPushButton>
 #include <QTest>
 
@@ -43,4 +46,17 @@ TEST_F(FormQorv1, EveryNameOfTheCompanionResolves) {
     EXPECT_EQ(verifica_catalogo(vm::ui::compagno::catalogo()), QStringList());
     EXPECT_EQ(confronta_catalogo(vm::ui::compagno::catalogo(), VELMAR_SOURCE_DIR "/src/ui/companion/finestre.h"),
               QStringList());
+}
+
+// The companion only reads the archives: it starts on a program folder whose main program holds
+// the folder's lock, and takes no lock of its own.
+TEST_F(FormQorv1, StartsBesideAMainProgramThatHoldsTheFolder) {
+    auto blocco = vm::shell::blocca_cartella_programma(dir.path());
+    ASSERT_TRUE(blocco);
+    vm::ui::compagno::avvia_compagno(dir.path());
+    auto* w = Registry::instance().find<form_qorv1>(finestre::form_qorv1::id);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(vm::shell::blocca_cartella_programma(dir.path()) == nullptr) << "the main program's lock was lost";
+    Registry::instance().unload(finestre::form_qorv1::id);
 }
