@@ -1,6 +1,7 @@
 #include "core/archives/liste.h"
 
 #include "core/archives/championship/codici.h"
+#include "core/betting/esiti.h"
 #include "core/db/database.h"
 #include "core/programma/stato.h"
 #include "core/text/seqtext.h"
@@ -104,9 +105,9 @@ void scrivi_handicap_se_manca(EsitoListe& esito) {
     const auto file = nel_archivio(QStringLiteral("hnd.dat"));
     std::error_code ec;
     if (fs::exists(file, ec) || ec) return;
-    seq::Writer w;
-    w.integer(1).endLine().text(QStringLiteral("-1")).endLine();
-    salva(w, QStringLiteral("hnd.dat"), esito);
+    if (!scommessa::scrivi_handicap(file, scommessa::lato_handicap_iniziale,
+                                    QString::fromLatin1(scommessa::valore_handicap_iniziale)))
+        esito.errori << QStringLiteral("hnd.dat");
 }
 
 // ---- sorting ----

@@ -37,15 +37,28 @@ Handicap Handicap::da_testi(const QString& lato, const QString& valore) {
     return Handicap{lato == QLatin1String("1"), float(fmt::val(valore))};
 }
 
-std::optional<Handicap> leggi_handicap(const std::filesystem::path& file) {
+std::optional<TestiHandicap> leggi_testi_handicap(const std::filesystem::path& file) {
     try {
         seq::Reader r = seq::Reader::fromFile(file);
-        const QString lato = r.value().toString();
-        const QString valore = r.value().toString();
-        return Handicap::da_testi(lato, valore);
+        TestiHandicap t;
+        t.lato = r.value().toString();
+        t.valore = r.value().toString();
+        return t;
     } catch (const seq::DamagedFile&) {
         return std::nullopt;
     }
+}
+
+std::optional<Handicap> leggi_handicap(const std::filesystem::path& file) {
+    const auto t = leggi_testi_handicap(file);
+    if (!t) return std::nullopt;
+    return Handicap::da_testi(t->lato, t->valore);
+}
+
+bool scrivi_handicap(const std::filesystem::path& file, int lato, const QString& valore) {
+    seq::Writer w;
+    w.integer(lato).endLine().text(valore).endLine();
+    return w.save(file);
 }
 
 std::optional<int> gol_da_testo(const QString& testo) {

@@ -34,9 +34,23 @@ struct Handicap {
     static Handicap da_testi(const QString& lato, const QString& valore);
 };
 
-// The handicap settings file (`hnd.dat` in the archives folder): its two values read as texts.
-// None when the file is missing or cannot be read; the caller tells the user.
+// The handicap settings file (`hnd.dat` in the archives folder): two lines ended by CR LF, the
+// side as bare digits (1 home team, 2 away team) and the value as a quoted text ("-1", "0.5").
+struct TestiHandicap {
+    QString lato;    // as read: "1", "2", or whatever an older or edited file holds
+    QString valore;  // unchanged, possibly empty
+};
+// Both values read as texts, in file order. None when the file is missing, cannot be read or
+// ends before the second value; the caller chooses the fallback and tells the user.
+std::optional<TestiHandicap> leggi_testi_handicap(const std::filesystem::path& file);
+// The same, interpreted (Handicap::da_testi).
 std::optional<Handicap> leggi_handicap(const std::filesystem::path& file);
+// Replaces the file with side `lato` and value `valore` (written as given). False on failure,
+// with the old file left as it was.
+bool scrivi_handicap(const std::filesystem::path& file, int lato, const QString& valore);
+// What the program starts from when the file is missing: the home team and "-1".
+inline constexpr int lato_handicap_iniziale = 1;
+inline constexpr const char* valore_handicap_iniziale = "-1";
 
 // A goal cell of the probability grid: empty gives no result; otherwise its leading number
 // ('.' as decimal separator, 0 when the text does not begin with a number) rounded to a whole

@@ -1,7 +1,9 @@
 #include "core/betting/esiti.h"
 
 #include "core/text/seqtext.h"
+#include "support/disco_pieno.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -154,4 +156,74 @@ TEST(Esiti, HandicapSettingsFile) {
 
     ASSERT_TRUE(vm::seq::Writer().integer(1).endLine().save(file));  // the value is missing
     EXPECT_FALSE(vm::scommessa::leggi_handicap(file));
+}
+
+namespace {
+QByteArray contenuto(const std::filesystem::path& file) {
+    QFile f(QString::fromStdString(file.string()));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+} // namespace
+
+TEST(Esiti, HandicapSettingsRoundTripByteForByte) {
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    const std::filesystem::path file = cartella.filePath("hnd.dat").toStdString();
+    const struct {
+        int lato;
+        const char* valore;
+        const char* byte;
+    } casi[] = {
+        {1, "-1", "1\r\n\"-1\"\r\n"},
+        {2, "0.5", "2\r\n\"0.5\"\r\n"},
+        {1, "-4.5", "1\r\n\"-4.5\"\r\n"},
+        {2, "", "2\r\n\"\"\r\n"},  // confirmed with no value chosen
+    };
+    for (const auto& c : casi) {
+        ASSERT_TRUE(vm::scommessa::scrivi_handicap(file, c.lato, c.valore)) << c.byte;
+        EXPECT_EQ(contenuto(file), QByteArray(c.byte));
+        const auto t = vm::scommessa::leggi_testi_handicap(file);
+        ASSERT_TRUE(t) << c.byte;
+        EXPECT_EQ(t->lato, QString::number(c.lato));
+        EXPECT_EQ(t->valore, c.valore);
+    }
+    // An empty value is read as no goals.
+    EXPECT_FLOAT_EQ(vm::scommessa::leggi_handicap(file)->valore, 0.0f);
+}
+
+TEST(Esiti, HandicapSettingsMissingOrDamagedReadAsNothing) {
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    const std::filesystem::path file = cartella.filePath("hnd.dat").toStdString();
+    EXPECT_FALSE(vm::scommessa::leggi_testi_handicap(file));  // missing
+    for (const char* byte : {"", "1\r\n", "\x1A" "1\r\n\"-1\"\r\n"}) {
+        QFile f(cartella.filePath("hnd.dat"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(byte);
+        f.close();
+        EXPECT_FALSE(vm::scommessa::leggi_testi_handicap(file)) << byte;
+    }
+    // A side other than 1 or 2 is read as it stands; the readers take it as the away team.
+    ASSERT_TRUE(vm::seq::Writer().integer(7).endLine().text("abc").endLine().save(file));
+    const auto t = vm::scommessa::leggi_testi_handicap(file);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->lato, "7");
+    EXPECT_EQ(t->valore, "abc");
+    EXPECT_FALSE(vm::scommessa::leggi_handicap(file)->su_casa);
+}
+
+TEST(Esiti, HandicapSettingsFailedWriteKeepsTheOldFile) {
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    const std::filesystem::path file = cartella.filePath("hnd.dat").toStdString();
+    ASSERT_TRUE(vm::scommessa::scrivi_handicap(file, 2, "1.5"));
+    // Into a folder that does not exist.
+    EXPECT_FALSE(vm::scommessa::scrivi_handicap(cartella.filePath("manca/hnd.dat").toStdString(), 1, "-1"));
+    {
+        DiscoPieno pieno;
+        ASSERT_TRUE(pieno.attivo());
+        EXPECT_FALSE(vm::scommessa::scrivi_handicap(file, 1, "-1"));
+    }
+    EXPECT_EQ(contenuto(file), QByteArray("2\r\n\"1.5\"\r\n"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);  // no leftovers
 }
