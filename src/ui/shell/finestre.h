@@ -46,6 +46,10 @@ inline constexpr Procedura<int> iniz_cmpionati{id, "iniz_cmpionati"};
 inline constexpr Procedura<> modo_crea{id, "modo_crea"};
 } // namespace frmcampionati
 
+namespace Form_handicap {  // handicap setting
+inline constexpr IdFinestra id{"Form_handicap"};
+}
+
 // Built by a later version.
 namespace frmapri {  // saved systems
 inline constexpr IdFinestra id{"frmapri", in_attesa};
@@ -60,9 +64,6 @@ namespace frmvelmora {  // football betting window
 inline constexpr IdFinestra id{"frmvelmora", in_attesa};
 inline constexpr Procedura<> iniz{id, "iniz"};
 } // namespace frmvelmora
-namespace Form_handicap {  // handicap setting
-inline constexpr IdFinestra id{"Form_handicap", in_attesa};
-}
 namespace Form_f1e {  // grand-prix chooser
 inline constexpr IdFinestra id{"Form_f1e", in_attesa};
 }
