@@ -1,5 +1,6 @@
 #include "core/analysis/elenco_coppe.h"
 
+#include "core/archives/liste.h"
 #include "core/files/file_sicuri.h"
 #include "core/text/formats.h"
 #include "core/text/seqtext.h"
@@ -30,18 +31,10 @@ constexpr long long massimo_partite_scelte = 32767;
 } // namespace
 
 QList<RigaCoppa> leggi_list2(const std::filesystem::path& file) {
+    const auto letto = archivi::leggi_file_lista(file, 4);
+    if (!letto.integro()) throw seq::DamagedFile(letto.danno.toStdString());
     QList<RigaCoppa> righe;
-    if (!esiste(file)) return righe;
-    auto in = seq::Reader::fromFile(file);
-    while (!in.atEnd()) {
-        RigaCoppa r;
-        r.file = testo(in.value());
-        if (in.atEnd() && r.file.isEmpty()) break;  // a trailing blank line
-        r.competizione = testo(in.value());
-        r.stagione = testo(in.value());
-        r.squadre = testo(in.value());
-        righe.append(r);
-    }
+    for (const QStringList& v : letto.righe) righe.append({v[0], v[1], v[2], v[3]});
     return righe;
 }
 

@@ -1,4 +1,5 @@
 #include "core/programma/impostazioni.h"
+#include "core/translation/lingua.h"
 #include "core/programma/stato.h"
 
 #include <QDateTime>
@@ -76,6 +77,13 @@ QUrl indirizzo(const QString& sito, const QString& pagina) {
     while (base.endsWith(u'/')) base.chop(1);
     QUrl url(base + (pagina.isEmpty() ? QStringLiteral("/") : pagina), QUrl::StrictMode);
     return url.isValid() ? url : QUrl();
+}
+
+QString impostazione_in_lingua(const QString& chiave, const QString& lingua, const QString& predefinito) {
+    const QString italiano = impostazione(chiave, predefinito);
+    if (lingua == vm::lingua::kItaliano || lingua.isEmpty()) return italiano;
+    const QString proprio = impostazione(chiave + u'_' + lingua);
+    return proprio.isEmpty() ? italiano : proprio;
 }
 
 } // namespace vm::programma

@@ -9,6 +9,12 @@ namespace vm::programma {
 // The file is parsed once and again only when it changes (its time or size) or the program folder
 // does; safe from any thread.
 QString impostazione(const QString& chiave, const QString& predefinito = {});
+
+// The setting "gruppo/chiave" in the language `lingua` ("italiano", "inglese"): the Italian text
+// is the key itself ("produttore/prodotto"), the text of another language the key followed by
+// '_' and the language ("produttore/prodotto_inglese"). A language without its own text (missing
+// or empty) gets the Italian one; `predefinito` when neither is there.
+QString impostazione_in_lingua(const QString& chiave, const QString& lingua, const QString& predefinito = {});
 // How many times the file has been parsed in this run (for checks of the cache).
 int letture_impostazioni();
 

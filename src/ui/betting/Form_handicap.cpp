@@ -3,6 +3,7 @@
 #include "core/betting/esiti.h"
 #include "core/programma/stato.h"
 #include "core/text/formats.h"
+#include "ui/common/attesa.h"
 #include "ui/common/controlli.h"
 #include "ui/common/cornice.h"
 #include "ui/common/messaggi.h"
@@ -14,7 +15,6 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -45,7 +45,7 @@ QFrame* forma(QWidget* padre, const char* nome, int left, int top, int width, in
 void chiudi(QWidget* finestra) {
     FinestraBloccata b(shell::principale());
     finestra->close();
-    QCoreApplication::processEvents();
+    DoEventsOra();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/text/formats.h"
 #include "core/translation/traduci.h"
+#include "ui/common/carattere.h"
 #include "ui/common/controlli.h"
 #include "ui/common/procedure.h"
 #include "ui/common/registry.h"
@@ -21,10 +22,7 @@ form_qorv1::form_qorv1(QWidget* parent)
                           Qt::WindowCloseButtonHint) {
     setObjectName("form_qorv1");
     setFixedSize(twips(11760), twips(8430));
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(9.75);
-    f.setBold(true);
-    setFont(f);
+    setFont(carattere(QStringLiteral("Arial"), 9.75, true));
 
     Frame7 = crea_riquadro(this, "Frame7", 120, 7560, 11430, 795);
     Command1 = crea_pulsante(Frame7, "Command1", QStringLiteral("&ESCI"), 9960, 240, 1335, 375);

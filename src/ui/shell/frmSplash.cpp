@@ -2,7 +2,6 @@
 #include "ui/common/controlli.h"
 #include "ui/common/procedure.h"
 #include "core/programma/impostazioni.h"
-#include "core/programma/impostazioni_lingua.h"
 #include "core/translation/lingua.h"
 #include "core/programma/programmi.h"
 #include "core/programma/stato.h"
