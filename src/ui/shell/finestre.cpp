@@ -22,6 +22,7 @@ const Catalogo& catalogo() {
             descrivi(f::frmcampionati::iniz_cmpionati), descrivi(f::frmcampionati::modo_crea),
             descrivi(f::frmapri::iniz_frmapri),
             descrivi(f::Form_scelta_camp::campionati_tutti), descrivi(f::Form_scelta_camp::carica_combo_scelta_giornata),
+            descrivi(f::Form_scelta_camp::progresso_ricerca), descrivi(f::frmvelmora::Command6_Click),
             descrivi(f::frmvelmora::iniz),
             descrivi(f::Form_f1g::iniz_f1),
         };

@@ -7,6 +7,7 @@
 //
 // Windows of ui/shared that this program declares are listed here too. Adding an id here means
 // adding it to catalogo() (finestre.cpp); a test checks both against the declared windows.
+#include "core/analysis/scelta.h"
 #include "ui/common/finestra.h"
 
 namespace vm::ui::shell::finestre {
@@ -59,10 +60,16 @@ namespace Form_scelta_camp {  // analysis chooser
 inline constexpr IdFinestra id{"Form_scelta_camp", in_attesa};
 inline constexpr Procedura<> campionati_tutti{id, "campionati_tutti"};
 inline constexpr Procedura<> carica_combo_scelta_giornata{id, "carica_combo_scelta_giornata"};
+// The search's progress on the chooser's Pic_progress: `fatti` of `totale` steps with the text of
+// the step (the championship being searched); totale 0 hides the band again.
+inline constexpr Procedura<int, int, QString> progresso_ricerca{id, "progresso_ricerca"};
 } // namespace Form_scelta_camp
 namespace frmvelmora {  // football betting window
 inline constexpr IdFinestra id{"frmvelmora", in_attesa};
 inline constexpr Procedura<> iniz{id, "iniz"};
+// The statistics search over the choice that the chooser's "CALCOLO" (or a reopened system) hands
+// over; it returns when the search is over.
+inline constexpr Procedura<vm::analisi::SceltaAnalisi> Command6_Click{id, "Command6_Click"};
 } // namespace frmvelmora
 namespace Form_f1e {  // grand-prix chooser
 inline constexpr IdFinestra id{"Form_f1e", in_attesa};
