@@ -13,19 +13,6 @@ void elenco(scommessa::ContoScommesse& c, const Sviluppo& s, int k, const std::v
     for (std::uint32_t numero : numeri) c.aggiungi(s.importo_netto(k, numero), s.quota(k, numero));
 }
 
-Riepilogo riepilogo(const scommessa::ContoScommesse& c) {
-    Riepilogo r;
-    r.scommesse = static_cast<std::uint64_t>(c.scommesse());
-    r.vincita_minima = c.vincita_minima();
-    r.vincita_massima = c.vincita_massima();
-    r.totale_da_pagare = c.da_pagare();
-    r.vincita_totale = c.vincita_possibile();
-    r.resa_minima = c.resa_minima();
-    r.resa_massima = c.resa_massima();
-    r.resa_totale = c.scommesse() ? c.resa_possibile() : std::nullopt;
-    return r;
-}
-
 QString soldi(const std::optional<double>& x) { return x ? scommessa::testo_importo(*x) : QString(); }
 
 std::vector<std::int64_t> somma(const Sviluppo& s, Gruppi contati,
@@ -38,6 +25,19 @@ std::vector<std::int64_t> somma(const Sviluppo& s, Gruppi contati,
 }
 
 } // namespace
+
+Riepilogo riepilogo(const scommessa::ContoScommesse& c) {
+    Riepilogo r;
+    r.scommesse = static_cast<std::uint64_t>(c.scommesse());
+    r.vincita_minima = c.vincita_minima();
+    r.vincita_massima = c.vincita_massima();
+    r.totale_da_pagare = c.da_pagare();
+    r.vincita_totale = c.vincita_possibile();
+    r.resa_minima = c.resa_minima();
+    r.resa_massima = c.resa_massima();
+    r.resa_totale = c.scommesse() ? c.resa_possibile() : std::nullopt;
+    return r;
+}
 
 TestiRiepilogo testi_riepilogo(const Riepilogo& r) {
     TestiRiepilogo t;

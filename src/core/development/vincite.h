@@ -2,6 +2,7 @@
 // The summary of the bets in force of a development: how many, the lowest and highest win of one
 // bet, the total to pay, the total possible win (every bet winning) and the yields, for the
 // integral, the filtered and the reduced development.
+#include "core/betting/denaro.h"
 #include "core/development/insiemi.h"
 #include "core/development/sviluppo.h"
 #include <QString>
@@ -24,6 +25,8 @@ struct TestiRiepilogo {
     QString resa_minima, resa_massima, vincita_totale, resa_totale;
 };
 TestiRiepilogo testi_riepilogo(const Riepilogo& r);
+// The summary of the bets added to `conto`.
+Riepilogo riepilogo(const scommessa::ContoScommesse& conto);
 
 // The integral bets of the developed groups among `contati` (the ticked and enabled boxes).
 Riepilogo vincita_max_min(const Sviluppo& sviluppo, Gruppi contati);

@@ -1,0 +1,145 @@
+#include "core/development/stabilizzazione.h"
+
+#include "core/betting/denaro.h"
+#include "core/text/formats.h"
+#include "core/translation/traduci.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace vm::sviluppo {
+namespace {
+
+double leggi_due_decimali(const QString& t) {
+    QString s = t;
+    return s.replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+}
+
+double unitario(const RichiestaStabilizzazione& r, int indice) {
+    bool ok = false;
+    const double u = fmt::parseItalian(r.puntate[std::size_t(indice)], &ok);
+    if (!ok || !(u > 0)) throw std::invalid_argument("voce della lista delle puntate non valida");
+    return u;
+}
+
+// One run at the unit stake of entry `indice`: the stakes of steps 1 and 2, or why not.
+enum class Giro { fatto, fallito, da_rialzare };
+
+Giro giro(const RichiestaStabilizzazione& r, int indice, std::vector<float>& s, float& somma,
+          const PassoStabilizzazione& passo) {
+    const std::size_t n = r.quote.size();
+    const double u = unitario(r, indice);
+    const double T = double(n) * scommessa::costo_scommessa(u, r.tassa);
+    float S = 0;
+    for (float q : r.quote) {
+        if (!(q > 0)) return Giro::fallito;  // a bet with no product never returns anything
+        S += q;
+    }
+    const float k = float(double(S) * u / T);
+    if (n == 0 || T >= double(k) * u) return Giro::fallito;
+
+    if (passo) passo(1, indice);
+    bool sotto_1 = false;
+    s.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        s[i] = arrotonda_5_centesimi(double(k / r.quote[i]) * u);
+        sotto_1 = sotto_1 || s[i] < 1;
+    }
+    if (sotto_1 && r.modo == ModoStabilizzazione::normale) return Giro::da_rialzare;
+
+    if (passo) passo(2, indice);
+    somma = 0;
+    for (float& x : s) {
+        x = arrotonda_5_centesimi(x);
+        somma += x;
+    }
+    if (passo) passo(3, indice);
+    for (std::size_t i = 0; i < n; ++i)
+        if (!(s[i] * r.quote[i] > somma)) return Giro::fallito;
+    return Giro::fatto;
+}
+
+} // namespace
+
+float arrotonda_5_centesimi(double importo) {
+    QString t = fmt::format(importo, "0.00");
+    const int d = t.back().digitValue();
+    if (d >= 1 && d <= 4) {
+        t.back() = QLatin1Char('5');
+    } else if (d >= 6) {
+        t = fmt::format(leggi_due_decimali(t) + (10 - d) / 100.0, "0.00");
+    }
+    return float(leggi_due_decimali(t));
+}
+
+float arrotonda_multiplo_3(float x) {
+    const float q = std::floor(x / 3);
+    const float resto = x - 3 * q;
+    float y = x;
+    if (resto > 1.5f) y = 3 * q + 3;
+    else if (resto > 0) y = 3 * q;
+    return y < 3 ? 3.0f : y;
+}
+
+Stabilizzazione stabilizza(const RichiestaStabilizzazione& r, const PassoStabilizzazione& passo) {
+    if (r.indice < 0 || std::size_t(r.indice) >= r.puntate.size())
+        throw std::invalid_argument("puntata fuori dalla lista");
+    const int iniziale = r.indice_iniziale < 0 ? r.indice : r.indice_iniziale;
+    Stabilizzazione esito;
+    esito.indice = r.indice;
+    std::vector<float> s;
+    float somma = 0;
+    // The raises: a bounded loop, at most five past the starting entry and never past the list.
+    for (;;) {
+        const Giro g = giro(r, esito.indice, s, somma, passo);
+        if (g == Giro::fallito) return esito;
+        if (g == Giro::fatto) break;
+        if (esito.indice - iniziale > 4 || std::size_t(esito.indice) + 1 >= r.puntate.size()) return esito;
+        ++esito.indice;
+        ++esito.rialzi;
+        if (passo) passo(0, esito.indice);
+    }
+
+    const std::size_t n = s.size();
+    esito.esito = EsitoStabilizzazione::stabilizzata;
+    int ultimo = 4;
+    if (r.modo == ModoStabilizzazione::multipli_di_3) {
+        if (passo) passo(4, esito.indice);
+        somma = 0;
+        for (float& x : s) {
+            x = arrotonda_multiplo_3(x);
+            somma += x;
+        }
+        for (std::size_t i = 0; i < n; ++i)
+            if (!(s[i] * r.quote[i] > somma)) {
+                esito.esito = EsitoStabilizzazione::stabilizzata_con_avviso;
+                break;
+            }
+        ultimo = 5;
+    }
+    if (passo) passo(ultimo, esito.indice);
+    scommessa::ContoScommesse conto(r.tassa, r.bonus);
+    for (std::size_t i = 0; i < n; ++i) conto.aggiungi(double(s[i]), double(r.quote[i]));
+    esito.totale_netto = conto.puntate_nette();
+    esito.figure = riepilogo(conto);
+    esito.importi = std::move(s);
+    return esito;
+}
+
+QString messaggio_stabilizzazione_fallita() {
+    return QString::fromUtf8(lingua::da_tradurre(
+        "Impossibile Stabilizzare la resa, una o più scommesse non possono generare una RESA UTILE!"));
+}
+
+QString messaggio_multipli_di_3() {
+    return QString::fromUtf8(lingua::da_tradurre(
+        "La stabilizzazione per multipli di 3 ha generato una o più scommesse con resa negativa!"));
+}
+
+QString testo_passo(ModoStabilizzazione modo) {
+    return modo == ModoStabilizzazione::multipli_di_3
+               ? QString::fromUtf8(lingua::da_tradurre("Stabilizzazione Resa (Importo Scommessa a Multipli di 3) - Passo"))
+               : QString::fromUtf8(lingua::da_tradurre("Stabilizzazione Resa - Passo"));
+}
+
+} // namespace vm::sviluppo
