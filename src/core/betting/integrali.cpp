@@ -92,6 +92,23 @@ std::optional<Integrali> Integrali::genera(std::vector<PartitaInGioco> partite,
     return r;
 }
 
+std::optional<Integrali> genera_integrali(const Selezioni& selezioni, std::span<const int> ordine,
+                                          const AvanzamentoIntegrali& avanzamento) {
+    return Integrali::genera(partite_in_gioco(selezioni.partite(), ordine), avanzamento);
+}
+
+bool Integrali::della_selezione(const std::vector<SceltePartita>& partite) const {
+    const auto ora = scommessa::partite_in_gioco(partite);
+    if (ora.size() != partite_.size()) return false;
+    std::unordered_map<int, const PartitaInGioco*> per_ordine;
+    for (const auto& p : partite_) per_ordine.emplace(p.ordine, &p);
+    for (const auto& p : ora) {
+        const auto it = per_ordine.find(p.ordine);
+        if (it == per_ordine.end() || it->second->eventi != p.eventi || it->second->quote != p.quote) return false;
+    }
+    return true;
+}
+
 int Integrali::codice(std::size_t k, int m) const {
     return partite_[std::size_t(m - 1)].eventi[indice_evento(k, m)];
 }

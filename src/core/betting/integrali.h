@@ -80,6 +80,10 @@ public:
     // The odds texts of each match in match order.
     QString quote_testo(std::size_t k) const;
 
+    // The bets are those of these picks: the same matches in play with the same events and odds
+    // (in any match order).
+    bool della_selezione(const std::vector<SceltePartita>& partite) const;
+
     // The smallest and largest odds product (quota_tot_minima, quota_tot_massima); 0 without bets.
     float quota_tot_minima() const { return minima_; }
     float quota_tot_massima() const { return massima_; }
@@ -91,6 +95,11 @@ private:
     int max_eventi_ = 0;
     float minima_ = 0, massima_ = 0;
 };
+
+// The bets of the picks in the system table now, matches in the order `ordine` (as for
+// partite_in_gioco). None above massimo_scommesse. Throws vm::db::Error.
+std::optional<Integrali> genera_integrali(const Selezioni& selezioni, std::span<const int> ordine = {},
+                                          const AvanzamentoIntegrali& avanzamento = {});
 
 // One match row of the AND/LINK panel editor (13 rows).
 struct RigaEditoreAndLink {

@@ -72,6 +72,17 @@ FigureProspetto figure_generate(const Integrali& integrali, const DenaroProspett
     return f;
 }
 
+Prospetto prospetto(const std::vector<SceltePartita>& partite, const Integrali* generate,
+                    const DenaroProspetto& d, const std::vector<float>& importi) {
+    const Conteggio c = conta(partite);
+    if (generate && !generate->della_selezione(partite)) generate = nullptr;
+    Prospetto p;
+    p.stato = stato_prospetto(c.scommesse, generate != nullptr);
+    p.pulsanti = pulsanti_prospetto(p.stato, c);
+    p.figure = generate ? figure_generate(*generate, d, importi) : figure_conteggio(c.scommesse, d);
+    return p;
+}
+
 bool avviso_vincita_massima(double vincita_massima, double vincita_pagabile, bool gia_accettato) {
     return !gia_accettato && float(vincita_massima) > float(vincita_pagabile);
 }

@@ -70,6 +70,17 @@ FigureProspetto figure_conteggio(std::uint64_t scommesse, const DenaroProspetto&
 FigureProspetto figure_generate(const Integrali& integrali, const DenaroProspetto& denaro,
                                 const std::vector<float>& importi = {});
 
+// The whole panel after a change: its state, buttons and figures, for the picks `partite` as the
+// system table holds them now. `generate`: the bets generated last (null: none); bets of other
+// picks count as stale. `importi`: the stakes of a stabilisation in force (empty: the unit stake).
+struct Prospetto {
+    StatoProspetto stato = StatoProspetto::nessuna;
+    PulsantiProspetto pulsanti;
+    FigureProspetto figure;
+};
+Prospetto prospetto(const std::vector<SceltePartita>& partite, const Integrali* generate, const DenaroProspetto& denaro,
+                    const std::vector<float>& importi = {});
+
 // The maximum payable win: the warning is due when the largest win is strictly above it
 // (compared in single precision) and the user has not accepted it since the last confirmation
 // of a pick.

@@ -35,8 +35,12 @@ enum class ModoStabilizzazione {
 };
 
 struct RichiestaStabilizzazione {
-    std::span<const float> quote;         // odds products of the bets, in bet order
-    std::span<const QString> puntate;     // the unit stake list, as its entries read ("1,00")
+    // Odds products of the bets, in bet order: as generated in the betting windows, rounded to
+    // 2 decimals (scommessa::quota_sviluppo) in the development windows.
+    std::span<const float> quote;
+    // The unit stake list as its entries read ("1,00"): std::span<const QString>(l.data(), l.size())
+    // of a QStringList.
+    std::span<const QString> puntate;
     int indice = 0;                       // entry of the unit stake now chosen
     int indice_iniziale = -1;             // entry before the first run; -1: `indice`
     double tassa = 0;                     // stake tax, percent

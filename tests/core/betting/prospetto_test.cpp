@@ -150,3 +150,30 @@ TEST(VincitaMassima, FileMaxsc) {
     EXPECT_FALSE(scrivi_indice_vincita_massima(file, 100));
     EXPECT_EQ(leggi_indice_vincita_massima(file), 30);
 }
+
+TEST(Prospetto, IlPannelloSegueLaSelezione) {
+    SistemaProva s;
+    s.scegli(1, {3, 4}, "3,00");
+    auto sel = s.selezioni();
+    const auto g = genera_integrali(sel);
+    ASSERT_TRUE(g);
+    const DenaroProspetto d{1.0, 0.0, 0.0};
+
+    Prospetto p = prospetto(sel.partite(), &*g, d);
+    EXPECT_EQ(p.stato, StatoProspetto::piu_correnti);
+    EXPECT_EQ(p.figure.testo_vincita_massima, "3,00");
+    EXPECT_TRUE(p.pulsanti.stabilizza_resa);
+
+    // A further pick makes the generated bets stale: figures empty, "Integrali" waiting.
+    s.scegli(2, {3});
+    p = prospetto(sel.partite(), &*g, d);
+    EXPECT_EQ(p.stato, StatoProspetto::piu_da_generare);
+    EXPECT_TRUE(p.figure.testo_vincita_massima.isEmpty());
+    EXPECT_EQ(p.figure.testo_totale, "2,00");
+    EXPECT_TRUE(p.pulsanti.da_generare);
+    // So do other odds on a picked event, with the same number of bets.
+    s.selezioni().togli(2, 3);
+    EXPECT_EQ(prospetto(sel.partite(), &*g, d).stato, StatoProspetto::piu_correnti);
+    ASSERT_EQ(sel.conferma(1, 4, "3,50", "------", ""), EsitoConferma::scritta);
+    EXPECT_EQ(prospetto(sel.partite(), &*g, d).stato, StatoProspetto::piu_da_generare);
+}
