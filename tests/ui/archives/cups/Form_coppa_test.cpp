@@ -284,6 +284,56 @@ TEST_F(FormCoppa, MatchesAreTypedSavedListedAndDeleted) {
     EXPECT_EQ(s.partite().size(), 6);
 }
 
+TEST_F(FormCoppa, ADoubleClickEditsTheStoredMatchInPlace) {
+    MDIForm1* m = entra();
+    ASSERT_NE(m, nullptr);
+    const QString nome = vm::coppa::crea_archivio_coppa(archivi(), "Coppa Uefa", "2011/2012");
+    {
+        vm::coppa::Sessione s;
+        s.apri(archivi(), nome);
+        for (const auto& [d, a, b] : QList<std::tuple<QDate, QString, QString>>{{{2011, 9, 1}, "A", "B"}, {{2011, 9, 2}, "C", "D"}}) {
+            vm::coppa::PartitaCoppa p;
+            p.data = d;
+            p.testo[2] = a;
+            p.testo[3] = b;
+            ASSERT_EQ(s.salva_partita(p), vm::coppa::Sessione::Esito::salvata);
+        }
+    }
+    Form_coppa* w = apri(m);
+    ASSERT_NE(w, nullptr);
+    FlexGrid* g = w->MSFlexGrid1;
+    clicca_cella(g, 2, 6);
+    clicca_cella(g, 2, 6, true);
+    ASSERT_TRUE(w->pannello_aperto());
+    EXPECT_EQ(w->txtarchivio[2]->text(), "C");
+    EXPECT_EQ(w->txtarchivio[1]->text(), "02/09/11");
+    EXPECT_TRUE(w->txtarchivio[6]->hasFocus());  // the box of the clicked column
+    EXPECT_FALSE(w->ListView1->isEnabled());      // no other archive can be loaded under the panel
+    EXPECT_EQ(g->cellBackColor(1, 5), QColor(224, 224, 224));
+    scrivi(w->txtarchivio[6], " 2 ");
+    scrivi(w->txtarchivio[7], "0");
+    // Moving it onto the other match's key is refused and keeps what was typed.
+    scrivi(w->txtarchivio[1], "010911");
+    w->txtarchivio[2]->setText("a");
+    w->txtarchivio[3]->setText("b");
+    QTest::mouseClick(w->CmdSalva, Qt::LeftButton);
+    EXPECT_EQ(risposte.ricevuti.last().testo, "Partita già inserita in archivio.");
+    EXPECT_TRUE(w->pannello_aperto());
+    scrivi(w->txtarchivio[1], "020911");
+    w->txtarchivio[2]->setText("C");
+    w->txtarchivio[3]->setText("D");
+    QTest::mouseClick(w->CmdSalva, Qt::LeftButton);
+    ASSERT_FALSE(w->pannello_aperto());
+    ASSERT_EQ(g->Rows(), 3);
+    EXPECT_EQ(g->TextMatrix(2, 6), "2");
+    EXPECT_EQ(g->TextMatrix(2, 7), "0");
+    EXPECT_EQ(g->cellBackColor(1, 5), g->palette().base().color());
+    EXPECT_TRUE(w->ListView1->isEnabled());
+    vm::coppa::Sessione s;
+    s.apri(archivi(), nome);
+    EXPECT_EQ(s.partite().size(), 2);
+}
+
 TEST_F(FormCoppa, TheCheckRemovesIncompleteRowsAndTheDeletionEmptiesTheGrid) {
     MDIForm1* m = entra();
     ASSERT_NE(m, nullptr);
