@@ -216,6 +216,7 @@ TEST_F(FormCoppa, MatchesAreTypedSavedListedAndDeleted) {
     }
     EXPECT_TRUE(risposte.ricevuti.isEmpty());
     FlexGrid* g = w->MSFlexGrid1;
+    salva_immagine(w, "coppa_partite_italiano");
     ASSERT_EQ(g->Rows(), 8);
     EXPECT_EQ(g->TextMatrix(1, 2), "Celtic");  // date order
     EXPECT_EQ(g->TextMatrix(1, 1), "14/09/2011");
