@@ -151,6 +151,8 @@ constexpr std::array<Ordinamento, 3> ordinamenti{{
     {"list3.dat", 4, {{{1, true}, {0, false}}}, false},
 }};
 
+void ordina_righe(const Ordinamento& o, const QList<QStringList>& righe_lette, EsitoListe& esito);
+
 void ordina_file(const Ordinamento& o, EsitoListe& esito) {
     const QString nome = QString::fromLatin1(o.file);
     const auto file = nel_archivio(nome);
@@ -164,8 +166,14 @@ void ordina_file(const Ordinamento& o, EsitoListe& esito) {
         esito.errori << nome;  // a cut list sorted and saved would lose its tail for good
         return;
     }
+    ordina_righe(o, letto.righe, esito);
+}
+
+// Sorts the lines of a list file by the file's keys and writes them over it.
+void ordina_righe(const Ordinamento& o, const QList<QStringList>& righe_lette, EsitoListe& esito) {
+    const QString nome = QString::fromLatin1(o.file);
     QList<QVariantList> righe;
-    for (const QStringList& valori : letto.righe) {
+    for (const QStringList& valori : righe_lette) {
         QVariantList riga;
         for (int i = 0; i < o.valori; ++i) {
             if (o.quinto_numerico && i == 4) riga << QVariant(numero_ordine(valori[i]));
@@ -244,6 +252,15 @@ EsitoListe crea_liste(std::chrono::milliseconds limite) {
 EsitoListe ordina_liste() {
     EsitoListe esito;
     for (const auto& o : ordinamenti) ordina_file(o, esito);
+    return esito;
+}
+
+EsitoListe aggiorna_lista_coppe(std::chrono::milliseconds limite) {
+    EsitoListe esito;
+    QList<QStringList> righe;
+    for (const auto& a : leggi_archivi(QStringLiteral("cl*.mdb"), false, limite, esito))
+        righe << QStringList{a.file, a.desc.serie, a.desc.stagione, a.desc.squadre};
+    ordina_righe(ordinamenti[1], righe, esito);
     return esito;
 }
 

@@ -40,6 +40,9 @@ EsitoListe crea_liste(std::chrono::milliseconds limite = limite_archivio);
 // number, 0 for an unknown code). Lines equal on both keys keep their order. A damaged or cut
 // file is never sorted nor written back: it is named in errori and keeps its contents.
 EsitoListe ordina_liste();
+// list2.dat alone, rebuilt from the cup archives and sorted as ordina_liste sorts it, in memory
+// (no work database), written once beside the old file and renamed over it.
+EsitoListe aggiorna_lista_coppe(std::chrono::milliseconds limite = limite_archivio);
 
 // A list file read line by line: each whole line of `valori` values, as texts (a bare number as
 // written, a quoted text without its quotes). Reading stops at the first damage (a line with

@@ -50,6 +50,12 @@ inline constexpr Procedura<> modo_crea{id, "modo_crea"};
 namespace Form_handicap {  // handicap setting
 inline constexpr IdFinestra id{"Form_handicap"};
 }
+namespace Form_coppa {  // cup archive
+inline constexpr IdFinestra id{"Form_coppa"};
+}
+namespace Form_coppa2 {  // new cup competition
+inline constexpr IdFinestra id{"Form_coppa2"};
+}
 
 // Built by a later version.
 namespace frmapri {  // saved systems
@@ -80,9 +86,6 @@ inline constexpr Procedura<> iniz_f1{id, "iniz_f1"};
 } // namespace Form_f1g
 namespace Form_f1 {  // grand-prix archive
 inline constexpr IdFinestra id{"Form_f1", in_attesa};
-}
-namespace Form_coppa {  // cup archive
-inline constexpr IdFinestra id{"Form_coppa", in_attesa};
 }
 
 } // namespace vm::ui::shell::finestre

@@ -32,7 +32,10 @@ QMdiSubWindow* cornice(QWidget* finestra) {
 }
 
 QWidget* mostra_figlia(IdFinestra finestra) {
-    QWidget* w = Registry::instance().get(finestra);
+    return mostra_come_figlia(Registry::instance().get(finestra));
+}
+
+QWidget* mostra_come_figlia(QWidget* w) {
     if (!w) return nullptr;
     MDIForm1* m = principale();
     if (!m) {

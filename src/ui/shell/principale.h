@@ -31,6 +31,8 @@ MDIForm1* principale();
 // in its workspace when it is new; without a main window it is shown on its own. Null for a
 // window that is not declared (a pending one).
 QWidget* mostra_figlia(IdFinestra finestra);
+// The same for a window instance that the registry does not hold (a second instance of a window).
+QWidget* mostra_come_figlia(QWidget* w);
 // The frame of a child window in the main window's workspace (null when it has none).
 QMdiSubWindow* cornice(QWidget* finestra);
 // Places a child window: its frame's top-left corner in the workspace, in pixels.

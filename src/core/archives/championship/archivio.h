@@ -24,6 +24,19 @@ private:
     QString testo_, dettaglio_;
 };
 
+// Runs a step on an archive's database; any other failure than ErroreArchivio becomes
+// ErroreArchivio(testo, what the database said).
+template <typename F>
+auto sul_database(const QString& testo, F&& f) {
+    try {
+        return f();
+    } catch (const ErroreArchivio&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw ErroreArchivio(testo, QString::fromStdString(e.what()));
+    }
+}
+
 inline constexpr int massimo_archivi_campionato = 9998;
 inline constexpr int massimo_partite_giornata = 15;
 

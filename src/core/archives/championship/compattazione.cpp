@@ -30,8 +30,8 @@ void rimuovi_scratch(const fs::path& tmp) {
 
 } // namespace
 
-void compatta_archivio(const fs::path& cartella, const QString& nome) {
-    const fs::path file = percorso_archivio(cartella, nome);
+void compatta_file(const fs::path& file, const QString& tabella) {
+    const fs::path cartella = file.parent_path();
     rimuovi_scratch(cartella / nome_db_compattazione);
     fs::path tmp;
     try {
@@ -45,16 +45,24 @@ void compatta_archivio(const fs::path& cartella, const QString& nome) {
         {
             // The copy must be a whole database before it takes the archive's place.
             auto copia = db::Database::open(tmp, true);
-            if (copia.scalar("PRAGMA integrity_check").toString() != QLatin1String("ok") ||
-                !copia.hasTable("calendario"))
+            if (copia.scalar("PRAGMA integrity_check").toString() != QLatin1String("ok") || !copia.hasTable(tabella))
                 throw db::Error("integrity check failed");
         }
         fs::permissions(tmp, fs::status(file).permissions(), ec);  // the scratch file was made private
         // Synced, renamed over the archive in one step, folder synced. Only a failed folder sync
         // after the rename returns false: the compacted archive is in place and whole then.
         if (!file::rinomina_sicura(tmp, file) && fs::exists(tmp, ec)) throw db::Error("cannot rename the compacted copy");
-    } catch (const std::exception& e) {
+    } catch (...) {
         if (!tmp.empty()) rimuovi_scratch(tmp);
+        throw;
+    }
+}
+
+void compatta_archivio(const fs::path& cartella, const QString& nome) {
+    const fs::path file = percorso_archivio(cartella, nome);
+    try {
+        compatta_file(file, QStringLiteral("calendario"));
+    } catch (const std::exception& e) {
         throw ErroreArchivio(QStringLiteral("Impossibile compattare il campionato"), QString::fromStdString(e.what()));
     }
 }

@@ -19,4 +19,9 @@ inline constexpr const char* nome_db_compattazione = "dbtmp.mdb";
 // the folder is synced, so that a power cut leaves the old archive or the compacted one.
 void compatta_archivio(const std::filesystem::path& cartella, const QString& nome);
 
+// The same procedure for any archive file of the folder (a cup archive too): the copy must hold
+// `tabella` and pass the integrity check before it takes the file's place. Throws (vm::db::Error
+// or std::exception) with the file as it was and no scratch copy left.
+void compatta_file(const std::filesystem::path& file, const QString& tabella);
+
 } // namespace vm::campionato

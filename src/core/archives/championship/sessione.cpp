@@ -11,22 +11,6 @@ namespace fs = std::filesystem;
 
 namespace vm::campionato {
 
-namespace {
-
-// Runs a step on the database; a failure of the database layer becomes ErroreArchivio(testo).
-template <typename F>
-auto sul_database(const QString& testo, F&& f) {
-    try {
-        return f();
-    } catch (const ErroreArchivio&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw ErroreArchivio(testo, QString::fromStdString(e.what()));
-    }
-}
-
-} // namespace
-
 Sessione::Sessione() = default;
 Sessione::~Sessione() = default;
 

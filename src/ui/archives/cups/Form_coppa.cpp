@@ -1,0 +1,775 @@
+#include "ui/archives/cups/Form_coppa.h"
+
+#include "core/analysis/elenco_coppe.h"
+#include "core/archives/liste.h"
+#include "core/programma/stato.h"
+#include "core/text/formats.h"
+#include "core/translation/traduci.h"
+#include "ui/common/attesa.h"
+#include "ui/common/controlli.h"
+#include "ui/common/cornice.h"
+#include "ui/common/flexgrid.h"
+#include "ui/common/icona.h"
+#include "ui/common/messaggi.h"
+#include "ui/common/procedure.h"
+#include "ui/common/registry.h"
+#include "ui/common/traduzione_finestra.h"
+#include "ui/shell/MDIForm1.h"
+#include "ui/shell/finestre.h"
+#include "ui/shell/principale.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScrollBar>
+#include <QTreeWidget>
+
+namespace fs = std::filesystem;
+
+namespace vm::ui::coppa {
+
+VM_REGISTER_WINDOW(Form_coppa);
+
+namespace {
+
+using fmt::twips;
+namespace f = ui::shell::finestre;
+using vm::coppa::PartitaCoppa;
+
+fs::path archivi() { return fs::path(vm::programma::stato().percorso_archivi.toStdString()); }
+
+const QColor blu_notte = FlexGrid::bgr(0x800000);
+const QColor azzurro = FlexGrid::bgr(0xFFEFC6);
+const QColor ciano(0, 255, 255);
+const QColor testo_blu(0, 0, 255);
+const QColor grigio(224, 224, 224);
+
+const char* const intestazioni[] = {"DATA",      "Squadra A", "Squadra B",   "Ris. 1°Tempo", "Ris. 1°Tempo",
+                                    "Ris. Finale", "Ris. Finale", "Ris. Suppl.", "Ris. Suppl.", "Ris. Rig.",
+                                    "Ris. Rig.", "Fase",      "Gruppo"};
+const int larghezze[] = {500, 1000, 2000, 2000, 800, 800, 800, 800, 800, 800, 800, 800, 800, 800};
+
+// The text of grid column c (1..13) for a match.
+QString testo_colonna(const PartitaCoppa& p, int c) {
+    if (c == 1) return p.data.isValid() ? fmt::date(p.data) : QString();
+    return p.testo[c];
+}
+
+// The grid's heading row: neighbouring headings of equal text show as one over both columns.
+class IntestazioneUnita : public QHeaderView {
+public:
+    using QHeaderView::QHeaderView;
+
+protected:
+    void paintSection(QPainter* p, const QRect& r, int i) const override {
+        const auto testo = [&](int k) {
+            return k >= 0 && k < count() ? model()->headerData(k, orientation()).toString() : QString();
+        };
+        const QString t = testo(i);
+        if (!t.isEmpty() && testo(i - 1) == t) return;  // drawn with the column before
+        QRect tutta = r;
+        if (!t.isEmpty() && testo(i + 1) == t) tutta.setWidth(r.width() + sectionSize(i + 1));
+        QHeaderView::paintSection(p, tutta, i);
+    }
+};
+
+QPointer<Form_coppa>& istanza_casa() {
+    static QPointer<Form_coppa> w;
+    return w;
+}
+QPointer<Form_coppa>& istanza_fuori() {
+    static QPointer<Form_coppa> w;
+    return w;
+}
+
+} // namespace
+
+Form_coppa::Form_coppa(Ruolo ruolo) : ruolo_(ruolo) {
+    setWindowTitle(QStringLiteral("Gestione Archivi Competizioni"));
+    setWindowIcon(icona_programma());
+    stile_cornice(this, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    crea_controlli();
+    traduci_finestra(this);
+    Label2[0]->setText(vm::lingua::traduci(
+        QStringLiteral("Per caricare una Competizione basta selezionarla dall'elenco degli archivi in memoria.")));
+    Label2[1]->setText(vm::lingua::traduci(QStringLiteral(
+        "L'inserimento delle partite va fatto cliccando sul pulsante \"Nuova Partita\". Per modificare i dati "
+        "relativi ad una partita si deve cliccare 2 volte sulla partita stessa.")));
+    setFixedSize(twips(12360), twips(7080));
+
+    // Set-up: the grid, the list rebuilt from the archives, the first archive loaded unchecked.
+    carica_msflexgrid();
+    inizializza_griglia();
+    scrivi_lista();
+    carica_griglia();
+    bordo_cornice(Shape_modifica, frame_modifica);
+    bordo_cornice(Shape5, Frame1);
+    if (ListView1->topLevelItemCount() > 0) carica_campionato(file_scelto());
+}
+
+Form_coppa::~Form_coppa() = default;
+
+void Form_coppa::crea_controlli() {
+    Frame2 = crea_riquadro(this, "Frame2", 120, 120, 4200, 3800);
+    Label4 = crea_etichetta(Frame2, "Label4", QStringLiteral("Elenco Archivi in Memoria"), 60, 60, 4080, 300);
+    ListView1 = crea_controllo<QTreeWidget>(Frame2, "ListView1", 60, 400, 4080, 3340);
+    ListView1->setRootIsDecorated(false);
+    ListView1->setColumnCount(3);
+    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
+    punti_carattere(ListView1, 8);
+
+    Frame1 = crea_riquadro(this, "Frame1", 120, 3980, 4200, 2020);
+    Shape5 = crea_riquadro(Frame1, "Shape5", 0, 0, 100, 100);
+    Shape5->setFrameShape(QFrame::Box);
+    for (int i = 0; i < 2; ++i) {
+        Label2[i] = crea_etichetta(Frame1, QStringLiteral("Label2_%1").arg(i), {}, 120, 60 + 700 * i, 3960, 660 + 560 * i,
+                                   Qt::AlignLeft | Qt::AlignTop);
+        Label2[i]->setWordWrap(true);
+        punti_carattere(Label2[i], 8);
+    }
+
+    cmdnuovacomp = crea_pulsante(this, "cmdnuovacomp", QStringLiteral("&Crea Nuova Competizione"), 120, 6120, 4200, 375);
+    Command1 = crea_pulsante(this, "Command1", QStringLiteral("Nuova &Partita"), 4440, 6120, 2400, 375);
+    cmdelimina = crea_pulsante(this, "cmdelimina", QStringLiteral("&Elimina Partita"), 6960, 6120, 2400, 375);
+    cmdesci = crea_pulsante(this, "cmdesci", QStringLiteral("&Esci"), 10440, 6120, 1800, 375);
+
+    MSFlexGrid1 = new FlexGrid(this);
+    MSFlexGrid1->setObjectName("MSFlexGrid1");
+    posa(MSFlexGrid1, 4440, 120, 7800, 5880);
+    auto* intestazione = new IntestazioneUnita(Qt::Horizontal, MSFlexGrid1);
+    intestazione->setFixedHeight(MSFlexGrid1->horizontalHeader()->height());
+    intestazione->setMinimumSectionSize(1);
+    intestazione->setHighlightSections(false);
+    MSFlexGrid1->setHorizontalHeader(intestazione);
+
+    crea_pannello();
+
+    // Popup menus of the list and the grid.
+    mnuelimina = new QMenu(QStringLiteral("Elimina"), this);
+    mnuelimina->setObjectName("mnuelimina");
+    mnueliminasel = mnuelimina->addAction(QStringLiteral("Elimina Competizione Selezionata"));
+    mnueliminasel->setObjectName("mnueliminasel");
+    mnudettaglio = new QMenu(QStringLiteral("dettaglio"), this);
+    mnudettaglio->setObjectName("mnudettaglio");
+    mnudettsq = mnudettaglio->addMenu(QStringLiteral("Dettaglio Squadra"));
+    mnudettsq->setObjectName("mnudettsq");
+    mnsqa = mnudettsq->addAction(QStringLiteral("Squadra A"));
+    mnsqa->setObjectName("mnsqa");
+    mnusqb = mnudettsq->addAction(QStringLiteral("Squadra B"));
+    mnusqb->setObjectName("mnusqb");
+    mnuannulla = new QMenu(QStringLiteral("Annulla"), this);
+    mnuannulla->setObjectName("mnuannulla");
+    mnuannulladett = mnuannulla->addAction(QStringLiteral("Annulla Dettaglio"));
+    mnuannulladett->setObjectName("mnuannulladett");
+
+    connect(ListView1, &QTreeWidget::itemClicked, this, [this] { ListView1_Click(); });
+    connect(ListView1, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        if (ListView1->isEnabled() && ListView1->currentItem()) mnuelimina->popup(ListView1->viewport()->mapToGlobal(p));
+    });
+    connect(mnueliminasel, &QAction::triggered, this, &Form_coppa::mnueliminasel_Click);
+    connect(mnsqa, &QAction::triggered, this, &Form_coppa::menuA);
+    connect(mnusqb, &QAction::triggered, this, &Form_coppa::menuB);
+    connect(mnuannulladett, &QAction::triggered, this, &Form_coppa::mnuannulladett_Click);
+    connect(cmdnuovacomp, &QPushButton::clicked, this, &Form_coppa::cmdnuovacomp_Click);
+    connect(cmdesci, &QPushButton::clicked, this, &Form_coppa::cmdesci_Click);
+    connect(Command1, &QPushButton::clicked, this, &Form_coppa::Command1_Click);
+    connect(cmdelimina, &QPushButton::clicked, this, &Form_coppa::cmdelimina_Click);
+    connect(MSFlexGrid1, &FlexGrid::Click, this, &Form_coppa::MSFlexGrid1_Click);
+    connect(MSFlexGrid1, &FlexGrid::DblClick, this, &Form_coppa::MSFlexGrid1_DblClick);
+    connect(MSFlexGrid1, &FlexGrid::MouseDown, this, [this](Qt::MouseButton b) {
+        if (b != Qt::RightButton || MSFlexGrid1->Row() < 1 || pannello_aperto()) return;
+        menu_griglia()->popup(QCursor::pos());
+    });
+}
+
+void Form_coppa::crea_pannello() {
+    frame_modifica = crea_riquadro(this, "frame_modifica", 0, 0, 7200, 2520);
+    frame_modifica->setAutoFillBackground(true);
+    frame_modifica->hide();
+    Shape_modifica = crea_riquadro(frame_modifica, "Shape_modifica", 0, 0, 100, 100);
+    Shape_modifica->setFrameShape(QFrame::Box);
+    Label1[14] = crea_etichetta(frame_modifica, "Label1_14", QStringLiteral("Partita"), 120, 60, 3000, 240);
+    Label1[15] = crea_etichetta(frame_modifica, "Label1_15", QStringLiteral("Risultato"), 120, 1140, 3000, 240);
+    // Boxes: N., Data, Squadra A, Squadra B, Fase, Gruppo on the first row; results on the second.
+    struct Posto { int box, left, top, width; const char* etichetta; };
+    const Posto posti[] = {{0, 120, 540, 500, "N."},         {1, 660, 540, 1000, "Data"},
+                           {2, 1700, 540, 1750, "Squadra A"}, {3, 3490, 540, 1750, "Squadra B"},
+                           {12, 5280, 540, 900, "Fase"},      {13, 6220, 540, 860, "Gruppo"},
+                           {4, 120, 1620, 700, "1° Tempo"},   {5, 860, 1620, 700, nullptr},
+                           {6, 1700, 1620, 700, "2°  Tempo"}, {7, 2440, 1620, 700, nullptr},
+                           {8, 3280, 1620, 700, "Supplementari"}, {9, 4020, 1620, 700, nullptr},
+                           {10, 4860, 1620, 700, "Rigori"},   {11, 5600, 1620, 700, nullptr}};
+    for (const Posto& p : posti) {
+        txtarchivio[p.box] = crea_casella(frame_modifica, QStringLiteral("txtarchivio_%1").arg(p.box), {}, p.left,
+                                          p.top, p.width, 300, Qt::AlignCenter);
+        txtarchivio[p.box]->installEventFilter(this);
+        if (p.etichetta) {
+            const int larga = p.box >= 4 && p.box <= 11 ? 1440 : p.width;
+            Label1[p.box] = crea_etichetta(frame_modifica, QStringLiteral("Label1_%1").arg(p.box),
+                                           QString::fromUtf8(p.etichetta), p.left, p.top - 260, larga, 240);
+        }
+    }
+    txtarchivio[1]->setMaxLength(8);
+    txtarchivio[1]->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9/]*")), txtarchivio[1]));
+    CmdSalva = crea_pulsante(frame_modifica, "CmdSalva", QStringLiteral("&Salva"), 4860, 2040, 1060, 375);
+    cmdannulla = crea_pulsante(frame_modifica, "cmdannulla", QStringLiteral("&Annulla"), 6020, 2040, 1060, 375);
+    // Tab order: N., data, teams, phase, group, results, Salva, Annulla.
+    const int ordine[] = {0, 1, 2, 3, 12, 13, 4, 5, 6, 7, 8, 9, 10, 11};
+    QWidget* prima = txtarchivio[ordine[0]];
+    for (int i = 1; i < 14; ++i) {
+        setTabOrder(prima, txtarchivio[ordine[i]]);
+        prima = txtarchivio[ordine[i]];
+    }
+    setTabOrder(prima, CmdSalva);
+    setTabOrder(CmdSalva, cmdannulla);
+    connect(CmdSalva, &QPushButton::clicked, this, [this] { CmdSalva_Click(); });
+    connect(cmdannulla, &QPushButton::clicked, this, &Form_coppa::cmdannulla_Click);
+    connect(txtarchivio[1], &QLineEdit::textEdited, this, &Form_coppa::data_cambiata);
+    for (int i : {2, 3})
+        connect(txtarchivio[i], &QLineEdit::textEdited, this, [this, i] { squadra_cambiata(i); });
+}
+
+// --- Colours and grid -----------------------------------------------------------------------
+
+QColor Form_coppa::colorecella(int colonna) {
+    if (colonna == 0 || colonna == 1) return blu_notte;
+    if (colonna == 2 || colonna == 3) return azzurro;
+    return {};
+}
+
+QColor Form_coppa::colorecella2(int colonna) {
+    if (colonna == 0 || colonna == 1) return Qt::white;
+    if (colonna == 2 || colonna == 3) return blu_notte;
+    return {};
+}
+
+void Form_coppa::carica_msflexgrid() {
+    MSFlexGrid1->setCols(14);
+    MSFlexGrid1->setRows(1);
+    MSFlexGrid1->setFixedCols(1);
+    for (int c = 0; c < 14; ++c) {
+        MSFlexGrid1->setColWidth(c, larghezze[c]);
+        MSFlexGrid1->setColAlignment(c, Qt::AlignCenter);
+    }
+    MSFlexGrid1->setTextMatrix(0, 0, QStringLiteral("N."));
+    // A result pair shows one heading over its two columns (IntestazioneUnita).
+    for (int c = 1; c < 14; ++c) MSFlexGrid1->setTextMatrix(0, c, vm::lingua::traduci(QString::fromUtf8(intestazioni[c - 1])));
+}
+
+void Form_coppa::colora_riga(int riga, const QColor& sfondo, const QColor& testo) {
+    for (int c = 0; c < 14; ++c) {
+        const QColor s = sfondo.isValid() ? sfondo : colorecella(c), t = testo.isValid() ? testo : colorecella2(c);
+        MSFlexGrid1->setCellBackColor(riga, c, s.isValid() ? s : MSFlexGrid1->palette().base().color());
+        MSFlexGrid1->setCellForeColor(riga, c, t.isValid() ? t : MSFlexGrid1->palette().text().color());
+    }
+}
+
+// Every data cell light grey while the panel is open, back to the columns' colours after.
+void Form_coppa::colora_dati(bool in_grigio) {
+    MSFlexGrid1->setUpdatesEnabled(false);
+    for (int r = 1; r < MSFlexGrid1->Rows(); ++r) {
+        colora_riga(r, in_grigio ? grigio : QColor(), QColor());
+        if (in_grigio)
+            for (int c = 0; c < 14; ++c) {
+                const QColor t = colorecella2(c);
+                MSFlexGrid1->setCellForeColor(r, c, t.isValid() ? t : MSFlexGrid1->palette().text().color());
+            }
+    }
+    MSFlexGrid1->setUpdatesEnabled(true);
+}
+
+void Form_coppa::mostra_partite(const QList<PartitaCoppa>& partite) {
+    partite_ = partite;
+    MSFlexGrid1->setUpdatesEnabled(false);
+    MSFlexGrid1->setRows(1);
+    MSFlexGrid1->setRows(int(partite.size()) + 1);
+    for (int i = 1; i <= partite.size(); ++i) {
+        MSFlexGrid1->setTextMatrix(i, 0, QString::number(i));
+        for (int c = 1; c < 14; ++c) MSFlexGrid1->setTextMatrix(i, c, testo_colonna(partite[i - 1], c));
+        colora_riga(i, QColor(), QColor());
+    }
+    if (partite.size() > 0) {
+        MSFlexGrid1->setRow(int(partite.size()));
+        MSFlexGrid1->setCol(13);
+    }
+    // The first data row and the first columns in view, whatever cell is current.
+    MSFlexGrid1->verticalScrollBar()->setValue(0);
+    MSFlexGrid1->horizontalScrollBar()->setValue(0);
+    MSFlexGrid1->setUpdatesEnabled(true);
+}
+
+int Form_coppa::riga_ricordata() const { return MSFlexGrid1->property("Tag").toString().toInt(); }
+void Form_coppa::ricorda_riga(int riga) {
+    MSFlexGrid1->setProperty("Tag", riga > 0 ? QString::number(riga) : QString());
+}
+
+// --- List -------------------------------------------------------------------------------------
+
+void Form_coppa::inizializza_griglia() {
+    ListView1->setHeaderLabels({vm::lingua::traduci(QStringLiteral("Competizione")),
+                                vm::lingua::traduci(QStringLiteral("Stagione")), QStringLiteral("Nome File")});
+    ListView1->setColumnWidth(0, twips(2500));
+    ListView1->setColumnWidth(1, twips(1500));
+    ListView1->setColumnHidden(2, true);
+}
+
+void Form_coppa::scrivi_lista() {
+    const auto esito = vm::archivi::aggiorna_lista_coppe();
+    if (!esito.ok()) errore(QStringLiteral("Impossibile aggiornare l'elenco delle competizioni"), esito.errori.join(", "));
+}
+
+void Form_coppa::carica_griglia() {
+    ListView1->clear();
+    QList<vm::analisi::RigaCoppa> righe;
+    try {
+        righe = vm::analisi::leggi_list2(archivi() / vm::analisi::nome_list2);
+    } catch (const std::exception& e) {
+        errore(QStringLiteral("Impossibile leggere l'elenco delle competizioni"), QString::fromStdString(e.what()));
+    }
+    for (const auto& r : righe) {
+        if (!vm::coppa::nome_valido(r.file)) continue;  // a name that is no cup archive never becomes a path
+        auto* it = new QTreeWidgetItem(ListView1, {r.competizione, r.stagione, r.file});
+        Q_UNUSED(it);
+    }
+    ListView1->setColumnWidth(1, twips(ListView1->topLevelItemCount() >= 5 ? 1250 : 1500));
+    if (ListView1->topLevelItemCount() > 0) ListView1->setCurrentItem(ListView1->topLevelItem(0));
+}
+
+QString Form_coppa::file_scelto() const {
+    const QTreeWidgetItem* it = ListView1->currentItem();
+    return it ? it->text(2) : QString();
+}
+
+bool Form_coppa::carica_campionato(const QString& nome) {
+    CursoreAttesa c;
+    FinestraBloccata b(this);
+    MSFlexGrid1->setRows(1);
+    partite_.clear();
+    try {
+        sessione_.apri(archivi(), nome);
+        mostra_partite(sessione_.partite());
+    } catch (const vm::coppa::ErroreArchivio& e) {
+        sessione_.chiudi();
+        errore(e.testo(), e.dettaglio());
+        return false;
+    }
+    dettaglio_squadra_ = false;
+    DoEventsOra();
+    return true;
+}
+
+int Form_coppa::controllo_integrita(const QString& nome) {
+    try {
+        return vm::coppa::controllo_integrita(archivi(), nome);
+    } catch (const vm::coppa::ErroreArchivio& e) {
+        errore(e.testo(), e.dettaglio());
+        return -1;
+    }
+}
+
+void Form_coppa::ListView1_Click() {
+    const QString nome = file_scelto();
+    if (nome.isEmpty() || pannello_aperto()) return;
+    CursoreAttesa c;
+    FinestraBloccata b(ui::shell::principale());
+    ListView1->setEnabled(false);
+    MSFlexGrid1->setRows(1);
+    DoEventsOra();
+    sessione_.chiudi();  // the check holds the archive alone
+    const int tolte = controllo_integrita(nome);
+    if (tolte > 0)
+        msgbox(vm::lingua::traduci(QStringLiteral("Partite incomplete eliminate dall'archivio:")) + ' ' +
+                   QString::number(tolte),
+               QMessageBox::Information, QMessageBox::Ok, TitoloMessaggio::Programma2012, this);
+    carica_campionato(nome);
+    ListView1->setEnabled(true);
+    DoEventsOra();
+}
+
+void Form_coppa::mnueliminasel_Click() {
+    const QTreeWidgetItem* it = ListView1->currentItem();
+    if (!it || pannello_aperto()) return;
+    const QString nome = it->text(2);
+    if (!domanda(vm::lingua::traduci(QStringLiteral("Eliminare")) + ' ' + it->text(0) + QStringLiteral(" - ") + it->text(1),
+                 TitoloMessaggio::Programma2012, this))
+        return;
+    CursoreAttesa c;
+    FinestraBloccata b(ui::shell::principale());
+    sessione_.chiudi();
+    partite_.clear();
+    try {
+        vm::coppa::elimina_coppa(archivi(), nome);
+    } catch (const vm::coppa::ErroreArchivio& e) {
+        errore(e.testo(), e.dettaglio());
+    }
+    ListView1->clear();
+    MSFlexGrid1->setRows(1);
+    scrivi_lista();
+    carica_griglia();
+    DoEventsOra();
+}
+
+void Form_coppa::abilita_pulsanti(bool stato) {
+    for (QWidget* w : std::initializer_list<QWidget*>{Command1, cmdelimina, cmdesci, cmdnuovacomp, ListView1})
+        w->setEnabled(stato);
+}
+
+void Form_coppa::cmdnuovacomp_Click() {
+    FinestraBloccata b(ui::shell::principale());
+    if (QMdiSubWindow* s = ui::shell::cornice(this)) s->hide();
+    else hide();
+    DoEventsOra();
+    ui::shell::mostra_figlia(f::Form_coppa2::id);
+    DoEventsOra();
+}
+
+void Form_coppa::cmdesci_Click() {
+    // The listing instances go, then this one (one of them, or the main one); closing
+    // deletes it once the click is over.
+    scarica_coppe_squadre();
+    close();
+}
+
+void Form_coppa::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    // The main instance takes the menus away while it is open, as its own menu bar did.
+    if (ruolo_ == Ruolo::principale && !menu_disabilitati_) {
+        ui::shell::disabilita_menu();
+        menu_disabilitati_ = true;
+    }
+}
+
+void Form_coppa::closeEvent(QCloseEvent* e) {
+    sessione_.chiudi();
+    if (menu_disabilitati_) ui::shell::abilita_menu();
+    menu_disabilitati_ = false;
+    e->accept();
+}
+
+void Form_coppa::errore(const QString& testo, const QString& dettaglio) {
+    QString t = vm::lingua::traduci(testo);
+    if (!dettaglio.isEmpty()) t += QStringLiteral("\n") + dettaglio;
+    msgbox(t, QMessageBox::Critical, QMessageBox::Ok, TitoloMessaggio::Programma2012, this);
+}
+
+// --- Team listings ----------------------------------------------------------------------------
+
+void Form_coppa::listato(vm::coppa::Lato lato) {
+    CursoreAttesa c;
+    FinestraBloccata b(this);
+    const int colonna = lato == vm::coppa::Lato::squadra_a ? 2 : 3;
+    MSFlexGrid1->setCol(colonna);
+    const QString squadra = MSFlexGrid1->Row() >= 1 ? MSFlexGrid1->Text() : QString();
+    QList<PartitaCoppa> partite;
+    try {
+        partite = sessione_.partite_squadra(squadra, lato);
+    } catch (const vm::coppa::ErroreArchivio& e) {
+        errore(e.testo(), e.dettaglio());
+    }
+    mostra_partite(partite);
+    dettaglio_squadra_ = true;
+    DoEventsOra();
+}
+
+void Form_coppa::menuA() { listato(vm::coppa::Lato::squadra_a); }
+void Form_coppa::menuB() { listato(vm::coppa::Lato::squadra_b); }
+
+QMenu* Form_coppa::menu_griglia() const { return dettaglio_squadra_ ? mnuannulla : mnudettaglio; }
+
+void Form_coppa::mnuannulladett_Click() {
+    const QString nome = file_scelto();
+    if (!nome.isEmpty()) carica_campionato(nome);
+}
+
+// --- Match editor -----------------------------------------------------------------------------
+
+bool Form_coppa::pannello_aperto() const { return frame_modifica->isVisible(); }
+
+void Form_coppa::MSFlexGrid1_Click() {
+    if (pannello_aperto()) return;
+    const int r = MSFlexGrid1->Row();
+    if (r < 1 || r >= MSFlexGrid1->Rows()) return;
+    FinestraBloccata b(this);
+    const int p = riga_ricordata();
+    colora_riga(r, ciano, testo_blu);
+    if (p > 0 && p < MSFlexGrid1->Rows()) colora_riga(p, QColor(), QColor());
+    partita_selezionata_ = p == 0 || p != r;
+    if (!partita_selezionata_) colora_riga(r, QColor(), QColor());
+    ricorda_riga(r);
+    MSFlexGrid1->setRow(r);
+}
+
+void Form_coppa::apri_pannello(const PartitaCoppa& p, int riga, int colonna) {
+    in_modifica_ = p;
+    in_completamento_ = true;
+    txtarchivio[0]->setText(QString::number(riga));
+    txtarchivio[1]->setText(fmt::shortYearDate(p.data.isValid() ? p.data : QDate::currentDate()));
+    for (int c = 2; c < 14; ++c) txtarchivio[c]->setText(p.testo[c]);
+    in_completamento_ = false;
+    colora_dati(true);
+    const QRect g = MSFlexGrid1->geometry();
+    frame_modifica->move(g.x() + g.width() / 2 - frame_modifica->width() / 2,
+                         g.y() + g.height() / 2 - frame_modifica->height() / 2);
+    frame_modifica->show();
+    frame_modifica->raise();
+    // While the panel is open no other archive or listing can be loaded under it.
+    abilita_pulsanti(false);
+    cmdesci->setEnabled(false);
+    txtarchivio[std::clamp(colonna, 0, 13)]->setFocus();
+    partita_selezionata_ = false;
+}
+
+void Form_coppa::MSFlexGrid1_DblClick() {
+    if (nuova_ || !sessione_.aperta()) return;
+    const int r = riga_ricordata() > 0 ? riga_ricordata() : MSFlexGrid1->Row();
+    if (r < 1 || r > partite_.size()) return;
+    apri_pannello(partite_[r - 1], r, MSFlexGrid1->Col() > 0 ? MSFlexGrid1->Col() : 1);
+}
+
+void Form_coppa::Command1_Click() {
+    if (!sessione_.aperta() || pannello_aperto()) return;
+    nuova_ = true;
+    PartitaCoppa p;
+    p.data = QDate::currentDate();
+    const int r = MSFlexGrid1->Rows();
+    MSFlexGrid1->setRows(r + 1);
+    MSFlexGrid1->setTextMatrix(r, 0, QString::number(r));
+    MSFlexGrid1->setTextMatrix(r, 1, fmt::date(p.data));
+    colora_riga(r, QColor(), QColor());
+    MSFlexGrid1->setRow(r);
+    MSFlexGrid1->scrollToBottom();
+    apri_pannello(p, r, 1);
+}
+
+void Form_coppa::chiudi_pannello() {
+    for (QLineEdit* t : txtarchivio) t->clear();
+    frame_modifica->hide();
+    if (nuova_) {
+        // The new match was never stored: only its grid row goes.
+        MSFlexGrid1->setRows(MSFlexGrid1->Rows() - 1);
+        nuova_ = false;
+    }
+    colora_dati(false);
+    abilita_pulsanti(true);
+    cmdesci->setEnabled(true);
+}
+
+void Form_coppa::cmdannulla_Click() {
+    FinestraBloccata b(this);
+    chiudi_pannello();
+}
+
+bool Form_coppa::CmdSalva_Click() {
+    if (txtarchivio[1]->text().isEmpty() || txtarchivio[2]->text().trimmed().isEmpty() ||
+        txtarchivio[3]->text().trimmed().isEmpty())
+        return false;
+    PartitaCoppa p = in_modifica_;
+    p.data = fmt::parseDate(txtarchivio[1]->text());
+    if (!p.data.isValid()) return false;
+    for (int c = 2; c < 14; ++c) p.testo[c] = txtarchivio[c]->text();
+    vm::coppa::Sessione::Esito esito;
+    try {
+        esito = sessione_.salva_partita(p);
+    } catch (const vm::coppa::ErroreArchivio& e) {
+        errore(e.testo(), e.dettaglio());
+        return false;  // the panel stays with what was typed
+    }
+    if (esito == vm::coppa::Sessione::Esito::duplicata) {
+        msgbox(QStringLiteral("Partita già inserita in archivio."), QMessageBox::Information, QMessageBox::Ok,
+               TitoloMessaggio::Programma2012, this);
+        return false;
+    }
+    if (esito == vm::coppa::Sessione::Esito::scomparsa) {
+        errore(QStringLiteral("La partita non è più in archivio."));
+        return false;
+    }
+    if (esito != vm::coppa::Sessione::Esito::salvata) return false;
+    DoEventsOra();
+    const int cima = MSFlexGrid1->verticalScrollBar()->value();
+    nuova_ = false;
+    {
+        FinestraBloccata b(this);
+        chiudi_pannello();
+    }
+    compatta_riprstina(sessione_.file());
+    if (dettaglio_squadra_) mnuannulladett_Click();
+    else carica_campionato(sessione_.file());
+    MSFlexGrid1->verticalScrollBar()->setValue(cima);
+    return true;
+}
+
+bool Form_coppa::compatta_riprstina(const QString& nome) {
+    if (!sessione_.aperta() || sessione_.file() != nome) return false;
+    try {
+        sessione_.compatta();
+        return true;
+    } catch (const vm::coppa::ErroreArchivio& e) {
+        errore(e.testo(), e.dettaglio());
+        return false;
+    }
+}
+
+void Form_coppa::cmdelimina_Click() {
+    if (!partita_selezionata_) {
+        msgbox(QStringLiteral("Selezionare una partita dall'elenco."), QMessageBox::Information, QMessageBox::Ok,
+               TitoloMessaggio::Programma2012, this);
+        return;
+    }
+    const int r = MSFlexGrid1->Row();
+    if (r < 1 || r > partite_.size()) return;
+    const PartitaCoppa p = partite_[r - 1];
+    if (!domanda(vm::lingua::traduci(QStringLiteral("Eliminare la partita")) + ' ' + p.squadra_a() +
+                     QStringLiteral(" - ") + p.squadra_b() + QStringLiteral(" del ") + testo_colonna(p, 1) + '?',
+                 TitoloMessaggio::Programma2012, this))
+        return;
+    try {
+        if (!sessione_.elimina_partita(p.id)) return;  // already gone: nothing else is touched
+    } catch (const vm::coppa::ErroreArchivio& e) {
+        errore(e.testo(), e.dettaglio());
+        return;
+    }
+    compatta_riprstina(sessione_.file());
+    carica_campionato(sessione_.file());
+}
+
+// --- Typing aids ------------------------------------------------------------------------------
+
+bool Form_coppa::eventFilter(QObject* o, QEvent* e) {
+    auto* t = qobject_cast<QLineEdit*>(o);
+    if (t && e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        cancellazione_ = k == Qt::Key_Backspace || k == Qt::Key_Delete;
+    } else if (t == txtarchivio[1] && e->type() == QEvent::FocusOut) {
+        if (!fmt::parseDate(t->text()).isValid()) t->clear();
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void Form_coppa::data_cambiata() {
+    QLineEdit* t = txtarchivio[1];
+    if (cancellazione_ || in_completamento_) return;
+    const QString s = t->text();
+    if (s.size() == 2 || s.size() == 5) {
+        t->setText(s + '/');
+        t->setCursorPosition(int(t->text().size()));
+    }
+}
+
+void Form_coppa::squadra_cambiata(int indice) {
+    if (in_completamento_) return;
+    QLineEdit* t = txtarchivio[indice];
+    const QString testo = t->text();
+    const int n = int(testo.size());
+    in_completamento_ = true;
+    if (n == 1) t->setText(testo.toUpper());
+    if (!cancellazione_ && n > 0) {
+        QString nome;
+        try {
+            nome = sessione_.completa_squadra(t->text());
+        } catch (const vm::coppa::ErroreArchivio&) {
+            // No completion when the names cannot be read: the typed text stays.
+        }
+        if (!nome.isEmpty()) {
+            t->setText(nome);
+            t->setSelection(n, int(nome.size()) - n);
+        }
+    }
+    in_completamento_ = false;
+}
+
+// --- Listing instances and the look-up ----------------------------------------------------------
+
+namespace {
+
+Form_coppa* istanza(QPointer<Form_coppa>& w) {
+    if (!w) {
+        w = new Form_coppa(Form_coppa::Ruolo::elenco_squadra);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    return w;
+}
+
+} // namespace
+
+Form_coppa* coppa_casa() { return istanza(istanza_casa()); }
+Form_coppa* coppa_fuori() { return istanza(istanza_fuori()); }
+
+void scarica_coppe_squadre() {
+    for (QPointer<Form_coppa>* w : {&istanza_casa(), &istanza_fuori()}) {
+        if (!*w) continue;
+        Form_coppa* finestra = *w;
+        *w = nullptr;
+        finestra->close();
+    }
+}
+
+bool mostra_risultati_coppa(const QString& competizione, const QDate& data, const QString& casa, const QString& fuori,
+                            int top) {
+    struct Passo { Form_coppa* w; vm::coppa::Lato lato; const char* titolo; };
+    int alto = top;
+    for (const Passo& p : {Passo{coppa_casa(), vm::coppa::Lato::squadra_a, "Risultati squadra in casa"},
+                           Passo{coppa_fuori(), vm::coppa::Lato::squadra_b, "Risultati squadra fuori casa"}}) {
+        Form_coppa* w = p.w;
+        QTreeWidgetItem* trovata = nullptr;
+        for (int i = 0; i < w->ListView1->topLevelItemCount() && !trovata; ++i)
+            if (w->ListView1->topLevelItem(i)->text(0) == competizione) trovata = w->ListView1->topLevelItem(i);
+        if (!trovata) {
+            msgbox(vm::lingua::traduci(QStringLiteral("Competizione non presente in archivio:")) + ' ' + competizione,
+                   QMessageBox::Information);
+            return false;
+        }
+        w->ListView1->setCurrentItem(trovata);
+        const QString nome = trovata->text(2);
+        w->controllo_integrita(nome);
+        if (!w->carica_campionato(nome)) return false;
+        // The clicked match: its teams (and date when known), the latest such match otherwise.
+        int riga = 0;
+        for (int r = 1; r < w->MSFlexGrid1->Rows(); ++r) {
+            const bool squadre = w->MSFlexGrid1->TextMatrix(r, 2).compare(casa, Qt::CaseInsensitive) == 0 &&
+                                 w->MSFlexGrid1->TextMatrix(r, 3).compare(fuori, Qt::CaseInsensitive) == 0;
+            if (squadre && (!data.isValid() || w->MSFlexGrid1->TextMatrix(r, 1) == fmt::date(data))) riga = r;
+        }
+        if (riga == 0) {
+            msgbox(vm::lingua::traduci(QStringLiteral("Partita non trovata nell'archivio della coppa")) + ": " + casa +
+                       QStringLiteral(" - ") + fuori,
+                   QMessageBox::Information);
+            return false;
+        }
+        w->MSFlexGrid1->setRow(riga);
+        if (p.lato == vm::coppa::Lato::squadra_a) w->menuA();
+        else w->menuB();
+        // The clicked match among the listed ones, cyan with blue text.
+        for (int r = 1; r < w->MSFlexGrid1->Rows(); ++r)
+            if (w->MSFlexGrid1->TextMatrix(r, 2).compare(casa, Qt::CaseInsensitive) == 0 &&
+                w->MSFlexGrid1->TextMatrix(r, 3).compare(fuori, Qt::CaseInsensitive) == 0 &&
+                (!data.isValid() || w->MSFlexGrid1->TextMatrix(r, 1) == fmt::date(data)))
+                for (int c = 0; c < 14; ++c) {
+                    w->MSFlexGrid1->setCellBackColor(r, c, ciano);
+                    w->MSFlexGrid1->setCellForeColor(r, c, testo_blu);
+                }
+        w->setWindowTitle(vm::lingua::traduci(QString::fromUtf8(p.titolo)));
+        // Cut down to its grid: grid top 50 and height 2200, Esci under it.
+        for (QWidget* nascosto : std::initializer_list<QWidget*>{w->Frame1, w->Frame2, w->cmdnuovacomp, w->Command1, w->cmdelimina})
+            nascosto->hide();
+        w->MSFlexGrid1->setGeometry(twips(120), twips(50), w->MSFlexGrid1->width(), twips(2200));
+        w->cmdesci->move(w->MSFlexGrid1->x() + w->MSFlexGrid1->width() - w->cmdesci->width(), twips(2300));
+        w->setFixedSize(w->MSFlexGrid1->x() + w->MSFlexGrid1->width() + twips(120), twips(2800));
+        QWidget* mostrata = ui::shell::mostra_come_figlia(w);
+        QWidget* frame = ui::shell::cornice(w) ? static_cast<QWidget*>(ui::shell::cornice(w)) : mostrata;
+        frame->move(frame->x(), alto);
+        alto += frame->height();
+    }
+    return true;
+}
+
+} // namespace vm::ui::coppa

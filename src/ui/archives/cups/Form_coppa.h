@@ -1,0 +1,136 @@
+#pragma once
+// The cup archive window "Gestione Archivi Competizioni": the list of cup archives, the matches
+// of the chosen one in a 14-column grid, the match editor, the deletion of a competition and the
+// listings of one team's matches. Besides the main instance (the registry's, opened by the
+// menu), the betting window's look-up keeps two listing instances, coppa_casa and coppa_fuori,
+// each with its own archive session.
+#include "core/archives/cups/sessione.h"
+
+#include <QColor>
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+#include <array>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTreeWidget;
+
+namespace vm::ui {
+class FlexGrid;
+}
+
+namespace vm::ui::coppa {
+
+class Form_coppa : public QWidget {
+    Q_OBJECT
+public:
+    enum class Ruolo { principale, elenco_squadra };
+    explicit Form_coppa(Ruolo ruolo = Ruolo::principale);
+    ~Form_coppa() override;
+
+    // Public procedures, as other windows call them.
+    Q_INVOKABLE void menuA();
+    Q_INVOKABLE void menuB();
+    Q_INVOKABLE static QColor colorecella(int colonna);   // background of a data cell (invalid: the grid's own)
+    Q_INVOKABLE static QColor colorecella2(int colonna);  // text colour of a data cell (invalid: the grid's own)
+    // Compacts the loaded archive and opens it again; a failure is reported, the archive kept.
+    Q_INVOKABLE bool compatta_riprstina(const QString& nome);
+    Q_INVOKABLE void inizializza_griglia();
+    // list2.dat rebuilt from the archives and sorted; a failure is reported.
+    Q_INVOKABLE void scrivi_lista();
+    Q_INVOKABLE void ordina_lista_archivi() {}  // sorted by scrivi_lista, in memory
+    Q_INVOKABLE void carica_griglia();
+    // Opens the archive and shows its matches in date order; false (reported, nothing loaded)
+    // when it cannot be opened.
+    Q_INVOKABLE bool carica_campionato(const QString& nome);
+    Q_INVOKABLE void carica_msflexgrid();
+    Q_INVOKABLE void abilita_pulsanti(bool stato);
+    // Removes the incomplete matches; the number removed, -1 after a reported failure.
+    Q_INVOKABLE int controllo_integrita(const QString& nome);
+
+    // Handlers, as the controls run them.
+    void ListView1_Click();
+    void mnueliminasel_Click();
+    void cmdnuovacomp_Click();
+    void cmdesci_Click();
+    void MSFlexGrid1_Click();
+    void MSFlexGrid1_DblClick();
+    void Command1_Click();
+    bool CmdSalva_Click();  // true when the match was stored
+    void cmdannulla_Click();
+    void cmdelimina_Click();
+    void mnuannulladett_Click();
+    // The grid's popup on a right click: "Annulla Dettaglio" while a team is listed.
+    QMenu* menu_griglia() const;
+
+    // State, read by the look-up and the tests.
+    const vm::coppa::Sessione& sessione() const { return sessione_; }
+    bool dettaglio_squadra() const { return dettaglio_squadra_; }
+    bool partita_selezionata() const { return partita_selezionata_; }
+    bool pannello_aperto() const;
+    QString Tag() const { return sessione_.file(); }
+
+    QTreeWidget* ListView1;
+    FlexGrid* MSFlexGrid1;
+    QFrame *Frame1, *Frame2, *frame_modifica, *Shape5, *Shape_modifica;
+    QLabel* Label4;
+    std::array<QLabel*, 2> Label2{};
+    std::array<QLabel*, 16> Label1{};
+    std::array<QLineEdit*, 14> txtarchivio{};
+    QPushButton *cmdnuovacomp, *cmdesci, *Command1, *cmdelimina, *CmdSalva, *cmdannulla;
+    QMenu *mnuelimina, *mnudettaglio, *mnudettsq, *mnuannulla;
+    QAction *mnueliminasel, *mnsqa, *mnusqb, *mnuannulladett;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void crea_controlli();
+    void crea_pannello();
+    void mostra_partite(const QList<vm::coppa::PartitaCoppa>& partite);
+    void colora_riga(int riga, const QColor& sfondo, const QColor& testo);
+    void colora_dati(bool grigio);
+    void listato(vm::coppa::Lato lato);
+    void apri_pannello(const vm::coppa::PartitaCoppa& p, int riga, int colonna);
+    void chiudi_pannello();
+    void squadra_cambiata(int indice);
+    void data_cambiata();
+    int riga_ricordata() const;
+    void ricorda_riga(int riga);
+    void errore(const QString& testo, const QString& dettaglio = {});
+    QString file_scelto() const;
+
+    Ruolo ruolo_;
+    vm::coppa::Sessione sessione_;
+    QList<vm::coppa::PartitaCoppa> partite_;  // the rows shown, 1..n
+    vm::coppa::PartitaCoppa in_modifica_;     // the match the panel edits (id 0: a new one)
+    bool dettaglio_squadra_ = false;
+    bool partita_selezionata_ = false;
+    bool nuova_ = false;
+    bool cancellazione_ = false;
+    bool in_completamento_ = false;
+    bool menu_disabilitati_ = false;
+};
+
+// The listing instances of the betting window's look-up, made on first use (null without a
+// main window to hold them only when they cannot be made).
+Form_coppa* coppa_casa();
+Form_coppa* coppa_fuori();
+// Unloads both listing instances (the betting window's exit, the chooser's confirmation).
+void scarica_coppe_squadre();
+
+// The cup branch of the look-up of a clicked match: opens in coppa_casa the newest archive
+// listed under `competizione` (the full name), lists the home team's matches as first team with
+// the clicked match (date and teams) cyan, and in coppa_fuori the away team's matches as second
+// team; both shown one above the other from `top` (pixels in the workspace). Returns false,
+// after telling the user, when the competition is not listed or the match is not in its archive.
+bool mostra_risultati_coppa(const QString& competizione, const QDate& data, const QString& casa,
+                            const QString& fuori, int top);
+
+} // namespace vm::ui::coppa
