@@ -117,28 +117,28 @@ void Form_scelta_camp::crea_pagina() {
 
     Label3 = testo_a_capo(Picture6, "Label3",
                           QStringLiteral("Seleziona il Campionato e le Giornate per cui ottenere le Previsioni Statistiche"),
-                          7950, 60, 3405, 540);
-    Label5 = crea_etichetta(Picture6, "Label5", QStringLiteral("Campionato"), 7950, 660, 1170, 285);
-    CMBCAMPIONATOB2 = crea_controllo<QComboBox>(Picture6, "CMBCAMPIONATOB2", 9150, 630, 2205, 330);
+                          7860, 30, 3570, 660);
+    Label5 = crea_etichetta(Picture6, "Label5", QStringLiteral("Campionato"), 7860, 720, 1560, 285);
+    CMBCAMPIONATOB2 = crea_controllo<QComboBox>(Picture6, "CMBCAMPIONATOB2", 9450, 690, 1980, 330);
     Label6 = testo_a_capo(Picture6, "Label6", QStringLiteral("Seleziona il Campionato da cui far partire l'analisi"),
-                          7950, 1035, 3405, 495);
-    CMBCAMPIONATOB = crea_controllo<QComboBox>(Picture6, "CMBCAMPIONATOB", 9150, 1545, 2205, 330);
+                          7860, 1080, 3570, 480);
+    CMBCAMPIONATOB = crea_controllo<QComboBox>(Picture6, "CMBCAMPIONATOB", 9450, 1560, 1980, 330);
     CMBCAMPIONATOB->setEnabled(false);
     CMBCAMPIONATOB2->setEnabled(false);
-    chkPartitaInEsame = crea_controllo<QCheckBox>(Picture6, "chkPartitaInEsame", 7950, 1950, 3405, 285);
+    chkPartitaInEsame = crea_controllo<QCheckBox>(Picture6, "chkPartitaInEsame", 7860, 1950, 3570, 285);
     chkPartitaInEsame->setText(QStringLiteral("Analizza solo partita in esame"));
     chkPartitaInEsame->hide();
-    Check3 = crea_controllo<QCheckBox>(Picture6, "Check3", 7950, 2265, 3405, 285);
+    Check3 = crea_controllo<QCheckBox>(Picture6, "Check3", 7860, 2265, 3570, 285);
     Check3->setText(QStringLiteral("Analizza solo partite senza risultato"));
-    Check4 = crea_controllo<QCheckBox>(Picture6, "Check4", 7950, 2565, 3405, 285);
+    Check4 = crea_controllo<QCheckBox>(Picture6, "Check4", 7860, 2565, 3570, 285);
     Check4->setText(QStringLiteral("Analizza solo partite con risultato"));
     Label7 = testo_a_capo(
         Picture6, "Label7",
         QStringLiteral("Ai fini pratici, per ogni Serie viene proposta la prima giornata senza risultati archiviati."),
-        7950, 2910, 3405, 735);
-    Label8 = crea_etichetta(Picture6, "Label8", QStringLiteral("Scelta Giornata"), 7950, 3750, 1500, 285);
-    Combo1 = crea_controllo<QComboBox>(Picture6, "Combo1", 9450, 3720, 1905, 330);
-    Command2 = crea_pulsante(Picture6, "Command2", QStringLiteral("Aggiorna Archivi On Line"), 7950, 4200, 3405, 450);
+        7860, 2910, 3570, 735);
+    Label8 = crea_etichetta(Picture6, "Label8", QStringLiteral("Scelta Giornata"), 7860, 3750, 1680, 285);
+    Combo1 = crea_controllo<QComboBox>(Picture6, "Combo1", 9600, 3720, 1830, 330);
+    Command2 = crea_pulsante(Picture6, "Command2", QStringLiteral("Aggiorna Archivi On Line"), 7860, 4200, 3570, 450);
     // Until the online update is there to run, the button stays disabled.
     Command2->setEnabled(shell::comando_dichiarato(QStringLiteral("mnuaggiorna_Click")));
 
@@ -214,7 +214,7 @@ void Form_scelta_camp::crea_pannello_modo() {
     non_tradurre(Label10);
     cmbGG = crea_controllo<QComboBox>(Picture1, "cmbGG", 2265, 660, 645, 330);
     for (int g = 0; g <= 6; ++g) cmbGG->addItem(QString::number(g));
-    Label11 = crea_etichetta(Picture1, "Label11", QStringLiteral("GG"), 2940, 690, 420, 285);
+    Label11 = crea_etichetta(Picture1, "Label11", QStringLiteral("GG"), 2925, 690, 465, 285);
     txtData->setEnabled(false);
     cmbGG->setEnabled(false);
     txtData->installEventFilter(this);

@@ -82,8 +82,8 @@ void Form_scelta_camp::crea_pannello_coppe() {
     Label4[4] = crea_etichetta(
         Frame_comp, "Label4_4",
         QStringLiteral("Per eliminare una o più partite dall'elenco di quelle selezionate utilizzare il tasto destro del Mouse"),
-        4170, 3540, 6840, 210, Qt::AlignCenter);
-    for (int i : {0, 1, 2}) Label4[size_t(i)]->setWordWrap(true);
+        75, 3510, 4020, 720, Qt::AlignLeft | Qt::AlignTop);
+    for (int i : {0, 1, 2, 4}) Label4[size_t(i)]->setWordWrap(true);
 
     cmdconferma = crea_pulsante(Frame_comp, "cmdconferma", QStringLiteral("&Conferma"), 4590, 3765, 2025, 405);
     cmdannulla = crea_pulsante(Frame_comp, "cmdannulla", QStringLiteral("&Annulla"), 6795, 3765, 2025, 405);

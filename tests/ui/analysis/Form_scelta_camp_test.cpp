@@ -20,7 +20,9 @@
 #include "ui/shell/frmSplash.h"
 #include "ui/shell/principale.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -340,6 +342,45 @@ TEST_F(SceltaCamp, MostraClassificaWithoutAnArchiveOfTheSeriesOrForACupTheUserIs
         EXPECT_FALSE(vm::ui::form_caricata(finestre::frmcampionati::id));
         EXPECT_FALSE(vm::ui::form_caricata(finestre::frmCasaFuoricasa::id));
     }
+}
+
+
+// Every shown caption whole: labels within their box (wrapped ones in as many lines as they have
+// room for), buttons, check and option boxes with their text beside the indicator.
+void didascalie_intere(QWidget* w) {
+    QCoreApplication::processEvents();
+    for (QLabel* l : w->findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(w) || l->text().isEmpty()) continue;
+        const std::string nome = (l->objectName() + ": " + l->text()).toStdString();
+        if (l->wordWrap()) {
+            EXPECT_LE(l->heightForWidth(l->width()), l->height()) << nome;
+        } else {
+            EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width()) << nome;
+        }
+    }
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+        if (!b->isVisibleTo(w) || b->text().isEmpty()) continue;
+        const QString t = QString(b->text()).remove('&');
+        const int spazio = qobject_cast<QPushButton*>(b) ? 8 : 22;  // frame, or indicator and gap
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(t) + spazio, b->width()) << b->objectName().toStdString() << ": " << t.toStdString();
+    }
+}
+
+TEST_F(SceltaCamp, EveryCaptionFitsInBothLanguagesOnBothPages) {
+    for (const char* lingua : {"italiano", "inglese"}) {
+        SCOPED_TRACE(lingua);
+        vm::programma::stato().lingua = lingua;
+        vm::lingua::azzera_traduzioni();
+        Registry::instance().unload(finestre::Form_scelta_camp::id);
+        Form_scelta_camp* w = apri();
+        ASSERT_NE(w, nullptr);
+        didascalie_intere(w);
+        w->grab().save(QStringLiteral("%1/scelta_%2.png").arg(QDir::tempPath(), lingua));
+        QTest::mouseClick(w->Command7, Qt::LeftButton);
+        didascalie_intere(w);
+        w->grab().save(QStringLiteral("%1/coppe_%2.png").arg(QDir::tempPath(), lingua));
+    }
+    EXPECT_EQ(vm::lingua::traduci("CALCOLO"), "CALCULATE");
 }
 
 } // namespace
