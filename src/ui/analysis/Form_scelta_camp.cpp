@@ -16,6 +16,7 @@
 #include "ui/shell/form_ProgressBar.h"
 #include "ui/shell/principale.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -253,7 +254,7 @@ void Form_scelta_camp::mostra_pagina(QWidget* pagina) {
         s->resize(dentro + (s->size() - size()));
         centra_form(this);
     }
-    DoEventsOra();
+    if (isVisible()) DoEventsOra();
 }
 
 // ---- The championship rows -------------------------------------------------------------------
@@ -467,28 +468,35 @@ void Form_scelta_camp::cmdconferma_camp_Click() {
     registro.unload(f::frmcampionati::id);
     registro.unload(f::frmCasaFuoricasa::id);
     shell::form_ProgressBar::scarica();
-    registro.unload(f::frmvelmora::id);
-    close();
+    esci(false);
 }
 
-void Form_scelta_camp::Command5_Click() {
-    close();
-    Registry::instance().unload(f::frmvelmora::id);
+// The chooser and the betting window are unloaded once the click that asks for it is over (the
+// window cannot be destroyed inside its own handler), and before anything opens a new chooser.
+void Form_scelta_camp::esci(bool poi_aggiorna) {
+    QMetaObject::invokeMethod(
+        qApp,
+        [poi_aggiorna] {
+            auto& registro = Registry::instance();
+            registro.unload(f::Form_scelta_camp::id);
+            registro.unload(f::frmvelmora::id);
+            if (!poi_aggiorna) return;
+            DoEventsOra();
+            chiama(f::MDIForm1::mnuaggiorna_Click);
+            chiama(f::MDIForm1::mnusccalcio_Click);  // a new system on the lists just rebuilt
+        },
+        Qt::QueuedConnection);
 }
+
+void Form_scelta_camp::Command5_Click() { esci(false); }
 
 void Form_scelta_camp::Command4_Click() {
     FinestraBloccata b(shell::principale());
-    Command5_Click();
+    esci(false);
     DoEventsOra();
 }
 
-void Form_scelta_camp::Command2_Click() {
-    // Nothing of this window is touched after it closes.
-    Command5_Click();
-    DoEventsOra();
-    chiama(f::MDIForm1::mnuaggiorna_Click);
-    chiama(f::MDIForm1::mnusccalcio_Click);
-}
+void Form_scelta_camp::Command2_Click() { esci(true); }
 
 void Form_scelta_camp::cmdannulla_Click() { mostra_pagina(Picture6); }
 

@@ -60,6 +60,9 @@ public:
     const vm::analisi::ElencoCampionati& elenco() const { return elenco_; }
     // The chosen cup matches, in the order of MSFlexGrid2.
     const QList<vm::analisi::PartitaScelta>& partite_scelte() const { return scelte_; }
+    // The chosen cup matches a reopened system brings (those of its templist.dat): listed, and
+    // the cup box ticked when there is any.
+    void imposta_partite_scelte(const QList<vm::analisi::PartitaScelta>& partite);
 
     // Handlers, as the buttons and lists run them.
     void cmdconferma_camp_Click();
@@ -135,6 +138,9 @@ private:
     void cmbgior_camp_Click(int indice, int posizione);
     void txtData_LostFocus();
     void mostra_pagina(QWidget* pagina);
+    // Unloads the chooser and the betting window; then, when asked, the online update and a new
+    // football system.
+    void esci(bool poi_aggiorna);
     // The cup panel.
     void inizializza_griglia();
     void carica_msflexgrid();

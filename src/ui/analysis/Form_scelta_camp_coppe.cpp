@@ -371,6 +371,13 @@ void Form_scelta_camp::mnututte_Click() {
     DoEventsOra();
 }
 
+void Form_scelta_camp::imposta_partite_scelte(const QList<vm::analisi::PartitaScelta>& partite) {
+    scelte_ = partite;
+    mostra_scelte();
+    const QSignalBlocker b(Check1[45]);
+    Check1[45]->setChecked(!scelte_.isEmpty());
+}
+
 void Form_scelta_camp::cmdconferma_Click() {
     if (!scelte_.isEmpty()) {
         if (!vm::analisi::scrivi_templist(cartella_archivi() / vm::analisi::nome_templist, scelte_)) {

@@ -116,6 +116,19 @@ TEST_F(PannelloCoppe, TheFirstLoadTicksTheUnplayedMatchesOfTheFirstOpenDayAndThe
     EXPECT_TRUE(risposte.ricevuti.isEmpty());
 }
 
+TEST_F(PannelloCoppe, AReopenedSystemsMatchesAreListedAndTheCupBoxStaysTicked) {
+    Form_scelta_camp* w = apri();
+    const PartitaScelta p{"Europa League", "2025/2026", "cl0002.mdb", "1", "10/03/2026", "Gamma", "Delta"};
+    w->imposta_partite_scelte({p});
+    QTest::mouseClick(w->cmdannulla, Qt::LeftButton);
+    EXPECT_TRUE(w->Check1[45]->isChecked());
+    QTest::mouseClick(w->Check1[45], Qt::LeftButton);  // with chosen matches the box follows the user
+    EXPECT_FALSE(w->Check1[45]->isChecked());
+    EXPECT_TRUE(w->Picture6->isVisible());
+    EXPECT_EQ(scelte(w), (QList<QStringList>{{"cl0002.mdb", "10/03/2026", "Gamma"}}));
+    EXPECT_FALSE(w->scelta().coppe);
+}
+
 TEST_F(PannelloCoppe, AnEmptyConfirmLeavesTheFileAsItWas) {
     QFile f(archivi + "templist.dat");
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));

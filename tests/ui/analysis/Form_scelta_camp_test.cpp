@@ -30,6 +30,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -264,6 +265,25 @@ TEST_F(SceltaCamp, EsciClosesTheChooserAndTheBettingWindowAndGivesTheMenusBack) 
     EXPECT_FALSE(vm::ui::form_caricata(finestre::Form_scelta_camp::id));
     EXPECT_FALSE(vm::ui::form_caricata(finestre::frmvelmora::id));
     for (const char* menu : {"mnufile", "mnuarchivi", "mnu_velmora"}) EXPECT_TRUE(m->voce(menu)->isEnabled()) << menu;
+}
+
+TEST_F(SceltaCamp, AfterTheUpdateButtonANewChooserOpens) {
+    FinestraSostituta<VelmoraDiProva> velmora(finestre::frmvelmora::id);
+    vm::ui::shell::MDIForm1* m = entra();
+    ASSERT_NE(m, nullptr);
+    m->mnusccalcio_Click();
+    QPointer<Form_scelta_camp> prima = Registry::instance().find<Form_scelta_camp>(finestre::Form_scelta_camp::id);
+    QPointer<VelmoraDiProva> velmora_prima = velmora.finestra();
+    ASSERT_TRUE(prima && velmora_prima);
+    prima->Command2_Click();
+    smaltisci();
+    EXPECT_TRUE(prima.isNull());
+    EXPECT_TRUE(velmora_prima.isNull());
+    auto* nuova = Registry::instance().find<Form_scelta_camp>(finestre::Form_scelta_camp::id);
+    ASSERT_NE(nuova, nullptr);
+    EXPECT_TRUE(nuova->isVisible());
+    EXPECT_TRUE(nuova->Check1[0]->isChecked());  // filled afresh
+    EXPECT_NE(velmora.finestra(), nullptr);
 }
 
 TEST_F(SceltaCamp, ThePredictionLayoutRunsTheSearchThenClosesWhatItOpened) {
