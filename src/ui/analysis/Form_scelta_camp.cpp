@@ -150,7 +150,7 @@ void Form_scelta_camp::crea_pagina() {
     MonthView1->hide();
     // The calendar names its months and days in the interface's locale by itself.
     for (QObject* o : MonthView1->findChildren<QObject*>()) non_tradurre(o);
-    Command5[0] = crea_pulsante(Picture6, "Command5_0", QStringLiteral("Esci"), 8040, 6240, 1410, 495);
+    Command5[0] = crea_pulsante(Picture6, "Command5_0", QStringLiteral("Esci"), 8040, 6240, 1335, 495);
     cmdconferma_camp = crea_pulsante(Picture6, "cmdconferma_camp", QStringLiteral("CALCOLO"), 9555, 6240, 1695, 495);
     lblapri = crea_etichetta(Picture6, "lblapri", QString(), 0, 0, 15, 15);
     lblapri->hide();
@@ -203,6 +203,7 @@ void Form_scelta_camp::crea_righe() {
 void Form_scelta_camp::crea_pannello_modo() {
     Picture1 = crea_riquadro(Picture6, "Picture1", 7950, 4920, 3405, 1080);
     Picture1->setFrameShape(QFrame::Box);
+    Picture1->setAutoFillBackground(true);  // the compact layout lays it over the rows
     Option1[0] = crea_controllo<QRadioButton>(Picture1, "Option1_0", 90, 45, 3255, 270);
     Option1[0]->setText(QStringLiteral("Analisi per giornata"));
     Option1[1] = crea_controllo<QRadioButton>(Picture1, "Option1_1", 90, 330, 3255, 270);
