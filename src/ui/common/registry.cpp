@@ -21,6 +21,12 @@ const QMetaObject* Registry::meta(IdFinestra id) const {
     return f == factories_.constEnd() ? nullptr : f->meta;
 }
 
+std::optional<Registry::Dichiarazione> Registry::dichiarazione(IdFinestra id) const {
+    auto f = factories_.constFind(id.testo());
+    if (f == factories_.constEnd()) return std::nullopt;
+    return *f;
+}
+
 QWidget* Registry::get(IdFinestra id) {
     if (QWidget* w = find(id)) return w;
     auto f = factories_.constFind(id.testo());

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <type_traits>
 
 namespace vm::ui {
@@ -39,11 +40,16 @@ public:
     // The meta-object of a declared window's class; null when not declared.
     const QMetaObject* meta(IdFinestra id) const;
 
-private:
+    // How a window is made, as declared; a stand-in declared for a while (in tests) puts the one
+    // it replaced back with declare(), or withdraws its own with ritira() when there was none.
     struct Dichiarazione {
         const QMetaObject* meta;
         Factory factory;
     };
+    std::optional<Dichiarazione> dichiarazione(IdFinestra id) const;
+    void ritira(IdFinestra id) { factories_.remove(id.testo()); }
+
+private:
     QHash<QString, Dichiarazione> factories_;
     QHash<QString, QPointer<QWidget>> instances_;
 };

@@ -63,7 +63,7 @@ inline constexpr IdFinestra id{"frmapri", in_attesa};
 inline constexpr Procedura<> iniz_frmapri{id, "iniz_frmapri"};
 } // namespace frmapri
 namespace Form_scelta_camp {  // analysis chooser
-inline constexpr IdFinestra id{"Form_scelta_camp", in_attesa};
+inline constexpr IdFinestra id{"Form_scelta_camp"};
 inline constexpr Procedura<> campionati_tutti{id, "campionati_tutti"};
 inline constexpr Procedura<> carica_combo_scelta_giornata{id, "carica_combo_scelta_giornata"};
 // The search's progress on the chooser's Pic_progress: `fatti` of `totale` steps with the text of

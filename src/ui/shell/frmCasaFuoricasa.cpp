@@ -67,10 +67,13 @@ void frmCasaFuoricasa::svuota() {
 }
 
 void frmCasaFuoricasa::aggiungi(vm::shell::Lato lato, const vm::shell::Partita& partita) {
+    aggiungi(lato, vm::shell::riga(partita, lato));
+}
+
+void frmCasaFuoricasa::aggiungi(vm::shell::Lato lato, const vm::shell::Riga& riga) {
     FlexGrid* g = lato == vm::shell::Lato::Casa ? MSFlexGrid1 : MSFlexGrid2;
     const int r = g->Rows();
     g->setRows(r + 1);
-    const vm::shell::Riga riga = vm::shell::riga(partita, lato);
     for (int c = 0; c < 4; ++c) {
         g->setTextMatrix(r, c, riga[size_t(c)].testo);
         if (riga[size_t(c)].sfondo) g->setCellBackColor(r, c, FlexGrid::bgr(*riga[size_t(c)].sfondo));

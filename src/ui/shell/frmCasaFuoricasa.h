@@ -26,6 +26,8 @@ public:
     // Appends a match with its colours: to MSFlexGrid1 for the home side, to MSFlexGrid2 for the
     // away side.
     void aggiungi(vm::shell::Lato lato, const vm::shell::Partita& partita);
+    // The same for a row already made (vm::shell::riga).
+    void aggiungi(vm::shell::Lato lato, const vm::shell::Riga& riga);
 
     FlexGrid* MSFlexGrid1;
     FlexGrid* MSFlexGrid2;

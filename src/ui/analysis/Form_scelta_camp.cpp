@@ -1,0 +1,511 @@
+#include "ui/analysis/Form_scelta_camp.h"
+
+#include "core/programma/stato.h"
+#include "core/text/formats.h"
+#include "core/translation/traduci.h"
+#include "ui/common/attesa.h"
+#include "ui/common/controlli.h"
+#include "ui/common/cornice.h"
+#include "ui/common/icona.h"
+#include "ui/common/messaggi.h"
+#include "ui/common/procedure.h"
+#include "ui/common/registry.h"
+#include "ui/common/traduzione_finestra.h"
+#include "ui/shell/MDIForm1.h"
+#include "ui/shell/finestre.h"
+#include "ui/shell/form_ProgressBar.h"
+#include "ui/shell/principale.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace vm::ui::analisi {
+
+VM_REGISTER_WINDOW(Form_scelta_camp);
+
+namespace {
+
+using fmt::twips;
+namespace f = shell::finestre;
+using vm::analisi::numero_campionati;
+
+// The championship page and the cup panel, in twips.
+constexpr int larghezza_pagina = 11445, altezza_pagina = 8400;
+constexpr int larghezza_coppe = 11115, altezza_coppe = 6960;
+// The width the prediction menus give the window: "CALCOLO" then also closes what it opened.
+constexpr int larghezza_compatta = 3730;
+
+// Row i's place: the left column holds rows 0..22, the right one 23, 24 and 26..44 (row 25 is
+// hidden and placed after the last).
+struct PostoRiga {
+    bool destra;
+    int k;  // position in its column
+};
+PostoRiga posto(int i) {
+    if (i <= 22) return {false, i};
+    if (i <= 24) return {true, i - 23};
+    if (i == 25) return {true, 21};
+    return {true, i - 24};
+}
+
+QFrame* barra(QWidget* padre, const QString& nome, int left, int top, int width, int height, const QColor& colore) {
+    auto* b = crea_riquadro(padre, nome, left, top, width, height);
+    b->setAutoFillBackground(true);
+    QPalette p = b->palette();
+    p.setColor(QPalette::Window, colore);
+    b->setPalette(p);
+    return b;
+}
+
+QLabel* testo_a_capo(QWidget* padre, const char* nome, const QString& testo, int left, int top, int width, int height) {
+    QLabel* l = crea_etichetta(padre, nome, testo, left, top, width, height, Qt::AlignLeft | Qt::AlignTop);
+    l->setWordWrap(true);
+    return l;
+}
+
+} // namespace
+
+Form_scelta_camp::Form_scelta_camp() {
+    setWindowTitle(QStringLiteral("Selezione Campionati da Analizzare"));
+    setWindowIcon(icona_programma());
+    stile_cornice(this, Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+
+    crea_pagina();
+    crea_pannello_coppe();
+    crea_progresso_grande();
+    traduci_finestra(this);
+
+    // Load: the championship page in front, the cup panel set up with the archives of list2.dat.
+    mostra_pagina(Picture6);
+    CMBCAMPIONATOB3->setCurrentIndex(0);
+    inizializza_griglia();
+    carica_msflexgrid();
+    carica_griglia();
+    Combo1->addItem(vm::lingua::traduci(QStringLiteral("Default")));
+    Combo1->setCurrentIndex(0);
+    cmbGG->setCurrentIndex(1);
+    txtData->setText(fmt::date(QDate::currentDate()));
+    MonthView1->setSelectedDate(QDate::currentDate());
+    // A new window analyses by date; a reopened system sets its own mode afterwards.
+    Option1[1]->setChecked(true);
+}
+
+Form_scelta_camp::~Form_scelta_camp() = default;
+
+std::filesystem::path Form_scelta_camp::cartella_archivi() const {
+    return std::filesystem::path(QFile::encodeName(vm::programma::stato().percorso_archivi).toStdString());
+}
+
+void Form_scelta_camp::crea_pagina() {
+    Picture6 = crea_riquadro(this, "Picture6", 100, 100, larghezza_pagina, altezza_pagina);
+    crea_righe();
+
+    Label3 = testo_a_capo(Picture6, "Label3",
+                          QStringLiteral("Seleziona il Campionato e le Giornate per cui ottenere le Previsioni Statistiche"),
+                          7860, 30, 3570, 660);
+    Label5 = crea_etichetta(Picture6, "Label5", QStringLiteral("Campionato"), 7860, 720, 1560, 285);
+    CMBCAMPIONATOB2 = crea_controllo<QComboBox>(Picture6, "CMBCAMPIONATOB2", 9450, 690, 1980, 330);
+    Label6 = testo_a_capo(Picture6, "Label6", QStringLiteral("Seleziona il Campionato da cui far partire l'analisi"),
+                          7860, 1080, 3570, 480);
+    CMBCAMPIONATOB = crea_controllo<QComboBox>(Picture6, "CMBCAMPIONATOB", 9450, 1560, 1980, 330);
+    CMBCAMPIONATOB->setEnabled(false);
+    CMBCAMPIONATOB2->setEnabled(false);
+    chkPartitaInEsame = crea_controllo<QCheckBox>(Picture6, "chkPartitaInEsame", 7860, 1950, 3570, 285);
+    chkPartitaInEsame->setText(QStringLiteral("Analizza solo partita in esame"));
+    chkPartitaInEsame->hide();
+    Check3 = crea_controllo<QCheckBox>(Picture6, "Check3", 7860, 2265, 3570, 285);
+    Check3->setText(QStringLiteral("Analizza solo partite senza risultato"));
+    Check4 = crea_controllo<QCheckBox>(Picture6, "Check4", 7860, 2565, 3570, 285);
+    Check4->setText(QStringLiteral("Analizza solo partite con risultato"));
+    Label7 = testo_a_capo(
+        Picture6, "Label7",
+        QStringLiteral("Ai fini pratici, per ogni Serie viene proposta la prima giornata senza risultati archiviati."),
+        7860, 2910, 3570, 735);
+    Label8 = crea_etichetta(Picture6, "Label8", QStringLiteral("Scelta Giornata"), 7860, 3750, 1680, 285);
+    Combo1 = crea_controllo<QComboBox>(Picture6, "Combo1", 9600, 3720, 1830, 330);
+    Command2 = crea_pulsante(Picture6, "Command2", QStringLiteral("Aggiorna Archivi On Line"), 7860, 4200, 3570, 450);
+    // Until the online update is there to run, the button stays disabled.
+    Command2->setEnabled(shell::comando_dichiarato(QStringLiteral("mnuaggiorna_Click")));
+
+    crea_pannello_modo();
+
+    MonthView1 = crea_controllo<QCalendarWidget>(Picture6, "MonthView1", 8520, 5880, 2910, 2520);
+    MonthView1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    MonthView1->hide();
+    // The calendar names its months and days in the interface's locale by itself.
+    for (QObject* o : MonthView1->findChildren<QObject*>()) non_tradurre(o);
+    Command5[0] = crea_pulsante(Picture6, "Command5_0", QStringLiteral("Esci"), 8040, 6240, 1335, 495);
+    cmdconferma_camp = crea_pulsante(Picture6, "cmdconferma_camp", QStringLiteral("CALCOLO"), 9555, 6240, 1695, 495);
+    lblapri = crea_etichetta(Picture6, "lblapri", QString(), 0, 0, 15, 15);
+    lblapri->hide();
+
+    connect(Command1, &QPushButton::clicked, this, &Form_scelta_camp::Command1_Click);
+    connect(Command7, &QPushButton::clicked, this, &Form_scelta_camp::Command7_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form_scelta_camp::Command2_Click);
+    connect(Command5[0], &QPushButton::clicked, this, &Form_scelta_camp::Command5_Click);
+    connect(cmdconferma_camp, &QPushButton::clicked, this, &Form_scelta_camp::cmdconferma_camp_Click);
+    connect(Combo1, &QComboBox::activated, this, &Form_scelta_camp::Combo1_Click);
+    connect(CMBCAMPIONATOB, &QComboBox::currentIndexChanged, this, &Form_scelta_camp::CMBCAMPIONATOB_Click);
+    connect(MonthView1, &QCalendarWidget::clicked, this, &Form_scelta_camp::MonthView1_DateClick);
+}
+
+void Form_scelta_camp::crea_righe() {
+    const char* intestazioni[4] = {"Campionati", "Giornate", "Campionati", "Giornate"};
+    const int x_intestazioni[4] = {165, 2295, 4035, 6195};
+    for (int h = 0; h < 4; ++h)
+        Label1[size_t(h)] = crea_etichetta(Picture6, QStringLiteral("Label1_%1").arg(h), QString::fromLatin1(intestazioni[h]),
+                                           x_intestazioni[h], 30, h % 2 ? 1260 : 2085, 270);
+    Command1 = crea_pulsante(Picture6, "Command1", QStringLiteral("..."), 3600, 15, 375, 285);
+    non_tradurre(Command1);
+
+    for (int i = 0; i < numero_campionati; ++i) {
+        const auto [destra, k] = posto(i);
+        const int x = destra ? 3870 : 0;
+        const int top = 330 + 345 * k;
+        Shape3[size_t(i)] = barra(Picture6, QStringLiteral("Shape3_%1").arg(i), 120 + x, top, 3810, 330,
+                                  QColor(QRgb(i % 2 ? 0xE8F4FFu : 0xD6EAFAu)));
+        lblserie[size_t(i)] = crea_etichetta(Picture6, QStringLiteral("lblserie_%1").arg(i), vm::analisi::serie_abbr(i),
+                                             165 + x, top + 30, 2085, 270);
+        non_tradurre(lblserie[size_t(i)]);
+        cmbgior_camp[size_t(i)] =
+            crea_controllo<QComboBox>(Picture6, QStringLiteral("cmbgior_camp_%1").arg(i), 2295 + x, top, 1260, 330);
+        Check1[size_t(i)] = crea_controllo<QCheckBox>(Picture6, QStringLiteral("Check1_%1").arg(i), 3645 + x, top + 30, 270, 270);
+        Check1[size_t(i)]->setEnabled(false);
+        connect(Check1[size_t(i)], &QCheckBox::clicked, this, [this, i] { Check1_Click(i); });
+        connect(cmbgior_camp[size_t(i)], &QComboBox::activated, this, [this, i](int p) { cmbgior_camp_Click(i, p); });
+        if (i == 25) {
+            // A row without a championship of its own: it takes part in everything, unseen.
+            for (QWidget* w : std::initializer_list<QWidget*>{Shape3[25], lblserie[25], cmbgior_camp[25], Check1[25]}) w->hide();
+            lblserie[25]->clear();
+        }
+    }
+    Command7 = crea_pulsante(Picture6, "Command7", QStringLiteral("Coppe && Competizioni Varie"), 4035, 7680, 3315, 420);
+    Check1[45] = crea_controllo<QCheckBox>(Picture6, "Check1_45", 7530, 7755, 270, 270);
+    connect(Check1[45], &QCheckBox::clicked, this, [this] { Check1_Click(45); });
+}
+
+void Form_scelta_camp::crea_pannello_modo() {
+    Picture1 = crea_riquadro(Picture6, "Picture1", 7950, 4920, 3405, 1080);
+    Picture1->setFrameShape(QFrame::Box);
+    Picture1->setAutoFillBackground(true);  // the compact layout lays it over the rows
+    Option1[0] = crea_controllo<QRadioButton>(Picture1, "Option1_0", 90, 45, 3255, 270);
+    Option1[0]->setText(QStringLiteral("Analisi per giornata"));
+    Option1[1] = crea_controllo<QRadioButton>(Picture1, "Option1_1", 90, 330, 3255, 270);
+    Option1[1]->setText(QStringLiteral("Analisi per data"));
+    Option1[0]->setChecked(true);
+    Label9 = crea_etichetta(Picture1, "Label9", QStringLiteral("Data"), 90, 690, 600, 285);
+    txtData = crea_casella(Picture1, "txtData", QString(), 705, 660, 1320, 330);
+    txtData->setMaxLength(10);
+    Label10 = crea_etichetta(Picture1, "Label10", QStringLiteral("+"), 2070, 690, 180, 285, Qt::AlignCenter);
+    non_tradurre(Label10);
+    cmbGG = crea_controllo<QComboBox>(Picture1, "cmbGG", 2265, 660, 645, 330);
+    for (int g = 0; g <= 6; ++g) cmbGG->addItem(QString::number(g));
+    Label11 = crea_etichetta(Picture1, "Label11", QStringLiteral("GG"), 2925, 690, 465, 285);
+    txtData->setEnabled(false);
+    cmbGG->setEnabled(false);
+    txtData->installEventFilter(this);
+    connect(Option1[0], &QRadioButton::toggled, this, &Form_scelta_camp::Option1_Click);
+
+    // The search's progress band, in the same place, hidden until the search shows it.
+    Pic_progress = crea_riquadro(Picture6, "Pic_progress", 7950, 4920, 3405, 1080);
+    Pic_progress->setFrameShape(QFrame::Box);
+    Pic_progress->setAutoFillBackground(true);
+    Label2[0] = testo_a_capo(Pic_progress, "Label2_0", QString(), 90, 60, 3225, 525);
+    non_tradurre(Label2[0]);
+    pic_est = crea_riquadro(Pic_progress, "pic_est", 90, 645, 3225, 300);
+    pic_est->setFrameShape(QFrame::Box);
+    pic_barra = barra(pic_est, "pic_barra", 0, 0, 15, 300, QColor(0, 0, 192));
+    Pic_progress->hide();
+}
+
+void Form_scelta_camp::crea_progresso_grande() {
+    pic_bigprogress = crea_riquadro(this, "pic_bigprogress", 100, 100, 10140, 540);
+    lblmsgprogress[0] = crea_etichetta(pic_bigprogress, "lblmsgprogress_0", QString(), 0, 0, 10140, 240);
+    pic_bigest = crea_riquadro(pic_bigprogress, "pic_bigest", 0, 270, 10140, 270);
+    pic_bigest->setFrameShape(QFrame::Box);
+    pic_bigbarra = barra(pic_bigest, "pic_bigbarra", 0, 0, 0, 270, QColor(0, 0, 192));
+    lblmsgprogress[1] = crea_etichetta(pic_bigest, "lblmsgprogress_1", QString(), 0, 0, 10140, 270, Qt::AlignCenter);
+    pic_bigprogress->hide();
+}
+
+void Form_scelta_camp::mostra_pagina(QWidget* pagina) {
+    FinestraBloccata b(this);
+    for (QWidget* p : std::initializer_list<QWidget*>{Picture6, Frame_comp}) p->setVisible(p == pagina);
+    const bool coppe = pagina == Frame_comp;
+    const QSize dentro(twips((coppe ? larghezza_coppe : larghezza_pagina) + 200),
+                       twips((coppe ? altezza_coppe : altezza_pagina) + 200));
+    resize(dentro);
+    if (QMdiSubWindow* s = shell::cornice(this)) {
+        s->resize(dentro + (s->size() - size()));
+        centra_form(this);
+    }
+    if (isVisible()) DoEventsOra();
+}
+
+// ---- The championship rows -------------------------------------------------------------------
+
+void Form_scelta_camp::mostra_riga(int i) {
+    const vm::analisi::RigaCampionato& r = elenco_.righe[size_t(i)];
+    QCheckBox* c = Check1[size_t(i)];
+    QComboBox* l = cmbgior_camp[size_t(i)];
+    const QSignalBlocker b1(c), b2(l);
+    c->setEnabled(r.abilitata);
+    c->setChecked(r.spuntata);
+    const int voci = r.giornate + (r.terminato ? 1 : 0);
+    if (l->count() != voci) {
+        l->clear();
+        for (int g = 1; g <= r.giornate; ++g) l->addItem(QString::number(g));
+        // "Terminato" is told by its position (after the match days), never by its caption.
+        if (r.terminato) l->addItem(vm::lingua::traduci(QStringLiteral("Terminato")));
+    }
+    l->setCurrentIndex(r.selezione);
+}
+
+void Form_scelta_camp::mostra_righe() {
+    for (int i = 0; i < numero_campionati; ++i) mostra_riga(i);
+}
+
+void Form_scelta_camp::campionati_tutti() {
+    {
+        CursoreAttesa attesa;
+        pic_barra->resize(1, pic_barra->height());
+        elenco_ = vm::analisi::ElencoCampionati::campionati_tutti(cartella_archivi());
+        mostra_righe();
+        carica_cmbanno();
+        DoEventsOra();
+    }
+    sblocca_finestra();
+    if (!elenco_.errori.isEmpty()) msgbox(QStringLiteral("Elenco degli archivi illeggibile"), QMessageBox::Warning);
+}
+
+void Form_scelta_camp::carica_combo_scelta_giornata() {
+    Combo1->addItems(elenco_.voci_spostamento());
+}
+
+void Form_scelta_camp::carica_cmbanno() {
+    const auto offerte = elenco_.carica_cmbanno();
+    if (offerte == vm::analisi::StagioniOfferte::nessuna) {
+        CMBCAMPIONATOB->setEnabled(false);
+        CMBCAMPIONATOB2->setEnabled(false);
+        return;
+    }
+    for (QComboBox* c : {CMBCAMPIONATOB, CMBCAMPIONATOB2}) {
+        const QSignalBlocker b(c);
+        c->setEnabled(true);
+        c->clear();
+        c->addItem(vm::lingua::traduci(QStringLiteral("In Corso")));
+        if (offerte == vm::analisi::StagioniOfferte::anche_precedente)
+            c->addItem(vm::lingua::traduci(QStringLiteral("Precedente")));
+        c->setCurrentIndex(0);
+    }
+    CMBCAMPIONATOB_Click();  // the season choice is back on "In Corso"
+}
+
+void Form_scelta_camp::Check1_Click(int indice) {
+    if (indice < numero_campionati) {
+        elenco_.spunta(indice, Check1[size_t(indice)]->isChecked());
+        mostra_riga(indice);
+        carica_cmbanno();
+        return;
+    }
+    // The cup box stands for the chosen cup matches: without any it cannot stay ticked, and
+    // ticking it leads to the panel where they are chosen.
+    if (scelte_.isEmpty()) {
+        const QSignalBlocker b(Check1[45]);
+        Check1[45]->setChecked(false);
+        if (!da_command1_) Command7_Click();
+    }
+}
+
+void Form_scelta_camp::cmbgior_camp_Click(int indice, int posizione) {
+    elenco_.righe[size_t(indice)].selezione = posizione;
+}
+
+void Form_scelta_camp::Combo1_Click() {
+    if (!isVisible()) return;
+    elenco_.sposta(Combo1->currentIndex());
+    mostra_righe();
+    carica_cmbanno();
+}
+
+void Form_scelta_camp::Command1_Click() {
+    elenco_.inverti();
+    mostra_righe();
+    carica_cmbanno();
+    da_command1_ = true;
+    Check1[45]->setChecked(!Check1[45]->isChecked());
+    Check1_Click(45);
+    da_command1_ = false;
+}
+
+void Form_scelta_camp::CMBCAMPIONATOB_Click() {
+    chkPartitaInEsame->setChecked(false);
+    chkPartitaInEsame->setVisible(CMBCAMPIONATOB->currentIndex() == 1);
+}
+
+// ---- Mode and date ---------------------------------------------------------------------------
+
+void Form_scelta_camp::imposta_analisi_per_giornata(bool per_giornata) {
+    Option1[per_giornata ? 0 : 1]->setChecked(true);
+    Option1_Click();
+}
+
+void Form_scelta_camp::Option1_Click() {
+    const bool per_giornata = Option1[0]->isChecked();
+    for (QComboBox* c : cmbgior_camp) c->setEnabled(per_giornata);
+    Combo1->setEnabled(per_giornata);
+    txtData->setEnabled(!per_giornata);
+    cmbGG->setEnabled(!per_giornata);
+    if (per_giornata) MonthView1->hide();
+}
+
+bool Form_scelta_camp::eventFilter(QObject* o, QEvent* e) {
+    if (o == txtData) {
+        if (e->type() == QEvent::FocusIn) {
+            // The calendar opens beside the box; the box keeps the focus for typing.
+            const auto r = static_cast<QFocusEvent*>(e)->reason();
+            if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) {
+                MonthView1->raise();
+                MonthView1->show();
+            }
+        } else if (e->type() == QEvent::FocusOut) {
+            const auto r = static_cast<QFocusEvent*>(e)->reason();
+            if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) txtData_LostFocus();
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void Form_scelta_camp::txtData_LostFocus() {
+    const QDate d = fmt::parseDate(txtData->text().trimmed());
+    if (d.isValid()) {
+        txtData->setText(fmt::date(d));
+        if (!MonthView1->hasFocus()) MonthView1->hide();
+        return;
+    }
+    // A text that is no date is not taken: the box gets the focus back, after the click that took
+    // it away has been handled.
+    QPointer<Form_scelta_camp> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (!self || !self->isVisible()) return;
+        self->txtData->setFocus(Qt::OtherFocusReason);
+        self->txtData->selectAll();
+        msgbox(QStringLiteral("Data non valida: scrivere la data nella forma gg/mm/aaaa."), QMessageBox::Warning);
+    });
+}
+
+void Form_scelta_camp::MonthView1_DateClick() {
+    txtData->setText(fmt::date(MonthView1->selectedDate()));
+    MonthView1->hide();
+    // The calendar names its months and days in the interface's locale by itself.
+    for (QObject* o : MonthView1->findChildren<QObject*>()) non_tradurre(o);
+}
+
+vm::analisi::SceltaAnalisi Form_scelta_camp::scelta() const {
+    using vm::analisi::Stagione;
+    auto s = vm::analisi::SceltaAnalisi::da_elenco(elenco_);
+    const auto stagione = [](const QComboBox* c) { return c->currentIndex() == 1 ? Stagione::precedente : Stagione::in_corso; };
+    s.coppe = Check1[45]->isChecked();
+    s.per_data = !Option1[0]->isChecked();
+    s.data = fmt::parseDate(txtData->text().trimmed());
+    s.giorni = cmbGG->currentText().toInt();
+    s.stagione_da = stagione(CMBCAMPIONATOB2);
+    s.stagione_a = stagione(CMBCAMPIONATOB);
+    s.partita_in_esame = chkPartitaInEsame->isChecked();
+    s.solo_senza_risultato = Check3->isChecked();
+    s.solo_con_risultato = Check4->isChecked();
+    s.stagione_coppe = stagione(CMBCAMPIONATOB3);
+    return s;
+}
+
+void Form_scelta_camp::progresso_ricerca(int fatti, int totale, const QString& testo) {
+    if (totale <= 0) {
+        Pic_progress->hide();
+        return;
+    }
+    Label2[0]->setText(testo);
+    const int larghezza = pic_est->width();
+    pic_barra->resize(std::clamp(int(qint64(larghezza) * std::clamp(fatti, 0, totale) / totale), 0, larghezza),
+                      pic_est->height());
+    Pic_progress->raise();
+    Pic_progress->show();
+    DoEvents();
+}
+
+// ---- Buttons ---------------------------------------------------------------------------------
+
+void Form_scelta_camp::cmdconferma_camp_Click() {
+    QWidget* quadro = shell::cornice(this) ? static_cast<QWidget*>(shell::cornice(this)) : this;
+    const bool compatta = quadro->width() == twips(larghezza_compatta) || width() == twips(larghezza_compatta);
+    const vm::analisi::SceltaAnalisi s = scelta();
+    auto& registro = Registry::instance();
+    if (!registro.get(f::frmvelmora::id)) return;  // no betting window in this program yet
+    if (compatta) {
+        shell::form_ProgressBar::mostra();
+        DoEventsOra();
+    }
+    chiama(f::frmvelmora::Command6_Click, s);
+    if (!compatta) return;
+    if (QWidget* v = registro.find(f::frmvelmora::id)) v->hide();
+    // The predictions that follow the search belong to the predictions window, which this
+    // version does not have yet: the layout only closes what it opened.
+    vm::programma::stato().tipo_pronostici.clear();
+    registro.unload(f::frmcampionati::id);
+    registro.unload(f::frmCasaFuoricasa::id);
+    shell::form_ProgressBar::scarica();
+    esci(false);
+}
+
+// The chooser and the betting window are unloaded once the click that asks for it is over (the
+// window cannot be destroyed inside its own handler), and before anything opens a new chooser.
+void Form_scelta_camp::esci(bool poi_aggiorna) {
+    QMetaObject::invokeMethod(
+        qApp,
+        [poi_aggiorna] {
+            auto& registro = Registry::instance();
+            registro.unload(f::Form_scelta_camp::id);
+            registro.unload(f::frmvelmora::id);
+            if (!poi_aggiorna) return;
+            DoEventsOra();
+            chiama(f::MDIForm1::mnuaggiorna_Click);
+            chiama(f::MDIForm1::mnusccalcio_Click);  // a new system on the lists just rebuilt
+        },
+        Qt::QueuedConnection);
+}
+
+void Form_scelta_camp::Command5_Click() { esci(false); }
+
+void Form_scelta_camp::Command4_Click() {
+    FinestraBloccata b(shell::principale());
+    esci(false);
+    DoEventsOra();
+}
+
+void Form_scelta_camp::Command2_Click() { esci(true); }
+
+void Form_scelta_camp::cmdannulla_Click() { mostra_pagina(Picture6); }
+
+void Form_scelta_camp::Command7_Click() { mostra_pagina(Frame_comp); }
+
+void Form_scelta_camp::closeEvent(QCloseEvent* e) {
+    chiama(f::MDIForm1::abilita_menu);
+    e->accept();
+}
+
+} // namespace vm::ui::analisi
