@@ -50,6 +50,9 @@ inline constexpr Procedura<> modo_crea{id, "modo_crea"};
 namespace Form_handicap {  // handicap setting
 inline constexpr IdFinestra id{"Form_handicap"};
 }
+namespace Form_msg {  // the message of an archive update
+inline constexpr IdFinestra id{"Form_msg"};
+}
 
 // Built by a later version.
 namespace frmapri {  // saved systems
