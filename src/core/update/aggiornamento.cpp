@@ -140,6 +140,18 @@ EsitoAggiornamento applica_aggiornamento(const DatiAggiornamento& dati, const Op
     if (!lavoro.isValid()) throw ErroreAggiornamento(da_tradurre("Impossibile preparare l'aggiornamento degli archivi."), lavoro.errorString());
     const fs::path scratch(QFile::encodeName(lavoro.path()).toStdString());
     const int totale = static_cast<int>(dati.blocchi.size());
+    // A package that cannot be applied is not kept either.
+    struct ScartaPacchetto {
+        fs::path cartella;
+        bool attivo = true;
+        ~ScartaPacchetto() {
+            std::error_code ec;
+            if (attivo) {
+                fs::remove(in(cartella, nome_dati), ec);
+                fs::remove(in(cartella, nome_pacchetto), ec);
+            }
+        }
+    } scarta{cartella};
     QList<fs::path> copie;
     for (int i = 0; i < totale; ++i) {
         const BloccoArchivio& b = dati.blocchi[i];
@@ -168,6 +180,7 @@ EsitoAggiornamento applica_aggiornamento(const DatiAggiornamento& dati, const Op
         if (o.avanzamento) o.avanzamento(i + 1, totale);
     }
 
+    scarta.attivo = false;
     EsitoAggiornamento esito{dati.data, dati.messaggio, {}, {}};
     for (int i = 0; i < totale; ++i) {
         const QString& nome = dati.blocchi[i].file;

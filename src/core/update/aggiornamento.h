@@ -60,7 +60,8 @@ struct EsitoAggiornamento {
 
 // Applies the update data to the archives folder, then writes lstupd, rebuilds the list files
 // once and deletes tmp100.dat and tmp100.zlb. Throws ErroreAggiornamento (naming the archive)
-// when a block cannot be applied: the archives, lstupd and every other file are then as they were.
+// when a block cannot be applied: the archives, lstupd and every other file are then as they were,
+// but tmp100.dat and tmp100.zlb, which are deleted (a package that cannot be applied is not kept).
 // Long: run it off the interface thread.
 EsitoAggiornamento applica_aggiornamento(const DatiAggiornamento& dati, const Opzioni& opzioni = {});
 

@@ -97,7 +97,7 @@ void leggi_testa(Righe& r, DatiAggiornamento& d) {
 } // namespace
 
 std::optional<TipoArchivio> tipo_archivio(const QString& nome) {
-    static const QRegularExpression re(QStringLiteral("^(ca|cl|f1)[0-9]{4}\\.mdb$"));
+    static const QRegularExpression re(QRegularExpression::anchoredPattern(QStringLiteral("(ca|cl|f1)[0-9]{4}\\.mdb")));
     const auto m = re.match(nome);
     if (!m.hasMatch()) return std::nullopt;
     const QString p = m.captured(1);
@@ -107,7 +107,7 @@ std::optional<TipoArchivio> tipo_archivio(const QString& nome) {
 }
 
 QDate leggi_data(const QString& testo) {
-    static const QRegularExpression re(QStringLiteral("^([0-9]{1,2})/([0-9]{1,2})/([0-9]{4})$"));
+    static const QRegularExpression re(QRegularExpression::anchoredPattern(QStringLiteral("([0-9]{1,2})/([0-9]{1,2})/([0-9]{4})")));
     const auto m = re.match(testo.trimmed());
     if (!m.hasMatch()) return {};
     return QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
