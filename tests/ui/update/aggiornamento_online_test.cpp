@@ -14,6 +14,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -178,6 +180,30 @@ TEST_F(AggiornamentoOnline, TheMenuCommandAppliesAServedPackage) {
     }
     vm::ui::shell::principale()->voce("mnuInglese")->trigger();
     EXPECT_EQ(vm::ui::shell::principale()->voce("mnuaggiorna")->text(), "Update Archives &on Line  (Last Update 16/03/2012)");
+}
+
+TEST_F(AggiornamentoOnline, AnEmptyMessageOpensNoWindowAndAnOpenWindowStopsTheUpdate) {
+    server.pacchetto = pacchetto("15/03/2012");
+    impostazioni();
+    MDIForm1* m = entra();
+    ASSERT_NE(m, nullptr);
+    const auto prima = prova_agg::istantanea(archivi);
+    auto* finestra = m->area()->addSubWindow(new QWidget);
+    finestra->show();
+    m->mnuaggiorna_Click();
+    ASSERT_EQ(risposte.ricevuti.size(), 1);
+    EXPECT_EQ(risposte.ricevuti[0].testo, "Chiudere le finestre aperte prima di aggiornare gli archivi.");
+    EXPECT_EQ(server.richieste, 0);
+    EXPECT_EQ(prova_agg::istantanea(archivi), prima);
+
+    finestra->close();
+    risposte.ricevuti.clear();
+    ChiudiMessaggio chiudi;
+    m->mnuaggiorna_Click();
+    EXPECT_TRUE(risposte.ricevuti.isEmpty());
+    EXPECT_EQ(chiudi.finestre, 0);
+    EXPECT_EQ(leggi("archivi/lstupd"), "15/03/2012\r\n");
+    EXPECT_FALSE(m->Pct_big->isVisibleTo(m));
 }
 
 TEST_F(AggiornamentoOnline, AFailedOrRefusedDownloadChangesNothing) {
