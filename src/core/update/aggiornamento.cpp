@@ -161,8 +161,11 @@ EsitoAggiornamento applica_aggiornamento(const DatiAggiornamento& dati, const Op
         try {
             std::error_code ec;
             if (fs::exists(originale, ec)) {
-                auto db = db::Database::open(originale, true);
-                db.exec("VACUUM INTO ?", {QString::fromStdString(copia.string())});
+                {
+                    auto db = db::Database::open(originale, true);
+                    db.exec("VACUUM INTO ?", {QString::fromStdString(copia.string())});
+                }
+                fs::permissions(copia, fs::status(originale).permissions(), ec);  // the copy takes its place
             } else {
                 const Creatore& crea = *tipo == TipoArchivio::Campionato ? o.creatori.campionato
                                        : *tipo == TipoArchivio::Coppa    ? o.creatori.coppa
@@ -188,8 +191,8 @@ EsitoAggiornamento applica_aggiornamento(const DatiAggiornamento& dati, const Op
         if (!file::rinomina_sicura(copie[i], in(cartella, nome))) {
             std::error_code ec;
             if (fs::exists(copie[i], ec))
-                throw ErroreAggiornamento(da_tradurre("Impossibile aggiornare l'archivio"),
-                                          nome + QStringLiteral(" (") + esito.archivi.join(QStringLiteral(", ")) + u')');
+                throw AggiornamentoParziale(da_tradurre("Impossibile sostituire l'archivio"),
+                                            nome + QStringLiteral("; ") + esito.archivi.join(QStringLiteral(", ")));
         }
         esito.archivi << nome;
     }

@@ -11,6 +11,7 @@
 // block has succeeded. A refused package or a failed block leaves the archives, lstupd and the
 // landing files of an earlier fetch as they were.
 #include "core/update/dati.h"
+#include "core/update/pacchetto.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -21,6 +22,13 @@
 #include <optional>
 
 namespace vm::aggiornamento {
+
+// The rare failure after the first archive was replaced (a rename refused by the file system):
+// the archives named in the detail hold the update, the others do not; lstupd is unchanged.
+class AggiornamentoParziale : public ErroreAggiornamento {
+public:
+    using ErroreAggiornamento::ErroreAggiornamento;
+};
 
 inline constexpr const char* nome_download = "velm100.zlb";
 inline constexpr const char* nome_pacchetto = "tmp100.zlb";

@@ -246,9 +246,20 @@ void mnuaggiorna_Click() {
     agg::EsitoAggiornamento esito;
     try {
         esito = lavoro_in_background([&dati, &o] { return agg::applica_aggiornamento(dati, o); });
+    } catch (const agg::AggiornamentoParziale& e) {
+        m->Pct_big->hide();
+        msgbox(rifiuto(QStringLiteral("L'aggiornamento è incompleto: solo gli archivi elencati sono stati aggiornati."), e),
+               QMessageBox::Warning);
+        return;
     } catch (const agg::ErroreAggiornamento& e) {
         m->Pct_big->hide();
         msgbox(rifiuto(QStringLiteral("L'aggiornamento non è riuscito: nessun archivio è stato modificato."), e), QMessageBox::Warning);
+        return;
+    } catch (const std::exception& e) {
+        m->Pct_big->hide();
+        msgbox(rifiuto(QStringLiteral("L'aggiornamento non è riuscito: nessun archivio è stato modificato."),
+                       agg::ErroreAggiornamento(QStringLiteral("Impossibile aggiornare l'archivio"), QString::fromUtf8(e.what()))),
+               QMessageBox::Warning);
         return;
     }
     m->imposta_didascalia_aggiornamento();
