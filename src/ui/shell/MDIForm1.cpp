@@ -6,6 +6,7 @@
 #include "core/translation/traduci.h"
 #include "core/programma/impostazioni.h"
 #include "core/text/formats.h"
+#include "ui/common/carattere.h"
 #include "ui/common/messaggi.h"
 #include "ui/shell/finestre.h"
 #include "ui/shell/principale.h"
@@ -31,13 +32,6 @@ const QStringList kTitoliSpaziati = {
     "    &Vantaggio Matematico", "    G&uida", "    &Archives", "    &Betting Management", "    &Predictions",
     "    &Live Results", "    &Sure Bet", "    &Guide"};
 
-QLabel* etichetta_banda(QWidget* padre, const char* nome, const QString& testo) {
-    auto* l = new QLabel(testo, padre);
-    l->setObjectName(nome);
-    l->setStyleSheet(QStringLiteral("color: white;"));
-    return l;
-}
-
 } // namespace
 
 MDIForm1::MDIForm1() {
@@ -51,8 +45,8 @@ MDIForm1::MDIForm1() {
     area_->setBackground(QGuiApplication::palette().brush(QPalette::Dark));  // application workspace
     crea_avviso_e_banda();
     l->addWidget(Pct_big);
-    l->addWidget(area_, 1);
     l->addWidget(Picture1);
+    l->addWidget(area_, 1);
     setCentralWidget(centro);
     crea_menu();
 
@@ -75,33 +69,70 @@ MDIForm1::MDIForm1() {
 }
 
 void MDIForm1::crea_avviso_e_banda() {
+    // The notice: a light orange band under the progress band, its text blinking.
     Picture1 = new QFrame(this);
     Picture1->setObjectName("Picture1");
-    Picture1->setFixedHeight(28);
-    Picture1->setStyleSheet(QStringLiteral("background: rgb(255, 255, 200);"));
-    auto* lp = new QHBoxLayout(Picture1);
-    lp->setContentsMargins(8, 2, 8, 2);
+    Picture1->setFixedHeight(vm::fmt::twips(375));
+    Picture1->setStyleSheet(QStringLiteral("#Picture1 { background: rgb(255, 192, 128); }"));
     Label1 = new QLabel(QStringLiteral("NUOVO AGGIORNAMENTO ARCHIVI DISPONIBILE"), Picture1);
     Label1->setObjectName("Label1");
-    Label1->setStyleSheet(QStringLiteral("color: rgb(200, 0, 0); font-weight: bold;"));
-    lp->addWidget(Label1);
+    Label1->setFont(carattere(QStringLiteral("MS Sans Serif"), 9.75, true));
+    Label1->setStyleSheet(QStringLiteral("color: rgb(192, 64, 0); background: transparent;"));
+    Label1->setGeometry(0, vm::fmt::twips(45), vm::fmt::twips(6255), vm::fmt::twips(330));
     Picture1->hide();
 
+    // The progress band: white text on dark blue, and over it the filled part pct_small, in the
+    // window colour, whose own label repeats the text in dark blue at the same place, so that the
+    // text reads dark blue on the filled part and white on the rest.
     Pct_big = new QFrame(this);
     Pct_big->setObjectName("Pct_big");
     Pct_big->setFixedHeight(vm::fmt::twips(315));
-    Pct_big->setStyleSheet(QStringLiteral("background: rgb(0, 0, 128);"));
-    auto* lb = new QHBoxLayout(Pct_big);
-    lb->setContentsMargins(4, 1, 4, 1);
-    lblprogress_0 = etichetta_banda(Pct_big, "lblprogress_0", QStringLiteral("Label2"));
-    non_tradurre(lblprogress_0);  // a placeholder: the download fills it in
+    Pct_big->setStyleSheet(QStringLiteral("#Pct_big { background: rgb(0, 0, 128); } #pct_small { background: palette(base); }"));
+    const QFont arial = carattere(QStringLiteral("Arial"), 9.75, true);
+    lblprogress_1 = new QLabel(QStringLiteral("Download Aggiornamento."), Pct_big);
+    lblprogress_1->setObjectName("lblprogress_1");
     pct_small = new QFrame(Pct_big);
     pct_small->setObjectName("pct_small");
-    lblprogress_1 = etichetta_banda(Pct_big, "lblprogress_1", QStringLiteral("Download Aggiornamento."));
-    lb->addWidget(lblprogress_1);
-    lb->addWidget(pct_small, 1);
-    lb->addWidget(lblprogress_0);
+    lblprogress_0 = new QLabel(QStringLiteral("Label2"), pct_small);
+    lblprogress_0->setObjectName("lblprogress_0");
+    non_tradurre(lblprogress_0);  // a placeholder: the update fills it in
+    non_tradurre(lblprogress_1);  // likewise
+    for (auto [l, colore] : {std::pair{lblprogress_0, "rgb(0, 0, 128)"}, std::pair{lblprogress_1, "white"}}) {
+        l->setFont(arial);
+        l->setAlignment(Qt::AlignCenter);
+        l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(QLatin1String(colore)));
+    }
+    pct_small->hide();
+    Pct_big->installEventFilter(this);
     Pct_big->hide();
+}
+
+bool MDIForm1::eventFilter(QObject* o, QEvent* e) {
+    if (o == Pct_big && e->type() == QEvent::Resize) disponi_banda();
+    return QMainWindow::eventFilter(o, e);
+}
+
+void MDIForm1::disponi_banda() {
+    const QSize banda = Pct_big->size();
+    lblprogress_1->setGeometry(QRect(QPoint(0, 0), banda));
+    lblprogress_0->setGeometry(QRect(QPoint(0, 0), banda));
+    pct_small->setGeometry(0, 0, qBound(0, qRound(banda.width() * frazione_banda_), banda.width()), banda.height());
+}
+
+void MDIForm1::crea_progress() {
+    const QString testo = vm::lingua::traduci(QStringLiteral("Aggiornamento in corso. Attendere Prego"));
+    lblprogress_0->setText(testo);
+    lblprogress_1->setText(testo);
+    frazione_banda_ = 0;
+    pct_small->hide();
+    Pct_big->show();
+    disponi_banda();
+}
+
+void MDIForm1::imposta_avanzamento(double frazione) {
+    frazione_banda_ = frazione;
+    pct_small->show();
+    disponi_banda();
 }
 
 void MDIForm1::MDIForm_Initialize() {

@@ -59,6 +59,10 @@ public slots:
     void MDIForm_Initialize();
     // Enables each menu item whose window (or program) is there to open.
     void aggiorna_voci();
+    // The caption of mnuaggiorna with the date of the last update, when there is one.
+    void imposta_didascalia_aggiornamento();
+    // The filled part of the progress band: 0 (none) to 1 (the whole band).
+    void imposta_avanzamento(double frazione);
 
     void mnunuovasc_Click();
     void mnunuovascF1_Click();
@@ -81,6 +85,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     struct Voce;
@@ -88,7 +93,7 @@ private:
     void crea_menu();
     void crea_avviso_e_banda();
     void MDIForm_Load();
-    void imposta_didascalia_aggiornamento();
+    void disponi_banda();
     void cambia_lingua_interfaccia(const QString& lingua);
     void pronostici(const QString& tipo);
     void apri_campionati(bool crea);
@@ -96,6 +101,7 @@ private:
 
     QMdiArea* area_;
     QHash<QString, QAction*> voci_;
+    double frazione_banda_ = 0;
     QHash<QAction*, QList<IdFinestra>> richieste_;  // windows an item opens
     QHash<QAction*, QString> comandi_;        // operation an item runs, provided elsewhere
 };

@@ -179,7 +179,6 @@ void MDIForm1::mnuformula1_Click() { mostra_soltanto(f::Form_f1::id); }
 void MDIForm1::mnuhandicap_Click() { mostra_soltanto(f::Form_handicap::id); }
 
 void MDIForm1::mnuaggiorna_Click() { esegui_comando(QStringLiteral("mnuaggiorna_Click")); }
-void MDIForm1::crea_progress() { esegui_comando(QStringLiteral("crea_progress")); }
 
 void MDIForm1::mnuqorv_Click() { vm::programma::avvia_programma(QStringLiteral("qorv")); }
 

@@ -7,6 +7,7 @@
 #include "ui/shell/finestre.h"
 #include "ui/shell/principale.h"
 #include "ui/common/registry.h"
+#include "ui/update/aggiornamento_online.h"
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -128,6 +129,8 @@ void MDIForm1::aggiorna_voci() {
         it.key()->setEnabled(ok);
     }
     for (auto it = comandi_.cbegin(); it != comandi_.cend(); ++it) it.key()->setEnabled(comando_dichiarato(it.value()));
+    // One fetch or update at a time.
+    if (vm::ui::aggiornamento::in_corso()) voci_["mnuaggiorna"]->setEnabled(false);
     // Programs of the program folder: the items work only when the program is there.
     voci_["mnuqorv"]->setEnabled(vm::programma::programma_presente(QStringLiteral("qorv")));
     voci_["mnugiudalinea"]->setEnabled(vm::programma::stato().lingua != vm::lingua::kItaliano || vm::programma::programma_presente(QStringLiteral("guida")));

@@ -56,6 +56,9 @@ inline constexpr IdFinestra id{"Form_coppa"};
 namespace Form_coppa2 {  // new cup competition
 inline constexpr IdFinestra id{"Form_coppa2"};
 }
+namespace Form_msg {  // the message of an archive update
+inline constexpr IdFinestra id{"Form_msg"};
+}
 
 // Built by a later version.
 namespace frmapri {  // saved systems

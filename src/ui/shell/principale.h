@@ -43,7 +43,7 @@ void disabilita_menu();
 void abilita_menu();
 
 // Operations of the main window that other parts provide (the archive update: "mnuaggiorna_Click",
-// "Timer1_Timer", "crea_progress"): a menu item bound to one is enabled once it is declared.
+// "Timer1_Timer"): a menu item bound to one is enabled once it is declared.
 void dichiara_comando(const QString& nome, std::function<void()> azione);
 bool comando_dichiarato(const QString& nome);
 bool esegui_comando(const QString& nome);

@@ -1,0 +1,295 @@
+#include "core/archives/cups/archivio.h"
+#include "core/update/aggiornamento.h"
+
+#include "core/archives/championship/archivio.h"
+#include "core/archives/grandprix/archivio_gp.h"
+#include "core/archives/liste.h"
+#include "core/db/database.h"
+#include "core/files/file_sicuri.h"
+#include "core/programma/stato.h"
+#include "core/text/formats.h"
+#include "core/text/seqtext.h"
+#include "core/translation/traduci.h"
+#include "core/update/firma.h"
+#include "core/update/pacchetto.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace fs = std::filesystem;
+
+namespace vm::aggiornamento {
+
+using vm::lingua::da_tradurre;
+
+namespace {
+
+fs::path cartella_archivi() {
+    return fs::path(QFile::encodeName(programma::stato().percorso_archivi).toStdString());
+}
+
+fs::path in(const fs::path& cartella, const QString& nome) { return cartella / QFile::encodeName(nome).toStdString(); }
+
+[[noreturn]] void blocco_fallito(const QString& archivio, const QString& perche) {
+    throw ErroreAggiornamento(da_tradurre("Impossibile aggiornare l'archivio"), archivio + QStringLiteral(" (") + perche + u')');
+}
+
+QString tabella_dati(TipoArchivio t) {
+    return t == TipoArchivio::Campionato ? QStringLiteral("calendario") : QStringLiteral("archivio");
+}
+
+enum class Genere { Chiave, Testo, Data, Booleano };
+
+Genere genere_campo(TipoArchivio t, int posizione, const QString& nome) {
+    static const QRegularExpression colonna_data(QStringLiteral("^d[0-9]+$"));
+    if (posizione == 0) return Genere::Chiave;
+    if (t == TipoArchivio::Campionato) return colonna_data.match(nome).hasMatch() ? Genere::Data : Genere::Testo;
+    if (nome == QLatin1String("data")) return Genere::Data;
+    if (nome == QLatin1String("analizza") || nome == QLatin1String("analizzare")) return Genere::Booleano;
+    return Genere::Testo;
+}
+
+// The value a piece stores in its field; an invalid QVariant leaves the field unset. Throws (as a
+// text for the block's message) when the piece does not fit its field.
+QVariant valore_campo(TipoArchivio t, Genere g, const QString& pezzo, int riga, const QString& campo) {
+    if (pezzo.isEmpty()) return g == Genere::Booleano ? QVariant(0) : QVariant();
+    if (t != TipoArchivio::Campionato && (pezzo == QLatin1String("Vero") || pezzo == QLatin1String("Falso")))
+        return g == Genere::Booleano ? QVariant(0) : QVariant();  // as a new row has it
+    switch (g) {
+    case Genere::Data: {
+        const QDate d = leggi_data(pezzo);
+        if (!d.isValid()) throw QStringLiteral("row %1, %2: %3 is not a date").arg(riga).arg(campo, pezzo);
+        return fmt::isoDate(d);
+    }
+    case Genere::Booleano: {
+        const QString p = pezzo.trimmed().toLower();
+        if (p == QLatin1String("-1") || p == QLatin1String("1") || p == QLatin1String("true")) return 1;
+        if (p == QLatin1String("0") || p == QLatin1String("false")) return 0;
+        throw QStringLiteral("row %1, %2: %3 is not a Boolean").arg(riga).arg(campo, pezzo);
+    }
+    default:
+        return pezzo;
+    }
+}
+
+// Rebuilds one archive's copy `copia` (made beforehand) in one transaction.
+void riempi(const fs::path& copia, TipoArchivio t, const BloccoArchivio& b, const Opzioni& o, int indice) {
+    auto db = db::Database::open(copia);
+    const QString tabella = tabella_dati(t);
+    if (!db.hasTable(tabella)) throw QStringLiteral("no table %1").arg(tabella);
+    db::Transaction tr(db);
+    if (t == TipoArchivio::Campionato) {
+        // The date columns come before the rows, so that a first update stores its dates.
+        const auto forma = campionato::forma_calendario(db);
+        if (!forma.campi.isEmpty() && !forma.campi.last().startsWith(u'd'))
+            for (int r = 1; r <= campionato::colonne_data_per(forma.ultima_c); ++r)
+                db.addField(tabella, {campionato::nome_d(r), "DATE"});
+    }
+    const QStringList campi = db.fieldNames(tabella);
+    if (b.campi > campi.size()) throw QStringLiteral("%1 fields given, the table has %2").arg(b.campi).arg(campi.size());
+    db.exec(QStringLiteral("DELETE FROM ") + db::Database::quote(tabella));
+    const int usati = std::max(b.campi, 1);  // ID always
+    QStringList colonne, segnaposto;
+    QList<Genere> generi;
+    for (int j = 0; j < usati; ++j) {
+        colonne << db::Database::quote(campi[j]);
+        segnaposto << QStringLiteral("?");
+        generi << genere_campo(t, j, campi[j]);
+    }
+    auto ins = db.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                              .arg(db::Database::quote(tabella), colonne.join(QStringLiteral(", ")), segnaposto.join(QStringLiteral(", "))));
+    QVariantList valori(usati);
+    for (int r = 0; r < b.righe.size(); ++r) {
+        const QStringList& pezzi = b.righe[r];
+        valori[0] = r + 1;  // ID from 1 in file order
+        for (int j = 1; j < usati; ++j) {
+            const QString pezzo = j + 1 < pezzi.size() ? pezzi[j + 1] : QString();
+            valori[j] = valore_campo(t, generi[j], pezzo, r + 1, campi[j]);
+        }
+        ins.run(valori);
+    }
+    ins = db::Statement();
+    if (t != TipoArchivio::Campionato)
+        db.exec(R"(UPDATE "desc" SET "stagione" = ? WHERE rowid = (SELECT min(rowid) FROM "desc"))", {b.stagione});
+    if (o.prima_del_commit) o.prima_del_commit(indice);
+    tr.commit();
+    db.exec(QStringLiteral("VACUUM"));
+}
+
+void crea_campionato(const fs::path& cartella, const QString& nome, const QString& serie, const QString& stagione,
+                     const QString& squadre) {
+    const auto forma = campionato::forma_aggiornamento(serie, squadre);
+    if (!forma) throw QStringLiteral("the team count %1 is not a number").arg(squadre);
+    campionato::crea_archivio_forma(cartella, nome, *forma, serie, stagione, squadre);
+}
+
+// A cup archive starts with its squadre table empty: the package's team text is not used.
+void crea_coppa(const fs::path& cartella, const QString& nome, const QString& serie, const QString& stagione,
+                const QString&) {
+    coppa::crea_archivio_coppa(cartella, serie, stagione, nome);
+}
+
+} // namespace
+
+const Creatori& creatori_programma() {
+    static const Creatori c{crea_campionato, crea_coppa, vm::gp::crea_archivio_gp};
+    return c;
+}
+
+EsitoAggiornamento applica_aggiornamento(const DatiAggiornamento& dati, const Opzioni& o) {
+    const fs::path cartella = cartella_archivi();
+    QTemporaryDir lavoro(QString::fromStdString((cartella / ".aggiornamento-XXXXXX").string()));
+    if (!lavoro.isValid()) throw ErroreAggiornamento(da_tradurre("Impossibile preparare l'aggiornamento degli archivi."), lavoro.errorString());
+    const fs::path scratch(QFile::encodeName(lavoro.path()).toStdString());
+    const int totale = static_cast<int>(dati.blocchi.size());
+    // A package that cannot be applied is not kept either.
+    struct ScartaPacchetto {
+        fs::path cartella;
+        bool attivo = true;
+        ~ScartaPacchetto() {
+            std::error_code ec;
+            if (attivo) {
+                fs::remove(in(cartella, nome_dati), ec);
+                fs::remove(in(cartella, nome_pacchetto), ec);
+            }
+        }
+    } scarta{cartella};
+    QList<fs::path> copie;
+    for (int i = 0; i < totale; ++i) {
+        const BloccoArchivio& b = dati.blocchi[i];
+        const auto tipo = tipo_archivio(b.file);
+        if (!tipo) blocco_fallito(b.file, QStringLiteral("not an archive's name"));
+        const fs::path originale = in(cartella, b.file), copia = in(scratch, b.file);
+        try {
+            std::error_code ec;
+            if (fs::exists(originale, ec)) {
+                {
+                    auto db = db::Database::open(originale, true);
+                    db.exec("VACUUM INTO ?", {QString::fromStdString(copia.string())});
+                }
+                fs::permissions(copia, fs::status(originale).permissions(), ec);  // the copy takes its place
+            } else {
+                const Creatore& crea = *tipo == TipoArchivio::Campionato ? o.creatori.campionato
+                                       : *tipo == TipoArchivio::Coppa    ? o.creatori.coppa
+                                                                         : o.creatori.gran_premio;
+                if (!crea) throw QStringLiteral("new cup archives cannot be made by this version");
+                crea(scratch, b.file, b.serie, b.stagione, b.squadre);
+            }
+            riempi(copia, *tipo, b, o, i);
+        } catch (const QString& perche) {
+            blocco_fallito(b.file, perche);
+        } catch (const std::exception& e) {
+            blocco_fallito(b.file, QString::fromUtf8(e.what()));
+        }
+        copie << copia;
+        if (o.avanzamento) o.avanzamento(i + 1, totale);
+    }
+
+    scarta.attivo = false;
+    EsitoAggiornamento esito{dati.data, dati.messaggio, {}, {}};
+    for (int i = 0; i < totale; ++i) {
+        const QString& nome = dati.blocchi[i].file;
+        // Every copy is whole and committed: only a failing rename can stop here now.
+        if (!file::rinomina_sicura(copie[i], in(cartella, nome))) {
+            std::error_code ec;
+            if (fs::exists(copie[i], ec))
+                throw AggiornamentoParziale(da_tradurre("Impossibile sostituire l'archivio"),
+                                            nome + QStringLiteral("; ") + esito.archivi.join(QStringLiteral(", ")));
+        }
+        esito.archivi << nome;
+    }
+    if (!file::scrivi_sicuro(in(cartella, nome_lstupd), seq::toCp1252(dati.data + QStringLiteral("\r\n"))))
+        esito.avvisi << QString::fromLatin1(nome_lstupd);
+    if (totale > 0) {
+        const auto liste = archivi::crea_liste();
+        const auto ordinate = archivi::ordina_liste();
+        esito.avvisi << liste.errori << ordinate.errori;
+    }
+    std::error_code ec;
+    fs::remove(in(cartella, nome_dati), ec);
+    fs::remove(in(cartella, nome_pacchetto), ec);
+    return esito;
+}
+
+DatiAggiornamento ricevi_pacchetto(const QByteArray& pacchetto, const std::optional<QByteArray>& firma,
+                                   const QString& chiave) {
+    if (pacchetto.size() > massimo_pacchetto)
+        throw ErroreAggiornamento(da_tradurre("Il pacchetto di aggiornamento è troppo grande."));
+    if (!chiave.trimmed().isEmpty()) {
+        if (!firma) throw ErroreAggiornamento(da_tradurre("Il pacchetto di aggiornamento non è firmato."));
+        if (!firma_valida(pacchetto, *firma, chiave))
+            throw ErroreAggiornamento(da_tradurre("La firma del pacchetto di aggiornamento non è valida."));
+    }
+    const QByteArray testo = leggi_pacchetto(pacchetto);
+    DatiAggiornamento dati = leggi_dati(testo);
+
+    const fs::path cartella = cartella_archivi();
+    std::error_code ec;
+    const fs::path download = in(cartella, nome_download), zlb = in(cartella, nome_pacchetto), dat = in(cartella, nome_dati);
+    fs::remove(download, ec);
+    if (!file::scrivi_sicuro(download, pacchetto) || !file::rinomina_sicura(download, zlb) || !file::scrivi_sicuro(dat, testo)) {
+        fs::remove(download, ec);
+        throw ErroreAggiornamento(da_tradurre("Impossibile salvare il pacchetto di aggiornamento."));
+    }
+    return dati;
+}
+
+QDate data_ultimo_aggiornamento() {
+    QFile f(programma::stato().percorso_archivi + QString::fromLatin1(nome_lstupd));
+    if (!f.open(QIODevice::ReadOnly)) return data_mai_aggiornato;
+    QString riga = seq::fromCp1252(f.readLine(256)).trimmed();
+    if (riga.startsWith(u'"') && riga.endsWith(u'"') && riga.size() >= 2) riga = riga.mid(1, riga.size() - 2);
+    const QDate d = leggi_data(riga);
+    return d.isValid() ? d : data_mai_aggiornato;
+}
+
+bool aggiornamento_disponibile(const DatiAggiornamento& dati) {
+    const QDate d = dati.giorno();
+    return d.isValid() && data_ultimo_aggiornamento().daysTo(d) > 0;
+}
+
+BloccoArchivio blocco_da_archivio(const fs::path& cartella, const QString& nome) {
+    const auto tipo = tipo_archivio(nome);
+    if (!tipo) throw ErroreAggiornamento(da_tradurre("Impossibile leggere l'archivio"), nome);
+    BloccoArchivio b;
+    b.file = nome;
+    try {
+        auto db = db::Database::open(in(cartella, nome), true);
+        const QString tabella = tabella_dati(*tipo);
+        const QStringList campi = db.fieldNames(tabella);
+        b.campi = static_cast<int>(campi.size());
+        const auto desc = db.select(R"(SELECT "serie", "stagione", "squadre" FROM "desc" ORDER BY rowid LIMIT 1)");
+        if (!desc.isEmpty()) {
+            b.serie = desc[0][0].toString();
+            b.stagione = desc[0][1].toString();
+            b.squadre = desc[0][2].toString();
+        }
+        const auto righe = db.select(QStringLiteral("SELECT * FROM %1 ORDER BY \"ID\"").arg(db::Database::quote(tabella)));
+        int n = 0;
+        for (const auto& riga : righe) {
+            QStringList pezzi{QString::number(++n)};
+            for (int j = 0; j < riga.size(); ++j) {
+                const QVariant& v = riga[j];
+                QString p;
+                const Genere g = genere_campo(*tipo, j, campi[j]);
+                if (!v.isValid() || v.isNull()) p.clear();
+                else if (g == Genere::Data) p = fmt::date(fmt::fromIso(v.toString().left(10)));
+                else if (g == Genere::Booleano) p = v.toLongLong() ? QStringLiteral("Vero") : QStringLiteral("Falso");
+                else p = v.toString();
+                if (p.contains(u',') || p.contains(u'\n') || p.contains(u'\r'))
+                    throw ErroreAggiornamento(da_tradurre("Impossibile leggere l'archivio"),
+                                              nome + QStringLiteral(": a value holds a comma or a line end"));
+                pezzi << p;
+            }
+            b.righe << pezzi;
+        }
+    } catch (const db::Error& e) {
+        throw ErroreAggiornamento(da_tradurre("Impossibile leggere l'archivio"), nome + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+    }
+    return b;
+}
+
+} // namespace vm::aggiornamento

@@ -1,0 +1,68 @@
+#include "core/update/pacchetto.h"
+
+#include "core/translation/traduci.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace vm::aggiornamento {
+
+using vm::lingua::da_tradurre;
+
+ErroreAggiornamento::ErroreAggiornamento(const QString& testo, const QString& dettaglio)
+    : std::runtime_error((dettaglio.isEmpty() ? testo : testo + QStringLiteral(": ") + dettaglio).toStdString()),
+      testo_(testo), dettaglio_(dettaglio) {}
+
+namespace {
+
+[[noreturn]] void danneggiato(const QString& dettaglio) {
+    throw ErroreAggiornamento(da_tradurre("Il pacchetto di aggiornamento è danneggiato."), dettaglio);
+}
+
+} // namespace
+
+QByteArray scrivi_pacchetto(const QByteArray& dati) {
+    if (dati.size() > massimo_dati) throw ErroreAggiornamento(da_tradurre("Il pacchetto di aggiornamento è troppo grande."));
+    uLongf lunghezza = compressBound(static_cast<uLong>(dati.size()));
+    QByteArray out(static_cast<qsizetype>(lunghezza) + 4, Qt::Uninitialized);
+    const auto n = static_cast<quint32>(dati.size());
+    for (int i = 0; i < 4; ++i) out[i] = static_cast<char>((n >> (8 * i)) & 0xFF);
+    const int r = compress2(reinterpret_cast<Bytef*>(out.data() + 4), &lunghezza,
+                            reinterpret_cast<const Bytef*>(dati.constData()), static_cast<uLong>(dati.size()), Z_BEST_COMPRESSION);
+    if (r != Z_OK) throw ErroreAggiornamento(da_tradurre("Impossibile comprimere i dati di aggiornamento."));
+    out.resize(static_cast<qsizetype>(lunghezza) + 4);
+    return out;
+}
+
+QByteArray leggi_pacchetto(const QByteArray& pacchetto) {
+    if (pacchetto.size() > massimo_pacchetto)
+        throw ErroreAggiornamento(da_tradurre("Il pacchetto di aggiornamento è troppo grande."));
+    if (pacchetto.size() < 4) danneggiato(QStringLiteral("length field missing"));
+    quint32 u = 0;
+    for (int i = 0; i < 4; ++i) u |= static_cast<quint32>(static_cast<unsigned char>(pacchetto[i])) << (8 * i);
+    const auto n = static_cast<qint32>(u);
+    if (n < 0 || n > massimo_dati) danneggiato(QStringLiteral("length %1 out of range").arg(n));
+
+    // Inflated into n + 1 bytes, so that a stream longer than n is seen as such.
+    QByteArray out(static_cast<qsizetype>(n) + 1, Qt::Uninitialized);
+    z_stream z;
+    std::memset(&z, 0, sizeof z);
+    if (inflateInit(&z) != Z_OK) danneggiato(QStringLiteral("zlib unavailable"));
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(pacchetto.constData() + 4));
+    z.avail_in = static_cast<uInt>(pacchetto.size() - 4);
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(out.size());
+    const int r = inflate(&z, Z_FINISH);
+    const auto prodotti = static_cast<qint64>(z.total_out);
+    const uInt avanzo = z.avail_in;
+    inflateEnd(&z);
+    if (r != Z_STREAM_END) danneggiato(QStringLiteral("stream damaged or cut (zlib %1)").arg(r));
+    if (prodotti != n) danneggiato(QStringLiteral("%1 bytes instead of %2").arg(prodotti).arg(n));
+    if (avanzo != 0) danneggiato(QStringLiteral("%1 bytes after the stream").arg(avanzo));
+    out.resize(n);
+    return out;
+}
+
+} // namespace vm::aggiornamento

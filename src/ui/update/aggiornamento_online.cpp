@@ -1,0 +1,306 @@
+#include "ui/update/aggiornamento_online.h"
+
+#include "core/programma/impostazioni.h"
+#include "core/shell/avvio.h"
+#include "core/translation/traduci.h"
+#include "core/update/aggiornamento.h"
+#include "core/update/pacchetto.h"
+#include "ui/common/attesa.h"
+#include "ui/common/lavoro_in_background.h"
+#include "ui/common/messaggi.h"
+#include "ui/shell/MDIForm1.h"
+#include "ui/shell/principale.h"
+#include "ui/update/Form_msg.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFrame>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+
+namespace vm::ui::aggiornamento {
+
+namespace agg = vm::aggiornamento;
+using shell::MDIForm1;
+
+namespace {
+
+constexpr qint64 massimo_firma = 1024;
+
+struct Risposta {
+    bool ricevuta = false;      // 200 with a whole body within its bound
+    bool non_cambiata = false;  // 304
+    QByteArray corpo, etag, modificato;
+};
+
+struct Stato {
+    bool manuale = false;
+    bool controllo = false;
+    QPointer<QNetworkReply> in_volo;
+    QElapsedTimer ultimo_controllo;
+    QByteArray etag, modificato;  // of the last package accepted
+};
+
+Stato& stato() {
+    static Stato s;
+    return s;
+}
+
+QNetworkAccessManager& rete() {
+    static QNetworkAccessManager* m = [] {
+        auto* r = new QNetworkAccessManager(QCoreApplication::instance());
+        r->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+        return r;
+    }();
+    return *m;
+}
+
+int impostazione_intera(const char* chiave, int predefinito, int minimo) {
+    bool ok = false;
+    const int v = vm::programma::impostazione(QString::fromLatin1(chiave)).trimmed().toInt(&ok);
+    return ok && v >= minimo ? v : predefinito;
+}
+
+QUrl indirizzo_pacchetto() {
+    return vm::programma::indirizzo(QStringLiteral("indirizzi/download"), QStringLiteral("/download/") + QLatin1String(agg::nome_download));
+}
+
+QString chiave() { return vm::programma::impostazione(QStringLiteral("aggiornamento/chiave")).trimmed(); }
+
+// GETs `url`; `fatto` runs once on the interface thread with what came back. The body is bounded by
+// `massimo` (the download is aborted beyond it), and a time-out ends a download that receives
+// nothing for aggiornamento/timeout seconds.
+void scarica(const QUrl& url, qint64 massimo, bool condizionata, std::function<void(Risposta)> fatto) {
+    if (!url.isValid()) {
+        QTimer::singleShot(0, [fatto] { fatto({}); });
+        return;
+    }
+    QNetworkRequest req(url);
+    req.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    if (condizionata) {
+        if (!stato().etag.isEmpty()) req.setRawHeader("If-None-Match", stato().etag);
+        if (!stato().modificato.isEmpty()) req.setRawHeader("If-Modified-Since", stato().modificato);
+    }
+    QNetworkReply* r = rete().get(req);
+    stato().in_volo = r;
+    auto corpo = std::make_shared<QByteArray>();
+    auto troppo = std::make_shared<bool>(false);
+    auto* attesa = new QTimer(r);
+    attesa->setSingleShot(true);
+    attesa->setInterval(impostazione_intera("aggiornamento/timeout", 30, 1) * 1000);
+    QObject::connect(attesa, &QTimer::timeout, r, &QNetworkReply::abort);
+    attesa->start();
+    QObject::connect(r, &QNetworkReply::metaDataChanged, r, [r, massimo, troppo] {
+        const QVariant lunghezza = r->header(QNetworkRequest::ContentLengthHeader);
+        if (lunghezza.isValid() && lunghezza.toLongLong() > massimo) {
+            *troppo = true;
+            r->abort();
+        }
+    });
+    QObject::connect(r, &QNetworkReply::readyRead, r, [r, massimo, corpo, troppo, attesa] {
+        attesa->start();
+        corpo->append(r->read(massimo + 1 - corpo->size()));
+        if (corpo->size() > massimo) {
+            *troppo = true;
+            r->abort();
+        }
+    });
+    QObject::connect(r, &QNetworkReply::finished, r, [r, corpo, troppo, fatto] {
+        r->deleteLater();
+        Risposta out;
+        const int codice = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (r->error() == QNetworkReply::NoError && !*troppo) {
+            if (codice == 304) out.non_cambiata = true;
+            else if (codice == 200 || (codice == 0 && r->url().isLocalFile())) {
+                corpo->append(r->readAll());
+                out.ricevuta = true;
+                out.corpo = *corpo;
+                out.etag = r->rawHeader("ETag");
+                out.modificato = r->rawHeader("Last-Modified");
+            }
+        }
+        fatto(out);
+    });
+}
+
+// The package and, when a key is set, its signature.
+struct Pacchetto {
+    Risposta risposta;
+    std::optional<QByteArray> firma;
+};
+
+void scarica_pacchetto(bool condizionata, std::function<void(Pacchetto)> fatto) {
+    const QUrl url = indirizzo_pacchetto();
+    scarica(url, agg::massimo_pacchetto, condizionata, [url, fatto](Risposta r) {
+        if (!r.ricevuta || chiave().isEmpty()) {
+            fatto({std::move(r), std::nullopt});
+            return;
+        }
+        QUrl url_firma = url;
+        url_firma.setPath(url.path() + QStringLiteral(".sig"));
+        scarica(url_firma, massimo_firma, false, [r, fatto](Risposta f) {
+            fatto({r, f.ricevuta ? std::optional<QByteArray>(f.corpo) : std::nullopt});
+        });
+    });
+}
+
+void ricorda(const Risposta& r) {
+    stato().etag = r.etag;
+    stato().modificato = r.modificato;
+}
+
+// The band and the menu item at the end of a manual update, whatever its outcome.
+struct FineManuale {
+    MDIForm1* m;
+    ~FineManuale() {
+        stato().manuale = false;
+        if (m) {
+            m->Pct_big->hide();
+            m->aggiorna_voci();
+        }
+    }
+};
+
+QString rifiuto(const QString& primo, const agg::ErroreAggiornamento& e) {
+    QString t = vm::lingua::traduci(primo) + u'\n' + vm::lingua::traduci(e.testo());
+    if (!e.dettaglio().isEmpty()) t += QStringLiteral(" (") + e.dettaglio() + u')';
+    return t;
+}
+
+bool finestre_aperte(MDIForm1* m) {
+    for (QMdiSubWindow* s : m->area()->subWindowList())
+        if (s->isVisible()) return true;
+    return false;
+}
+
+} // namespace
+
+bool in_corso() { return stato().manuale || stato().controllo; }
+
+void azzera_controllo() {
+    stato().ultimo_controllo.invalidate();
+    stato().etag.clear();
+    stato().modificato.clear();
+}
+
+void mnuaggiorna_Click() {
+    MDIForm1* m = shell::principale();
+    if (!m || stato().manuale) return;
+    if (finestre_aperte(m)) {
+        msgbox(QStringLiteral("Chiudere le finestre aperte prima di aggiornare gli archivi."));
+        return;
+    }
+    // A check in flight gives way: this fetch replaces it.
+    if (stato().in_volo) stato().in_volo->abort();
+    stato().manuale = true;
+    FineManuale fine{m};
+    m->voce("mnuaggiorna")->setEnabled(false);
+    m->crea_progress();
+    DoEventsOra();
+
+    std::optional<Pacchetto> arrivato;
+    {
+        QEventLoop attesa;
+        scarica_pacchetto(false, [&](Pacchetto p) {
+            arrivato = std::move(p);
+            attesa.quit();
+        });
+        if (!arrivato) attesa.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (!arrivato->risposta.ricevuta) {
+        m->Pct_big->hide();
+        msgbox(QStringLiteral("Impossibile effettuare l'aggiornamento. Verificare se è disponibile una connessione a Internet."),
+               QMessageBox::Information, QMessageBox::Ok, TitoloMessaggio::Nessuno);
+        return;
+    }
+    agg::DatiAggiornamento dati;
+    try {
+        dati = agg::ricevi_pacchetto(arrivato->risposta.corpo, arrivato->firma, chiave());
+    } catch (const agg::ErroreAggiornamento& e) {
+        m->Pct_big->hide();
+        msgbox(rifiuto(QStringLiteral("Il pacchetto di aggiornamento è stato rifiutato: nessun archivio è stato modificato."), e),
+               QMessageBox::Warning);
+        return;
+    }
+    ricorda(arrivato->risposta);
+
+    m->lblprogress_0->setText(vm::lingua::traduci(QStringLiteral("Aggiornamento in corso. Attendere prego.")));
+    m->imposta_avanzamento(0);
+    QPointer<MDIForm1> finestra(m);
+    agg::Opzioni o;
+    o.avanzamento = [finestra](int fatti, int totale) {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [finestra, fatti, totale] {
+            if (finestra) finestra->imposta_avanzamento(static_cast<double>(fatti) / totale);
+        }, Qt::QueuedConnection);
+    };
+    agg::EsitoAggiornamento esito;
+    try {
+        esito = lavoro_in_background([&dati, &o] { return agg::applica_aggiornamento(dati, o); });
+    } catch (const agg::AggiornamentoParziale& e) {
+        m->Pct_big->hide();
+        msgbox(rifiuto(QStringLiteral("L'aggiornamento è incompleto: solo gli archivi elencati sono stati aggiornati."), e),
+               QMessageBox::Warning);
+        return;
+    } catch (const agg::ErroreAggiornamento& e) {
+        m->Pct_big->hide();
+        msgbox(rifiuto(QStringLiteral("L'aggiornamento non è riuscito: nessun archivio è stato modificato."), e), QMessageBox::Warning);
+        return;
+    } catch (const std::exception& e) {
+        m->Pct_big->hide();
+        msgbox(rifiuto(QStringLiteral("L'aggiornamento non è riuscito: nessun archivio è stato modificato."),
+                       agg::ErroreAggiornamento(QStringLiteral("Impossibile aggiornare l'archivio"), QString::fromUtf8(e.what()))),
+               QMessageBox::Warning);
+        return;
+    }
+    m->imposta_didascalia_aggiornamento();
+    m->lblprogress_1->setText(vm::lingua::traduci(QStringLiteral("Download Aggiornamento.")));
+    stato().ultimo_controllo.start();
+    if (!esito.messaggio.isEmpty()) {
+        m->Pct_big->hide();
+        mostra_messaggio(esito.messaggio, m);
+    }
+}
+
+void Timer1_Timer() {
+    MDIForm1* m = shell::principale();
+    if (!m || in_corso() || m->Picture1->isVisibleTo(m) || m->Pct_big->isVisibleTo(m)) return;
+    if (!vm::shell::notifica_aggiornamenti_attiva()) return;
+    Stato& s = stato();
+    const qint64 intervallo = impostazione_intera("aggiornamento/intervallo", 60, 0) * 60'000LL;
+    if (s.ultimo_controllo.isValid() && s.ultimo_controllo.elapsed() < intervallo) return;
+    s.ultimo_controllo.start();
+    s.controllo = true;
+    m->aggiorna_voci();
+    QPointer<MDIForm1> finestra(m);
+    scarica_pacchetto(true, [finestra](Pacchetto p) {
+        stato().controllo = false;
+        if (!finestra) return;
+        finestra->aggiorna_voci();
+        if (!p.risposta.ricevuta) return;  // unchanged, or failed: nothing to say
+        try {
+            const agg::DatiAggiornamento dati = agg::ricevi_pacchetto(p.risposta.corpo, p.firma, chiave());
+            ricorda(p.risposta);
+            if (finestra->Pct_big->isVisibleTo(finestra)) return;
+            finestra->Picture1->setVisible(agg::aggiornamento_disponibile(dati));
+        } catch (const agg::ErroreAggiornamento&) {
+            // A package refused by the check is simply not announced.
+        }
+    });
+}
+
+namespace {
+const shell::DichiarazioneComando comando_aggiorna("mnuaggiorna_Click", [] { mnuaggiorna_Click(); });
+const shell::DichiarazioneComando comando_controllo("Timer1_Timer", [] { Timer1_Timer(); });
+} // namespace
+
+} // namespace vm::ui::aggiornamento

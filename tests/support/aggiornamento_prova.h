@@ -1,0 +1,61 @@
+#pragma once
+// Helpers of the update tests (header only: only the tests that include it link the engine): a
+// program folder's files as bytes, copies of the sample archives, a cup archive as the cup window
+// makes it, packages signed with a key of the test's own.
+#include "core/archives/cups/archivio.h"
+#include "core/db/database.h"
+#include "core/update/aggiornamento.h"
+#include "core/update/firma.h"
+#include "core/update/pacchetto.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <filesystem>
+
+namespace prova_agg {
+
+// Every file below `cartella` (hidden ones too), by relative path, with the hash of its bytes.
+inline QMap<QString, QString> istantanea(const QString& cartella) {
+    QMap<QString, QString> m;
+    QDirIterator it(cartella, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        QFile file(f);
+        m.insert(QDir(cartella).relativeFilePath(f),
+                 file.open(QIODevice::ReadOnly) ? QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex())
+                                                : QStringLiteral("<unreadable>"));
+    }
+    return m;
+}
+
+inline bool copia_campioni(const QString& archivi, const QStringList& nomi) {
+    for (const QString& n : nomi) {
+        QFile::remove(archivi + n);
+        if (!QFile::copy(QStringLiteral(VELMAR_PROGRAM_DIR "/archivi/") + n, archivi + n)) return false;
+        QFile::setPermissions(archivi + n, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    return true;
+}
+
+// A cup competition archive made by the program's creator, with a team in archivio2.
+inline void crea_coppa(const std::filesystem::path& cartella, const QString& nome, const QString& serie,
+                       const QString& stagione, const QString&) {
+    vm::coppa::crea_archivio_coppa(cartella, serie, stagione, nome);
+    auto db = vm::db::Database::open(cartella / nome.toStdString());
+    db.exec(R"(INSERT INTO "archivio2" VALUES ('Real Club'))");
+}
+
+// A cup match row: piece 0, ID, data, the two teams, ten result texts, fase, gruppo, analizza.
+inline QStringList riga_coppa(int n, const QString& data, const QString& a, const QString& b, const QString& analizza) {
+    return {QString::number(n), QString::number(n), data, a, b, "1", "0", "2", "1", "", "", "", "", "Finale", "", analizza};
+}
+
+inline vm::aggiornamento::CoppiaChiavi& chiavi() {
+    static vm::aggiornamento::CoppiaChiavi c = vm::aggiornamento::nuova_coppia_chiavi();
+    return c;
+}
+
+} // namespace prova_agg

@@ -1,0 +1,313 @@
+#include "core/programma/stato.h"
+#include "core/update/aggiornamento.h"
+#include "support/aggiornamento_prova.h"
+#include "support/ui/programma.h"
+#include "ui/common/registry.h"
+#include "ui/shell/MDIForm1.h"
+#include "ui/shell/avvio.h"
+#include "ui/shell/finestre.h"
+#include "ui/shell/frmSplash.h"
+#include "ui/shell/principale.h"
+#include "ui/update/Form_msg.h"
+#include "ui/update/aggiornamento_online.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+using vm::ui::shell::MDIForm1;
+namespace agg = vm::aggiornamento;
+namespace online = vm::ui::aggiornamento;
+
+namespace {
+
+// A local HTTP server of the package: it counts requests and can answer 304 to a known ETag,
+// stall, send garbage or a 404 page.
+class ServerProva {
+public:
+    enum class Modo { Pacchetto, Stallo, Spazzatura, NonTrovato };
+    Modo modo = Modo::Pacchetto;
+    QByteArray pacchetto, firma, etag = "\"1\"";
+    int richieste = 0;     // every request of the package
+    int scaricamenti = 0;  // those answered with the package
+
+    ServerProva() {
+        server_.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* s = server_.nextPendingConnection()) {
+                aperti_ << s;
+                QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] { leggi(s); });
+            }
+        });
+    }
+    QString indirizzo() const { return QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort()); }
+    void ferma() { server_.close(); }
+
+private:
+    void leggi(QTcpSocket* s) {
+        QByteArray& in = buffer_[s];
+        in += s->readAll();
+        if (!in.contains("\r\n\r\n")) return;
+        const QByteArray percorso = in.split(' ').value(1);
+        const bool firma_chiesta = percorso.endsWith(".sig");
+        const bool stesso = in.contains("If-None-Match: " + etag);
+        in.clear();
+        if (!firma_chiesta) ++richieste;
+        if (modo == Modo::Stallo) return;
+        auto rispondi = [s](const QByteArray& stato, const QByteArray& corpo, const QByteArray& altre = {}) {
+            s->write("HTTP/1.1 " + stato + "\r\nContent-Length: " + QByteArray::number(corpo.size()) +
+                     "\r\nConnection: close\r\n" + altre + "\r\n" + corpo);
+            s->disconnectFromHost();
+        };
+        if (modo == Modo::NonTrovato || (firma_chiesta && firma.isEmpty()))
+            rispondi("404 Not Found", "<html><body>404 Not Found</body></html>", "Content-Type: text/html\r\n");
+        else if (modo == Modo::Spazzatura) rispondi("200 OK", QByteArray("\x07\x00\x00\x00garbage bytes", 17));
+        else if (firma_chiesta) rispondi("200 OK", firma);
+        else if (stesso) rispondi("304 Not Modified", {}, "ETag: " + etag + "\r\n");
+        else {
+            ++scaricamenti;
+            rispondi("200 OK", pacchetto, "ETag: " + etag + "\r\n");
+        }
+    }
+    QTcpServer server_;
+    QList<QPointer<QTcpSocket>> aperti_;
+    QHash<QTcpSocket*, QByteArray> buffer_;
+};
+
+class AggiornamentoOnline : public ProgrammaDiProva {
+protected:
+    void SetUp() override {
+        ProgrammaDiProva::SetUp();
+        online::azzera_controllo();
+        archivi = dir.path() + QStringLiteral("/archivi/");
+        ASSERT_TRUE(prova_agg::copia_campioni(archivi, {"ca0001.mdb", "ca0002.mdb"}));
+    }
+
+    void impostazioni(const QString& chiave = {}, int timeout = 30) {
+        QFile f(file("velmar.ini"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QString testo = QString::fromUtf8(f.readAll());
+        f.close();
+        testo.replace(QRegularExpression("download=[^\n]*"), "download=" + server.indirizzo());
+        testo += QStringLiteral("\n[aggiornamento]\nintervallo=0\ntimeout=%1\nchiave=%2\n").arg(timeout).arg(chiave);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(testo.toUtf8());
+    }
+
+    MDIForm1* entra() {
+        vm::ui::shell::avvia_programma_principale(dir.path());
+        auto* s = vm::ui::Registry::instance().find<vm::ui::shell::frmSplash>(vm::ui::shell::finestre::frmSplash::id);
+        if (!s) return nullptr;
+        QTest::mouseClick(s->Command1, Qt::LeftButton);
+        smaltisci();
+        MDIForm1* m = vm::ui::shell::principale();
+        if (m) m->Timer1->stop();  // the tests tick it themselves
+        return m;
+    }
+
+    // A package of the two sample seasons, the first with one result changed, and a new season.
+    QByteArray pacchetto(const QString& data, const QString& messaggio = {}) {
+        const std::filesystem::path c(QFile::encodeName(archivi).toStdString());
+        agg::BloccoArchivio b = agg::blocco_da_archivio(c, "ca0001.mdb");
+        b.righe[0][5] = "7";
+        agg::BloccoArchivio nuovo{"ca0900.mdb", 2, "A", "2030/2031", "20", {{"x", "1", "1"}}};
+        return agg::scrivi_pacchetto(agg::scrivi_dati({"Velmora", messaggio, 3, data, {b, agg::blocco_da_archivio(c, "ca0002.mdb"), nuovo}}));
+    }
+
+    void scrivi_lstupd(const QByteArray& testo) {
+        QFile f(archivi + "lstupd");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(testo);
+    }
+
+    // Ticks the check and waits for its fetch to end.
+    void controlla() {
+        online::Timer1_Timer();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !online::in_corso(); }, 10000));
+    }
+
+    QString archivi;
+    ServerProva server;
+};
+
+// Closes the message window as the user would, keeping its text.
+struct ChiudiMessaggio {
+    QString testo;
+    int finestre = 0;
+    QTimer t;
+    ChiudiMessaggio() {
+        t.setInterval(20);
+        QObject::connect(&t, &QTimer::timeout, [this] {
+            if (auto* f = qobject_cast<online::Form_msg*>(QApplication::activeModalWidget())) {
+                ++finestre;
+                testo = f->txtmessaggio->toPlainText();
+                QTest::mouseClick(f->Command1, Qt::LeftButton);
+            }
+        });
+        t.start();
+    }
+};
+
+TEST_F(AggiornamentoOnline, TheMenuCommandAppliesAServedPackage) {
+    for (const bool firmato : {false, true}) {
+        SCOPED_TRACE(firmato ? "signed" : "unsigned");
+        server.pacchetto = pacchetto(firmato ? "16/03/2012" : "15/03/2012", "Benvenuti\r\n\r\nnel nuovo archivio");
+        server.firma = firmato ? agg::firma(server.pacchetto, prova_agg::chiavi().privata_pem) : QByteArray();
+        impostazioni(firmato ? prova_agg::chiavi().pubblica : QString());
+        MDIForm1* m = vm::ui::shell::principale() ? vm::ui::shell::principale() : entra();
+        ASSERT_NE(m, nullptr);
+        ASSERT_TRUE(m->voce("mnuaggiorna")->isEnabled());
+        ChiudiMessaggio chiudi;
+        m->voce("mnuaggiorna")->trigger();
+        EXPECT_TRUE(risposte.ricevuti.isEmpty()) << risposte.ricevuti.value(0).testo.toStdString();
+        EXPECT_EQ(chiudi.finestre, 1);
+        EXPECT_EQ(chiudi.testo, "Benvenuti\n\nnel nuovo archivio");
+        const QString data = firmato ? "16/03/2012" : "15/03/2012";
+        EXPECT_EQ(leggi("archivi/lstupd"), (data + "\r\n").toLatin1());
+        EXPECT_EQ(m->voce("mnuaggiorna")->text(), "Aggiorna Archivi &on Line  (Ultimo Agg. " + data + ")");
+        EXPECT_FALSE(m->Pct_big->isVisibleTo(m));
+        EXPECT_TRUE(m->voce("mnuaggiorna")->isEnabled());
+        EXPECT_TRUE(leggi("archivi/list.dat").contains("\"ca0900.mdb\""));
+        EXPECT_FALSE(QFile::exists(archivi + "tmp100.dat"));
+    }
+    vm::ui::shell::principale()->voce("mnuInglese")->trigger();
+    EXPECT_EQ(vm::ui::shell::principale()->voce("mnuaggiorna")->text(), "Update Archives &on Line  (Last Update 16/03/2012)");
+}
+
+TEST_F(AggiornamentoOnline, AnEmptyMessageOpensNoWindowAndAnOpenWindowStopsTheUpdate) {
+    server.pacchetto = pacchetto("15/03/2012");
+    impostazioni();
+    MDIForm1* m = entra();
+    ASSERT_NE(m, nullptr);
+    const auto prima = prova_agg::istantanea(archivi);
+    auto* finestra = m->area()->addSubWindow(new QWidget);
+    finestra->show();
+    m->mnuaggiorna_Click();
+    ASSERT_EQ(risposte.ricevuti.size(), 1);
+    EXPECT_EQ(risposte.ricevuti[0].testo, "Chiudere le finestre aperte prima di aggiornare gli archivi.");
+    EXPECT_EQ(server.richieste, 0);
+    EXPECT_EQ(prova_agg::istantanea(archivi), prima);
+
+    finestra->close();
+    risposte.ricevuti.clear();
+    ChiudiMessaggio chiudi;
+    m->mnuaggiorna_Click();
+    EXPECT_TRUE(risposte.ricevuti.isEmpty());
+    EXPECT_EQ(chiudi.finestre, 0);
+    EXPECT_EQ(leggi("archivi/lstupd"), "15/03/2012\r\n");
+    EXPECT_FALSE(m->Pct_big->isVisibleTo(m));
+}
+
+TEST_F(AggiornamentoOnline, AFailedOrRefusedDownloadChangesNothing) {
+    MDIForm1* m = entra();
+    ASSERT_NE(m, nullptr);
+    const QString fallito = "Impossibile effettuare l'aggiornamento. Verificare se è disponibile una connessione a Internet.";
+    const QString rifiutato = "Il pacchetto di aggiornamento è stato rifiutato: nessun archivio è stato modificato.";
+    struct Caso {
+        const char* caso;
+        ServerProva::Modo modo;
+        QString chiave;
+        QString atteso;
+    };
+    const Caso casi[] = {
+        {"a 404 page", ServerProva::Modo::NonTrovato, {}, fallito},
+        {"random bytes", ServerProva::Modo::Spazzatura, {}, rifiutato},
+        {"no signature", ServerProva::Modo::Pacchetto, prova_agg::chiavi().pubblica, rifiutato},
+        {"a server that never answers", ServerProva::Modo::Stallo, {}, fallito},
+    };
+    server.pacchetto = pacchetto("15/03/2012");
+    const auto prima = prova_agg::istantanea(archivi);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.caso);
+        server.modo = c.modo;
+        impostazioni(c.chiave, 1);
+        risposte.ricevuti.clear();
+        // The window keeps repainting and its timers run while the download waits.
+        int battiti = 0;
+        QTimer battito;
+        QObject::connect(&battito, &QTimer::timeout, [&] { ++battiti; });
+        battito.start(50);
+        m->mnuaggiorna_Click();
+        ASSERT_EQ(risposte.ricevuti.size(), 1);
+        EXPECT_TRUE(risposte.ricevuti[0].testo.startsWith(c.atteso)) << risposte.ricevuti[0].testo.toStdString();
+        if (c.modo == ServerProva::Modo::Stallo) {
+            EXPECT_GT(battiti, 5);
+        }
+        EXPECT_FALSE(m->Pct_big->isVisibleTo(m));
+        EXPECT_EQ(prova_agg::istantanea(archivi), prima);
+    }
+    // A stopped server, in English.
+    server.ferma();
+    server.modo = ServerProva::Modo::Pacchetto;
+    impostazioni();
+    m->voce("mnuInglese")->trigger();
+    risposte.ricevuti.clear();
+    m->mnuaggiorna_Click();
+    ASSERT_EQ(risposte.ricevuti.size(), 1);
+    EXPECT_EQ(risposte.ricevuti[0].testo, "Unable to update. Please check whether an Internet connection is available.");
+    EXPECT_EQ(risposte.ricevuti[0].titolo, vm::ui::titolo_messaggi(vm::ui::TitoloMessaggio::Nessuno));
+}
+
+TEST_F(AggiornamentoOnline, TheCheckAnnouncesANewerPackageOnly) {
+    impostazioni({}, 1);
+    MDIForm1* m = entra();
+    ASSERT_NE(m, nullptr);
+    scrivi_lstupd("15/03/2012\r\n");
+    server.pacchetto = pacchetto("15/03/2012");
+    controlla();
+    EXPECT_EQ(server.scaricamenti, 1);
+    EXPECT_FALSE(m->Picture1->isVisibleTo(m));
+
+    // Unchanged: asked again, not downloaded again.
+    controlla();
+    EXPECT_EQ(server.richieste, 2);
+    EXPECT_EQ(server.scaricamenti, 1);
+
+    server.pacchetto = pacchetto("16/03/2012");
+    server.etag = "\"2\"";
+    controlla();
+    EXPECT_TRUE(m->Picture1->isVisibleTo(m));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m->Label1->isVisibleTo(m->Picture1); }, 3000));  // blinking each second
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m->Label1->isVisibleTo(m->Picture1); }, 3000));
+
+    // With the notice shown, under nomess, or while a fetch runs, the server sees nothing.
+    const int richieste = server.richieste;
+    controlla();
+    m->Picture1->hide();
+    m->voce("mnuNotificaAggiornamenti")->trigger();
+    controlla();
+    EXPECT_EQ(server.richieste, richieste);
+    m->voce("mnuNotificaAggiornamenti")->trigger();
+    server.modo = ServerProva::Modo::Stallo;
+    server.etag = "\"3\"";
+    online::Timer1_Timer();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.richieste == richieste + 1; }, 5000));
+    m->aggiorna_voci();
+    EXPECT_FALSE(m->voce("mnuaggiorna")->isEnabled());
+    online::Timer1_Timer();
+    QTest::qWait(100);
+    EXPECT_EQ(server.richieste, richieste + 1);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !online::in_corso(); }, 10000));
+
+    // No lstupd: any package is news. A failed check shows nothing.
+    QFile::remove(archivi + "lstupd");
+    server.modo = ServerProva::Modo::Pacchetto;
+    controlla();
+    EXPECT_TRUE(m->Picture1->isVisibleTo(m));
+    m->Picture1->hide();
+    server.modo = ServerProva::Modo::Spazzatura;
+    server.etag = "\"4\"";
+    controlla();
+    EXPECT_FALSE(m->Picture1->isVisibleTo(m));
+    EXPECT_TRUE(risposte.ricevuti.isEmpty());
+}
+
+} // namespace
