@@ -148,7 +148,7 @@ TEST_F(SceltaCamp, OpensOnTheSampleSeriesByDateWithTodayAndOneDay) {
     EXPECT_EQ(w->cmbGG->currentText(), "1");
     EXPECT_TRUE(w->txtData->isEnabled());
     EXPECT_FALSE(w->cmbgior_camp[0]->isEnabled());
-    EXPECT_FALSE(w->Command2->isEnabled());  // no online update in this version
+    EXPECT_TRUE(w->Command2->isEnabled());  // the online update is declared
 
     // The user's mode stands whatever windows are activated meanwhile.
     QTest::mouseClick(w->Option1[0], Qt::LeftButton, {}, QPoint(8, w->Option1[0]->height() / 2));
