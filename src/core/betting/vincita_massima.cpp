@@ -1,0 +1,29 @@
+#include "core/betting/vincita_massima.h"
+
+#include "core/text/seqtext.h"
+
+namespace vm::scommessa {
+
+int leggi_vincita_massima(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
+        scrivi_vincita_massima(file, posizione_vincita_massima_iniziale);
+        return posizione_vincita_massima_iniziale;
+    }
+    try {
+        seq::Reader r = seq::Reader::fromFile(file);
+        const double n = r.number();
+        if (n >= 0 && n < posizioni_vincita_massima && n == double(int(n))) return int(n);
+    } catch (const seq::DamagedFile&) {
+    }
+    return posizione_vincita_massima_iniziale;
+}
+
+bool scrivi_vincita_massima(const std::filesystem::path& file, int posizione) {
+    if (posizione < 0 || posizione >= posizioni_vincita_massima) return false;
+    seq::Writer w;
+    w.integer(posizione).endLine();
+    return w.save(file);
+}
+
+} // namespace vm::scommessa
