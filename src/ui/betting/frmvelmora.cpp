@@ -6,6 +6,7 @@
 #include "core/text/formats.h"
 #include "core/translation/traduci.h"
 #include "ui/common/attesa.h"
+#include "ui/common/carattere.h"
 #include "ui/common/controlli.h"
 #include "ui/common/cornice.h"
 #include "ui/common/flexgrid.h"
@@ -69,6 +70,7 @@ frmvelmora::frmvelmora() {
     setWindowTitle(QStringLiteral("Click 'Evento' per ordine '%' – su 'Squadre' per Performance – su '%' per inserire la Quota"));
     stile_cornice(this, Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(twips(12645), twips(8805));
+    setFont(carattere("MS Sans Serif", 8.25));
     crea_controlli();
     // Form_Initialize: every caption but "A" in the interface language.
     traduci_finestra(this);
@@ -197,9 +199,11 @@ void frmvelmora::disponi_intestazioni() {
             if (x0 < 0) x0 = posizione(c);
             x1 = posizione(c) + larghezza(c);
         }
+        // Cut to the part in view, so that a wide group centres its heading where it shows.
+        x1 = std::min(x1, h->viewport()->width());
         QLabel* l = intestazioni_gruppi[i];
-        l->setVisible(x0 >= 0);
-        if (x0 >= 0) l->setGeometry(x0, 0, x1 - x0, h->height());
+        l->setVisible(x0 >= 0 && x1 > x0);
+        if (x0 >= 0 && x1 > x0) l->setGeometry(x0, 0, x1 - x0, h->height());
     }
     const int base = g->x() + g->frameWidth() + g->verticalHeader()->width();
     const int riga1 = g->y() + g->frameWidth() + h->height();

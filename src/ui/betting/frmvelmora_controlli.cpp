@@ -24,6 +24,7 @@ namespace {
 QFrame* pannello(QWidget* padre, const char* nome, int l, int t, int w, int h, bool bordo = true) {
     QFrame* f = crea_riquadro(padre, nome, l, t, w, h);
     f->setFrameShape(bordo ? QFrame::Box : QFrame::NoFrame);
+    f->setAutoFillBackground(true);  // panels shown over the grid hide what is under them
     return f;
 }
 
@@ -65,8 +66,8 @@ void frmvelmora::crea_controlli() {
     crea_pannelli_inferiori();
     crea_pannelli_nascosti();
 
-    cmd_probMedia = crea_pulsante(this, "cmd_probMedia", QStringLiteral("Probab. Medio/Alta"), 10500, 5100, 1965, 375);
-    cmd_probAlta = crea_pulsante(this, "cmd_probAlta", QStringLiteral("Probab. Alta"), 10500, 5520, 1965, 375);
+    cmd_probMedia = crea_pulsante(this, "cmd_probMedia", QStringLiteral("Probab. Medio/Alta"), 7800, 8250, 1800, 375);
+    cmd_probAlta = crea_pulsante(this, "cmd_probAlta", QStringLiteral("Probab. Alta"), 9660, 8250, 1650, 375);
     Check4 = crea_controllo<QCheckBox>(this, "Check4", 10500, 6000, 2100, 255);
     Check4->setText(QStringLiteral("Analizza solo partite con risultato"));
     Check3 = crea_controllo<QCheckBox>(this, "Check3", 10500, 6300, 2100, 255);
@@ -128,19 +129,20 @@ void frmvelmora::crea_griglia() {
     Command7 = crea_pulsante(picquote, "Command7", QStringLiteral("Annulla"), 1440, 1560, 1200, 330);
     picquote->hide();
 
+    // The details beside the grid, row for row: the heading over row 0, the buttons over row 1.
     pic_cod = pannello(this, "pic_cod", 8640, 405, 1965, 3750, false);
-    cmdprob[85] = crea_pulsante(pic_cod, "cmdprob_85", QStringLiteral("       Codice"), 0, 0, 800, 240);
-    cmdprob[86] = crea_pulsante(pic_cod, "cmdprob_86", QStringLiteral("                  Serie"), 800, 0, 1165, 240);
-    Frame2[0] = pannello(pic_cod, "Frame2_0", 0, 240, 1965, 3510, false);
-    Label31 = crea_etichetta(Frame2[0], "Label31", QStringLiteral("Dettagli Partite"), 0, 0, 1965, 240, Qt::AlignCenter);
+    Frame2[0] = pannello(pic_cod, "Frame2_0", 0, 0, 1965, 3750, false);
     MSFlexGrid3 = crea_controllo<FlexGrid>(Frame2[0], "MSFlexGrid3", 0, 0, 1965, 3500);
+    Label31 = crea_etichetta(Frame2[0], "Label31", QStringLiteral("Dettagli Partite"), 15, 15, 1935, 240, Qt::AlignCenter);
+    Label31->setAutoFillBackground(true);
+    cmdprob[85] = crea_pulsante(pic_cod, "cmdprob_85", QStringLiteral("       Codice"), 15, 255, 800, 240);
+    cmdprob[86] = crea_pulsante(pic_cod, "cmdprob_86", QStringLiteral("                  Serie"), 815, 255, 1135, 240);
     MSFlexGrid3->setCols(90);
     MSFlexGrid3->setRows(2);
     MSFlexGrid3->setFixedRows(2);
     MSFlexGrid3->setFixedCols(2);
     MSFlexGrid3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MSFlexGrid3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Label31->raise();
     // The details follow the main grid's rows.
     connect(MSFlexGrid1->verticalScrollBar(), &QScrollBar::valueChanged, MSFlexGrid3->verticalScrollBar(),
             &QScrollBar::setValue);
@@ -160,12 +162,12 @@ void frmvelmora::crea_pannelli_inferiori() {
     lbleventisel = etichetta_valore(Picture3, "lbleventisel", 780, 270, 500);
 
     Picture8 = pannello(this, "Picture8", 1440, 5400, 8775, 540);
-    cmd_pronostici = crea_pulsante(Picture8, "cmd_pronostici", QStringLiteral("Pronostici"), 60, 60, 1350, 420);
-    cmd_piramide = crea_pulsante(Picture8, "cmd_piramide", QStringLiteral("Piramide"), 1470, 60, 1200, 420);
-    Command20 = crea_pulsante(Picture8, "Command20", QStringLiteral("Partite in Gioco"), 2730, 60, 1500, 420);
-    Command19 = crea_pulsante(Picture8, "Command19", QStringLiteral("Quote Inserite"), 4290, 60, 1500, 420);
-    Command11 = crea_pulsante(Picture8, "Command11", QStringLiteral("Cancella Selezioni"), 5850, 60, 1500, 420);
-    Command10 = crea_pulsante(Picture8, "Command10", QStringLiteral("Stampa Probabilità"), 7410, 60, 1305, 420);
+    cmd_pronostici = crea_pulsante(Picture8, "cmd_pronostici", QStringLiteral("Pronostici"), 60, 60, 1140, 420);
+    cmd_piramide = crea_pulsante(Picture8, "cmd_piramide", QStringLiteral("Piramide"), 1230, 60, 1080, 420);
+    Command20 = crea_pulsante(Picture8, "Command20", QStringLiteral("Partite in Gioco"), 2340, 60, 1500, 420);
+    Command19 = crea_pulsante(Picture8, "Command19", QStringLiteral("Quote Inserite"), 3870, 60, 1500, 420);
+    Command11 = crea_pulsante(Picture8, "Command11", QStringLiteral("Cancella Selezioni"), 5400, 60, 1620, 420);
+    Command10 = crea_pulsante(Picture8, "Command10", QStringLiteral("Stampa Probabilità"), 7050, 60, 1665, 420);
     pic_cancella = pannello(Picture8, "pic_cancella", 60, 60, 8655, 420);
     lblcancella = crea_etichetta(pic_cancella, "lblcancella", QStringLiteral("Cancellazione Eventi in Corso"), 0, 0, 8655,
                                  420, Qt::AlignCenter);
