@@ -72,16 +72,17 @@ void frmvelmora::Command6_Click(vm::analisi::SceltaAnalisi scelta) {
         const QString archivi = vm::programma::stato().percorso_archivi;
         const std::filesystem::path cartella = QFile::encodeName(archivi).toStdString();
         const std::filesystem::path file_tmp = cartella / vm::analisi::nome_database_ricerca;
-        // Progress reaches the chooser on this thread, each new step once.
-        QPointer<frmvelmora> finestra(this);
+        // Progress reaches the chooser on this thread, each new thousandth once (a call queued
+        // for a window already gone is dropped).
+        frmvelmora* finestra = this;
         auto ultimo = std::make_shared<std::atomic_int>(-1);
         vm::analisi::ControlloRicerca controllo;
         controllo.avanzamento = [finestra, ultimo](int fatte, int totale, const QString& serie) {
             const int millesimi = totale > 0 ? int(qint64(fatte) * 1000 / totale) : 0;
             if (ultimo->exchange(millesimi) == millesimi) return;
-            QMetaObject::invokeMethod(finestra, [finestra, fatte, totale, serie] {
-                if (finestra) finestra->progresso(fatte, totale, serie);
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                finestra, [finestra, fatte, totale, serie] { finestra->progresso(fatte, totale, serie); },
+                Qt::QueuedConnection);
         };
         auto& tabella = tabella_tmp;
         esito = lavoro_in_background(
