@@ -65,8 +65,10 @@ public:
     void abilita_pulsanti();
     // The 13 buttons in the order of stato_pulsanti (index 0 here is index 1 there).
     std::array<QPushButton*, 13> pulsanti_stato() const;
-    // Fills MSFlexGrid1 and MSFlexGrid3 from the system table, in match order.
+    // Fills MSFlexGrid1 from the system table, in match order, then MSFlexGrid3 (carica_codici).
     void popola_griglia_tot();
+    // The details grid for these rows of the system table: match code and series label.
+    void carica_codici(const QList<vm::db::Row>& righe);
     // The grid's first scrollable column becomes HScroll1's value + 2.
     void HScroll1_Change();
     // "Esci": closes the archive and results windows it may have opened, then itself.

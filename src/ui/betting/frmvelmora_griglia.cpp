@@ -21,7 +21,6 @@ std::optional<double> percentuale(const QVariant& v) {
 
 void frmvelmora::popola_griglia_tot() {
     FlexGrid* g = MSFlexGrid1;
-    FlexGrid* d = MSFlexGrid3;
     QList<vm::db::Row> righe;
     if (tabella_tmp.aperta()) {
         try {
@@ -36,7 +35,6 @@ void frmvelmora::popola_griglia_tot() {
     const vm::analisi::SogliePercentuale soglie{double(soglie_percentuale[1]), double(soglie_percentuale[2])};
     g->setUpdatesEnabled(false);
     g->setRows(2 + int(righe.size()));
-    d->setRows(g->Rows());
     for (int i = 0; i < righe.size(); ++i) {
         const auto& campi = righe[i];
         const int r = i + 2;
@@ -51,11 +49,19 @@ void frmvelmora::popola_griglia_tot() {
             g->setCellForeColor(r, c, rgb(a.colore_testo));
             g->setCellBackColor(r, c, rgb(a.sfondo));
         }
-        const int ordine = campi.value(vm::analisi::campo_ordine - 1).toInt();
-        d->setTextMatrix(r, 0, campi.value(172 - 1).toString());
-        d->setTextMatrix(r, 1, ordine >= 0 && ordine < serie_partita.size() ? serie_partita[ordine] : QString());
     }
+    carica_codici(righe);
     g->setUpdatesEnabled(true);
+}
+
+void frmvelmora::carica_codici(const QList<vm::db::Row>& righe) {
+    FlexGrid* d = MSFlexGrid3;
+    d->setRows(2 + int(righe.size()));
+    for (int i = 0; i < righe.size(); ++i) {
+        const int ordine = righe[i].value(vm::analisi::campo_ordine - 1).toInt();
+        d->setTextMatrix(i + 2, 0, righe[i].value(172 - 1).toString());
+        d->setTextMatrix(i + 2, 1, ordine >= 0 && ordine < serie_partita.size() ? serie_partita[ordine] : QString());
+    }
 }
 
 } // namespace vm::ui::scommessa

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -276,6 +277,34 @@ TEST_F(RicercaCalcio, TwoSeriesGiveTheirMatchesWithTheirSeriesAndTheSameTableTwi
     w->cmdesci_Click();
     ASSERT_TRUE(QTest::qWaitFor(chiusa));
     EXPECT_TRUE(menu_attivi(m));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FrmVelmora, NuovaRicercaClosesTheWindowAndStartsTheCalcioMenuAgain) {
+    MDIForm1* m = entra();
+    ASSERT_NE(m, nullptr);
+    frmvelmora* w = apri(m);
+    ASSERT_NE(w, nullptr);
+    QPointer<frmvelmora> vecchia(w);
+    QTest::mouseClick(w->Command3, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        smaltisci();
+        return vecchia.isNull();
+    }));
+    if (Registry::instance().declared(finestre::Form_scelta_camp::id)) {
+        // The chooser again, with a new window behind it.
+        EXPECT_TRUE(QTest::qWaitFor([] { return vm::ui::form_caricata(finestre::frmvelmora::id); }));
+        EXPECT_TRUE(vm::ui::form_caricata(finestre::Form_scelta_camp::id));
+        EXPECT_FALSE(menu_attivi(m));
+    } else {
+        smaltisci();
+        EXPECT_FALSE(vm::ui::form_caricata(finestre::frmvelmora::id));
+        EXPECT_TRUE(menu_attivi(m));
+    }
+    EXPECT_TRUE(risposte.ricevuti.isEmpty());
 }
 
 } // namespace
