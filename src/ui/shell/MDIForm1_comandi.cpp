@@ -63,10 +63,7 @@ void MDIForm1::pronostici(const QString& tipo) {
         vm::programma::stato().tipo_pronostici = tipo;
         disabilita_menu();
         scelta = mostra_figlia(f::Form_scelta_camp::id);
-        if (!scelta) {  // no chooser to work with: the menus come back
-            abilita_menu();
-            return;
-        }
+        if (!scelta) return;
         scelta->setWindowTitle(vm::lingua::traduci(QStringLiteral("Pronostici")));
         if (auto* l = controllo(scelta, "Label2_0")) {
             l->setProperty("text", vm::lingua::traduci(QStringLiteral("Elaborazione Archivi ...")));
@@ -105,10 +102,7 @@ void MDIForm1::mnusccalcio_Click() {
         setWindowTitle(vm::lingua::traduci(QStringLiteral("Velmora Zentar")) + QStringLiteral(" 2012"));
         disabilita_menu();
         scelta = mostra_figlia(f::Form_scelta_camp::id);
-        if (!scelta) {  // no chooser to work with: the menus come back
-            abilita_menu();
-            return;
-        }
+        if (!scelta) return;
         if (auto* l = controllo(scelta, "Label2_0")) {
             l->setProperty("text", QStringLiteral("Elaborazione Archivi ..."));  // shown as written
             l->show();
