@@ -2,6 +2,7 @@
 
 #include "core/analysis/contatori.h"
 #include "core/analysis/giornata.h"
+#include "core/analysis/ricerca_coppe.h"
 #include "core/analysis/valori.h"
 #include "core/archives/championship/archivio.h"
 #include "core/archives/championship/classifica.h"
@@ -132,8 +133,7 @@ public:
             esito_.stato = EsitoRicerca::annullata;
             return esito_;
         }
-        // The cup matches wait for the cup search; the user is told they were left out.
-        if (scelta_.coppe) esito_.errori << ErroreRicerca{lingua::da_tradurre("Le partite delle coppe non sono state analizzate"), {}};
+        if (scelta_.coppe) cerca_coppe_scelte(cartella_, scelta_.stagione_coppe, esito_);
         filtra_partite(esito_.partite, scelta_.solo_senza_risultato, scelta_.solo_con_risultato);
         return esito_;
     }

@@ -63,8 +63,8 @@ struct ControlloRicerca {
 inline constexpr const char* testo_intervallo_non_valido = lingua::da_tradurre("L'intervallo specificato non è valido.");
 
 // Runs the search on the archives of `cartella_archivi` (read only). The result filter of the
-// choice (solo_senza_risultato / solo_con_risultato) is applied to the list. The cup matches of
-// the choice are not searched here: when they are ticked, one failure says so.
+// choice (solo_senza_risultato / solo_con_risultato) is applied to the list. When the choice has
+// the cup matches ticked, their rows follow the championships' (ricerca_coppe.h).
 EsitoRicerca cerca_campionati(const std::filesystem::path& cartella_archivi, const SceltaAnalisi& scelta,
                               const ControlloRicerca& controllo = {});
 

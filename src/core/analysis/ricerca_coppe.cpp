@@ -4,6 +4,8 @@
 #include "core/analysis/nomi.h"
 #include "core/analysis/percentuali.h"
 #include "core/db/database.h"
+#include "core/text/seqtext.h"
+#include "core/translation/traduci.h"
 
 #include <QRegularExpression>
 
@@ -139,6 +141,30 @@ EsitoRicerca cerca_coppe(const fs::path& cartella, Stagione stagione, const QLis
         esito.partite << a;
     }
     return esito;
+}
+
+void cerca_coppe_scelte(const std::filesystem::path& cartella_archivi, Stagione stagione, EsitoRicerca& esito) {
+    const auto templist = cartella_archivi / nome_templist;
+    std::error_code ec;
+    if (!std::filesystem::exists(templist, ec)) {  // the chooser writes it whenever it ticks the cups
+        esito.errori << ErroreRicerca{lingua::da_tradurre("Le partite delle coppe non sono state analizzate"),
+                                      QString::fromLatin1(nome_templist)};
+        return;
+    }
+    TemplistLetto letto;
+    try {
+        letto = leggi_templist(templist, leggi_list2(cartella_archivi / nome_list2));
+    } catch (const seq::DamagedFile& e) {
+        esito.errori << ErroreRicerca{lingua::da_tradurre("Elenco delle partite delle coppe illeggibile"),
+                                      QString::fromLocal8Bit(e.what())};
+        return;
+    }
+    for (const auto& s : letto.scartate)
+        esito.errori << ErroreRicerca{lingua::da_tradurre("Partita di coppa scartata"),
+                                      QString::number(s.record) + " (" + s.valore + ")"};
+    const EsitoRicerca coppe = cerca_coppe(cartella_archivi, stagione, letto.partite);
+    esito.partite << coppe.partite;
+    esito.errori << coppe.errori;
 }
 
 } // namespace vm::analisi

@@ -49,6 +49,7 @@ void apri_frmvelmora() {
     QWidget* v = mostra_figlia(f::frmvelmora::id);
     chiama(f::frmvelmora::iniz);
     centra_form(v);
+    if (QMdiSubWindow* s = cornice(v)) s->move(s->x() - twips(75), s->y());  // a little left of the centre
 }
 
 } // namespace

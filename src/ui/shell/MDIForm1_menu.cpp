@@ -30,6 +30,7 @@ const QList<MDIForm1::Voce>& MDIForm1::tabella_menu() {
     namespace f = finestre;
     const QList<IdFinestra> calcio{f::Form_scelta_camp::id, f::frmvelmora::id};
     const QList<IdFinestra> f1{f::Form_f1e::id, f::Form_f1g::id};
+    const QList<IdFinestra> pronostici{f::Form_scelta_camp::id, f::frmvelmora::id, f::frm_pronostici::id};
     static const QList<Voce> t = {
         {"mnufile", nullptr, da_tradurre("    &File   "), true},
         {"mnuapri", "mnufile", da_tradurre("&Apri Scommessa"), false, &M::mnuapri_Click, {f::frmapri::id}},
@@ -70,8 +71,8 @@ const QList<MDIForm1::Voce>& MDIForm1::tabella_menu() {
         {"mnulink", "mnuguida", da_tradurre("Velmora Zentar"), false, &M::mnulink_Click},
 
         {"mnupronostici", nullptr, da_tradurre("    &Pronostici   "), true},
-        {"mnuAlta", "mnupronostici", da_tradurre("Probabilità &Alta"), false, &M::mnuAlta_Click, calcio},
-        {"mnuMedia", "mnupronostici", da_tradurre("Probabilità &Medio/Alta"), false, &M::mnuMedia_Click, calcio},
+        {"mnuAlta", "mnupronostici", da_tradurre("Probabilità &Alta"), false, &M::mnuAlta_Click, pronostici},
+        {"mnuMedia", "mnupronostici", da_tradurre("Probabilità &Medio/Alta"), false, &M::mnuMedia_Click, pronostici},
 
         {"RisultatiTempoReale", nullptr, da_tradurre("    &Risultati in Tempo Reale   "), false, &M::RisultatiTempoReale_Click},
     };

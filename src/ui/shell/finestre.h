@@ -59,6 +59,13 @@ inline constexpr IdFinestra id{"Form_coppa2"};
 namespace Form_msg {  // the message of an archive update
 inline constexpr IdFinestra id{"Form_msg"};
 }
+namespace frmvelmora {  // football betting window
+inline constexpr IdFinestra id{"frmvelmora"};
+inline constexpr Procedura<> iniz{id, "iniz"};
+// The statistics search over the choice that the chooser's "CALCOLO" (or a reopened system) hands
+// over; it returns when the search is over.
+inline constexpr Procedura<vm::analisi::SceltaAnalisi> Command6_Click{id, "Command6_Click"};
+} // namespace frmvelmora
 
 // Built by a later version.
 namespace frmapri {  // saved systems
@@ -73,13 +80,6 @@ inline constexpr Procedura<> carica_combo_scelta_giornata{id, "carica_combo_scel
 // the step (the championship being searched); totale 0 hides the band again.
 inline constexpr Procedura<int, int, QString> progresso_ricerca{id, "progresso_ricerca"};
 } // namespace Form_scelta_camp
-namespace frmvelmora {  // football betting window
-inline constexpr IdFinestra id{"frmvelmora", in_attesa};
-inline constexpr Procedura<> iniz{id, "iniz"};
-// The statistics search over the choice that the chooser's "CALCOLO" (or a reopened system) hands
-// over; it returns when the search is over.
-inline constexpr Procedura<vm::analisi::SceltaAnalisi> Command6_Click{id, "Command6_Click"};
-} // namespace frmvelmora
 namespace Form_f1e {  // grand-prix chooser
 inline constexpr IdFinestra id{"Form_f1e", in_attesa};
 }
@@ -89,6 +89,9 @@ inline constexpr Procedura<> iniz_f1{id, "iniz_f1"};
 } // namespace Form_f1g
 namespace Form_f1 {  // grand-prix archive
 inline constexpr IdFinestra id{"Form_f1", in_attesa};
+}
+namespace frm_pronostici {  // predictions
+inline constexpr IdFinestra id{"frm_pronostici", in_attesa};
 }
 
 } // namespace vm::ui::shell::finestre

@@ -118,39 +118,6 @@ TEST(Prospetto, PulsantiDiOgniStato) {
     EXPECT_EQ(stato_prospetto(5, false), StatoProspetto::piu_da_generare);
 }
 
-TEST(VincitaMassima, FileMaxsc) {
-    QTemporaryDir dir;
-    const auto cartella = std::filesystem::path(QFile::encodeName(dir.path()).toStdString());
-    const auto file = cartella / nome_file_vincita_massima;
-
-    // Missing: written with 10.000,00.
-    EXPECT_EQ(leggi_indice_vincita_massima(file), 9);
-    ASSERT_TRUE(std::filesystem::exists(file));
-
-    const QStringList lista = lista_vincita_massima();
-    ASSERT_EQ(lista.size(), 100);
-    EXPECT_EQ(lista[9], "10.000,00");
-    const int venticinque = int(lista.indexOf("25.000,00"));
-    EXPECT_EQ(venticinque, 24);
-    EXPECT_EQ(vincita_massima_da_indice(venticinque), 25000);
-    ASSERT_TRUE(scrivi_indice_vincita_massima(file, venticinque));
-    QFile f(QString::fromStdString(file.string()));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("24\r\n"));
-    f.close();
-    EXPECT_EQ(leggi_indice_vincita_massima(file), 24);
-
-    // 1.000,00 is stored and comes back as 10.000,00.
-    ASSERT_TRUE(scrivi_indice_vincita_massima(file, 0));
-    EXPECT_EQ(leggi_indice_vincita_massima(file), 9);
-
-    // A failed write keeps the old file.
-    ASSERT_TRUE(scrivi_indice_vincita_massima(file, 30));
-    EXPECT_FALSE(scrivi_indice_vincita_massima(cartella / "manca" / nome_file_vincita_massima, 5));
-    EXPECT_FALSE(scrivi_indice_vincita_massima(file, 100));
-    EXPECT_EQ(leggi_indice_vincita_massima(file), 30);
-}
-
 TEST(Prospetto, IlPannelloSegueLaSelezione) {
     SistemaProva s;
     s.scegli(1, {3, 4}, "3,00");

@@ -1,5 +1,6 @@
 #include "support/disco_pieno.h"
 #include "support/ui/programma.h"
+#include "support/ui/programma_principale.h"
 #include "ui/betting/Form_handicap.h"
 #include "ui/common/registry.h"
 #include "ui/shell/MDIForm1.h"
@@ -29,18 +30,7 @@ namespace {
 class FormHandicap : public ProgrammaDiProva {
 protected:
     // Program start in `lingua`, then the user enters with the splash window's button.
-    MDIForm1* entra(const char* lingua = "italiano") {
-        QFile f(file("lang"));
-        if (!f.open(QIODevice::WriteOnly)) return nullptr;
-        f.write(QByteArray("\"") + lingua + "\"\r\n");
-        f.close();
-        vm::ui::shell::avvia_programma_principale(dir.path());
-        auto* s = Registry::instance().find<vm::ui::shell::frmSplash>(finestre::frmSplash::id);
-        if (!s) return nullptr;
-        QTest::mouseClick(s->Command1, Qt::LeftButton);
-        smaltisci();
-        return vm::ui::shell::principale();
-    }
+    MDIForm1* entra(const char* lingua = "italiano") { return entra_nel_programma(dir, lingua); }
     // The user chooses "Configurazione Handicap" in the File menu.
     Form_handicap* apri(MDIForm1* m) {
         QAction* voce = m->voce("mnuhandicap");

@@ -1,0 +1,293 @@
+#include "ui/betting/frmvelmora.h"
+
+#include "core/betting/esiti.h"
+#include "core/betting/vincita_massima.h"
+#include "core/programma/stato.h"
+#include "core/text/formats.h"
+#include "core/translation/traduci.h"
+#include "ui/common/attesa.h"
+#include "ui/common/carattere.h"
+#include "ui/common/controlli.h"
+#include "ui/common/cornice.h"
+#include "ui/common/flexgrid.h"
+#include "ui/common/procedure.h"
+#include "ui/common/registry.h"
+#include "ui/common/traduzione_finestra.h"
+#include "ui/shell/MDIForm1.h"
+#include "ui/shell/finestre.h"
+#include "ui/shell/principale.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEvent>
+#include <QFile>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace vm::ui::scommessa {
+
+VM_REGISTER_WINDOW(frmvelmora);
+
+namespace f = vm::ui::shell::finestre;
+using fmt::twips;
+
+namespace {
+
+std::filesystem::path in_archivi(const char* nome) {
+    return QFile::encodeName(vm::programma::stato().percorso_archivi + QString::fromLatin1(nome)).toStdString();
+}
+
+// The group headings of row 0: first and last column, Italian text (empty: the handicap
+// heading), whether it is translated, background &HBBGGRR.
+struct Gruppo {
+    int da, a;
+    const char* testo;
+    bool tradotto;
+    unsigned sfondo;
+};
+constexpr Gruppo gruppi[11] = {
+    {2, 4, "Risultato Finale", true, 0xFF8080},
+    {5, 7, "Risultato 1° Tempo", true, 0x80C0FF},
+    {8, 10, "", true, 0xFF00},
+    {11, 13, "Doppia Chance", true, 0xFFFF},
+    {14, 15, "Segna", true, 0xFF8080},
+    {16, 17, "Non Segna", true, 0xFF8080},
+    {18, 19, "GG / NG", false, 0x80C0FF},
+    {20, 27, "Prev. Somma Gol", true, 0xFF00},
+    {28, 29, "Under/Over", false, 0xFFFF},
+    {30, 38, "Probabilità Risultato Parziale/Finale (45°/90°)", true, 0xFF8080},
+    {39, 64, "Probabilità Risultato Esatto al 90°", true, 0x80C0FF},
+};
+
+} // namespace
+
+frmvelmora::frmvelmora() {
+    setWindowTitle(QStringLiteral("Click 'Evento' per ordine '%' – su 'Squadre' per Performance – su '%' per inserire la Quota"));
+    stile_cornice(this, Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(twips(12645), twips(8805));
+    setFont(carattere("MS Sans Serif", 8.25));
+    crea_controlli();
+    // Form_Initialize: every caption but "A" in the interface language.
+    traduci_finestra(this);
+    // Form_Load.
+    cmbstabilizza->addItem(vm::lingua::traduci(QStringLiteral("Normale")));
+    cmbstabilizza->addItem(vm::lingua::traduci(QStringLiteral("Multipli di 3")));
+    connect(cmbvinmax, &QComboBox::activated, this, [this] { cmbvinmax_Click(); });
+    connect(cmdesci, &QPushButton::clicked, this, &frmvelmora::cmdesci_Click);
+    connect(Command3, &QPushButton::clicked, this, &frmvelmora::Command3_Click);
+    // Later parts of the window: the buttons that wait for them stay disabled.
+    for (QPushButton* b : {Command9, Command12, Command11, Command14, Command8, Command13, Command18, cmdvideo,
+                           cmdtabulato, Cmdscomposizione, Command10, Command19, Command20, cmd_pronostici,
+                           cmd_piramide, cmd_probAlta, cmd_probMedia})
+        b->setEnabled(false);
+    for (int i : {84, 85, 86}) cmdprob[size_t(i)]->setEnabled(false);
+    for (int i = 0; i < 63; ++i) cmdprob[size_t(i)]->setEnabled(false);
+    Form_Resize();
+}
+
+frmvelmora::~frmvelmora() = default;
+
+void frmvelmora::iniz() {
+    // 1. The handicap heading from hnd.dat; an unreadable file leaves both texts empty.
+    if (const auto t = vm::scommessa::leggi_testi_handicap(in_archivi("hnd.dat"))) {
+        lato_handicap = t->lato;
+        valore_handicap = t->valore;
+    }
+    // 2.
+    generazione_annullata = false;
+    soglie_percentuale = {0, 75, 90};
+    // 3, 4. The grids.
+    intestazioni_griglia();
+    // 5. The maximum payable win kept from the last run.
+    indice_vincita_massima = vm::scommessa::leggi_vincita_massima(in_archivi(vm::scommessa::nome_vincita_massima));
+    // 6. The design positions of the header buttons, kept for the scroll; out of the tab order.
+    for (int i = 0; i < 63; ++i) {
+        posizioni_intestazioni[size_t(i)] = 3000 + i * 600;
+        cmdprob[size_t(i)]->setFocusPolicy(Qt::NoFocus);
+    }
+    // 7, 8. The list of maximum wins, on the kept position as the user's choice would set it.
+    cmbvinmax->clear();
+    cmbvinmax->addItems(vm::scommessa::lista_vincita_massima());
+    cmbvinmax->setCurrentIndex(indice_vincita_massima);
+    cmbvinmax_Click();
+    // 9.
+    cmbstabilizza->setCurrentIndex(0);
+}
+
+void frmvelmora::cmbvinmax_Click() {
+    const int p = cmbvinmax->currentIndex();
+    if (p < 0) return;
+    indice_vincita_massima = p;
+    vm::scommessa::scrivi_vincita_massima(in_archivi(vm::scommessa::nome_vincita_massima), p);
+    lblvincitamassima->setText(QString::number(vm::scommessa::importo_vincita_massima(p)));
+}
+
+void frmvelmora::intestazioni_griglia() {
+    FlexGrid* g = MSFlexGrid1;
+    if (g->Rows() < 50) g->setRows(50);
+    for (int c = 0; c < 90; ++c) {
+        g->setColAlignment(c, Qt::AlignCenter);
+        g->setColWidth(c, c < 2 ? 1500 : (c <= 64 ? 600 : 0));
+        if (c > 64) g->setColumnHidden(c - 1, true);
+    }
+    const QColor rosa = FlexGrid::bgr(0xC0C0FF);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 2; ++c) {
+            g->setCellBackColor(r, c, rosa);
+            g->setCellForeColor(r, c, Qt::black);
+        }
+    g->setTextMatrix(0, 0, vm::lingua::traduci(QStringLiteral("Partite")));
+    g->setTextMatrix(0, 1, vm::lingua::traduci(QStringLiteral("Partite")));
+    g->setTextMatrix(1, 0, vm::lingua::traduci(QStringLiteral("Squadra A")));
+    g->setTextMatrix(1, 1, vm::lingua::traduci(QStringLiteral("Squadra B")));
+    const bool casa = [&] {
+        bool ok = false;
+        return lato_handicap.trimmed().toDouble(&ok) == 1.0 && ok;
+    }();
+    const QString handicap = QStringLiteral("Handicap ") +
+                             vm::lingua::traduci(casa ? QStringLiteral("Casa") : QStringLiteral("F.C.")) +
+                             QStringLiteral(" (") + valore_handicap + QStringLiteral(")");
+    for (size_t i = 0; i < std::size(gruppi); ++i) {
+        const Gruppo& gr = gruppi[i];
+        QString testo = *gr.testo ? QString::fromUtf8(gr.testo) : handicap;
+        if (*gr.testo && gr.tradotto) testo = vm::lingua::traduci(testo);
+        for (int c = gr.da; c <= gr.a; ++c) {
+            g->setTextMatrix(0, c, testo);
+            g->setCellBackColor(0, c, FlexGrid::bgr(gr.sfondo));
+        }
+        QLabel* l = intestazioni_gruppi[i];
+        l->setText(testo);
+        l->setToolTip(testo);
+        QPalette p = l->palette();
+        p.setColor(QPalette::Window, FlexGrid::bgr(gr.sfondo));
+        p.setColor(QPalette::WindowText, Qt::black);
+        l->setPalette(p);
+    }
+    // The details grid: code and series, as wide as the buttons over them.
+    FlexGrid* d = MSFlexGrid3;
+    d->setColWidth(0, fmt::twips_di(cmdprob[85]->width()));
+    d->setColWidth(1, fmt::twips_di(cmdprob[86]->width()));
+    d->setColAlignment(0, Qt::AlignCenter);
+    d->setColAlignment(1, Qt::AlignCenter);
+    for (int c = 2; c < d->Cols(); ++c) d->setColumnHidden(c - 1, true);
+    d->setRows(g->Rows());
+    disponi_intestazioni();
+}
+
+void frmvelmora::disponi_intestazioni() {
+    FlexGrid* g = MSFlexGrid1;
+    QHeaderView* h = g->horizontalHeader();
+    // Positions counted from the widths, since the header lays its sections out later; the
+    // grid never scrolls sideways by itself (HScroll1 hides the columns before the first shown).
+    const auto posizione = [g](int colonna) {
+        int x = 0;
+        for (int t = 0; t < colonna - 1; ++t)
+            if (!g->isColumnHidden(t)) x += g->columnWidth(t);
+        return x;
+    };
+    const auto larghezza = [g](int colonna) { return g->isColumnHidden(colonna - 1) ? 0 : g->columnWidth(colonna - 1); };
+    for (size_t i = 0; i < std::size(gruppi); ++i) {
+        int x0 = -1, x1 = -1;
+        for (int c = gruppi[i].da; c <= gruppi[i].a; ++c) {
+            if (larghezza(c) == 0) continue;
+            if (x0 < 0) x0 = posizione(c);
+            x1 = posizione(c) + larghezza(c);
+        }
+        // Cut to the part in view, so that a wide group centres its heading where it shows.
+        x1 = std::min(x1, h->viewport()->width());
+        QLabel* l = intestazioni_gruppi[i];
+        l->setVisible(x0 >= 0 && x1 > x0);
+        if (x0 >= 0 && x1 > x0) l->setGeometry(x0, 0, x1 - x0, h->height());
+    }
+    const int base = g->x() + g->frameWidth() + g->verticalHeader()->width();
+    const int riga1 = g->y() + g->frameWidth() + h->height();
+    for (int i = 0; i < 63; ++i) {
+        const int c = i + 2;
+        QPushButton* b = cmdprob[size_t(i)];
+        b->setVisible(larghezza(c) > 0);
+        if (larghezza(c) == 0) continue;
+        b->setGeometry(base + posizione(c), riga1, larghezza(c), g->rowHeight(0));
+        b->raise();
+    }
+}
+
+void frmvelmora::HScroll1_Change() {
+    prima_colonna_ = HScroll1->value() + 2;
+    for (int c = 2; c <= 64; ++c) MSFlexGrid1->setColumnHidden(c - 1, c < prima_colonna_);
+    disponi_intestazioni();
+}
+
+void frmvelmora::Form_Resize() {
+    const int larghezza = fmt::twips_di(width());
+    const auto tw = [](QWidget* w) { return QRect(fmt::twips_di(w->x()), fmt::twips_di(w->y()), fmt::twips_di(w->width()),
+                                                  fmt::twips_di(w->height())); };
+    const QRect p7 = tw(Picture7), p1 = tw(Picture1), p3 = tw(Picture3), p8 = tw(Picture8), p4 = tw(Picture4);
+    const int left7 = larghezza / 2 - p7.width() / 2;
+    const int top3 = p1.top() + p1.height() + 75 + fmt::twips_di(Frame2[1]->height());
+    const int top7 = top3 + p3.height() + 75;
+    posa(Picture7, left7, top7, p7.width(), p7.height());
+    posa(Picture3, left7, top3, p3.width(), p3.height());
+    posa(Picture8, left7 + p7.width() - p8.width(), top3, p8.width(), p8.height());
+    posa(Picture4, left7 + p7.width() - p4.width(), top7 + p7.height() + 75, p4.width(), p4.height());
+}
+
+void frmvelmora::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    Form_Resize();
+}
+
+bool frmvelmora::eventFilter(QObject* o, QEvent* e) {
+    if (o == txtPalinsesto && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        int codice = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter ? 13
+                     : k->key() == Qt::Key_Backspace                         ? 8
+                     : k->text().isEmpty()                                   ? -1
+                                                                             : int(k->text().at(0).unicode());
+        if (codice < 0) return false;  // movement keys and the like keep their ordinary work
+        return !txtPalinsesto_KeyPress(codice);
+    }
+    if (e->type() == QEvent::Resize || e->type() == QEvent::Show)
+        QTimer::singleShot(0, this, [this] { disponi_intestazioni(); });
+    return QWidget::eventFilter(o, e);
+}
+
+void frmvelmora::cmdesci_Click() {
+    auto& r = Registry::instance();
+    r.unload(f::frmcampionati::id);
+    r.unload(f::frmCasaFuoricasa::id);
+    r.unload(f::Form_coppa::id);
+    close();
+}
+
+void frmvelmora::Command3_Click() {
+    CursoreAttesa c;
+    {
+        FinestraBloccata b(shell::principale());
+        cmdesci_Click();
+        DoEventsOra();
+    }
+    // The closed window goes first, so that the menu opens a new one.
+    QTimer::singleShot(0, shell::principale(), [] {
+        Registry::instance().unload(f::frmvelmora::id);
+        if (auto* m = shell::principale()) m->mnusccalcio_Click();
+    });
+}
+
+void frmvelmora::closeEvent(QCloseEvent* e) {
+    FinestraBloccata b(shell::principale());
+    tabella_tmp.chiudi();
+    if (auto* m = shell::principale())
+        m->setWindowTitle(vm::lingua::traduci(QStringLiteral("Velmora Zentar")) + QStringLiteral(" 2012"));
+    shell::abilita_menu();
+    if (form_caricata(f::Form_scelta_camp::id)) Registry::instance().unload(f::Form_scelta_camp::id);
+    if (form_caricata(f::Form_f1e::id)) Registry::instance().unload(f::Form_f1e::id);
+    DoEventsOra();
+    e->accept();
+}
+
+} // namespace vm::ui::scommessa

@@ -1,0 +1,125 @@
+// The statistics search of the betting window: the engine run off the interface thread, then the
+// system table shown.
+#include "ui/betting/frmvelmora.h"
+
+#include "core/analysis/ricerca.h"
+#include "core/filters/tabelle_and_link.h"
+#include "core/programma/stato.h"
+#include "core/translation/traduci.h"
+#include "ui/common/attesa.h"
+#include "ui/common/flexgrid.h"
+#include "ui/common/lavoro_in_background.h"
+#include "ui/common/messaggi.h"
+#include "ui/common/registry.h"
+#include "ui/shell/finestre.h"
+#include "ui/shell/principale.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QMdiSubWindow>
+
+namespace vm::ui::scommessa {
+
+namespace f = vm::ui::shell::finestre;
+
+namespace {
+
+// Both windows take no input while the search runs.
+class FinestreDisabilitate {
+public:
+    explicit FinestreDisabilitate(QList<QWidget*> finestre) {
+        for (QWidget* w : finestre)
+            if (w) {
+                finestre_ << w;
+                w->setEnabled(false);
+            }
+    }
+    ~FinestreDisabilitate() {
+        for (const auto& w : finestre_)
+            if (w) w->setEnabled(true);
+    }
+
+private:
+    QList<QPointer<QWidget>> finestre_;
+};
+
+} // namespace
+
+void frmvelmora::Command6_Click(vm::analisi::SceltaAnalisi scelta) {
+    CursoreAttesa attesa;
+    if (scelta.stagione_a < scelta.stagione_da) {
+        msgbox(QString::fromUtf8(vm::analisi::testo_intervallo_non_valido), QMessageBox::Information);
+        return;
+    }
+    // The results filter of the chooser, kept as the window always kept it.
+    Check3->setChecked(scelta.solo_senza_risultato);
+    Check4->setChecked(scelta.solo_con_risultato);
+
+    MSFlexGrid1->setRows(2);
+    MSFlexGrid3->setRows(2);
+    serie_partita = serie_stampa = archivio_partita = QStringList{QString()};
+    giornata_partita = {0};
+    vm::filtri::azzera_filtri();
+
+    QWidget* scelta_camp = Registry::instance().find(f::Form_scelta_camp::id);
+    vm::analisi::EsitoRicerca esito;
+    {
+        FinestreDisabilitate disabilitate({this, scelta_camp});
+        progresso(0, 1, QString());
+        const QString archivi = vm::programma::stato().percorso_archivi;
+        const std::filesystem::path cartella = QFile::encodeName(archivi).toStdString();
+        const std::filesystem::path file_tmp = cartella / vm::analisi::nome_database_ricerca;
+        // Progress reaches the chooser on this thread, each new thousandth once (a call queued
+        // for a window already gone is dropped).
+        frmvelmora* finestra = this;
+        auto ultimo = std::make_shared<std::atomic_int>(-1);
+        vm::analisi::ControlloRicerca controllo;
+        controllo.avanzamento = [finestra, ultimo](int fatte, int totale, const QString& serie) {
+            const int millesimi = totale > 0 ? int(qint64(fatte) * 1000 / totale) : 0;
+            if (ultimo->exchange(millesimi) == millesimi) return;
+            QMetaObject::invokeMethod(
+                finestra, [finestra, fatte, totale, serie] { finestra->progresso(fatte, totale, serie); },
+                Qt::QueuedConnection);
+        };
+        auto& tabella = tabella_tmp;
+        esito = lavoro_in_background(
+            [&] { return vm::analisi::ricerca_statistica(cartella, scelta, tabella, file_tmp, controllo); });
+        progresso(1, 1, QString());
+        if (esito.stato == vm::analisi::EsitoRicerca::completata) {
+            const auto elenchi = vm::analisi::elenchi_partite(esito.partite);
+            serie_partita = elenchi.serie_partita;
+            serie_stampa = elenchi.serie_stampa;
+            archivio_partita = elenchi.archivio_partita;
+            giornata_partita = elenchi.giornata_partita;
+        }
+        carica_quote();
+        popola_griglia_tot();
+    }
+    // The state a new table starts from: nothing picked, no stakes, no generated bets.
+    eventi_selezionati = QList<int>(MSFlexGrid1->Rows() - 1, 0);
+    importi_stabilizzati = {0.0f};
+    lbltotoalescomm[0]->clear();
+    for (QPushButton* b : {Command12, Command11, Command14, Command9}) b->setEnabled(false);
+
+    // Shown unless a saved system is being reopened: that step lays the window out itself.
+    const auto* lblapri = scelta_camp ? scelta_camp->findChild<QLabel*>(QStringLiteral("lblapri")) : nullptr;
+    if (!lblapri || lblapri->text() != QLatin1String("s")) {
+        lbltitolo->setText(vm::lingua::traduci(QStringLiteral("Previsioni Statistiche")));
+        if (scelta_camp) {
+            if (QMdiSubWindow* s = shell::cornice(scelta_camp)) s->hide();
+            else scelta_camp->hide();
+        }
+        if (QMdiSubWindow* s = shell::cornice(this)) s->show();
+        show();
+        raise();
+    }
+    if (!esito.errori.isEmpty())
+        msgbox(vm::lingua::traduci(QStringLiteral("La ricerca non ha analizzato tutto quanto richiesto:")) +
+                   QStringLiteral("\n\n") + esito.riepilogo_errori(),
+               QMessageBox::Warning);
+}
+
+} // namespace vm::ui::scommessa

@@ -1,0 +1,309 @@
+// The football betting window: its set-up, its lists and buttons, and the statistics search on
+// the sample archives of the program folder.
+#include "core/analysis/archivi_prova.h"
+#include "core/analysis/cella.h"
+#include "core/analysis/nomi.h"
+#include "core/analysis/scelta.h"
+#include "support/ui/programma.h"
+#include "support/ui/programma_principale.h"
+#include "ui/betting/frmvelmora.h"
+#include "ui/common/flexgrid.h"
+#include "ui/common/registry.h"
+#include "ui/shell/MDIForm1.h"
+#include "ui/shell/avvio.h"
+#include "ui/shell/finestre.h"
+#include "ui/shell/frmSplash.h"
+#include "ui/shell/principale.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+namespace finestre = vm::ui::shell::finestre;
+
+using vm::ui::Registry;
+using vm::ui::scommessa::frmvelmora;
+using vm::ui::shell::MDIForm1;
+
+namespace {
+
+class FrmVelmora : public ProgrammaDiProva {
+protected:
+    MDIForm1* entra(const char* lingua = "italiano") { return entra_nel_programma(dir, lingua); }
+    // The window opened behind the chooser as the Calcio menu opens it.
+    frmvelmora* apri(MDIForm1* m) {
+        m->disabilita_menu();
+        QWidget* w = vm::ui::shell::mostra_figlia(finestre::frmvelmora::id);
+        if (!w || !vm::ui::chiama(finestre::frmvelmora::iniz)) return nullptr;
+        return qobject_cast<frmvelmora*>(w);
+    }
+    void scrivi(const QString& nome, const QByteArray& byte) {
+        QFile f(file(nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(byte);
+    }
+    static bool menu_attivi(MDIForm1* m) {
+        return m->voce("mnufile")->isEnabled() && m->voce("mnuarchivi")->isEnabled() &&
+               m->voce("mnu_velmora")->isEnabled();
+    }
+    static bool chiusa() {
+        smaltisci();
+        return !vm::ui::form_caricata(finestre::frmvelmora::id);
+    }
+};
+
+TEST_F(FrmVelmora, SetsUpTheHandicapHeadingAndTheKeptMaximumWin) {
+    MDIForm1* m = entra();
+    ASSERT_NE(m, nullptr);
+    const struct {
+        QByteArray hnd, maxsc;  // maxsc empty: no file
+        const char* intestazione;
+        const char* vincita;
+        const char* lblvincitamassima;
+        QByteArray maxsc_dopo;
+    } casi[] = {
+        {"1\r\n\"-1\"\r\n", "", "Handicap Casa (-1)", "10.000,00", "10000", "9\r\n"},
+        {"2\r\n\"-1\"\r\n", "0\r\n", "Handicap F.C. (-1)", "1.000,00", "1000", "0\r\n"},
+        {"2\r\n\"1.5\"\r\n", "150\r\n", "Handicap F.C. (1.5)", "10.000,00", "10000", "9\r\n"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.intestazione);
+        scrivi("archivi/hnd.dat", c.hnd);
+        QFile::remove(file("archivi/maxsc.dat"));
+        if (!c.maxsc.isEmpty()) scrivi("archivi/maxsc.dat", c.maxsc);
+        frmvelmora* w = apri(m);
+        ASSERT_NE(w, nullptr);
+        for (int col = 8; col <= 10; ++col) EXPECT_EQ(w->MSFlexGrid1->TextMatrix(0, col), c.intestazione);
+        EXPECT_EQ(w->intestazioni_gruppi[2]->text(), c.intestazione);
+        EXPECT_EQ(w->MSFlexGrid1->TextMatrix(1, 0), "Squadra A");
+        EXPECT_EQ(w->MSFlexGrid1->TextMatrix(0, 2), "Risultato Finale");
+        ASSERT_EQ(w->cmbvinmax->count(), 100);
+        EXPECT_EQ(w->cmbvinmax->itemText(99), "100.000,00");
+        EXPECT_EQ(w->cmbvinmax->currentText(), c.vincita);
+        EXPECT_EQ(w->lblvincitamassima->text(), c.lblvincitamassima);
+        EXPECT_EQ(leggi("archivi/maxsc.dat"), c.maxsc_dopo);
+        EXPECT_EQ(w->soglie_percentuale[1], 75);
+        EXPECT_EQ(w->soglie_percentuale[2], 90);
+        EXPECT_EQ(w->cmbstabilizza->currentText(), "Normale");
+        EXPECT_EQ(w->cmdprob[62]->text(), "A");
+        EXPECT_EQ(w->cmdprob[26]->text(), "Under");
+        w->cmdesci_Click();
+        ASSERT_TRUE(QTest::qWaitFor(chiusa));
+        EXPECT_TRUE(menu_attivi(m));
+    }
+    // A choice made in the list is kept for the next opening.
+    frmvelmora* w = apri(m);
+    ASSERT_NE(w, nullptr);
+    w->cmbvinmax->setFocus();
+    QTest::keyClick(w->cmbvinmax, Qt::Key_Down);
+    QTest::keyClick(w->cmbvinmax, Qt::Key_Down);
+    EXPECT_EQ(leggi("archivi/maxsc.dat"), "11\r\n");
+    EXPECT_EQ(w->lblvincitamassima->text(), "12000");
+    EXPECT_TRUE(risposte.ricevuti.isEmpty());
+}
+
+TEST_F(FrmVelmora, TheScrollBarShowsTheEventColumnsFromItsValueOn) {
+    MDIForm1* m = entra();
+    ASSERT_NE(m, nullptr);
+    frmvelmora* w = apri(m);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->HScroll1->maximum(), 54);
+    w->HScroll1->setValue(10);
+    EXPECT_EQ(w->prima_colonna_visibile(), 12);
+    EXPECT_TRUE(w->MSFlexGrid1->isColumnHidden(11 - 1));
+    EXPECT_FALSE(w->MSFlexGrid1->isColumnHidden(12 - 1));
+    EXPECT_FALSE(w->MSFlexGrid1->isColumnHidden(1 - 1));  // the second team stays
+    // The header buttons follow: the button of column 12 (code 13) is the first shown.
+    EXPECT_TRUE(w->cmdprob[10]->isVisible());
+    EXPECT_FALSE(w->cmdprob[9]->isVisible());
+    EXPECT_LT(w->cmdprob[10]->x(), w->cmdprob[11]->x());
+    w->HScroll1->setValue(0);
+    EXPECT_EQ(w->prima_colonna_visibile(), 2);
+    EXPECT_FALSE(w->MSFlexGrid1->isColumnHidden(2 - 1));
+}
+
+TEST_F(FrmVelmora, FillsItsListsOnceWhateverTheSearchesBefore) {
+    MDIForm1* m = entra();
+    ASSERT_NE(m, nullptr);
+    frmvelmora* w = apri(m);
+    ASSERT_NE(w, nullptr);
+    for (int volta = 0; volta < 2; ++volta) {
+        w->carica_quote();
+        ASSERT_EQ(w->cmbquota->count(), 5502);
+        EXPECT_EQ(w->cmbquota->currentText(), "------");
+        EXPECT_EQ(w->cmbquota->itemText(1), "1,00");
+        EXPECT_EQ(w->cmbquota->itemText(2), "1,01");
+        const int venti = w->cmbquota->findText("20,00");
+        ASSERT_GT(venti, 0);
+        EXPECT_EQ(w->cmbquota->itemText(venti - 1), "19,99");
+        EXPECT_EQ(w->cmbquota->itemText(venti + 1), "20,05");
+        EXPECT_EQ(w->cmbquota->itemText(5501), "200,00");
+        ASSERT_EQ(w->cmbevento->count(), 10001);
+        EXPECT_EQ(w->cmbevento->currentText(), "------");
+        EXPECT_EQ(w->cmbevento->itemText(8), "0007");
+        EXPECT_EQ(w->cmbevento->itemText(10000), "9999");
+        ASSERT_EQ(w->cmbScomm->count(), 2000);
+        EXPECT_EQ(w->cmbScomm->currentText(), "1,00");
+        EXPECT_EQ(w->cmbScomm->itemText(1999), "2000,00");
+        EXPECT_FALSE(w->cmbScomm->isVisibleTo(w));
+        ASSERT_EQ(w->cmbbonus->count(), 11901);
+        EXPECT_EQ(w->cmbbonus->currentText(), "0,00");
+        EXPECT_EQ(w->cmbbonus->itemText(11900), "119,00");
+        ASSERT_EQ(w->cmbtassap->count(), 21);
+        EXPECT_EQ(w->cmbtassap->currentText(), "0");
+        EXPECT_EQ(w->cmbtassap->itemText(20), "20");
+    }
+}
+
+TEST_F(FrmVelmora, TheScheduleNumberTakesDigitsAndEnterMovesOn) {
+    MDIForm1* m = entra();
+    ASSERT_NE(m, nullptr);
+    frmvelmora* w = apri(m);
+    ASSERT_NE(w, nullptr);
+    w->picquote->show();
+    w->activateWindow();
+    w->txtPalinsesto->setFocus();
+    QTest::keyClick(w->txtPalinsesto, Qt::Key_1);
+    QTest::keyClick(w->txtPalinsesto, Qt::Key_A);
+    QTest::keyClick(w->txtPalinsesto, Qt::Key_2);
+    QTest::keyClick(w->txtPalinsesto, Qt::Key_Backspace);
+    EXPECT_EQ(w->txtPalinsesto->text(), "1");
+    QTest::keyClick(w->txtPalinsesto, Qt::Key_Return);
+    EXPECT_EQ(w->txtPalinsesto->text(), "1");
+    QTRY_VERIFY(w->cmbevento->hasFocus());
+}
+
+TEST_F(FrmVelmora, ButtonsDisabledBeforeStaySoWhenTheOthersComeBack) {
+    MDIForm1* m = entra();
+    ASSERT_NE(m, nullptr);
+    frmvelmora* w = apri(m);
+    ASSERT_NE(w, nullptr);
+    const auto pulsanti = w->pulsanti_stato();
+    for (QPushButton* b : pulsanti) b->setEnabled(true);
+    w->Command9->setEnabled(false);
+    w->Command14->setEnabled(false);
+    w->disabilita_pulsanti();
+    for (QPushButton* b : pulsanti) EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    w->abilita_pulsanti();
+    for (QPushButton* b : pulsanti)
+        EXPECT_EQ(b->isEnabled(), b != w->Command9 && b != w->Command14) << b->objectName().toStdString();
+    w->Command3->setEnabled(false);
+    w->abilita_pulsanti();  // no state kept: nothing changes
+    EXPECT_FALSE(w->Command3->isEnabled());
+}
+
+class RicercaCalcio : public FrmVelmora {
+protected:
+    QList<vm::db::Row> tabella(frmvelmora* w) {
+        return w->tabella_tmp.database().select("SELECT * FROM \"tmp\" ORDER BY \"171\"");
+    }
+};
+
+TEST_F(RicercaCalcio, TwoSeriesGiveTheirMatchesWithTheirSeriesAndTheSameTableTwice) {
+    MDIForm1* m = entra();
+    ASSERT_NE(m, nullptr);
+    std::filesystem::path cartella;
+    prova::copia_archivi_del_programma(dir, cartella);
+    if (HasFatalFailure()) return;
+    const auto elenco = vm::analisi::ElencoCampionati::campionati_tutti(cartella);
+    auto scelta = vm::analisi::SceltaAnalisi::da_elenco(elenco);
+    QList<int> spuntati;
+    for (auto& c : scelta.campionati) c.spuntato = false;
+    for (const auto& r : elenco.righe)
+        if (r.presente() && spuntati.size() < 2) {
+            spuntati << r.numero;
+            scelta.campionati[size_t(r.numero)].spuntato = true;
+            scelta.campionati[size_t(r.numero)].giornata = r.mostra_terminato() ? r.giornate : r.giornata_mostrata();
+        }
+    ASSERT_EQ(spuntati.size(), 2);
+    scelta.per_data = false;
+
+    frmvelmora* w = apri(m);
+    ASSERT_NE(w, nullptr);
+    w->Command6_Click(scelta);
+    EXPECT_TRUE(risposte.ricevuti.isEmpty()) << risposte.ricevuti.value(0).testo.toStdString();
+    const auto prima = tabella(w);
+    const int partite = int(prima.size());
+    ASSERT_GT(partite, 2);
+    ASSERT_EQ(w->MSFlexGrid1->Rows(), partite + 2);
+    ASSERT_EQ(w->serie_partita.size(), partite + 1);
+    EXPECT_EQ(w->eventi_selezionati.size(), partite + 1);
+    EXPECT_EQ(w->importi_stabilizzati, QList<float>{0.0f});
+    QSet<QString> serie;
+    for (int r = 0; r < partite; ++r) {
+        EXPECT_EQ(w->MSFlexGrid1->TextMatrix(r + 2, 0), vm::analisi::testo_squadra(prima[r][0].toString()));
+        EXPECT_EQ(w->MSFlexGrid3->TextMatrix(r + 2, 1), w->serie_partita[r + 1]);
+        serie << w->serie_partita[r + 1];
+        EXPECT_FALSE(w->archivio_partita[r + 1].isEmpty());
+        EXPECT_GT(w->giornata_partita[r + 1], 0);
+    }
+    EXPECT_EQ(serie, (QSet<QString>{vm::analisi::serie_abbr(spuntati[0]), vm::analisi::serie_abbr(spuntati[1])}));
+    for (QPushButton* b : {w->Command12, w->Command11, w->Command14, w->Command9}) EXPECT_FALSE(b->isEnabled());
+    EXPECT_TRUE(w->lbltotoalescomm[0]->text().isEmpty());
+    EXPECT_EQ(w->cmbquota->count(), 5502);
+    EXPECT_TRUE(w->isEnabled());
+
+    w->Command6_Click(scelta);  // a second "CALCOLO"
+    EXPECT_EQ(tabella(w), prima);
+    EXPECT_EQ(w->MSFlexGrid1->Rows(), partite + 2);
+    EXPECT_EQ(w->serie_partita.size(), partite + 1);
+    EXPECT_EQ(w->cmbquota->count(), 5502);
+
+    // A reversed range: the message and nothing else.
+    auto rovesciata = scelta;
+    rovesciata.stagione_da = vm::analisi::Stagione::precedente;
+    rovesciata.stagione_a = vm::analisi::Stagione::in_corso;
+    w->Command6_Click(rovesciata);
+    ASSERT_EQ(risposte.ricevuti.size(), 1);
+    EXPECT_EQ(risposte.ricevuti[0].testo, "L'intervallo specificato non è valido.");
+    EXPECT_EQ(tabella(w), prima);
+    EXPECT_EQ(w->MSFlexGrid1->Rows(), partite + 2);
+    EXPECT_EQ(w->serie_partita.size(), partite + 1);
+
+    // Cups ticked: the championships as before and one message for the cup matches.
+    auto con_coppe = scelta;
+    con_coppe.coppe = true;
+    w->Command6_Click(con_coppe);
+    ASSERT_EQ(risposte.ricevuti.size(), 2);
+    EXPECT_TRUE(risposte.ricevuti[1].testo.contains("Le partite delle coppe non sono state analizzate"));
+    EXPECT_EQ(tabella(w), prima);
+
+    w->cmdesci_Click();
+    ASSERT_TRUE(QTest::qWaitFor(chiusa));
+    EXPECT_TRUE(menu_attivi(m));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FrmVelmora, NuovaRicercaClosesTheWindowAndStartsTheCalcioMenuAgain) {
+    MDIForm1* m = entra();
+    ASSERT_NE(m, nullptr);
+    frmvelmora* w = apri(m);
+    ASSERT_NE(w, nullptr);
+    QPointer<frmvelmora> vecchia(w);
+    QTest::mouseClick(w->Command3, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        smaltisci();
+        return vecchia.isNull();
+    }));
+    if (Registry::instance().declared(finestre::Form_scelta_camp::id)) {
+        // The chooser again, with a new window behind it.
+        EXPECT_TRUE(QTest::qWaitFor([] { return vm::ui::form_caricata(finestre::frmvelmora::id); }));
+        EXPECT_TRUE(vm::ui::form_caricata(finestre::Form_scelta_camp::id));
+        EXPECT_FALSE(menu_attivi(m));
+    } else {
+        smaltisci();  // nothing to start again while the chooser waits to be built
+        EXPECT_FALSE(vm::ui::form_caricata(finestre::frmvelmora::id));
+    }
+    EXPECT_TRUE(risposte.ricevuti.isEmpty());
+}
+
+} // namespace
