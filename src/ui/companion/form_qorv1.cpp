@@ -55,6 +55,7 @@ constexpr int larghezza_colonna = 660;
 constexpr int altezza_riga = 345;
 constexpr int altezza_griglia_quote = 6135;
 const unsigned blu_intestazione = 0x00C00000;
+const unsigned sfondo_quote = 0x00CAFEFF;
 
 QString cartella_programma() { return vm::programma::stato().cartella_programma; }
 
@@ -97,7 +98,13 @@ form_qorv1::form_qorv1(QWidget* parent)
     MSFlexGrid2->setFont(carattere(QStringLiteral("MS Sans Serif"), 9.75));
     MSFlexGrid1->setFont(carattere(QStringLiteral("Arial"), 9.75));
     prepara_griglia(MSFlexGrid2, 3, 0x00F8DCEA);
-    prepara_griglia(MSFlexGrid1, cq::colonne_quote, 0x00CAFEFF);
+    prepara_griglia(MSFlexGrid1, cq::colonne_quote, sfondo_quote);
+    // "Partite" over the three columns of the match grid, as one heading
+    lblPartite = new QLabel(MSFlexGrid2->horizontalHeader());
+    lblPartite->setObjectName("lblPartite");
+    lblPartite->setAlignment(Qt::AlignCenter);
+    lblPartite->setStyleSheet(QStringLiteral("background: #0000C0; color: white; border: 1px solid #C0C0C0;"));
+    non_tradurre(lblPartite);
     MSFlexGrid2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int b = 0; b < cq::numero_bookmaker; ++b) {
         lblNomeBook[b] = new QLabel(MSFlexGrid1->horizontalHeader());
@@ -160,7 +167,10 @@ form_qorv1::form_qorv1(QWidget* parent)
     Check2 = crea_controllo<QCheckBox>(Frame7, "Check2", 8040, 190, 1935, 420);
     Check2->setText(QStringLiteral("Escludi il segno &X"));
     Command1 = pulsante(Frame7, "Command1", QStringLiteral("&ESCI"), 9960, 240, 1335, 375);
-    for (QPushButton* b : {Command17, Command18}) punti_carattere(b, 8);
+    for (QWidget* c : {static_cast<QWidget*>(Command17), static_cast<QWidget*>(Command18), static_cast<QWidget*>(Check2),
+                       static_cast<QWidget*>(cmdelimna), static_cast<QWidget*>(cmdeliminatutto),
+                       static_cast<QWidget*>(cmdaggiungi)})
+        punti_carattere(c, 7.5);
     connect(Command1, &QPushButton::clicked, this, &form_qorv1::Command1_Click);
     connect(Check2, &QCheckBox::clicked, this, &form_qorv1::Check2_Click);
 
@@ -277,7 +287,7 @@ void form_qorv1::crea_pannello_ins() {
     const QString titoli[] = {QStringLiteral("Serie"),  QStringLiteral("Squadra A"), QStringLiteral("Squadra B"),
                               QStringLiteral("Codice"), QStringLiteral("Segno1"),    QStringLiteral("Segno X"),
                               QStringLiteral("Segno 2")};
-    const int larghezze[] = {1200, 1800, 1800, 900, 900, 900, 900};
+    const int larghezze[] = {1100, 1700, 1700, 850, 850, 850, 850};
     int x = 120;
     for (int i = 0; i < 7; ++i) {
         const QString n = QString::number(i);
@@ -346,6 +356,8 @@ void form_qorv1::inizializza_griglia() {
         MSFlexGrid2->setColAlignment(j, Qt::AlignCenter);
     }
     colora_intestazione(MSFlexGrid2);
+    lblPartite->setText(partite);
+    lblPartite->setGeometry(0, 0, twips(1225 + 1950 + 1950), twips(altezza_riga));
     for (int j = 0; j < 3; ++j) {
         int x = 195;
         for (int k = 0; k < j; ++k) x += larghezze[k];
@@ -428,7 +440,7 @@ void form_qorv1::colora_righe() {
     for (int r = cq::righe_intestazione; r < MSFlexGrid1->Rows(); ++r)
         for (int c = 0; c < cq::colonne_quote; ++c) {
             const unsigned colore = cq::colore_cella_quote(c);
-            MSFlexGrid1->setCellBackColor(r, c, colore ? FlexGrid::bgr(colore) : QColor());
+            MSFlexGrid1->setCellBackColor(r, c, FlexGrid::bgr(colore ? colore : sfondo_quote));
         }
 }
 

@@ -41,6 +41,7 @@ public:
     std::array<QPushButton*, 3> cmdord{};
     std::array<QPushButton*, 10> cmdord2{};
     std::array<QLabel*, 10> lblNomeBook{};   // the merged name heading over each bookmaker's four columns
+    QLabel* lblPartite;                      // the merged "Partite" heading of the match grid
     QPushButton* Command7;   // "Inserimento Quote"
     QFrame *Frame1, *Frame2, *Frame3, *Frame4, *Frame5, *Frame7;
     QPushButton *cmdrinomina, *cmdcarica, *cmdapri, *cmdsalva, *cmdelimna, *cmdeliminatutto, *cmdnuova, *Command4,

@@ -422,6 +422,7 @@ TEST_F(FormQorv1Quote, LooksRightInItalianAndEnglish) {
             w->grab().save(cartella + QStringLiteral("/form_qorv1_book_%1.png").arg(lingua));
             w->Command3_Click();
             w->Command7_Click();
+            w->optBook_Click(0);
             w->grab().save(cartella + QStringLiteral("/form_qorv1_ins_%1.png").arg(lingua));
             w->Command8_Click();
         }
