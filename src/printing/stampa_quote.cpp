@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <cmath>
+#include <optional>
 
 namespace vm::print {
 
@@ -47,12 +48,31 @@ void separatori(Printer& p, const Misure& m, float da, float a) {
 
 // The heading of page `pagina` (counted through the job) for the band beginning with bookmaker
 // `primo` (0-based); returns the top of the first row.
-float intestazione_gliglia1(Printer& p, int primo, int pagina, const ListaQuote& l) {
+// The widths depend only on the type and the page, the same on every page of the printout: they
+// are measured on the first page and kept.
+class MisureStampa {
+public:
+    const Misure& di(const Printer& p) {
+        if (!m_ || font_ != p.font() || larghezza_ != p.scaleWidth()) {
+            m_ = misura(p);
+            font_ = p.font();
+            larghezza_ = p.scaleWidth();
+        }
+        return *m_;
+    }
+
+private:
+    std::optional<Misure> m_;
+    FontSpec font_;
+    float larghezza_ = 0;
+};
+
+float intestazione_gliglia1(Printer& p, MisureStampa& misure, int primo, int pagina, const ListaQuote& l) {
     const float E = p.currentY();
     const QString titolo = lingua::traduci("Velmora Zentar") + " - " + lingua::traduci("Quote Bookmakers");
     centrato(p, titolo, p.scaleWidth() / 2, E - 1.5f);
     p.setFontSize(8);
-    const Misure m = misura(p);
+    const Misure& m = misure.di(p);
     const bool inglese = lingua::traduci("Pagina n.") != QLatin1String("Pagina n.");
     const QLocale locale(inglese ? QLocale::English : QLocale::Italian);
     p.setCurrentX(m.L);
@@ -95,12 +115,13 @@ void stampa_lista_quote(Printer& p, const ListaQuote& l) {
     const int P = pagine_per_banda(l);
     const int m_righe = int(l.partite.size());
     int pagina = 0;
+    MisureStampa misure;
     for (int e = 1; e <= G; ++e)
         for (int f = 1; f <= P; ++f) {
             if (pagina++ > 0) p.newPage();
             intestazione_pagina(p, false, TitoloIntestazione::SenzaAnno);
-            float y = intestazione_gliglia1(p, 3 * e - 3, pagina, l);
-            const Misure m = misura(p);
+            float y = intestazione_gliglia1(p, misure, 3 * e - 3, pagina, l);
+            const Misure& m = misure.di(p);
             p.setFontBold(false);
             const int ultima = std::min(righe_pagina * f, m_righe);
             for (int k = righe_pagina * (f - 1); k < ultima; ++k) {

@@ -44,8 +44,11 @@ void form_progress::avvia(QWidget* chiamante, int passi) {
 }
 
 void form_progress::passo() {
-    ProgressBar1->setValue(std::min(ProgressBar1->value() + 1, ProgressBar1->maximum()));
-    QApplication::processEvents();
+    const int v = std::min(ProgressBar1->value() + 1, ProgressBar1->maximum());
+    ProgressBar1->setValue(v);
+    // pending events run every few steps: a long fill stays responsive without paying for it on
+    // every row
+    if (v % 64 == 0 || v == ProgressBar1->maximum()) QApplication::processEvents();
 }
 
 } // namespace vm::ui::compagno

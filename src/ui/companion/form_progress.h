@@ -17,7 +17,7 @@ public:
 
     // Centred on `chiamante` and shown with `passi` steps to go.
     void avvia(QWidget* chiamante, int passi);
-    // One step done; lets pending window events run.
+    // One step done; lets pending window events run (every 64 steps and at the last).
     void passo();
 
     QLabel* Label1;

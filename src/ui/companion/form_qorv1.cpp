@@ -422,7 +422,7 @@ cq::GruppoQuote form_qorv1::gruppo() const {
     return g;
 }
 
-void form_qorv1::riempi_righe(const QList<cq::RigaQuote>& righe) {
+void form_qorv1::riempi_righe(const QList<cq::RigaQuote>& righe, form_progress* progresso) {
     const int n = int(righe.size()) + cq::righe_intestazione;
     MSFlexGrid1->setRows(n);
     MSFlexGrid2->setRows(n);
@@ -433,6 +433,7 @@ void form_qorv1::riempi_righe(const QList<cq::RigaQuote>& righe) {
         const int h = righe[i].nascosta ? 0 : altezza_riga;
         MSFlexGrid1->setRowHeight(r, h);
         MSFlexGrid2->setRowHeight(r, h);
+        if (progresso) progresso->passo();
     }
 }
 
@@ -717,10 +718,7 @@ void form_qorv1::cmdord_Click(int index) {
     cmdord[index]->setProperty("Tag", discendente ? QStringLiteral("desc") : QStringLiteral("asc"));
     cq::GruppoQuote g = gruppo();
     cq::ordina_per_testo(g.righe, index, !discendente);
-    FinestraBloccata blocco(this);
-    riempi_righe(g.righe);
-    CREA_MATRICE_CELLE();
-    MSFlexGrid1->verticalScrollBar()->setValue(0);
+    riordina(g.righe);
 }
 
 void form_qorv1::cmdord2_Click(int index) {
@@ -729,8 +727,18 @@ void form_qorv1::cmdord2_Click(int index) {
     nascondi_editor();
     cq::GruppoQuote g = gruppo();
     cq::ordina_per_codice(g.righe, index);
-    FinestraBloccata blocco(this);
-    riempi_righe(g.righe);
+    riordina(g.righe);
+}
+
+// The sorted rows back into the grids, the window frozen and the progress shown meanwhile.
+void form_qorv1::riordina(const QList<cq::RigaQuote>& righe) {
+    auto* progresso = Registry::instance().get<form_progress>(finestre::form_progress::id);
+    if (progresso) progresso->avvia(this, int(righe.size()));
+    {
+        FinestraBloccata blocco(this);
+        riempi_righe(righe, progresso);
+    }
+    if (progresso) progresso->hide();
     CREA_MATRICE_CELLE();
     MSFlexGrid1->verticalScrollBar()->setValue(0);
 }

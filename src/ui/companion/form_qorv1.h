@@ -134,7 +134,8 @@ private:
     void posiziona_pulsanti_ord();
     void colora_righe();
     void abilita_dopo_pannello(bool abilita);
-    void riempi_righe(const QList<vm::compagno::RigaQuote>& righe);
+    void riempi_righe(const QList<vm::compagno::RigaQuote>& righe, form_progress* progresso = nullptr);
+    void riordina(const QList<vm::compagno::RigaQuote>& righe);
     void cerca_partita(int box);
 
     bool escludi_x_ = false;

@@ -22,6 +22,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
@@ -429,6 +432,58 @@ TEST_F(FormQorv1Quote, LooksRightInItalianAndEnglish) {
         if (QString(lingua) == "inglese") {
             EXPECT_EQ(w->Command4->text(), "&Print");
         }
+        Registry::instance().unload(finestre::form_qorv1::id);
+        smaltisci();
+    }
+}
+
+// A tick that comes while a sort rewrites the grids (the progress lets events run) writes
+// nothing; the next one after it writes the sorted group whole.
+TEST_F(FormQorv1Quote, AutosaveWaitsForTheSortToEnd) {
+    form_qorv1* w = apri();
+    cq::GruppoQuote g;
+    for (int i = 0; i < 300; ++i) g.righe << riga("A", QStringLiteral("Squadra %1").arg(299 - i, 3, 10, QLatin1Char('0')), "y");
+    w->mostra_gruppo(g);
+    w->contatore_timer = 4;
+    w->Timer1->setInterval(0);
+    clicca(w->cmdord[1]);
+    const QString autosave = file("sistemi/~autosave.qorv");
+    EXPECT_FALSE(QFile::exists(autosave)) << "written in the middle of the sort";
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(autosave), 5000);
+    w->Timer1->stop();
+    EXPECT_EQ(cq::leggi_gruppo(leggi("sistemi/~autosave.qorv")).righe, w->gruppo().righe);
+    EXPECT_EQ(w->MSFlexGrid2->TextMatrix(2, 1), "Squadra 000");
+}
+
+// With no printer the list goes to the PDF file the user names, its headings in the interface
+// language.
+TEST_F(FormQorv1Quote, PrintsToAPdfInEitherLanguage) {
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+    for (const char* lingua : {"italiano", "inglese"}) {
+        vm::programma::stato().lingua = lingua;
+        vm::lingua::azzera_traduzioni();
+        form_qorv1* w = apri();
+        cq::GruppoQuote g;
+        g.righe << riga("Serie A", "Alfa", "Beta");
+        g.righe[0].quota(1) = "1,85";
+        w->mostra_gruppo(g);
+        print::RecordingScope senza_stampante;
+        senza_stampante.recording().failWith = print::PrintError::NoPrinter;
+        const QString pdf = file(QStringLiteral("quote_%1.pdf").arg(lingua));
+        vm::ui::imposta_dialogo_file_pdf([&](QWidget*, const QString&, const QString&) { return pdf; });
+        clicca(w->Command4);
+        vm::ui::imposta_dialogo_file_pdf({});
+        QProcess testo;
+        testo.start(pdftotext, {"-layout", pdf, "-"});
+        ASSERT_TRUE(testo.waitForFinished(30000));
+        const QString out = QString::fromUtf8(testo.readAllStandardOutput());
+        const bool inglese = QString(lingua) == "inglese";
+        EXPECT_TRUE(out.contains(inglese ? "Velmora Zentar - Bookmakers Odds" : "Velmora Zentar - Quote Bookmakers"))
+            << out.toStdString();
+        EXPECT_TRUE(out.contains(inglese ? "Page n. 1" : "Pagina n. 1")) << out.toStdString();
+        EXPECT_TRUE(out.contains(inglese ? "Home Team" : "Squadra A")) << out.toStdString();
+        EXPECT_TRUE(QRegularExpression("Alfa\\s+Beta\\s+1,85").match(out).hasMatch()) << out.toStdString();
         Registry::instance().unload(finestre::form_qorv1::id);
         smaltisci();
     }
