@@ -1,5 +1,6 @@
 #include "ui/companion/form_qorv1.h"
 
+#include "core/companion/calcolo.h"
 #include "core/companion/quote.h"
 #include "core/files/file_sicuri.h"
 #include "core/programma/stato.h"
@@ -536,6 +537,9 @@ void form_qorv1::cmdconferma_Click() {
                    QMessageBox::Critical, QMessageBox::Ok, TitoloMessaggio::Programma, this);
             return;
         }
+        QStringList nomi_griglia;
+        for (int r = 0; r < MSFlexGrid3->Rows(); ++r) nomi_griglia << MSFlexGrid3->TextMatrix(r, 1);
+        cq::aggiorna_percentuali_copia(cq::stato_calcolo(), nomi_griglia, cartella_programma());
         Command3_Click();
         return;
     }
@@ -826,6 +830,7 @@ void form_qorv1::cmdeliminatutto_Click() {
     nascondi_editor();
     MSFlexGrid1->setRows(2);
     MSFlexGrid2->setRows(2);
+    cq::stato_calcolo().azzera_percentuali_fisse();
     CREA_MATRICE_CELLE();
 }
 

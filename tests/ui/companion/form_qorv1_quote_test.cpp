@@ -2,6 +2,7 @@
 // exclude-X switch, the autosave, the bookmaker panel in both modes, the row buttons, the
 // insertion panel and the printout of the odds list.
 #include "support/ui/programma.h"
+#include "core/companion/calcolo.h"
 #include "core/companion/gruppo_quote.h"
 #include "core/programma/stato.h"
 #include "core/translation/traduci.h"
@@ -303,7 +304,9 @@ TEST_F(FormQorv1Quote, RowButtons) {
     EXPECT_EQ(w->MSFlexGrid2->Rows(), 4);
     EXPECT_EQ(w->MSFlexGrid1->Rows(), 4);
     EXPECT_FALSE(w->gruppo().righe[0].testi[1] == "Seconda" || w->gruppo().righe[1].testi[1] == "Seconda");
+    cq::stato_calcolo().perc_fissa_bookmaker[2] = 5;
     clicca(w->cmdeliminatutto);
+    EXPECT_EQ(cq::stato_calcolo().perc_fissa_bookmaker[2], 0);
     EXPECT_EQ(w->MSFlexGrid2->Rows(), 2);
     EXPECT_EQ(w->mappe().righe_visibili.size(), 1);
 }
