@@ -454,10 +454,20 @@ void form_qorv1::mostra_gruppo(const cq::GruppoQuote& g) {
         Check2->setChecked(escludi_x_);
         inizializza_griglia();
     }
-    riempi_righe(g.righe);
+    QList<cq::RigaQuote> righe = g.righe;
+    if (escludi_x_)
+        for (cq::RigaQuote& r : righe)
+            for (int c = 2; c < cq::colonne_quote; c += 4) r.quota(c).clear();
+    riempi_righe(righe);
     colora_righe();
     metti_elenco_nei_box(g.bookmaker);
+    // the group's bookmakers become the list of both programs; a name given twice is kept as the
+    // group has it
+    if (cq::applica_elenco(cartella_programma(), g.bookmaker, false).tipo != cq::EsitoElenco::Salvato)
+        msgbox(QStringLiteral("Impossibile salvare l'elenco dei bookmakers: il file precedente resta com'era."),
+               QMessageBox::Critical, QMessageBox::Ok, TitoloMessaggio::Programma, this);
     applica_elenco(g.bookmaker);
+    cq::stato_calcolo().azzera_percentuali_fisse();
 }
 
 // ---------------------------------------------------------------- bookmakers

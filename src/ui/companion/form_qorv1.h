@@ -79,8 +79,9 @@ public:
 
     // The group in memory, read from the grids and the bookmaker boxes.
     vm::compagno::GruppoQuote gruppo() const;
-    // Puts a group in the grids and the boxes (escludi_x included), applies its bookmakers and
-    // rebuilds the maps.
+    // Puts a group in the grids and the boxes (escludi_x included; with it the X cells stay empty),
+    // writes its bookmakers to qorv.dat without the check for a name given twice, applies them,
+    // rebuilds the maps and zeroes the fixed bookmaker percentages.
     void mostra_gruppo(const vm::compagno::GruppoQuote& g);
     bool escludi_x() const { return escludi_x_; }
     const vm::compagno::MappeVisibili& mappe() const { return mappe_; }

@@ -491,3 +491,23 @@ TEST_F(FormQorv1Quote, PrintsToAPdfInEitherLanguage) {
         smaltisci();
     }
 }
+
+// Opening a group: its bookmakers become the list of both programs, a name given twice included;
+// the fixed percentages are zeroed; with the draw excluded no X cell is filled.
+TEST_F(FormQorv1Quote, AGroupShownWritesItsBookmakers) {
+    form_qorv1* w = Registry::instance().get<form_qorv1>(finestre::form_qorv1::id);
+    cq::stato_calcolo().perc_fissa_bookmaker[0] = 4;
+    cq::GruppoQuote g;
+    g.escludi_x = true;
+    g.righe << riga("A", "x", "y");
+    g.righe[0].quota(2) = "3,10";
+    g.bookmaker[1] = {"Alfa", 1};
+    g.bookmaker[6] = {"ALFA", 0};
+    w->mostra_gruppo(g);
+    EXPECT_TRUE(risposte.ricevuti.isEmpty());
+    EXPECT_TRUE(leggi("qorv.dat").contains("\"Alfa\",1\r\n"));
+    EXPECT_TRUE(leggi("qorv.dat").contains("\"ALFA\",0\r\n"));
+    EXPECT_EQ(w->MSFlexGrid1->ColWidth(24), 0);
+    EXPECT_EQ(w->MSFlexGrid1->TextMatrix(2, 2), "");
+    EXPECT_EQ(cq::stato_calcolo().perc_fissa_bookmaker[0], 0);
+}
