@@ -26,6 +26,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -194,7 +195,7 @@ form_qorv1::form_qorv1(QWidget* parent)
     connect(Command12, &QPushButton::clicked, this, &form_qorv1::Command12_Click);
 
     // what other pieces of the companion start stays closed until they are there
-    for (QWidget* w : {static_cast<QWidget*>(cmdcarica), static_cast<QWidget*>(cmdapri), static_cast<QWidget*>(cmdsalva),
+    for (QWidget* w : {static_cast<QWidget*>(cmdapri), static_cast<QWidget*>(cmdsalva),
                        static_cast<QWidget*>(cmdaggiungi), static_cast<QWidget*>(cmdconferma1),
                        static_cast<QWidget*>(CmdSistemi2), static_cast<QWidget*>(cmdsistemi),
                        static_cast<QWidget*>(Command17), static_cast<QWidget*>(Command18),
@@ -203,6 +204,7 @@ form_qorv1::form_qorv1(QWidget* parent)
         w->setEnabled(false);
 
     connect(cmdrinomina, &QPushButton::clicked, this, &form_qorv1::cmdrinomina_Click);
+    connect(cmdcarica, &QPushButton::clicked, this, &form_qorv1::cmdcarica_Click);
     connect(cmdnuova, &QPushButton::clicked, this, &form_qorv1::cmdnuova_Click);
     connect(cmdelimna, &QPushButton::clicked, this, &form_qorv1::cmdelimna_Click);
     connect(cmdeliminatutto, &QPushButton::clicked, this, &form_qorv1::cmdeliminatutto_Click);
@@ -226,6 +228,7 @@ form_qorv1::form_qorv1(QWidget* parent)
     });
 
     crea_pannello_book();
+    crea_pannello_campionati();
     crea_pannello_ins();
 
     Timer1 = new QTimer(this);
@@ -276,6 +279,28 @@ void form_qorv1::crea_pannello_book() {
     connect(Command2, &QPushButton::clicked, this, &form_qorv1::Command2_Click);
     connect(cmdconferma, &QPushButton::clicked, this, &form_qorv1::cmdconferma_Click);
     Frame_book->hide();
+}
+
+void form_qorv1::crea_pannello_campionati() {
+    Frame_campionati = crea_riquadro(this, "Frame_campionati", 2880, 975, 5265, 3855);
+    Frame_campionati->setAutoFillBackground(true);
+    Frame_campionati->setFrameShape(QFrame::Box);
+    auto* spiegazione = crea_etichetta(
+        Frame_campionati, "Label10",
+        QStringLiteral("Seleziona le serie o le competizioni che devono essere visualizzate nella griglia delle quote."), 120, 90,
+        5025, 600);
+    spiegazione->setWordWrap(true);
+    crea_etichetta(Frame_campionati, "Label9", QStringLiteral("Serie"), 120, 720, 2500, 270);
+    ListView1 = crea_controllo<QListWidget>(Frame_campionati, "ListView1", 120, 990, 2500, 2700);
+    cmdconferma_cmp = pulsante(Frame_campionati, "cmdconferma_cmp", QStringLiteral("Conferma"), 2760, 990, 2385, 420);
+    Command9 = pulsante(Frame_campionati, "Command9", QStringLiteral("Inverti selezione"), 2760, 1500, 2385, 420);
+    Command10 = pulsante(Frame_campionati, "Command10", QStringLiteral("Annulla"), 2760, 2010, 2385, 420);
+    Command11 = pulsante(Frame_campionati, "Command11", QStringLiteral("Chiu&di"), 2760, 2520, 2385, 420);
+    connect(cmdconferma_cmp, &QPushButton::clicked, this, &form_qorv1::cmdconferma_cmp_Click);
+    connect(Command9, &QPushButton::clicked, this, &form_qorv1::Command9_Click);
+    connect(Command10, &QPushButton::clicked, this, &form_qorv1::Command10_Click);
+    connect(Command11, &QPushButton::clicked, this, &form_qorv1::Command11_Click);
+    Frame_campionati->hide();
 }
 
 void form_qorv1::crea_pannello_ins() {
@@ -466,6 +491,7 @@ void form_qorv1::mostra_gruppo(const cq::GruppoQuote& g) {
     if (cq::applica_elenco(cartella_programma(), g.bookmaker, false).tipo != cq::EsitoElenco::Salvato)
         msgbox(QStringLiteral("Impossibile salvare l'elenco dei bookmakers: il file precedente resta com'era."),
                QMessageBox::Critical, QMessageBox::Ok, TitoloMessaggio::Programma, this);
+    erase_campionati();
     applica_elenco(g.bookmaker);
     cq::stato_calcolo().azzera_percentuali_fisse();
 }
@@ -808,6 +834,57 @@ void form_qorv1::Command1_Click() {
     termina_programma();
 }
 
+// ---------------------------------------------------------------- series filter
+
+void form_qorv1::erase_campionati() { lista_campionati.clear(); }
+
+void form_qorv1::cmdcarica_Click() {
+    nascondi_editor();
+    if (lista_campionati.isEmpty()) lista_campionati = cq::trova_serie(gruppo().righe);
+    carica_lista_campionati();
+}
+
+void form_qorv1::carica_lista_campionati() {
+    ListView1->clear();
+    for (const cq::SerieFiltro& s : lista_campionati) {
+        auto* voce = new QListWidgetItem(s.serie, ListView1);
+        voce->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        voce->setCheckState(s.visibile ? Qt::Checked : Qt::Unchecked);
+    }
+    Frame_campionati->move((width() - Frame_campionati->width()) / 2, (height() - Frame_campionati->height()) / 2);
+    Frame_campionati->show();
+    Frame_campionati->raise();
+}
+
+void form_qorv1::cmdconferma_cmp_Click() {
+    if (MSFlexGrid1->Rows() <= cq::righe_intestazione) return;
+    Operazione op(this);
+    for (int k = 0; k < ListView1->count() && k < lista_campionati.size(); ++k)
+        lista_campionati[k].visibile = ListView1->item(k)->checkState() == Qt::Checked;
+    cq::GruppoQuote g = gruppo();
+    cq::applica_filtro(g.righe, lista_campionati);
+    {
+        FinestraBloccata blocco(this);
+        for (int i = 0; i < g.righe.size(); ++i) {
+            const int h = g.righe[i].nascosta ? 0 : altezza_riga;
+            MSFlexGrid1->setRowHeight(i + cq::righe_intestazione, h);
+            MSFlexGrid2->setRowHeight(i + cq::righe_intestazione, h);
+        }
+        MSFlexGrid1->verticalScrollBar()->setValue(0);
+        Frame_campionati->hide();
+    }
+    CREA_MATRICE_CELLE();
+}
+
+void form_qorv1::Command9_Click() {
+    for (int k = 0; k < ListView1->count(); ++k)
+        ListView1->item(k)->setCheckState(ListView1->item(k)->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+}
+
+void form_qorv1::Command10_Click() { carica_lista_campionati(); }
+
+void form_qorv1::Command11_Click() { Frame_campionati->hide(); }
+
 // ---------------------------------------------------------------- rows and the insertion panel
 
 void form_qorv1::cmdnuova_Click() {
@@ -817,6 +894,7 @@ void form_qorv1::cmdnuova_Click() {
     MSFlexGrid2->setRows(r + 1);
     MSFlexGrid1->setRowHeight(r, altezza_riga);
     MSFlexGrid2->setRowHeight(r, altezza_riga);
+    erase_campionati();
     CREA_MATRICE_CELLE();
     MSFlexGrid2->setRow(r);
     MSFlexGrid2->setCol(0);
@@ -833,6 +911,7 @@ void form_qorv1::cmdelimna_Click() {
         MSFlexGrid1->RemoveItem(r);
         MSFlexGrid2->RemoveItem(r);
     }
+    erase_campionati();
     CREA_MATRICE_CELLE();
 }
 
@@ -841,6 +920,7 @@ void form_qorv1::cmdeliminatutto_Click() {
     MSFlexGrid1->setRows(2);
     MSFlexGrid2->setRows(2);
     cq::stato_calcolo().azzera_percentuali_fisse();
+    erase_campionati();
     CREA_MATRICE_CELLE();
 }
 

@@ -8,6 +8,7 @@
 // grid's current cell, mostra_gruppo() puts a group in them. Long operations count themselves in
 // operazione_in_corso(); the autosave writes only between operations and never an empty group.
 #include "core/companion/gruppo_quote.h"
+#include "core/companion/serie.h"
 
 #include <QWidget>
 #include <array>
@@ -16,6 +17,7 @@ class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QTimer;
@@ -66,6 +68,12 @@ public:
     enum class ModoPannello { Chiuso, Elenco, Percentuali };
     ModoPannello modo_pannello = ModoPannello::Chiuso;
 
+    // --- series filter panel ---
+    QFrame* Frame_campionati;
+    QListWidget* ListView1;   // the series, ticked when shown
+    QPushButton *cmdconferma_cmp, *Command9, *Command10, *Command11;
+    QList<vm::compagno::SerieFiltro> lista_campionati;
+
     // --- insertion panel ---
     QFrame* Frame_ins;
     QFrame* Frame8;
@@ -107,6 +115,13 @@ public slots:
     void cmdord2_Click(int index);
     void Check2_Click();
     void Timer1_Timer();
+    void cmdcarica_Click();
+    void carica_lista_campionati();
+    void erase_campionati();
+    void cmdconferma_cmp_Click();
+    void Command9_Click();
+    void Command10_Click();
+    void Command11_Click();
     void cmdnuova_Click();
     void cmdelimna_Click();
     void cmdeliminatutto_Click();
@@ -125,6 +140,7 @@ protected:
 private:
     void crea_pannello_book();
     void crea_pannello_ins();
+    void crea_pannello_campionati();
     void nascondi_editor();
     void muovi_editor(vm::compagno::Tasto tasto, vm::compagno::Griglia da);
     void apri_editor(QLineEdit* editor, FlexGrid* griglia);

@@ -21,6 +21,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QProcess>
@@ -427,6 +428,9 @@ TEST_F(FormQorv1Quote, LooksRightInItalianAndEnglish) {
             w->cmdrinomina_Click();
             w->grab().save(cartella + QStringLiteral("/form_qorv1_book_%1.png").arg(lingua));
             w->Command3_Click();
+            w->cmdcarica_Click();
+            w->grab().save(cartella + QStringLiteral("/form_qorv1_cmp_%1.png").arg(lingua));
+            w->Command11_Click();
             w->Command7_Click();
             w->optBook_Click(0);
             w->grab().save(cartella + QStringLiteral("/form_qorv1_ins_%1.png").arg(lingua));
@@ -510,4 +514,36 @@ TEST_F(FormQorv1Quote, AGroupShownWritesItsBookmakers) {
     EXPECT_EQ(w->MSFlexGrid1->ColWidth(24), 0);
     EXPECT_EQ(w->MSFlexGrid1->TextMatrix(2, 2), "");
     EXPECT_EQ(cq::stato_calcolo().perc_fissa_bookmaker[0], 0);
+}
+
+// The series filter hides the rows of unticked series in both grids; a sort keeps them hidden; a
+// new row empties the list, which is then built again from the grid.
+TEST_F(FormQorv1Quote, SeriesFilterHidesRowsInBothGrids) {
+    form_qorv1* w = apri();
+    cq::GruppoQuote g;
+    g.righe << riga("A", "c", "y") << riga("B", "b", "y") << riga("A", "a", "y");
+    w->mostra_gruppo(g);
+    clicca(w->cmdcarica);
+    ASSERT_TRUE(w->Frame_campionati->isVisible());
+    ASSERT_EQ(w->ListView1->count(), 2);
+    EXPECT_EQ(w->ListView1->item(0)->text(), "A");
+    clicca(w->Command9);
+    w->ListView1->item(1)->setCheckState(Qt::Checked);
+    clicca(w->cmdconferma_cmp);
+    EXPECT_FALSE(w->Frame_campionati->isVisible());
+    EXPECT_EQ(w->MSFlexGrid1->RowHeight(2), 0);
+    EXPECT_EQ(w->MSFlexGrid2->RowHeight(4), 0);
+    EXPECT_EQ(w->MSFlexGrid2->RowHeight(3), 345);
+    EXPECT_EQ(w->mappe().righe_visibili, QList<int>({0, 3}));
+    clicca(w->cmdord[1]);
+    EXPECT_EQ(w->MSFlexGrid2->TextMatrix(2, 1), "a");
+    EXPECT_EQ(w->MSFlexGrid2->RowHeight(2), 0);
+    EXPECT_EQ(w->MSFlexGrid2->RowHeight(3), 345);
+    clicca(w->cmdnuova);
+    EXPECT_TRUE(w->lista_campionati.isEmpty());
+    clicca(w->cmdcarica);
+    ASSERT_EQ(w->ListView1->count(), 3);
+    EXPECT_EQ(w->ListView1->item(0)->checkState(), Qt::Unchecked);
+    clicca(w->Command11);
+    EXPECT_FALSE(w->Frame_campionati->isVisible());
 }
