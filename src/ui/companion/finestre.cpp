@@ -4,7 +4,8 @@ namespace vm::ui::compagno {
 
 const Catalogo& catalogo() {
     namespace f = finestre;
-    static const Catalogo c{{f::form_qorv1::id}, {descrivi(f::form_qorv1::Command1_Click)}, {}};
+    static const Catalogo c{{f::form_qorv1::id, f::form_progress::id, f::Form_qorv3::id},
+                           {descrivi(f::form_qorv1::Command1_Click), descrivi(f::Form_qorv3::cmdacc_Click)}, {}};
     return c;
 }
 

@@ -11,6 +11,15 @@ inline constexpr IdFinestra id{"form_qorv1"};
 inline constexpr Procedura<> Command1_Click{id, "Command1_Click"};
 } // namespace form_qorv1
 
+namespace Form_qorv3 {
+inline constexpr IdFinestra id{"Form_qorv3"};
+inline constexpr Procedura<int> cmdacc_Click{id, "cmdacc_Click"};
+} // namespace Form_qorv3
+
+namespace form_progress {
+inline constexpr IdFinestra id{"form_progress"};
+} // namespace form_progress
+
 } // namespace vm::ui::compagno::finestre
 
 namespace vm::ui::compagno {

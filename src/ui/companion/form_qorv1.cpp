@@ -1,21 +1,92 @@
 #include "ui/companion/form_qorv1.h"
 
+#include "core/companion/calcolo.h"
+#include "core/companion/quote.h"
+#include "core/files/file_sicuri.h"
+#include "core/programma/stato.h"
 #include "core/text/formats.h"
 #include "core/translation/traduci.h"
+#include "printing/stampa_quote.h"
 #include "ui/common/carattere.h"
 #include "ui/common/controlli.h"
+#include "ui/common/flexgrid.h"
+#include "ui/common/messaggi.h"
 #include "ui/common/procedure.h"
 #include "ui/common/registry.h"
+#include "ui/common/stampa.h"
 #include "ui/common/traduzione_finestra.h"
+#include "ui/companion/finestre.h"
+#include "ui/companion/form_progress.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
 #include <QFrame>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
 
 namespace vm::ui::compagno {
 
 VM_REGISTER_WINDOW(form_qorv1);
 
 using fmt::twips;
+namespace cq = vm::compagno;
+
+// Counts a long operation of the window while it lives: the autosave waits until none is under way.
+class Operazione {
+public:
+    explicit Operazione(form_qorv1* f) : f_(f) { ++f_->operazioni_; }
+    ~Operazione() { --f_->operazioni_; }
+    Operazione(const Operazione&) = delete;
+    Operazione& operator=(const Operazione&) = delete;
+
+private:
+    form_qorv1* f_;
+};
+
+namespace {
+
+constexpr int larghezza_colonna = 660;
+constexpr int altezza_riga = 345;
+constexpr int altezza_griglia_quote = 6135;
+const unsigned blu_intestazione = 0x00C00000;
+const unsigned sfondo_quote = 0x00CAFEFF;
+
+QString cartella_programma() { return vm::programma::stato().cartella_programma; }
+
+void prepara_griglia(FlexGrid* g, int colonne, unsigned sfondo) {
+    g->setRows(2);
+    g->setCols(colonne);
+    g->setFixedRows(2);
+    g->setFixedCols(0);
+    g->setRowHeight(0, altezza_riga);
+    g->setRowHeight(1, altezza_riga);
+    g->setStyleSheet(QStringLiteral("QTableWidget { background: #%1; gridline-color: #C0C0C0; }"
+                                    "QHeaderView::section { background: #0000C0; color: white; border: 1px solid #C0C0C0; }")
+                         .arg(fmt::bgrToRgb(sfondo), 6, 16, QLatin1Char('0')));
+    g->verticalHeader()->hide();
+}
+
+// The second heading row is a row of the table: it gets the heading colours.
+void colora_intestazione(FlexGrid* g) {
+    for (int c = 0; c < g->Cols(); ++c) {
+        g->setCellBackColor(1, c, FlexGrid::bgr(blu_intestazione));
+        g->setCellForeColor(1, c, Qt::white);
+    }
+}
+
+QPushButton* pulsante(QWidget* p, const QString& nome, const QString& testo, int l, int t, int w, int h) {
+    return crea_pulsante(p, nome, testo, l, t, w, h);
+}
+
+} // namespace
 
 form_qorv1::form_qorv1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -24,18 +95,940 @@ form_qorv1::form_qorv1(QWidget* parent)
     setFixedSize(twips(11760), twips(8430));
     setFont(carattere(QStringLiteral("Arial"), 9.75, true));
 
-    Frame7 = crea_riquadro(this, "Frame7", 120, 7560, 11430, 795);
-    Command1 = crea_pulsante(Frame7, "Command1", QStringLiteral("&ESCI"), 9960, 240, 1335, 375);
-    connect(Command1, &QPushButton::clicked, this, &form_qorv1::Command1_Click);
+    MSFlexGrid2 = crea_controllo<FlexGrid>(this, "MSFlexGrid2", 195, 255, 11370, 5895);
+    MSFlexGrid1 = crea_controllo<FlexGrid>(this, "MSFlexGrid1", 5340, 255, 6225, altezza_griglia_quote);
+    MSFlexGrid2->setFont(carattere(QStringLiteral("MS Sans Serif"), 9.75));
+    MSFlexGrid1->setFont(carattere(QStringLiteral("Arial"), 9.75));
+    prepara_griglia(MSFlexGrid2, 3, 0x00F8DCEA);
+    prepara_griglia(MSFlexGrid1, cq::colonne_quote, sfondo_quote);
+    // "Partite" over the three columns of the match grid, as one heading
+    lblPartite = new QLabel(MSFlexGrid2->horizontalHeader());
+    lblPartite->setObjectName("lblPartite");
+    lblPartite->setAlignment(Qt::AlignCenter);
+    lblPartite->setStyleSheet(QStringLiteral("background: #0000C0; color: white; border: 1px solid #C0C0C0;"));
+    non_tradurre(lblPartite);
+    MSFlexGrid2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int b = 0; b < cq::numero_bookmaker; ++b) {
+        lblNomeBook[b] = new QLabel(MSFlexGrid1->horizontalHeader());
+        lblNomeBook[b]->setObjectName(QStringLiteral("lblNomeBook_%1").arg(b));
+        lblNomeBook[b]->setAlignment(Qt::AlignCenter);
+        lblNomeBook[b]->setStyleSheet(QStringLiteral("background: #0000C0; color: white; border: 1px solid #C0C0C0;"));
+        non_tradurre(lblNomeBook[b]);
+    }
+    for (int j = 0; j < 3; ++j) {
+        cmdord[j] = pulsante(this, QStringLiteral("cmdord_%1").arg(j), QStringLiteral("ord"), 0, 0, 600, 345);
+        connect(cmdord[j], &QPushButton::clicked, this, [this, j] { cmdord_Click(j); });
+    }
+    for (int b = 0; b < cq::numero_bookmaker; ++b) {
+        cmdord2[b] = pulsante(this, QStringLiteral("cmdord2_%1").arg(b), QStringLiteral("Cod."), 0, 0, 675, 345);
+        non_tradurre(cmdord2[b]);
+        connect(cmdord2[b], &QPushButton::clicked, this, [this, b] { cmdord2_Click(b); });
+    }
 
+    txttemp = crea_casella(this, "txttemp", {}, 0, 0, 660, 320, Qt::AlignCenter);
+    txtpart = crea_casella(this, "txtpart", {}, 0, 0, 1225, 320, Qt::AlignCenter);
+    for (QLineEdit* e : {txttemp, txtpart}) {
+        e->setFrame(false);
+        e->setFont(carattere(QStringLiteral("MS Sans Serif"), 9.75));
+        e->hide();
+        e->installEventFilter(this);
+    }
+    connect(txttemp, &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (!txttemp->isVisible()) return;
+        MSFlexGrid1->setText(t);
+    });
+    connect(txtpart, &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (txtpart->isVisible()) MSFlexGrid2->setText(t);
+    });
+    connect(txttemp, &QLineEdit::editingFinished, this, &form_qorv1::valida_txttemp);
+
+    Command7 = pulsante(this, "Command7", QStringLiteral("Inserimento Quote"), 210, 6135, 5130, 255);
+    Frame5 = crea_riquadro(this, "Frame5", 165, 6500, 1620, 1020);
+    cmdrinomina = pulsante(Frame5, "cmdrinomina", QStringLiteral("&BookMakers"), 90, 105, 1440, 375);
+    cmdcarica = pulsante(Frame5, "cmdcarica", QStringLiteral("Cam&pionati"), 90, 540, 1440, 375);
+    Frame1 = crea_riquadro(this, "Frame1", 1880, 6500, 1290, 1020);
+    cmdapri = pulsante(Frame1, "cmdapri", QStringLiteral("&Apri"), 90, 105, 1110, 375);
+    cmdsalva = pulsante(Frame1, "cmdsalva", QStringLiteral("Sal&va"), 90, 540, 1110, 375);
+    Frame4 = crea_riquadro(this, "Frame4", 3280, 6500, 2490, 1020);
+    cmdelimna = pulsante(Frame4, "cmdelimna", QStringLiteral("Elimina &Riga Selezionata"), 90, 105, 2310, 375);
+    cmdeliminatutto = pulsante(Frame4, "cmdeliminatutto", QStringLiteral("Elimina &Tutto"), 90, 540, 2310, 375);
+    Frame2 = crea_riquadro(this, "Frame2", 5860, 6500, 3585, 1020);
+    cmdnuova = pulsante(Frame2, "cmdnuova", QStringLiteral("&Nuova Riga"), 90, 105, 1665, 375);
+    Command4 = pulsante(Frame2, "Command4", QStringLiteral("Sta&mpa"), 1830, 105, 1665, 375);
+    cmdaggiungi = pulsante(Frame2, "cmdaggiungi", QStringLiteral("Aggiungi &Campionato o Competizione"), 90, 540, 3405, 375);
+    Frame3 = crea_riquadro(this, "Frame3", 9520, 6500, 2050, 1020);
+    Frame3->setStyleSheet(QStringLiteral("QFrame#Frame3 { background: #FF0000; }"));
+    cmdconferma1 = pulsante(Frame3, "cmdconferma1", QStringLiteral("Elabora &1 partita"), 75, 60, 1900, 285);
+    CmdSistemi2 = pulsante(Frame3, "CmdSistemi2", QStringLiteral("Elabora &2 partite"), 75, 367, 1900, 285);
+    cmdsistemi = pulsante(Frame3, "cmdsistemi", QStringLiteral("Elabora &3 partite"), 75, 675, 1900, 285);
+
+    Frame7 = crea_riquadro(this, "Frame7", 120, 7560, 11430, 795);
+    Command17 = pulsante(Frame7, "Command17", QStringLiteral("&Apri finestra di calcolo salvata nell'elaborazione Multipla"),
+                         90, 190, 4230, 420);
+    Command18 = pulsante(Frame7, "Command18", QStringLiteral("&Download Partite a vantaggio"), 4380, 190, 3570, 420);
+    Check2 = crea_controllo<QCheckBox>(Frame7, "Check2", 8040, 190, 1935, 420);
+    Check2->setText(QStringLiteral("Escludi il segno &X"));
+    Command1 = pulsante(Frame7, "Command1", QStringLiteral("&ESCI"), 9960, 240, 1335, 375);
+    for (QWidget* c : {static_cast<QWidget*>(Command17), static_cast<QWidget*>(Command18), static_cast<QWidget*>(Check2),
+                       static_cast<QWidget*>(cmdelimna), static_cast<QWidget*>(cmdeliminatutto),
+                       static_cast<QWidget*>(cmdaggiungi)})
+        punti_carattere(c, 7.5);
+    connect(Command1, &QPushButton::clicked, this, &form_qorv1::Command1_Click);
+    connect(Check2, &QCheckBox::clicked, this, &form_qorv1::Check2_Click);
+
+    // calculation view: its grids and buttons are filled by the developments
+    MSFlexGrid3 = crea_controllo<FlexGrid>(this, "MSFlexGrid3", 840, 360, 10755, 7170);
+    MSFlexGrid4 = crea_controllo<FlexGrid>(this, "MSFlexGrid4", 165, 360, 720, 7170);
+    MSFlexGrid4->setToolTip(QStringLiteral("Quota recupero"));
+    MSFlexGrid3->hide();
+    MSFlexGrid4->hide();
+    const char* nomi_calcolo[] = {"Command12", "Command13", "Command14", "Command15", "Command16"};
+    const QString testi_calcolo[] = {QStringLiteral("% Var. &Bookmakers"), QStringLiteral("&Quota &recupero e capitale"),
+                                     QStringLiteral("Stampa &videata"), QStringLiteral("% &Fissa Bookmakers"),
+                                     QStringLiteral("&Salva calcolo quote Bookmakers")};
+    QPushButton** calcolo[] = {&Command12, &Command13, &Command14, &Command15, &Command16};
+    for (int i = 0; i < 5; ++i) {
+        *calcolo[i] = pulsante(Frame7, nomi_calcolo[i], testi_calcolo[i], 90 + i * 1960, 190, 1900, 420);
+        punti_carattere(*calcolo[i], 8);
+        (*calcolo[i])->hide();
+    }
+    connect(Command12, &QPushButton::clicked, this, &form_qorv1::Command12_Click);
+
+    // what other pieces of the companion start stays closed until they are there
+    for (QWidget* w : {static_cast<QWidget*>(cmdapri), static_cast<QWidget*>(cmdsalva),
+                       static_cast<QWidget*>(cmdaggiungi), static_cast<QWidget*>(cmdconferma1),
+                       static_cast<QWidget*>(CmdSistemi2), static_cast<QWidget*>(cmdsistemi),
+                       static_cast<QWidget*>(Command17), static_cast<QWidget*>(Command18),
+                       static_cast<QWidget*>(Command13), static_cast<QWidget*>(Command14),
+                       static_cast<QWidget*>(Command15), static_cast<QWidget*>(Command16)})
+        w->setEnabled(false);
+
+    connect(cmdrinomina, &QPushButton::clicked, this, &form_qorv1::cmdrinomina_Click);
+    connect(cmdcarica, &QPushButton::clicked, this, &form_qorv1::cmdcarica_Click);
+    connect(cmdnuova, &QPushButton::clicked, this, &form_qorv1::cmdnuova_Click);
+    connect(cmdelimna, &QPushButton::clicked, this, &form_qorv1::cmdelimna_Click);
+    connect(cmdeliminatutto, &QPushButton::clicked, this, &form_qorv1::cmdeliminatutto_Click);
+    connect(Command7, &QPushButton::clicked, this, &form_qorv1::Command7_Click);
+    connect(Command4, &QPushButton::clicked, this, &form_qorv1::Command4_Click);
+
+    connect(MSFlexGrid1, &FlexGrid::Click, this, &form_qorv1::MSFlexGrid1_Click);
+    connect(MSFlexGrid2, &FlexGrid::Click, this, &form_qorv1::MSFlexGrid2_Click);
+    // the two grids scroll together row for row; a scroll closes the editors
+    connect(MSFlexGrid1->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
+        if (!spostamento_da_tastiera_) nascondi_editor();
+        MSFlexGrid2->verticalScrollBar()->setValue(v);
+    });
+    connect(MSFlexGrid2->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
+        if (!spostamento_da_tastiera_) txttemp->hide();
+        MSFlexGrid1->verticalScrollBar()->setValue(v);
+    });
+    connect(MSFlexGrid1->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (!spostamento_da_tastiera_) nascondi_editor();
+        posiziona_pulsanti_ord();
+    });
+
+    crea_pannello_book();
+    crea_pannello_campionati();
+    crea_pannello_ins();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(60000);
+    connect(Timer1, &QTimer::timeout, this, &form_qorv1::Timer1_Timer);
+
+    inizializza_griglia();
+    controllo_qorv();
     traduci_finestra(this);
     setWindowTitle(vm::lingua::traduci(QStringLiteral("Velmora Zentar")));
+    // the sort buttons carry the headings, translated with the grids
+    for (int j = 0; j < 3; ++j) cmdord[j]->setText(MSFlexGrid2->TextMatrix(1, j));
+    Timer1->start();
+}
+
+// ---------------------------------------------------------------- the panels' controls
+
+void form_qorv1::crea_pannello_book() {
+    Frame_book = crea_riquadro(this, "Frame_book", 225, 2130, 11265, 3345);
+    Frame_book->setAutoFillBackground(true);
+    Frame_book->setFrameShape(QFrame::Box);
+    for (int b = 0; b < cq::numero_bookmaker; ++b) {
+        const int x = b < 5 ? 120 : 5700;
+        const int y = 150 + (b % 5) * 480;
+        const QString n = QString::number(b);
+        Label2[b] = crea_etichetta(Frame_book, "Label2_" + n,
+                                   b < 9 ? QStringLiteral("BookMaker   %1").arg(b + 1) : QStringLiteral("BookMaker 10"), x, y,
+                                   1380, 330);
+        non_tradurre(Label2[b]);
+        txtbook[b] = crea_casella(Frame_book, "txtbook_" + n, {}, x + 1400, y, 2250, 330);
+        Check1[b] = crea_controllo<QCheckBox>(Frame_book, "Check1_" + n, x + 3720, y, 1080, 330);
+        Check1[b]->setText(QStringLiteral("Visibile"));
+        Check1[b]->setChecked(true);
+        lblPercQorv[b] = crea_etichetta(Frame_book, "lblPercQorv_" + n, QStringLiteral("%"), x + 4830, y, 180, 330);
+        TxtPercQorv[b] = crea_casella(Frame_book, "TxtPercQorv_" + n, {}, x + 5010, y, 480, 330, Qt::AlignCenter);
+        TxtPercQorv[b]->setMaxLength(3);
+        lblPercQorv[b]->hide();
+        TxtPercQorv[b]->hide();
+        txtbook[b]->installEventFilter(this);
+    }
+    Command3 = pulsante(Frame_book, "Command3", QStringLiteral("Chiu&di"), 120, 2700, 1800, 420);
+    Command5 = pulsante(Frame_book, "Command5", QStringLiteral("Inverti Selezione"), 2040, 2700, 2400, 420);
+    Command2 = pulsante(Frame_book, "Command2", QStringLiteral("&Annulla"), 4560, 2700, 1800, 420);
+    cmdconferma = pulsante(Frame_book, "cmdconferma", QStringLiteral("Con&ferma"), 9300, 2700, 1800, 420);
+    connect(Command3, &QPushButton::clicked, this, &form_qorv1::Command3_Click);
+    connect(Command5, &QPushButton::clicked, this, &form_qorv1::Command5_Click);
+    connect(Command2, &QPushButton::clicked, this, &form_qorv1::Command2_Click);
+    connect(cmdconferma, &QPushButton::clicked, this, &form_qorv1::cmdconferma_Click);
+    Frame_book->hide();
+}
+
+void form_qorv1::crea_pannello_campionati() {
+    Frame_campionati = crea_riquadro(this, "Frame_campionati", 2880, 975, 5265, 3855);
+    Frame_campionati->setAutoFillBackground(true);
+    Frame_campionati->setFrameShape(QFrame::Box);
+    auto* spiegazione = crea_etichetta(
+        Frame_campionati, "Label10",
+        QStringLiteral("Seleziona le serie o le competizioni che devono essere visualizzate nella griglia delle quote."), 120, 90,
+        5025, 600);
+    spiegazione->setWordWrap(true);
+    crea_etichetta(Frame_campionati, "Label9", QStringLiteral("Serie"), 120, 720, 2500, 270);
+    ListView1 = crea_controllo<QListWidget>(Frame_campionati, "ListView1", 120, 990, 2500, 2700);
+    cmdconferma_cmp = pulsante(Frame_campionati, "cmdconferma_cmp", QStringLiteral("Conferma"), 2760, 990, 2385, 420);
+    Command9 = pulsante(Frame_campionati, "Command9", QStringLiteral("Inverti selezione"), 2760, 1500, 2385, 420);
+    Command10 = pulsante(Frame_campionati, "Command10", QStringLiteral("Annulla"), 2760, 2010, 2385, 420);
+    Command11 = pulsante(Frame_campionati, "Command11", QStringLiteral("Chiu&di"), 2760, 2520, 2385, 420);
+    connect(cmdconferma_cmp, &QPushButton::clicked, this, &form_qorv1::cmdconferma_cmp_Click);
+    connect(Command9, &QPushButton::clicked, this, &form_qorv1::Command9_Click);
+    connect(Command10, &QPushButton::clicked, this, &form_qorv1::Command10_Click);
+    connect(Command11, &QPushButton::clicked, this, &form_qorv1::Command11_Click);
+    Frame_campionati->hide();
+}
+
+void form_qorv1::crea_pannello_ins() {
+    Frame_ins = crea_riquadro(this, "Frame_ins", 225, 10000, 11355, 4920);
+    Frame_ins->setAutoFillBackground(true);
+    Frame_ins->setFrameShape(QFrame::Box);
+    crea_etichetta(Frame_ins, "Label5", QStringLiteral("BookMaker Selezionato"), 120, 120, 2600, 300);
+    txtqorv = crea_casella(Frame_ins, "txtqorv", {}, 120, 420, 2600, 330);
+    txtqorv->setReadOnly(true);
+    const QString titoli[] = {QStringLiteral("Serie"),  QStringLiteral("Squadra A"), QStringLiteral("Squadra B"),
+                              QStringLiteral("Codice"), QStringLiteral("Segno1"),    QStringLiteral("Segno X"),
+                              QStringLiteral("Segno 2")};
+    const int larghezze[] = {1100, 1700, 1700, 850, 850, 850, 850};
+    int x = 120;
+    for (int i = 0; i < 7; ++i) {
+        const QString n = QString::number(i);
+        crea_etichetta(Frame_ins, "Label3_" + n, titoli[i], x, 960, larghezze[i], 300, Qt::AlignCenter);
+        txtnew[i] = crea_casella(Frame_ins, "txtnew_" + n, {}, x, 1260, larghezze[i], 345, Qt::AlignCenter);
+        txtnew1[i] = crea_casella(Frame_ins, "txtnew1_" + n, {}, x, 3300, larghezze[i], 345, Qt::AlignCenter);
+        txtnew1[i]->setReadOnly(true);
+        txtnew[i]->installEventFilter(this);
+        connect(txtnew[i], &QLineEdit::textEdited, this, [this, i] { cerca_partita(i); });
+        if (i >= 4)
+            connect(txtnew[i], &QLineEdit::editingFinished, this,
+                    [this, i] { txtnew[i]->setText(cq::quota_in_centesimi(txtnew[i]->text())); });
+        x += larghezze[i] + 60;
+    }
+    txtnew[0]->setReadOnly(true);
+    cmdinserisci[0] = pulsante(Frame_ins, "cmdinserisci_0", QStringLiteral("&Inserisci e Nuova Partita"), 120, 1800, 2700, 420);
+    cmdinserisci[1] = pulsante(Frame_ins, "cmdinserisci_1", QStringLiteral("&Inserisci e mantieni Partita"), 2900, 1800, 2700, 420);
+    Command6 = pulsante(Frame_ins, "Command6", QStringLiteral("&Annulla"), 5680, 1800, 1320, 420);
+    Command8 = pulsante(Frame_ins, "Command8", QStringLiteral("Chiu&di"), 7080, 1800, 1320, 420);
+    crea_etichetta(Frame_ins, "Label7", QStringLiteral("Ultime Quote Inserite"), 120, 2600, 3000, 300);
+    txtqorv1 = crea_casella(Frame_ins, "txtqorv1", {}, 120, 2900, 2600, 330);
+    txtqorv1->setReadOnly(true);
+    for (int i = 0; i < 2; ++i) connect(cmdinserisci[i], &QPushButton::clicked, this, [this, i] { cmdinserisci_Click(i); });
+    connect(Command6, &QPushButton::clicked, this, &form_qorv1::Command6_Click);
+    connect(Command8, &QPushButton::clicked, this, &form_qorv1::Command8_Click);
+    crea_etichetta(Frame_ins, "Label6", QStringLiteral("Elenco Bookmaker"), 8700, 120, 2500, 300);
+    for (int b = 0; b < cq::numero_bookmaker; ++b) {
+        optBook[b] = crea_controllo<QRadioButton>(Frame_ins, QStringLiteral("optBook_%1").arg(b), 8700, 450 + b * 420, 2550, 360);
+        non_tradurre(optBook[b]);
+        connect(optBook[b], &QRadioButton::clicked, this, [this, b] { optBook_Click(b); });
+    }
+    Frame8 = crea_riquadro(Frame_ins, "Frame8", 90, 90, 8500, 4700);
+    Frame8->setAutoFillBackground(true);
+    Frame8->setFrameShape(QFrame::Box);
+    auto* prompt = crea_etichetta(Frame8, "Label8", QStringLiteral("Seleziona il Bookmaker"), 0, 1800, 8500, 600, Qt::AlignCenter);
+    prompt->setFont(carattere(QStringLiteral("Arial"), 14, true));
+    Frame_ins->hide();
+}
+
+// ---------------------------------------------------------------- grids
+
+void form_qorv1::inizializza_griglia() {
+    nascondi_editor();
+    MSFlexGrid1->setRows(2);
+    for (int b = 0; b < cq::numero_bookmaker; ++b)
+        for (int j = 0; j < 4; ++j) {
+            const int c = 4 * b + j;
+            MSFlexGrid1->setTextMatrix(0, c, cq::nome_predefinito(b));
+            static const char* sotto[] = {"Cod.", "1", "X", "2"};
+            MSFlexGrid1->setTextMatrix(1, c, j == 2 && escludi_x_ ? QString() : QString::fromLatin1(sotto[j]));
+            MSFlexGrid1->setColWidth(c, larghezza_colonna);
+            MSFlexGrid1->setColAlignment(c, Qt::AlignCenter);
+        }
+    colora_intestazione(MSFlexGrid1);
+    MSFlexGrid1->horizontalScrollBar()->setValue(0);
+
+    MSFlexGrid2->setRows(2);
+    const QString partite = vm::lingua::traduci(QStringLiteral("Partite"));
+    const QString titoli[] = {vm::lingua::traduci(QStringLiteral("Serie")), vm::lingua::traduci(QStringLiteral("Squadra A")),
+                              vm::lingua::traduci(QStringLiteral("Squadra B"))};
+    const int larghezze[] = {1225, 1950, 1950};
+    for (int j = 0; j < 3; ++j) {
+        MSFlexGrid2->setTextMatrix(0, j, partite);
+        MSFlexGrid2->setTextMatrix(1, j, titoli[j]);
+        MSFlexGrid2->setColWidth(j, larghezze[j]);
+        MSFlexGrid2->setColAlignment(j, Qt::AlignCenter);
+    }
+    colora_intestazione(MSFlexGrid2);
+    lblPartite->setText(partite);
+    lblPartite->setGeometry(0, 0, twips(1225 + 1950 + 1950), twips(altezza_riga));
+    for (int j = 0; j < 3; ++j) {
+        int x = 195;
+        for (int k = 0; k < j; ++k) x += larghezze[k];
+        posa(cmdord[j], x, 255 + altezza_riga, larghezze[j] + 15, altezza_riga);
+        cmdord[j]->setText(titoli[j]);
+        cmdord[j]->raise();
+    }
+    CREA_MATRICE_CELLE();
+    posiziona_pulsanti_ord();
+}
+
+void form_qorv1::CREA_MATRICE_CELLE() { mappe_ = cq::crea_matrice_celle(gruppo().righe, elenco_dai_box()); }
+
+void form_qorv1::posiziona_pulsanti_ord() {
+    QHeaderView* h = MSFlexGrid1->horizontalHeader();
+    const int sinistra = MSFlexGrid1->x() + MSFlexGrid1->viewport()->x();
+    const int destra = MSFlexGrid1->x() + MSFlexGrid1->viewport()->x() + MSFlexGrid1->viewport()->width();
+    for (int b = 0; b < cq::numero_bookmaker; ++b) {
+        const int x = h->sectionViewportPosition(4 * b);
+        int larghezza = 0;
+        for (int j = 0; j < 4; ++j) larghezza += h->sectionSize(4 * b + j);
+        QLabel* nome = lblNomeBook[b];
+        nome->setText(MSFlexGrid1->TextMatrix(0, 4 * b));
+        nome->setGeometry(x, 0, larghezza, h->height());
+        nome->setVisible(larghezza > 0);
+        QPushButton* p = cmdord2[b];
+        const int w = h->sectionSize(4 * b);
+        const int left = sinistra + x;
+        p->setGeometry(left, MSFlexGrid1->y() + h->height(), w + 1, twips(altezza_riga));
+        const bool dentro = w > 0 && x >= 0 && left + w <= destra;
+        p->setVisible(dentro && Check1[b]->isChecked());
+        if (p->isVisible()) p->raise();
+    }
+}
+
+cq::ElencoBookmaker form_qorv1::elenco_dai_box() const {
+    cq::ElencoBookmaker e;
+    for (int b = 0; b < cq::numero_bookmaker; ++b) e[b] = {txtbook[b]->text(), Check1[b]->isChecked() ? 1 : 0};
+    return e;
+}
+
+void form_qorv1::metti_elenco_nei_box(const cq::ElencoBookmaker& e) {
+    for (int b = 0; b < cq::numero_bookmaker; ++b) {
+        txtbook[b]->setText(e[b].nome);
+        Check1[b]->setChecked(e[b].visibile != 0);
+    }
+}
+
+cq::GruppoQuote form_qorv1::gruppo() const {
+    cq::GruppoQuote g;
+    g.escludi_x = escludi_x_;
+    g.bookmaker = elenco_dai_box();
+    const int righe = std::min(MSFlexGrid1->Rows(), MSFlexGrid2->Rows());
+    g.righe.reserve(righe);
+    for (int r = cq::righe_intestazione; r < righe; ++r) {
+        cq::RigaQuote riga;
+        for (int j = 0; j < 3; ++j) riga.testi[j] = MSFlexGrid2->TextMatrix(r, j);
+        for (int c = 0; c < cq::colonne_quote; ++c) riga.quota(c) = MSFlexGrid1->TextMatrix(r, c);
+        riga.nascosta = MSFlexGrid2->RowHeight(r) == 0;
+        g.righe.append(std::move(riga));
+    }
+    return g;
+}
+
+void form_qorv1::riempi_righe(const QList<cq::RigaQuote>& righe, form_progress* progresso) {
+    const int n = int(righe.size()) + cq::righe_intestazione;
+    MSFlexGrid1->setRows(n);
+    MSFlexGrid2->setRows(n);
+    for (int i = 0; i < righe.size(); ++i) {
+        const int r = i + cq::righe_intestazione;
+        for (int j = 0; j < 3; ++j) MSFlexGrid2->setTextMatrix(r, j, righe[i].testi[j]);
+        for (int c = 0; c < cq::colonne_quote; ++c) MSFlexGrid1->setTextMatrix(r, c, righe[i].quota(c));
+        const int h = righe[i].nascosta ? 0 : altezza_riga;
+        MSFlexGrid1->setRowHeight(r, h);
+        MSFlexGrid2->setRowHeight(r, h);
+        if (progresso) progresso->passo();
+    }
+}
+
+void form_qorv1::colora_righe() {
+    for (int r = cq::righe_intestazione; r < MSFlexGrid1->Rows(); ++r)
+        for (int c = 0; c < cq::colonne_quote; ++c) {
+            const unsigned colore = cq::colore_cella_quote(c);
+            MSFlexGrid1->setCellBackColor(r, c, FlexGrid::bgr(colore ? colore : sfondo_quote));
+        }
+}
+
+void form_qorv1::mostra_gruppo(const cq::GruppoQuote& g) {
+    Operazione op(this);
+    nascondi_editor();
+    if (g.escludi_x != escludi_x_) {
+        escludi_x_ = g.escludi_x;
+        Check2->setChecked(escludi_x_);
+        inizializza_griglia();
+    }
+    QList<cq::RigaQuote> righe = g.righe;
+    if (escludi_x_)
+        for (cq::RigaQuote& r : righe)
+            for (int c = 2; c < cq::colonne_quote; c += 4) r.quota(c).clear();
+    riempi_righe(righe);
+    colora_righe();
+    metti_elenco_nei_box(g.bookmaker);
+    // the group's bookmakers become the list of both programs; a name given twice is kept as the
+    // group has it
+    if (cq::applica_elenco(cartella_programma(), g.bookmaker, false).tipo != cq::EsitoElenco::Salvato)
+        msgbox(QStringLiteral("Impossibile salvare l'elenco dei bookmakers: il file precedente resta com'era."),
+               QMessageBox::Critical, QMessageBox::Ok, TitoloMessaggio::Programma, this);
+    erase_campionati();
+    applica_elenco(g.bookmaker);
+    cq::stato_calcolo().azzera_percentuali_fisse();
+}
+
+// ---------------------------------------------------------------- bookmakers
+
+void form_qorv1::applica_elenco(const cq::ElencoBookmaker& e) {
+    int visibili = 0;
+    for (int b = 0; b < cq::numero_bookmaker; ++b) {
+        if (e[b].visibile != 0) ++visibili;
+        for (int j = 0; j < 4; ++j) {
+            MSFlexGrid1->setColWidth(4 * b + j, e[b].visibile != 0 ? larghezza_colonna : 0);
+            MSFlexGrid1->setTextMatrix(0, 4 * b + j, cq::nome_mostrato(e, b));
+        }
+    }
+    MSFlexGrid1->resize(MSFlexGrid1->width(), visibili < 3 ? MSFlexGrid2->height() : twips(altezza_griglia_quote));
+    CREA_MATRICE_CELLE();
+    posiziona_pulsanti_ord();
+}
+
+void form_qorv1::controllo_qorv() {
+    const cq::CaricamentoElenco c = cq::carica_elenco(cartella_programma());
+    if (!c.creato) metti_elenco_nei_box(c.elenco);
+    applica_elenco(c.creato ? cq::elenco_predefinito() : c.elenco);
+    if (!c.avviso.isEmpty())
+        msgbox(vm::lingua::traduci(QStringLiteral("Il file qorv.dat è danneggiato: i bookmaker che non si leggono prendono il nome predefinito.")) +
+                   "\n" + c.avviso,
+               QMessageBox::Warning, QMessageBox::Ok, TitoloMessaggio::Programma, this);
+    modo_pannello = ModoPannello::Chiuso;
+}
+
+void form_qorv1::cmdrinomina_Click() {
+    nascondi_editor();
+    const cq::CaricamentoElenco c = cq::carica_elenco(cartella_programma());
+    metti_elenco_nei_box(c.elenco);
+    for (int b = 0; b < cq::numero_bookmaker; ++b) {
+        TxtPercQorv[b]->hide();
+        lblPercQorv[b]->hide();
+        txtbook[b]->setReadOnly(false);
+        Check1[b]->setEnabled(true);
+    }
+    Frame_book->move((width() - Frame_book->width()) / 2, (height() - Frame_book->height()) / 2);
+    Frame_book->show();
+    Frame_book->raise();
+    Command5->setEnabled(true);
+    Command2->setEnabled(true);
+    modo_pannello = ModoPannello::Elenco;
+    abilita_dopo_pannello(false);
+}
+
+void form_qorv1::abilita_dopo_pannello(bool abilita) {
+    for (QWidget* w : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(cmdrinomina),
+                       static_cast<QWidget*>(MSFlexGrid1), static_cast<QWidget*>(MSFlexGrid2)})
+        w->setEnabled(abilita);
+    if (abilita) Frame7->setEnabled(true);
+}
+
+void form_qorv1::Command2_Click() { cmdrinomina_Click(); }
+
+void form_qorv1::Command3_Click() {
+    Frame_book->hide();
+    modo_pannello = ModoPannello::Chiuso;
+    abilita_dopo_pannello(true);
+}
+
+void form_qorv1::Command5_Click() {
+    for (QCheckBox* c : Check1) c->setChecked(!c->isChecked());
+}
+
+void form_qorv1::cmdconferma_Click() {
+    if (modo_pannello == ModoPannello::Percentuali) {
+        QStringList nomi, testi;
+        for (int b = 0; b < cq::numero_bookmaker; ++b) {
+            nomi << txtbook[b]->text();
+            testi << TxtPercQorv[b]->text();
+        }
+        if (!cq::conferma_percentuali(cartella_programma(), nomi, testi, percentuali_aperte_)) {
+            msgbox(QStringLiteral("Impossibile salvare le percentuali dei bookmakers: il file precedente resta com'era."),
+                   QMessageBox::Critical, QMessageBox::Ok, TitoloMessaggio::Programma, this);
+            return;
+        }
+        QStringList nomi_griglia;
+        for (int r = 0; r < MSFlexGrid3->Rows(); ++r) nomi_griglia << MSFlexGrid3->TextMatrix(r, 1);
+        cq::aggiorna_percentuali_copia(cq::stato_calcolo(), nomi_griglia, cartella_programma());
+        Command3_Click();
+        return;
+    }
+    const cq::ElencoBookmaker e = elenco_dai_box();
+    const cq::EsitoElenco esito = cq::applica_elenco(cartella_programma(), e, isVisible());
+    switch (esito.tipo) {
+    case cq::EsitoElenco::NomeRipetuto:
+        msgbox(txtbook[esito.primo]->text() + " " +
+                   vm::lingua::traduci(QStringLiteral("è presente più volte nella lista dei bookmakers. Impossibile Salvare.")),
+               QMessageBox::Information, QMessageBox::Ok, TitoloMessaggio::Programma, this);
+        return;
+    case cq::EsitoElenco::NomeNonValido:
+        msgbox(QStringLiteral("Il nome di un bookmaker non può contenere le virgolette."), QMessageBox::Information,
+               QMessageBox::Ok, TitoloMessaggio::Programma, this);
+        txtbook[esito.primo]->setFocus();
+        return;
+    case cq::EsitoElenco::ScritturaFallita:
+        msgbox(QStringLiteral("Impossibile salvare l'elenco dei bookmakers: il file precedente resta com'era."),
+               QMessageBox::Critical, QMessageBox::Ok, TitoloMessaggio::Programma, this);
+        return;
+    case cq::EsitoElenco::Salvato: break;
+    }
+    applica_elenco(e);
+    Command3_Click();
+}
+
+void form_qorv1::Command12_Click() {
+    nascondi_editor();
+    const cq::PannelloPercentuali p = cq::apri_percentuali(cartella_programma());
+    percentuali_aperte_ = p.percentuali;
+    for (int b = 0; b < cq::numero_bookmaker; ++b) {
+        txtbook[b]->setText(p.nomi.value(b));
+        txtbook[b]->setReadOnly(true);
+        Check1[b]->setEnabled(false);
+        lblPercQorv[b]->show();
+        TxtPercQorv[b]->show();
+        TxtPercQorv[b]->setText(QString::number(p.percentuali[b]));
+    }
+    Command5->setEnabled(false);
+    Command2->setEnabled(false);
+    Frame_book->move((width() - Frame_book->width()) / 2, (height() - Frame_book->height()) / 2);
+    Frame_book->show();
+    Frame_book->raise();
+    modo_pannello = ModoPannello::Percentuali;
+    abilita_dopo_pannello(false);
+    Frame7->setEnabled(false);
+    if (!p.avviso.isEmpty())
+        msgbox(vm::lingua::traduci(QStringLiteral("Il file qorv%.dat è incompleto: i valori che mancano valgono 0.")) + "\n" + p.avviso,
+               QMessageBox::Warning, QMessageBox::Ok, TitoloMessaggio::Nessuno, this);
+}
+
+// ---------------------------------------------------------------- editors
+
+void form_qorv1::nascondi_editor() {
+    for (QLineEdit* e : {txttemp, txtpart}) {
+        e->hide();
+        e->clear();
+    }
+}
+
+void form_qorv1::apri_editor(QLineEdit* editor, FlexGrid* g) {
+    const QRect cella = g->visualRect(g->model()->index(g->Row() - 1, g->Col()));
+    const QPoint p = g->viewport()->mapTo(this, cella.topLeft());
+    editor->setGeometry(p.x(), p.y(), cella.width(), std::max(cella.height() - 2, 1));
+    const QColor sfondo = g->CellBackColor();
+    editor->setStyleSheet(sfondo.isValid() ? QStringLiteral("background: %1;").arg(sfondo.name())
+                                           : QStringLiteral("background: #FFFFC0;"));
+    editor->setText(g->Text());
+    editor->selectAll();
+    editor->show();
+    editor->raise();
+    editor->setFocus();
+}
+
+void form_qorv1::MSFlexGrid1_Click() {
+    auto* g = MSFlexGrid1;
+    if (g->Rows() <= 2 || g->TextMatrix(1, g->Col()).isEmpty() || g->Row() < 2 || g->RowHeight(g->Row()) == 0) return;
+    griglia_in_modifica_ = 1;
+    txtpart->hide();
+    txtpart->clear();
+    g->scrollTo(g->model()->index(g->Row() - 1, g->Col()));
+    apri_editor(txttemp, g);
+}
+
+void form_qorv1::MSFlexGrid2_Click() {
+    auto* g = MSFlexGrid2;
+    if (g->Rows() <= 2 || g->Row() < 2 || g->RowHeight(g->Row()) == 0) return;
+    griglia_in_modifica_ = 2;
+    txttemp->hide();
+    txttemp->clear();
+    g->scrollTo(g->model()->index(g->Row() - 1, g->Col()));
+    apri_editor(txtpart, g);
+}
+
+void form_qorv1::valida_txttemp() {
+    if (!txttemp->isVisible() || cq::colonna_codice(MSFlexGrid1->Col())) return;
+    const QString t = cq::valida_quota(txttemp->text());
+    if (t != txttemp->text()) {
+        txttemp->setText(t);
+        MSFlexGrid1->setText(t);
+    }
+}
+
+void form_qorv1::muovi_editor(cq::Tasto tasto, cq::Griglia da) {
+    spostamento_da_tastiera_ = true;
+    FlexGrid* g = da == cq::Griglia::Quote ? MSFlexGrid1 : MSFlexGrid2;
+    if (da == cq::Griglia::Quote) valida_txttemp();
+    const auto dove = cq::cella_successiva(mappe_, {da, g->Row(), g->Col()}, tasto, escludi_x_);
+    if (dove) {
+        FlexGrid* verso = dove->griglia == cq::Griglia::Quote ? MSFlexGrid1 : MSFlexGrid2;
+        verso->setRow(dove->riga);
+        verso->setCol(dove->colonna);
+        if (dove->griglia == cq::Griglia::Quote) MSFlexGrid1_Click();
+        else MSFlexGrid2_Click();
+    }
+    spostamento_da_tastiera_ = false;
+}
+
+bool form_qorv1::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::FocusIn) {
+        if (auto* l = qobject_cast<QLineEdit*>(o); l && (o == txttemp || o == txtpart || txtbook.end() != std::find(txtbook.begin(), txtbook.end(), l)))
+            QTimer::singleShot(0, l, &QLineEdit::selectAll);
+        return false;
+    }
+    if (e->type() != QEvent::KeyPress) return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (o == txttemp || o == txtpart) {
+        const cq::Griglia g = o == txttemp ? cq::Griglia::Quote : cq::Griglia::Partite;
+        switch (k->key()) {
+        case Qt::Key_Tab: muovi_editor(cq::Tasto::Tab, g); return true;
+        case Qt::Key_Right: muovi_editor(cq::Tasto::Destra, g); return true;
+        case Qt::Key_Left: muovi_editor(cq::Tasto::Sinistra, g); return true;
+        case Qt::Key_Down: muovi_editor(cq::Tasto::Giu, g); return true;
+        case Qt::Key_Up: muovi_editor(cq::Tasto::Su, g); return true;
+        case Qt::Key_Backspace: case Qt::Key_Delete: return false;
+        default: break;
+        }
+        if (k->text().isEmpty() || k->text()[0].category() == QChar::Other_Control) return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        auto* editor = static_cast<QLineEdit*>(o);
+        const QChar c = k->text()[0];
+        const auto preso = o == txttemp ? cq::carattere_quota(c) : cq::carattere_partita(editor->text().left(editor->cursorPosition()), c);
+        if (preso) editor->insert(QString(*preso));
+        if (preso) emit editor->textEdited(editor->text());
+        return true;
+    }
+    for (int i = 0; i < 7; ++i)
+        if (o == txtnew[i]) {
+            if (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete) {
+                tasto_cancellazione_ = true;
+                if (i == 1 || i == 2)
+                    for (int j = 0; j < 7; ++j)
+                        if (j != i) txtnew[j]->clear();
+                return false;
+            }
+            tasto_cancellazione_ = false;
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                if (i == 6) cmdinserisci_Click(0);
+                else if (i >= 1) txtnew[i + 1]->setFocus();
+                return true;
+            }
+            if (i >= 3 && !k->text().isEmpty() && k->text()[0].category() != QChar::Other_Control) {
+                QChar c = k->text()[0];
+                if (c == u'.') c = u',';
+                if (!(c.isDigit() || (c == u',' && i > 3))) return true;
+                txtnew[i]->insert(QString(c));
+                return true;
+            }
+            return false;
+        }
+    return false;
+}
+
+// ---------------------------------------------------------------- sorts, switch, autosave
+
+void form_qorv1::cmdord_Click(int index) {
+    if (MSFlexGrid1->Rows() < 4) return;
+    Operazione op(this);
+    nascondi_editor();
+    const bool discendente = cmdord[index]->property("Tag").toString() == QLatin1String("asc");
+    cmdord[index]->setProperty("Tag", discendente ? QStringLiteral("desc") : QStringLiteral("asc"));
+    cq::GruppoQuote g = gruppo();
+    cq::ordina_per_testo(g.righe, index, !discendente);
+    riordina(g.righe);
+}
+
+void form_qorv1::cmdord2_Click(int index) {
+    if (MSFlexGrid1->Rows() < 4) return;
+    Operazione op(this);
+    nascondi_editor();
+    cq::GruppoQuote g = gruppo();
+    cq::ordina_per_codice(g.righe, index);
+    riordina(g.righe);
+}
+
+// The sorted rows back into the grids, the window frozen and the progress shown meanwhile.
+void form_qorv1::riordina(const QList<cq::RigaQuote>& righe) {
+    auto* progresso = Registry::instance().get<form_progress>(finestre::form_progress::id);
+    if (progresso) progresso->avvia(this, int(righe.size()));
+    {
+        FinestraBloccata blocco(this);
+        riempi_righe(righe, progresso);
+    }
+    if (progresso) progresso->hide();
+    CREA_MATRICE_CELLE();
+    MSFlexGrid1->verticalScrollBar()->setValue(0);
+}
+
+void form_qorv1::Check2_Click() {
+    const bool nuovo = Check2->isChecked();
+    if (MSFlexGrid1->Rows() > 2 &&
+        !domanda(QStringLiteral("Attenzione modificando la visibilità del segno X tutte le quote inserite verranno perse. Proseguire?"),
+                 TitoloMessaggio::Programma, this)) {
+        Check2->setChecked(!nuovo);
+        if (txttemp->isVisible()) txttemp->setFocus();
+        else if (txtpart->isVisible()) txtpart->setFocus();
+        return;
+    }
+    escludi_x_ = nuovo;
+    inizializza_griglia();
+    controllo_qorv();
+}
+
+void form_qorv1::Timer1_Timer() {
+    if (contatore_timer < 4) {
+        ++contatore_timer;
+        return;
+    }
+    // only between operations, and never an empty group: the last autosave keeps its matches
+    if (operazioni_ > 0 || MSFlexGrid1->Rows() <= cq::righe_intestazione) return;
+    contatore_timer = 0;
+    scrivi_dati(QStringLiteral("~autosave"));
+}
+
+bool form_qorv1::scrivi_dati(const QString& nome, bool silenzioso) {
+    const QString file = QDir(vm::programma::stato().percorso_sistemi).filePath(nome + ".qorv");
+    if (vm::file::scrivi_sicuro(file.toStdString(), cq::scrivi_gruppo(gruppo()))) return true;
+    if (!silenzioso)
+        msgbox(vm::lingua::traduci(QStringLiteral("Impossibile salvare il gruppo di quote:")) + " " + nome + ".qorv",
+               QMessageBox::Critical, QMessageBox::Ok, TitoloMessaggio::Programma, this);
+    return false;
 }
 
 void form_qorv1::Command1_Click() {
+    if (MSFlexGrid3->isVisible()) {
+        for (QWidget* w : {static_cast<QWidget*>(MSFlexGrid3), static_cast<QWidget*>(MSFlexGrid4),
+                           static_cast<QWidget*>(Command12), static_cast<QWidget*>(Command13),
+                           static_cast<QWidget*>(Command14), static_cast<QWidget*>(Command15),
+                           static_cast<QWidget*>(Command16)})
+            w->hide();
+        for (QWidget* w : {static_cast<QWidget*>(Command17), static_cast<QWidget*>(Command18), static_cast<QWidget*>(Check2)})
+            w->show();
+        return;
+    }
     // Ends at once, without a question: odds typed since the last save live in the autosave group.
     close();
     termina_programma();
+}
+
+// ---------------------------------------------------------------- series filter
+
+void form_qorv1::erase_campionati() { lista_campionati.clear(); }
+
+void form_qorv1::cmdcarica_Click() {
+    nascondi_editor();
+    if (lista_campionati.isEmpty()) lista_campionati = cq::trova_serie(gruppo().righe);
+    carica_lista_campionati();
+}
+
+void form_qorv1::carica_lista_campionati() {
+    ListView1->clear();
+    for (const cq::SerieFiltro& s : lista_campionati) {
+        auto* voce = new QListWidgetItem(s.serie, ListView1);
+        voce->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        voce->setCheckState(s.visibile ? Qt::Checked : Qt::Unchecked);
+    }
+    Frame_campionati->move((width() - Frame_campionati->width()) / 2, (height() - Frame_campionati->height()) / 2);
+    Frame_campionati->show();
+    Frame_campionati->raise();
+}
+
+void form_qorv1::cmdconferma_cmp_Click() {
+    if (MSFlexGrid1->Rows() <= cq::righe_intestazione) return;
+    Operazione op(this);
+    for (int k = 0; k < ListView1->count() && k < lista_campionati.size(); ++k)
+        lista_campionati[k].visibile = ListView1->item(k)->checkState() == Qt::Checked;
+    cq::GruppoQuote g = gruppo();
+    cq::applica_filtro(g.righe, lista_campionati);
+    {
+        FinestraBloccata blocco(this);
+        for (int i = 0; i < g.righe.size(); ++i) {
+            const int h = g.righe[i].nascosta ? 0 : altezza_riga;
+            MSFlexGrid1->setRowHeight(i + cq::righe_intestazione, h);
+            MSFlexGrid2->setRowHeight(i + cq::righe_intestazione, h);
+        }
+        MSFlexGrid1->verticalScrollBar()->setValue(0);
+        Frame_campionati->hide();
+    }
+    CREA_MATRICE_CELLE();
+}
+
+void form_qorv1::Command9_Click() {
+    for (int k = 0; k < ListView1->count(); ++k)
+        ListView1->item(k)->setCheckState(ListView1->item(k)->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+}
+
+void form_qorv1::Command10_Click() { carica_lista_campionati(); }
+
+void form_qorv1::Command11_Click() { Frame_campionati->hide(); }
+
+// ---------------------------------------------------------------- rows and the insertion panel
+
+void form_qorv1::cmdnuova_Click() {
+    nascondi_editor();
+    const int r = MSFlexGrid1->Rows();
+    MSFlexGrid1->setRows(r + 1);
+    MSFlexGrid2->setRows(r + 1);
+    MSFlexGrid1->setRowHeight(r, altezza_riga);
+    MSFlexGrid2->setRowHeight(r, altezza_riga);
+    erase_campionati();
+    CREA_MATRICE_CELLE();
+    MSFlexGrid2->setRow(r);
+    MSFlexGrid2->setCol(0);
+    MSFlexGrid2_Click();
+}
+
+void form_qorv1::cmdelimna_Click() {
+    const int r = griglia_in_modifica_ == 1 ? MSFlexGrid1->Row() : MSFlexGrid2->Row();
+    nascondi_editor();
+    if (MSFlexGrid1->Rows() == 3) {
+        MSFlexGrid1->setRows(2);
+        MSFlexGrid2->setRows(2);
+    } else if (r >= cq::righe_intestazione && r < MSFlexGrid1->Rows()) {
+        MSFlexGrid1->RemoveItem(r);
+        MSFlexGrid2->RemoveItem(r);
+    }
+    erase_campionati();
+    CREA_MATRICE_CELLE();
+}
+
+void form_qorv1::cmdeliminatutto_Click() {
+    nascondi_editor();
+    MSFlexGrid1->setRows(2);
+    MSFlexGrid2->setRows(2);
+    cq::stato_calcolo().azzera_percentuali_fisse();
+    erase_campionati();
+    CREA_MATRICE_CELLE();
+}
+
+void form_qorv1::Command7_Click() {
+    if (MSFlexGrid1->Rows() < 3) return;
+    nascondi_editor();
+    const cq::CaricamentoElenco c = cq::carica_elenco(cartella_programma());
+    for (int b = 0; b < cq::numero_bookmaker; ++b) optBook[b]->setText(cq::nome_mostrato(c.elenco, b));
+    MSFlexGrid1->hide();
+    MSFlexGrid2->hide();
+    altezza_prima_ins_ = height();
+    posa(Frame_ins, 195, 100, 11355, 4920);
+    Frame_ins->show();
+    Frame_ins->raise();
+    setFixedHeight(twips(4920 + 750));
+    abilita_dopo_pannello(false);
+}
+
+void form_qorv1::Command8_Click() {
+    MSFlexGrid1->show();
+    MSFlexGrid2->show();
+    setFixedHeight(altezza_prima_ins_);
+    Frame_ins->hide();
+    abilita_dopo_pannello(true);
+}
+
+void form_qorv1::Command6_Click() {
+    for (QLineEdit* t : txtnew) t->clear();
+}
+
+void form_qorv1::optBook_Click(int index) {
+    txtqorv->setText(optBook[index]->text());
+    txtqorv->setProperty("Tag", index);
+    Frame8->hide();
+    for (int i = 3; i < 7; ++i) txtnew[i]->clear();
+    cerca_partita(1);
+    txtnew[1]->setFocus();
+}
+
+// The match whose home or away team begins with the text typed, read from the grids as they
+// stand (odds inserted a moment ago included).
+void form_qorv1::cerca_partita(int box) {
+    if (box != 1 && box != 2) return;
+    QLineEdit* t = txtnew[box];
+    const int L = int(t->text().size());
+    if (L == 1 && t->text() != t->text().toUpper()) t->setText(t->text().toUpper());
+    if (tasto_cancellazione_ || t->text().isEmpty()) return;
+    const cq::GruppoQuote g = gruppo();
+    const auto i = cq::trova_partita(g.righe, box, t->text());
+    if (!i) return;
+    const cq::RigaQuote& r = g.righe[*i];
+    for (int j = 0; j < 3; ++j) txtnew[j]->setText(r.testi[j]);
+    txtnew[0]->setProperty("Tag", *i + cq::righe_intestazione);
+    const QVariant b = txtqorv->property("Tag");
+    if (b.isValid())
+        for (int k = 3; k < 7; ++k) txtnew[k]->setText(r.quota(4 * b.toInt() + k - 3));
+    t->setSelection(L, int(t->text().size()) - L);
+}
+
+void form_qorv1::cmdinserisci_Click(int index) {
+    if (txtnew[0]->text().isEmpty() || txtnew[1]->text().isEmpty() || txtnew[2]->text().isEmpty()) return;
+    const QVariant b = txtqorv->property("Tag");
+    const int r = txtnew[0]->property("Tag").toInt();
+    if (!b.isValid() || r < cq::righe_intestazione || r >= MSFlexGrid1->Rows()) return;
+    for (int k = 3; k < 7; ++k) {
+        if (k >= 4) txtnew[k]->setText(cq::quota_in_centesimi(txtnew[k]->text()));
+        MSFlexGrid1->setTextMatrix(r, 4 * b.toInt() + k - 3, txtnew[k]->text());
+    }
+    if (index == 0)
+        for (int k = 0; k < 7; ++k) {
+            txtnew1[k]->setText(txtnew[k]->text());
+            txtnew[k]->clear();
+        }
+    txtqorv1->setText(txtqorv->text());
+    txtnew[1]->setFocus();
+}
+
+// ---------------------------------------------------------------- printout
+
+void form_qorv1::Command4_Click() {
+    nascondi_editor();
+    vm::print::ListaQuote lista;
+    const cq::ElencoBookmaker e = elenco_dai_box();
+    for (int b = 0; b < cq::numero_bookmaker; ++b)
+        if (MSFlexGrid1->ColWidth(4 * b) > 0) lista.bookmaker << cq::nome_mostrato(e, b);
+    for (int k = 1; k < mappe_.righe_visibili.size(); ++k) {
+        const int r = mappe_.righe_visibili[k];
+        lista.partite.append({MSFlexGrid2->TextMatrix(r, 0), MSFlexGrid2->TextMatrix(r, 1), MSFlexGrid2->TextMatrix(r, 2)});
+        QStringList quote;
+        for (int c = 1; c < mappe_.colonne_visibili.size(); ++c) quote << MSFlexGrid1->TextMatrix(r, mappe_.colonne_visibili[c]);
+        lista.quote.append(quote);
+    }
+    lista.data = QDate::currentDate();
+    std::unique_ptr<vm::print::Printer> stampante = stampante_finestra(this);
+    if (!stampante) return;
+    Operazione op(this);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    MSFlexGrid1->hide();
+    MSFlexGrid2->hide();
+    {
+        FinestraBloccata blocco(this);
+        vm::print::stampa_lista_quote(*stampante, lista);
+        stampante->endDoc();
+        MSFlexGrid1->show();
+        MSFlexGrid2->show();
+    }
+    QApplication::restoreOverrideCursor();
+    esito_stampa(*stampante, this);
 }
 
 } // namespace vm::ui::compagno

@@ -1,23 +1,171 @@
 #pragma once
-// The companion's main window: the hub from which every piece of work of the companion starts.
-// This version holds its frame and the bottom bar with "&ESCI", which ends the program.
-#include <QWidget>
+// The companion's main window: the match grid and the odds grid of ten bookmakers acting as one
+// table, their cell editors, the sort buttons, the exclude-X switch, the autosave, the bookmaker
+// panel (names and visible flags, or percentages), the row buttons and the odds insertion panel,
+// and the printout of the odds list.
+//
+// The grids are the odds group in memory: gruppo() reads it from them without moving either
+// grid's current cell, mostra_gruppo() puts a group in them. Long operations count themselves in
+// operazione_in_corso(); the autosave writes only between operations and never an empty group.
+#include "core/companion/gruppo_quote.h"
+#include "core/companion/serie.h"
 
+#include <QWidget>
+#include <array>
+
+class QCheckBox;
 class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
 class QPushButton;
+class QRadioButton;
+class QTimer;
+
+namespace vm::ui {
+class FlexGrid;
+}
 
 namespace vm::ui::compagno {
+
+class form_progress;
 
 class form_qorv1 : public QWidget {
     Q_OBJECT
 public:
     explicit form_qorv1(QWidget* parent = nullptr);
 
-    QFrame* Frame7;
-    QPushButton* Command1;  // "&ESCI"
+    // --- odds view ---
+    FlexGrid* MSFlexGrid2;   // match grid: series, home, away
+    FlexGrid* MSFlexGrid1;   // odds grid: Cod., 1, X, 2 of ten bookmakers
+    QLineEdit* txttemp;      // odds-cell editor
+    QLineEdit* txtpart;      // match-cell editor
+    std::array<QPushButton*, 3> cmdord{};
+    std::array<QPushButton*, 10> cmdord2{};
+    std::array<QLabel*, 10> lblNomeBook{};   // the merged name heading over each bookmaker's four columns
+    QLabel* lblPartite;                      // the merged "Partite" heading of the match grid
+    QPushButton* Command7;   // "Inserimento Quote"
+    QFrame *Frame1, *Frame2, *Frame3, *Frame4, *Frame5, *Frame7;
+    QPushButton *cmdrinomina, *cmdcarica, *cmdapri, *cmdsalva, *cmdelimna, *cmdeliminatutto, *cmdnuova, *Command4,
+        *cmdaggiungi, *cmdconferma1, *CmdSistemi2, *cmdsistemi, *Command17, *Command18, *Command1;
+    QCheckBox* Check2;       // "Escludi il segno &X"
+    QTimer* Timer1;
+    int contatore_timer = 0;
+
+    // --- calculation view (filled by the developments) ---
+    FlexGrid* MSFlexGrid3;
+    FlexGrid* MSFlexGrid4;
+    QPushButton *Command12, *Command13, *Command14, *Command15, *Command16;
+
+    // --- bookmaker panel ---
+    QFrame* Frame_book;
+    std::array<QLabel*, 10> Label2{};
+    std::array<QLineEdit*, 10> txtbook{};
+    std::array<QCheckBox*, 10> Check1{};
+    std::array<QLabel*, 10> lblPercQorv{};
+    std::array<QLineEdit*, 10> TxtPercQorv{};
+    QPushButton *Command3, *Command5, *Command2, *cmdconferma;
+    enum class ModoPannello { Chiuso, Elenco, Percentuali };
+    ModoPannello modo_pannello = ModoPannello::Chiuso;
+
+    // --- series filter panel ---
+    QFrame* Frame_campionati;
+    QListWidget* ListView1;   // the series, ticked when shown
+    QPushButton *cmdconferma_cmp, *Command9, *Command10, *Command11;
+    QList<vm::compagno::SerieFiltro> lista_campionati;
+
+    // --- insertion panel ---
+    QFrame* Frame_ins;
+    QFrame* Frame8;
+    std::array<QLineEdit*, 7> txtnew{};
+    std::array<QLineEdit*, 7> txtnew1{};
+    std::array<QRadioButton*, 10> optBook{};
+    QLineEdit* txtqorv;
+    QLineEdit* txtqorv1;
+    std::array<QPushButton*, 2> cmdinserisci{};
+    QPushButton *Command6, *Command8;
+
+    // The group in memory, read from the grids and the bookmaker boxes.
+    vm::compagno::GruppoQuote gruppo() const;
+    // Puts a group in the grids and the boxes (escludi_x included; with it the X cells stay empty),
+    // writes its bookmakers to qorv.dat without the check for a name given twice, applies them,
+    // rebuilds the maps and zeroes the fixed bookmaker percentages.
+    void mostra_gruppo(const vm::compagno::GruppoQuote& g);
+    bool escludi_x() const { return escludi_x_; }
+    const vm::compagno::MappeVisibili& mappe() const { return mappe_; }
+    int griglia_in_modifica() const { return griglia_in_modifica_; }
+    int operazione_in_corso() const { return operazioni_; }
+
+    // Writes the group to percorso_sistemi + nome + ".qorv" (beside, then renamed); false, with a
+    // message unless `silenzioso`, when it cannot.
+    bool scrivi_dati(const QString& nome, bool silenzioso = false);
 
 public slots:
     void Command1_Click();
+    void inizializza_griglia();
+    void CREA_MATRICE_CELLE();
+    void controllo_qorv();
+    void cmdrinomina_Click();
+    void cmdconferma_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command5_Click();
+    void Command12_Click();
+    void cmdord_Click(int index);
+    void cmdord2_Click(int index);
+    void Check2_Click();
+    void Timer1_Timer();
+    void cmdcarica_Click();
+    void carica_lista_campionati();
+    void erase_campionati();
+    void cmdconferma_cmp_Click();
+    void Command9_Click();
+    void Command10_Click();
+    void Command11_Click();
+    void cmdnuova_Click();
+    void cmdelimna_Click();
+    void cmdeliminatutto_Click();
+    void Command7_Click();
+    void Command8_Click();
+    void Command6_Click();
+    void cmdinserisci_Click(int index);
+    void optBook_Click(int index);
+    void Command4_Click();
+    void MSFlexGrid1_Click();
+    void MSFlexGrid2_Click();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void crea_pannello_book();
+    void crea_pannello_ins();
+    void crea_pannello_campionati();
+    void nascondi_editor();
+    void muovi_editor(vm::compagno::Tasto tasto, vm::compagno::Griglia da);
+    void apri_editor(QLineEdit* editor, FlexGrid* griglia);
+    void valida_txttemp();
+    void applica_elenco(const vm::compagno::ElencoBookmaker& e);
+    vm::compagno::ElencoBookmaker elenco_dai_box() const;
+    void metti_elenco_nei_box(const vm::compagno::ElencoBookmaker& e);
+    void posiziona_pulsanti_ord();
+    void colora_righe();
+    void abilita_dopo_pannello(bool abilita);
+    void riempi_righe(const QList<vm::compagno::RigaQuote>& righe, form_progress* progresso = nullptr);
+    void riordina(const QList<vm::compagno::RigaQuote>& righe);
+    void cerca_partita(int box);
+
+    bool escludi_x_ = false;
+    vm::compagno::MappeVisibili mappe_;
+    int griglia_in_modifica_ = 0;
+    int operazioni_ = 0;
+    bool tasto_cancellazione_ = false;
+    bool spostamento_da_tastiera_ = false;
+    bool aggiornando_check2_ = false;
+    vm::compagno::Percentuali percentuali_aperte_{};
+    int altezza_prima_ins_ = 0;
+
+    friend class Operazione;
 };
 
 } // namespace vm::ui::compagno

@@ -246,7 +246,7 @@ TEST_F(Principale, ItemsOpenOnlyWindowsThatExist) {
         {"mnuapri", {f::frmapri::id}},
         {"mnunuovasc", {f::Form_scelta_camp::id, f::frmvelmora::id}},
         {"mnusccalcio", {f::Form_scelta_camp::id, f::frmvelmora::id}},
-        {"mnuAlta", {f::Form_scelta_camp::id, f::frmvelmora::id}},
+        {"mnuAlta", {f::Form_scelta_camp::id, f::frmvelmora::id, f::frm_pronostici::id}},
         {"mnunuovascF1", {f::Form_f1e::id, f::Form_f1g::id}},
         {"mnuhandicap", {f::Form_handicap::id}},
         {"mnucampionato_crea", {f::frmcampionati::id}},

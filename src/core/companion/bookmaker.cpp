@@ -1,0 +1,206 @@
+#include "core/companion/bookmaker.h"
+
+#include "core/companion/quote.h"
+#include "core/companion/righe_testo.h"
+#include "core/files/file_sicuri.h"
+#include "core/text/seqtext.h"
+
+#include <QDir>
+#include <QFile>
+#include <algorithm>
+#include <cmath>
+
+namespace vm::compagno {
+
+QString nome_predefinito(int b) { return QStringLiteral("Bookmaker %1").arg(b + 1); }
+
+QString nome_mostrato(const ElencoBookmaker& elenco, int b) {
+    return elenco[b].nome.isEmpty() ? nome_predefinito(b) : elenco[b].nome;
+}
+
+ElencoBookmaker elenco_predefinito() {
+    ElencoBookmaker e;
+    for (int b = 0; b < numero_bookmaker; ++b) e[b] = {nome_predefinito(b), 1};
+    return e;
+}
+
+QByteArray scrivi_elenco_bookmaker(const ElencoBookmaker& elenco) {
+    seq::Writer w;
+    for (int b = 0; b < numero_bookmaker; ++b) w.text(nome_mostrato(elenco, b)).integer(elenco[b].visibile).endLine();
+    return w.bytes();
+}
+
+namespace {
+
+// A flag as the two programs write it: 1, 0, "1", #TRUE#.
+int flag(const QVariant& v) {
+    if (v.typeId() == QMetaType::QString) {
+        bool ok = false;
+        const int n = v.toString().trimmed().toInt(&ok);
+        if (!ok) throw seq::DamagedFile("not a flag");
+        return n;
+    }
+    if (v.typeId() == QMetaType::Bool) return v.toBool() ? -1 : 0;
+    if (!v.isValid()) throw seq::DamagedFile("no flag");
+    return int(std::lround(v.toDouble()));
+}
+
+QString avviso_righe(int lette) {
+    return QStringLiteral("%1 of %2 lines could be read").arg(lette).arg(numero_bookmaker);
+}
+
+bool salva(const QString& file, const QByteArray& dati) {
+    return file::scrivi_sicuro(file.toStdString(), dati);
+}
+
+} // namespace
+
+Bookmaker leggi_riga_bookmaker(const QByteArray& linea) {
+    seq::Reader in(linea);
+    Bookmaker b;
+    b.nome = in.text();
+    b.visibile = flag(in.value());
+    if (!in.atEnd()) throw seq::DamagedFile("more than a name and a flag");
+    return b;
+}
+
+LetturaElenco leggi_elenco_bookmaker(const QByteArray& dati) {
+    LetturaElenco r{elenco_predefinito(), {}};
+    const QList<QByteArray> linee = righe_di(dati);
+    int lette = 0;
+    for (; lette < numero_bookmaker && lette < linee.size(); ++lette) {
+        try {
+            const Bookmaker b = leggi_riga_bookmaker(linee[lette]);
+            r.elenco[lette] = {b.nome.isEmpty() ? nome_predefinito(lette) : b.nome, b.visibile};
+        } catch (const seq::DamagedFile&) {
+            break;
+        }
+    }
+    if (lette < numero_bookmaker) r.avviso = avviso_righe(lette);
+    return r;
+}
+
+std::optional<std::pair<int, int>> nome_ripetuto(const ElencoBookmaker& elenco) {
+    for (int i = 0; i < numero_bookmaker - 1; ++i)
+        for (int j = i + 1; j < numero_bookmaker; ++j)
+            if (!elenco[j].nome.isEmpty() && elenco[i].nome.toLower() == elenco[j].nome.toLower()) return std::pair{i, j};
+    return std::nullopt;
+}
+
+std::optional<int> nome_non_valido(const ElencoBookmaker& elenco) {
+    for (int b = 0; b < numero_bookmaker; ++b)
+        if (!testo_conservabile(elenco[b].nome)) return b;
+    return std::nullopt;
+}
+
+QString file_elenco(const QString& cartella_programma) { return QDir(cartella_programma).filePath("qorv.dat"); }
+QString file_percentuali(const QString& cartella_programma) { return QDir(cartella_programma).filePath("qorv%.dat"); }
+
+CaricamentoElenco carica_elenco(const QString& cartella_programma) {
+    const QString f = file_elenco(cartella_programma);
+    QFile in(f);
+    if (!in.exists()) {
+        salva(f, scrivi_elenco_bookmaker(elenco_predefinito()));
+        return {elenco_predefinito(), true, {}};
+    }
+    if (!in.open(QIODevice::ReadOnly)) return {elenco_predefinito(), false, in.errorString()};
+    LetturaElenco l = leggi_elenco_bookmaker(in.readAll());
+    return {l.elenco, false, l.avviso};
+}
+
+EsitoElenco applica_elenco(const QString& cartella_programma, const ElencoBookmaker& elenco, bool controlla_doppi) {
+    if (const auto b = nome_non_valido(elenco)) return {EsitoElenco::NomeNonValido, *b, -1};
+    if (controlla_doppi)
+        if (const auto p = nome_ripetuto(elenco)) return {EsitoElenco::NomeRipetuto, p->first, p->second};
+    if (!salva(file_elenco(cartella_programma), scrivi_elenco_bookmaker(elenco))) return {EsitoElenco::ScritturaFallita};
+    return {};
+}
+
+QByteArray scrivi_percentuali(const QStringList& nomi, const Percentuali& percentuali) {
+    seq::Writer w;
+    for (int b = 0; b < numero_bookmaker; ++b) w.text(nomi.value(b)).integer(percentuali[b]).endLine();
+    return w.bytes();
+}
+
+LetturaPercentuali leggi_percentuali(const QByteArray& dati) {
+    LetturaPercentuali r;
+    const QList<QByteArray> linee = righe_di(dati);
+    int lette = 0;
+    for (; lette < numero_bookmaker && lette < linee.size(); ++lette) {
+        try {
+            seq::Reader in(linee[lette]);
+            in.text();
+            const long long p = in.integer();
+            r.percentuali[lette] = int(std::clamp<long long>(p, -32768, 32767));
+        } catch (const seq::DamagedFile&) {
+            break;
+        }
+    }
+    if (lette < numero_bookmaker) r.avviso = avviso_righe(lette);
+    return r;
+}
+
+std::optional<int> percentuale_digitata(const QString& testo) {
+    const auto x = numero_digitato(testo);
+    if (!x || !std::isfinite(*x) || std::fabs(*x) > 32767) return std::nullopt;
+    return int(std::floor(*x));
+}
+
+namespace {
+QStringList nomi_mostrati(const ElencoBookmaker& e) {
+    QStringList n;
+    for (int b = 0; b < numero_bookmaker; ++b) n << nome_mostrato(e, b);
+    return n;
+}
+} // namespace
+
+PannelloPercentuali apri_percentuali(const QString& cartella_programma) {
+    PannelloPercentuali p;
+    const CaricamentoElenco e = carica_elenco(cartella_programma);
+    p.nomi = nomi_mostrati(e.elenco);
+    QFile in(file_percentuali(cartella_programma));
+    if (e.creato || !in.exists()) {
+        salva(file_percentuali(cartella_programma), scrivi_percentuali(p.nomi, {}));
+        return p;
+    }
+    if (!in.open(QIODevice::ReadOnly)) {
+        p.avviso = in.errorString();
+        return p;
+    }
+    const LetturaPercentuali l = leggi_percentuali(in.readAll());
+    p.percentuali = l.percentuali;
+    p.avviso = l.avviso;
+    return p;
+}
+
+bool conferma_percentuali(const QString& cartella_programma, const QStringList& nomi, const QStringList& testi,
+                          const Percentuali& precedenti) {
+    Percentuali p = precedenti;
+    for (int b = 0; b < numero_bookmaker; ++b)
+        if (const auto v = percentuale_digitata(testi.value(b))) p[b] = *v;
+    return salva(file_percentuali(cartella_programma), scrivi_percentuali(nomi, p));
+}
+
+float percentuale_resa_qorv(const QString& cartella_programma, const QString& nome) {
+    const CaricamentoElenco e = carica_elenco(cartella_programma);
+    QFile in(file_percentuali(cartella_programma));
+    if (e.creato || !in.exists()) {
+        salva(file_percentuali(cartella_programma), scrivi_percentuali(nomi_mostrati(e.elenco), {}));
+        return 0.0f;
+    }
+    if (!in.open(QIODevice::ReadOnly)) return 0.0f;
+    // every line, not only ten; an unreadable line ends the look-up
+    for (const QByteArray& linea : righe_di(in.readAll())) {
+        try {
+            seq::Reader r(linea);
+            const QString n = r.text();
+            const double v = r.number();
+            if (n == nome) return float(v);
+        } catch (const seq::DamagedFile&) {
+            break;
+        }
+    }
+    return 0.0f;
+}
+
+} // namespace vm::compagno

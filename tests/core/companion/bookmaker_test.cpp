@@ -1,0 +1,149 @@
+// The bookmaker list qorv.dat and the percentages qorv%.dat: as both programs write them, damaged
+// or short files, the name checks and the look-up.
+#include "core/companion/bookmaker.h"
+#include "support/disco_pieno.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace vm::compagno;
+
+namespace {
+
+class Cartella : public ::testing::Test {
+protected:
+    QByteArray leggi(const QString& nome) const {
+        QFile f(dir.filePath(nome));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void scrivi(const QString& nome, const QByteArray& dati) const {
+        QFile f(dir.filePath(nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(dati);
+    }
+    QTemporaryDir dir;
+};
+
+QByteArray predefinito() {
+    QByteArray b;
+    for (int i = 1; i <= 10; ++i) b += "\"Bookmaker " + QByteArray::number(i) + "\",1\r\n";
+    return b;
+}
+
+} // namespace
+
+TEST_F(Cartella, AMissingListIsWrittenWithTheDefaults) {
+    const CaricamentoElenco c = carica_elenco(dir.path());
+    EXPECT_TRUE(c.creato);
+    EXPECT_EQ(c.elenco, elenco_predefinito());
+    EXPECT_EQ(leggi("qorv.dat"), predefinito());
+}
+
+// The main program writes its flags quoted and may leave names empty.
+TEST(ElencoBookmaker, ReadsTheListAsTheMainProgramWritesIt) {
+    QByteArray b = "\"Alfa\",\"1\"\r\n\"\",\"0\"\r\n\"Gamma\",0\r\n";
+    for (int i = 4; i <= 10; ++i) b += "\"B" + QByteArray::number(i) + "\",1\r\n";
+    const LetturaElenco l = leggi_elenco_bookmaker(b);
+    EXPECT_TRUE(l.avviso.isEmpty());
+    EXPECT_EQ(l.elenco[0], (Bookmaker{"Alfa", 1}));
+    EXPECT_EQ(l.elenco[1], (Bookmaker{"Bookmaker 2", 0}));
+    EXPECT_EQ(l.elenco[2], (Bookmaker{"Gamma", 0}));
+    EXPECT_EQ(leggi_elenco_bookmaker(scrivi_elenco_bookmaker(l.elenco)).elenco, l.elenco);
+}
+
+TEST(ElencoBookmaker, ADamagedListKeepsItsReadableLines) {
+    const LetturaElenco l = leggi_elenco_bookmaker("\"Alfa\",1\r\n\"Beta\",0\r\n\"Gamma\",x\r\n\"Delta\",1\r\n");
+    EXPECT_FALSE(l.avviso.isEmpty());
+    EXPECT_EQ(l.elenco[1], (Bookmaker{"Beta", 0}));
+    EXPECT_EQ(l.elenco[2], (Bookmaker{"Bookmaker 3", 1}));
+    EXPECT_EQ(l.elenco[3], (Bookmaker{"Bookmaker 4", 1}));
+}
+
+TEST_F(Cartella, ANameGivenTwiceIsRefusedAndNothingIsWritten) {
+    const QByteArray prima = (carica_elenco(dir.path()), leggi("qorv.dat"));
+    ElencoBookmaker e = elenco_predefinito();
+    e[1].nome = "Alfa";
+    e[6].nome = "ALFA";
+    const EsitoElenco r = applica_elenco(dir.path(), e, true);
+    EXPECT_EQ(r.tipo, EsitoElenco::NomeRipetuto);
+    EXPECT_EQ(r.primo, 1);
+    EXPECT_EQ(leggi("qorv.dat"), prima);
+    // the same names set while the window is hidden: both written
+    EXPECT_EQ(applica_elenco(dir.path(), e, false).tipo, EsitoElenco::Salvato);
+    EXPECT_TRUE(leggi("qorv.dat").contains("\"Alfa\",1\r\n\"Bookmaker 3\""));
+    EXPECT_TRUE(leggi("qorv.dat").contains("\"ALFA\",1"));
+}
+
+TEST_F(Cartella, ChecksOfTheNames) {
+    ElencoBookmaker e;   // all empty: each its own default name, no repetition
+    for (auto& b : e) b.nome.clear();
+    EXPECT_EQ(nome_ripetuto(e), std::nullopt);
+    e[6].nome = "Bookmaker 5";   // box 5 empty and box 7 "Bookmaker 5": not a repetition
+    EXPECT_EQ(nome_ripetuto(e), std::nullopt);
+    e[2].nome = "Al\"fa";
+    EXPECT_EQ(applica_elenco(dir.path(), e, false).tipo, EsitoElenco::NomeNonValido);
+    EXPECT_FALSE(QFile::exists(dir.filePath("qorv.dat")));
+    e[2].nome = "   ";   // blanks are a name
+    ASSERT_EQ(applica_elenco(dir.path(), e, true).tipo, EsitoElenco::Salvato);
+    EXPECT_TRUE(leggi("qorv.dat").startsWith("\"Bookmaker 1\",1\r\n\"Bookmaker 2\",1\r\n\"   \",1\r\n"));
+}
+
+TEST_F(Cartella, AFailedWriteKeepsTheOldList) {
+    carica_elenco(dir.path());
+    ElencoBookmaker e = elenco_predefinito();
+    e[0].nome = "Nuovo";
+    DiscoPieno pieno;
+    ASSERT_TRUE(pieno.attivo());
+    EXPECT_EQ(applica_elenco(dir.path(), e, true).tipo, EsitoElenco::ScritturaFallita);
+    EXPECT_EQ(leggi("qorv.dat"), predefinito());
+}
+
+TEST(Percentuali, TypedPercentagesRoundDown) {
+    const struct {
+        const char* testo;
+        std::optional<int> atteso;
+    } casi[] = {{"7,5", 7}, {"-2,5", -3}, {"0", 0}, {"999", 999}, {"", std::nullopt}, {"-", std::nullopt}, {"ab", std::nullopt}};
+    for (const auto& c : casi) EXPECT_EQ(percentuale_digitata(c.testo), c.atteso) << c.testo;
+}
+
+TEST_F(Cartella, PanelCreatesAMissingFileAndKeepsEightLinesOfAShortOne) {
+    PannelloPercentuali p = apri_percentuali(dir.path());
+    EXPECT_TRUE(p.avviso.isEmpty());
+    EXPECT_EQ(p.nomi.first(), "Bookmaker 1");
+    EXPECT_EQ(p.percentuali, Percentuali{});
+    EXPECT_TRUE(leggi("qorv%.dat").startsWith("\"Bookmaker 1\",0\r\n"));
+
+    QByteArray otto;
+    for (int i = 1; i <= 8; ++i) otto += "\"B" + QByteArray::number(i) + "\"," + QByteArray::number(i) + "\r\n";
+    scrivi("qorv%.dat", otto);
+    p = apri_percentuali(dir.path());
+    EXPECT_FALSE(p.avviso.isEmpty());
+    EXPECT_EQ(p.percentuali, (Percentuali{1, 2, 3, 4, 5, 6, 7, 8, 0, 0}));
+    EXPECT_EQ(leggi("qorv%.dat"), otto) << "a short file is not deleted";
+}
+
+TEST_F(Cartella, ConfirmingWritesTenLinesKeepingAValueForUnreadableBoxes) {
+    carica_elenco(dir.path());
+    const QStringList nomi{"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"};
+    ASSERT_TRUE(conferma_percentuali(dir.path(), nomi, {"7,5", "-2,5", "x", "", "3"}, {0, 0, 9, 4}));
+    const QByteArray atteso = "\"A\",7\r\n\"B\",-3\r\n\"C\",9\r\n\"D\",4\r\n\"E\",3\r\n\"F\",0\r\n\"G\",0\r\n\"H\",0\r\n\"I\",0\r\n\"J\",0\r\n";
+    EXPECT_EQ(leggi("qorv%.dat"), atteso);
+    EXPECT_EQ(leggi_percentuali(atteso).percentuali, (Percentuali{7, -3, 9, 4, 3, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(Cartella, LookUpIsExactAndTheFirstLineCounts) {
+    carica_elenco(dir.path());
+    scrivi("qorv%.dat", "\"Alfa\",5\r\n\"Beta\",-3\r\n\"Alfa\",9\r\n\"Undicesimo\",2\r\n");
+    EXPECT_EQ(percentuale_resa_qorv(dir.path(), "Alfa"), 5.0f);
+    EXPECT_EQ(percentuale_resa_qorv(dir.path(), "alfa"), 0.0f);
+    EXPECT_EQ(percentuale_resa_qorv(dir.path(), "Beta "), 0.0f);
+    EXPECT_EQ(percentuale_resa_qorv(dir.path(), "Undicesimo"), 2.0f);
+}
+
+TEST_F(Cartella, LookUpWithNoFilesMakesThemWithDefaultNames) {
+    EXPECT_EQ(percentuale_resa_qorv(dir.path(), "Bookmaker 1"), 0.0f);
+    EXPECT_EQ(leggi("qorv.dat"), predefinito());
+    EXPECT_TRUE(leggi("qorv%.dat").startsWith("\"Bookmaker 1\",0\r\n\"Bookmaker 2\",0\r\n"));
+}
