@@ -4,6 +4,7 @@
 #include "core/analysis/risultati.h"
 #include "core/programma/stato.h"
 #include "ui/archives/championship/frmcampionati.h"
+#include "ui/archives/cups/Form_coppa.h"
 #include "ui/common/messaggi.h"
 #include "ui/common/registry.h"
 #include "ui/shell/finestre.h"
@@ -32,7 +33,7 @@ QWidget* quadro(QWidget* w) {
 void MostraClassifica(const vm::analisi::SceltaAnalisi& scelta, const QString& etichetta, const QString& casa,
                       const QString& fuori, QWidget* finestra_scommessa) {
     if (vm::analisi::etichetta_coppa(etichetta)) {
-        MostraClassifica_coppa(etichetta, casa, fuori);
+        MostraClassifica_coppa(etichetta, casa, fuori, finestra_scommessa);
         return;
     }
     auto& registro = Registry::instance();
@@ -78,8 +79,10 @@ void MostraClassifica(const vm::analisi::SceltaAnalisi& scelta, const QString& e
     qr->raise();
 }
 
-void MostraClassifica_coppa(const QString&, const QString&, const QString&) {
-    msgbox(QStringLiteral("I risultati delle squadre di una coppa non sono ancora disponibili."), QMessageBox::Information);
+void MostraClassifica_coppa(const QString& etichetta, const QString& casa, const QString& fuori,
+                            QWidget* finestra_scommessa) {
+    const int top = finestra_scommessa ? quadro(finestra_scommessa)->y() : 0;
+    coppa::mostra_risultati_coppa(vm::analisi::OttieniSerieCompleta(etichetta), QDate(), casa, fuori, top);
 }
 
 } // namespace vm::ui::analisi

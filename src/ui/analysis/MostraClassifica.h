@@ -20,9 +20,11 @@ namespace vm::ui::analisi {
 void MostraClassifica(const vm::analisi::SceltaAnalisi& scelta, const QString& etichetta, const QString& casa,
                       const QString& fuori, QWidget* finestra_scommessa = nullptr);
 
-// The cup branch: the home team's home matches and the away team's away matches of the newest
-// archive of the competition. This version has no cup archive window to show them in: the user
-// is told so.
-void MostraClassifica_coppa(const QString& etichetta, const QString& casa, const QString& fuori);
+// The cup branch: two cup archive windows of their own (coppa_casa above coppa_fuori, from the
+// betting window's top) list the home team's home matches and the away team's away matches of
+// the competition's archive, the clicked match (its teams, the latest such match) in cyan; the
+// user is told when the competition or the match is not in the archives.
+void MostraClassifica_coppa(const QString& etichetta, const QString& casa, const QString& fuori,
+                            QWidget* finestra_scommessa = nullptr);
 
 } // namespace vm::ui::analisi

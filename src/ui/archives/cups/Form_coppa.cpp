@@ -1,5 +1,7 @@
 #include "ui/archives/cups/Form_coppa.h"
 
+#include "core/analysis/date_partite.h"
+
 #include "core/analysis/elenco_coppe.h"
 #include "core/archives/liste.h"
 #include "core/programma/stato.h"
@@ -713,6 +715,15 @@ void scarica_coppe_squadre() {
     }
 }
 
+namespace {
+// A team of the archive against a name as the betting window's grid shows it: the whole name, or
+// its first 14 characters and "." for a long one; without case, as the archive compares teams.
+bool stessa_squadra(const QString& archivio, const QString& mostrato) {
+    return archivio.compare(mostrato, Qt::CaseInsensitive) == 0 ||
+           vm::analisi::nome_abbreviato(archivio).compare(mostrato, Qt::CaseInsensitive) == 0;
+}
+} // namespace
+
 bool mostra_risultati_coppa(const QString& competizione, const QDate& data, const QString& casa, const QString& fuori,
                             int top) {
     struct Passo { Form_coppa* w; vm::coppa::Lato lato; const char* titolo; };
@@ -735,8 +746,8 @@ bool mostra_risultati_coppa(const QString& competizione, const QDate& data, cons
         // The clicked match: its teams (and date when known), the latest such match otherwise.
         int riga = 0;
         for (int r = 1; r < w->MSFlexGrid1->Rows(); ++r) {
-            const bool squadre = w->MSFlexGrid1->TextMatrix(r, 2).compare(casa, Qt::CaseInsensitive) == 0 &&
-                                 w->MSFlexGrid1->TextMatrix(r, 3).compare(fuori, Qt::CaseInsensitive) == 0;
+            const bool squadre = stessa_squadra(w->MSFlexGrid1->TextMatrix(r, 2), casa) &&
+                                 stessa_squadra(w->MSFlexGrid1->TextMatrix(r, 3), fuori);
             if (squadre && (!data.isValid() || w->MSFlexGrid1->TextMatrix(r, 1) == fmt::date(data))) riga = r;
         }
         if (riga == 0) {
@@ -750,8 +761,8 @@ bool mostra_risultati_coppa(const QString& competizione, const QDate& data, cons
         else w->menuB();
         // The clicked match among the listed ones, cyan with blue text.
         for (int r = 1; r < w->MSFlexGrid1->Rows(); ++r)
-            if (w->MSFlexGrid1->TextMatrix(r, 2).compare(casa, Qt::CaseInsensitive) == 0 &&
-                w->MSFlexGrid1->TextMatrix(r, 3).compare(fuori, Qt::CaseInsensitive) == 0 &&
+            if (stessa_squadra(w->MSFlexGrid1->TextMatrix(r, 2), casa) &&
+                stessa_squadra(w->MSFlexGrid1->TextMatrix(r, 3), fuori) &&
                 (!data.isValid() || w->MSFlexGrid1->TextMatrix(r, 1) == fmt::date(data)))
                 for (int c = 0; c < 14; ++c) {
                     w->MSFlexGrid1->setCellBackColor(r, c, ciano);

@@ -1,4 +1,5 @@
 #include "support/ui/programma.h"
+#include "ui/analysis/MostraClassifica.h"
 #include "ui/archives/cups/Form_coppa.h"
 #include "ui/archives/cups/Form_coppa2.h"
 
@@ -366,6 +367,33 @@ TEST_F(FormCoppa, TheCheckRemovesIncompleteRowsAndTheDeletionEmptiesTheGrid) {
     smaltisci();
     EXPECT_FALSE(vm::ui::form_caricata(finestre::Form_coppa::id));
     EXPECT_TRUE(menu_attivi(m));
+}
+
+// The betting window's look-up of a clicked cup match: its label gives the competition, its
+// team names are as the grid shows them (a long one as 14 characters and ".").
+TEST_F(FormCoppa, TheBettingWindowsLookUpFindsACupMatchByItsShownNames) {
+    MDIForm1* m = entra();
+    ASSERT_NE(m, nullptr);
+    const QString nome = vm::coppa::crea_archivio_coppa(archivi(), "Uefa Champions League", "2011/2012");
+    {
+        vm::coppa::Sessione s;
+        s.apri(archivi(), nome);
+        vm::coppa::PartitaCoppa p;
+        p.data = QDate(2011, 10, 19);
+        p.testo[2] = "Borussia Moenchengladbach";
+        p.testo[3] = "Celtic";
+        ASSERT_EQ(s.salva_partita(p), vm::coppa::Sessione::Esito::salvata);
+    }
+    vm::analisi::SceltaAnalisi scelta;
+    vm::ui::analisi::MostraClassifica(scelta, "Champ. L.", "Borussia Moenc.", "Celtic");
+    Form_coppa* casa = vm::ui::coppa::coppa_casa();
+    ASSERT_TRUE(casa->isVisible());
+    ASSERT_EQ(casa->MSFlexGrid1->Rows(), 2);
+    EXPECT_EQ(casa->MSFlexGrid1->TextMatrix(1, 2), "Borussia Moenchengladbach");
+    EXPECT_EQ(casa->MSFlexGrid1->cellBackColor(1, 4), QColor(0, 255, 255));
+    EXPECT_TRUE(vm::ui::coppa::coppa_fuori()->isVisible());
+    vm::ui::coppa::scarica_coppe_squadre();
+    smaltisci();
 }
 
 TEST_F(FormCoppa, TheLookUpOpensBothListingsWithTheMatchInCyan) {
