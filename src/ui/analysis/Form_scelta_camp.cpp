@@ -15,6 +15,7 @@
 #include "ui/shell/finestre.h"
 #include "ui/shell/form_ProgressBar.h"
 #include "ui/shell/principale.h"
+#include "ui/update/aggiornamento_online.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -141,7 +142,7 @@ void Form_scelta_camp::crea_pagina() {
     Combo1 = crea_controllo<QComboBox>(Picture6, "Combo1", 9600, 3720, 1830, 330);
     Command2 = crea_pulsante(Picture6, "Command2", QStringLiteral("Aggiorna Archivi On Line"), 7860, 4200, 3570, 450);
     // Until the online update is there to run, the button stays disabled.
-    Command2->setEnabled(shell::comando_dichiarato(QStringLiteral("mnuaggiorna_Click")));
+    Command2->setEnabled(shell::comando_dichiarato(QStringLiteral("mnuaggiorna_Click")) && !aggiornamento::in_corso());
 
     crea_pannello_modo();
 

@@ -132,6 +132,10 @@ void MDIForm1::aggiorna_voci() {
     for (auto it = comandi_.cbegin(); it != comandi_.cend(); ++it) it.key()->setEnabled(comando_dichiarato(it.value()));
     // One fetch or update at a time.
     if (vm::ui::aggiornamento::in_corso()) voci_["mnuaggiorna"]->setEnabled(false);
+    // and so the chooser's "Aggiorna Archivi On Line", which runs the same command.
+    if (QWidget* scelta = r.find(finestre::Form_scelta_camp::id))
+        if (auto* b = scelta->findChild<QWidget*>(QStringLiteral("Command2")))
+            b->setEnabled(comando_dichiarato(QStringLiteral("mnuaggiorna_Click")) && !vm::ui::aggiornamento::in_corso());
     // Programs of the program folder: the items work only when the program is there.
     voci_["mnuqorv"]->setEnabled(vm::programma::programma_presente(QStringLiteral("qorv")));
     voci_["mnugiudalinea"]->setEnabled(vm::programma::stato().lingua != vm::lingua::kItaliano || vm::programma::programma_presente(QStringLiteral("guida")));
