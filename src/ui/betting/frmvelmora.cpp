@@ -10,6 +10,7 @@
 #include "ui/common/controlli.h"
 #include "ui/common/cornice.h"
 #include "ui/common/flexgrid.h"
+#include "ui/common/messaggi.h"
 #include "ui/common/procedure.h"
 #include "ui/common/registry.h"
 #include "ui/common/traduzione_finestra.h"
@@ -139,7 +140,12 @@ void frmvelmora::cmbvinmax_Click() {
     const int p = cmbvinmax->currentIndex();
     if (p < 0) return;
     indice_vincita_massima = p;
-    vm::scommessa::scrivi_vincita_massima(in_archivi(vm::scommessa::nome_vincita_massima), p);
+    // The choice holds for this run even when it cannot be kept for the next: the user is told.
+    if (!vm::scommessa::scrivi_vincita_massima(in_archivi(vm::scommessa::nome_vincita_massima), p))
+        msgbox(vm::lingua::traduci(QStringLiteral("Impossibile salvare la vincita massima pagabile nel file:")) +
+                   QLatin1Char('\n') + vm::programma::stato().percorso_archivi +
+                   QString::fromLatin1(vm::scommessa::nome_vincita_massima),
+               QMessageBox::Warning, QMessageBox::Ok, TitoloMessaggio::Programma2012, this);
     lblvincitamassima->setText(QString::number(vm::scommessa::importo_vincita_massima(p)));
 }
 

@@ -16,6 +16,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -541,6 +543,23 @@ TEST_F(SceltePartite, FromTheMenuToTheIntegralBets) {
     ASSERT_EQ(w->scommesse().size(), 2);
     EXPECT_EQ(w->scommesse()[0].codice, "0304");
     EXPECT_EQ(w->scommesse()[1].codice, "0504");
+}
+
+} // namespace
+
+namespace {
+
+// A maximum payable win that cannot be kept is reported; the choice holds for this run.
+TEST_F(SceltePartite, AMaximumWinThatCannotBeKeptIsReported) {
+    ASSERT_NE(cerca(1), nullptr);
+    QFile::remove(file("archivi/maxsc.dat"));
+    ASSERT_TRUE(QDir(dir.path()).mkpath("archivi/maxsc.dat"));  // a folder where the file goes
+    w->cmbvinmax->setCurrentIndex(24);
+    w->cmbvinmax->activated(24);
+    ASSERT_EQ(risposte.ricevuti.size(), 1);
+    EXPECT_TRUE(ultimo().startsWith("Impossibile salvare la vincita massima pagabile nel file:\n"));
+    EXPECT_EQ(w->lblvincitamassima->text(), "25000");
+    EXPECT_EQ(w->indice_vincita_massima, 24);
 }
 
 } // namespace
