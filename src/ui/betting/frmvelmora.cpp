@@ -82,7 +82,7 @@ frmvelmora::frmvelmora() {
     connect(cmdesci, &QPushButton::clicked, this, &frmvelmora::cmdesci_Click);
     connect(MSFlexGrid1, &FlexGrid::MouseDown, this, [this](Qt::MouseButton) {
         const int r = MSFlexGrid1->MouseRow(), c = MSFlexGrid1->MouseCol();
-        if (r < 2 || c < 2) return;
+        if (r < 2) return;
         const QRect cella = MSFlexGrid1->visualRect(MSFlexGrid1->model()->index(r - 1, c - 1));
         MSFlexGrid1_MouseDown(r, c, cella.center());
     });

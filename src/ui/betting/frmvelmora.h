@@ -239,6 +239,7 @@ private:
 
     int prima_colonna_ = 2;
     QList<int> ordine_righe_;          // grid row r (from 2) shows the match of order ordine_righe_[r - 2]
+    std::optional<vm::analisi::SceltaAnalisi> scelta_;  // the choice of the last search
     int riga_picquote_ = -1, colonna_picquote_ = -1;  // the cell being edited
     QString modo_picquote_ = QStringLiteral("impostazione");
     QString tag_Command13_;            // "stab" while a stabilisation is in force

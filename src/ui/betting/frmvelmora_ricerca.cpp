@@ -54,6 +54,7 @@ void frmvelmora::Command6_Click(vm::analisi::SceltaAnalisi scelta) {
         msgbox(QString::fromUtf8(vm::analisi::testo_intervallo_non_valido), QMessageBox::Information);
         return;
     }
+    scelta_ = scelta;
     // The results filter of the chooser, kept as the window always kept it.
     Check3->setChecked(scelta.solo_senza_risultato);
     Check4->setChecked(scelta.solo_con_risultato);

@@ -8,6 +8,7 @@
 #include "core/filters/tabelle_and_link.h"
 #include "core/text/formats.h"
 #include "core/translation/traduci.h"
+#include "ui/analysis/MostraClassifica.h"
 #include "ui/common/attesa.h"
 #include "ui/common/flexgrid.h"
 #include "ui/common/messaggi.h"
@@ -64,10 +65,16 @@ bool frmvelmora::oltre_20000(const sc::Conteggio& c) {
 }
 
 void frmvelmora::MSFlexGrid1_MouseDown(int riga, int colonna, QPoint punto) {
-    // The team columns and the heading rows open nothing.
-    if (riga < 2 || colonna < 2 || colonna > 64 || picquote->isVisible() || !tabella_tmp.aperta()) return;
+    if (riga < 2 || colonna > 64 || picquote->isVisible() || !tabella_tmp.aperta()) return;
     const int ordine = ordine_riga(riga);
     if (ordine <= 0) return;
+    // The team columns show the standings and the results of the row's two teams.
+    if (colonna < 2) {
+        if (scelta_)
+            vm::ui::analisi::MostraClassifica(*scelta_, ordine < serie_partita.size() ? serie_partita[ordine] : QString(),
+                                              MSFlexGrid1->TextMatrix(riga, 0), MSFlexGrid1->TextMatrix(riga, 1), this);
+        return;
+    }
     const int codice = colonna + 1;
     std::optional<sc::SceltePartita> partita;
     sc::EsitoScelta esito;

@@ -562,4 +562,16 @@ TEST_F(SceltePartite, AMaximumWinThatCannotBeKeptIsReported) {
     EXPECT_EQ(w->indice_vincita_massima, 24);
 }
 
+// A press on a team opens that match's standings and no entry panel.
+TEST_F(SceltePartite, ATeamCellShowsTheStandingsOfItsMatch) {
+    ASSERT_NE(cerca(1), nullptr);
+    const QRect cella = w->MSFlexGrid1->visualRect(w->MSFlexGrid1->model()->index(2 - 1, 0));
+    QTest::mouseClick(w->MSFlexGrid1->viewport(), Qt::LeftButton, {}, cella.center());
+    EXPECT_FALSE(w->picquote->isVisible());
+    EXPECT_TRUE(risposte.ricevuti.isEmpty()) << ultimo().toStdString();
+    EXPECT_TRUE(vm::ui::form_caricata(finestre::frmcampionati::id));
+    Registry::instance().unload(finestre::frmcampionati::id);
+    Registry::instance().unload(finestre::frmCasaFuoricasa::id);
+}
+
 } // namespace
