@@ -458,9 +458,22 @@ TEST_F(SceltePartite, StabilisationStepsAndItsUndoRestoringThePanelExactly) {
     QTest::mouseClick(w->Command12, Qt::LeftButton);
     QTest::mouseClick(w->Command13, Qt::LeftButton);
     ASSERT_TRUE(w->stabilizzata());
+    const QList<float> stakes = w->importi_stabilizzati();
+    ASSERT_EQ(stakes.size(), 3);
+    // No to the filter's question keeps the stabilisation whole.
+    vm::filtri::tabelle_and_link().num_and_link[0] = 1;
+    risposte.risposta = QMessageBox::No;
     clic(1, 5);
     scrivi(w->cmbquota, "8");
     QTest::mouseClick(w->Command4, Qt::LeftButton);
+    EXPECT_TRUE(w->stabilizzata());
+    EXPECT_EQ(w->importi_stabilizzati(), stakes);
+    EXPECT_FALSE(selezioni().partita(1)->scelto(5));
+    risposte.risposta = QMessageBox::Yes;
+    clic(1, 5);
+    scrivi(w->cmbquota, "8");
+    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    EXPECT_EQ(vm::filtri::tabelle_and_link().num_and_link[0], 0);
     EXPECT_FALSE(w->stabilizzata());
     EXPECT_EQ(w->importi_stabilizzati(), QList<float>{0.0f});
     EXPECT_FALSE(w->Command18->isVisible());
