@@ -10,6 +10,7 @@
 #include "ui/common/controlli.h"
 #include "ui/common/cornice.h"
 #include "ui/common/flexgrid.h"
+#include "ui/common/messaggi.h"
 #include "ui/common/procedure.h"
 #include "ui/common/registry.h"
 #include "ui/common/traduzione_finestra.h"
@@ -79,6 +80,22 @@ frmvelmora::frmvelmora() {
     cmbstabilizza->addItem(vm::lingua::traduci(QStringLiteral("Multipli di 3")));
     connect(cmbvinmax, &QComboBox::activated, this, [this] { cmbvinmax_Click(); });
     connect(cmdesci, &QPushButton::clicked, this, &frmvelmora::cmdesci_Click);
+    connect(MSFlexGrid1, &FlexGrid::MouseDown, this, [this](Qt::MouseButton) {
+        const int r = MSFlexGrid1->MouseRow(), c = MSFlexGrid1->MouseCol();
+        if (r < 2) return;
+        const QRect cella = MSFlexGrid1->visualRect(MSFlexGrid1->model()->index(r - 1, c - 1));
+        MSFlexGrid1_MouseDown(r, c, cella.center());
+    });
+    connect(Command4, &QPushButton::clicked, this, &frmvelmora::Command4_Click);
+    connect(Command7, &QPushButton::clicked, this, &frmvelmora::Command7_Click);
+    connect(Command11, &QPushButton::clicked, this, &frmvelmora::Command11_Click);
+    connect(Command12, &QPushButton::clicked, this, &frmvelmora::Command12_Click);
+    connect(Command13, &QPushButton::clicked, this, &frmvelmora::Command13_Click);
+    connect(Command18, &QPushButton::clicked, this, &frmvelmora::Command18_Click);
+    connect(cmbScomm, &QComboBox::activated, this, [this] { cmbScomm_Click(); });
+    connect(cmbtassap, &QComboBox::activated, this, [this] { cmbtassap_Click(); });
+    connect(cmbbonus, &QComboBox::activated, this, [this] { cmbbonus_Click(); });
+    for (QComboBox* c : {cmbevento, cmbquota}) c->lineEdit()->installEventFilter(this);
     connect(Command3, &QPushButton::clicked, this, &frmvelmora::Command3_Click);
     // Later parts of the window: the buttons that wait for them stay disabled.
     for (QPushButton* b : {Command9, Command12, Command11, Command14, Command8, Command13, Command18, cmdvideo,
@@ -123,7 +140,12 @@ void frmvelmora::cmbvinmax_Click() {
     const int p = cmbvinmax->currentIndex();
     if (p < 0) return;
     indice_vincita_massima = p;
-    vm::scommessa::scrivi_vincita_massima(in_archivi(vm::scommessa::nome_vincita_massima), p);
+    // The choice holds for this run even when it cannot be kept for the next: the user is told.
+    if (!vm::scommessa::scrivi_vincita_massima(in_archivi(vm::scommessa::nome_vincita_massima), p))
+        msgbox(vm::lingua::traduci(QStringLiteral("Impossibile salvare la vincita massima pagabile nel file:")) +
+                   QLatin1Char('\n') + vm::programma::stato().percorso_archivi +
+                   QString::fromLatin1(vm::scommessa::nome_vincita_massima),
+               QMessageBox::Warning, QMessageBox::Ok, TitoloMessaggio::Programma2012, this);
     lblvincitamassima->setText(QString::number(vm::scommessa::importo_vincita_massima(p)));
 }
 
@@ -250,6 +272,28 @@ bool frmvelmora::eventFilter(QObject* o, QEvent* e) {
                                                                              : int(k->text().at(0).unicode());
         if (codice < 0) return false;  // movement keys and the like keep their ordinary work
         return !txtPalinsesto_KeyPress(codice);
+    }
+    // The entry panel's Enter chain and the typed values made list entries on leaving.
+    // (Events reach this filter while the controls are still being made: the combo is found
+    // from the line edit, never read from a member not yet set.)
+    auto* testo = qobject_cast<QLineEdit*>(o);
+    auto* c = testo ? qobject_cast<QComboBox*>(testo->parent()) : nullptr;
+    if (c && (c->objectName() == QLatin1String("cmbevento") || c->objectName() == QLatin1String("cmbquota"))) {
+        if (e->type() == QEvent::FocusOut) {
+            c == cmbevento ? cmbevento_LostFocus() : cmbquota_LostFocus();
+        } else if (e->type() == QEvent::KeyPress) {
+            const int k = static_cast<QKeyEvent*>(e)->key();
+            if (k != Qt::Key_Return && k != Qt::Key_Enter) return QWidget::eventFilter(o, e);
+            if (c == cmbevento) {
+                cmbevento_LostFocus();
+                cmbquota->setFocus();
+            } else {
+                Command4->setFocus();
+                cmbquota_LostFocus();
+                Command4_Click();
+            }
+            return true;
+        }
     }
     if (e->type() == QEvent::Resize || e->type() == QEvent::Show)
         QTimer::singleShot(0, this, [this] { disponi_intestazioni(); });

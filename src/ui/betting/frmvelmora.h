@@ -13,9 +13,15 @@
 //
 // The window's parts live in separate files: the controls (frmvelmora_controlli.cpp), the lists
 // and button states (frmvelmora_liste.cpp), the search (frmvelmora_ricerca.cpp), the grid filling
-// (frmvelmora_griglia.cpp). Picking events, the summary, generation and stabilisation extend it.
+// (frmvelmora_griglia.cpp), picking events and the entry panel (frmvelmora_selezioni.cpp), the
+// summary, the integral bets and the yield stabilisation (frmvelmora_prospetto.cpp).
+//
+// The picks live in the system table (vm::scommessa::Selezioni); every count, figure and button
+// state is recomputed from it by the engine, never read back from a caption.
 #include "core/analysis/scelta.h"
 #include "core/analysis/tabella_sistema.h"
+#include "core/betting/integrali.h"
+#include "core/betting/prospetto.h"
 
 #include <QList>
 #include <QStringList>
@@ -38,6 +44,13 @@ class FlexGrid;
 }
 
 namespace vm::ui::scommessa {
+
+// One generated bet as the bet output and the saved systems read it.
+struct ScommessaGenerata {
+    QString codice;        // "0315": the two-digit event code of each match in play, in match order
+    float quota_totale{};  // odds product, single precision, as generated
+    QString quote_testo;   // the odds of each match, each padded to 6 characters ("  1,85")
+};
 
 class frmvelmora : public QWidget {
     Q_OBJECT
@@ -78,6 +91,58 @@ public:
     // The first event column shown after the two team columns.
     int prima_colonna_visibile() const { return prima_colonna_; }
 
+    // ---- picks (frmvelmora_selezioni.cpp) ----
+    // A press on cell (riga, colonna) of MSFlexGrid1 at `punto` (pixels in the grid's viewport):
+    // on an event cell of a match row, the limits of a new pick are checked (the refusal shown,
+    // nothing changed) and the entry panel opens over the cell, "impostazione" for a new pick,
+    // "modifica" for a picked one.
+    void MSFlexGrid1_MouseDown(int riga, int colonna, QPoint punto);
+    // "Conferma": writes the pick of the open panel (questions Q1, Q2 and message M1 may stop it
+    // with nothing written); a pick that takes the system past 20,000 bets is withdrawn.
+    void Command4_Click();
+    // "Annulla": abandons a new pick or withdraws a confirmed one (after Q1 when a filter is set).
+    void Command7_Click();
+    // "Cancella Selezioni": every pick withdrawn, the filter reset; codes and schedules stay.
+    void Command11_Click();
+    // The typed match code and odds, as the lists hold them.
+    void cmbevento_LostFocus();
+    void cmbquota_LostFocus();
+    // The match (order number, field "171") shown on grid row `riga`; 0 for none.
+    int ordine_riga(int riga) const;
+    // The mode of the open panel: "impostazione" or "modifica" (the Tag of picquote).
+    const QString& modo_picquote() const { return modo_picquote_; }
+
+    // ---- summary, generation, stabilisation (frmvelmora_prospetto.cpp) ----
+    // The panel recomputed from the system table: counts, total, figures of the current bets,
+    // button states. A single bet is generated at once.
+    void aggiorna_prospetto();
+    void cmbScomm_Click();
+    void cmbtassap_Click();
+    void cmbbonus_Click();
+    // "Integrali": the integral bets of the picks, with their figures; the maximum payable win
+    // warning may undo them.
+    void Command12_Click();
+    // "Stabilizza Resa" and "Annulla Stabilizzazione".
+    void Command13_Click();
+    void Command18_Click();
+    // The state the panel answers for now (buttons of later windows included).
+    const vm::scommessa::Prospetto& prospetto_corrente() const { return prospetto_; }
+
+    // ---- what bet output and saved systems read ----
+    // The generated bets in force (empty when none are current), bet 1 first.
+    const QList<ScommessaGenerata>& scommesse() const { return scommesse_; }
+    // The bets as the engine enumerated them: matches in play, products; null when none.
+    const vm::scommessa::Integrali* integrali() const { return integrali_ ? &*integrali_ : nullptr; }
+    // Element 0 unused; element k the stake of bet k while a stabilisation is in force; the single
+    // element 0 otherwise (every bet at the unit stake).
+    const QList<float>& importi_stabilizzati() const { return importi_stabilizzati_; }
+    bool stabilizzata() const { return tag_Command13_ == QLatin1String("stab"); }
+    // The panel's ten texts kept before the first stabilisation (captions and tags of lblvinmin,
+    // lblvinmax, lblresamax, lblresamin, then the tag and caption of the total).
+    std::array<QString, 10> prospetto_salvato;
+    // The texts the progress panel showed during the last generation or stabilisation.
+    const QStringList& testi_progresso() const { return testi_progresso_; }
+
     // ---- window state ----
     vm::analisi::TabellaSistema tabella_tmp;  // db_tmp / rs_tmp: open from a search to the next
     std::array<int, 3> soglie_percentuale{};  // 1: 75, 2: 90
@@ -85,7 +150,7 @@ public:
     bool generazione_annullata = false;
     std::optional<std::array<bool, 13>> stato_pulsanti;  // kept by disabilita_pulsanti
     QList<int> eventi_selezionati;                      // by match order, element 0 unused
-    QList<float> importi_stabilizzati{0.0f};            // {0}: no stabilisation in force
+    bool avviso_vincita_accettato = false;  // the maximum-win warning answered Yes since the last pick
     // The per-match lists, element r for the match whose order (field "171") is r.
     QStringList serie_partita{QString()}, serie_stampa{QString()}, archivio_partita{QString()};
     QList<int> giornata_partita{0};
@@ -156,8 +221,33 @@ private:
     void Form_Resize();
     void cmbvinmax_Click();
     void progresso(int fatti, int totale, const QString& testo);
+    // The cell of grid row `riga`, event column `colonna` in its table colours (impostacolore).
+    void impostacolore(int riga, int colonna);
+    void colora_cella(int riga, int colonna, const vm::db::Row& campi);
+    void chiudi_picquote();
+    bool filtro_presente() const;
+    bool chiedi_q1();
+    void annulla_stabilizzazione_in_vigore();
+    // The 20,000-bet refusal; true when the picks make more bets than that.
+    bool oltre_20000(const vm::scommessa::Conteggio& c);
+    void genera();
+    void mostra_figure(const vm::scommessa::FigureProspetto& f, bool con_tag);
+    void svuota_figure();
+    void mostra_progresso(const QString& testo);
+    void vista_integrali();
+    vm::scommessa::DenaroProspetto denaro() const;
 
     int prima_colonna_ = 2;
+    QList<int> ordine_righe_;          // grid row r (from 2) shows the match of order ordine_righe_[r - 2]
+    std::optional<vm::analisi::SceltaAnalisi> scelta_;  // the choice of the last search
+    int riga_picquote_ = -1, colonna_picquote_ = -1;  // the cell being edited
+    QString modo_picquote_ = QStringLiteral("impostazione");
+    QString tag_Command13_;            // "stab" while a stabilisation is in force
+    std::optional<vm::scommessa::Integrali> integrali_;
+    QList<ScommessaGenerata> scommesse_;
+    QList<float> importi_stabilizzati_{0.0f};
+    vm::scommessa::Prospetto prospetto_;
+    QStringList testi_progresso_;
 };
 
 } // namespace vm::ui::scommessa

@@ -38,6 +38,11 @@ QFrame* forma(QWidget* padre, const char* nome, int l, int t, int w, int h) {
 QComboBox* lista(QWidget* padre, const char* nome, int l, int t, int w, bool modificabile = false) {
     auto* c = crea_controllo<QComboBox>(padre, nome, l, t, w, 315);
     c->setEditable(modificabile);
+    if (modificabile) {
+        // What is typed stays as typed until the box is left: no completion, no new entries.
+        c->setCompleter(nullptr);
+        c->setInsertPolicy(QComboBox::NoInsert);
+    }
     c->setMaxVisibleItems(12);
     return c;
 }

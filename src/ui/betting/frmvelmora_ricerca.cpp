@@ -54,6 +54,7 @@ void frmvelmora::Command6_Click(vm::analisi::SceltaAnalisi scelta) {
         msgbox(QString::fromUtf8(vm::analisi::testo_intervallo_non_valido), QMessageBox::Information);
         return;
     }
+    scelta_ = scelta;
     // The results filter of the chooser, kept as the window always kept it.
     Check3->setChecked(scelta.solo_senza_risultato);
     Check4->setChecked(scelta.solo_con_risultato);
@@ -100,7 +101,15 @@ void frmvelmora::Command6_Click(vm::analisi::SceltaAnalisi scelta) {
     }
     // The state a new table starts from: nothing picked, no stakes, no generated bets.
     eventi_selezionati = QList<int>(MSFlexGrid1->Rows() - 1, 0);
-    importi_stabilizzati = {0.0f};
+    importi_stabilizzati_ = {0.0f};
+    integrali_.reset();
+    scommesse_.clear();
+    tag_Command13_.clear();
+    lblvalorescommessainiziale->clear();
+    avviso_vincita_accettato = false;
+    prospetto_ = {};
+    vista_integrali();
+    for (QLabel* l : {lblpartsel, lbleventisel, lblscomgen, lblvinmax, lblvinmin, lblresamax, lblresamin}) l->clear();
     lbltotoalescomm[0]->clear();
     for (QPushButton* b : {Command12, Command11, Command14, Command9}) b->setEnabled(false);
 

@@ -234,7 +234,7 @@ TEST_F(RicercaCalcio, TwoSeriesGiveTheirMatchesWithTheirSeriesAndTheSameTableTwi
     ASSERT_EQ(w->MSFlexGrid1->Rows(), partite + 2);
     ASSERT_EQ(w->serie_partita.size(), partite + 1);
     EXPECT_EQ(w->eventi_selezionati.size(), partite + 1);
-    EXPECT_EQ(w->importi_stabilizzati, QList<float>{0.0f});
+    EXPECT_EQ(w->importi_stabilizzati(), QList<float>{0.0f});
     QSet<QString> serie;
     for (int r = 0; r < partite; ++r) {
         EXPECT_EQ(w->MSFlexGrid1->TextMatrix(r + 2, 0), vm::analisi::testo_squadra(prima[r][0].toString()));

@@ -1,0 +1,590 @@
+// The football betting window on a real search of the sample archives: picking events with the
+// entry panel, the limits, the summary panel, the integral bets and the yield stabilisation.
+#include "core/analysis/archivi_prova.h"
+#include "core/analysis/scelta.h"
+#include "core/betting/selezioni.h"
+#include "core/filters/tabelle_and_link.h"
+#include "support/ui/programma.h"
+#include "support/ui/programma_principale.h"
+#include "ui/analysis/Form_scelta_camp.h"
+#include "ui/betting/frmvelmora.h"
+#include "ui/common/flexgrid.h"
+#include "ui/common/registry.h"
+#include "ui/shell/MDIForm1.h"
+#include "ui/shell/finestre.h"
+#include "ui/shell/principale.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+
+namespace finestre = vm::ui::shell::finestre;
+namespace sc = vm::scommessa;
+
+using vm::ui::Registry;
+using vm::ui::scommessa::frmvelmora;
+using vm::ui::shell::MDIForm1;
+
+namespace {
+
+class SceltePartite : public ProgrammaDiProva {
+protected:
+    void TearDown() override {
+        vm::filtri::azzera_filtri();
+        if (w) w->cmdesci_Click();
+        smaltisci();
+        ProgrammaDiProva::TearDown();
+    }
+    // The window after a search over `serie` sample series by match day.
+    frmvelmora* cerca(int serie = 3, const char* lingua = "italiano") {
+        MDIForm1* m = entra_nel_programma(dir, lingua);
+        if (!m) return nullptr;
+        std::filesystem::path cartella;
+        prova::copia_archivi_del_programma(dir, cartella);
+        const auto elenco = vm::analisi::ElencoCampionati::campionati_tutti(cartella);
+        auto scelta = vm::analisi::SceltaAnalisi::da_elenco(elenco);
+        int spuntati = 0;
+        for (auto& c : scelta.campionati) c.spuntato = false;
+        for (const auto& r : elenco.righe)
+            if (r.presente() && spuntati < serie) {
+                ++spuntati;
+                scelta.campionati[size_t(r.numero)].spuntato = true;
+                scelta.campionati[size_t(r.numero)].giornata = r.mostra_terminato() ? r.giornate : r.giornata_mostrata();
+            }
+        scelta.per_data = false;
+        m->disabilita_menu();
+        QWidget* f = vm::ui::shell::mostra_figlia(finestre::frmvelmora::id);
+        if (!f || !vm::ui::chiama(finestre::frmvelmora::iniz)) return nullptr;
+        w = qobject_cast<frmvelmora*>(f);
+        w->Command6_Click(scelta);
+        w->activateWindow();
+        return w;
+    }
+    sc::Selezioni selezioni() { return sc::Selezioni(w->tabella_tmp.database()); }
+    // Picks written straight into the table (the window refreshed after), for the set-ups.
+    void scegli(int ordine, std::initializer_list<int> codici, const QString& quota = "1,10") {
+        for (int c : codici) ASSERT_EQ(selezioni().conferma(ordine, c, quota, "------", ""), sc::EsitoConferma::scritta);
+    }
+    void aggiorna() {
+        w->popola_griglia_tot();
+        w->aggiorna_prospetto();
+    }
+    int riga_di(int ordine) const {
+        for (int r = 2; r < w->MSFlexGrid1->Rows(); ++r)
+            if (w->ordine_riga(r) == ordine) return r;
+        return -1;
+    }
+    // A press on the event cell of match `ordine`, code `codice`, as the user makes it.
+    void clic(int ordine, int codice) {
+        const int r = riga_di(ordine), c = codice - 1;
+        ASSERT_GE(r, 2);
+        w->HScroll1->setValue(std::max(0, c - 2));
+        const QRect cella = w->MSFlexGrid1->visualRect(w->MSFlexGrid1->model()->index(r - 1, c - 1));
+        QTest::mouseClick(w->MSFlexGrid1->viewport(), Qt::LeftButton, {}, cella.center());
+    }
+    void scrivi(QComboBox* c, const QString& testo) {
+        c->lineEdit()->setFocus();
+        c->lineEdit()->selectAll();
+        QTest::keyClicks(c->lineEdit(), testo);
+    }
+    QString ultimo() const { return risposte.ricevuti.isEmpty() ? QString() : risposte.ricevuti.back().testo; }
+    static QString tag(const QWidget* l) { return l->property("Tag").toString(); }
+
+    frmvelmora* w = nullptr;
+};
+
+TEST_F(SceltePartite, ANewPickIsRefusedPastEachLimitWithItsText) {
+    ASSERT_NE(cerca(), nullptr);
+    const int partite = w->MSFlexGrid1->Rows() - 2;
+    ASSERT_GE(partite, 21);
+    const QString L1 = "Impossibile inserire scommesse a sviluppo multiplo con più di 13 partite.";
+    const QString L2 = "E' possibile selezionare massimo 20 partite.";
+    const QString L3 = "Per un sistema sono ammesse massimo 13 partite contemporaneamente.";
+    const QString L4 = "Sono ammessi massimo 10 eventi per partita.";
+
+    // 13 matches, one of them with two events: a 14th match is refused.
+    for (int o = 1; o <= 13; ++o) scegli(o, {3});
+    scegli(1, {4});
+    aggiorna();
+    clic(14, 3);
+    EXPECT_EQ(ultimo(), L3);
+    EXPECT_FALSE(w->picquote->isVisible());
+    // Ten events on a match: an eleventh is refused.
+    scegli(1, {5, 6, 7, 8, 9, 10, 11, 12});
+    aggiorna();
+    clic(1, 13);
+    EXPECT_EQ(ultimo(), L4);
+
+    // 20 matches of one event each: a new match, then a further event, are refused.
+    selezioni().cancella_tutte();
+    for (int o = 1; o <= 20; ++o) scegli(o, {3});
+    aggiorna();
+    EXPECT_EQ(w->lblpartsel->text(), "20");
+    clic(21, 3);
+    EXPECT_EQ(ultimo(), L2);
+    clic(2, 4);
+    EXPECT_EQ(ultimo(), L1);
+    const int messaggi = int(risposte.ricevuti.size());
+    EXPECT_EQ(messaggi, 4);
+    for (const auto& m : risposte.ricevuti) EXPECT_EQ(m.titolo, "Velmora Zentar 2012");
+    EXPECT_EQ(risposte.ricevuti[0].icona, QMessageBox::Information);  // L3
+    EXPECT_EQ(risposte.ricevuti[2].icona, QMessageBox::NoIcon);       // L2
+
+    // A picked cell skips every limit and opens its entry with what it holds.
+    selezioni().conferma(2, 3, "1,85", "0012", "77");
+    aggiorna();
+    clic(2, 3);
+    EXPECT_EQ(int(risposte.ricevuti.size()), messaggi);
+    ASSERT_TRUE(w->picquote->isVisible());
+    EXPECT_EQ(w->modo_picquote(), "modifica");
+    EXPECT_EQ(w->cmbquota->currentText(), "1,85");
+    EXPECT_EQ(w->cmbevento->currentText(), "0012");
+    EXPECT_EQ(w->txtPalinsesto->text(), "77");
+    EXPECT_FALSE(w->MSFlexGrid1->isEnabled());
+    EXPECT_FALSE(w->Command11->isEnabled());
+    QTest::mouseClick(w->Command7, Qt::LeftButton);  // "Annulla" in "modifica" withdraws it
+    EXPECT_FALSE(w->picquote->isVisible());
+    EXPECT_FALSE(selezioni().partita(2)->scelto(3));
+    EXPECT_EQ(w->eventi_selezionati[2], 0);
+    EXPECT_EQ(w->lblpartsel->text(), "19");
+    EXPECT_TRUE(w->MSFlexGrid1->isEnabled());
+}
+
+TEST_F(SceltePartite, TheEntryPanelConfirmsNormalisedValuesAndAsksBeforeTakingACode) {
+    ASSERT_NE(cerca(2), nullptr);
+    // Match 1 holds code 0012 on schedule 5.
+    ASSERT_EQ(selezioni().conferma(1, 3, "2,00", "0012", "5"), sc::EsitoConferma::scritta);
+    aggiorna();
+
+    // A new pick on match 2: odds typed "1.5", code "12", schedule 5; Enter moves on and confirms.
+    clic(2, 4);
+    ASSERT_TRUE(w->picquote->isVisible());
+    EXPECT_EQ(w->modo_picquote(), "impostazione");
+    EXPECT_EQ(w->MSFlexGrid1->cellBackColor(riga_di(2), 3), vm::ui::FlexGrid::bgr(0xFF));
+    w->txtPalinsesto->setText("5");
+    scrivi(w->cmbevento, "12");
+    QTest::keyClick(w->cmbevento->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(w->cmbevento->currentText(), "0012");
+    // Q2 answered No: the panel stays, nothing is written, match 1 keeps its code.
+    risposte.risposta = QMessageBox::No;
+    scrivi(w->cmbquota, "1.5");
+    QTest::keyClick(w->cmbquota->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(w->cmbquota->currentText(), "1,50");
+    ASSERT_FALSE(risposte.ricevuti.isEmpty());
+    EXPECT_TRUE(ultimo().startsWith("Il codice evento specificato è stato già assegnato alla partita "));
+    EXPECT_TRUE(ultimo().endsWith(".\nVuoi sostituirlo?"));
+    EXPECT_TRUE(w->picquote->isVisible());
+    EXPECT_FALSE(selezioni().partita(2)->scelto(4));
+    EXPECT_EQ(selezioni().partita(1)->codice_partita, "0012");
+
+    // M1 comes before the code is taken: odds not in the list, Yes to Q2, nothing changes.
+    risposte.risposta = QMessageBox::Yes;
+    scrivi(w->cmbquota, "25,03");
+    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    EXPECT_EQ(w->cmbquota->currentText(), "------");
+    EXPECT_EQ(ultimo(), "Selezionare un valore valido per la quota o cliccare su Annulla.");
+    EXPECT_TRUE(w->picquote->isVisible());
+    EXPECT_EQ(selezioni().partita(1)->codice_partita, "0012");
+
+    // Yes to Q2 with valid odds: written, match 1 gives up its code.
+    scrivi(w->cmbquota, "300");
+    QTest::keyClick(w->cmbquota->lineEdit(), Qt::Key_Return);
+    EXPECT_FALSE(w->picquote->isVisible());
+    const auto p2 = *selezioni().partita(2);
+    EXPECT_EQ(p2.quota(4), "200,00");
+    EXPECT_EQ(p2.codice_partita, "0012");
+    EXPECT_EQ(p2.palinsesto, "5");
+    EXPECT_EQ(selezioni().partita(1)->codice_partita, "...");
+    EXPECT_EQ(w->eventi_selezionati[2], 1);
+    EXPECT_EQ(w->lblpartsel->text(), "2");
+    EXPECT_EQ(w->lblscomgen->text(), "1");
+    // The details grid shows each row's own match.
+    for (int r = 2; r < w->MSFlexGrid1->Rows(); ++r) {
+        const auto p = *selezioni().partita(w->ordine_riga(r));
+        EXPECT_EQ(w->MSFlexGrid3->TextMatrix(r, 0), p.codice_partita) << r;
+    }
+    EXPECT_EQ(w->MSFlexGrid1->cellBackColor(riga_di(2), 3), vm::ui::FlexGrid::bgr(0xFF));
+
+    // Q1 with a filter set: No changes nothing, the filter included; Yes resets it first.
+    vm::filtri::tabelle_and_link().num_and_link[0] = 1;
+    const auto prima = selezioni().partite();
+    clic(3, 5);
+    scrivi(w->cmbquota, "2");
+    risposte.risposta = QMessageBox::No;
+    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    EXPECT_TRUE(ultimo().startsWith("Attenzione! La modifica, conferma o aggiunta di eventi"));
+    EXPECT_TRUE(ultimo().endsWith("\nConfermi Modifica?"));
+    EXPECT_FALSE(w->picquote->isVisible());
+    EXPECT_EQ(vm::filtri::tabelle_and_link().num_and_link[0], 1);
+    EXPECT_EQ(selezioni().partite().size(), prima.size());
+    EXPECT_FALSE(selezioni().partita(3)->scelto(5));
+    EXPECT_NE(w->MSFlexGrid1->cellBackColor(riga_di(3), 4), vm::ui::FlexGrid::bgr(0xFF));
+    risposte.risposta = QMessageBox::Yes;
+    clic(3, 5);
+    scrivi(w->cmbquota, "2");
+    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    EXPECT_EQ(vm::filtri::tabelle_and_link().num_and_link[0], 0);
+    EXPECT_EQ(selezioni().partita(3)->quota(5), "2,00");
+}
+
+TEST_F(SceltePartite, ThePickPastTwentyThousandBetsAloneIsWithdrawnAndCancellaSelezioniClearsAll) {
+    ASSERT_NE(cerca(), nullptr);
+    for (int o = 1; o <= 4; ++o) scegli(o, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    scegli(5, {3});
+    ASSERT_EQ(selezioni().conferma(6, 3, "2,00", "0044", "9"), sc::EsitoConferma::scritta);
+    selezioni().togli(6, 3);
+    aggiorna();
+    clic(5, 4);  // 10 x 10 x 10 x 10 x 2: exactly 20,000
+    scrivi(w->cmbquota, "2");
+    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    EXPECT_EQ(w->lblscomgen->text(), "20000");
+    EXPECT_TRUE(risposte.ricevuti.isEmpty());
+    clic(5, 5);  // a third event: 30,000
+    scrivi(w->cmbquota, "2");
+    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    ASSERT_EQ(risposte.ricevuti.size(), 1);
+    EXPECT_EQ(ultimo(), "E' possibile generare un massimo di 20.000 scommesse integrali.\n"
+                        "Eliminare quindi uno o più eventi della scommessa.");
+    EXPECT_FALSE(w->picquote->isVisible());
+    EXPECT_FALSE(selezioni().partita(5)->scelto(5));
+    EXPECT_TRUE(selezioni().partita(5)->scelto(4));  // the others stay
+    EXPECT_EQ(w->lblscomgen->text(), "20000");
+    EXPECT_NE(w->MSFlexGrid1->cellBackColor(riga_di(5), 4), vm::ui::FlexGrid::bgr(0xFF));
+
+    // "Integrali" makes all 20,000.
+    QTest::mouseClick(w->Command12, Qt::LeftButton);
+    EXPECT_EQ(w->scommesse().size(), 20000);
+    EXPECT_EQ(w->scommesse().front().codice, "0303030303");
+    EXPECT_EQ(w->testi_progresso().back(), "Elaborazione Scommesse (Gruppo 5 di 5)");
+
+    QTest::mouseClick(w->Command11, Qt::LeftButton);
+    for (const auto& p : selezioni().partite()) EXPECT_EQ(p.eventi(), 0);
+    EXPECT_EQ(selezioni().partita(6)->codice_partita, "0044");  // codes stay
+    for (QLabel* l : {w->lblpartsel, w->lbleventisel, w->lblscomgen, w->lblvinmax, w->lbltotoalescomm[0]})
+        EXPECT_TRUE(l->text().isEmpty()) << l->objectName().toStdString();
+    EXPECT_TRUE(w->scommesse().isEmpty());
+    EXPECT_FALSE(w->Command12->isEnabled());
+    EXPECT_FALSE(w->Command11->isEnabled());
+    for (int c = 2; c <= 64; ++c) EXPECT_NE(w->MSFlexGrid1->cellBackColor(riga_di(1), c), vm::ui::FlexGrid::bgr(0xFF));
+}
+
+TEST_F(SceltePartite, IntegraliFillsThePanelAndWarnsOnceAboveTheMaximumPayableWin) {
+    ASSERT_NE(cerca(2), nullptr);
+    // One match, ten events at 3,00; stake 2,00, tax 5, bonus 10.
+    scegli(1, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, "3,00");
+    aggiorna();
+    w->cmbScomm->setCurrentIndex(1);
+    w->cmbtassap->setCurrentIndex(5);
+    w->cmbbonus->setCurrentIndex(w->cmbbonus->findText("10,00"));
+    w->cmbbonus_Click();
+    EXPECT_EQ(w->prospetto_corrente().stato, sc::StatoProspetto::piu_da_generare);
+    EXPECT_TRUE(w->Command12->isEnabled());
+    EXPECT_EQ(w->Shape9->property("colore").toUInt(), 0xFFu);
+    QTest::mouseClick(w->Command12, Qt::LeftButton);
+    EXPECT_EQ(w->testi_progresso(), (QStringList{"Elaborazione Scommesse", "Elaborazione Scommesse (Gruppo 1 di 1)"}));
+    EXPECT_EQ(w->lblscomgen->text(), "10");
+    EXPECT_EQ(w->lbltotoalescomm[0]->text(), "21,00");
+    EXPECT_EQ(tag(w->lbltotoalescomm[0]), "20,00");
+    EXPECT_EQ(w->lblvinmax->text(), "6,60");
+    EXPECT_EQ(w->lblvinmin->text(), "6,60");
+    EXPECT_EQ(tag(w->lblvinmax), "6,6");
+    EXPECT_EQ(w->lblresamax->text(), "-68,57%");
+    EXPECT_EQ(w->Shape9->property("colore").toUInt(), 0xFF8080u);
+    EXPECT_TRUE(w->Command13->isEnabled());
+    const auto& p = w->prospetto_corrente().pulsanti;
+    EXPECT_TRUE(p.video_tabulato);
+    EXPECT_TRUE(p.controllo_vincita);
+    EXPECT_TRUE(p.salva_scommessa);
+    for (QPushButton* b : {w->cmdvideo, w->cmdtabulato, w->Command14, w->Command9, w->Command8, w->Cmdscomposizione})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    // With current bets a new unit stake keeps the tax in the total.
+    w->cmbScomm->setCurrentIndex(0);
+    w->cmbScomm_Click();
+    EXPECT_EQ(w->lbltotoalescomm[0]->text(), "10,50");
+    EXPECT_EQ(w->lblvinmax->text(), "3,30");
+
+    // Two matches at 10,00 each, stake 10, bonus 10: largest win 1.100,00.
+    selezioni().cancella_tutte();
+    scegli(1, {3, 4}, "10,00");
+    scegli(2, {3}, "10,00");
+    aggiorna();
+    w->cmbScomm->setCurrentIndex(9);
+    w->cmbtassap->setCurrentIndex(0);
+    w->cmbScomm_Click();
+    w->cmbvinmax->setCurrentIndex(1);  // 2.000,00: no question
+    w->cmbvinmax->activated(1);
+    QTest::mouseClick(w->Command12, Qt::LeftButton);
+    EXPECT_TRUE(risposte.ricevuti.isEmpty());
+    EXPECT_EQ(w->lblvinmax->text(), "1.100,00");
+    w->cmbvinmax->setCurrentIndex(0);  // 1.000,00: asked, titled with the program's name alone
+    w->cmbvinmax->activated(0);
+    risposte.risposta = QMessageBox::No;
+    QTest::mouseClick(w->Command12, Qt::LeftButton);
+    ASSERT_EQ(risposte.ricevuti.size(), 1);
+    EXPECT_EQ(risposte.ricevuti[0].titolo, "Velmora Zentar");
+    EXPECT_EQ(ultimo(), "Una o più scommesse generate superano l'importo massimo di vincita pagabile per scommessa.\n"
+                        "Ridurre quindi l'importo unitario, gli eventi della scommessa o aumentare la vincita massima.\n"
+                        "Vuoi continuare lo stesso?");
+    EXPECT_TRUE(w->generazione_annullata);
+    EXPECT_TRUE(w->scommesse().isEmpty());
+    EXPECT_TRUE(w->lblvinmax->text().isEmpty());
+    EXPECT_TRUE(w->Command12->isEnabled());
+    EXPECT_EQ(w->Shape9->property("colore").toUInt(), 0xFFu);
+    // Yes once: not asked again until a pick is confirmed.
+    risposte.risposta = QMessageBox::Yes;
+    QTest::mouseClick(w->Command12, Qt::LeftButton);
+    QTest::mouseClick(w->Command12, Qt::LeftButton);
+    EXPECT_EQ(risposte.ricevuti.size(), 2);
+    EXPECT_EQ(w->scommesse().size(), 2);
+    EXPECT_EQ(w->scommesse()[1].quote_testo, " 10,00 10,00");
+}
+
+TEST_F(SceltePartite, StabilisationStepsAndItsUndoRestoringThePanelExactly) {
+    ASSERT_NE(cerca(2), nullptr);
+    scegli(1, {3}, "3,00");
+    scegli(1, {4}, "4,00");
+    scegli(1, {5}, "8,00");
+    aggiorna();
+    w->cmbScomm->setCurrentIndex(1);  // 2,00
+    w->cmbScomm_Click();
+    QTest::mouseClick(w->Command12, Qt::LeftButton);
+    const std::array<QLabel*, 5> etichette{w->lblvinmin, w->lblvinmax, w->lblresamax, w->lblresamin, w->lbltotoalescomm[0]};
+    QStringList prima;
+    for (QLabel* l : etichette) prima << l->text() << tag(l);
+    EXPECT_EQ(w->lbltotoalescomm[0]->text(), "6,00");
+
+    struct Caso {
+        int modo;
+        QStringList passi;
+        QList<float> importi;
+        const char *totale, *vinmax, *vinmin, *resamax, *resamin;
+        int messaggi;
+    };
+    const Caso casi[] = {
+        {0, {"Stabilizzazione Resa - Passo  1", "Stabilizzazione Resa - Passo  2", "Stabilizzazione Resa - Passo  3",
+             "Stabilizzazione Resa - Passo  4"},
+         {0.0f, 3.35f, 2.5f, 1.25f}, "7,10", "10,05", "10,00", "41,55%", "40,85%", 0},
+        {1, {"Stabilizzazione Resa (Importo Scommessa a Multipli di 3) - Passo  1",
+             "Stabilizzazione Resa (Importo Scommessa a Multipli di 3) - Passo  2",
+             "Stabilizzazione Resa (Importo Scommessa a Multipli di 3) - Passo  3",
+             "Stabilizzazione Resa (Importo Scommessa a Multipli di 3) - Passo  4",
+             "Stabilizzazione Resa (Importo Scommessa a Multipli di 3) - Passo  5"},
+         {0.0f, 3.0f, 3.0f, 3.0f}, "9,00", "24,00", "9,00", "166,67%", "0,00%", 1},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.modo);
+        risposte.ricevuti.clear();
+        w->cmbstabilizza->setCurrentIndex(c.modo);
+        ASSERT_TRUE(w->Command13->isEnabled());
+        QTest::mouseClick(w->Command13, Qt::LeftButton);
+        EXPECT_EQ(w->testi_progresso(), c.passi);
+        EXPECT_EQ(w->importi_stabilizzati(), c.importi);
+        EXPECT_TRUE(w->stabilizzata());
+        EXPECT_EQ(w->lbltotoalescomm[0]->text(), c.totale);
+        EXPECT_EQ(w->lblvinmax->text(), c.vinmax);
+        EXPECT_EQ(w->lblvinmin->text(), c.vinmin);
+        EXPECT_EQ(w->lblresamax->text(), c.resamax);
+        EXPECT_EQ(w->lblresamin->text(), c.resamin);
+        EXPECT_EQ(w->Label7->text(), "Scommesse ad Importo Variabile");
+        EXPECT_TRUE(w->Command18->isVisible());
+        EXPECT_FALSE(w->Command13->isVisible());
+        EXPECT_FALSE(w->cmbScomm->isVisible());
+        EXPECT_FALSE(w->cmbstabilizza->isVisible());
+        EXPECT_FALSE(w->pic_bigprogress->isVisible());
+        ASSERT_EQ(int(risposte.ricevuti.size()), c.messaggi);
+        if (c.messaggi) EXPECT_EQ(ultimo(), "La stabilizzazione per multipli di 3 ha generato una o più scommesse con resa negativa!");
+
+        QTest::mouseClick(w->Command18, Qt::LeftButton);
+        QStringList dopo;
+        for (QLabel* l : etichette) dopo << l->text() << tag(l);
+        EXPECT_EQ(dopo, prima);
+        EXPECT_EQ(w->cmbScomm->currentIndex(), 1);
+        EXPECT_EQ(w->importi_stabilizzati(), QList<float>{0.0f});
+        EXPECT_FALSE(w->stabilizzata());
+        EXPECT_TRUE(w->Command13->isVisible());
+        EXPECT_TRUE(w->Command13->isEnabled());
+        EXPECT_FALSE(w->Command18->isVisible());
+        EXPECT_EQ(w->Label7->text(), "Importo Unitario Scommessa");
+        EXPECT_TRUE(w->lblvalorescommessainiziale->text().isEmpty());
+    }
+
+    // Products 2 and 4 at 1,00: the unit stake is raised to 2,00; the undo gives 1,00 back.
+    selezioni().cancella_tutte();
+    scegli(1, {3}, "2,00");
+    scegli(1, {4}, "4,00");
+    aggiorna();
+    w->cmbScomm->setCurrentIndex(0);
+    w->cmbScomm_Click();
+    QTest::mouseClick(w->Command12, Qt::LeftButton);
+    const QString totale = w->lbltotoalescomm[0]->text();
+    w->cmbstabilizza->setCurrentIndex(0);
+    QTest::mouseClick(w->Command13, Qt::LeftButton);
+    EXPECT_EQ(w->importi_stabilizzati(), (QList<float>{0.0f, 3.0f, 1.5f}));
+    EXPECT_EQ(w->cmbScomm->currentText(), "2,00");
+    QTest::mouseClick(w->Command18, Qt::LeftButton);
+    EXPECT_EQ(w->cmbScomm->currentIndex(), 0);
+    EXPECT_EQ(w->lbltotoalescomm[0]->text(), totale);
+
+    // A system with no useful return fails at once: message 1, no stakes, the button off.
+    selezioni().cancella_tutte();
+    scegli(1, {3}, "1,10");
+    scegli(1, {4}, "1,10");
+    aggiorna();
+    QTest::mouseClick(w->Command12, Qt::LeftButton);
+    risposte.ricevuti.clear();
+    QTest::mouseClick(w->Command13, Qt::LeftButton);
+    ASSERT_EQ(risposte.ricevuti.size(), 1);
+    EXPECT_EQ(ultimo(), "Impossibile Stabilizzare la resa, una o più scommesse non possono generare una RESA UTILE!");
+    EXPECT_EQ(w->importi_stabilizzati(), QList<float>{0.0f});
+    EXPECT_TRUE(w->Command13->isVisible());
+    EXPECT_FALSE(w->Command13->isEnabled());
+    EXPECT_FALSE(w->pic_bigprogress->isVisible());
+    EXPECT_TRUE(w->MSFlexGrid1->isEnabled());
+
+    // A pick confirmed while stabilised drops the stakes.
+    QTest::mouseClick(w->Command12, Qt::LeftButton);
+    selezioni().cancella_tutte();
+    scegli(1, {3}, "3,00");
+    scegli(1, {4}, "4,00");
+    aggiorna();
+    QTest::mouseClick(w->Command12, Qt::LeftButton);
+    QTest::mouseClick(w->Command13, Qt::LeftButton);
+    ASSERT_TRUE(w->stabilizzata());
+    const QList<float> stakes = w->importi_stabilizzati();
+    ASSERT_EQ(stakes.size(), 3);
+    // No to the filter's question keeps the stabilisation whole.
+    vm::filtri::tabelle_and_link().num_and_link[0] = 1;
+    risposte.risposta = QMessageBox::No;
+    clic(1, 5);
+    scrivi(w->cmbquota, "8");
+    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    EXPECT_TRUE(w->stabilizzata());
+    EXPECT_EQ(w->importi_stabilizzati(), stakes);
+    EXPECT_FALSE(selezioni().partita(1)->scelto(5));
+    risposte.risposta = QMessageBox::Yes;
+    clic(1, 5);
+    scrivi(w->cmbquota, "8");
+    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    EXPECT_EQ(vm::filtri::tabelle_and_link().num_and_link[0], 0);
+    EXPECT_FALSE(w->stabilizzata());
+    EXPECT_EQ(w->importi_stabilizzati(), QList<float>{0.0f});
+    EXPECT_FALSE(w->Command18->isVisible());
+    EXPECT_TRUE(w->Command13->isVisible());
+}
+
+// The window with a pick being entered, saved as a picture when VM_GRAB_DIR names a folder.
+TEST_F(SceltePartite, LooksRightInEnglish) {
+    ASSERT_NE(cerca(2, "inglese"), nullptr);
+    scegli(1, {3, 4}, "1,85");
+    scegli(2, {5}, "2,10");
+    aggiorna();
+    QTest::mouseClick(w->Command12, Qt::LeftButton);
+    EXPECT_EQ(w->lbleventisel->text(), "3");
+    clic(3, 6);
+    ASSERT_TRUE(w->picquote->isVisible());
+    EXPECT_EQ(w->Command4->text(), "Confirm");
+    const QString cartella = qEnvironmentVariable("VM_GRAB_DIR");
+    if (!cartella.isEmpty()) w->grab().save(cartella + "/frmvelmora_inglese.png");
+    QTest::mouseClick(w->Command7, Qt::LeftButton);
+    w->cmbstabilizza->setCurrentIndex(1);
+    QTest::mouseClick(w->Command13, Qt::LeftButton);
+    if (!cartella.isEmpty()) w->grab().save(cartella + "/frmvelmora_inglese_stab.png");
+    EXPECT_TRUE(w->testi_progresso().value(0).startsWith("Yield Stabilisation (Stake in Multiples of 3) - Step  1"));
+}
+
+TEST_F(SceltePartite, LooksRightInItalian) {
+    ASSERT_NE(cerca(2), nullptr);
+    scegli(1, {3, 4}, "1,85");
+    scegli(2, {5}, "2,10");
+    aggiorna();
+    QTest::mouseClick(w->Command12, Qt::LeftButton);
+    clic(3, 6);
+    ASSERT_TRUE(w->picquote->isVisible());
+    const QString cartella = qEnvironmentVariable("VM_GRAB_DIR");
+    if (!cartella.isEmpty()) w->grab().save(cartella + "/frmvelmora_italiano.png");
+    QTest::mouseClick(w->Command7, Qt::LeftButton);
+    QTest::mouseClick(w->Command13, Qt::LeftButton);
+    if (!cartella.isEmpty()) w->grab().save(cartella + "/frmvelmora_italiano_stab.png");
+}
+
+// The whole path: Gestione Scommesse > Calcio, a sample series by match day, "CALCOLO", then
+// events picked in the real window, "Integrali" and the figures.
+TEST_F(SceltePartite, FromTheMenuToTheIntegralBets) {
+    MDIForm1* m = entra_nel_programma(dir);
+    ASSERT_NE(m, nullptr);
+    std::filesystem::path cartella;
+    prova::copia_archivi_del_programma(dir, cartella);
+    m->voce("mnusccalcio")->trigger();
+    auto* scelta = Registry::instance().find<vm::ui::analisi::Form_scelta_camp>(finestre::Form_scelta_camp::id);
+    ASSERT_NE(scelta, nullptr);
+    QTRY_VERIFY(scelta->isVisible());
+    QTest::mouseClick(scelta->Option1[0], Qt::LeftButton);
+    QTest::mouseClick(scelta->cmdconferma_camp, Qt::LeftButton);
+    w = Registry::instance().find<frmvelmora>(finestre::frmvelmora::id);
+    ASSERT_NE(w, nullptr);
+    QTRY_VERIFY(w->isVisible());
+    ASSERT_GT(w->MSFlexGrid1->Rows(), 3);
+    EXPECT_FALSE(w->MSFlexGrid1->TextMatrix(2, 0).isEmpty());
+    EXPECT_TRUE(risposte.ricevuti.isEmpty()) << ultimo().toStdString();
+
+    clic(w->ordine_riga(2), 3);
+    scrivi(w->cmbquota, "2");
+    QTest::keyClick(w->cmbquota->lineEdit(), Qt::Key_Return);
+    clic(w->ordine_riga(2), 5);
+    scrivi(w->cmbquota, "3");
+    QTest::keyClick(w->cmbquota->lineEdit(), Qt::Key_Return);
+    clic(w->ordine_riga(3), 4);
+    scrivi(w->cmbquota, "1,5");
+    QTest::keyClick(w->cmbquota->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(w->lblpartsel->text(), "2");
+    EXPECT_EQ(w->lbleventisel->text(), "3");
+    EXPECT_EQ(w->lblscomgen->text(), "2");
+    QTest::mouseClick(w->Command12, Qt::LeftButton);
+    EXPECT_EQ(w->lbltotoalescomm[0]->text(), "2,00");
+    EXPECT_EQ(w->lblvinmax->text(), "4,50");
+    EXPECT_EQ(w->lblvinmin->text(), "3,00");
+    EXPECT_EQ(w->lblresamax->text(), "125,00%");
+    EXPECT_EQ(w->lblresamin->text(), "50,00%");
+    ASSERT_EQ(w->scommesse().size(), 2);
+    EXPECT_EQ(w->scommesse()[0].codice, "0304");
+    EXPECT_EQ(w->scommesse()[1].codice, "0504");
+}
+
+} // namespace
+
+namespace {
+
+// A maximum payable win that cannot be kept is reported; the choice holds for this run.
+TEST_F(SceltePartite, AMaximumWinThatCannotBeKeptIsReported) {
+    ASSERT_NE(cerca(1), nullptr);
+    QFile::remove(file("archivi/maxsc.dat"));
+    ASSERT_TRUE(QDir(dir.path()).mkpath("archivi/maxsc.dat"));  // a folder where the file goes
+    w->cmbvinmax->setCurrentIndex(24);
+    w->cmbvinmax->activated(24);
+    ASSERT_EQ(risposte.ricevuti.size(), 1);
+    EXPECT_TRUE(ultimo().startsWith("Impossibile salvare la vincita massima pagabile nel file:\n"));
+    EXPECT_EQ(w->lblvincitamassima->text(), "25000");
+    EXPECT_EQ(w->indice_vincita_massima, 24);
+}
+
+// A press on a team opens that match's standings and no entry panel.
+TEST_F(SceltePartite, ATeamCellShowsTheStandingsOfItsMatch) {
+    ASSERT_NE(cerca(1), nullptr);
+    const QRect cella = w->MSFlexGrid1->visualRect(w->MSFlexGrid1->model()->index(2 - 1, 0));
+    QTest::mouseClick(w->MSFlexGrid1->viewport(), Qt::LeftButton, {}, cella.center());
+    EXPECT_FALSE(w->picquote->isVisible());
+    EXPECT_TRUE(risposte.ricevuti.isEmpty()) << ultimo().toStdString();
+    EXPECT_TRUE(vm::ui::form_caricata(finestre::frmcampionati::id));
+    Registry::instance().unload(finestre::frmcampionati::id);
+    Registry::instance().unload(finestre::frmCasaFuoricasa::id);
+}
+
+} // namespace
