@@ -87,7 +87,7 @@ void frmvelmora::MSFlexGrid1_MouseDown(int riga, int colonna, QPoint punto) {
         return;  // an unreadable table: no pick can be made
     }
     if (esito == sc::EsitoScelta::oltre_20000) {
-        oltre_20000(sc::Conteggio{.scommesse = sc::massimo_scommesse + 1});
+        oltre_20000(sc::Conteggio{.eventi_selezionati = {}, .partite = 0, .eventi = 0, .scommesse = sc::massimo_scommesse + 1});
         return;
     }
     if (esito != sc::EsitoScelta::nuova && esito != sc::EsitoScelta::modifica) {
@@ -198,7 +198,7 @@ void frmvelmora::Command4_Click() {
     }
     if (esito == sc::EsitoConferma::oltre_20000) {
         // Only the pick being confirmed goes: a new one was never written.
-        oltre_20000(sc::Conteggio{.scommesse = sc::massimo_scommesse + 1});
+        oltre_20000(sc::Conteggio{.eventi_selezionati = {}, .partite = 0, .eventi = 0, .scommesse = sc::massimo_scommesse + 1});
         if (modo_picquote_ == impostazione) impostacolore(riga_picquote_, colonna_picquote_);
         chiudi_picquote();
         modo_picquote_ = impostazione;

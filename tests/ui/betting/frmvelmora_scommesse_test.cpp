@@ -400,7 +400,9 @@ TEST_F(SceltePartite, StabilisationStepsAndItsUndoRestoringThePanelExactly) {
         EXPECT_FALSE(w->cmbstabilizza->isVisible());
         EXPECT_FALSE(w->pic_bigprogress->isVisible());
         ASSERT_EQ(int(risposte.ricevuti.size()), c.messaggi);
-        if (c.messaggi) EXPECT_EQ(ultimo(), "La stabilizzazione per multipli di 3 ha generato una o più scommesse con resa negativa!");
+        if (c.messaggi) {
+            EXPECT_EQ(ultimo(), "La stabilizzazione per multipli di 3 ha generato una o più scommesse con resa negativa!");
+        }
 
         QTest::mouseClick(w->Command18, Qt::LeftButton);
         QStringList dopo;
