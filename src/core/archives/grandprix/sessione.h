@@ -72,8 +72,8 @@ public:
     RigaGp riga(qlonglong id);
 
     // The integrity check: in one statement deletes the rows lacking gpn, data, circuito, pilota
-    // or team, or whose data is not a date; returns how many. Throws ErroreArchivio ("Impossibile
-    // controllare la competizione") with every row kept.
+    // or team, or whose data is not a date; returns how many. On a failure (ErroreArchivio,
+    // "Impossibile controllare la competizione") every row is kept.
     int controllo_integrita();
 
     // The placeholder row of a new entry: data `oggi`, nothing else. Returns its ID.

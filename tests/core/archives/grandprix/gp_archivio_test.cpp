@@ -211,12 +211,12 @@ TEST_F(NuovoGp, TakesTheLastGrandPrixDriversInNameOrder) {
 }
 
 TEST_F(NuovoGp, RefusedOnADateAlreadyRunAndIncompleteLeaveEveryRow) {
-    const auto prima = s.righe();
+    const auto righe_prima = s.righe();
     EXPECT_EQ(s.nuovo_gran_premio(segnaposto, "2", ultima, "Sepang"), Sessione::EsitoNuovoGp::rifiutato);
     EXPECT_EQ(s.nuovo_gran_premio(segnaposto, "2", QDate(2008, 3, 23), " "), Sessione::EsitoNuovoGp::incompleto);
     const auto dopo = s.righe();
-    ASSERT_EQ(dopo.size(), prima.size());
-    for (int i = 0; i < dopo.size(); ++i) EXPECT_EQ(dopo[i].id, prima[i].id);
+    ASSERT_EQ(dopo.size(), righe_prima.size());
+    for (int i = 0; i < dopo.size(); ++i) EXPECT_EQ(dopo[i].id, righe_prima[i].id);
     EXPECT_EQ(s.riga(segnaposto).id, segnaposto);  // still there for "Annulla" to remove
 }
 

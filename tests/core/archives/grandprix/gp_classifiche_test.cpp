@@ -53,13 +53,13 @@ QList<RigaGp> stagione_moto() {
     return r;
 }
 
-const int f1[] = {25, 18, 15, 12, 10, 8, 6, 4, 2, 1};
-const int mt[] = {25, 20, 16, 13, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
+const int tabella_f1[] = {25, 18, 15, 12, 10, 8, 6, 4, 2, 1};
+const int tabella_moto[] = {25, 20, 16, 13, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
 
 int punti_attesi(bool moto, const QString& pos) {
     const int n = moto ? 15 : 10;
     for (int i = 1; i <= n; ++i)
-        if (pos == QString::number(i)) return moto ? mt[i - 1] : f1[i - 1];
+        if (pos == QString::number(i)) return moto ? tabella_moto[i - 1] : tabella_f1[i - 1];
     return 0;
 }
 
@@ -114,7 +114,7 @@ TEST(ClassificheGp, SeasonsEqualWhatTheRowsAdd) {
         const auto pts = riepilogo(righe, tipo, Vista::punti);
         const int gp = moto ? 18 : 20;
         ASSERT_EQ(arrivo.intestazioni.size(), gp);  // the double-header has its two columns
-        for (size_t i = 0; i < cp.size(); ++i) EXPECT_EQ(arrivo.piloti[i], cp[i].nome);
+        for (qsizetype i = 0; i < cp.size(); ++i) EXPECT_EQ(arrivo.piloti[i], cp[i].nome);
         for (const auto& r : righe) {
             const int riga_p = int(arrivo.piloti.indexOf(r.pilota));
             const int col = int((r.data.toJulianDay() - righe.first().data.toJulianDay()) / 14);
