@@ -151,6 +151,9 @@ constexpr std::array<Ordinamento, 3> ordinamenti{{
     {"list3.dat", 4, {{{1, true}, {0, false}}}, false},
 }};
 
+// The grand-prix windows' own order of list3.dat: season descending, then competition.
+constexpr Ordinamento ordine_gp{"list3.dat", 4, {{{2, true}, {1, false}}}, false};
+
 void ordina_righe(const Ordinamento& o, const QList<QStringList>& righe_lette, EsitoListe& esito);
 
 void ordina_file(const Ordinamento& o, EsitoListe& esito) {
@@ -255,13 +258,26 @@ EsitoListe ordina_liste() {
     return esito;
 }
 
-EsitoListe aggiorna_lista_coppe(std::chrono::milliseconds limite) {
+namespace {
+
+// One list file rebuilt from its archives and sorted in memory, written once.
+EsitoListe aggiorna_lista(const QString& schema, const Ordinamento& o, std::chrono::milliseconds limite) {
     EsitoListe esito;
     QList<QStringList> righe;
-    for (const auto& a : leggi_archivi(QStringLiteral("cl*.mdb"), false, limite, esito))
+    for (const auto& a : leggi_archivi(schema, false, limite, esito))
         righe << QStringList{a.file, a.desc.serie, a.desc.stagione, a.desc.squadre};
-    ordina_righe(ordinamenti[1], righe, esito);
+    ordina_righe(o, righe, esito);
     return esito;
+}
+
+} // namespace
+
+EsitoListe aggiorna_lista_coppe(std::chrono::milliseconds limite) {
+    return aggiorna_lista(QStringLiteral("cl*.mdb"), ordinamenti[1], limite);
+}
+
+EsitoListe aggiorna_lista_gp(std::chrono::milliseconds limite) {
+    return aggiorna_lista(QStringLiteral("f1*.mdb"), ordine_gp, limite);
 }
 
 long long numero_ordine(const QString& testo) {

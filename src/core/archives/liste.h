@@ -43,6 +43,10 @@ EsitoListe ordina_liste();
 // list2.dat alone, rebuilt from the cup archives and sorted as ordina_liste sorts it, in memory
 // (no work database), written once beside the old file and renamed over it.
 EsitoListe aggiorna_lista_coppe(std::chrono::milliseconds limite = limite_archivio);
+// list3.dat alone, rebuilt from the grand-prix archives in memory and sorted as the grand-prix
+// windows list it: season descending, then competition; written once beside the old file and
+// renamed over it.
+EsitoListe aggiorna_lista_gp(std::chrono::milliseconds limite = limite_archivio);
 
 // A list file read line by line: each whole line of `valori` values, as texts (a bare number as
 // written, a quoted text without its quotes). Reading stops at the first damage (a line with

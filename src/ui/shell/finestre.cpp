@@ -11,6 +11,7 @@ const Catalogo& catalogo() {
         c.finestre = {f::MDIForm1::id, f::frmSplash::id, f::form_ProgressBar::id, f::frmCasaFuoricasa::id,
                       f::frmRisultatiTempoReale::id, f::frmcampionati::id, f::frmapri::id, f::Form_scelta_camp::id,
                       f::frmvelmora::id, f::Form_handicap::id, f::Form_f1e::id, f::Form_f1g::id, f::Form_f1::id,
+                      f::Form_f1a::id, f::Form_f1b::id, f::Form_f1c::id, f::Form_f1d::id,
                       f::Form_coppa::id, f::Form_coppa2::id, f::Form_msg::id, f::frm_pronostici::id};
         c.procedure = {
             descrivi(f::MDIForm1::mnuapri_Click), descrivi(f::MDIForm1::mnucampionato_seleziona_Click),

@@ -88,7 +88,19 @@ inline constexpr IdFinestra id{"Form_f1g", in_attesa};
 inline constexpr Procedura<> iniz_f1{id, "iniz_f1"};
 } // namespace Form_f1g
 namespace Form_f1 {  // grand-prix archive
-inline constexpr IdFinestra id{"Form_f1", in_attesa};
+inline constexpr IdFinestra id{"Form_f1"};
+}
+namespace Form_f1a {  // new grand-prix archive
+inline constexpr IdFinestra id{"Form_f1a"};
+}
+namespace Form_f1b {  // one grand prix: grid and arrival
+inline constexpr IdFinestra id{"Form_f1b"};
+}
+namespace Form_f1c {  // drivers' and teams' standings
+inline constexpr IdFinestra id{"Form_f1c"};
+}
+namespace Form_f1d {  // season summary
+inline constexpr IdFinestra id{"Form_f1d"};
 }
 namespace frm_pronostici {  // predictions
 inline constexpr IdFinestra id{"frm_pronostici", in_attesa};

@@ -2,11 +2,8 @@
 
 #include "core/analysis/elenco_coppe.h"
 #include "core/archives/championship/compattazione.h"
+#include "core/archives/creazione.h"
 #include "core/db/database.h"
-#include "core/files/file_sicuri.h"
-
-#include <QUuid>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -27,12 +24,6 @@ void crea_tabelle(db::Database& db) {
     db.exec(QStringLiteral("CREATE INDEX \"idxsquadra\" ON \"archivio2\" (\"squadra\")"));
 }
 
-void rimuovi(const fs::path& f) {
-    std::error_code ec;
-    fs::remove(f, ec);
-    fs::remove(fs::path(f.string() + "-journal"), ec);
-}
-
 } // namespace
 
 bool nome_valido(const QString& nome) { return analisi::nome_coppa_valido(nome); }
@@ -40,12 +31,7 @@ bool nome_valido(const QString& nome) { return analisi::nome_coppa_valido(nome);
 QString nome_coppa(int numero) { return QStringLiteral("cl%1.mdb").arg(numero, 4, 10, QChar('0')); }
 
 std::optional<QString> primo_nome_libero(const fs::path& cartella) {
-    std::error_code ec;
-    for (int i = 1; i <= massimo_archivi_coppa; ++i) {
-        const QString nome = nome_coppa(i);
-        if (!fs::exists(cartella / nome.toStdString(), ec)) return nome;
-    }
-    return std::nullopt;
+    return archivi::primo_nome_libero(cartella, QStringLiteral("cl"), massimo_archivi_coppa);
 }
 
 fs::path percorso_coppa(const fs::path& cartella, const QString& nome) {
@@ -67,24 +53,12 @@ QString crea_archivio_coppa(const fs::path& cartella, const QString& serie, cons
         scelto = *libero;
     }
     const fs::path file = percorso_coppa(cartella, scelto);
-    // A scratch name the cup list never reads (it lists cl*.mdb).
-    const fs::path tmp =
-        cartella / ("nuova_coppa_" + QUuid::createUuid().toString(QUuid::Id128).toStdString() + ".tmp");
     try {
-        {
-            auto db = db::Database::create(tmp);
-            db::Transaction t(db);
+        archivi::crea_accanto(file, [&](db::Database& db) {
             crea_tabelle(db);
             db.exec("INSERT INTO \"desc\" (\"serie\", \"stagione\") VALUES (?, ?)", {serie, stagione});
-            t.commit();
-        }
-        // link() never replaces: an archive made meanwhile under the same name is kept.
-        if (::link(tmp.c_str(), file.c_str()) != 0)
-            throw db::Error("cannot put the archive in place (" + file.string() + ")");
-        rimuovi(tmp);
-        file::sincronizza_cartella(cartella);
+        });
     } catch (const std::exception& e) {
-        rimuovi(tmp);
         throw ErroreArchivio(QStringLiteral("Impossibile creare la competizione"), QString::fromStdString(e.what()));
     }
     return scelto;

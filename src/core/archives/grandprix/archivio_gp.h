@@ -1,23 +1,80 @@
 #pragma once
-// A grand-prix season is one database file f1####.mdb in the archives folder, with the tables
-// archivio (ID, gpn, data, circuito, pilota, team, pos_p, pos_a, analizzare: one row per driver
-// and race, unique on data and pilota), desc (serie, stagione, squadre: "moto" marks a motorcycle
-// season) and archivio2 (the name lists piloti, granpremi, scuderie, each name at most once).
-// Dates are stored as ISO text, Booleans as 0 and 1.
+// A grand-prix season is one database file f1####.mdb (f10001.mdb .. f19998.mdb) in the archives
+// folder, with the tables
+//   archivio   one row per driver and race, fields in this order (readers address them by
+//              position): ID, gpn, data, circuito, pilota, team, pos_p, pos_a, analizzare; unique
+//              index gp1 on (data, pilota), the driver compared without regard to case;
+//   desc       one row: serie (competition), stagione ("2012"), squadre ("moto" for a motorcycle
+//              class, Null otherwise);
+//   archivio2  the name lists piloti, granpremi, scuderie: each row holds one name in one column
+//              and Null in the other two; each name at most once in its list (without case).
+// Dates are stored as ISO text, Booleans as 0 and 1, positions as the texts of posizioni.h.
+#include "core/archives/championship/archivio.h"
+
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <filesystem>
+#include <optional>
 
 namespace vm::gp {
+
+// A step on a grand-prix archive that failed: the Italian text for traduci and the detail.
+using ErroreArchivio = vm::campionato::ErroreArchivio;
+
+inline constexpr int massimo_archivi_gp = 9998;
+inline constexpr const char* testo_limite_archivi =
+    "La quantità di campionati in archivio ha superato il limite consentito";
+inline constexpr const char* testo_nome_non_valido = "Inserire un nome valido per la competizione";
 
 // The fields of archivio in their stored order.
 const QStringList& campi_archivio();
 
-// Creates the database `nome` in `cartella` (the file must not exist) with its three tables and
-// indexes and the desc row: serie and stagione as given, squadre "moto" when `squadre` is not
-// empty (a single blank too) and empty otherwise. Throws std::runtime_error when the file cannot
-// be made; a half-made file is removed. The list files are the caller's to rebuild.
+// "f1" + four digits + ".mdb", nothing else (a path or another file never passes).
+bool nome_valido(const QString& nome);
+// f10001.mdb .. f19998.mdb
+QString nome_gp(int numero);
+// The lowest number whose file does not exist; nullopt when all 9998 are taken.
+std::optional<QString> primo_nome_libero(const std::filesystem::path& cartella);
+// The archive's full path; throws ErroreArchivio ("Nome di archivio non valido") for any other name.
+std::filesystem::path percorso_gp(const std::filesystem::path& cartella, const QString& nome);
+
+// A competition name can be stored and listed: not empty once trimmed, without '"' (list3.dat
+// holds it between quotes).
+bool nome_competizione_valido(const QString& serie);
+
+// The one creator of grand-prix archives (the creation window, the online update, the tests).
+// Creates the archive `nome` (an f1####.mdb name that must not exist) or, when `nome` is empty,
+// the lowest free one; desc holds `serie` and `stagione` as given and squadre "moto" when `moto`.
+// The file is built beside under a scratch name and linked into place once whole, so that no
+// half-made archive is ever listed and an existing file is never replaced. Returns the name.
+// Throws ErroreArchivio: testo_limite_archivi when all 9998 names are taken (no file made),
+// testo_nome_non_valido for a refused competition name, "Impossibile creare la competizione"
+// when the file cannot be made (nothing is left on disk). The list file is the caller's.
+QString crea_archivio(const std::filesystem::path& cartella, const QString& serie, const QString& stagione,
+                      bool moto, const QString& nome = {});
+
+// The online update's form: squadre not empty (a blank too) makes a motorcycle archive.
 void crea_archivio_gp(const std::filesystem::path& cartella, const QString& nome, const QString& serie,
                       const QString& stagione, const QString& squadre);
+
+// Deletes the archive file; throws ErroreArchivio ("Impossibile eliminare la competizione") when
+// the name is not a grand-prix archive's or the file cannot be removed (it then stays).
+void elimina_archivio(const std::filesystem::path& cartella, const QString& nome);
+
+// The competitions the creation window offers, Italian keys in this order: "Formula 1",
+// "Motomondiale - MotoGP", "Motomondiale - 250", "Motomondiale - 125", and at voce_altro the
+// free-name choice. Items 1..3 make motorcycle archives (told by position, never by caption).
+inline constexpr int voce_altro = 4;
+QStringList competizioni_offerte();
+bool voce_moto(int voce);
+
+// The seasons offered on `oggi`: "1990" up to oggi's year, and the one proposed: oggi's year
+// from July, the year before until June.
+struct StagioniOfferte {
+    QStringList stagioni;
+    int proposta = 0;
+};
+StagioniOfferte stagioni_offerte(const QDate& oggi);
 
 } // namespace vm::gp

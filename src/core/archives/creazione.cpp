@@ -1,0 +1,54 @@
+#include "core/archives/creazione.h"
+
+#include "core/db/database.h"
+#include "core/files/file_sicuri.h"
+
+#include <QUuid>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace vm::archivi {
+
+namespace {
+
+void rimuovi(const fs::path& f) {
+    std::error_code ec;
+    fs::remove(f, ec);
+    fs::remove(fs::path(f.string() + "-journal"), ec);
+}
+
+} // namespace
+
+std::optional<QString> primo_nome_libero(const fs::path& cartella, const QString& prefisso, int massimo) {
+    std::error_code ec;
+    for (int i = 1; i <= massimo; ++i) {
+        const QString nome = prefisso + QStringLiteral("%1.mdb").arg(i, 4, 10, QChar('0'));
+        if (!fs::exists(cartella / nome.toStdString(), ec)) return nome;
+    }
+    return std::nullopt;
+}
+
+void crea_accanto(const fs::path& file, const std::function<void(db::Database&)>& costruisci) {
+    const fs::path cartella = file.parent_path();
+    // A scratch name no list builder reads (they list *.mdb).
+    const fs::path tmp = cartella / ("nuovo_archivio_" + QUuid::createUuid().toString(QUuid::Id128).toStdString() + ".tmp");
+    try {
+        {
+            auto db = db::Database::create(tmp);
+            db::Transaction t(db);
+            costruisci(db);
+            t.commit();
+        }
+        // link() never replaces: an archive made meanwhile under the same name is kept.
+        if (::link(tmp.c_str(), file.c_str()) != 0)
+            throw db::Error("cannot put the archive in place (" + file.string() + ")");
+        rimuovi(tmp);
+        file::sincronizza_cartella(cartella);
+    } catch (...) {
+        rimuovi(tmp);
+        throw;
+    }
+}
+
+} // namespace vm::archivi

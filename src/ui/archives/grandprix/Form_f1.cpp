@@ -1,0 +1,838 @@
+#include "ui/archives/grandprix/Form_f1.h"
+
+#include "core/archives/grandprix/classifiche.h"
+#include "core/archives/liste.h"
+#include "core/programma/stato.h"
+#include "core/text/formats.h"
+#include "core/translation/traduci.h"
+#include "ui/archives/grandprix/Form_f1b.h"
+#include "ui/archives/grandprix/Form_f1c.h"
+#include "ui/archives/grandprix/Form_f1d.h"
+#include "ui/common/attesa.h"
+#include "ui/common/controlli.h"
+#include "ui/common/cornice.h"
+#include "ui/common/flexgrid.h"
+#include "ui/common/icona.h"
+#include "ui/common/messaggi.h"
+#include "ui/common/procedure.h"
+#include "ui/common/registry.h"
+#include "ui/common/traduzione_finestra.h"
+#include "ui/shell/MDIForm1.h"
+#include "ui/shell/finestre.h"
+#include "ui/shell/principale.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace fs = std::filesystem;
+
+namespace vm::ui::gp {
+
+VM_REGISTER_WINDOW(Form_f1);
+
+namespace {
+
+using fmt::twips;
+namespace f = ui::shell::finestre;
+using vm::gp::Colonna;
+using vm::gp::RigaGp;
+
+fs::path archivi() { return fs::path(vm::programma::stato().percorso_archivi.toStdString()); }
+
+const QColor blu_notte = FlexGrid::bgr(0x800000);
+const QColor azzurro = FlexGrid::bgr(0xFFEFC6);
+const QColor ciano = FlexGrid::bgr(0xFFFF00);
+const QColor testo_blu = FlexGrid::bgr(0xFF0000);
+const QColor grigio = FlexGrid::bgr(0xE0E0E0);
+
+const int larghezze[] = {600, 1150, 1500, 1600, 1600, 1150, 1050};
+const char* const intestazioni[] = {"Data", "Circuito", "Pilota", "Team", "Pos.Partenza", "Pos.Arrivo"};
+
+constexpr int altezza_nuova = 3840;
+constexpr int altezza_modifica = 2955;
+
+QString testo_colonna(const RigaGp& r, int c) {
+    switch (c) {
+    case 0: return r.gpn;
+    case 1: return r.data.isValid() ? fmt::date(r.data) : QString();
+    case 2: return r.circuito;
+    case 3: return r.pilota;
+    case 4: return r.team;
+    case 5: return vm::gp::codice_mostrato(r.pos_p.isNull() ? QVariant() : QVariant(r.pos_p), Colonna::partenza);
+    default: return vm::gp::codice_mostrato(r.pos_a.isNull() ? QVariant() : QVariant(r.pos_a), Colonna::arrivo);
+    }
+}
+
+} // namespace
+
+Form_f1::Form_f1() {
+    setWindowTitle(QStringLiteral("Gestione Archivi  Formula 1"));
+    setWindowIcon(icona_programma());
+    stile_cornice(this, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    crea_controlli();
+    traduci_finestra(this);
+    setFixedSize(twips(9210), twips(7260));
+
+    carica_msflexgrid();
+    inizializza_griglia();
+    scrivi_lista();
+    carica_griglia();
+    bordo_cornice(Shape_modifica, frame_modifica);
+    bordo_cornice(Shape5, Frame1);
+    if (ListView1->topLevelItemCount() > 0) carica_campionato(file_scelto());
+}
+
+Form_f1::~Form_f1() = default;
+
+void Form_f1::crea_controlli() {
+    Frame2 = crea_riquadro(this, "Frame2", 120, 120, 4380, 2520);
+    Label4 = crea_etichetta(Frame2, "Label4", QStringLiteral("Elenco Archivi in Memoria"), 60, 60, 4260, 260);
+    ListView1 = crea_controllo<QTreeWidget>(Frame2, "ListView1", 60, 360, 4260, 2100);
+    ListView1->setRootIsDecorated(false);
+    ListView1->setColumnCount(4);
+    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
+    punti_carattere(ListView1, 8);
+
+    Frame1 = crea_riquadro(this, "Frame1", 4620, 120, 4470, 1980);
+    Frame1->setAutoFillBackground(true);
+    QPalette sfondo = Frame1->palette();
+    sfondo.setColor(QPalette::Window, FlexGrid::bgr(0xF2D7D2));
+    Frame1->setPalette(sfondo);
+    Shape5 = crea_riquadro(Frame1, "Shape5", 0, 0, 100, 100);
+    Shape5->setFrameShape(QFrame::Box);
+    Label2[0] = crea_etichetta(Frame1, "Label2_0",
+                               QStringLiteral("Per caricare una Competizione basta selezionarla dall'elenco degli "
+                                              "archivi in memoria."),
+                               120, 80, 4230, 480, Qt::AlignLeft | Qt::AlignTop);
+    Label2[1] = crea_etichetta(
+        Frame1, "Label2_1",
+        QStringLiteral("L'inserimento dei piloti va fatto cliccando sul pulsante \"Inserimento Dati\". Per modificare i "
+                       "dati realtivi ad un pilota si deve cliccare 2 volte sul pilota stesso. Per eliminare un pilota, "
+                       "selezionarlo e cliccare sul pulsante \"Elimina Selezione\""),
+        120, 600, 4230, 1300, Qt::AlignLeft | Qt::AlignTop);
+    for (QLabel* l : Label2) {
+        l->setWordWrap(true);
+        punti_carattere(l, 8);
+    }
+    cmdnuovacomp = crea_pulsante(this, "cmdnuovacomp", QStringLiteral("&Crea Nuovo Campionato"), 4620, 2220, 4470, 420);
+
+    MSFlexGrid1 = new FlexGrid(this);
+    MSFlexGrid1->setObjectName("MSFlexGrid1");
+    posa(MSFlexGrid1, 120, 2760, 8970, 3450);
+
+    Command1 = crea_pulsante(this, "Command1", QStringLiteral("Inserimento &Dati"), 120, 6330, 2900, 375);
+    cmdelimina = crea_pulsante(this, "cmdelimina", QStringLiteral("&Elimina Selezione"), 3155, 6330, 2900, 375);
+    cmdvis_gp = crea_pulsante(this, "cmdvis_gp", QStringLiteral("&Visualizza per Gran Premio"), 6190, 6330, 2900, 375);
+    cmdpiloti = crea_pulsante(this, "cmdpiloti", QStringLiteral("Classifica &Piloti"), 120, 6780, 2900, 375);
+    cmdriepilogo = crea_pulsante(this, "cmdriepilogo", QStringLiteral("&Riepilogo"), 3155, 6780, 2900, 375);
+    cmdesci = crea_pulsante(this, "cmdesci", QStringLiteral("&Esci"), 6190, 6780, 2900, 375);
+
+    crea_pannello();
+
+    mnuelimina = new QMenu(QStringLiteral("Elimina"), this);
+    mnuelimina->setObjectName("mnuelimina");
+    mnueliminasel = mnuelimina->addAction(QStringLiteral("Elimina Competizione Selezionata"));
+    mnueliminasel->setObjectName("mnueliminasel");
+    mnudettaglio = new QMenu(QStringLiteral("Dettaglio"), this);
+    mnudettaglio->setObjectName("mnudettaglio");
+    mnudettgp = mnudettaglio->addAction(QStringLiteral("Dettaglio Gran Premio"));
+    mnudettgp->setObjectName("mnudettgp");
+    mnudettpilota = mnudettaglio->addAction(QStringLiteral("Dettagalio Pilota"));
+    mnudettpilota->setObjectName("mnudettpilota");
+    mnuannulla = new QMenu(QStringLiteral("Annulla Dettaglio"), this);
+    mnuannulla->setObjectName("mnuannulla");
+    mnuannulladet = mnuannulla->addAction(QStringLiteral("Annulla Dettaglio"));
+    mnuannulladet->setObjectName("mnuannulladet");
+
+    connect(ListView1, &QTreeWidget::itemClicked, this, [this] { ListView1_Click(); });
+    connect(ListView1, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        if (ListView1->isEnabled() && ListView1->currentItem()) mnuelimina->popup(ListView1->viewport()->mapToGlobal(p));
+    });
+    connect(mnueliminasel, &QAction::triggered, this, &Form_f1::mnueliminasel_Click);
+    connect(mnudettgp, &QAction::triggered, this, &Form_f1::mnudettgp_Click);
+    connect(mnudettpilota, &QAction::triggered, this, &Form_f1::mnudettpilota_Click);
+    connect(mnuannulladet, &QAction::triggered, this, &Form_f1::mnuannulladet_Click);
+    connect(cmdnuovacomp, &QPushButton::clicked, this, &Form_f1::cmdnuovacomp_Click);
+    connect(Command1, &QPushButton::clicked, this, &Form_f1::Command1_Click);
+    connect(cmdelimina, &QPushButton::clicked, this, &Form_f1::cmdelimina_Click);
+    connect(cmdvis_gp, &QPushButton::clicked, this, &Form_f1::cmdvis_gp_Click);
+    connect(cmdpiloti, &QPushButton::clicked, this, &Form_f1::cmdpiloti_Click);
+    connect(cmdriepilogo, &QPushButton::clicked, this, &Form_f1::cmdriepilogo_Click);
+    connect(cmdesci, &QPushButton::clicked, this, &Form_f1::cmdesci_Click);
+    connect(MSFlexGrid1, &FlexGrid::Click, this, &Form_f1::MSFlexGrid1_Click);
+    connect(MSFlexGrid1, &FlexGrid::DblClick, this, &Form_f1::MSFlexGrid1_DblClick);
+    connect(MSFlexGrid1, &FlexGrid::MouseDown, this, [this](Qt::MouseButton b) {
+        if (b != Qt::RightButton || MSFlexGrid1->Row() < 1 || pannello_aperto()) return;
+        menu_griglia()->popup(QCursor::pos());
+    });
+}
+
+void Form_f1::crea_pannello() {
+    frame_modifica = crea_riquadro(this, "frame_modifica", 0, 0, 8370, altezza_nuova);
+    frame_modifica->setAutoFillBackground(true);
+    frame_modifica->hide();
+    Shape_modifica = crea_riquadro(frame_modifica, "Shape_modifica", 0, 0, 100, 100);
+    Shape_modifica->setFrameShape(QFrame::Box);
+    struct Posto { int left, top, width; const char* etichetta; int el, et, ew; };
+    const Posto posti[] = {
+        {990, 285, 1275, "N. GP", 150, 330, 800},
+        {2880, 285, 1365, "Data", 2340, 330, 500},
+        {315, 960, 3945, "Gran Premio", 315, 700, 3000},
+        {960, 1725, 3285, "Pilota", 150, 1770, 780},
+        {945, 2250, 3285, "Team", 150, 2295, 780},
+        {7215, 517, 600, "Posizione di partenza", 4500, 562, 2650},
+        {7275, 1642, 600, "Posizione di arrivo", 4500, 1687, 2700},
+    };
+    for (int i = 0; i < 7; ++i) {
+        const Posto& p = posti[i];
+        txtarchivio[i] = crea_casella(frame_modifica, QStringLiteral("txtarchivio_%1").arg(i), {}, p.left, p.top,
+                                      p.width, 360, Qt::AlignCenter);
+        QPalette pal = txtarchivio[i]->palette();
+        pal.setColor(QPalette::Text, blu_notte);
+        txtarchivio[i]->setPalette(pal);
+        txtarchivio[i]->installEventFilter(this);
+        Label1[i] = crea_etichetta(frame_modifica, QStringLiteral("Label1_%1").arg(i), QString::fromUtf8(p.etichetta),
+                                   p.el, p.et, p.ew, 260, i >= 5 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    CmdSalva = crea_pulsante(frame_modifica, "CmdSalva", QStringLiteral("&Salva"), 6555, 2415, 1590, 360);
+    cmdannulla = crea_pulsante(frame_modifica, "cmdannulla", QStringLiteral("&Annulla"), 4830, 2415, 1590, 360);
+    Label7 = crea_etichetta(frame_modifica, "Label7",
+                            QStringLiteral("Per inserire un nuovo Gran Premio Completo  utilizzando  i  piloti "
+                                           "partecipanti all'ultimo Gran Premio Disputato, inserire: Numero, Data, Gran "
+                                           "Premio e cliccare sul tasto Nuovo GP"),
+                            225, 3000, 5910, 750, Qt::AlignLeft | Qt::AlignTop);
+    Label7->setWordWrap(true);
+    punti_carattere(Label7, 8);
+    cmdnuovogp = crea_pulsante(frame_modifica, "cmdnuovogp", QStringLiteral("Nuovo GP"), 6330, 3210, 1815, 375);
+    for (int i = 1; i < 7; ++i) setTabOrder(txtarchivio[i - 1], txtarchivio[i]);
+    setTabOrder(txtarchivio[6], CmdSalva);
+    setTabOrder(CmdSalva, cmdannulla);
+    connect(CmdSalva, &QPushButton::clicked, this, [this] { CmdSalva_Click(); });
+    connect(cmdannulla, &QPushButton::clicked, this, &Form_f1::cmdannulla_Click);
+    connect(cmdnuovogp, &QPushButton::clicked, this, &Form_f1::cmdnuovogp_Click);
+    connect(txtarchivio[1], &QLineEdit::textEdited, this, &Form_f1::data_cambiata);
+    for (int i : {2, 3, 4})
+        connect(txtarchivio[i], &QLineEdit::textEdited, this, [this, i] { nome_cambiato(i); });
+}
+
+// --- Colours and grid -----------------------------------------------------------------------
+
+QColor Form_f1::colorecella(int n) {
+    if (n == 0 || n == 1) return blu_notte;
+    if (n == 2 || n == 3) return azzurro;
+    return {};
+}
+
+QColor Form_f1::colorecella2(int n) {
+    if (n == 0 || n == 1) return Qt::white;
+    if (n == 2 || n == 3) return blu_notte;
+    return {};
+}
+
+void Form_f1::carica_msflexgrid() {
+    MSFlexGrid1->setCols(7);
+    MSFlexGrid1->setRows(1);
+    MSFlexGrid1->setFixedCols(0);
+    for (int c = 0; c < 7; ++c) {
+        MSFlexGrid1->setColWidth(c, larghezze[c]);
+        MSFlexGrid1->setColAlignment(c, Qt::AlignCenter);
+    }
+    MSFlexGrid1->setTextMatrix(0, 0, QStringLiteral("N.GP"));
+    for (int c = 1; c < 7; ++c)
+        MSFlexGrid1->setTextMatrix(0, c, vm::lingua::traduci(QString::fromUtf8(intestazioni[c - 1])));
+}
+
+void Form_f1::colora_riga(int riga, const QColor& sfondo, const QColor& testo) {
+    for (int c = 0; c < 7; ++c) {
+        const QColor s = sfondo.isValid() ? sfondo : colorecella(c + 1), t = testo.isValid() ? testo : colorecella2(c + 1);
+        MSFlexGrid1->setCellBackColor(riga, c, s.isValid() ? s : MSFlexGrid1->palette().base().color());
+        MSFlexGrid1->setCellForeColor(riga, c, t.isValid() ? t : MSFlexGrid1->palette().text().color());
+    }
+}
+
+// Every data cell grey while the panel is open (white, navy or the grid's text), back after.
+void Form_f1::colora_dati(bool in_grigio) {
+    MSFlexGrid1->setUpdatesEnabled(false);
+    for (int r = 1; r < MSFlexGrid1->Rows(); ++r) {
+        if (!in_grigio) {
+            colora_riga(r, QColor(), QColor());
+            continue;
+        }
+        for (int c = 0; c < 7; ++c) {
+            MSFlexGrid1->setCellBackColor(r, c, grigio);
+            MSFlexGrid1->setCellForeColor(r, c, c < 2 ? QColor(Qt::white) : c < 4 ? blu_notte : MSFlexGrid1->palette().text().color());
+        }
+    }
+    MSFlexGrid1->setUpdatesEnabled(true);
+}
+
+void Form_f1::mostra_righe(const QList<RigaGp>& righe) {
+    righe_ = righe;
+    MSFlexGrid1->setUpdatesEnabled(false);
+    MSFlexGrid1->setRows(1);
+    MSFlexGrid1->setRows(int(righe.size()) + 1);
+    for (int i = 1; i <= righe.size(); ++i) {
+        for (int c = 0; c < 7; ++c) MSFlexGrid1->setTextMatrix(i, c, testo_colonna(righe[i - 1], c));
+        colora_riga(i, QColor(), QColor());
+    }
+    MSFlexGrid1->verticalScrollBar()->setValue(0);
+    MSFlexGrid1->setUpdatesEnabled(true);
+}
+
+int Form_f1::riga_ricordata() const { return MSFlexGrid1->property("Tag").toString().toInt(); }
+void Form_f1::ricorda_riga(int riga) { MSFlexGrid1->setProperty("Tag", riga > 0 ? QString::number(riga) : QString()); }
+int Form_f1::cima() const { return MSFlexGrid1->verticalScrollBar()->value(); }
+void Form_f1::a_cima(int riga) { MSFlexGrid1->verticalScrollBar()->setValue(std::max(riga, 0)); }
+
+// --- List -------------------------------------------------------------------------------------
+
+void Form_f1::inizializza_griglia() {
+    ListView1->setHeaderLabels({vm::lingua::traduci(QStringLiteral("Campionato")),
+                                vm::lingua::traduci(QStringLiteral("Stagione")), QStringLiteral("Nome File"),
+                                QStringLiteral("tipo")});
+    ListView1->setColumnWidth(0, twips(2500));
+    ListView1->setColumnWidth(1, twips(1500));
+    ListView1->setColumnHidden(2, true);
+    ListView1->setColumnHidden(3, true);
+}
+
+void Form_f1::scrivi_lista() {
+    const auto esito = vm::archivi::aggiorna_lista_gp();
+    if (!esito.ok()) errore(QStringLiteral("Impossibile aggiornare l'elenco delle competizioni"), esito.errori.join(", "));
+}
+
+void Form_f1::carica_griglia() {
+    ListView1->clear();
+    const auto lista = vm::archivi::leggi_file_lista(archivi() / "list3.dat", 4);
+    if (!lista.integro()) errore(QStringLiteral("Impossibile leggere l'elenco delle competizioni"), lista.danno);
+    for (const QStringList& r : lista.righe) {
+        if (!vm::gp::nome_valido(r[0])) continue;  // a name that is no archive never becomes a path
+        new QTreeWidgetItem(ListView1, {r[1], r[2], r[0], r[3]});
+    }
+    ListView1->setColumnWidth(1, twips(ListView1->topLevelItemCount() > 4 ? 1250 : 1500));
+    if (ListView1->topLevelItemCount() > 0) ListView1->setCurrentItem(ListView1->topLevelItem(0));
+}
+
+QString Form_f1::file_scelto() const {
+    const QTreeWidgetItem* it = ListView1->currentItem();
+    return it ? it->text(2) : QString();
+}
+QString Form_f1::serie_scelta() const { return ListView1->currentItem() ? ListView1->currentItem()->text(0) : QString(); }
+QString Form_f1::stagione_scelta() const { return ListView1->currentItem() ? ListView1->currentItem()->text(1) : QString(); }
+QString Form_f1::tipo_scelto() const { return ListView1->currentItem() ? ListView1->currentItem()->text(3) : QString(); }
+
+bool Form_f1::carica_campionato(const QString& nome) {
+    CursoreAttesa c;
+    FinestraBloccata b(this);
+    MSFlexGrid1->setRows(1);
+    righe_.clear();
+    try {
+        if (!sessione_.aperta() || sessione_.file() != nome) sessione_.apri(archivi(), nome);
+        // A detail view on is shown once more, from this archive; the next load shows all.
+        if (dettaglio_ == Dettaglio::circuito) mostra_righe(sessione_.righe_circuito(nome_dettaglio_));
+        else if (dettaglio_ == Dettaglio::pilota) mostra_righe(sessione_.righe_pilota(nome_dettaglio_));
+        else mostra_righe(sessione_.righe());
+    } catch (const vm::gp::ErroreArchivio& e) {
+        sessione_.chiudi();
+        dettaglio_ = Dettaglio::nessuno;
+        errore(e.testo(), e.dettaglio());
+        return false;
+    }
+    dettaglio_ = Dettaglio::nessuno;
+    DoEventsOra();
+    return true;
+}
+
+int Form_f1::controllo_integrita() {
+    try {
+        return sessione_.controllo_integrita();
+    } catch (const vm::gp::ErroreArchivio& e) {
+        errore(e.testo(), e.dettaglio());
+        return -1;
+    }
+}
+
+void Form_f1::ListView1_Click() {
+    const QString nome = file_scelto();
+    if (nome.isEmpty() || pannello_aperto()) return;
+    CursoreAttesa c;
+    FinestraBloccata b(ui::shell::principale());
+    ListView1->setEnabled(false);
+    MSFlexGrid1->setRows(1);
+    DoEventsOra();
+    try {
+        sessione_.apri(archivi(), nome);
+        controllo_integrita();
+    } catch (const vm::gp::ErroreArchivio&) {
+        // carica_campionato opens it again and reports what fails
+    }
+    carica_campionato(nome);
+    ListView1->setEnabled(true);
+    DoEventsOra();
+}
+
+void Form_f1::mnueliminasel_Click() {
+    const QTreeWidgetItem* it = ListView1->currentItem();
+    if (!it || pannello_aperto()) return;
+    const QString nome = it->text(2);
+    if (!domanda(vm::lingua::traduci(QStringLiteral("Eliminare")) + ' ' + it->text(0) + QStringLiteral(" - ") + it->text(1),
+                 TitoloMessaggio::Programma2012, this))
+        return;
+    CursoreAttesa c;
+    FinestraBloccata b(ui::shell::principale());
+    sessione_.chiudi();
+    righe_.clear();
+    try {
+        vm::gp::elimina_archivio(archivi(), nome);
+    } catch (const vm::gp::ErroreArchivio& e) {
+        errore(e.testo(), e.dettaglio());
+    }
+    ListView1->clear();
+    MSFlexGrid1->setRows(1);
+    scrivi_lista();
+    carica_griglia();
+    DoEventsOra();
+}
+
+void Form_f1::abilita_pulsanti(bool stato) {
+    for (QWidget* w : std::initializer_list<QWidget*>{Command1, cmdelimina, cmdesci, cmdnuovacomp, ListView1})
+        w->setEnabled(stato);
+}
+
+void Form_f1::nascondi() {
+    if (QMdiSubWindow* s = ui::shell::cornice(this)) s->hide();
+    else hide();
+}
+
+void Form_f1::riappari() {
+    if (in_chiusura_) return;
+    if (QMdiSubWindow* s = ui::shell::cornice(this)) s->show();
+    show();
+    raise();
+}
+
+void Form_f1::cmdnuovacomp_Click() {
+    FinestraBloccata b(ui::shell::principale());
+    nascondi();
+    DoEventsOra();
+    ui::shell::mostra_figlia(f::Form_f1a::id);
+    DoEventsOra();
+}
+
+void Form_f1::cmdesci_Click() { close(); }
+
+void Form_f1::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (!menu_disabilitati_) {
+        // While this window is open the menus cannot bring it up a second time under its dialogs.
+        ui::shell::disabilita_menu();
+        menu_disabilitati_ = true;
+    }
+}
+
+void Form_f1::closeEvent(QCloseEvent* e) {
+    in_chiusura_ = true;
+    // A new entry left open goes with the window: only its own placeholder row.
+    if (segnaposto_ > 0) {
+        try {
+            sessione_.elimina_riga(segnaposto_);
+        } catch (const vm::gp::ErroreArchivio&) {
+            // the next integrity check removes it
+        }
+        segnaposto_ = 0;
+    }
+    sessione_.chiudi();
+    for (IdFinestra id : {f::Form_f1b::id, f::Form_f1c::id, f::Form_f1d::id}) Registry::instance().unload(id);
+    if (menu_disabilitati_) ui::shell::abilita_menu();
+    menu_disabilitati_ = false;
+    e->accept();
+}
+
+void Form_f1::errore(const QString& testo, const QString& dettaglio) {
+    QString t = vm::lingua::traduci(testo);
+    if (!dettaglio.isEmpty()) t += QStringLiteral("\n") + dettaglio;
+    msgbox(t, QMessageBox::Critical, QMessageBox::Ok, TitoloMessaggio::Programma2012, this);
+}
+
+// --- Detail views -----------------------------------------------------------------------------
+
+void Form_f1::mostra_dettaglio(Dettaglio d, const QString& nome) {
+    CursoreAttesa c;
+    FinestraBloccata b(this);
+    QList<RigaGp> righe;
+    try {
+        righe = d == Dettaglio::circuito ? sessione_.righe_circuito(nome) : sessione_.righe_pilota(nome);
+    } catch (const vm::gp::ErroreArchivio& e) {
+        errore(e.testo(), e.dettaglio());
+    }
+    mostra_righe(righe);
+    dettaglio_ = d;
+    nome_dettaglio_ = nome;
+    DoEventsOra();
+}
+
+void Form_f1::mnudettgp_Click() {
+    if (MSFlexGrid1->Row() < 1) return;
+    mostra_dettaglio(Dettaglio::circuito, MSFlexGrid1->TextMatrix(MSFlexGrid1->Row(), 2));
+}
+
+void Form_f1::mnudettpilota_Click() {
+    if (MSFlexGrid1->Row() < 1) return;
+    mostra_dettaglio(Dettaglio::pilota, MSFlexGrid1->TextMatrix(MSFlexGrid1->Row(), 3));
+}
+
+QMenu* Form_f1::menu_griglia() const { return dettaglio_attivo() ? mnuannulla : mnudettaglio; }
+
+void Form_f1::mnuannulladet_Click() {
+    dettaglio_ = Dettaglio::nessuno;
+    const QString nome = file_scelto();
+    if (!nome.isEmpty()) carica_campionato(nome);
+}
+
+// --- Row editor ----------------------------------------------------------------------------------
+
+bool Form_f1::pannello_aperto() const { return frame_modifica->isVisible(); }
+
+void Form_f1::MSFlexGrid1_Click() {
+    if (pannello_aperto()) return;
+    const int r = MSFlexGrid1->Row();
+    if (r < 1 || r >= MSFlexGrid1->Rows()) return;
+    FinestraBloccata b(this);
+    const int p = riga_ricordata();
+    // A click on the marked row unmarks it; any other click marks the clicked row alone.
+    const bool era_segnata = riga_selezionata_ && p == r;
+    if (p > 0 && p < MSFlexGrid1->Rows()) colora_riga(p, QColor(), QColor());
+    riga_selezionata_ = !era_segnata;
+    if (riga_selezionata_) colora_riga(r, ciano, testo_blu);
+    ricorda_riga(r);
+    MSFlexGrid1->setRow(r);
+}
+
+void Form_f1::apri_pannello(const RigaGp& r, int colonna) {
+    in_modifica_ = r;
+    in_completamento_ = true;
+    for (int c = 0; c < 7; ++c) txtarchivio[c]->setText(testo_colonna(r, c));
+    if (txtarchivio[1]->text().isEmpty()) txtarchivio[1]->setText(fmt::date(QDate::currentDate()));
+    in_completamento_ = false;
+    colora_dati(true);
+    const bool nuova = segnaposto_ > 0;
+    frame_modifica->setFixedHeight(twips(nuova ? altezza_nuova : altezza_modifica));
+    bordo_cornice(Shape_modifica, frame_modifica);
+    const QRect g = MSFlexGrid1->geometry();
+    frame_modifica->move(g.x() + g.width() / 2 - frame_modifica->width() / 2,
+                         std::max(0, g.y() + g.height() / 2 - frame_modifica->height() / 2));
+    frame_modifica->show();
+    frame_modifica->raise();
+    abilita_pulsanti(false);
+    txtarchivio[std::clamp(colonna, 0, 6)]->setFocus();
+    riga_selezionata_ = false;
+}
+
+void Form_f1::MSFlexGrid1_DblClick() {
+    if (segnaposto_ > 0 || pannello_aperto() || !sessione_.aperta()) return;
+    const int r = MSFlexGrid1->Row();
+    if (r < 1 || r > righe_.size()) return;
+    const int colonna = MSFlexGrid1->Col();
+    ricorda_riga(r);
+    RigaGp attuale;
+    try {
+        attuale = sessione_.riga(righe_[r - 1].id);
+    } catch (const vm::gp::ErroreArchivio& e) {
+        errore(e.testo(), e.dettaglio());
+        return;
+    }
+    if (attuale.id == 0) return;  // gone meanwhile: nothing to edit
+    apri_pannello(attuale, colonna);
+}
+
+void Form_f1::Command1_Click() {
+    if (!sessione_.aperta() || pannello_aperto()) return;
+    const QDate oggi = QDate::currentDate();
+    try {
+        segnaposto_ = sessione_.aggiungi_segnaposto(oggi);
+    } catch (const vm::gp::ErroreArchivio& e) {
+        errore(e.testo(), e.dettaglio());
+        return;
+    }
+    RigaGp r;
+    r.id = segnaposto_;
+    r.data = oggi;
+    int colonna = 0;
+    const int ultima = MSFlexGrid1->Rows() - 1;
+    if (ultima >= 1) {  // the number, date and circuit of the grid's last row are offered
+        r.gpn = MSFlexGrid1->TextMatrix(ultima, 0);
+        r.data = fmt::parseDate(MSFlexGrid1->TextMatrix(ultima, 1));
+        r.circuito = MSFlexGrid1->TextMatrix(ultima, 2);
+        colonna = 3;
+    }
+    const int nuova = MSFlexGrid1->Rows();
+    MSFlexGrid1->setRows(nuova + 1);
+    MSFlexGrid1->setTextMatrix(nuova, 1, fmt::date(oggi));
+    colora_riga(nuova, QColor(), QColor());
+    MSFlexGrid1->setRow(nuova);
+    ricorda_riga(nuova);
+    MSFlexGrid1->scrollToBottom();
+    apri_pannello(r, colonna);
+    Command1->setEnabled(false);
+}
+
+void Form_f1::chiudi_pannello() {
+    for (QLineEdit* t : txtarchivio) t->clear();
+    frame_modifica->hide();
+    if (segnaposto_ > 0) {
+        // Only the placeholder row goes, by its ID: no other row is ever touched.
+        try {
+            sessione_.elimina_riga(segnaposto_);
+        } catch (const vm::gp::ErroreArchivio& e) {
+            errore(e.testo(), e.dettaglio());
+        }
+        segnaposto_ = 0;
+        compatta_riprstina(sessione_.file());
+        if (MSFlexGrid1->Rows() > 1) MSFlexGrid1->setRows(MSFlexGrid1->Rows() - 1);
+    }
+    colora_dati(false);
+    ricorda_riga(0);
+    abilita_pulsanti(true);
+    Command1->setEnabled(true);
+}
+
+void Form_f1::cmdannulla_Click() {
+    FinestraBloccata b(this);
+    chiudi_pannello();
+}
+
+bool Form_f1::CmdSalva_Click() {
+    for (int i = 0; i < 5; ++i)
+        if (txtarchivio[i]->text().isEmpty()) return false;
+    for (QLineEdit* t : txtarchivio) t->setText(t->text().trimmed());
+    RigaGp r = in_modifica_;
+    r.id = segnaposto_ > 0 ? segnaposto_ : in_modifica_.id;
+    r.gpn = QString::number(vm::gp::numero_gp(txtarchivio[0]->text()));
+    r.data = fmt::parseDate(txtarchivio[1]->text());
+    r.circuito = txtarchivio[2]->text();
+    r.pilota = txtarchivio[3]->text();
+    r.team = txtarchivio[4]->text();
+    r.pos_p = vm::gp::codice_da_casella(txtarchivio[5]->text(), Colonna::partenza);
+    r.pos_a = vm::gp::codice_da_casella(txtarchivio[6]->text(), Colonna::arrivo);
+    vm::gp::Sessione::Esito esito;
+    try {
+        esito = sessione_.salva_riga(r);
+    } catch (const vm::gp::ErroreArchivio& e) {
+        errore(e.testo(), e.dettaglio());
+        return false;  // the panel stays with what was typed
+    }
+    using Esito = vm::gp::Sessione::Esito;
+    if (esito == Esito::incompleta) return false;
+    if (esito == Esito::duplicata) {
+        msgbox(vm::lingua::traduci(QStringLiteral("Impossibile inserire. Nome Pilota presente nel Gran Premio.")),
+               QMessageBox::Information, QMessageBox::Ok, TitoloMessaggio::Programma2012, this);
+        cmdannulla_Click();
+        return false;
+    }
+    if (esito == Esito::scomparsa) {
+        errore(QStringLiteral("La riga non è più in archivio."));
+        segnaposto_ = 0;  // nothing of it is left to remove
+        cmdannulla_Click();
+        return false;
+    }
+    DoEventsOra();
+    const int in_cima = cima();
+    segnaposto_ = 0;  // it is the stored row now
+    {
+        FinestraBloccata b(this);
+        chiudi_pannello();
+    }
+    compatta_riprstina(sessione_.file());
+    carica_campionato(sessione_.file());
+    a_cima(in_cima);
+    return true;
+}
+
+void Form_f1::cmdnuovogp_Click() {
+    if (segnaposto_ <= 0) return;
+    for (int i = 0; i < 3; ++i)
+        if (txtarchivio[i]->text().trimmed().isEmpty()) return;
+    using E = vm::gp::Sessione::EsitoNuovoGp;
+    E esito;
+    try {
+        esito = sessione_.nuovo_gran_premio(segnaposto_, QString::number(vm::gp::numero_gp(txtarchivio[0]->text())),
+                                            fmt::parseDate(txtarchivio[1]->text().trimmed()), txtarchivio[2]->text());
+    } catch (const vm::gp::ErroreArchivio& e) {
+        errore(e.testo(), e.dettaglio());
+        return;
+    }
+    if (esito == E::incompleto) return;
+    if (esito == E::rifiutato) {
+        msgbox(vm::lingua::traduci(
+                   QStringLiteral("Il Numero del Gran Premio indicato è già presente in archivio. Impossibile creare.")),
+               QMessageBox::Information, QMessageBox::Ok, TitoloMessaggio::Programma2012, this);
+        txtarchivio[0]->setFocus();
+        txtarchivio[0]->selectAll();
+        return;
+    }
+    segnaposto_ = 0;  // removed with the new grand prix's rows
+    {
+        FinestraBloccata b(this);
+        chiudi_pannello();
+    }
+    compatta_riprstina(sessione_.file());
+    carica_campionato(sessione_.file());
+    MSFlexGrid1->scrollToBottom();
+}
+
+bool Form_f1::compatta_riprstina(const QString& nome) {
+    if (!sessione_.aperta() || sessione_.file() != nome) return false;
+    try {
+        sessione_.compatta();
+        return true;
+    } catch (const vm::gp::ErroreArchivio& e) {
+        errore(e.testo(), e.dettaglio());
+        return false;
+    }
+}
+
+void Form_f1::cmdelimina_Click() {
+    const int r = riga_ricordata();
+    if (!riga_selezionata_ || r < 1 || r > righe_.size()) return;
+    const RigaGp riga = righe_[r - 1];
+    if (!domanda(vm::lingua::traduci(QStringLiteral("Eliminare")) + ' ' + testo_colonna(riga, 1) + QStringLiteral(" - ") +
+                     riga.circuito + QStringLiteral(" - ") + riga.pilota + QStringLiteral(" ?"),
+                 TitoloMessaggio::Programma2012, this))
+        return;
+    try {
+        if (!sessione_.elimina_riga(riga.id)) return;  // already gone: nothing else is touched
+    } catch (const vm::gp::ErroreArchivio& e) {
+        errore(e.testo(), e.dettaglio());
+        return;
+    }
+    // The mark goes with the row: the button never offers a row that was not marked.
+    riga_selezionata_ = false;
+    ricorda_riga(0);
+    const int in_cima = cima();
+    compatta_riprstina(sessione_.file());
+    carica_campionato(sessione_.file());
+    a_cima(in_cima);
+}
+
+// --- Other windows ------------------------------------------------------------------------------
+
+void Form_f1::cmdvis_gp_Click() {
+    if (!sessione_.aperta() || pannello_aperto() || righe_.isEmpty()) return;
+    FinestraBloccata b(ui::shell::principale());
+    auto* w = Registry::instance().get<Form_f1b>(f::Form_f1b::id);
+    if (!w) return;
+    w->carica(this);
+    nascondi();
+    ui::shell::mostra_figlia(f::Form_f1b::id);
+    DoEventsOra();
+}
+
+bool Form_f1::righe_stagione(QList<RigaGp>& righe) {
+    if (!sessione_.aperta() || pannello_aperto()) return false;
+    try {
+        righe = sessione_.righe();
+        return true;
+    } catch (const vm::gp::ErroreArchivio& e) {
+        errore(e.testo(), e.dettaglio());
+        return false;
+    }
+}
+
+void Form_f1::cmdpiloti_Click() {
+    CursoreAttesa c;
+    FinestraBloccata b(ui::shell::principale());
+    QList<RigaGp> righe;
+    if (!righe_stagione(righe)) return;
+    const auto tipo = sessione_.moto() ? vm::gp::Tipo::moto : vm::gp::Tipo::formula1;
+    Registry::instance().unload(f::Form_f1c::id);  // each run starts from a fresh window
+    auto* w = Registry::instance().get<Form_f1c>(f::Form_f1c::id);
+    if (!w) return;
+    w->mostra(vm::gp::classifica_piloti(righe, tipo), vm::gp::classifica_squadre(righe, tipo), tipo,
+              sessione_.serie(), sessione_.stagione());
+    nascondi();
+    ui::shell::mostra_figlia(f::Form_f1c::id);
+    DoEventsOra();
+}
+
+void Form_f1::cmdriepilogo_Click() {
+    CursoreAttesa c;
+    FinestraBloccata b(ui::shell::principale());
+    QList<RigaGp> righe;
+    if (!righe_stagione(righe)) return;
+    Registry::instance().unload(f::Form_f1d::id);
+    auto* w = Registry::instance().get<Form_f1d>(f::Form_f1d::id);
+    if (!w) return;
+    w->imposta(righe, sessione_.moto() ? vm::gp::Tipo::moto : vm::gp::Tipo::formula1, sessione_.stagione());
+    nascondi();
+    ui::shell::mostra_figlia(f::Form_f1d::id);
+    DoEventsOra();
+}
+
+// --- Typing aids ------------------------------------------------------------------------------
+
+bool Form_f1::eventFilter(QObject* o, QEvent* e) {
+    auto* t = qobject_cast<QLineEdit*>(o);
+    if (!t) return QWidget::eventFilter(o, e);
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        cancellazione_ = k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete;
+        const QString testo = k->text();
+        if (t == txtarchivio[6] && (testo == QLatin1String("n") || testo == QLatin1String("c"))) {
+            t->insert(testo.toUpper());
+            return true;
+        }
+        if (t == txtarchivio[1] && !testo.isEmpty() && testo[0].isPrint() && !testo[0].isDigit()) return true;
+    } else if (e->type() == QEvent::FocusIn) {
+        QTimer::singleShot(0, t, [t] { t->selectAll(); });
+    } else if (t == txtarchivio[1] && e->type() == QEvent::FocusOut) {
+        if (!fmt::parseDate(t->text()).isValid()) t->clear();
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void Form_f1::data_cambiata() {
+    QLineEdit* t = txtarchivio[1];
+    if (cancellazione_ || in_completamento_) return;
+    const QString s = t->text();
+    if (s.size() == 2 || s.size() == 5) {
+        t->setText(s + '/');
+        t->setCursorPosition(int(t->text().size()));
+    }
+}
+
+void Form_f1::nome_cambiato(int indice) {
+    if (in_completamento_) return;
+    QLineEdit* t = txtarchivio[indice];
+    const QString testo = t->text();
+    const int n = int(testo.size());
+    in_completamento_ = true;
+    if (n == 1) t->setText(testo.toUpper());
+    if (!cancellazione_ && n > 0) {
+        const auto lista = indice == 2   ? vm::gp::ListaNomi::granpremi
+                           : indice == 3 ? vm::gp::ListaNomi::piloti
+                                         : vm::gp::ListaNomi::scuderie;
+        QString nome;
+        try {
+            nome = sessione_.completa(lista, t->text());
+        } catch (const vm::gp::ErroreArchivio&) {
+            // No completion when the names cannot be read: the typed text stays.
+        }
+        if (!nome.isEmpty()) {
+            t->setText(nome);
+            t->setSelection(n, int(nome.size()) - n);
+        }
+    }
+    in_completamento_ = false;
+}
+
+} // namespace vm::ui::gp
