@@ -199,6 +199,13 @@ Writer& Writer::endLine()
     return *this;
 }
 
+Writer& Writer::endListLine()
+{
+    if (lineStarted_)
+        out_.append(',');
+    return endLine();
+}
+
 Writer& Writer::rawLine(const QString& line)
 {
     if (lineStarted_)
@@ -363,6 +370,13 @@ QVariant Reader::value()
     if (auto x = realNumber(t.raw))
         return *x;
     return fromCp1252(t.raw);
+}
+
+void Reader::empty()
+{
+    const Token t = next();
+    if (t.quoted || !t.raw.isEmpty())
+        damaged("an empty value expected, found: " + fromCp1252(t.raw));
 }
 
 long long Reader::boundedCount(long long lo, long long hi)

@@ -35,6 +35,9 @@ public:
     Writer& boolean(bool b);             // #TRUE# / #FALSE#
     Writer& null();                      // #NULL#
     Writer& endLine();                   // CRLF
+    // Ends a list line: a comma after the last value, then CRLF ("1,2,3,"); with no value on the
+    // line, a blank line. Each list line reads back with one empty value at its end.
+    Writer& endListLine();
     // Appends a raw line (formats that are not sequential text: lstupd, odds groups).
     Writer& rawLine(const QString& line);
     QByteArray bytes() const { return out_; }
@@ -71,6 +74,9 @@ public:
     // The next value as written: QString for a quoted text, bool, double/long long, or an
     // invalid QVariant for #NULL# or an empty value.
     QVariant value();
+    // Reads the empty value that a list line's trailing comma or a blank line yields; throws
+    // DamagedFile when the next value is not empty.
+    void empty();
     // A count that must lie in [lo, hi]; DamagedFile otherwise.
     long long boundedCount(long long lo, long long hi);
     // The next whole line as decoded text (for the few plain-line files).

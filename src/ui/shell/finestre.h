@@ -67,11 +67,12 @@ inline constexpr Procedura<> iniz{id, "iniz"};
 inline constexpr Procedura<vm::analisi::SceltaAnalisi> Command6_Click{id, "Command6_Click"};
 } // namespace frmvelmora
 
-// Built by a later version.
 namespace frmapri {  // saved systems
-inline constexpr IdFinestra id{"frmapri", in_attesa};
+inline constexpr IdFinestra id{"frmapri"};
 inline constexpr Procedura<> iniz_frmapri{id, "iniz_frmapri"};
 } // namespace frmapri
+
+// Built by a later version.
 namespace Form_scelta_camp {  // analysis chooser
 inline constexpr IdFinestra id{"Form_scelta_camp"};
 inline constexpr Procedura<> campionati_tutti{id, "campionati_tutti"};

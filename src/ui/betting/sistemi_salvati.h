@@ -1,0 +1,27 @@
+#pragma once
+// What each system window hands the saved-systems window for its kind of saved file (the kinds
+// of vm::scommessa::famiglia_sistemi()): the writer that saves the system in memory and the
+// opener that rebuilds a saved one. A window registers both once; the saved-systems window
+// saves with the writer of the window that asked for the save, and offers "&Apri" only for kinds
+// with an opener (until then their files are listed and handled as files).
+#include <QString>
+
+#include <filesystem>
+#include <functional>
+
+namespace vm::ui::scommessa {
+
+// Writes the system in memory to the file; false, the old file whole, when it cannot.
+using Scrittore = std::function<bool(const std::filesystem::path& file)>;
+// Rebuilds the saved system of that name (the main window's Tag already names it).
+using Apertura = std::function<void(const QString& nome)>;
+
+void registra_tipo(int tipo, Scrittore scrivi, Apertura apri);
+const Scrittore& scrittore(int tipo);  // empty when none is registered
+const Apertura& apertura(int tipo);
+
+// nuovosistema: opens the saved-systems window in mode "nuovo" for a save by the window of
+// kind `tipo`.
+void nuovosistema(int tipo);
+
+} // namespace vm::ui::scommessa

@@ -1,0 +1,216 @@
+#include "support/ui/programma.h"
+#include "support/ui/programma_principale.h"
+#include "ui/betting/frmapri.h"
+#include "ui/betting/sistemi_salvati.h"
+#include "core/programma/stato.h"
+#include "ui/common/procedure.h"
+#include "ui/common/registry.h"
+#include "ui/shell/MDIForm1.h"
+#include "ui/shell/finestre.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QHeaderView>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <filesystem>
+
+namespace finestre = vm::ui::shell::finestre;
+namespace ss = vm::scommessa;
+using vm::ui::Registry;
+using vm::ui::scommessa::frmapri;
+using vm::ui::shell::MDIForm1;
+
+namespace {
+
+class Frmapri : public ProgrammaDiProva {
+protected:
+    void TearDown() override
+    {
+        vm::ui::scommessa::registra_tipo(ss::sistema_calcio, {}, {});
+        ProgrammaDiProva::TearDown();
+    }
+    void crea(const QString& nome, const QByteArray& dati = "x")
+    {
+        QFile f(file("sistemi/" + nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(dati);
+    }
+    frmapri* apri(MDIForm1* m)
+    {
+        QAction* voce = m->voce("mnuapri");
+        if (!voce || !voce->isEnabled()) return nullptr;
+        voce->trigger();
+        return Registry::instance().find<frmapri>(finestre::frmapri::id);
+    }
+    static QStringList voci(frmapri* w)
+    {
+        QStringList t;
+        for (int i = 0; i < w->ListView1->topLevelItemCount(); ++i)
+            t << w->ListView1->topLevelItem(i)->data(0, Qt::UserRole).toString();
+        return t;
+    }
+    static bool chiusa()
+    {
+        smaltisci();
+        return !vm::ui::form_caricata(finestre::frmapri::id);
+    }
+};
+
+TEST_F(Frmapri, ListsEveryKindSortedAndSparesSystemsNamedTemp)
+{
+    MDIForm1* m = entra_nel_programma(dir);
+    ASSERT_NE(m, nullptr);
+    for (const char* n : {"zetanus.dat", "abcnus.dat", "abcscp.dat", "temp1nus.dat", "temp1.dat", "nus.dat", "gpnuf.dat"})
+        crea(n);
+    frmapri* w = apri(m);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->Picture2->isVisible());
+    EXPECT_FALSE(w->Picture3->isVisible());
+    EXPECT_EQ(voci(w), (QStringList{"abc", "abc#", "gp##", "temp1", "zeta"}));
+    EXPECT_TRUE(QFile::exists(file("sistemi/temp1nus.dat")));
+    EXPECT_FALSE(QFile::exists(file("sistemi/temp1.dat")));
+    EXPECT_FALSE(QFile::exists(file("sistemi/nus.dat")));
+    // No opener registered yet for these kinds: "Apri" stays off.
+    EXPECT_FALSE(w->cmdapri->isEnabled());
+    EXPECT_FALSE(w->controllo_sistemi_esistenti("abc"));
+    EXPECT_TRUE(w->controllo_sistemi_esistenti("Abc"));
+    // A header click reverses the order.
+    w->ListView1_ColumnClick(0);
+    EXPECT_EQ(voci(w).front(), "zeta");
+}
+
+TEST_F(Frmapri, SavesWithTheAskingWindowsWriterAndKeepsOldFilesOnFailure)
+{
+    MDIForm1* m = entra_nel_programma(dir);
+    ASSERT_NE(m, nullptr);
+    bool riesce = true;
+    vm::ui::scommessa::registra_tipo(ss::sistema_calcio, [&riesce](const std::filesystem::path& p) {
+        if (!riesce) return false;
+        QFile f(QString::fromStdString(p.string()));
+        return f.open(QIODevice::WriteOnly) && f.write("nuovo") == 5;
+    }, {});
+    crea("pippo2scp.dat", "sviluppo");
+    crea("pippo2nus.dat", "vecchio");
+    m->Tag = "prima";
+
+    vm::ui::scommessa::nuovosistema(ss::sistema_calcio);
+    auto* w = Registry::instance().find<frmapri>(finestre::frmapri::id);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->Picture3->isVisible());
+    w->txtsistema->clear();  // the listing's selected entry put its name there
+    w->txtsistema->setFocus();
+    QTest::keyClicks(w->txtsistema, "Pippo 2");
+    EXPECT_EQ(w->txtsistema->text(), "pippo2");
+
+    // No to the overwrite: nothing written, the name emptied.
+    risposte.risposta = QMessageBox::No;
+    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    EXPECT_EQ(w->txtsistema->text(), "");
+    EXPECT_EQ(leggi("sistemi/pippo2nus.dat"), "vecchio");
+
+    // A failing writer: reported, every file and the Tag kept, the window open.
+    risposte.risposta = QMessageBox::Yes;
+    riesce = false;
+    QTest::keyClicks(w->txtsistema, "pippo2");
+    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    EXPECT_EQ(leggi("sistemi/pippo2nus.dat"), "vecchio");
+    EXPECT_EQ(leggi("sistemi/pippo2scp.dat"), "sviluppo");
+    EXPECT_EQ(m->Tag, "prima");
+    EXPECT_FALSE(chiusa());
+
+    riesce = true;
+    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor(chiusa));
+    EXPECT_EQ(leggi("sistemi/pippo2nus.dat"), "nuovo");
+    EXPECT_FALSE(QFile::exists(file("sistemi/pippo2scp.dat")));
+    EXPECT_EQ(m->Tag, "pippo2");
+}
+
+TEST_F(Frmapri, DuplicateRenameDeleteFromTheMenu)
+{
+    MDIForm1* m = entra_nel_programma(dir);
+    ASSERT_NE(m, nullptr);
+    crea("abcnus.dat", "calcio");
+    crea("abcscp.dat", "sviluppo");
+    crea("altronus.dat", "altro");
+    frmapri* w = apri(m);
+    ASSERT_NE(w, nullptr);
+    w->ListView1->setCurrentItem(w->ListView1->topLevelItem(0));  // abc
+    w->mnuduplica_Click();
+    EXPECT_TRUE(w->picduplica->isVisible());
+    QTest::keyClicks(w->txtduplica, "../x#");
+    EXPECT_EQ(w->txtduplica->text(), "x");
+    w->txtduplica->clear();
+    QTest::keyClicks(w->txtduplica, "copia");
+    QTest::mouseClick(w->cmddup_conferma, Qt::LeftButton);
+    EXPECT_FALSE(w->picduplica->isVisible());
+    EXPECT_EQ(leggi("sistemi/copianus.dat"), "calcio");
+    EXPECT_EQ(leggi("sistemi/copiascp.dat"), "sviluppo");
+    EXPECT_EQ(voci(w), (QStringList{"abc", "abc#", "altro", "copia", "copia#"}));
+
+    // A rename onto a taken name is refused and the list shows what is on disk.
+    w->ListView1->setCurrentItem(w->ListView1->topLevelItem(0));
+    w->mnuRinomina_Click();
+    w->ListView1->topLevelItem(0)->setText(0, "altro");
+    QTest::qWait(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return voci(w).contains("abc"); }));
+    EXPECT_EQ(leggi("sistemi/altronus.dat"), "altro");
+    EXPECT_EQ(leggi("sistemi/abcnus.dat"), "calcio");
+
+    w->ListView1->setCurrentItem(w->ListView1->topLevelItem(2));  // altro
+    w->mnuelimina_Click();
+    EXPECT_FALSE(QFile::exists(file("sistemi/altronus.dat")));
+    w->mnututti_Click();
+    EXPECT_TRUE(voci(w).isEmpty());
+}
+
+TEST_F(Frmapri, ImportAndSendThroughTheFolderChooser)
+{
+    MDIForm1* m = entra_nel_programma(dir);
+    ASSERT_NE(m, nullptr);
+    QTemporaryDir altra;
+    {
+        QFile f(altra.filePath("estnus.dat"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("esterno");
+    }
+    vm::ui::imposta_dialogo_cartella([&](QWidget*, const QString&, const QString&) { return altra.path(); });
+    frmapri* w = apri(m);
+    ASSERT_NE(w, nullptr);
+    w->mnuimporta_Click();
+    EXPECT_EQ(voci(w), QStringList{"est"});
+    EXPECT_EQ(vm::programma::stato().percorso_sistemi, dir.path() + "/sistemi/");
+    w->ListView1->setCurrentItem(w->ListView1->topLevelItem(0));
+    w->cmdimporta_Click();
+    EXPECT_EQ(leggi("sistemi/estnus.dat"), "esterno");
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        auto* n = Registry::instance().find<frmapri>(finestre::frmapri::id);
+        return n && n->isVisible() && n->picimporta->isHidden() && n->ListView1->topLevelItemCount() == 1;
+    }));
+    vm::ui::imposta_dialogo_cartella({});
+}
+
+} // namespace
+
+namespace {
+TEST_F(Frmapri, GrabInBothLanguages)
+{
+    for (const char* lingua : {"italiano", "inglese"}) {
+        MDIForm1* m = entra_nel_programma(dir, lingua);
+        ASSERT_NE(m, nullptr);
+        crea("abcnus.dat");
+        crea("esempioscp.dat");
+        frmapri* w = apri(m);
+        ASSERT_NE(w, nullptr);
+        if (qEnvironmentVariableIsSet("VM_GRAB"))
+            w->grab().save(QStringLiteral("/tmp/frmapri_%1.png").arg(lingua));
+        EXPECT_EQ(w->Command2->text().isEmpty(), false);
+        w->close();
+        smaltisci();
+    }
+}
+} // namespace
