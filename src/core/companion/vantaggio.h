@@ -20,7 +20,7 @@ namespace vm::compagno {
 //   0 series, 1 home, 2 away;
 //   3 / 7 / 11 bookmaker of sign 1 / X / 2, 4 / 8 / 12 its code, 5 / 9 / 13 the best odds,
 //   6 / 10 / 14 the stake share in percent (in the variant: the stake);
-//   15 the advantage in percent (in the variant: the loss in percent if the third sign wins).
+//   field 15 the advantage in percent (in the variant: the loss in percent if the third sign wins).
 inline constexpr int campi_vantaggio = 16;
 inline constexpr int campo_vantaggio = 15;
 // Field of sign s (0 = 1, 1 = X, 2 = 2): bookmaker 3 + 4s, code 4 + 4s, odds 5 + 4s, share 6 + 4s.

@@ -134,8 +134,8 @@ form_qorv2::form_qorv2(QWidget* parent)
         lblpartita[i]->setStyleSheet(QStringLiteral("background: #FFFF80; border: 1px solid black;"));
         punti_carattere(lblpartita[i], 7.5);
     }
-    crea_etichetta(Frame2, "Label4", QStringLiteral("Punt. Tot. per Partita €"), 45, 420, 1950, 300);
-    Combo3 = combo(Frame2, "Combo3", 2010, 390, 900, 330, 15, 10000, 5);
+    crea_etichetta(Frame2, "Label4", QStringLiteral("Punt. Tot. per Partita €"), 45, 420, 2100, 300);
+    Combo3 = combo(Frame2, "Combo3", 2160, 390, 765, 330, 15, 10000, 5);
     const char* segni[3] = {"Segno 1", "Segno X", "Segno 2"};
     const char* stili[3] = {"color: white; background: #0000C0;", "color: #000080; background: #00C0C0;",
                             "color: white; background: #C04000;"};
