@@ -11,6 +11,12 @@ inline constexpr IdFinestra id{"form_qorv1"};
 inline constexpr Procedura<> Command1_Click{id, "Command1_Click"};
 } // namespace form_qorv1
 
+namespace form_qorv2 {
+inline constexpr IdFinestra id{"form_qorv2"};
+inline constexpr Procedura<> Cmdvantaggio_Click{id, "Cmdvantaggio_Click"};
+inline constexpr Procedura<> MSFlexGrid1_Click{id, "MSFlexGrid1_Click"};
+} // namespace form_qorv2
+
 namespace Form_qorv3 {
 inline constexpr IdFinestra id{"Form_qorv3"};
 inline constexpr Procedura<int> cmdacc_Click{id, "cmdacc_Click"};

@@ -196,7 +196,7 @@ form_qorv1::form_qorv1(QWidget* parent)
 
     // what other pieces of the companion start stays closed until they are there
     for (QWidget* w : {static_cast<QWidget*>(cmdapri), static_cast<QWidget*>(cmdsalva),
-                       static_cast<QWidget*>(cmdaggiungi), static_cast<QWidget*>(cmdconferma1),
+                       static_cast<QWidget*>(cmdaggiungi),
                        static_cast<QWidget*>(CmdSistemi2), static_cast<QWidget*>(cmdsistemi),
                        static_cast<QWidget*>(Command17), static_cast<QWidget*>(Command18),
                        static_cast<QWidget*>(Command13), static_cast<QWidget*>(Command14),
@@ -210,6 +210,7 @@ form_qorv1::form_qorv1(QWidget* parent)
     connect(cmdeliminatutto, &QPushButton::clicked, this, &form_qorv1::cmdeliminatutto_Click);
     connect(Command7, &QPushButton::clicked, this, &form_qorv1::Command7_Click);
     connect(Command4, &QPushButton::clicked, this, &form_qorv1::Command4_Click);
+    connect(cmdconferma1, &QPushButton::clicked, this, &form_qorv1::cmdconferma1_Click);
 
     connect(MSFlexGrid1, &FlexGrid::Click, this, &form_qorv1::MSFlexGrid1_Click);
     connect(MSFlexGrid2, &FlexGrid::Click, this, &form_qorv1::MSFlexGrid2_Click);

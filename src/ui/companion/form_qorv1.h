@@ -133,6 +133,9 @@ public slots:
     void Command4_Click();
     void MSFlexGrid1_Click();
     void MSFlexGrid2_Click();
+    // "Elabora &1 partita": the advantage table of the group, with or without the draw.
+    void cmdconferma1_Click();
+    void Sviluppa1();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

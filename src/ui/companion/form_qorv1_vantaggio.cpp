@@ -1,0 +1,54 @@
+// form_qorv1's one-match development: the group's advantage table shown in form_qorv2.
+#include "core/companion/vantaggio.h"
+#include "ui/common/flexgrid.h"
+#include "ui/common/registry.h"
+#include "ui/companion/finestre.h"
+#include "ui/companion/form_progress.h"
+#include "ui/companion/form_qorv1.h"
+#include "ui/companion/form_qorv2.h"
+
+#include <QApplication>
+
+namespace vm::ui::compagno {
+
+namespace cq = vm::compagno;
+
+void form_qorv1::cmdconferma1_Click() { Sviluppa1(); }
+
+void form_qorv1::Sviluppa1() {
+    if (MSFlexGrid1->Rows() < 3 || operazioni_ > 0) return;
+    // counted as an operation: the autosave waits for it
+    ++operazioni_;
+    struct Fine {
+        int& n;
+        ~Fine() { --n; }
+    } fine{operazioni_};
+    nascondi_editor();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto* progresso = Registry::instance().get<form_progress>(finestre::form_progress::id);
+    if (progresso) progresso->avvia(this, 1);
+    // a bookmaker counts for a sign where its column is shown
+    cq::ColonneVisibili visibile{};
+    for (int c = 0; c < cq::colonne_quote; ++c) visibile[c] = MSFlexGrid1->ColWidth(c) > 0;
+    const cq::ElencoBookmaker elenco = elenco_dai_box();
+    std::array<QString, cq::numero_bookmaker> nomi;
+    for (int b = 0; b < cq::numero_bookmaker; ++b) nomi[b] = cq::nome_mostrato(elenco, b);
+    QList<cq::RigaVantaggio> tabella = cq::tabella_vantaggio(gruppo().righe, nomi, visibile, escludi_x_);
+    if (progresso) progresso->passo();
+    Registry::instance().unload(finestre::form_progress::id);
+
+    // every development starts on a new window
+    Registry::instance().unload(finestre::form_qorv2::id);
+    auto* f = Registry::instance().get<form_qorv2>(finestre::form_qorv2::id);
+    QApplication::restoreOverrideCursor();
+    if (!f) return;
+    f->carica_tabella(std::move(tabella), escludi_x_);
+    hide();
+    f->show();
+    f->Cmdvantaggio_Click();
+    f->MSFlexGrid1->setRow(2);
+    f->MSFlexGrid1->setCol(1);
+    f->MSFlexGrid1_Click();
+}
+
+} // namespace vm::ui::compagno
