@@ -71,7 +71,7 @@ int numero_scommesse(const QString& testo)
     richiedi(solo_cifre(testo.trimmed()), "section 9: the number of bets is not a number");
     bool ok = false;
     const long long n = testo.trimmed().toLongLong(&ok);
-    richiedi(ok && n <= massimo_scommesse, "section 9: too many bets");
+    richiedi(ok && n <= int(massimo_scommesse), "section 9: too many bets");
     return int(n);
 }
 

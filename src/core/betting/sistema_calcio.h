@@ -35,6 +35,7 @@
 //
 // A valid file renders back to its own bytes: leggi_sistema_calcio(scrivi_sistema_calcio(s))
 // == s and scrivi_sistema_calcio(leggi_sistema_calcio(b)) == b for any file it accepts.
+#include "core/betting/selezioni.h"
 #include "core/filters/tabelle_and_link.h"
 
 #include <QByteArray>
@@ -52,9 +53,7 @@ constexpr int campionati_sistema = 45;
 constexpr int massimo_partite_coppa = 1000;   // chosen cup matches (section 2)
 constexpr int massimo_righe_sistema = 5000;   // rows of the system table (sections 6, 7)
 constexpr int massimo_partite_in_gioco = 20;  // 13 when a match has several events
-constexpr int massimo_partite_multiple = 13;
-constexpr int massimo_eventi_partita = 10;
-constexpr int massimo_scommesse = 20000;
+// massimo_partite_multiple, massimo_eventi_partita, massimo_scommesse: those of the picks (selezioni.h)
 constexpr int massima_giornata = 99;
 constexpr int campi_quota = 84;               // fields "87".."170"
 constexpr int slot_eventi = 10;               // the event slots of `eventi`
