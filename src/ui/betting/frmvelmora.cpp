@@ -87,6 +87,7 @@ frmvelmora::frmvelmora() {
         MSFlexGrid1_MouseDown(r, c, cella.center());
     });
     connect(Command4, &QPushButton::clicked, this, &frmvelmora::Command4_Click);
+    connect(Command9, &QPushButton::clicked, this, &frmvelmora::Command9_Click);
     connect(Command7, &QPushButton::clicked, this, &frmvelmora::Command7_Click);
     connect(Command11, &QPushButton::clicked, this, &frmvelmora::Command11_Click);
     connect(Command12, &QPushButton::clicked, this, &frmvelmora::Command12_Click);

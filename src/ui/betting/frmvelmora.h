@@ -22,6 +22,7 @@
 #include "core/analysis/tabella_sistema.h"
 #include "core/betting/integrali.h"
 #include "core/betting/prospetto.h"
+#include "core/betting/sistema_calcio.h"
 
 #include <QList>
 #include <QStringList>
@@ -128,6 +129,28 @@ public:
     // The state the panel answers for now (buttons of later windows included).
     const vm::scommessa::Prospetto& prospetto_corrente() const { return prospetto_; }
 
+    // ---- saving (frmvelmora_salvataggio.cpp) ----
+    // "Salva Scommessa": the saved-systems window opens to save this system under a name.
+    void Command9_Click();
+    // The system in memory as its saved record: the choice of the last search, the system table
+    // by order number, the picks, the panel, the bets in force with their stakes, the filter.
+    // Throws when no search has run.
+    vm::scommessa::SistemaCalcio sistema_in_memoria();
+    // Writes the system in memory to `file` (beside it, then renamed over the old one); false,
+    // the old file whole, when it cannot.
+    bool scrivi_dati(const std::filesystem::path& file);
+    // The football kind of saved systems: the writer (the open betting window's scrivi_dati) and
+    // the opener (apri_sistema); done at start-up, again by whoever replaced them.
+    static void registra_sistema_calcio();
+    // Reopens the saved system `nome`: the file parsed whole (a damaged one reported, nothing
+    // changed), then the chooser and templist.dat as it was, the search run again on a new
+    // betting window and the system applied to it (applica_sistema).
+    static void apri_sistema(const QString& nome);
+    // The window part of a saved system, after its search: the picks and codes by order number,
+    // the money lists, the bets generated again by the engine and their stabilised stakes; the
+    // panel recomputed, never taken from the stored texts.
+    void applica_sistema(const vm::scommessa::SistemaCalcio& s);
+
     // ---- what bet output and saved systems read ----
     // The generated bets in force (empty when none are current), bet 1 first.
     const QList<ScommessaGenerata>& scommesse() const { return scommesse_; }
@@ -211,6 +234,10 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // The panel's texts and the unit stake kept before the first stabilisation.
+    void tieni_prospetto_iniziale();
+    // A stabilisation in force with these stakes (bet 1 first): figures and buttons.
+    void mostra_stabilizzazione(const std::vector<float>& importi);
     void crea_controlli();
     void crea_griglia();
     void crea_pannelli_inferiori();

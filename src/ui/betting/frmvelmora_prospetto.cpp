@@ -119,9 +119,10 @@ void frmvelmora::aggiorna_prospetto() {
     Command11->setEnabled(p.cancella_selezioni);
     Command13->setEnabled(p.stabilizza_resa && !stabilizzata());
     colora(Shape9, p.da_generare ? 0xFF : 0xFF8080);
+    Command9->setEnabled(p.salva_scommessa);
     // The windows behind these buttons are not part of this one yet: the panel's answer is kept
     // in prospetto_corrente() and the buttons stay off.
-    for (QPushButton* b : {Command8, Cmdscomposizione, cmdvideo, cmdtabulato, Command14, Command9}) b->setEnabled(false);
+    for (QPushButton* b : {Command8, Cmdscomposizione, cmdvideo, cmdtabulato, Command14}) b->setEnabled(false);
 }
 
 void frmvelmora::cmbScomm_Click() { aggiorna_prospetto(); }
@@ -205,16 +206,39 @@ void frmvelmora::Command12_Click() {
     DoEventsOra();
 }
 
+void frmvelmora::tieni_prospetto_iniziale() {
+    if (!lblvalorescommessainiziale->text().isEmpty()) return;
+    prospetto_salvato = {lblvinmin->text(),        lblvinmax->text(),        lblresamax->text(),
+                         lblresamin->text(),       tag_di(lblvinmin),        tag_di(lblvinmax),
+                         tag_di(lblresamax),       tag_di(lblresamin),       tag_di(lbltotoalescomm[0]),
+                         lbltotoalescomm[0]->text()};
+    lblvalorescommessainiziale->setText(QString::number(cmbScomm->currentIndex()));
+}
+
+void frmvelmora::mostra_stabilizzazione(const std::vector<float>& importi) {
+    importi_stabilizzati_ = {0.0f};
+    importi_stabilizzati_.append(QList<float>(importi.begin(), importi.end()));
+    tag_Command13_ = QStringLiteral("stab");
+    // Total and figures at the stakes; the tags of the wins and yields keep the integral ones.
+    const auto f = sc::figure_generate(*integrali_, denaro(), importi);
+    mostra_figure(f, false);
+    prospetto_ = sc::prospetto(sc::Selezioni(tabella_tmp.database()).partite(), integrali(), denaro(), importi);
+
+    Label7->setText(QString::fromUtf8(sv::titolo_importo_variabile));
+    cmbScomm->hide();
+    Label8[6]->hide();
+    Command13->hide();
+    Command13->setEnabled(false);
+    cmbstabilizza->hide();
+    Command18->show();
+    Command18->setEnabled(true);
+    Command18->raise();
+}
+
 void frmvelmora::Command13_Click() {
     if (!integrali_ || integrali_->scommesse() < 2) return;
     // First run since the last generation or undo: the panel as it is, to be given back.
-    if (lblvalorescommessainiziale->text().isEmpty()) {
-        prospetto_salvato = {lblvinmin->text(),        lblvinmax->text(),        lblresamax->text(),
-                             lblresamin->text(),       tag_di(lblvinmin),        tag_di(lblvinmax),
-                             tag_di(lblresamax),       tag_di(lblresamin),       tag_di(lbltotoalescomm[0]),
-                             lbltotoalescomm[0]->text()};
-        lblvalorescommessainiziale->setText(QString::number(cmbScomm->currentIndex()));
-    }
+    tieni_prospetto_iniziale();
     Command13->setEnabled(false);
     importi_stabilizzati_ = {0.0f};
     testi_progresso_.clear();
@@ -276,23 +300,7 @@ void frmvelmora::Command13_Click() {
     if (esito.esito == sv::EsitoStabilizzazione::stabilizzata_con_avviso)
         msgbox(sv::messaggio_multipli_di_3(), QMessageBox::Information, QMessageBox::Ok, TitoloMessaggio::Programma2012, this);
 
-    importi_stabilizzati_ = {0.0f};
-    importi_stabilizzati_.append(QList<float>(esito.importi.begin(), esito.importi.end()));
-    tag_Command13_ = QStringLiteral("stab");
-    // Total and figures at the stakes; the tags of the wins and yields keep the integral ones.
-    const auto f = sc::figure_generate(*integrali_, denaro(), esito.importi);
-    mostra_figure(f, false);
-    prospetto_ = sc::prospetto(sc::Selezioni(tabella_tmp.database()).partite(), integrali(), denaro(), esito.importi);
-
-    Label7->setText(QString::fromUtf8(sv::titolo_importo_variabile));
-    cmbScomm->hide();
-    Label8[6]->hide();
-    Command13->hide();
-    Command13->setEnabled(false);
-    cmbstabilizza->hide();
-    Command18->show();
-    Command18->setEnabled(true);
-    Command18->raise();
+    mostra_stabilizzazione(esito.importi);
     fine();
 }
 

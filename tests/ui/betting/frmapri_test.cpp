@@ -1,6 +1,7 @@
 #include "support/ui/programma.h"
 #include "support/ui/programma_principale.h"
 #include "ui/betting/frmapri.h"
+#include "ui/betting/frmvelmora.h"
 #include "ui/betting/sistemi_salvati.h"
 #include "core/programma/stato.h"
 #include "ui/common/procedure.h"
@@ -74,7 +75,11 @@ TEST_F(Frmapri, ListsEveryKindSortedAndSparesSystemsNamedTemp)
     EXPECT_TRUE(QFile::exists(file("sistemi/temp1nus.dat")));
     EXPECT_FALSE(QFile::exists(file("sistemi/temp1.dat")));
     EXPECT_FALSE(QFile::exists(file("sistemi/nus.dat")));
-    // No opener registered yet for these kinds: "Apri" stays off.
+    // The football kind opens; a kind with no opener registered yet keeps "Apri" off.
+    vm::ui::scommessa::frmvelmora::registra_sistema_calcio();
+    w->ListView1->setCurrentItem(w->ListView1->topLevelItem(0));
+    EXPECT_TRUE(w->cmdapri->isEnabled());
+    w->ListView1->setCurrentItem(w->ListView1->topLevelItem(1));
     EXPECT_FALSE(w->cmdapri->isEnabled());
     EXPECT_FALSE(w->controllo_sistemi_esistenti("abc"));
     EXPECT_TRUE(w->controllo_sistemi_esistenti("Abc"));

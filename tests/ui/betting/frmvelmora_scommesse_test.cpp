@@ -6,7 +6,10 @@
 #include "core/filters/tabelle_and_link.h"
 #include "support/ui/programma.h"
 #include "support/ui/programma_principale.h"
+#include "core/betting/sistema_calcio.h"
 #include "ui/analysis/Form_scelta_camp.h"
+#include "ui/betting/frmapri.h"
+#include "ui/betting/sistemi_salvati.h"
 #include "ui/betting/frmvelmora.h"
 #include "ui/common/flexgrid.h"
 #include "ui/common/registry.h"
@@ -303,7 +306,8 @@ TEST_F(SceltePartite, IntegraliFillsThePanelAndWarnsOnceAboveTheMaximumPayableWi
     EXPECT_TRUE(p.video_tabulato);
     EXPECT_TRUE(p.controllo_vincita);
     EXPECT_TRUE(p.salva_scommessa);
-    for (QPushButton* b : {w->cmdvideo, w->cmdtabulato, w->Command14, w->Command9, w->Command8, w->Cmdscomposizione})
+    EXPECT_TRUE(w->Command9->isEnabled());
+    for (QPushButton* b : {w->cmdvideo, w->cmdtabulato, w->Command14, w->Command8, w->Cmdscomposizione})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     // With current bets a new unit stake keeps the tax in the total.
     w->cmbScomm->setCurrentIndex(0);
@@ -427,6 +431,7 @@ TEST_F(SceltePartite, StabilisationStepsAndItsUndoRestoringThePanelExactly) {
     w->cmbScomm_Click();
     QTest::mouseClick(w->Command12, Qt::LeftButton);
     const QString totale = w->lbltotoalescomm[0]->text();
+    const QString vinmax = w->lblvinmax->text();
     w->cmbstabilizza->setCurrentIndex(0);
     QTest::mouseClick(w->Command13, Qt::LeftButton);
     EXPECT_EQ(w->importi_stabilizzati(), (QList<float>{0.0f, 3.0f, 1.5f}));
@@ -587,6 +592,137 @@ TEST_F(SceltePartite, ATeamCellShowsTheStandingsOfItsMatch) {
     EXPECT_TRUE(vm::ui::form_caricata(finestre::frmcampionati::id));
     Registry::instance().unload(finestre::frmcampionati::id);
     Registry::instance().unload(finestre::frmCasaFuoricasa::id);
+}
+
+// "Salva Scommessa" after a generation: the system written through the saved-systems window
+// reads back with the same choice, picks, bets and panel texts.
+TEST_F(SceltePartite, SalvaScommessaWritesTheSystemThatReadsBack) {
+    frmvelmora::registra_sistema_calcio();  // other tests may have replaced the kind's procedures
+    ASSERT_NE(cerca(2), nullptr);
+    EXPECT_FALSE(w->Command9->isEnabled());
+    scegli(1, {3, 4}, "1,50");
+    scegli(2, {5}, "2,00");
+    scegli(3, {3, 6, 7}, "1,80");
+    aggiorna();
+    QTest::mouseClick(w->Command12, Qt::LeftButton);
+    ASSERT_EQ(w->scommesse().size(), 6);
+    ASSERT_TRUE(w->Command9->isEnabled());
+
+    QTest::mouseClick(w->Command9, Qt::LeftButton);
+    auto* a = Registry::instance().find<vm::ui::scommessa::frmapri>(finestre::frmapri::id);
+    ASSERT_NE(a, nullptr);
+    a->txtsistema->clear();
+    QTest::keyClicks(a->txtsistema, "prova1");
+    QTest::mouseClick(a->Command4, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([] {
+        smaltisci();
+        return !vm::ui::form_caricata(finestre::frmapri::id);
+    }));
+    EXPECT_EQ(vm::ui::shell::principale()->Tag, "prova1");
+
+    const auto s = sc::carica_sistema_calcio(dir.filePath("sistemi/prova1nus.dat").toStdString());
+    EXPECT_EQ(s.partite_in_gioco, 3);
+    EXPECT_EQ(s.eventi_scelti, 6);
+    int spuntati = 0;
+    for (const auto& c : s.campionati) spuntati += c.spuntato;
+    EXPECT_EQ(spuntati, 2);
+    EXPECT_TRUE(s.analisi_per_giornata);
+    // The picks by order number, as the table holds them.
+    ASSERT_EQ(s.righe.size(), w->MSFlexGrid1->Rows() - 2);
+    const auto quota = [&](int ordine, int codice) { return s.righe[ordine - 1].quote[std::size_t(sc::campo_quota(codice) - 87)]; };
+    EXPECT_EQ(s.righe[0].ordine, 1);
+    EXPECT_EQ(quota(1, 3), QString("1,50"));
+    EXPECT_EQ(quota(1, 4), QString("1,50"));
+    EXPECT_EQ(quota(1, 5), std::nullopt);
+    EXPECT_EQ(quota(2, 5), QString("2,00"));
+    EXPECT_EQ(quota(3, 7), QString("1,80"));
+    EXPECT_EQ(s.celle.size(), 6);
+    // The bets as generated, and the panel's texts.
+    ASSERT_TRUE(s.generazione.has_value());
+    const auto& g = *s.generazione;
+    ASSERT_EQ(g.scommesse.size(), 6);
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_EQ(g.scommesse[k].codice, w->scommesse()[k].codice);
+        EXPECT_FLOAT_EQ(g.scommesse[k].quota, w->scommesse()[k].quota_totale);  // written as a Single text
+        EXPECT_EQ(g.scommesse[k].quote_testo, w->scommesse()[k].quote_testo);
+    }
+    EXPECT_EQ(g.ordine, (QList<int>{1, 2, 3}));
+    EXPECT_EQ(g.max_eventi_partita, 3);
+    EXPECT_FALSE(g.multipli_di_3.has_value());
+    EXPECT_EQ(g.vincita_minima, w->lblvinmin->text());
+    EXPECT_EQ(s.testo_scommesse, "6");
+    EXPECT_TRUE(s.pulsanti[6]);  // Command9
+    EXPECT_TRUE(s.link.isEmpty());
+}
+
+// A saved system reopened: the search runs again and the picks, the bets and the panel's
+// figures come back, the stabilised stakes included; a damaged file changes nothing.
+TEST_F(SceltePartite, AReopenedSystemHasThePicksBetsAndFiguresItWasSavedWith) {
+    frmvelmora::registra_sistema_calcio();
+    ASSERT_NE(cerca(2), nullptr);
+    scegli(1, {3}, "3,00");
+    scegli(1, {4}, "4,00");
+    scegli(1, {5}, "8,00");
+    scegli(2, {6}, "2,00");
+    aggiorna();
+    w->cmbScomm->setCurrentIndex(1);  // 2,00
+    w->cmbScomm_Click();
+    QTest::mouseClick(w->Command12, Qt::LeftButton);
+    ASSERT_TRUE(w->Command13->isEnabled());
+    QTest::mouseClick(w->Command13, Qt::LeftButton);
+    ASSERT_TRUE(w->stabilizzata());
+    const auto prima = w->sistema_in_memoria();
+    const auto importi = w->importi_stabilizzati();
+    const auto scommesse = w->scommesse();
+    const auto figure = w->prospetto_corrente().figure;
+    const QString totale = w->lbltotoalescomm[0]->text();
+    const QString vinmax = w->lblvinmax->text();
+    const auto file = std::filesystem::path(dir.filePath("sistemi/prova2nus.dat").toStdString());
+    ASSERT_TRUE(w->scrivi_dati(file));
+
+    // A damaged copy: reported, the window in memory untouched.
+    QFile::copy(dir.filePath("sistemi/prova2nus.dat"), dir.filePath("sistemi/rottonus.dat"));
+    {
+        QFile f(dir.filePath("sistemi/rottonus.dat"));
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write("oltre\r\n");
+    }
+    const auto n = risposte.ricevuti.size();
+    vm::ui::scommessa::apertura(sc::sistema_calcio)("rotto");
+    ASSERT_EQ(risposte.ricevuti.size(), n + 1);
+    EXPECT_TRUE(risposte.ricevuti.back().testo.contains("rottonus.dat"));
+    EXPECT_EQ(Registry::instance().find<frmvelmora>(finestre::frmvelmora::id), w);
+    EXPECT_EQ(w->scommesse().size(), scommesse.size());
+
+    w->cmdesci_Click();
+    smaltisci();
+    w = nullptr;
+    vm::filtri::azzera_filtri();
+    vm::ui::scommessa::apertura(sc::sistema_calcio)("prova2");
+    w = Registry::instance().find<frmvelmora>(finestre::frmvelmora::id);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->lblpartsel->text(), "2");
+    EXPECT_EQ(w->lbleventisel->text(), "4");
+    ASSERT_EQ(w->scommesse().size(), scommesse.size());
+    for (qsizetype k = 0; k < scommesse.size(); ++k) {
+        EXPECT_EQ(w->scommesse()[k].codice, scommesse[k].codice);
+        EXPECT_EQ(w->scommesse()[k].quota_totale, scommesse[k].quota_totale);
+    }
+    EXPECT_TRUE(w->stabilizzata());
+    ASSERT_EQ(w->importi_stabilizzati().size(), importi.size());
+    for (qsizetype k = 1; k < importi.size(); ++k) EXPECT_FLOAT_EQ(w->importi_stabilizzati()[k], importi[k]);
+    const auto& f = w->prospetto_corrente().figure;
+    EXPECT_EQ(f.scommesse, figure.scommesse);
+    EXPECT_DOUBLE_EQ(f.totale_da_pagare, figure.totale_da_pagare);
+    EXPECT_EQ(f.vincita_massima, figure.vincita_massima);
+    EXPECT_EQ(f.resa_minima, figure.resa_minima);
+    EXPECT_EQ(w->lblvinmax->text(), vinmax);
+    EXPECT_EQ(w->lbltotoalescomm[0]->text(), totale);
+    // Saved again, the reopened system writes the same record.
+    auto dopo = w->sistema_in_memoria();
+    EXPECT_EQ(dopo.righe, prima.righe);
+    EXPECT_EQ(dopo.campionati, prima.campionati);
+    EXPECT_EQ(dopo.celle, prima.celle);
 }
 
 } // namespace

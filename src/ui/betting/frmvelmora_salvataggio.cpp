@@ -1,0 +1,276 @@
+// Saving the football system of the betting window (scrivi_dati) and the "Salva Scommessa"
+// button. The record is filled from what the window holds as data: the choice of the last
+// search, the system table, the picks, the bets in force and their stakes, the filter tables.
+// Captions are copied only where the file keeps them as texts (the panel's figures), never read
+// back to decide anything.
+#include "ui/betting/frmvelmora.h"
+
+#include "core/analysis/elenco_coppe.h"
+#include "core/betting/scommessa_salvata.h"
+#include "core/betting/selezioni.h"
+#include "core/betting/sistema_calcio.h"
+#include "core/filters/tabelle_and_link.h"
+#include "core/programma/stato.h"
+#include "ui/analysis/Form_scelta_camp.h"
+#include "ui/betting/sistemi_salvati.h"
+#include "ui/common/attesa.h"
+#include "ui/common/flexgrid.h"
+#include "ui/common/messaggi.h"
+#include "ui/shell/MDIForm1.h"
+#include "ui/shell/principale.h"
+#include "core/translation/traduci.h"
+#include "ui/common/registry.h"
+#include "ui/shell/finestre.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QLabel>
+#include <QPushButton>
+
+namespace vm::ui::scommessa {
+
+namespace sc = vm::scommessa;
+namespace f = vm::ui::shell::finestre;
+
+namespace {
+
+QString tag_di(const QWidget* w) { return w->property("Tag").toString(); }
+
+// Field "n" of a row of the system table (fields are created in the order "1" to "177").
+QVariant campo_n(const vm::db::Row& r, int n) { return r.value(n - 1); }
+
+sc::Campo campo(const QVariant& v) {
+    if (v.isNull()) return std::nullopt;
+    return v.toString();
+}
+
+} // namespace
+
+void frmvelmora::registra_sistema_calcio() {
+    registra_tipo(
+        sc::sistema_calcio,
+        [](const std::filesystem::path& file) {
+            auto* w = Registry::instance().find<frmvelmora>(f::frmvelmora::id);
+            return w && w->scrivi_dati(file);
+        },
+        &frmvelmora::apri_sistema);
+}
+
+namespace {
+// The football kind is known to the saved-systems window from the start.
+const bool registrato = (frmvelmora::registra_sistema_calcio(), true);
+} // namespace
+
+void frmvelmora::apri_sistema(const QString& nome) {
+    const auto& stato = vm::programma::stato();
+    const auto file = sc::file_di(stato.percorso_sistemi.toStdString(), sc::famiglia_sistemi(), nome, sc::sistema_calcio);
+    // Parsed whole first: a damaged file changes nothing.
+    sc::SistemaCalcio s;
+    try {
+        s = sc::carica_sistema_calcio(file);
+    } catch (const std::exception& e) {
+        msgbox(vm::lingua::traduci(QStringLiteral("Il file della Scommessa è danneggiato:")) + QLatin1Char('\n') +
+                   QString::fromStdString(file.filename().string()),
+               QMessageBox::Critical);
+        return;
+    }
+    auto* m = shell::principale();
+    if (!m) return;
+    const QString titolo = m->windowTitle();
+    m->mnusccalcio_Click();
+    m->setWindowTitle(titolo);  // the caption names the system reopened
+    auto* scelta = Registry::instance().find<vm::ui::analisi::Form_scelta_camp>(f::Form_scelta_camp::id);
+    auto* w = Registry::instance().find<frmvelmora>(f::frmvelmora::id);
+    if (!scelta || !w) return;
+
+    // What lies outside this window: the chooser and templist.dat.
+    for (std::size_t i = 0; i < s.campionati.size(); ++i) {
+        // Each set as a user's choice is, so the chooser's own handling runs.
+        scelta->Check1[i]->setChecked(s.campionati[i].spuntato == 1);
+        scelta->Check1_Click(int(i));
+        const int g = s.giornata(int(i));
+        if (g > 0 && g <= scelta->cmbgior_camp[i]->count()) {
+            scelta->cmbgior_camp[i]->setCurrentIndex(g - 1);
+            emit scelta->cmbgior_camp[i]->activated(g - 1);
+        }
+    }
+    if (s.stagione_a < scelta->CMBCAMPIONATOB->count()) scelta->CMBCAMPIONATOB->setCurrentIndex(s.stagione_a);
+    if (s.stagione_da < scelta->CMBCAMPIONATOB2->count()) scelta->CMBCAMPIONATOB2->setCurrentIndex(s.stagione_da);
+    QList<vm::analisi::PartitaScelta> coppe;
+    for (const auto& r : s.partite_coppa) coppe.append({r[0], r[1], r[2], r[3], r[4], r[5], r[6]});
+    if (s.coppe) {
+        vm::analisi::scrivi_templist(stato.percorso_archivi.toStdString() + "templist.dat", coppe);
+        scelta->imposta_partite_scelte(coppe);
+        if (s.stagione_coppe < scelta->CMBCAMPIONATOB3->count()) scelta->CMBCAMPIONATOB3->setCurrentIndex(s.stagione_coppe);
+    }
+    scelta->Check1[45]->setChecked(s.coppe);
+    scelta->imposta_analisi_per_giornata(s.analisi_per_giornata);
+    scelta->txtData->setText(s.data_analisi);
+    scelta->cmbGG->setCurrentText(s.giorni_analisi);
+
+    w->Command6_Click(scelta->scelta());
+    w->applica_sistema(s);
+}
+
+void frmvelmora::applica_sistema(const sc::SistemaCalcio& s) {
+    if (!tabella_tmp.aperta()) return;
+    // The picks by order number; codes and schedule numbers with them.
+    auto& db = tabella_tmp.database();
+    QStringList campi;
+    for (int k = 0; k < sc::campi_quota; ++k) campi << QStringLiteral("[%1] = ?").arg(87 + k);
+    campi << QStringLiteral("[172] = ?") << QStringLiteral("[177] = ?");
+    const QString sql = QStringLiteral("UPDATE tmp SET %1 WHERE [171] = ?").arg(campi.join(QStringLiteral(", ")));
+    const auto valore = [](const sc::Campo& c) { return c ? QVariant(*c) : QVariant(); };
+    db.begin();
+    for (const auto& r : s.righe) {
+        QVariantList v;
+        for (const auto& q : r.quote) v << valore(q);
+        v << valore(r.codice) << valore(r.palinsesto) << r.ordine;
+        db.exec(sql, v);
+    }
+    db.commit();
+
+    cmbbonus->setCurrentIndex(s.pos_bonus);
+    cmbtassap->setCurrentIndex(s.pos_tassa);
+    cmbScomm->setCurrentIndex(s.pos_puntata);
+    popola_griglia_tot();
+    aggiorna_prospetto();
+    // The bets again through the engine, then the stabilised stakes they had.
+    if (s.generazione && !integrali_) {
+        genera();
+        aggiorna_prospetto();
+    }
+    if (s.generazione && s.generazione->multipli_di_3 && integrali_ &&
+        std::size_t(s.generazione->scommesse.size()) == integrali_->scommesse()) {
+        std::vector<float> importi;
+        for (const auto& b : s.generazione->scommesse) importi.push_back(b.importo);
+        cmbstabilizza->setCurrentIndex(*s.generazione->multipli_di_3 ? 1 : 0);
+        tieni_prospetto_iniziale();
+        mostra_stabilizzazione(importi);
+    }
+}
+
+void frmvelmora::Command9_Click() {
+    CursoreAttesa attesa;
+    nuovosistema(sc::sistema_calcio);
+}
+
+sc::SistemaCalcio frmvelmora::sistema_in_memoria() {
+    sc::SistemaCalcio s;
+    if (!scelta_ || !tabella_tmp.aperta())
+        throw std::runtime_error("no system in memory");
+    const auto& scelta = *scelta_;
+
+    // Sections 1 to 4: the choice the search ran with.
+    for (std::size_t i = 0; i < s.campionati.size(); ++i) {
+        const auto& c = scelta.campionati[i];
+        s.campionati[i].spuntato = c.spuntato ? 1 : 0;
+        s.campionati[i].giornata = c.giornata > 0 ? QString::number(c.giornata) : QString();
+    }
+    s.coppe = scelta.coppe;
+    if (s.coppe) {
+        QList<vm::analisi::PartitaScelta> partite;
+        if (auto* scelta_camp = Registry::instance().find<vm::ui::analisi::Form_scelta_camp>(f::Form_scelta_camp::id))
+            partite = scelta_camp->partite_scelte();
+        for (const auto& p : partite)
+            s.partite_coppa.append({p.competizione, p.stagione, p.file, p.numero, p.data, p.squadra_a, p.squadra_b});
+        s.stagione_coppe = int(scelta.stagione_coppe);
+    }
+    s.stagione_a = int(scelta.stagione_a);
+    s.stagione_da = int(scelta.stagione_da);
+
+    // Sections 5 to 7: the system table by order number and the picks.
+    auto& db = tabella_tmp.database();
+    const auto righe = db.select(QStringLiteral("SELECT * FROM tmp ORDER BY [171] ASC"));
+    for (const auto& r : righe) {
+        sc::RigaSalvata riga;
+        for (int k = 0; k < sc::campi_quota; ++k) riga.quote[std::size_t(k)] = campo(campo_n(r, 87 + k));
+        riga.ordine = campo_n(r, 171).toInt();
+        riga.codice = campo(campo_n(r, 172));
+        riga.palinsesto = campo(campo_n(r, 177));
+        s.righe.append(riga);
+        s.eventi_selezionati.append(riga.ordine >= 0 && riga.ordine < eventi_selezionati.size() ? eventi_selezionati[riga.ordine] : 0);
+    }
+    const auto partite = sc::Selezioni(db).partite();
+    const auto conta = sc::conta(partite);
+    s.partite_in_gioco = conta.partite;
+    s.eventi_scelti = conta.eventi;
+
+    // Sections 8 to 10: the money lists, the panel's texts, the buttons.
+    s.pos_bonus = cmbbonus->currentIndex();
+    s.pos_tassa = cmbtassap->currentIndex();
+    s.pos_puntata = cmbScomm->currentIndex();
+    s.testo_scommesse = lblscomgen->text();
+    s.testo_totale = lbltotoalescomm[0]->text();
+    s.tag_totale = tag_di(lbltotoalescomm[0]);
+    const auto bottoni = pulsanti_stato();
+    for (std::size_t i = 0; i < bottoni.size(); ++i) s.pulsanti[i] = bottoni[i]->isEnabled();
+
+    // Sections 11 and 13: the bets in force.
+    if (integrali_ && !scommesse_.isEmpty()) {
+        sc::GenerazioneSalvata g;
+        g.filtro_applicato = false;  // the filter result is not shown by this window yet
+        g.vincita_minima = lblvinmin->text();
+        g.vincita_massima = lblvinmax->text();
+        g.resa_massima = lblresamax->text();
+        g.resa_minima = lblresamin->text();
+        g.tag_tabulato = tag_di(cmdtabulato);
+        if (g.tag_tabulato.isEmpty()) g.tag_tabulato = QStringLiteral("integrali");
+        const auto& gen = *integrali_;
+        for (int m = 1; m <= gen.partite(); ++m) {
+            const auto& p = gen.partita_in_gioco(m);
+            g.max_eventi_partita = std::max(g.max_eventi_partita, int(p.eventi.size()));
+            g.codice_partita << p.codice_partita;
+            g.palinsesto << p.palinsesto;
+            std::array<int, sc::slot_eventi> slot{};
+            for (std::size_t e = 0; e < p.eventi.size() && e < slot.size(); ++e) slot[e] = p.eventi[e];
+            g.eventi.append(slot);
+            g.nome << p.nome;
+            g.ordine << p.ordine;
+        }
+        if (stabilizzata()) g.multipli_di_3 = cmbstabilizza->currentIndex() == 1;
+        for (qsizetype k = 0; k < scommesse_.size(); ++k) {
+            const auto& b = scommesse_[k];
+            sc::ScommessaSalvata sv{b.codice, b.quota_totale, 0.0f, b.quote_testo, QString()};
+            if (stabilizzata() && k + 1 < importi_stabilizzati_.size()) sv.importo = importi_stabilizzati_[k + 1];
+            if (k < g.palinsesto.size()) sv.palinsesto = g.palinsesto[k];
+            g.scommesse.append(sv);
+        }
+        s.generazione = std::move(g);
+    }
+
+    // Section 12: the AND/LINK filter.
+    sc::prendi_filtro(vm::filtri::tabelle_and_link(), s);
+
+    // Section 14: the analysis mode and date of the choice.
+    s.analisi_per_giornata = !scelta.per_data;
+    s.data_analisi = scelta.data.isValid() ? scelta.data.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    s.giorni_analisi = QString::number(scelta.giorni);
+
+    // Section 15: the picked cells, in grid order.
+    for (int riga = 2; riga < MSFlexGrid1->Rows(); ++riga) {
+        const int ordine = ordine_riga(riga);
+        const auto it = std::find_if(righe.begin(), righe.end(),
+                                     [ordine](const auto& r) { return campo_n(r, 171).toInt() == ordine; });
+        if (ordine <= 0 || it == righe.end()) continue;
+        for (int colonna = 2; colonna <= 65; ++colonna) {
+            const QVariant q = campo_n(*it, 84 + colonna + 1);
+            if (q.isNull()) continue;
+            s.celle.append({campo_n(*it, 1).toString() + QLatin1Char('-') + campo_n(*it, 2).toString(),
+                            colonna, campo(q), campo(campo_n(*it, 172)), campo(campo_n(*it, 177))});
+        }
+    }
+    return s;
+}
+
+bool frmvelmora::scrivi_dati(const std::filesystem::path& file) {
+    try {
+        return sc::salva_sistema_calcio(sistema_in_memoria(), file);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace vm::ui::scommessa
