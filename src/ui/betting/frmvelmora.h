@@ -147,7 +147,7 @@ public:
     // betting window and the system applied to it (applica_sistema).
     static void apri_sistema(const QString& nome);
     // The window part of a saved system, after its search: the picks and codes by order number,
-    // the money lists, the bets generated again by the engine and their stabilised stakes; the
+    // the AND/LINK filter tables, the money lists, the bets generated again by the engine and their stabilised stakes; the
     // panel recomputed, never taken from the stored texts.
     void applica_sistema(const vm::scommessa::SistemaCalcio& s);
 

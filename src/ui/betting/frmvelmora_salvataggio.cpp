@@ -116,7 +116,7 @@ void frmvelmora::apri_sistema(const QString& nome) {
 
 void frmvelmora::applica_sistema(const sc::SistemaCalcio& s) {
     if (!tabella_tmp.aperta()) return;
-    // The picks by order number; codes and schedule numbers with them.
+    // The picks by order number, codes and schedule numbers with them; the filter tables.
     auto& db = tabella_tmp.database();
     QStringList campi;
     for (int k = 0; k < sc::campi_quota; ++k) campi << QStringLiteral("[%1] = ?").arg(87 + k);
@@ -132,6 +132,7 @@ void frmvelmora::applica_sistema(const sc::SistemaCalcio& s) {
     }
     db.commit();
 
+    sc::applica_filtro(s, vm::filtri::tabelle_and_link());
     cmbbonus->setCurrentIndex(s.pos_bonus);
     cmbtassap->setCurrentIndex(s.pos_tassa);
     cmbScomm->setCurrentIndex(s.pos_puntata);

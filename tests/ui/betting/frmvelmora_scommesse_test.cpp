@@ -671,7 +671,21 @@ TEST_F(SceltePartite, AReopenedSystemHasThePicksBetsAndFiguresItWasSavedWith) {
     ASSERT_TRUE(w->Command13->isEnabled());
     QTest::mouseClick(w->Command13, Qt::LeftButton);
     ASSERT_TRUE(w->stabilizzata());
+    {  // a filter of one Link with one panel over the two matches
+        sc::SistemaCalcio f;
+        sc::PannelloSalvato p;
+        p.eventi = {3, 6};
+        p.ammessi.fill(500);
+        p.consecutivi.fill(500);
+        p.ammessi[1] = 1;
+        f.link = {sc::LinkSalvato{1, 1, {p}}};
+        f.tlink.fill(100);
+        f.tlink[1] = 1;
+        sc::applica_filtro(f, vm::filtri::tabelle_and_link());
+    }
+    const auto filtro = vm::filtri::tabelle_and_link();
     const auto prima = w->sistema_in_memoria();
+    ASSERT_EQ(prima.link.size(), 1);
     const auto importi = w->importi_stabilizzati();
     const auto scommesse = w->scommesse();
     const auto figure = w->prospetto_corrente().figure;
@@ -723,6 +737,8 @@ TEST_F(SceltePartite, AReopenedSystemHasThePicksBetsAndFiguresItWasSavedWith) {
     EXPECT_EQ(dopo.righe, prima.righe);
     EXPECT_EQ(dopo.campionati, prima.campionati);
     EXPECT_EQ(dopo.celle, prima.celle);
+    EXPECT_EQ(dopo.link, prima.link);
+    EXPECT_EQ(vm::filtri::tabelle_and_link(), filtro);
 }
 
 } // namespace
