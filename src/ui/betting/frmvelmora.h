@@ -150,6 +150,10 @@ public:
     // the AND/LINK filter tables, the money lists, the bets generated again by the engine and their stabilised stakes; the
     // panel recomputed, never taken from the stored texts.
     void applica_sistema(const vm::scommessa::SistemaCalcio& s);
+    // The saved cells picked again on the matches of the new search, found by their team names;
+    // a match no longer there is asked about: Yes goes on without it, No closes the window
+    // (false).
+    bool verifica_partite_scommessa(const vm::scommessa::SistemaCalcio& s);
 
     // ---- what bet output and saved systems read ----
     // The generated bets in force (empty when none are current), bet 1 first.

@@ -132,6 +132,7 @@ void frmvelmora::applica_sistema(const sc::SistemaCalcio& s) {
     }
     db.commit();
 
+    if (!verifica_partite_scommessa(s)) return;
     sc::applica_filtro(s, vm::filtri::tabelle_and_link());
     cmbbonus->setCurrentIndex(s.pos_bonus);
     cmbtassap->setCurrentIndex(s.pos_tassa);
@@ -264,6 +265,35 @@ sc::SistemaCalcio frmvelmora::sistema_in_memoria() {
         }
     }
     return s;
+}
+
+bool frmvelmora::verifica_partite_scommessa(const sc::SistemaCalcio& s) {
+    // The search may have found other matches than the saved ones: the picks follow the team
+    // names of the saved cells, not the order numbers.
+    auto& db = tabella_tmp.database();
+    QStringList nulli;
+    for (int k = 0; k < sc::campi_quota; ++k) nulli << QStringLiteral("[%1] = NULL").arg(87 + k);
+    db.exec(QStringLiteral("UPDATE tmp SET %1").arg(nulli.join(QStringLiteral(", "))));
+    const auto righe = db.select(QStringLiteral("SELECT [1], [2], [171] FROM tmp"));
+    for (const auto& c : s.celle) {
+        const auto it = std::find_if(righe.begin(), righe.end(), [&c](const vm::db::Row& r) {
+            return r.value(0).toString() + QLatin1Char('-') + r.value(1).toString() == c.partita;
+        });
+        if (it == righe.end()) {
+            const QString testo = vm::lingua::traduci(QStringLiteral("La partita")) + QLatin1Char(' ') + c.partita +
+                                  QLatin1Char(' ') +
+                                  vm::lingua::traduci(QStringLiteral("non è più presente in archivio. Aprire ugualmente la scommessa?"));
+            if (!domanda(testo, TitoloMessaggio::Programma2012, this)) {
+                cmdesci_Click();
+                return false;
+            }
+            continue;
+        }
+        const auto valore = [](const sc::Campo& v) { return v ? QVariant(*v) : QVariant(); };
+        db.exec(QStringLiteral("UPDATE tmp SET [%1] = ?, [172] = ?, [177] = ? WHERE [171] = ?").arg(c.colonna + 85),
+                {valore(c.quota), valore(c.codice), valore(c.palinsesto), it->value(2)});
+    }
+    return true;
 }
 
 bool frmvelmora::scrivi_dati(const std::filesystem::path& file) {

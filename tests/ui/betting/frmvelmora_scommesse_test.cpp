@@ -741,4 +741,34 @@ TEST_F(SceltePartite, AReopenedSystemHasThePicksBetsAndFiguresItWasSavedWith) {
     EXPECT_EQ(vm::filtri::tabelle_and_link(), filtro);
 }
 
+// A saved match the new search no longer finds: Yes opens the system without it, No closes
+// the betting window.
+TEST_F(SceltePartite, AMatchNoLongerInTheArchivesIsAskedAbout) {
+    frmvelmora::registra_sistema_calcio();
+    ASSERT_NE(cerca(2), nullptr);
+    scegli(1, {3, 4}, "1,50");
+    scegli(2, {5}, "2,00");
+    aggiorna();
+    auto s = w->sistema_in_memoria();
+    ASSERT_EQ(s.celle.size(), 3);
+    s.celle[2].partita = "Nessuna-Squadra";
+    ASSERT_TRUE(sc::salva_sistema_calcio(s, dir.filePath("sistemi/mancanus.dat").toStdString()));
+    w->cmdesci_Click();
+    smaltisci();
+
+    risposte.risposta = QMessageBox::Yes;
+    vm::ui::scommessa::apertura(sc::sistema_calcio)("manca");
+    w = Registry::instance().find<frmvelmora>(finestre::frmvelmora::id);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(ultimo().contains("Nessuna-Squadra"));
+    EXPECT_EQ(w->lblpartsel->text(), "1");
+    EXPECT_EQ(w->lbleventisel->text(), "2");
+
+    risposte.risposta = QMessageBox::No;
+    vm::ui::scommessa::apertura(sc::sistema_calcio)("manca");
+    smaltisci();
+    w = nullptr;
+    EXPECT_FALSE(vm::ui::form_caricata(finestre::frmvelmora::id));
+}
+
 } // namespace
