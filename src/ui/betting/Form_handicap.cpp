@@ -99,6 +99,12 @@ void Form_handicap::carica() {
 }
 
 void Form_handicap::cmdconferma_Click() {
+    // A stored value outside the list leaves none chosen: an empty one is never written.
+    if (Combo1->currentIndex() < 0) {
+        msgbox(QStringLiteral("Scegliere il valore dell'handicap."), QMessageBox::Information);
+        Combo1->setFocus();
+        return;
+    }
     const int lato = Option1[0]->isChecked() ? 1 : 2;
     if (!vm::scommessa::scrivi_handicap(file_handicap(), lato, Combo1->currentText())) {
         msgbox(QStringLiteral("Impossibile salvare l'impostazione dell'handicap."), QMessageBox::Warning);

@@ -186,7 +186,9 @@ TEST(Vantaggio, VariantStakesLossAndThirdSign) {
         EXPECT_EQ(v[0].campi[6], c.s1);
         EXPECT_EQ(v[0].campi[10], c.sx);
         EXPECT_EQ(v[0].campi[14], c.s2);
-        if (c.perdita) EXPECT_EQ(v[0].campi[15], c.perdita);
+        if (c.perdita) {
+            EXPECT_EQ(v[0].campi[15], c.perdita);
+        }
     }
     // 110 * (1/1,5 + 1/4) >= 100: nothing left for the third sign
     EXPECT_TRUE(variante({riga_da_quote("1,50", "4,00", "6,00")}, 100, 10).isEmpty());

@@ -93,16 +93,17 @@ TEST_F(FormHandicap, OpensOnWhatTheFileHoldsAndConfirmsItAsShown) {
         const char* file;
         bool casa;
         int indice;
-        const char* confermato;
+        const char* confermato;  // null: no value chosen, so nothing is confirmed
     } casi[] = {
         {"1\r\n\"-4.5\"\r\n", true, 1, "1\r\n\"-4.5\"\r\n"},
         {"2\r\n\"5\"\r\n", false, 19, "2\r\n\"5\"\r\n"},
-        {"1\r\n\"0\"\r\n", true, -1, "1\r\n\"\"\r\n"},   // not in the list: no value chosen
-        {"7\r\n\"abc\"\r\n", false, -1, "2\r\n\"\"\r\n"},  // any side but 1 is the away team
+        {"1\r\n\"0\"\r\n", true, -1, nullptr},    // not in the list: no value chosen
+        {"7\r\n\"abc\"\r\n", false, -1, nullptr},  // any side but 1 is the away team
         {"\"1\"\r\n\"2\"\r\n", true, 13, "1\r\n\"2\"\r\n"},  // a side written as a text is read all the same
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.file);
+        risposte.ricevuti.clear();
         scrivi_hnd(c.file);
         Form_handicap* w = apri(m);
         ASSERT_NE(w, nullptr);
@@ -110,10 +111,17 @@ TEST_F(FormHandicap, OpensOnWhatTheFileHoldsAndConfirmsItAsShown) {
         EXPECT_EQ(w->Option1[1]->isChecked(), !c.casa);
         EXPECT_EQ(w->Combo1->currentIndex(), c.indice);
         QTest::mouseClick(w->cmdconferma, Qt::LeftButton);
+        if (!c.confermato) {
+            ASSERT_EQ(risposte.ricevuti.size(), 1);
+            EXPECT_EQ(risposte.ricevuti[0].testo, "Scegliere il valore dell'handicap.");
+            QTest::mouseClick(w->cmdannulla, Qt::LeftButton);
+        }
         ASSERT_TRUE(QTest::qWaitFor(chiusa));
-        EXPECT_EQ(leggi("archivi/hnd.dat"), c.confermato);
+        EXPECT_EQ(leggi("archivi/hnd.dat"), c.confermato ? c.confermato : c.file);
+        if (c.confermato) {
+            EXPECT_TRUE(risposte.ricevuti.isEmpty());
+        }
     }
-    EXPECT_TRUE(risposte.ricevuti.isEmpty());
 }
 
 TEST_F(FormHandicap, CancelAndTheCloseBoxWriteNothing) {
@@ -153,6 +161,24 @@ TEST_F(FormHandicap, UnreadableFileOffersTheStartUpSetting) {
         ASSERT_TRUE(QTest::qWaitFor(chiusa));
         EXPECT_EQ(leggi("archivi/hnd.dat"), contenuto);  // left for the user to confirm
     }
+}
+
+TEST_F(FormHandicap, AStoredValueOutsideTheListIsNotConfirmedEmpty) {
+    MDIForm1* m = entra();
+    ASSERT_NE(m, nullptr);
+    scrivi_hnd("1\r\n\"7\"\r\n");
+    Form_handicap* w = apri(m);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->Combo1->currentIndex(), -1);
+    QTest::mouseClick(w->cmdconferma, Qt::LeftButton);
+    ASSERT_EQ(risposte.ricevuti.size(), 1);
+    EXPECT_EQ(risposte.ricevuti[0].testo, "Scegliere il valore dell'handicap.");
+    EXPECT_EQ(leggi("archivi/hnd.dat"), "1\r\n\"7\"\r\n");
+    ASSERT_TRUE(vm::ui::form_caricata(finestre::Form_handicap::id));
+    w->Combo1->setCurrentIndex(w->Combo1->findText("-1"));
+    QTest::mouseClick(w->cmdconferma, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor(chiusa));
+    EXPECT_EQ(leggi("archivi/hnd.dat"), "1\r\n\"-1\"\r\n");
 }
 
 TEST_F(FormHandicap, FailedSaveIsReportedAndKeepsTheOldFile) {

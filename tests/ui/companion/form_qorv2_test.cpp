@@ -73,7 +73,9 @@ protected:
         QTest::mouseClick(principale->cmdconferma1, Qt::LeftButton);
         auto* f = Registry::instance().find<form_qorv2>(finestre::form_qorv2::id);
         EXPECT_NE(f, nullptr);
-        if (f) EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
+        if (f) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
+        }
         return f;
     }
     static cq::GruppoQuote gruppo_base() {
@@ -191,13 +193,17 @@ TEST_F(FormQorv2, VariantAndBackInEitherLanguage) {
         EXPECT_EQ(colonna(f->MSFlexGrid1, 1), "Uno Tre Quattro Due");
         QTest::mouseClick(f->Cmdvantaggio, Qt::LeftButton);
         EXPECT_EQ(colonna(f->MSFlexGrid2, 0), "80,00 -9,89 -31,18 -51,00");
-        if (QString(lingua) == "inglese") EXPECT_EQ(f->Command3->text(), "Previous Page");
+        if (QString(lingua) == "inglese") {
+            EXPECT_EQ(f->Command3->text(), "Previous Page");
+        }
         const QString cartella = qEnvironmentVariable("VM_GRAB_DIR");
         if (!cartella.isEmpty()) f->grab().save(cartella + QStringLiteral("/form_qorv2_variante_%1.png").arg(lingua));
         QTest::mouseClick(f->Command3, Qt::LeftButton);
         EXPECT_FALSE(f->variante_attiva());
         EXPECT_EQ(colonna(f->MSFlexGrid2, 0), "20 1,14 -4,59 -7,35");
-        if (QString(lingua) == "inglese") EXPECT_EQ(f->Command3->text(), "Variant (%) Profit 1st/2nd Sign");
+        if (QString(lingua) == "inglese") {
+            EXPECT_EQ(f->Command3->text(), "Variant (%) Profit 1st/2nd Sign");
+        }
         if (!cartella.isEmpty()) {
             f->grab().save(cartella + QStringLiteral("/form_qorv2_%1.png").arg(lingua));
             f->Command2_Click();
