@@ -51,4 +51,8 @@ void crea_accanto(const fs::path& file, const std::function<void(db::Database&)>
     }
 }
 
+bool nome_competizione_valido(const QString& serie) {
+    return !serie.trimmed().isEmpty() && !serie.contains(QChar('"'));
+}
+
 } // namespace vm::archivi

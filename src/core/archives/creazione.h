@@ -21,4 +21,8 @@ std::optional<QString> primo_nome_libero(const std::filesystem::path& cartella, 
 // synced. Throws std::exception on any failure; nothing is then left on disk.
 void crea_accanto(const std::filesystem::path& file, const std::function<void(db::Database&)>& costruisci);
 
+// Whether a competition name can be stored and listed: not empty once trimmed, and without a
+// double quotation mark (the list files hold it between quotes).
+bool nome_competizione_valido(const QString& serie);
+
 } // namespace vm::archivi

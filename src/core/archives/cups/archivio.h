@@ -9,6 +9,7 @@
 //   archivio2  the team names entered so far (index idxsquadra), each once.
 // Results are texts as typed (trimmed; an empty box is Null); data is an ISO date.
 #include "core/archives/championship/archivio.h"
+#include "core/archives/creazione.h"
 
 #include <QDate>
 #include <QString>
@@ -35,9 +36,8 @@ std::optional<QString> primo_nome_libero(const std::filesystem::path& cartella);
 // The archive's full path; throws ErroreArchivio ("Nome di archivio non valido") for any other name.
 std::filesystem::path percorso_coppa(const std::filesystem::path& cartella, const QString& nome);
 
-// Whether a competition name can be stored and listed: not empty once trimmed, and without a
-// double quotation mark (list2.dat holds it between quotes).
-bool nome_competizione_valido(const QString& serie);
+// Whether a competition name can be stored and listed in list2.dat.
+using archivi::nome_competizione_valido;
 
 // The one creator of cup archives (the new-competition dialog, the online update, the tests).
 // Creates the archive `nome` (a cl####.mdb name that must not exist) or, when `nome` is empty,

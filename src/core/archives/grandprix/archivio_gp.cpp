@@ -50,10 +50,6 @@ fs::path percorso_gp(const fs::path& cartella, const QString& nome) {
     return cartella / nome.toStdString();
 }
 
-bool nome_competizione_valido(const QString& serie) {
-    return !serie.trimmed().isEmpty() && !serie.contains(QChar('"'));
-}
-
 QString crea_archivio(const fs::path& cartella, const QString& serie, const QString& stagione, bool moto,
                       const QString& nome) {
     if (!nome_competizione_valido(serie)) throw ErroreArchivio(QString::fromUtf8(testo_nome_non_valido));

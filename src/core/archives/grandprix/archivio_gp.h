@@ -10,6 +10,7 @@
 //              and Null in the other two; each name at most once in its list (without case).
 // Dates are stored as ISO text, Booleans as 0 and 1, positions as the texts of posizioni.h.
 #include "core/archives/championship/archivio.h"
+#include "core/archives/creazione.h"
 
 #include <QDate>
 #include <QString>
@@ -39,9 +40,8 @@ std::optional<QString> primo_nome_libero(const std::filesystem::path& cartella);
 // The archive's full path; throws ErroreArchivio ("Nome di archivio non valido") for any other name.
 std::filesystem::path percorso_gp(const std::filesystem::path& cartella, const QString& nome);
 
-// A competition name can be stored and listed: not empty once trimmed, without '"' (list3.dat
-// holds it between quotes).
-bool nome_competizione_valido(const QString& serie);
+// Whether a competition name can be stored and listed in list3.dat.
+using archivi::nome_competizione_valido;
 
 // The one creator of grand-prix archives (the creation window, the online update, the tests).
 // Creates the archive `nome` (an f1####.mdb name that must not exist) or, when `nome` is empty,
