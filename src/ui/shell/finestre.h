@@ -7,6 +7,7 @@
 //
 // Windows of ui/shared that this program declares are listed here too. Adding an id here means
 // adding it to catalogo() (finestre.cpp); a test checks both against the declared windows.
+#include "core/analysis/piramide_scelte.h"
 #include "core/analysis/scelta.h"
 #include "ui/common/finestra.h"
 
@@ -105,6 +106,10 @@ inline constexpr IdFinestra id{"Form_f1d"};
 }
 namespace frm_pronostici {  // predictions
 inline constexpr IdFinestra id{"frm_pronostici", in_attesa};
+}
+namespace Form_piramide {  // statistical pyramid, filled by the betting window's "Piramide"
+inline constexpr IdFinestra id{"Form_piramide", in_attesa};
+inline constexpr Procedura<vm::analisi::SceltePiramide> riempi_piramide{id, "riempi_piramide"};
 }
 
 } // namespace vm::ui::shell::finestre
