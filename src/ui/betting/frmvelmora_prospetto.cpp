@@ -224,7 +224,7 @@ void frmvelmora::mostra_stabilizzazione(const std::vector<float>& importi) {
     mostra_figure(f, false);
     prospetto_ = sc::prospetto(sc::Selezioni(tabella_tmp.database()).partite(), integrali(), denaro(), importi);
 
-    Label7->setText(QString::fromUtf8(sv::titolo_importo_variabile));
+    Label7->setText(vm::lingua::traduci(QString::fromUtf8(sv::titolo_importo_variabile)));
     cmbScomm->hide();
     Label8[6]->hide();
     Command13->hide();
