@@ -137,6 +137,15 @@ public slots:
     void cmdconferma1_Click();
     void Sviluppa1();
 
+    // ---- matches from the archives (form_qorv1_partite.cpp) ----
+    // "Aggiungi &Campionato o Competizione": the chooser shown, this window hidden until it closes.
+    void cmdaggiungi_Click();
+    // Appends the rows after those already there (which keep their odds), repaints every row,
+    // removes duplicate matches, empties the series list and rebuilds the maps.
+    void aggiungi_partite(const QList<vm::compagno::RigaQuote>& nuove);
+    // Removes every later copy of a match from both grids; the first keeps its odds.
+    void controllo_doppioni();
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -157,6 +166,7 @@ private:
     void riempi_righe(const QList<vm::compagno::RigaQuote>& righe, form_progress* progresso = nullptr);
     void riordina(const QList<vm::compagno::RigaQuote>& righe);
     void cerca_partita(int box);
+    void collega_partite();  // form_qorv1_partite.cpp
 
     bool escludi_x_ = false;
     vm::compagno::MappeVisibili mappe_;
