@@ -146,6 +146,14 @@ public slots:
     // Removes every later copy of a match from both grids; the first keeps its odds.
     void controllo_doppioni();
 
+    // ---- weekly download (form_qorv1_scarico.cpp) ----
+    // "&Download Partite a vantaggio": after the question, fetches the weekly group in the
+    // background (the button disabled meanwhile); a whole group is stored as "VM" + dd-mm-yy +
+    // ".qorv" in sistemi, shown with every bookmaker visible (so written to qorv.dat), named in the
+    // window's "Tag" property, and its advantage table opened. Any failure says which and changes
+    // nothing: sistemi, qorv.dat and the group in memory stay as they were.
+    void Command18_Click();
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -167,6 +175,8 @@ private:
     void riordina(const QList<vm::compagno::RigaQuote>& righe);
     void cerca_partita(int box);
     void collega_partite();  // form_qorv1_partite.cpp
+    void collega_scarico();  // form_qorv1_scarico.cpp
+    void ricevi_settimanale(const QByteArray& corpo);
 
     bool escludi_x_ = false;
     vm::compagno::MappeVisibili mappe_;
