@@ -116,6 +116,10 @@ void form_qorv1::aggiungi_partite(const QList<cq::RigaQuote>& nuove) {
     riempi_righe(righe, progresso);
     colora_righe();
     delete progresso;
+    if (MSFlexGrid1->Rows() > cq::righe_intestazione) {
+        MSFlexGrid1->setRow(cq::righe_intestazione);
+        MSFlexGrid1->setCol(2);
+    }
     erase_campionati();
     CREA_MATRICE_CELLE();
 }

@@ -94,7 +94,9 @@ protected:
 TEST_F(FormQorv1Scarico, TheGroupLandsEveryBookmakerVisibleAndTwiceADayReplacesIt) {
     form_qorv1* w = apri();
     for (const char* casa : {"Casa", "Locale"}) {
-        server.corpo = cq::scrivi_gruppo(settimana(casa));
+        // the second week's group leaves the draw out: so does the window, and its advantage table
+        const bool senza_x = QString(casa) == "Locale";
+        server.corpo = cq::scrivi_gruppo(settimana(casa, senza_x));
         risposte.ricevuti.clear();
         scarica(w);
         ASSERT_EQ(risposte.ricevuti.size(), 1) << "the question alone";
@@ -102,6 +104,7 @@ TEST_F(FormQorv1Scarico, TheGroupLandsEveryBookmakerVisibleAndTwiceADayReplacesI
         EXPECT_EQ(leggi("sistemi/" + cq::nome_settimanale(QDate::currentDate()) + ".qorv"), server.corpo);
         EXPECT_EQ(w->property("Tag").toString(), cq::nome_settimanale(QDate::currentDate()));
         EXPECT_EQ(w->MSFlexGrid2->TextMatrix(2, 1), QString(casa) + "0");
+        EXPECT_EQ(w->escludi_x(), senza_x);
         const cq::CaricamentoElenco elenco = cq::carica_elenco(dir.path());
         for (int b = 0; b < cq::numero_bookmaker; ++b) EXPECT_NE(elenco.elenco[b].visibile, 0) << b;
         EXPECT_EQ(elenco.elenco[4].nome, "Quinto");
