@@ -60,6 +60,7 @@ void conferma(Form_scelta_camp& scelta) {
         scelta.progresso_ricerca(1, 1, vm::lingua::traduci(QStringLiteral("Caricamento partite ...")));
         f->aggiungi_partite(caricate.righe);
     }
+    f->show();
     if (!caricate.saltati.isEmpty())
         msgbox(vm::lingua::traduci(QStringLiteral("Impossibile leggere l'archivio di queste serie, le cui partite non sono state caricate:")) +
                    "\n" + caricate.saltati.join(QStringLiteral(", ")),

@@ -5,11 +5,13 @@
 #include "core/programma/stato.h"
 #include "core/text/seqtext.h"
 #include "core/translation/traduci.h"
+#include "ui/common/flexgrid.h"
 #include "ui/common/messaggi.h"
 #include "ui/common/scaricamento.h"
 #include "ui/companion/form_qorv1.h"
 
 #include <QFile>
+#include <QFrame>
 #include <QPointer>
 #include <QPushButton>
 
@@ -62,6 +64,14 @@ void form_qorv1::Command18_Click() {
 }
 
 void form_qorv1::ricevi_settimanale(const QByteArray& corpo) {
+    // The answer comes while the user goes on working: over an open panel, another window or the
+    // calculation view the group is not replaced under their feet.
+    if (!isVisible() || Frame_book->isVisible() || Frame_ins->isVisible() || Frame_campionati->isVisible() ||
+        MSFlexGrid3->isVisible() || operazioni_ > 0) {
+        avvisa(this, vm::lingua::traduci(QStringLiteral(
+                         "Il gruppo scaricato non è stato aperto perché la finestra è occupata: chiudere il pannello aperto e riprovare.")));
+        return;
+    }
     const QDate oggi = QDate::currentDate();
     const auto sistemi = std::filesystem::path(QFile::encodeName(vm::programma::stato().percorso_sistemi).toStdString());
     cq::GruppoQuote g;

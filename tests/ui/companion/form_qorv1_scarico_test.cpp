@@ -156,6 +156,21 @@ TEST_F(FormQorv1Scarico, FailuresSayWhichAndChangeNothing) {
     }
 }
 
+// An answer that comes while a panel is open opens nothing and stores nothing.
+TEST_F(FormQorv1Scarico, AnAnswerOverAnOpenPanelChangesNothing) {
+    form_qorv1* w = apri();
+    server.corpo = cq::scrivi_gruppo(settimana("Casa"));
+    const QByteArray qorv_dat = leggi("qorv.dat");
+    QTest::mouseClick(w->Command18, Qt::LeftButton);
+    w->cmdrinomina_Click();
+    QTRY_VERIFY_WITH_TIMEOUT(w->Command18->isEnabled(), 10000);
+    ASSERT_EQ(risposte.ricevuti.size(), 2);
+    EXPECT_TRUE(risposte.ricevuti[1].testo.contains("pannello"));
+    EXPECT_FALSE(QFile::exists(settimanale()));
+    EXPECT_EQ(leggi("qorv.dat"), qorv_dat);
+    EXPECT_EQ(w->MSFlexGrid2->Rows(), 2);
+}
+
 // No: nothing is asked of the server.
 TEST_F(FormQorv1Scarico, NoAsksNothingOfTheServer) {
     form_qorv1* w = apri();
