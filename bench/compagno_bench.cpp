@@ -1,6 +1,7 @@
-// The companion's odds group of 5,000 matches: opening its file, each sort, writing it (the
-// autosave) and laying out the printed odds list of four bookmakers.
+// The companion's odds group of 5,000 matches: opening its file, each sort, duplicate removal,
+// writing it (the autosave) and laying out the printed odds list of four bookmakers.
 #include "core/companion/gruppo_quote.h"
+#include "core/companion/serie.h"
 #include "printing/recording.h"
 #include "printing/stampa_quote.h"
 
@@ -55,6 +56,16 @@ void OrdinaPerCodice(benchmark::State& s) {
     }
 }
 BENCHMARK(OrdinaPerCodice)->Unit(benchmark::kMillisecond);
+
+// 5,000 matches loaded twice: every second copy goes.
+void TogliDoppioni(benchmark::State& s) {
+    const GruppoQuote g = gruppo(5000);
+    for (auto _ : s) {
+        QList<RigaQuote> r = g.righe + g.righe;
+        benchmark::DoNotOptimize(togli_doppioni(r));
+    }
+}
+BENCHMARK(TogliDoppioni)->Unit(benchmark::kMillisecond);
 
 void ImpaginazioneStampa(benchmark::State& s) {
     const GruppoQuote g = gruppo(5000);

@@ -60,6 +60,10 @@ GruppoQuote leggi_gruppo(const QByteArray& dati) {
     g.righe.reserve(n);
     for (int i = 0; i < n; ++i) {
         const int numero_linea = inizio + i + 1;
+        // 43 quoted texts hold 86 quotes: any other count is a quote inside a text, which the
+        // reader would cut the text at
+        if (linee[inizio + i].count('"') != 2 * campi_riga)
+            danneggiato(QStringLiteral("line %1 holds a quote or a control character").arg(numero_linea));
         seq::Reader in(linee[inizio + i]);
         RigaQuote r;
         try {
@@ -74,6 +78,10 @@ GruppoQuote leggi_gruppo(const QByteArray& dati) {
     }
     for (int b = 0; b < numero_bookmaker; ++b) {
         const int numero_linea = inizio + n + b + 1;
+        // a quoted name and a flag, bare or quoted
+        const qsizetype virgolette = linee[inizio + n + b].count('"');
+        if (virgolette != 2 && virgolette != 4)
+            danneggiato(QStringLiteral("line %1 holds a bookmaker name that cannot be kept").arg(numero_linea));
         try {
             g.bookmaker[b] = leggi_riga_bookmaker(linee[inizio + n + b]);
         } catch (const seq::DamagedFile&) {

@@ -11,7 +11,7 @@
 #include "core/betting/sistema_calcio.h"
 #include "core/filters/tabelle_and_link.h"
 #include "core/programma/stato.h"
-#include "ui/analysis/Form_scelta_camp.h"
+#include "ui/shared/Form_scelta_camp.h"
 #include "ui/betting/sistemi_salvati.h"
 #include "ui/common/attesa.h"
 #include "ui/common/flexgrid.h"

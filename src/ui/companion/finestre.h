@@ -22,6 +22,12 @@ inline constexpr IdFinestra id{"Form_qorv3"};
 inline constexpr Procedura<int> cmdacc_Click{id, "cmdacc_Click"};
 } // namespace Form_qorv3
 
+// The match chooser both programs show; the companion's loads the chosen matches into the grids.
+namespace Form_scelta_camp {
+inline constexpr IdFinestra id{"Form_scelta_camp"};
+inline constexpr Procedura<> campionati_tutti{id, "campionati_tutti"};
+} // namespace Form_scelta_camp
+
 namespace form_progress {
 inline constexpr IdFinestra id{"form_progress"};
 } // namespace form_progress

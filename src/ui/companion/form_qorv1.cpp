@@ -196,9 +196,8 @@ form_qorv1::form_qorv1(QWidget* parent)
 
     // what other pieces of the companion start stays closed until they are there
     for (QWidget* w : {static_cast<QWidget*>(cmdapri), static_cast<QWidget*>(cmdsalva),
-                       static_cast<QWidget*>(cmdaggiungi),
                        static_cast<QWidget*>(CmdSistemi2), static_cast<QWidget*>(cmdsistemi),
-                       static_cast<QWidget*>(Command17), static_cast<QWidget*>(Command18),
+                       static_cast<QWidget*>(Command17),
                        static_cast<QWidget*>(Command13), static_cast<QWidget*>(Command14),
                        static_cast<QWidget*>(Command15), static_cast<QWidget*>(Command16)})
         w->setEnabled(false);
@@ -231,6 +230,8 @@ form_qorv1::form_qorv1(QWidget* parent)
     crea_pannello_book();
     crea_pannello_campionati();
     crea_pannello_ins();
+    collega_partite();
+    collega_scarico();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");

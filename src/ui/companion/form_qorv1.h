@@ -137,6 +137,23 @@ public slots:
     void cmdconferma1_Click();
     void Sviluppa1();
 
+    // ---- matches from the archives (form_qorv1_partite.cpp) ----
+    // "Aggiungi &Campionato o Competizione": the chooser shown, this window hidden until it closes.
+    void cmdaggiungi_Click();
+    // Appends the rows after those already there (which keep their odds), repaints every row,
+    // removes duplicate matches, empties the series list and rebuilds the maps.
+    void aggiungi_partite(const QList<vm::compagno::RigaQuote>& nuove);
+    // Removes every later copy of a match from both grids; the first keeps its odds.
+    void controllo_doppioni();
+
+    // ---- weekly download (form_qorv1_scarico.cpp) ----
+    // "&Download Partite a vantaggio": after the question, fetches the weekly group in the
+    // background (the button disabled meanwhile); a whole group is stored as "VM" + dd-mm-yy +
+    // ".qorv" in sistemi, shown with every bookmaker visible (so written to qorv.dat), named in the
+    // window's "Tag" property, and its advantage table opened. Any failure says which and changes
+    // nothing: sistemi, qorv.dat and the group in memory stay as they were.
+    void Command18_Click();
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -157,6 +174,9 @@ private:
     void riempi_righe(const QList<vm::compagno::RigaQuote>& righe, form_progress* progresso = nullptr);
     void riordina(const QList<vm::compagno::RigaQuote>& righe);
     void cerca_partita(int box);
+    void collega_partite();  // form_qorv1_partite.cpp
+    void collega_scarico();  // form_qorv1_scarico.cpp
+    void ricevi_settimanale(const QByteArray& corpo);
 
     bool escludi_x_ = false;
     vm::compagno::MappeVisibili mappe_;

@@ -8,6 +8,7 @@
 #include "ui/common/attesa.h"
 #include "ui/common/lavoro_in_background.h"
 #include "ui/common/messaggi.h"
+#include "ui/common/scaricamento.h"
 #include "ui/shell/MDIForm1.h"
 #include "ui/shell/principale.h"
 #include "ui/update/Form_msg.h"
@@ -37,11 +38,7 @@ namespace {
 
 constexpr qint64 massimo_firma = 1024;
 
-struct Risposta {
-    bool ricevuta = false;      // 200 with a whole body within its bound
-    bool non_cambiata = false;  // 304
-    QByteArray corpo, etag, modificato;
-};
+using Risposta = vm::ui::RispostaHttp;
 
 struct Stato {
     bool manuale = false;
@@ -56,15 +53,6 @@ Stato& stato() {
     return s;
 }
 
-QNetworkAccessManager& rete() {
-    static QNetworkAccessManager* m = [] {
-        auto* r = new QNetworkAccessManager(QCoreApplication::instance());
-        r->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
-        return r;
-    }();
-    return *m;
-}
-
 int impostazione_intera(const char* chiave, int predefinito, int minimo) {
     bool ok = false;
     const int v = vm::programma::impostazione(QString::fromLatin1(chiave)).trimmed().toInt(&ok);
@@ -77,60 +65,14 @@ QUrl indirizzo_pacchetto() {
 
 QString chiave() { return vm::programma::impostazione(QStringLiteral("aggiornamento/chiave")).trimmed(); }
 
-// GETs `url`; `fatto` runs once on the interface thread with what came back. The body is bounded by
-// `massimo` (the download is aborted beyond it), and a time-out ends a download that receives
-// nothing for aggiornamento/timeout seconds.
+// GETs `url` (ui/common/scaricamento.h); a conditional GET names the package last accepted.
 void scarica(const QUrl& url, qint64 massimo, bool condizionata, std::function<void(Risposta)> fatto) {
-    if (!url.isValid()) {
-        QTimer::singleShot(0, [fatto] { fatto({}); });
-        return;
-    }
-    QNetworkRequest req(url);
-    req.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    vm::ui::RichiestaHttp q{url, massimo, timeout_scaricamento(), {}, {}};
     if (condizionata) {
-        if (!stato().etag.isEmpty()) req.setRawHeader("If-None-Match", stato().etag);
-        if (!stato().modificato.isEmpty()) req.setRawHeader("If-Modified-Since", stato().modificato);
+        q.etag = stato().etag;
+        q.modificato = stato().modificato;
     }
-    QNetworkReply* r = rete().get(req);
-    stato().in_volo = r;
-    auto corpo = std::make_shared<QByteArray>();
-    auto troppo = std::make_shared<bool>(false);
-    auto* attesa = new QTimer(r);
-    attesa->setSingleShot(true);
-    attesa->setInterval(impostazione_intera("aggiornamento/timeout", 30, 1) * 1000);
-    QObject::connect(attesa, &QTimer::timeout, r, &QNetworkReply::abort);
-    attesa->start();
-    QObject::connect(r, &QNetworkReply::metaDataChanged, r, [r, massimo, troppo] {
-        const QVariant lunghezza = r->header(QNetworkRequest::ContentLengthHeader);
-        if (lunghezza.isValid() && lunghezza.toLongLong() > massimo) {
-            *troppo = true;
-            r->abort();
-        }
-    });
-    QObject::connect(r, &QNetworkReply::readyRead, r, [r, massimo, corpo, troppo, attesa] {
-        attesa->start();
-        corpo->append(r->read(massimo + 1 - corpo->size()));
-        if (corpo->size() > massimo) {
-            *troppo = true;
-            r->abort();
-        }
-    });
-    QObject::connect(r, &QNetworkReply::finished, r, [r, corpo, troppo, fatto] {
-        r->deleteLater();
-        Risposta out;
-        const int codice = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (r->error() == QNetworkReply::NoError && !*troppo) {
-            if (codice == 304) out.non_cambiata = true;
-            else if (codice == 200 || (codice == 0 && r->url().isLocalFile())) {
-                corpo->append(r->readAll());
-                out.ricevuta = true;
-                out.corpo = *corpo;
-                out.etag = r->rawHeader("ETag");
-                out.modificato = r->rawHeader("Last-Modified");
-            }
-        }
-        fatto(out);
-    });
+    stato().in_volo = vm::ui::scarica(q, std::move(fatto));
 }
 
 // The package and, when a key is set, its signature.

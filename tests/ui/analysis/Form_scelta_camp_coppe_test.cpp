@@ -3,7 +3,7 @@
 #include "core/db/database.h"
 #include "core/programma/stato.h"
 #include "support/ui/programma.h"
-#include "ui/analysis/Form_scelta_camp.h"
+#include "ui/shared/Form_scelta_camp.h"
 #include "ui/common/flexgrid.h"
 #include "ui/common/registry.h"
 #include "ui/shell/finestre.h"

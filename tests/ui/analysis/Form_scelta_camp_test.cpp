@@ -7,7 +7,7 @@
 #include "core/translation/traduci.h"
 #include "support/ui/finestra_sostituta.h"
 #include "support/ui/programma.h"
-#include "ui/analysis/Form_scelta_camp.h"
+#include "ui/shared/Form_scelta_camp.h"
 #include "ui/analysis/MostraClassifica.h"
 #include "ui/archives/championship/frmcampionati.h"
 #include "ui/shell/frmCasaFuoricasa.h"

@@ -7,7 +7,7 @@
 #include "support/ui/programma.h"
 #include "support/ui/programma_principale.h"
 #include "core/betting/sistema_calcio.h"
-#include "ui/analysis/Form_scelta_camp.h"
+#include "ui/shared/Form_scelta_camp.h"
 #include "ui/betting/frmapri.h"
 #include "ui/betting/sistemi_salvati.h"
 #include "ui/betting/frmvelmora.h"

@@ -36,8 +36,13 @@ TEST_F(FormQorv1, OnlyTheCompanionsWindowsAreDeclared) {
     EXPECT_TRUE(principale.errori.isEmpty()) << principale.errori.join(u'\n').toStdString();
     ASSERT_TRUE(principale.finestre.contains("MDIForm1"));
     ASSERT_TRUE(principale.finestre.contains("frmcampionati"));
+    const vm::ui::Catalogo& proprio = vm::ui::compagno::catalogo();
     for (const QString& n : principale.finestre) {
         const QByteArray nome = n.toLatin1();
+        // a window both programs show is in both catalogues
+        if (std::find(proprio.finestre.begin(), proprio.finestre.end(), vm::ui::IdFinestra{nome.constData()}) !=
+            proprio.finestre.end())
+            continue;
         EXPECT_FALSE(Registry::instance().declared(vm::ui::IdFinestra{nome.constData()})) << nome.constData();
     }
 }

@@ -130,8 +130,12 @@ TEST_F(Finestre, NoWindowOfTheCompanionIsDeclared) {
     const CatalogoScritto compagno = leggi_catalogo(VELMAR_SOURCE_DIR "/src/ui/companion/finestre.h");
     EXPECT_TRUE(compagno.errori.isEmpty());
     ASSERT_TRUE(compagno.finestre.contains("form_qorv1"));
+    const Catalogo& proprio = vm::ui::shell::catalogo();
     for (const QString& n : compagno.finestre) {
         const QByteArray nome = n.toLatin1();
+        // a window both programs show is in both catalogues
+        if (std::find(proprio.finestre.begin(), proprio.finestre.end(), IdFinestra{nome.constData()}) != proprio.finestre.end())
+            continue;
         EXPECT_FALSE(Registry::instance().declared(IdFinestra{nome.constData()})) << nome.constData();
     }
 }

@@ -1,6 +1,7 @@
 #include "core/programma/stato.h"
 #include "core/update/aggiornamento.h"
 #include "support/aggiornamento_prova.h"
+#include "support/server_http.h"
 #include "support/ui/programma.h"
 #include "ui/common/registry.h"
 #include "ui/shell/MDIForm1.h"
@@ -31,7 +32,7 @@ namespace {
 
 // A local HTTP server of the package: it counts requests and can answer 304 to a known ETag,
 // stall, send garbage or a 404 page.
-class ServerProva {
+class ServerProva : public ServerHttp {
 public:
     enum class Modo { Pacchetto, Stallo, Spazzatura, NonTrovato };
     Modo modo = Modo::Pacchetto;
@@ -39,47 +40,23 @@ public:
     int richieste = 0;     // every request of the package
     int scaricamenti = 0;  // those answered with the package
 
-    ServerProva() {
-        server_.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket* s = server_.nextPendingConnection()) {
-                aperti_ << s;
-                QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] { leggi(s); });
-            }
-        });
-    }
-    QString indirizzo() const { return QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort()); }
-    void ferma() { server_.close(); }
-
 private:
-    void leggi(QTcpSocket* s) {
-        QByteArray& in = buffer_[s];
-        in += s->readAll();
-        if (!in.contains("\r\n\r\n")) return;
+    void rispondi(QTcpSocket* s, const QByteArray& in) override {
         const QByteArray percorso = in.split(' ').value(1);
         const bool firma_chiesta = percorso.endsWith(".sig");
         const bool stesso = in.contains("If-None-Match: " + etag);
-        in.clear();
         if (!firma_chiesta) ++richieste;
         if (modo == Modo::Stallo) return;
-        auto rispondi = [s](const QByteArray& stato, const QByteArray& corpo, const QByteArray& altre = {}) {
-            s->write("HTTP/1.1 " + stato + "\r\nContent-Length: " + QByteArray::number(corpo.size()) +
-                     "\r\nConnection: close\r\n" + altre + "\r\n" + corpo);
-            s->disconnectFromHost();
-        };
         if (modo == Modo::NonTrovato || (firma_chiesta && firma.isEmpty()))
-            rispondi("404 Not Found", "<html><body>404 Not Found</body></html>", "Content-Type: text/html\r\n");
-        else if (modo == Modo::Spazzatura) rispondi("200 OK", QByteArray("\x07\x00\x00\x00garbage bytes", 17));
-        else if (firma_chiesta) rispondi("200 OK", firma);
-        else if (stesso) rispondi("304 Not Modified", {}, "ETag: " + etag + "\r\n");
+            invia(s, "404 Not Found", "<html><body>404 Not Found</body></html>", "Content-Type: text/html\r\n");
+        else if (modo == Modo::Spazzatura) invia(s, "200 OK", QByteArray("\x07\x00\x00\x00garbage bytes", 17));
+        else if (firma_chiesta) invia(s, "200 OK", firma);
+        else if (stesso) invia(s, "304 Not Modified", {}, "ETag: " + etag + "\r\n");
         else {
             ++scaricamenti;
-            rispondi("200 OK", pacchetto, "ETag: " + etag + "\r\n");
+            invia(s, "200 OK", pacchetto, "ETag: " + etag + "\r\n");
         }
     }
-    QTcpServer server_;
-    QList<QPointer<QTcpSocket>> aperti_;
-    QHash<QTcpSocket*, QByteArray> buffer_;
 };
 
 class AggiornamentoOnline : public ProgrammaDiProva {

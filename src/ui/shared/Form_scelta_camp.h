@@ -12,6 +12,10 @@
 // The window opens in "Analisi per data" with today's date and "1" day; the opener that reopens a
 // saved system sets the mode (imposta_analisi_per_giornata) before showing it; activating the
 // window again changes nothing.
+//
+// Both programs show it, each with its own AzioniScelta: the main program's confirmation hands the
+// choice to the statistics search, the companion's loads the chosen matches into its grids; the
+// companion's chooser has no date controls and analyses by match day.
 #include "core/analysis/partite_coppa.h"
 #include "core/analysis/scelta.h"
 
@@ -20,6 +24,7 @@
 #include <QWidget>
 #include <array>
 #include <filesystem>
+#include <functional>
 
 class QCalendarWidget;
 class QCheckBox;
@@ -38,11 +43,37 @@ class FlexGrid;
 
 namespace vm::ui::analisi {
 
+class Form_scelta_camp;
+
+// What the chooser does in the program that shows it. An action left empty does nothing.
+struct AzioniScelta {
+    bool controlli_data = true;        // "Analisi per data", the date box and its calendar
+    QString testo_conferma;            // caption of cmdconferma_camp (translated at load)
+    // cmdconferma_camp_Click: what the choice is for.
+    std::function<void(Form_scelta_camp&)> conferma;
+    // "Esci" and the cup panel's "&Esci" (false), "Aggiorna Archivi On Line" (true): closes the
+    // chooser, once the click is over, and what goes with it.
+    std::function<void(bool poi_aggiorna)> esci;
+    // Whether "Aggiorna Archivi On Line" can run now (it stays disabled otherwise).
+    std::function<bool()> aggiornamento_possibile;
+    // The chooser was closed (by its close box or by esci).
+    std::function<void()> chiusa;
+    // The window whose redrawing the cup panel's "&Esci" freezes meanwhile; null none.
+    std::function<QWidget*()> principale;
+    // The frame the chooser shows in, resized with its pages; null: the chooser itself.
+    std::function<QWidget*(QWidget*)> cornice;
+};
+
 class Form_scelta_camp : public QWidget {
     Q_OBJECT
 public:
-    Form_scelta_camp();
+    explicit Form_scelta_camp(AzioniScelta azioni);
     ~Form_scelta_camp() override;
+
+    // The compact layout of the prediction menus (3730 twips wide).
+    bool compatta() const;
+    // Closes the chooser through its program's action.
+    void esci(bool poi_aggiorna);
 
     // Fills the 45 rows from the list files and the season archives (proposed match days),
     // then the season lists; a list file that cannot be read is reported once.
@@ -138,9 +169,7 @@ private:
     void cmbgior_camp_Click(int indice, int posizione);
     void txtData_LostFocus();
     void mostra_pagina(QWidget* pagina);
-    // Unloads the chooser and the betting window; then, when asked, the online update and a new
-    // football system.
-    void esci(bool poi_aggiorna);
+    QWidget* cornice();
     // The cup panel.
     void inizializza_griglia();
     void carica_msflexgrid();
@@ -153,6 +182,7 @@ private:
     vm::analisi::PartitaArchivioCoppa& partita_di_riga(int riga);
     void rimuovi_scelta(int indice);
 
+    AzioniScelta azioni_;
     vm::analisi::ElencoCampionati elenco_;
     bool da_command1_ = false;     // Command1's Tag "1": the cup box flips without the panel
     bool clic_da_griglia_ = false;

@@ -1,7 +1,7 @@
 // The cup panel of the analysis chooser: the cup archives of list2.dat, the matches of the one
 // shown with their flag "Analizzare?", and the list of the chosen matches that "&Conferma" writes
 // to templist.dat.
-#include "ui/analysis/Form_scelta_camp.h"
+#include "ui/shared/Form_scelta_camp.h"
 
 #include "core/analysis/valori.h"
 #include "core/programma/stato.h"

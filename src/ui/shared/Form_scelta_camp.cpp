@@ -1,4 +1,4 @@
-#include "ui/analysis/Form_scelta_camp.h"
+#include "ui/shared/Form_scelta_camp.h"
 
 #include "core/programma/stato.h"
 #include "core/text/formats.h"
@@ -11,11 +11,6 @@
 #include "ui/common/procedure.h"
 #include "ui/common/registry.h"
 #include "ui/common/traduzione_finestra.h"
-#include "ui/shell/MDIForm1.h"
-#include "ui/shell/finestre.h"
-#include "ui/shell/form_ProgressBar.h"
-#include "ui/shell/principale.h"
-#include "ui/update/aggiornamento_online.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -27,7 +22,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -38,12 +32,9 @@
 
 namespace vm::ui::analisi {
 
-VM_REGISTER_WINDOW(Form_scelta_camp);
-
 namespace {
 
 using fmt::twips;
-namespace f = shell::finestre;
 using vm::analisi::numero_campionati;
 
 // The championship page and the cup panel, in twips.
@@ -82,7 +73,7 @@ QLabel* testo_a_capo(QWidget* padre, const char* nome, const QString& testo, int
 
 } // namespace
 
-Form_scelta_camp::Form_scelta_camp() {
+Form_scelta_camp::Form_scelta_camp(AzioniScelta azioni) : azioni_(std::move(azioni)) {
     setWindowTitle(QStringLiteral("Selezione Campionati da Analizzare"));
     setWindowIcon(icona_programma());
     stile_cornice(this, Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -103,8 +94,21 @@ Form_scelta_camp::Form_scelta_camp() {
     cmbGG->setCurrentIndex(1);
     txtData->setText(fmt::date(QDate::currentDate()));
     MonthView1->setSelectedDate(QDate::currentDate());
-    // A new window analyses by date; a reopened system sets its own mode afterwards.
-    Option1[1]->setChecked(true);
+    // A new window analyses by date; a reopened system sets its own mode afterwards. Without
+    // date controls it analyses by match day.
+    if (azioni_.controlli_data) {
+        Option1[1]->setChecked(true);
+    } else {
+        Picture1->hide();
+        MonthView1->hide();
+    }
+}
+
+QWidget* Form_scelta_camp::cornice() { return azioni_.cornice ? azioni_.cornice(this) : nullptr; }
+
+bool Form_scelta_camp::compatta() const {
+    const QWidget* quadro = azioni_.cornice ? azioni_.cornice(const_cast<Form_scelta_camp*>(this)) : nullptr;
+    return (quadro && quadro->width() == twips(larghezza_compatta)) || width() == twips(larghezza_compatta);
 }
 
 Form_scelta_camp::~Form_scelta_camp() = default;
@@ -142,7 +146,9 @@ void Form_scelta_camp::crea_pagina() {
     Combo1 = crea_controllo<QComboBox>(Picture6, "Combo1", 9600, 3720, 1830, 330);
     Command2 = crea_pulsante(Picture6, "Command2", QStringLiteral("Aggiorna Archivi On Line"), 7860, 4200, 3570, 450);
     // Until the online update is there to run, the button stays disabled.
-    Command2->setEnabled(shell::comando_dichiarato(QStringLiteral("mnuaggiorna_Click")) && !aggiornamento::in_corso());
+    // A program without an online update does not show the button.
+    Command2->setEnabled(azioni_.aggiornamento_possibile && azioni_.aggiornamento_possibile());
+    Command2->setVisible(bool(azioni_.aggiornamento_possibile));
 
     crea_pannello_modo();
 
@@ -152,7 +158,9 @@ void Form_scelta_camp::crea_pagina() {
     // The calendar names its months and days in the interface's locale by itself.
     for (QObject* o : MonthView1->findChildren<QObject*>()) non_tradurre(o);
     Command5[0] = crea_pulsante(Picture6, "Command5_0", QStringLiteral("Esci"), 8040, 6240, 1335, 495);
-    cmdconferma_camp = crea_pulsante(Picture6, "cmdconferma_camp", QStringLiteral("CALCOLO"), 9555, 6240, 1695, 495);
+    cmdconferma_camp = crea_pulsante(Picture6, "cmdconferma_camp",
+                                     azioni_.testo_conferma.isEmpty() ? QStringLiteral("CALCOLO") : azioni_.testo_conferma,
+                                     9555, 6240, 1695, 495);
     lblapri = crea_etichetta(Picture6, "lblapri", QString(), 0, 0, 15, 15);
     lblapri->hide();
 
@@ -252,7 +260,7 @@ void Form_scelta_camp::mostra_pagina(QWidget* pagina) {
     const QSize dentro(twips((coppe ? larghezza_coppe : larghezza_pagina) + 200),
                        twips((coppe ? altezza_coppe : altezza_pagina) + 200));
     resize(dentro);
-    if (QMdiSubWindow* s = shell::cornice(this)) {
+    if (QWidget* s = cornice()) {
         s->resize(dentro + (s->size() - size()));
         centra_form(this);
     }
@@ -452,48 +460,17 @@ void Form_scelta_camp::progresso_ricerca(int fatti, int totale, const QString& t
 // ---- Buttons ---------------------------------------------------------------------------------
 
 void Form_scelta_camp::cmdconferma_camp_Click() {
-    QWidget* quadro = shell::cornice(this) ? static_cast<QWidget*>(shell::cornice(this)) : this;
-    const bool compatta = quadro->width() == twips(larghezza_compatta) || width() == twips(larghezza_compatta);
-    const vm::analisi::SceltaAnalisi s = scelta();
-    auto& registro = Registry::instance();
-    if (!registro.get(f::frmvelmora::id)) return;  // no betting window in this program yet
-    if (compatta) {
-        shell::form_ProgressBar::mostra();
-        DoEventsOra();
-    }
-    chiama(f::frmvelmora::Command6_Click, s);
-    if (!compatta) return;
-    if (QWidget* v = registro.find(f::frmvelmora::id)) v->hide();
-    // The predictions that follow the search belong to the predictions window, which this
-    // version does not have yet: the layout only closes what it opened.
-    vm::programma::stato().tipo_pronostici.clear();
-    registro.unload(f::frmcampionati::id);
-    registro.unload(f::frmCasaFuoricasa::id);
-    shell::form_ProgressBar::scarica();
-    esci(false);
+    if (azioni_.conferma) azioni_.conferma(*this);
 }
 
-// The chooser and the betting window are unloaded once the click that asks for it is over (the
-// window cannot be destroyed inside its own handler), and before anything opens a new chooser.
 void Form_scelta_camp::esci(bool poi_aggiorna) {
-    QMetaObject::invokeMethod(
-        qApp,
-        [poi_aggiorna] {
-            auto& registro = Registry::instance();
-            registro.unload(f::Form_scelta_camp::id);
-            registro.unload(f::frmvelmora::id);
-            if (!poi_aggiorna) return;
-            DoEventsOra();
-            chiama(f::MDIForm1::mnuaggiorna_Click);
-            chiama(f::MDIForm1::mnusccalcio_Click);  // a new system on the lists just rebuilt
-        },
-        Qt::QueuedConnection);
+    if (azioni_.esci) azioni_.esci(poi_aggiorna);
 }
 
 void Form_scelta_camp::Command5_Click() { esci(false); }
 
 void Form_scelta_camp::Command4_Click() {
-    FinestraBloccata b(shell::principale());
+    FinestraBloccata b(azioni_.principale ? azioni_.principale() : nullptr);
     esci(false);
     DoEventsOra();
 }
@@ -505,7 +482,7 @@ void Form_scelta_camp::cmdannulla_Click() { mostra_pagina(Picture6); }
 void Form_scelta_camp::Command7_Click() { mostra_pagina(Frame_comp); }
 
 void Form_scelta_camp::closeEvent(QCloseEvent* e) {
-    chiama(f::MDIForm1::abilita_menu);
+    if (azioni_.chiusa) azioni_.chiusa();
     e->accept();
 }
 

@@ -1,0 +1,91 @@
+#include "ui/common/scaricamento.h"
+
+#include "core/programma/impostazioni.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTimer>
+
+#include <memory>
+
+namespace vm::ui {
+
+namespace {
+
+QNetworkAccessManager& rete() {
+    static QNetworkAccessManager* m = [] {
+        auto* r = new QNetworkAccessManager(QCoreApplication::instance());
+        r->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+        return r;
+    }();
+    return *m;
+}
+
+} // namespace
+
+int timeout_scaricamento() {
+    bool ok = false;
+    const int v = vm::programma::impostazione(QStringLiteral("aggiornamento/timeout")).trimmed().toInt(&ok);
+    return ok && v >= 1 ? v : 30;
+}
+
+QNetworkReply* scarica(const RichiestaHttp& richiesta, std::function<void(RispostaHttp)> fatto) {
+    if (!richiesta.url.isValid()) {
+        QTimer::singleShot(0, [fatto] { fatto({}); });
+        return nullptr;
+    }
+    QNetworkRequest req(richiesta.url);
+    req.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    if (!richiesta.etag.isEmpty()) req.setRawHeader("If-None-Match", richiesta.etag);
+    if (!richiesta.modificato.isEmpty()) req.setRawHeader("If-Modified-Since", richiesta.modificato);
+    QNetworkReply* r = rete().get(req);
+    const qint64 massimo = richiesta.massimo;
+    auto corpo = std::make_shared<QByteArray>();
+    auto troppo = std::make_shared<bool>(false);
+    auto scaduta = std::make_shared<bool>(false);
+    auto* attesa = new QTimer(r);
+    attesa->setSingleShot(true);
+    attesa->setInterval(std::max(1, richiesta.timeout_secondi) * 1000);
+    QObject::connect(attesa, &QTimer::timeout, r, [r, scaduta] {
+        *scaduta = true;
+        r->abort();
+    });
+    attesa->start();
+    QObject::connect(r, &QNetworkReply::metaDataChanged, r, [r, massimo, troppo] {
+        const QVariant lunghezza = r->header(QNetworkRequest::ContentLengthHeader);
+        if (lunghezza.isValid() && lunghezza.toLongLong() > massimo) {
+            *troppo = true;
+            r->abort();
+        }
+    });
+    QObject::connect(r, &QNetworkReply::readyRead, r, [r, massimo, corpo, troppo, attesa] {
+        attesa->start();
+        corpo->append(r->read(massimo + 1 - corpo->size()));
+        if (corpo->size() > massimo) {
+            *troppo = true;
+            r->abort();
+        }
+    });
+    QObject::connect(r, &QNetworkReply::finished, r, [r, corpo, troppo, scaduta, fatto] {
+        r->deleteLater();
+        RispostaHttp out;
+        out.codice = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        out.troppo_grande = *troppo;
+        out.scaduta = *scaduta;
+        if (r->error() == QNetworkReply::NoError && !*troppo) {
+            if (out.codice == 304) out.non_cambiata = true;
+            else if (out.codice == 200 || (out.codice == 0 && r->url().isLocalFile())) {
+                corpo->append(r->readAll());
+                out.ricevuta = true;
+                out.corpo = *corpo;
+                out.etag = r->rawHeader("ETag");
+                out.modificato = r->rawHeader("Last-Modified");
+            }
+        }
+        fatto(out);
+    });
+    return r;
+}
+
+} // namespace vm::ui
