@@ -228,7 +228,7 @@ int converti_num(int codice, const QStringList& voci) {
 
 QString numero_con_segno(int n) { return n < 0 ? QString::number(n) : QLatin1Char(' ') + QString::number(n); }
 QString titolo_pannello(int A) { return QStringLiteral("And ") + numero_con_segno(A); }
-QString titolo_link(int L) { return QStringLiteral("Link n. ") + numero_con_segno(L); }
+QString titolo_link(const QString& parola, int L) { return parola + QLatin1Char(' ') + numero_con_segno(L); }
 
 QString testo_intervallo(const QString& da, const QString& a, int minimo, int massimo) {
     return da + QLatin1Char(' ') + numero_con_segno(minimo) + QStringLiteral("  ") + a + QLatin1Char(' ') +

@@ -112,9 +112,9 @@ int converti_num(int codice, const QStringList& voci);
 // ---- captions ----
 // A number as the editors write it after a word: a leading blank when not negative (" 1").
 QString numero_con_segno(int n);
-// "And  1", "Link n.  1".
+// "And  1"; `parola` and the Link with its blank ("Link n." gives "Link n.  1").
 QString titolo_pannello(int A);
-QString titolo_link(int L);
+QString titolo_link(const QString& parola, int L);
 // lblnlink: `da`, a blank, the least number with its blank, two blanks, `a`, a blank, the most
 // with its blank ("da  0  a  0"); `da` and `a` are the words in the interface language.
 QString testo_intervallo(const QString& da, const QString& a, int minimo, int massimo);

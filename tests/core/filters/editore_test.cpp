@@ -256,6 +256,6 @@ TEST(EditoreAndLink, EveryEventGoesThroughItsTextAndBack) {
 
 TEST(EditoreAndLink, CaptionsKeepTheBlankOfTheSign) {
     EXPECT_EQ(f::titolo_pannello(1), QStringLiteral("And  1"));
-    EXPECT_EQ(f::titolo_link(12), QStringLiteral("Link n.  12"));
+    EXPECT_EQ(f::titolo_link(QStringLiteral("Link n."), 12), QStringLiteral("Link n.  12"));
     EXPECT_EQ(f::testo_intervallo(QStringLiteral("da"), QStringLiteral("a"), 0, 0), QStringLiteral("da  0  a  0"));
 }
