@@ -16,6 +16,7 @@
 // A host with more matches than the editor's rows is refused with a message.
 #include "core/filters/editore.h"
 #include "ui/common/finestra.h"
+#include "ui/filters/and_link2_tot.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -30,8 +31,6 @@ class QPushButton;
 class QTimer;
 
 namespace vm::ui::filtri {
-
-class and_link2_tot;
 
 // One match row as the host supplies it: the two team names and its events, each with its
 // text (as vm::filtri::testo_evento writes it) and its code; the check-box editor takes the
