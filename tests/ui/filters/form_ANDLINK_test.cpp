@@ -291,6 +291,34 @@ TEST_P(EditoreAndLink, AHostWithMoreMatchesThanRowsIsRefused) {
     EXPECT_TRUE(ospite.finestra.isVisible());
 }
 
+// Both windows and the dialog in each language: every caption translated (VM_GRAB=1 keeps
+// pictures in /tmp).
+TEST_P(EditoreAndLink, ShowsItsCaptionsInEachLanguage) {
+    for (const char* lingua : {"italiano", "inglese"}) {
+        ASSERT_NE(entra_nel_programma(dir, lingua), nullptr);
+        pannello(1, 1, {1, 2}, 1);
+        ASSERT_NE(apri(), nullptr);
+        const bool inglese = QByteArray(lingua) == "inglese";
+        EXPECT_EQ(e->Command1->text(), inglese ? "Apply Filter" : "Applica Filtro");
+        EXPECT_EQ(e->lblnlink->text(), inglese ? "from  1  to  1" : "da  1  a  1");
+        QTest::mouseClick(e->cmdandlik[1], Qt::LeftButton);
+        ASSERT_NE(e->dialogo(), nullptr);
+        EXPECT_EQ(e->dialogo()->Command1->text(), inglese ? "Confirm" : "Conferma");
+        if (qEnvironmentVariableIsSet("VM_GRAB")) {
+            const QString nome = GetParam()->elenchi ? "form_ANDLINK2" : "form_ANDLINK";
+            e->grab().save(QStringLiteral("/tmp/%1_%2.png").arg(nome, lingua));
+            e->dialogo()->grab().save(QStringLiteral("/tmp/%1_tot_%2.png").arg(nome, lingua));
+            QTest::mouseClick(e->dialogo()->cmdandlik[1], Qt::LeftButton);
+            QTest::mouseClick(e->cmdframelink_ok, Qt::LeftButton);
+            e->dialogo()->grab().save(QStringLiteral("/tmp/%1_range_%2.png").arg(nome, lingua));
+        }
+        vm::ui::Registry::instance().unload(GetParam()->id);
+        vm::ui::Registry::instance().unload(vm::ui::shell::finestre::MDIForm1::id);
+        smaltisci();
+        fl::azzera_filtri();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Varianti, EditoreAndLink,
                          ::testing::Values(&vm::ui::filtri::variante_sviluppo, &vm::ui::filtri::variante_scommessa),
                          [](const auto& variante) { return std::string(variante.param->elenchi ? "form_ANDLINK2" : "form_ANDLINK"); });
