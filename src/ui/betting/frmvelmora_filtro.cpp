@@ -5,7 +5,7 @@
 #include "ui/betting/frmvelmora.h"
 
 #include "core/filters/editore.h"
-#include "core/filters/valutatore.h"
+#include "core/filters/filtro_scommesse.h"
 #include "core/translation/traduci.h"
 #include "ui/common/attesa.h"
 #include "ui/common/flexgrid.h"
@@ -124,20 +124,12 @@ void frmvelmora::controllo_filtro(bool flag) {
     // Any stabilisation is dropped: the kept bets are at the unit stake.
     importi_stabilizzati_ = {0.0f};
     tag_Command13_.clear();
-    const fl::ValutatoreAndLink giudice(fl::tabelle_and_link(), integrali_->partite());
-    const std::size_t N = integrali_->scommesse();
-    std::vector<std::uint32_t> tenute;
-    for (std::size_t k = 1; k <= N; ++k) {
-        const auto codici = integrali_->codici(k);
-        if (giudice.passa_codici(codici)) tenute.push_back(std::uint32_t(k));
-        if (k % 1000 == 0 || k == N) {
-            pic_bigbarra->resize(int(qint64(pic_bigest->width()) * qint64(k) / qint64(N)), pic_bigbarra->height());
-            DoEvents();
-        }
-    }
-    integrali_ = integrali_->tenute(tenute);
+    integrali_ = fl::filtra_integrali(fl::tabelle_and_link(), *integrali_, [this](std::size_t fatti, std::size_t totale) {
+        pic_bigbarra->resize(int(qint64(pic_bigest->width()) * qint64(fatti) / qint64(totale)), pic_bigbarra->height());
+        DoEvents();
+    });
     scommesse_.clear();
-    scommesse_.reserve(qsizetype(tenute.size()));
+    scommesse_.reserve(qsizetype(integrali_->scommesse()));
     for (std::size_t k = 1; k <= integrali_->scommesse(); ++k)
         scommesse_.append({integrali_->codice_scommessa(k), integrali_->quota_totale(k), integrali_->quote_testo(k)});
 
@@ -147,9 +139,9 @@ void frmvelmora::controllo_filtro(bool flag) {
                            QLatin1Char(' '));
         vista_integrali();
         aggiorna_prospetto();
-        if (tenute.empty()) svuota_figure();
+        if (integrali_->scommesse() == 0) svuota_figure();
     }
-    Command13->setEnabled(tenute.size() > 1);
+    Command13->setEnabled(integrali_->scommesse() > 1);
     setEnabled(true);
     pic_bigprogress->hide();
     Command19->setEnabled(q);
