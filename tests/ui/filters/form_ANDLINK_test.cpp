@@ -117,6 +117,12 @@ TEST_P(EditoreAndLink, ChosenMatchesFreeTheirCellsAndConfermaStoresThePanel) {
     premi(e->lblammessi[2]);
     EXPECT_EQ(colore(e->lblammessi[2]), 0xFFFFu);
     EXPECT_TRUE(e->cmdandlik[2]->isEnabled());
+    // "Conferma" blinks while it waits: red and button face in turn.
+    e->Timerled_Timer();
+    const unsigned prima = colore(e->cmdandlik[2]);
+    e->Timerled_Timer();
+    EXPECT_NE(colore(e->cmdandlik[2]), prima);
+    EXPECT_TRUE(prima == 0xFFu || colore(e->cmdandlik[2]) == 0xFFu);
 
     QTest::mouseClick(e->cmdandlik[2], Qt::LeftButton);
     EXPECT_EQ(T().and_ammessi[1][1][2], 2);
