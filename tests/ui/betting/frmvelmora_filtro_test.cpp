@@ -6,6 +6,7 @@
 #include "support/ui/finestra_scommesse.h"
 #include "support/ui/programma.h"
 #include "ui/betting/frmvelmora.h"
+#include "ui/common/flexgrid.h"
 #include "ui/common/registry.h"
 #include "ui/filters/form_ANDLINK.h"
 #include "ui/shell/finestre.h"
@@ -32,13 +33,13 @@ protected:
         smaltisci();
         ProgrammaDiProva::TearDown();
     }
-    // Four matches picked on events 3 and 4 (16 bets), at odds 1,10.
-    void sistema_di_quattro() {
+    // Four matches picked on events 3 and 4 (16 bets), at odds `quota`.
+    void sistema_di_quattro(const char* quota = "1,10") {
         w = cerca_finestra_scommesse(dir, 2);
         ASSERT_NE(w, nullptr);
         for (int o = 1; o <= 4; ++o)
             for (int c : {3, 4})
-                ASSERT_EQ(sc::Selezioni(w->tabella_tmp.database()).conferma(o, c, "1,10", "------", ""), sc::EsitoConferma::scritta);
+                ASSERT_EQ(sc::Selezioni(w->tabella_tmp.database()).conferma(o, c, quota, "------", ""), sc::EsitoConferma::scritta);
         w->popola_griglia_tot();
         w->aggiorna_prospetto();
     }
@@ -142,4 +143,18 @@ TEST_F(FiltroScommesse, NoBetKeptEmptiesTheSummary) {
     EXPECT_EQ(w->lblscomgen->text(), "");
     EXPECT_EQ(w->lblvinmax->text(), "");
     EXPECT_FALSE(w->Command13->isEnabled());
+}
+
+// A generation stopped at the maximum payable win warning opens no editor and keeps the window.
+TEST_F(FiltroScommesse, AGenerationStoppedAtTheWarningOpensNoEditor) {
+    sistema_di_quattro("90,00");
+    pannello(1, 1, {1}, {{1, 1}});
+    risposte.risposta = QMessageBox::No;
+    QTest::mouseClick(w->Command8, Qt::LeftButton);
+    ASSERT_FALSE(risposte.ricevuti.isEmpty());
+    EXPECT_FALSE(vm::ui::form_caricata(finestre::form_ANDLINK2::id));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(w->generazione_annullata);
+    EXPECT_TRUE(w->scommesse().isEmpty());
+    EXPECT_TRUE(w->MSFlexGrid1->isEnabled());
 }
