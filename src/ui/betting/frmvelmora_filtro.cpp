@@ -91,13 +91,13 @@ void frmvelmora::Command8_Click() {
         Command20->setEnabled(false);
         MSFlexGrid1->setEnabled(false);
         Label8[0]->setText(vm::lingua::traduci(QStringLiteral("Scommesse Generate   N.")));
-        const bool aperto = carica_partite();
+        // The editor, when it opens, hides this window until it is left.
+        carica_partite();
         generazione_annullata = false;
         pic_bigprogress->hide();
         Command19->setEnabled(q);
         Command20->setEnabled(p);
         MSFlexGrid1->setEnabled(true);
-        (void)aperto;  // the editor hid this window when it opened
     }
     QApplication::restoreOverrideCursor();
     DoEvents();
