@@ -1,5 +1,6 @@
 #include "core/betting/integrali.h"
 
+#include "core/filters/editore.h"
 #include "core/text/formats.h"
 
 #include <algorithm>
@@ -97,6 +98,27 @@ std::optional<Integrali> genera_integrali(const Selezioni& selezioni, std::span<
     return Integrali::genera(partite_in_gioco(selezioni.partite(), ordine), avanzamento);
 }
 
+Integrali Integrali::tenute(std::span<const std::uint32_t> posizioni) const {
+    Integrali r;
+    r.partite_ = partite_;
+    r.max_eventi_ = max_eventi_;
+    const std::size_t n = partite_.size();
+    r.quote_.reserve(posizioni.size());
+    r.scelte_.reserve(posizioni.size() * n);
+    for (std::uint32_t k : posizioni) {
+        if (k < 1 || k > quote_.size()) continue;
+        r.quote_.push_back(quote_[k - 1]);
+        r.scelte_.insert(r.scelte_.end(), scelte_.begin() + std::ptrdiff_t((k - 1) * n),
+                         scelte_.begin() + std::ptrdiff_t(k * n));
+    }
+    if (!r.quote_.empty()) {
+        const auto [lo, hi] = std::minmax_element(r.quote_.begin(), r.quote_.end());
+        r.minima_ = *lo;
+        r.massima_ = *hi;
+    }
+    return r;
+}
+
 bool Integrali::della_selezione(const std::vector<SceltePartita>& partite) const {
     const auto ora = scommessa::partite_in_gioco(partite);
     if (ora.size() != partite_.size()) return false;
@@ -148,8 +170,7 @@ std::array<RigaEditoreAndLink, righe_editore_and_link> righe_editore(const Integ
         riga.fuori = trattino < 0 ? QString() : p.nome.mid(trattino + 1);
         riga.voci << QString::fromLatin1(voce_nessun_evento);
         for (int x : p.eventi)
-            riga.voci << QLatin1Char(' ') + evento_tipologia(x).leftJustified(9, QLatin1Char(' ')) +
-                             QStringLiteral(" - ") + evento_valore(x);
+            riga.voci << filtri::testo_evento(x);
     }
     return righe;
 }

@@ -88,6 +88,10 @@ public:
     float quota_tot_minima() const { return minima_; }
     float quota_tot_massima() const { return massima_; }
 
+    // The same matches with only the bets at these positions (1-based, ascending), renumbered
+    // 1..K in that order: what a filter keeps.
+    Integrali tenute(std::span<const std::uint32_t> posizioni) const;
+
 private:
     std::vector<PartitaInGioco> partite_;
     std::vector<std::uint8_t> scelte_;  // N x n event indices, bet after bet

@@ -105,6 +105,7 @@ frmvelmora::frmvelmora() {
         b->setEnabled(false);
     for (int i : {84, 85, 86}) cmdprob[size_t(i)]->setEnabled(false);
     for (int i = 0; i < 63; ++i) cmdprob[size_t(i)]->setEnabled(false);
+    crea_controlli_filtro();
     Form_Resize();
 }
 

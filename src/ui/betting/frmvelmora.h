@@ -28,6 +28,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <optional>
 
 class QCheckBox;
@@ -42,6 +43,9 @@ class QTimer;
 
 namespace vm::ui {
 class FlexGrid;
+}
+namespace vm::ui::filtri {
+class OspiteAndLink;
 }
 
 namespace vm::ui::scommessa {
@@ -232,6 +236,15 @@ public:
     QTimer* Timer1;
     QLabel *lblvalorescommessainiziale, *lblvincitamassima, *lblnumpartite;
 
+    // ---- filtro (frmvelmora_filtro.cpp) ----
+    // "Filtro And/Link": the integral bets generated again and the AND/LINK editor form_ANDLINK2
+    // opened on their matches (nothing opens when the generation is stopped at the maximum
+    // payable win warning); this window is hidden until the editor is left.
+    void Command8_Click();
+    // Keeps the generated bets that pass the AND/LINK filter, in order (a stabilisation is
+    // dropped), and shows the summary for them under "Scommesse Filtrate N.".
+    void controllo_filtro(bool flag);
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -279,6 +292,11 @@ private:
     QList<float> importi_stabilizzati_{0.0f};
     vm::scommessa::Prospetto prospetto_;
     QStringList testi_progresso_;
+
+    // ---- filtro (frmvelmora_filtro.cpp) ----
+    void crea_controlli_filtro();
+    bool carica_partite();
+    std::shared_ptr<vm::ui::filtri::OspiteAndLink> ospite_filtro_;
 };
 
 } // namespace vm::ui::scommessa

@@ -73,6 +73,21 @@ inline constexpr IdFinestra id{"frmapri"};
 inline constexpr Procedura<> iniz_frmapri{id, "iniz_frmapri"};
 } // namespace frmapri
 
+// The AND/LINK filter editor, one class in two windows (development, betting), and its T-Link
+// and range dialog, one per editor.
+namespace form_ANDLINK {
+inline constexpr IdFinestra id{"form_ANDLINK"};
+}
+namespace form_ANDLINK2 {
+inline constexpr IdFinestra id{"form_ANDLINK2"};
+}
+namespace and_link2_tot {
+inline constexpr IdFinestra id{"and_link2_tot"};
+}
+namespace and_link2_tot2 {
+inline constexpr IdFinestra id{"and_link2_tot2"};
+}
+
 // Built by a later version.
 namespace Form_scelta_camp {  // analysis chooser
 inline constexpr IdFinestra id{"Form_scelta_camp"};

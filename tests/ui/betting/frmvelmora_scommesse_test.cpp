@@ -5,6 +5,7 @@
 #include "core/betting/selezioni.h"
 #include "core/filters/tabelle_and_link.h"
 #include "support/ui/programma.h"
+#include "support/ui/finestra_scommesse.h"
 #include "support/ui/programma_principale.h"
 #include "core/betting/sistema_calcio.h"
 #include "ui/shared/Form_scelta_camp.h"
@@ -47,30 +48,7 @@ protected:
         ProgrammaDiProva::TearDown();
     }
     // The window after a search over `serie` sample series by match day.
-    frmvelmora* cerca(int serie = 3, const char* lingua = "italiano") {
-        MDIForm1* m = entra_nel_programma(dir, lingua);
-        if (!m) return nullptr;
-        std::filesystem::path cartella;
-        prova::copia_archivi_del_programma(dir, cartella);
-        const auto elenco = vm::analisi::ElencoCampionati::campionati_tutti(cartella);
-        auto scelta = vm::analisi::SceltaAnalisi::da_elenco(elenco);
-        int spuntati = 0;
-        for (auto& c : scelta.campionati) c.spuntato = false;
-        for (const auto& r : elenco.righe)
-            if (r.presente() && spuntati < serie) {
-                ++spuntati;
-                scelta.campionati[size_t(r.numero)].spuntato = true;
-                scelta.campionati[size_t(r.numero)].giornata = r.mostra_terminato() ? r.giornate : r.giornata_mostrata();
-            }
-        scelta.per_data = false;
-        m->disabilita_menu();
-        QWidget* f = vm::ui::shell::mostra_figlia(finestre::frmvelmora::id);
-        if (!f || !vm::ui::chiama(finestre::frmvelmora::iniz)) return nullptr;
-        w = qobject_cast<frmvelmora*>(f);
-        w->Command6_Click(scelta);
-        w->activateWindow();
-        return w;
-    }
+    frmvelmora* cerca(int serie = 3, const char* lingua = "italiano") { return w = cerca_finestra_scommesse(dir, serie, lingua); }
     sc::Selezioni selezioni() { return sc::Selezioni(w->tabella_tmp.database()); }
     // Picks written straight into the table (the window refreshed after), for the set-ups.
     void scegli(int ordine, std::initializer_list<int> codici, const QString& quota = "1,10") {
@@ -307,8 +285,9 @@ TEST_F(SceltePartite, IntegraliFillsThePanelAndWarnsOnceAboveTheMaximumPayableWi
     EXPECT_TRUE(p.controllo_vincita);
     EXPECT_TRUE(p.salva_scommessa);
     EXPECT_TRUE(w->Command9->isEnabled());
-    for (QPushButton* b : {w->cmdvideo, w->cmdtabulato, w->Command14, w->Command8, w->Cmdscomposizione})
+    for (QPushButton* b : {w->cmdvideo, w->cmdtabulato, w->Command14, w->Cmdscomposizione})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_TRUE(w->Command8->isEnabled());  // several bets, a match with several events
     // With current bets a new unit stake keeps the tax in the total.
     w->cmbScomm->setCurrentIndex(0);
     w->cmbScomm_Click();
