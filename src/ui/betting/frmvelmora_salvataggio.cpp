@@ -236,6 +236,10 @@ void frmvelmora::applica_sistema(const sc::SistemaCalcio& s) {
         tieni_prospetto_iniziale();
         mostra_stabilizzazione(importi);
     }
+    if (g && g->filtro_applicato) {
+        Label8[0]->setText(vm::lingua::traduci(QStringLiteral("Scommesse Filtrate N.")) + QLatin1Char(' '));
+        cmdtabulato->setProperty("Tag", QStringLiteral("filtrate"));
+    }
     avanza(passi);
     pic_bigprogress->hide();
 }
@@ -299,7 +303,9 @@ sc::SistemaCalcio frmvelmora::sistema_in_memoria() {
     // Sections 11 and 13: the bets in force.
     if (integrali_ && !scommesse_.isEmpty()) {
         sc::GenerazioneSalvata g;
-        g.filtro_applicato = false;  // the filter result is not shown by this window yet
+        // The bets in force are the filter's result when "Filtro And/Link" left its mark on
+        // the printout button; never the caption, which the language switch translates.
+        g.filtro_applicato = tag_di(cmdtabulato) == QLatin1String("filtrate");
         g.vincita_minima = lblvinmin->text();
         g.vincita_massima = lblvinmax->text();
         g.resa_massima = lblresamax->text();

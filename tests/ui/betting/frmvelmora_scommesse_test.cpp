@@ -696,8 +696,12 @@ TEST_F(SceltePartite, AReopenedSystemHasThePicksBetsAndFiguresItWasSavedWith) {
     const auto figure = w->prospetto_corrente().figure;
     const QString totale = w->lbltotoalescomm[0]->text();
     const QString vinmax = w->lblvinmax->text();
+    EXPECT_FALSE(prima.generazione->filtro_applicato);
+    // The bets in force as the filter's result, as "Filtro And/Link" leaves them.
+    w->cmdtabulato->setProperty("Tag", "filtrate");
     const auto file = std::filesystem::path(dir.filePath("sistemi/prova2nus.dat").toStdString());
     ASSERT_TRUE(w->scrivi_dati(file));
+    EXPECT_TRUE(sc::carica_sistema_calcio(file).generazione->filtro_applicato);
 
     // A damaged copy: reported, the window in memory untouched.
     QFile::copy(dir.filePath("sistemi/prova2nus.dat"), dir.filePath("sistemi/rottonus.dat"));
@@ -735,6 +739,8 @@ TEST_F(SceltePartite, AReopenedSystemHasThePicksBetsAndFiguresItWasSavedWith) {
     EXPECT_DOUBLE_EQ(f.totale_da_pagare, figure.totale_da_pagare);
     EXPECT_EQ(f.vincita_massima, figure.vincita_massima);
     EXPECT_EQ(f.resa_minima, figure.resa_minima);
+    EXPECT_EQ(w->Label8[0]->text(), "Scommesse Filtrate N. ");
+    EXPECT_EQ(tag(w->cmdtabulato), "filtrate");
     EXPECT_EQ(w->lblvinmax->text(), vinmax);
     EXPECT_EQ(w->lbltotoalescomm[0]->text(), totale);
     // Saved again, the reopened system writes the same record.
