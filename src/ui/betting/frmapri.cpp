@@ -41,7 +41,9 @@ vm::ui::ModoElenco modo_sistemi()
     m.testi = {QStringLiteral("Elenco Scommesse"), QStringLiteral("Nome Scommessa"),
                QStringLiteral("Inserire il nome da dare alla Scommessa!"),
                QStringLiteral("Impossibile duplicare una Scommessa assegnandogli il suo stesso nome!"),
-               QStringLiteral("La Scommessa scelta sarà eliminata. Confermi?")};
+               QStringLiteral("La Scommessa scelta sarà eliminata. Confermi?"),
+               QStringLiteral("Inserire un nome per la scommessa."),
+               QStringLiteral("Esiste già una Scommessa con questo nome. Sovrascrivere?")};
     return m;
 }
 

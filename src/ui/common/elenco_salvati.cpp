@@ -238,14 +238,14 @@ void ElencoSalvati::Command4_Click()
 {
     const QString nome = txtsistema->text();
     if (nome.isEmpty()) {
-        msgbox(QStringLiteral("Inserire un nome per la scommessa."));
+        msgbox(modo_.testi.nome_vuoto);
         txtsistema->setFocus();
         return;
     }
     if (!ss::nome_valido(nome))
         return;
     if (!controllo_sistemi_esistenti(nome) &&
-        !domanda(QStringLiteral("Esiste già una Scommessa con questo nome. Sovrascrivere?"))) {
+        !domanda(modo_.testi.esiste_gia)) {
         txtsistema->clear();
         return;
     }
@@ -295,7 +295,7 @@ void ElencoSalvati::cmddup_conferma_Click()
         return;
     }
     if (!controllo_sistemi_esistenti(nome) &&
-        !domanda(QStringLiteral("Esiste già una Scommessa con questo nome. Sovrascrivere?"))) {
+        !domanda(modo_.testi.esiste_gia)) {
         txtduplica->clear();
         return;
     }
@@ -385,7 +385,7 @@ bool ElencoSalvati::copia_con_conferma(const std::filesystem::path& da, const st
 {
     std::error_code ec;
     if (std::filesystem::exists(ss::file_di(a, modo_.famiglia, v.nome, v.tipo), ec) &&
-        !domanda(QStringLiteral("Esiste già una Scommessa con questo nome. Sovrascrivere?")))
+        !domanda(modo_.testi.esiste_gia))
         return false;
     // Written beside the old file and renamed over it: a failed copy keeps the old one.
     if (!ss::copia_in(da, a, modo_.famiglia, v))

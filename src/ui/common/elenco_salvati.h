@@ -37,6 +37,8 @@ struct TestiElenco {
     QString nome_duplica_vuoto;   // duplicate without a name
     QString duplica_stesso_nome;  // duplicate onto its own name
     QString conferma_elimina;     // delete one
+    QString nome_vuoto;           // save without a name
+    QString esiste_gia;           // the overwrite question
 };
 
 // Menu entries a list may have (object names of the actions).
