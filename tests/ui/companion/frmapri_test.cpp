@@ -10,11 +10,16 @@
 #include "ui/common/avvio_programma.h"
 #include "ui/common/flexgrid.h"
 #include "ui/common/registry.h"
+#include "ui/common/procedure.h"
+#include "ui/companion/Form_qorv3.h"
 #include "ui/companion/finestre.h"
 #include "ui/companion/form_qorv1.h"
 #include "ui/companion/frmapri.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QMenu>
+#include <QTemporaryDir>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -132,6 +137,66 @@ TEST_F(ElenchiCompagno, GroupsAreSavedOpenedAndADamagedOneChangesNothing) {
     EXPECT_EQ(cq::scrivi_gruppo(q1->gruppo()), salvato);
     EXPECT_EQ(q1->Tag, "GRUPPO1");
     EXPECT_TRUE(leggi("qorv.dat").startsWith("\"ITA\""));
+}
+
+// Duplicate, rename and import on the groups list: names checked, the import folder the
+// window's own (an autosave meanwhile lands in the systems folder), the merge refreshing the list.
+TEST_F(ElenchiCompagno, GroupOperationsKeepTheSystemsFolder) {
+    const auto scrivi = [this](const QString& percorso, const cq::GruppoQuote& g) {
+        QFile f(percorso);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(cq::scrivi_gruppo(g));
+    };
+    scrivi(file("sistemi/alfa.qorv"), gruppo("ALFA", 3));
+    QTest::mouseClick(q1->cmdapri, Qt::LeftButton);
+    auto* l = elenco<frmapri>();
+    ASSERT_NE(l, nullptr);
+    scegli(l, "alfa");
+
+    // Duplicate: onto its own name in another case refused, then under a new name.
+    l->mnuduplica_Click();
+    QTest::keyClicks(l->txtduplica, "ALFA");
+    l->cmddup_conferma_Click();
+    EXPECT_EQ(ultimo(), "Impossibile duplicare un sistema assegnandogli il suo stesso nome!");
+    l->txtduplica->clear();
+    QTest::keyClicks(l->txtduplica, "beta");
+    l->cmddup_conferma_Click();
+    EXPECT_EQ(leggi("sistemi/beta.qorv"), leggi("sistemi/alfa.qorv"));
+    EXPECT_EQ(l->ListView1->topLevelItemCount(), 2);
+
+    // Import: the chosen folder listed, the program's systems folder unchanged, so an autosave
+    // meanwhile lands there.
+    QTemporaryDir altra;
+    scrivi(altra.filePath("gamma.qorv"), gruppo("GAMMA", 4));
+    vm::ui::imposta_dialogo_cartella([&](QWidget*, const QString&, const QString&) { return altra.path(); });
+    l->mnuimporta_Click();
+    EXPECT_TRUE(l->picimporta->isVisible());
+    EXPECT_EQ(l->ListView1->topLevelItemCount(), 1);
+    q1->mostra_gruppo(gruppo("AUTO", 2));
+    q1->contatore_timer = 4;
+    q1->Timer1_Timer();
+    EXPECT_TRUE(QFile::exists(file("sistemi/~autosave.qorv")));
+    EXPECT_FALSE(QFile::exists(altra.filePath("~autosave.qorv")));
+    scegli(l, "gamma");
+    l->cmdimporta_Click();
+    EXPECT_EQ(leggi("sistemi/gamma.qorv"), cq::scrivi_gruppo(gruppo("GAMMA", 4)));
+    ASSERT_TRUE(QTest::qWaitFor([this] {
+        auto* n = elenco<frmapri>();
+        return n && n->isVisible() && n->picimporta->isHidden() && n->ListView1->topLevelItemCount() == 4;
+    }));
+    vm::ui::imposta_dialogo_cartella({});
+
+    // The merge window opened from the menu; when it ends, the list is filled again.
+    l = elenco<frmapri>();
+    for (QAction* a : l->mnu->actions())
+        if (a->objectName() == "mnufusione") a->trigger();
+    auto* fusione = Registry::instance().find<vm::ui::compagno::Form_qorv3>(finestre::Form_qorv3::id);
+    ASSERT_NE(fusione, nullptr);
+    ASSERT_TRUE(fusione->al_termine);
+    scrivi(file("sistemi/delta.qorv"), gruppo("DELTA", 1));
+    fusione->al_termine();
+    EXPECT_EQ(l->ListView1->topLevelItemCount(), 5);
+    Registry::instance().unload(finestre::Form_qorv3::id);
 }
 
 TEST_F(ElenchiCompagno, RenamesTakeLettersDigitsHyphenAndAt) {
