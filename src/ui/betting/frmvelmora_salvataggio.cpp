@@ -11,11 +11,13 @@
 #include "core/betting/sistema_calcio.h"
 #include "core/filters/tabelle_and_link.h"
 #include "core/programma/stato.h"
+#include "core/text/formats.h"
 #include "ui/analysis/Form_scelta_camp.h"
 #include "ui/betting/sistemi_salvati.h"
 #include "ui/common/attesa.h"
 #include "ui/common/flexgrid.h"
 #include "ui/common/messaggi.h"
+#include "ui/common/procedure.h"
 #include "ui/shell/MDIForm1.h"
 #include "ui/shell/principale.h"
 #include "core/translation/traduci.h"
@@ -47,6 +49,13 @@ QVariant campo_n(const vm::db::Row& r, int n) { return r.value(n - 1); }
 void imposta_titolo(QWidget* w, const QString& titolo) {
     w->setWindowTitle(titolo);
     if (auto* c = shell::cornice(w)) c->setWindowTitle(titolo);
+}
+
+// The inner size of a window, its frame following.
+void dimensiona(QWidget* w, const QSize& dentro) {
+    const QSize prima = w->size();
+    w->resize(dentro);
+    if (auto* c = shell::cornice(w)) c->resize(dentro + (c->size() - prima));
 }
 
 sc::Campo campo(const QVariant& v) {
@@ -120,6 +129,9 @@ void frmvelmora::apri_sistema(const QString& nome) {
 
     // The chooser serves as the progress window while the search runs again.
     const QString titolo_scelta = scelta->windowTitle();
+    const QSize dimensione_scelta = scelta->size();
+    dimensiona(scelta, scelta->pic_bigprogress->size() + QSize(fmt::twips(350), fmt::twips(650)));
+    centra_form(scelta);
     imposta_titolo(scelta, vm::lingua::traduci(QStringLiteral("Lettura Dati Scommessa")));
     for (QLabel* l : scelta->lblmsgprogress) l->setText(vm::lingua::traduci(QStringLiteral("Lettura dati in corso")));
     scelta->pic_bigbarra->resize(0, scelta->pic_bigbarra->height());
@@ -135,6 +147,8 @@ void frmvelmora::apri_sistema(const QString& nome) {
         resta->pic_bigprogress->hide();
         resta->Picture6->show();
         imposta_titolo(resta, titolo_scelta);
+        dimensiona(resta, dimensione_scelta);
+        centra_form(resta);
     }
 }
 
