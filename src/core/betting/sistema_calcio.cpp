@@ -435,6 +435,22 @@ void prendi_filtro(const vm::filtri::TabelleAndLink& t, SistemaCalcio& s)
 
 namespace vm::scommessa {
 
+int togli_scommesse_di(GenerazioneSalvata& g, const QStringList& mancanti)
+{
+    QList<int> posti;  // 0-based places in the bet code
+    for (qsizetype m = 0; m < g.nome.size(); ++m)
+        if (mancanti.contains(g.nome[m])) posti << int(m);
+    if (posti.isEmpty()) return 0;
+    const auto prima = g.scommesse.size();
+    g.scommesse.removeIf([&posti](const ScommessaSalvata& b) {
+        return std::any_of(posti.begin(), posti.end(), [&b](int m) {
+            const QString ev = b.codice.mid(2 * m, 2);
+            return ev.size() == 2 && ev != QLatin1String("00");
+        });
+    });
+    return int(prima - g.scommesse.size());
+}
+
 bool salva_sistema_calcio(const SistemaCalcio& s, const std::filesystem::path& file)
 {
     return vm::file::scrivi_sicuro(file, scrivi_sistema_calcio(s));

@@ -162,6 +162,11 @@ void prendi_filtro(const vm::filtri::TabelleAndLink& t, SistemaCalcio& s);
 // A cup archive of templist.dat, kept only when it is a bare "cl####.mdb".
 bool archivio_coppa_valido(const QString& file);
 
+// The saved bets less those that involve any of the matches `mancanti` ("home-away", as
+// `GenerazioneSalvata::nome` holds them): a bet involves match m of the matches in play when its
+// code has an event ("01".."65", never "00") at m's place. Returns how many bets were dropped.
+int togli_scommesse_di(GenerazioneSalvata& g, const QStringList& mancanti);
+
 } // namespace vm::scommessa
 
 namespace vm::scommessa {

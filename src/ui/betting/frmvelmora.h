@@ -150,14 +150,18 @@ public:
     // changed), then the chooser and templist.dat as it was, the search run again on a new
     // betting window and the system applied to it (applica_sistema).
     static void apri_sistema(const QString& nome);
-    // The window part of a saved system, after its search: the picks and codes by order number,
-    // the AND/LINK filter tables, the money lists, the bets generated again by the engine and their stabilised stakes; the
-    // panel recomputed, never taken from the stored texts.
+    // The window part of a saved system, after its search: the system table's rows by order
+    // number only when the search found the saved matches in their saved places, else nothing
+    // of them; then the saved cells by team names (verifica_partite_scommessa), the AND/LINK
+    // filter tables, the money lists, the bets generated again by the engine and their
+    // stabilised stakes, those only when the saved bets (less any of a vanished match) are the
+    // bets generated now; the panel recomputed, never taken from the stored texts. The band of
+    // pic_bigprogress shows the progress.
     void applica_sistema(const vm::scommessa::SistemaCalcio& s);
     // The saved cells picked again on the matches of the new search, found by their team names;
-    // a match no longer there is asked about: Yes goes on without it, No closes the window
-    // (false).
-    bool verifica_partite_scommessa(const vm::scommessa::SistemaCalcio& s);
+    // a match no longer there is asked about: Yes goes on without it (its name added to
+    // `mancanti`), No closes the window (false).
+    bool verifica_partite_scommessa(const vm::scommessa::SistemaCalcio& s, QStringList* mancanti = nullptr);
 
     // ---- what bet output and saved systems read ----
     // The generated bets in force (empty when none are current), bet 1 first.

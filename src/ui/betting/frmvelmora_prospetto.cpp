@@ -157,6 +157,7 @@ void frmvelmora::genera() {
     integrali_ = std::move(nuove);
     scommesse_.clear();
     if (!integrali_) return;
+    cmdtabulato->setProperty("Tag", QStringLiteral("integrali"));  // the bets in force are unfiltered
     const auto& g = *integrali_;
     scommesse_.reserve(qsizetype(g.scommesse()));
     for (std::size_t k = 1; k <= g.scommesse(); ++k)

@@ -12,10 +12,12 @@
 #include "core/filters/tabelle_and_link.h"
 #include "core/programma/stato.h"
 #include "ui/shared/Form_scelta_camp.h"
+#include "core/text/formats.h"
 #include "ui/betting/sistemi_salvati.h"
 #include "ui/common/attesa.h"
 #include "ui/common/flexgrid.h"
 #include "ui/common/messaggi.h"
+#include "ui/common/procedure.h"
 #include "ui/shell/MDIForm1.h"
 #include "ui/shell/principale.h"
 #include "core/translation/traduci.h"
@@ -24,7 +26,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHash>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QLabel>
 #include <QPushButton>
@@ -40,6 +44,19 @@ QString tag_di(const QWidget* w) { return w->property("Tag").toString(); }
 
 // Field "n" of a row of the system table (fields are created in the order "1" to "177").
 QVariant campo_n(const vm::db::Row& r, int n) { return r.value(n - 1); }
+
+// The caption of a window, on its frame too when it has one.
+void imposta_titolo(QWidget* w, const QString& titolo) {
+    w->setWindowTitle(titolo);
+    if (auto* c = shell::cornice(w)) c->setWindowTitle(titolo);
+}
+
+// The inner size of a window, its frame following.
+void dimensiona(QWidget* w, const QSize& dentro) {
+    const QSize prima = w->size();
+    w->resize(dentro);
+    if (auto* c = shell::cornice(w)) c->resize(dentro + (c->size() - prima));
+}
 
 sc::Campo campo(const QVariant& v) {
     if (v.isNull()) return std::nullopt;
@@ -110,48 +127,135 @@ void frmvelmora::apri_sistema(const QString& nome) {
     scelta->txtData->setText(s.data_analisi);
     scelta->cmbGG->setCurrentText(s.giorni_analisi);
 
+    // The chooser serves as the progress window while the search runs again.
+    const QString titolo_scelta = scelta->windowTitle();
+    const QSize dimensione_scelta = scelta->size();
+    dimensiona(scelta, scelta->pic_bigprogress->size() + QSize(fmt::twips(350), fmt::twips(650)));
+    centra_form(scelta);
+    imposta_titolo(scelta, vm::lingua::traduci(QStringLiteral("Lettura Dati Scommessa")));
+    for (QLabel* l : scelta->lblmsgprogress) l->setText(vm::lingua::traduci(QStringLiteral("Lettura dati in corso")));
+    scelta->pic_bigbarra->resize(0, scelta->pic_bigbarra->height());
+    scelta->Picture6->hide();
+    scelta->pic_bigprogress->raise();
+    scelta->pic_bigprogress->show();
+    DoEventsOra();
+    const QPointer<vm::ui::analisi::Form_scelta_camp> resta(scelta);
     w->Command6_Click(scelta->scelta());
     w->applica_sistema(s);
+    // Left loaded behind the betting window, ready to serve as the chooser again.
+    if (resta) {
+        resta->pic_bigprogress->hide();
+        resta->Picture6->show();
+        imposta_titolo(resta, titolo_scelta);
+        dimensiona(resta, dimensione_scelta);
+        centra_form(resta);
+    }
 }
+
+namespace {
+
+// The rows of section 6 land on the rows of the new search by order number only when the
+// search found the saved matches in their saved places: as many rows, and each picked row's
+// order number holding the match that its saved cells name.
+bool stessa_disposizione(const sc::SistemaCalcio& s, const QList<vm::db::Row>& righe) {
+    if (s.righe.size() != righe.size()) return false;
+    QHash<int, QString> partita_di;  // order number -> "home-away" of the new search
+    for (const auto& r : righe) partita_di.insert(r.value(2).toInt(), r.value(0).toString() + QLatin1Char('-') + r.value(1).toString());
+    for (const auto& riga : s.righe) {
+        for (int k = 0; k < sc::campi_quota; ++k) {
+            if (!riga.quote[std::size_t(k)]) continue;
+            const int colonna = 87 + k - 85;
+            const bool trovata = std::any_of(s.celle.begin(), s.celle.end(), [&](const sc::CellaSalvata& c) {
+                return c.colonna == colonna && c.partita == partita_di.value(riga.ordine) && c.quota == riga.quote[std::size_t(k)];
+            });
+            if (!trovata) return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
 
 void frmvelmora::applica_sistema(const sc::SistemaCalcio& s) {
     if (!tabella_tmp.aperta()) return;
-    // The picks by order number, codes and schedule numbers with them; the filter tables.
-    auto& db = tabella_tmp.database();
-    QStringList campi;
-    for (int k = 0; k < sc::campi_quota; ++k) campi << QStringLiteral("[%1] = ?").arg(87 + k);
-    campi << QStringLiteral("[172] = ?") << QStringLiteral("[177] = ?");
-    const QString sql = QStringLiteral("UPDATE tmp SET %1 WHERE [171] = ?").arg(campi.join(QStringLiteral(", ")));
-    const auto valore = [](const sc::Campo& c) { return c ? QVariant(*c) : QVariant(); };
-    db.begin();
-    for (const auto& r : s.righe) {
-        QVariantList v;
-        for (const auto& q : r.quote) v << valore(q);
-        v << valore(r.codice) << valore(r.palinsesto) << r.ordine;
-        db.exec(sql, v);
-    }
-    db.commit();
+    // The progress band; the steps are the rows, the saved cells and the saved bets.
+    const qsizetype passi = std::max<qsizetype>(
+        1, s.righe.size() + s.celle.size() + (s.generazione ? s.generazione->scommesse.size() : 0));
+    qsizetype fatti = 0;
+    const auto avanza = [&](qsizetype n) {
+        fatti += n;
+        const int larghezza = pic_bigest->width();
+        pic_bigbarra->resize(int(qint64(larghezza) * std::min(fatti, passi) / passi), pic_bigest->height());
+        DoEvents();
+    };
+    for (QLabel* l : lblmsgprogress) l->setText(QStringLiteral("Inizializzazione Scommesse"));
+    pic_bigbarra->resize(1, pic_bigest->height());
+    pic_bigprogress->move((width() - pic_bigprogress->width()) / 2, pic_bigprogress->y());
+    pic_bigprogress->raise();
+    pic_bigprogress->show();
+    DoEventsOra();
 
-    if (!verifica_partite_scommessa(s)) return;
+    auto& db = tabella_tmp.database();
+    const auto righe = db.select(QStringLiteral("SELECT [1], [2], [171] FROM tmp"));
+    QStringList campi, nulli;
+    for (int k = 0; k < sc::campi_quota; ++k) {
+        campi << QStringLiteral("[%1] = ?").arg(87 + k);
+        nulli << QStringLiteral("[%1] = NULL").arg(87 + k);
+    }
+    campi << QStringLiteral("[172] = ?") << QStringLiteral("[177] = ?");
+    nulli << QStringLiteral("[172] = NULL") << QStringLiteral("[177] = NULL");
+    db.exec(QStringLiteral("UPDATE tmp SET %1").arg(nulli.join(QStringLiteral(", "))));
+    if (stessa_disposizione(s, righe)) {
+        // Codes and schedule numbers of matches without picks come back only this way.
+        const QString sql = QStringLiteral("UPDATE tmp SET %1 WHERE [171] = ?").arg(campi.join(QStringLiteral(", ")));
+        const auto valore = [](const sc::Campo& c) { return c ? QVariant(*c) : QVariant(); };
+        db.begin();
+        for (const auto& r : s.righe) {
+            QVariantList v;
+            for (const auto& q : r.quote) v << valore(q);
+            v << valore(r.codice) << valore(r.palinsesto) << r.ordine;
+            db.exec(sql, v);
+        }
+        db.commit();
+    }
+    avanza(s.righe.size());
+
+    QStringList mancanti;
+    if (!verifica_partite_scommessa(s, &mancanti)) return;
+    avanza(s.celle.size());
     sc::applica_filtro(s, vm::filtri::tabelle_and_link());
     cmbbonus->setCurrentIndex(s.pos_bonus);
     cmbtassap->setCurrentIndex(s.pos_tassa);
     cmbScomm->setCurrentIndex(s.pos_puntata);
     popola_griglia_tot();
     aggiorna_prospetto();
-    // The bets again through the engine, then the stabilised stakes they had.
-    if (s.generazione && !integrali_) {
+    // The bets again through the engine, then the stabilised stakes they had: the saved bets
+    // of a vanished match are dropped, and the stakes go back only onto the very bets saved.
+    std::optional<sc::GenerazioneSalvata> g = s.generazione;
+    if (g) sc::togli_scommesse_di(*g, mancanti);
+    if (g && !integrali_) {
         genera();
         aggiorna_prospetto();
     }
-    if (s.generazione && s.generazione->multipli_di_3 && integrali_ &&
-        std::size_t(s.generazione->scommesse.size()) == integrali_->scommesse()) {
+    const auto stesse_scommesse = [this, &g] {
+        if (std::size_t(g->scommesse.size()) != integrali_->scommesse()) return false;
+        for (qsizetype k = 0; k < g->scommesse.size(); ++k)
+            if (g->scommesse[k].codice != scommesse_[k].codice) return false;
+        return true;
+    };
+    if (g && g->multipli_di_3 && integrali_ && !g->scommesse.isEmpty() && stesse_scommesse()) {
         std::vector<float> importi;
-        for (const auto& b : s.generazione->scommesse) importi.push_back(b.importo);
-        cmbstabilizza->setCurrentIndex(*s.generazione->multipli_di_3 ? 1 : 0);
+        for (const auto& b : g->scommesse) importi.push_back(b.importo);
+        cmbstabilizza->setCurrentIndex(*g->multipli_di_3 ? 1 : 0);
         tieni_prospetto_iniziale();
         mostra_stabilizzazione(importi);
     }
+    if (g && g->filtro_applicato) {
+        Label8[0]->setText(vm::lingua::traduci(QStringLiteral("Scommesse Filtrate N.")) + QLatin1Char(' '));
+        cmdtabulato->setProperty("Tag", QStringLiteral("filtrate"));
+    }
+    avanza(passi);
+    pic_bigprogress->hide();
 }
 
 void frmvelmora::Command9_Click() {
@@ -213,7 +317,9 @@ sc::SistemaCalcio frmvelmora::sistema_in_memoria() {
     // Sections 11 and 13: the bets in force.
     if (integrali_ && !scommesse_.isEmpty()) {
         sc::GenerazioneSalvata g;
-        g.filtro_applicato = false;  // the filter result is not shown by this window yet
+        // The bets in force are the filter's result when "Filtro And/Link" left its mark on
+        // the printout button; never the caption, which the language switch translates.
+        g.filtro_applicato = tag_di(cmdtabulato) == QLatin1String("filtrate");
         g.vincita_minima = lblvinmin->text();
         g.vincita_massima = lblvinmax->text();
         g.resa_massima = lblresamax->text();
@@ -267,7 +373,7 @@ sc::SistemaCalcio frmvelmora::sistema_in_memoria() {
     return s;
 }
 
-bool frmvelmora::verifica_partite_scommessa(const sc::SistemaCalcio& s) {
+bool frmvelmora::verifica_partite_scommessa(const sc::SistemaCalcio& s, QStringList* mancanti) {
     // The search may have found other matches than the saved ones: the picks follow the team
     // names of the saved cells, not the order numbers.
     auto& db = tabella_tmp.database();
@@ -287,6 +393,7 @@ bool frmvelmora::verifica_partite_scommessa(const sc::SistemaCalcio& s) {
                 cmdesci_Click();
                 return false;
             }
+            if (mancanti && !mancanti->contains(c.partita)) mancanti->append(c.partita);
             continue;
         }
         const auto valore = [](const sc::Campo& v) { return v ? QVariant(*v) : QVariant(); };

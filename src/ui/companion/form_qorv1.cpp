@@ -232,6 +232,7 @@ form_qorv1::form_qorv1(QWidget* parent)
     crea_pannello_ins();
     collega_partite();
     collega_scarico();
+    collega_salvati();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");

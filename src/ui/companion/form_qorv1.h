@@ -10,6 +10,9 @@
 #include "core/companion/gruppo_quote.h"
 #include "core/companion/serie.h"
 
+#include "core/companion/videata_salvata.h"
+
+#include <QPointer>
 #include <QWidget>
 #include <array>
 
@@ -153,6 +156,27 @@ public slots:
     // window's "Tag" property, and its advantage table opened. Any failure says which and changes
     // nothing: sistemi, qorv.dat and the group in memory stay as they were.
     void Command18_Click();
+    // ---- saved groups and calculation views (form_qorv1_salvati.cpp) ----
+public:
+    QString Tag;  // the name of the group or view saved or opened last
+    // Writes the calculation view (escludi_x, the report, every cell of `griglia`, column 0 of
+    // MSFlexGrid4) to percorso_sistemi + nome + ".vid", beside and renamed over; shows the
+    // outcome; false, the old file whole, when it cannot.
+    bool SalvaVideata(FlexGrid* griglia, const QString& nome);
+    // Shows a saved view read-only: the calculation view with only the printout and "&ESCI"
+    // acting; the odds grids untouched.
+    void mostra_videata(const vm::compagno::VideataSalvata& v);
+public slots:
+    // "&Apri": the saved groups list to open one (this window blocked meanwhile).
+    void cmdapri_Click();
+    // "Sal&va": the saved groups list with its save panel (this window stays usable).
+    void cmdsalva_Click();
+    // The saved calculation views: to save the view shown, and to open one.
+    void Command16_Click();
+    void Command17_Click();
+private:
+    void collega_salvati();
+    QPointer<QWidget> elenco_salvati_;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

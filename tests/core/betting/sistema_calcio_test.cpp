@@ -185,3 +185,24 @@ TEST(SistemaCalcio, FuzzNeverCrashesAndOnlyWholeFilesRead)
         prova(d);
     }
 }
+
+// The saved bets of a vanished match go; a match a bet leaves out ("00") keeps it.
+TEST(SistemaCalcio, TheBetsOfAVanishedMatchAreDropped)
+{
+    struct Caso { QStringList mancanti; QStringList restano; int tolte; };
+    const Caso casi[] = {
+        {{}, {"0306", "0406", "0300"}, 0},
+        {{"C-D"}, {"0300"}, 2},
+        {{"A-B"}, {}, 3},
+        {{"X-Y"}, {"0306", "0406", "0300"}, 0},
+    };
+    for (const auto& caso : casi) {
+        vm::scommessa::GenerazioneSalvata g;
+        g.nome = {"A-B", "C-D"};
+        for (const char* c : {"0306", "0406", "0300"}) g.scommesse.append({c, 2.0f, 0.0f, QString(), QString()});
+        EXPECT_EQ(vm::scommessa::togli_scommesse_di(g, caso.mancanti), caso.tolte) << caso.mancanti.join(',').toStdString();
+        QStringList restano;
+        for (const auto& b : g.scommesse) restano << b.codice;
+        EXPECT_EQ(restano, caso.restano);
+    }
+}

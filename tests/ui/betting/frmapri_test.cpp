@@ -10,6 +10,7 @@
 #include "ui/shell/finestre.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +19,8 @@
 #include <QTreeWidget>
 
 #include <filesystem>
+
+#include <unistd.h>
 
 namespace finestre = vm::ui::shell::finestre;
 namespace ss = vm::scommessa;
@@ -195,6 +198,50 @@ TEST_F(Frmapri, ImportAndSendThroughTheFolderChooser)
     ASSERT_TRUE(QTest::qWaitFor([&] {
         auto* n = Registry::instance().find<frmapri>(finestre::frmapri::id);
         return n && n->isVisible() && n->picimporta->isHidden() && n->ListView1->topLevelItemCount() == 1;
+    }));
+    vm::ui::imposta_dialogo_cartella({});
+}
+
+// "Invia a" into a folder that cannot be written: one message, the system and the list as they
+// were, and an old file of the name in that folder whole.
+TEST_F(Frmapri, SendIntoAReadOnlyFolderIsReportedAndLosesNothing)
+{
+    MDIForm1* m = entra_nel_programma(dir);
+    ASSERT_NE(m, nullptr);
+    crea("abcnus.dat", "sistema");
+    QTemporaryDir altra;
+    QString destinazione = altra.path();
+    const bool amministratore = ::geteuid() == 0;  // permissions do not stop root: a folder of procfs does
+    if (amministratore) {
+        destinazione = QStringLiteral("/proc/1");
+    } else {
+        QFile f(altra.filePath("abcnus.dat"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("vecchio");
+        f.close();
+        ASSERT_TRUE(QFile::setPermissions(altra.path(), QFile::ReadOwner | QFile::ExeOwner));
+    }
+    vm::ui::imposta_dialogo_cartella([&](QWidget*, const QString&, const QString&) { return destinazione; });
+    frmapri* w = apri(m);
+    ASSERT_NE(w, nullptr);
+    w->ListView1->setCurrentItem(w->ListView1->topLevelItem(0));
+    risposte.risposta = QMessageBox::Yes;  // to the overwrite question
+    const auto n = risposte.ricevuti.size();
+    w->mnuinvia_Click();
+    ASSERT_GT(risposte.ricevuti.size(), n);
+    EXPECT_EQ(risposte.ricevuti.back().testo, "Impossibile copiare il file.");
+    EXPECT_EQ(leggi("sistemi/abcnus.dat"), "sistema");
+    EXPECT_EQ(QDir(dir.filePath("sistemi")).entryList(QDir::Files), QStringList{"abcnus.dat"});
+    if (!amministratore) {
+        QFile::setPermissions(altra.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile f(altra.filePath("abcnus.dat"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), "vecchio");
+        EXPECT_EQ(QDir(altra.path()).entryList(QDir::Files), QStringList{"abcnus.dat"});
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        auto* n2 = Registry::instance().find<frmapri>(finestre::frmapri::id);
+        return n2 && n2->isVisible() && n2->ListView1->topLevelItemCount() == 1;
     }));
     vm::ui::imposta_dialogo_cartella({});
 }

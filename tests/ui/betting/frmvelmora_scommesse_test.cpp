@@ -76,6 +76,22 @@ protected:
         c->lineEdit()->selectAll();
         QTest::keyClicks(c->lineEdit(), testo);
     }
+    // Two series searched; three picks on match 1, one on match 2, unit stake 2,00, the three
+    // integral bets stabilised.
+    void sistema_stabilizzato() {
+        ASSERT_NE(cerca(2), nullptr);
+        scegli(1, {3}, "3,00");
+        scegli(1, {4}, "4,00");
+        scegli(1, {5}, "8,00");
+        scegli(2, {6}, "2,00");
+        aggiorna();
+        w->cmbScomm->setCurrentIndex(1);  // 2,00
+        w->cmbScomm_Click();
+        QTest::mouseClick(w->Command12, Qt::LeftButton);
+        ASSERT_TRUE(w->Command13->isEnabled());
+        QTest::mouseClick(w->Command13, Qt::LeftButton);
+        ASSERT_TRUE(w->stabilizzata());
+    }
     QString ultimo() const { return risposte.ricevuti.isEmpty() ? QString() : risposte.ricevuti.back().testo; }
     static QString tag(const QWidget* l) { return l->property("Tag").toString(); }
 
@@ -638,18 +654,7 @@ TEST_F(SceltePartite, SalvaScommessaWritesTheSystemThatReadsBack) {
 // figures come back, the stabilised stakes included; a damaged file changes nothing.
 TEST_F(SceltePartite, AReopenedSystemHasThePicksBetsAndFiguresItWasSavedWith) {
     frmvelmora::registra_sistema_calcio();
-    ASSERT_NE(cerca(2), nullptr);
-    scegli(1, {3}, "3,00");
-    scegli(1, {4}, "4,00");
-    scegli(1, {5}, "8,00");
-    scegli(2, {6}, "2,00");
-    aggiorna();
-    w->cmbScomm->setCurrentIndex(1);  // 2,00
-    w->cmbScomm_Click();
-    QTest::mouseClick(w->Command12, Qt::LeftButton);
-    ASSERT_TRUE(w->Command13->isEnabled());
-    QTest::mouseClick(w->Command13, Qt::LeftButton);
-    ASSERT_TRUE(w->stabilizzata());
+    ASSERT_NO_FATAL_FAILURE(sistema_stabilizzato());
     {  // a filter of one Link with one panel over the two matches
         sc::SistemaCalcio f;
         sc::PannelloSalvato p;
@@ -670,8 +675,12 @@ TEST_F(SceltePartite, AReopenedSystemHasThePicksBetsAndFiguresItWasSavedWith) {
     const auto figure = w->prospetto_corrente().figure;
     const QString totale = w->lbltotoalescomm[0]->text();
     const QString vinmax = w->lblvinmax->text();
+    EXPECT_FALSE(prima.generazione->filtro_applicato);
+    // The bets in force as the filter's result, as "Filtro And/Link" leaves them.
+    w->cmdtabulato->setProperty("Tag", "filtrate");
     const auto file = std::filesystem::path(dir.filePath("sistemi/prova2nus.dat").toStdString());
     ASSERT_TRUE(w->scrivi_dati(file));
+    EXPECT_TRUE(sc::carica_sistema_calcio(file).generazione->filtro_applicato);
 
     // A damaged copy: reported, the window in memory untouched.
     QFile::copy(dir.filePath("sistemi/prova2nus.dat"), dir.filePath("sistemi/rottonus.dat"));
@@ -709,6 +718,8 @@ TEST_F(SceltePartite, AReopenedSystemHasThePicksBetsAndFiguresItWasSavedWith) {
     EXPECT_DOUBLE_EQ(f.totale_da_pagare, figure.totale_da_pagare);
     EXPECT_EQ(f.vincita_massima, figure.vincita_massima);
     EXPECT_EQ(f.resa_minima, figure.resa_minima);
+    EXPECT_EQ(w->Label8[0]->text(), "Scommesse Filtrate N. ");
+    EXPECT_EQ(tag(w->cmdtabulato), "filtrate");
     EXPECT_EQ(w->lblvinmax->text(), vinmax);
     EXPECT_EQ(w->lbltotoalescomm[0]->text(), totale);
     // Saved again, the reopened system writes the same record.
@@ -748,6 +759,83 @@ TEST_F(SceltePartite, AMatchNoLongerInTheArchivesIsAskedAbout) {
     smaltisci();
     w = nullptr;
     EXPECT_FALSE(vm::ui::form_caricata(finestre::frmvelmora::id));
+}
+
+// The archives changed so that the saved order numbers point at other matches: codes, schedule
+// numbers and odds follow the team names of the saved cells; with the same matches in the same
+// places a code on a match without picks comes back too. The reopening's progress band goes.
+TEST_F(SceltePartite, ChangedArchivesPutThePicksBackOnTheirOwnMatches) {
+    frmvelmora::registra_sistema_calcio();
+    ASSERT_NE(cerca(2), nullptr);
+    ASSERT_EQ(selezioni().conferma(1, 3, "1,50", "0111", "11"), sc::EsitoConferma::scritta);
+    ASSERT_EQ(selezioni().conferma(2, 5, "2,00", "0222", "22"), sc::EsitoConferma::scritta);
+    ASSERT_EQ(selezioni().conferma(3, 4, "1,70", "0333", "33"), sc::EsitoConferma::scritta);
+    selezioni().togli(3, 4);  // its code stays
+    aggiorna();
+    auto s = w->sistema_in_memoria();
+    ASSERT_EQ(s.celle.size(), 2);
+    ASSERT_GE(s.righe.size(), 3);
+    ASSERT_TRUE(sc::salva_sistema_calcio(s, dir.filePath("sistemi/ugualenus.dat").toStdString()));
+    // As the file of a search whose first two matches came in the other order.
+    std::swap(s.righe[0].quote, s.righe[1].quote);
+    std::swap(s.righe[0].codice, s.righe[1].codice);
+    std::swap(s.righe[0].palinsesto, s.righe[1].palinsesto);
+    ASSERT_TRUE(sc::salva_sistema_calcio(s, dir.filePath("sistemi/spostatanus.dat").toStdString()));
+    w->cmdesci_Click();
+    smaltisci();
+
+    const auto campi = [this](int ordine) {
+        const auto r = w->tabella_tmp.database().select(
+            QStringLiteral("SELECT [172], [177], [%1], [%2] FROM tmp WHERE [171] = ?").arg(sc::campo_quota(3)).arg(sc::campo_quota(5)),
+            {ordine});
+        return r.isEmpty() ? QStringList{} : QStringList{r[0].value(0).toString(), r[0].value(1).toString(), r[0].value(2).toString(), r[0].value(3).toString()};
+    };
+    struct Caso { const char* nome; QStringList terza; };
+    for (const Caso& caso : {Caso{"uguale", {"0333", "33", "", ""}}, Caso{"spostata", {"", "", "", ""}}}) {
+        vm::ui::scommessa::apertura(sc::sistema_calcio)(caso.nome);
+        w = Registry::instance().find<frmvelmora>(finestre::frmvelmora::id);
+        ASSERT_NE(w, nullptr) << caso.nome;
+        EXPECT_EQ(campi(1), (QStringList{"0111", "11", "1,50", ""})) << caso.nome;
+        EXPECT_EQ(campi(2), (QStringList{"0222", "22", "", "2,00"})) << caso.nome;
+        EXPECT_EQ(campi(3), caso.terza) << caso.nome;
+        EXPECT_EQ(w->lblpartsel->text(), "2");
+        EXPECT_FALSE(w->pic_bigprogress->isVisible());
+        auto* scelta = Registry::instance().find<vm::ui::analisi::Form_scelta_camp>(finestre::Form_scelta_camp::id);
+        ASSERT_NE(scelta, nullptr);
+        EXPECT_FALSE(scelta->pic_bigprogress->isVisible());
+        EXPECT_FALSE(scelta->Picture6->isHidden());
+        EXPECT_EQ(scelta->lblmsgprogress[0]->text(), "Lettura dati in corso");
+        w->cmdesci_Click();
+        smaltisci();
+    }
+    w = nullptr;
+}
+
+// Yes to a vanished match: its saved bets go, so stakes saved for them never land on the bets
+// generated from the picks that are left.
+TEST_F(SceltePartite, AVanishedMatchTakesItsSavedBetsAndStakesAlong) {
+    frmvelmora::registra_sistema_calcio();
+    ASSERT_NO_FATAL_FAILURE(sistema_stabilizzato());
+    ASSERT_EQ(w->scommesse().size(), 3);
+    auto s = w->sistema_in_memoria();
+    ASSERT_TRUE(s.generazione && s.generazione->multipli_di_3);
+    const QString seconda = s.generazione->nome[1];
+    for (auto& c : s.celle)
+        if (c.partita == seconda) c.partita = "Nessuna-Squadra";
+    s.generazione->nome[1] = "Nessuna-Squadra";
+    ASSERT_TRUE(sc::salva_sistema_calcio(s, dir.filePath("sistemi/svanitanus.dat").toStdString()));
+    w->cmdesci_Click();
+    smaltisci();
+
+    risposte.risposta = QMessageBox::Yes;
+    vm::ui::scommessa::apertura(sc::sistema_calcio)("svanita");
+    w = Registry::instance().find<frmvelmora>(finestre::frmvelmora::id);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(ultimo().contains("Nessuna-Squadra"));
+    EXPECT_EQ(w->lblpartsel->text(), "1");
+    ASSERT_EQ(w->scommesse().size(), 3);  // as many as were saved, but on one match only
+    EXPECT_EQ(w->scommesse()[0].codice.size(), 2);
+    EXPECT_FALSE(w->stabilizzata());
 }
 
 } // namespace

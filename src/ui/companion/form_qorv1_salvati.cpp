@@ -1,0 +1,167 @@
+// form_qorv1's side of the saved odds groups and calculation views: the buttons that open the
+// two lists, the writer of a calculation view and its read-only display.
+#include "ui/companion/form_qorv1.h"
+
+#include "core/files/file_sicuri.h"
+#include "core/programma/stato.h"
+#include "core/translation/traduci.h"
+#include "ui/common/controlli.h"
+#include "ui/common/flexgrid.h"
+#include "ui/common/messaggi.h"
+#include "ui/companion/frmapri.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace vm::ui::compagno {
+
+namespace cq = vm::compagno;
+
+namespace {
+
+// The report box of the calculation view (made by the developments; made here when a saved view
+// is shown first).
+QTextEdit* rapporto(form_qorv1* w, bool crea)
+{
+    auto* r = w->findChild<QTextEdit*>(QStringLiteral("RichTextBox1"));
+    if (!r && crea) {
+        r = crea_controllo<QTextEdit>(w, "RichTextBox1", 165, 5700, 11430, 1800);
+        r->hide();
+    }
+    return r;
+}
+
+} // namespace
+
+void form_qorv1::collega_salvati()
+{
+    for (QPushButton* b : {cmdapri, cmdsalva, Command16, Command17})
+        b->setEnabled(true);
+    connect(cmdapri, &QPushButton::clicked, this, &form_qorv1::cmdapri_Click);
+    connect(cmdsalva, &QPushButton::clicked, this, &form_qorv1::cmdsalva_Click);
+    connect(Command16, &QPushButton::clicked, this, &form_qorv1::Command16_Click);
+    connect(Command17, &QPushButton::clicked, this, &form_qorv1::Command17_Click);
+    // "&ESCI" back to the odds view takes the report box along.
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        if (auto* r = rapporto(this, false); r && !MSFlexGrid3->isVisible())
+            r->hide();
+    });
+}
+
+void form_qorv1::cmdapri_Click()
+{
+    nascondi_editor();
+    if (elenco_salvati_)
+        elenco_salvati_->close();
+    auto* l = new frmapri(this);
+    elenco_salvati_ = l;
+    l->setWindowModality(Qt::WindowModal);
+    l->Tag = QStringLiteral("apri");
+    l->iniz_frmapri();
+    l->show();
+}
+
+void form_qorv1::cmdsalva_Click()
+{
+    nascondi_editor();
+    if (elenco_salvati_)
+        elenco_salvati_->close();
+    auto* l = new frmapri(this);
+    elenco_salvati_ = l;
+    l->iniz_frmapri();
+    l->Picture3->show();
+    l->Picture3->raise();
+    l->show();
+    l->txtsistema->setFocus();
+}
+
+void form_qorv1::Command16_Click()
+{
+    auto* l = new formapri_videate(this);
+    l->iniz_frmapri();
+    l->Picture2->hide();
+    l->Picture3->show();
+    l->show();
+}
+
+void form_qorv1::Command17_Click()
+{
+    auto* l = new formapri_videate(this);
+    l->Tag = QStringLiteral("apri");
+    l->iniz_frmapri();
+    l->show();
+}
+
+bool form_qorv1::SalvaVideata(FlexGrid* griglia, const QString& nome)
+{
+    cq::VideataSalvata v;
+    v.escludi_x = escludi_x_;
+    if (auto* r = rapporto(this, false))
+        v.rapporto = r->toPlainText();
+    for (int riga = 0; riga < griglia->Rows(); ++riga) {
+        std::array<QString, cq::colonne_calcolo> celle;
+        for (int c = 0; c < cq::colonne_calcolo && c < griglia->Cols(); ++c)
+            celle[std::size_t(c)] = griglia->TextMatrix(riga, c);
+        v.griglia.append(celle);
+    }
+    for (int riga = 0; riga < MSFlexGrid4->Rows(); ++riga)
+        v.recupero << MSFlexGrid4->TextMatrix(riga, 0);
+    const QString file = QDir(vm::programma::stato().percorso_sistemi).filePath(nome + QStringLiteral(".vid"));
+    if (!vm::file::scrivi_sicuro(file.toStdString(), cq::scrivi_videata(v))) {
+        msgbox(QStringLiteral("Si è verificato un errore durante il salvataggio."), QMessageBox::Critical, QMessageBox::Ok,
+               TitoloMessaggio::Nessuno, this);
+        return false;
+    }
+    msgbox(QStringLiteral("Salvataggio completato!"), QMessageBox::Warning, QMessageBox::Ok, TitoloMessaggio::Nessuno, this);
+    return true;
+}
+
+void form_qorv1::mostra_videata(const cq::VideataSalvata& v)
+{
+    QTextEdit* r = rapporto(this, true);
+    r->setPlainText(v.rapporto);
+    r->setReadOnly(true);
+    const int righe = int(v.griglia.size());
+    MSFlexGrid3->setFixedRows(0);
+    MSFlexGrid3->setFixedCols(0);
+    MSFlexGrid3->setCols(cq::colonne_calcolo);
+    MSFlexGrid3->setRows(righe);
+    const int larghezze[] = {730, 1505, 895, 1045, 1150, 850, 1300, 850};
+    for (int c = 0; c < 8; ++c)
+        MSFlexGrid3->setColWidth(c, larghezze[c]);
+    for (int c = 0; c < cq::colonne_calcolo; ++c)
+        MSFlexGrid3->setColAlignment(c, Qt::AlignCenter);
+    for (int riga = 0; riga < righe; ++riga)
+        for (int c = 0; c < cq::colonne_calcolo; ++c)
+            MSFlexGrid3->setTextMatrix(riga, c, v.griglia[riga][std::size_t(c)]);
+    for (int c = 6; c <= 8 && righe > 0; ++c)
+        MSFlexGrid3->setCellForeColor(righe - 1, c, QColor(0xFF, 0xFE, 0xCA));
+    MSFlexGrid4->setFixedRows(0);
+    MSFlexGrid4->setFixedCols(0);
+    MSFlexGrid4->setCols(1);
+    MSFlexGrid4->setRows(int(v.recupero.size()));
+    MSFlexGrid4->setColWidth(0, 720);
+    MSFlexGrid4->setColAlignment(0, Qt::AlignCenter);
+    for (int riga = 0; riga < v.recupero.size(); ++riga)
+        MSFlexGrid4->setTextMatrix(riga, 0, v.recupero[riga]);
+
+    nascondi_editor();
+    for (QWidget* w : {static_cast<QWidget*>(MSFlexGrid3), static_cast<QWidget*>(MSFlexGrid4), static_cast<QWidget*>(r)}) {
+        w->show();
+        w->raise();
+    }
+    // Read-only: only the printout of the view and "&ESCI" act.
+    for (QPushButton* b : {Command12, Command13, Command15, Command16}) {
+        b->show();
+        b->setEnabled(false);
+    }
+    Command14->show();
+    for (QWidget* w : {static_cast<QWidget*>(Command17), static_cast<QWidget*>(Command18), static_cast<QWidget*>(Check2)})
+        w->hide();
+}
+
+} // namespace vm::ui::compagno
