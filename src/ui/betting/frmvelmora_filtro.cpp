@@ -128,6 +128,7 @@ void frmvelmora::controllo_filtro(bool flag) {
         pic_bigbarra->resize(int(qint64(pic_bigest->width()) * qint64(fatti) / qint64(totale)), pic_bigbarra->height());
         DoEvents();
     });
+    cmdtabulato->setProperty(tag, QStringLiteral("filtrate"));  // the bets in force are the filtered ones
     scommesse_.clear();
     scommesse_.reserve(qsizetype(integrali_->scommesse()));
     for (std::size_t k = 1; k <= integrali_->scommesse(); ++k)

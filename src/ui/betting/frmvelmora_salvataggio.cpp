@@ -237,6 +237,8 @@ void frmvelmora::applica_sistema(const sc::SistemaCalcio& s) {
         genera();
         aggiorna_prospetto();
     }
+    // Saved with the filter's result shown: the same filter keeps the same bets again.
+    if (g && g->filtro_applicato && integrali_) controllo_filtro(false);
     const auto stesse_scommesse = [this, &g] {
         if (std::size_t(g->scommesse.size()) != integrali_->scommesse()) return false;
         for (qsizetype k = 0; k < g->scommesse.size(); ++k)

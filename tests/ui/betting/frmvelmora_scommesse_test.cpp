@@ -667,6 +667,12 @@ TEST_F(SceltePartite, AReopenedSystemHasThePicksBetsAndFiguresItWasSavedWith) {
         f.tlink[1] = 1;
         sc::applica_filtro(f, vm::filtri::tabelle_and_link());
     }
+    // The filter run as "Applica Filtro" runs it (1 of match 1 never with 6 of match 2), then
+    // the kept bets stabilised again.
+    w->controllo_filtro(false);
+    ASSERT_EQ(w->scommesse().size(), 2);
+    QTest::mouseClick(w->Command13, Qt::LeftButton);
+    ASSERT_TRUE(w->stabilizzata());
     const auto filtro = vm::filtri::tabelle_and_link();
     const auto prima = w->sistema_in_memoria();
     ASSERT_EQ(prima.link.size(), 1);
@@ -675,9 +681,7 @@ TEST_F(SceltePartite, AReopenedSystemHasThePicksBetsAndFiguresItWasSavedWith) {
     const auto figure = w->prospetto_corrente().figure;
     const QString totale = w->lbltotoalescomm[0]->text();
     const QString vinmax = w->lblvinmax->text();
-    EXPECT_FALSE(prima.generazione->filtro_applicato);
-    // The bets in force as the filter's result, as "Filtro And/Link" leaves them.
-    w->cmdtabulato->setProperty("Tag", "filtrate");
+    EXPECT_TRUE(prima.generazione->filtro_applicato);
     const auto file = std::filesystem::path(dir.filePath("sistemi/prova2nus.dat").toStdString());
     ASSERT_TRUE(w->scrivi_dati(file));
     EXPECT_TRUE(sc::carica_sistema_calcio(file).generazione->filtro_applicato);
