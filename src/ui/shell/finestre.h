@@ -66,12 +66,18 @@ inline constexpr Procedura<> iniz{id, "iniz"};
 // The statistics search over the choice that the chooser's "CALCOLO" (or a reopened system) hands
 // over; it returns when the search is over.
 inline constexpr Procedura<vm::analisi::SceltaAnalisi> Command6_Click{id, "Command6_Click"};
+// The development window's "Esci": the integral bets enumerated again, the window shown again.
+inline constexpr Procedura<> ritorno_da_scomposizione{id, "ritorno_da_scomposizione"};
 } // namespace frmvelmora
 
 namespace frmapri {  // saved systems
 inline constexpr IdFinestra id{"frmapri"};
 inline constexpr Procedura<> iniz_frmapri{id, "iniz_frmapri"};
 } // namespace frmapri
+
+namespace form_scomp {  // development of a football system
+inline constexpr IdFinestra id{"form_scomp"};
+}
 
 // Built by a later version.
 namespace Form_scelta_camp {  // analysis chooser
