@@ -875,18 +875,20 @@ void form_scomp::carica_dati(const sv::FileSviluppo& f) {
     marcatori();
 }
 
-bool form_scomp::apri_sviluppo(const QString& nome) {
-    if (!sc::nome_valido(nome)) return false;
+std::optional<sv::FileSviluppo> form_scomp::leggi_sviluppo(const QString& nome) {
+    if (!sc::nome_valido(nome)) return std::nullopt;
     const auto file = sv::file_sviluppo(vm::programma::stato().percorso_sistemi, nome);
-    sv::FileSviluppo f;
     try {
-        f = sv::carica_file_sviluppo(file);
+        return sv::carica_file_sviluppo(file);
     } catch (const std::exception&) {
         msgbox(vm::lingua::traduci(QStringLiteral("Il file della Scommessa è danneggiato:")) + QLatin1Char('\n') +
                    QString::fromStdString(file.filename().string()),
                QMessageBox::Critical);
-        return false;
+        return std::nullopt;
     }
+}
+
+void form_scomp::apri_sviluppo(const sv::FileSviluppo& f) {
     if (puntate_.isEmpty()) carica_quote();
     riapertura_ = true;
     lblaprisistema->setText(QStringLiteral("si"));
@@ -903,7 +905,6 @@ bool form_scomp::apri_sviluppo(const QString& nome) {
     ProgressBar1->hide();
     for (QPushButton* b : cmdsviluppo) b->show();
     FrameAttesa->hide();
-    return true;
 }
 
 // ---- saving and leaving ----
@@ -947,12 +948,15 @@ void form_scomp::closeEvent(QCloseEvent* e) {
 namespace {
 
 void apri_sviluppo_salvato(const QString& nome) {
+    // Read whole first: a damaged file is reported and changes nothing.
+    const auto file = form_scomp::leggi_sviluppo(nome);
+    if (!file) return;
     auto& reg = Registry::instance();
     reg.unload(f::form_scomp::id);
     auto* w = qobject_cast<form_scomp*>(shell::mostra_figlia(f::form_scomp::id));
     if (!w) return;
     w->carica_quote();
-    if (!w->apri_sviluppo(nome)) reg.unload(f::form_scomp::id);
+    w->apri_sviluppo(*file);
 }
 
 const bool registrato = [] {

@@ -67,9 +67,12 @@ public:
     void carica_partite_sviluppo(const std::vector<PartitaScomposizione>& partite);
     // The group counts (". . . . . ." and disabled boxes above N, total below).
     void calcolo_gruppi_int();
-    // Reopens the saved development `nome` of the systems folder: the file is read whole first;
-    // a damaged one is reported and changes nothing (false). Recomputes the summary.
-    bool apri_sviluppo(const QString& nome);
+    // The saved development `nome` of the systems folder read whole; a damaged or missing file
+    // is reported (none).
+    static std::optional<vm::sviluppo::FileSviluppo> leggi_sviluppo(const QString& nome);
+    // Reopens a development read whole: its state applied, the groups developed again, the
+    // stabilisation run again when one was in force, the summary worked out anew.
+    void apri_sviluppo(const vm::sviluppo::FileSviluppo& f);
 
     // ---- groups ----
     // Develops group g + 2 anew and refreshes the figures that follow.
