@@ -56,7 +56,10 @@ const QString puntini_gruppo = QStringLiteral(". . . . . .");
 const std::array<const char*, 10> bookmaker_iniziali = {"Snai", "Match Point", "Strike", "Globet", "Eurobet",
                                                         "Paradisebet", "Betandwin", "William Hill", "SSP", "CBM"};
 
-QString nome_gruppo(int k) { return QStringLiteral("Gr. da %1").arg(k); }
+QString nome_gruppo(int k) { return vm::lingua::traduci(QStringLiteral("Gr. da")) + QLatin1Char(' ') + QString::number(k); }
+
+// "Si" and "No" of a group row as shown; the file keeps the Italian words.
+QString si_no(bool si) { return vm::lingua::traduci(si ? QStringLiteral("Si") : QStringLiteral("No")); }
 
 void imposta_tag(QWidget* w, const QString& t) { w->setProperty("Tag", t); }
 QString tag_di(const QWidget* w) { return w->property("Tag").toString(); }
@@ -101,7 +104,7 @@ form_scomp::~form_scomp() = default;
 // ---- controls ----
 
 void form_scomp::crea_controlli() {
-    Label1[0] = crea_etichetta(this, "Label1_0", QStringLiteral("Scommessa"), 4820, 420 - 300, 2000, 280);
+    Label1[0] = crea_etichetta(this, "Label1_0", QStringLiteral("Scommessa"), 60, 100, 4700, 280);
     crea_gruppi();
     crea_partite();
     crea_riepilogo();
@@ -130,34 +133,35 @@ void form_scomp::crea_gruppi() {
     Frame2 = crea_riquadro(this, "Frame2", 60, 420, 4700, 4350);
     Frame2->setFrameShape(QFrame::Box);
     Label1[1] = cella(Frame2, "Label1_1", QStringLiteral("Gruppi"), 60, 40, 4500);
-    lbltipo[14] = cella(Frame2, "lbltipo_14", QStringLiteral("Tipo"), 60, 300, 1000);
-    lblint[14] = cella(Frame2, "lblint_14", QStringLiteral("Integrali"), 1400, 300, 900, Qt::AlignRight | Qt::AlignVCenter);
-    lblfiltrate[15] = cella(Frame2, "lblfiltrate_15", QStringLiteral("Filtrate"), 2320, 300, 800, Qt::AlignRight | Qt::AlignVCenter);
-    lblridotte[16] = cella(Frame2, "lblridotte_16", QStringLiteral("Sviluppo"), 3180, 300, 700, Qt::AlignCenter);
+    lbltipo[14] = cella(Frame2, "lbltipo_14", QStringLiteral("Tipo"), 60, 300, 900);
+    lblint[14] = cella(Frame2, "lblint_14", QStringLiteral("Integrali"), 1200, 300, 850, Qt::AlignRight | Qt::AlignVCenter);
+    lblfiltrate[15] = cella(Frame2, "lblfiltrate_15", QStringLiteral("Filtrate"), 2080, 300, 850, Qt::AlignRight | Qt::AlignVCenter);
+    lblridotte[16] = cella(Frame2, "lblridotte_16", QStringLiteral("Sviluppo"), 2960, 300, 1000, Qt::AlignCenter);
+    for (QLabel* l : {lbltipo[14], lblint[14], lblfiltrate[15], lblridotte[16]}) punti_carattere(l, 7);
     for (int g = 0; g < 12; ++g) {
         const int top = 560 + g * passo_riga;
         const QString n = QString::number(g);
-        lbltipo[size_t(g)] = cella(Frame2, "lbltipo_" + n, nome_gruppo(g + 2), 60, top, 1000);
+        lbltipo[size_t(g)] = cella(Frame2, "lbltipo_" + n, nome_gruppo(g + 2), 60, top, 900);
         non_tradurre(lbltipo[size_t(g)]);
-        Check1[size_t(g)] = crea_controllo<QCheckBox>(Frame2, "Check1_" + n, 1100, top, 280, 240);
-        lblint[size_t(g)] = cella(Frame2, "lblint_" + n, QString(), 1400, top, 900, Qt::AlignRight | Qt::AlignVCenter);
-        lblfiltrate[size_t(g)] = cella(Frame2, "lblfiltrate_" + n, QString(), 2320, top, 800, Qt::AlignRight | Qt::AlignVCenter);
-        lblsvil[size_t(g)] = cella(Frame2, "lblsvil_" + n, QStringLiteral("Si"), 3180, top, 700, Qt::AlignCenter);
+        Check1[size_t(g)] = crea_controllo<QCheckBox>(Frame2, "Check1_" + n, 960, top, 280, 240);
+        lblint[size_t(g)] = cella(Frame2, "lblint_" + n, QString(), 1200, top, 850, Qt::AlignRight | Qt::AlignVCenter);
+        lblfiltrate[size_t(g)] = cella(Frame2, "lblfiltrate_" + n, QString(), 2080, top, 850, Qt::AlignRight | Qt::AlignVCenter);
+        lblsvil[size_t(g)] = cella(Frame2, "lblsvil_" + n, QStringLiteral("Si"), 2960, top, 1000, Qt::AlignCenter);
     }
     const int totali = 560 + 12 * passo_riga;
     lbltotale[15] = cella(Frame2, "lbltotale_15", QStringLiteral("Totale"), 60, totali, 1000);
-    lblint[12] = cella(Frame2, "lblint_12", QString(), 1400, totali, 900, Qt::AlignRight | Qt::AlignVCenter);
-    lblfiltrate[12] = cella(Frame2, "lblfiltrate_12", QString(), 2320, totali, 800, Qt::AlignRight | Qt::AlignVCenter);
+    lblint[12] = cella(Frame2, "lblint_12", QString(), 1200, totali, 850, Qt::AlignRight | Qt::AlignVCenter);
+    lblfiltrate[12] = cella(Frame2, "lblfiltrate_12", QString(), 2080, totali, 850, Qt::AlignRight | Qt::AlignVCenter);
     cmdinverti = crea_pulsante(Frame2, "cmdinverti", QStringLiteral("Inverti"), 60, 3900, 1000, 375);
     cmdfiltro = crea_pulsante(Frame2, "cmdfiltro", QStringLiteral("&Filtro AND/LINK"), 1100, 3900, 1900, 375);
     Command2 = crea_pulsante(Frame2, "Command2", QStringLiteral("&Elimina Filtro"), 3040, 3900, 1600, 375);
     cmdfiltro->setEnabled(false);
     Command2->setEnabled(false);
 
-    Frame_rid = crea_riquadro(Frame2, "Frame_rid", 3900, 280, 760, 3600);
-    lblserie2_17 = cella(Frame_rid, "lblserie2_17", QStringLiteral("Ridotte"), 0, 20, 760, Qt::AlignCenter);
+    Frame_rid = crea_riquadro(Frame2, "Frame_rid", 3980, 280, 680, 3600);
+    lblserie2_17 = cella(Frame_rid, "lblserie2_17", QStringLiteral("Ridotte"), 0, 20, 680, Qt::AlignCenter);
     for (int g = 0; g <= 12; ++g)
-        lblridotte[size_t(g)] = cella(Frame_rid, "lblridotte_" + QString::number(g), QString(), 0, 280 + g * passo_riga, 700,
+        lblridotte[size_t(g)] = cella(Frame_rid, "lblridotte_" + QString::number(g), QString(), 0, 280 + g * passo_riga, 640,
                                       Qt::AlignRight | Qt::AlignVCenter);
     Frame_rid->hide();
 }
@@ -226,16 +230,16 @@ void form_scomp::crea_partite() {
     VScroll1->setOrientation(Qt::Vertical);
     VScroll1->setRange(0, 6);
 
-    Frame8 = crea_riquadro(this, "Frame8", 6900, 50, 5300, 330);
+    Frame8 = crea_riquadro(this, "Frame8", 4820, 50, 7360, 330);
     lblmessaggio = crea_etichetta(Frame8, "lblmessaggio",
                                   QStringLiteral("Clicca sulle intestazioni di colonna per ordinare la scommessa."), 0, 0,
-                                  5300, 330, Qt::AlignRight | Qt::AlignVCenter);
+                                  7360, 330, Qt::AlignRight | Qt::AlignVCenter);
 
     Frame7 = crea_riquadro(this, "Frame7", 4820, 4330, 7360, 440);
-    Label4[0] = crea_etichetta(Frame7, "Label4_0", QStringLiteral("Riduzione Scelta"), 60, 100, 1500, 255);
-    Label4[1] = crea_etichetta(Frame7, "Label4_1", QStringLiteral("(Garanzia Minima)"), 1560, 100, 1500, 255);
-    Combo1 = crea_controllo<QComboBox>(Frame7, "Combo1", 3080, 60, 2500, 315);
-    cmdriduzione = crea_pulsante(Frame7, "cmdriduzione", QStringLiteral("Riduzione"), 5660, 40, 1600, 360);
+    Label4[0] = crea_etichetta(Frame7, "Label4_0", QStringLiteral("Riduzione Scelta"), 60, 100, 1700, 255);
+    Label4[1] = crea_etichetta(Frame7, "Label4_1", QStringLiteral("(Garanzia Minima)"), 1700, 100, 2080, 255);
+    Combo1 = crea_controllo<QComboBox>(Frame7, "Combo1", 3800, 60, 1780, 315);
+    cmdriduzione = crea_pulsante(Frame7, "cmdriduzione", QStringLiteral("Riduzione"), 5600, 40, 1650, 360);
     Combo1->setEnabled(false);
     cmdriduzione->setEnabled(false);
 }
@@ -243,37 +247,38 @@ void form_scomp::crea_partite() {
 void form_scomp::crea_riepilogo() {
     frame3 = crea_riquadro(this, "frame3", 60, 4860, 8600, 2300);
     frame3->setFrameShape(QFrame::Box);
-    Label21 = crea_etichetta(frame3, "Label21", QStringLiteral("Importo Unitario Scommessa"), 60, 90, 2650, 255);
-    cmbScomm = crea_controllo<QComboBox>(frame3, "cmbScomm", 2700, 60, 1100, 315);
-    Label8[6] = crea_etichetta(frame3, "Label8_6", QStringLiteral("€"), 3830, 90, 200, 255);
-    Label8[4] = crea_etichetta(frame3, "Label8_4", QStringLiteral("Tassa sulla Puntata(%) "), 4150, 90, 2100, 255);
-    cmbtassap = crea_controllo<QComboBox>(frame3, "cmbtassap", 6250, 60, 800, 315);
-    Label8[2] = crea_etichetta(frame3, "Label8_2", QStringLiteral("Bonus (%) "), 4150, 450, 2100, 255);
-    cmbbonus = crea_controllo<QComboBox>(frame3, "cmbbonus", 6250, 420, 800, 315);
-    Label8[0] = crea_etichetta(frame3, "Label8_0", QStringLiteral("Scommesse Generate   N."), 60, 450, 2650, 255);
-    lblscomgen = crea_etichetta(frame3, "lblscomgen", QString(), 2700, 450, 1100, 255, Qt::AlignRight | Qt::AlignVCenter);
-    Label8[1] = crea_etichetta(frame3, "Label8_1", QStringLiteral("Totale da Pagare"), 60, 790, 2650, 255);
-    lbltotoalescomm[0] = crea_etichetta(frame3, "lbltotoalescomm_0", QString(), 2700, 790, 1100, 255, Qt::AlignRight | Qt::AlignVCenter);
-    Label8[5] = crea_etichetta(frame3, "Label8_5", QStringLiteral("€"), 3830, 790, 200, 255);
-    Label3 = crea_etichetta(frame3, "Label3", QStringLiteral("Vincita per Singola Scommessa "), 60, 1130, 2650, 255);
-    Label9[0] = crea_etichetta(frame3, "Label9_0", QStringLiteral("Massima € "), 2700, 1130, 1000, 255);
-    lblvinmax = crea_etichetta(frame3, "lblvinmax", QString(), 3700, 1130, 1000, 255, Qt::AlignRight | Qt::AlignVCenter);
-    Label11 = crea_etichetta(frame3, "Label11", QStringLiteral("Minima  €"), 4850, 1130, 900, 255);
-    lblvinmin = crea_etichetta(frame3, "lblvinmin", QString(), 5750, 1130, 1000, 255, Qt::AlignRight | Qt::AlignVCenter);
-    Label9[2] = crea_etichetta(frame3, "Label9_2", QStringLiteral("Resa %"), 2700, 1450, 1000, 255);
-    lblresamax = crea_etichetta(frame3, "lblresamax", QString(), 3700, 1450, 1000, 255, Qt::AlignRight | Qt::AlignVCenter);
-    Label9[3] = crea_etichetta(frame3, "Label9_3", QStringLiteral("Resa %"), 4850, 1450, 900, 255);
-    lblresamin = crea_etichetta(frame3, "lblresamin", QString(), 5750, 1450, 1000, 255, Qt::AlignRight | Qt::AlignVCenter);
-    Label6 = crea_etichetta(frame3, "Label6", QStringLiteral("Totale Vincita Possibile"), 60, 1800, 2650, 255);
-    Label9[1] = crea_etichetta(frame3, "Label9_1", QStringLiteral("Importo € "), 2700, 1800, 1000, 255);
-    lblvinmaxott = crea_etichetta(frame3, "lblvinmaxott", QString(), 3700, 1800, 1000, 255, Qt::AlignRight | Qt::AlignVCenter);
-    Label12 = crea_etichetta(frame3, "Label12", QStringLiteral("Resa %"), 4850, 1800, 900, 255);
-    lblresatotale = crea_etichetta(frame3, "lblresatotale", QString(), 5750, 1800, 1000, 255, Qt::AlignRight | Qt::AlignVCenter);
+    Label21 = crea_etichetta(frame3, "Label21", QStringLiteral("Importo Unitario Scommessa"), 60, 90, 2900, 255);
+    cmbScomm = crea_controllo<QComboBox>(frame3, "cmbScomm", 3000, 60, 1100, 315);
+    Label8[6] = crea_etichetta(frame3, "Label8_6", QStringLiteral("€"), 4130, 90, 200, 255);
+    Label8[4] = crea_etichetta(frame3, "Label8_4", QStringLiteral("Tassa sulla Puntata(%) "), 60, 450, 2900, 255);
+    cmbtassap = crea_controllo<QComboBox>(frame3, "cmbtassap", 3000, 420, 800, 315);
+    Label8[2] = crea_etichetta(frame3, "Label8_2", QStringLiteral("Bonus (%) "), 4400, 450, 1350, 255);
+    cmbbonus = crea_controllo<QComboBox>(frame3, "cmbbonus", 5800, 420, 1000, 315);
+    Label8[0] = crea_etichetta(frame3, "Label8_0", QStringLiteral("Scommesse Generate   N."), 60, 790, 2900, 255);
+    lblscomgen = crea_etichetta(frame3, "lblscomgen", QString(), 3000, 790, 1100, 255, Qt::AlignRight | Qt::AlignVCenter);
+    Label8[1] = crea_etichetta(frame3, "Label8_1", QStringLiteral("Totale da Pagare"), 4400, 790, 1700, 255);
+    lbltotoalescomm[0] = crea_etichetta(frame3, "lbltotoalescomm_0", QString(), 5800, 790, 900, 255, Qt::AlignRight | Qt::AlignVCenter);
+    Label8[5] = crea_etichetta(frame3, "Label8_5", QStringLiteral("€"), 6720, 790, 200, 255);
+    Label3 = crea_etichetta(frame3, "Label3", QStringLiteral("Vincita per Singola Scommessa "), 60, 1130, 4200, 255);
+    Label9[0] = crea_etichetta(frame3, "Label9_0", QStringLiteral("Massima € "), 240, 1420, 1160, 255);
+    lblvinmax = crea_etichetta(frame3, "lblvinmax", QString(), 1400, 1420, 1000, 255, Qt::AlignRight | Qt::AlignVCenter);
+    Label9[2] = crea_etichetta(frame3, "Label9_2", QStringLiteral("Resa %"), 2550, 1420, 850, 255);
+    lblresamax = crea_etichetta(frame3, "lblresamax", QString(), 3300, 1420, 900, 255, Qt::AlignRight | Qt::AlignVCenter);
+    Label11 = crea_etichetta(frame3, "Label11", QStringLiteral("Minima  €"), 240, 1710, 1160, 255);
+    lblvinmin = crea_etichetta(frame3, "lblvinmin", QString(), 1400, 1710, 1000, 255, Qt::AlignRight | Qt::AlignVCenter);
+    Label9[3] = crea_etichetta(frame3, "Label9_3", QStringLiteral("Resa %"), 2550, 1710, 850, 255);
+    lblresamin = crea_etichetta(frame3, "lblresamin", QString(), 3300, 1710, 900, 255, Qt::AlignRight | Qt::AlignVCenter);
+    Label6 = crea_etichetta(frame3, "Label6", QStringLiteral("Totale Vincita Possibile"), 4400, 1130, 2600, 255);
+    Label9[1] = crea_etichetta(frame3, "Label9_1", QStringLiteral("Importo € "), 4580, 1420, 1200, 255);
+    lblvinmaxott = crea_etichetta(frame3, "lblvinmaxott", QString(), 5800, 1420, 1000, 255, Qt::AlignRight | Qt::AlignVCenter);
+    Label12 = crea_etichetta(frame3, "Label12", QStringLiteral("Resa %"), 4580, 1710, 1200, 255);
+    lblresatotale = crea_etichetta(frame3, "lblresatotale", QString(), 5800, 1710, 1000, 255, Qt::AlignRight | Qt::AlignVCenter);
 
     const char* sviluppi[] = {"Sviluppo Integrale", " Sviluppo Filtrato", " Sviluppo Ridotto"};
     for (int i = 0; i < 3; ++i) {
         cmdsviluppo[size_t(i)] = crea_pulsante(frame3, "cmdsviluppo_" + QString::number(i), QString::fromUtf8(sviluppi[i]),
-                                               6950, 780 + i * 420, 1560, 375);
+                                               6850, 780 + i * 420, 1700, 375);
+        punti_carattere(cmdsviluppo[size_t(i)], 7);
         cmdsviluppo[size_t(i)]->setEnabled(false);
     }
     cmdsviluppo[0]->hide();
@@ -523,7 +528,7 @@ void form_scomp::mostra_totali() {
     for (int g = 0; g < 12; ++g) {
         QCheckBox* c = Check1[size_t(g)];
         if (!c->isEnabled()) continue;
-        lblsvil[size_t(g)]->setText(c->isChecked() ? QStringLiteral("Si") : QStringLiteral("No"));
+        lblsvil[size_t(g)]->setText(si_no(c->isChecked()));
         if (!c->isChecked()) lblfiltrate[size_t(g)]->clear();
         if (c->isChecked()) totale += sviluppo_->conteggio(g + 2);
     }
@@ -774,8 +779,10 @@ sv::FileSviluppo form_scomp::file_corrente() const {
     }
     for (int g = 0; g < 12; ++g) {
         const auto u = size_t(g);
+        const QString sviluppo = !Check1[u]->isEnabled() ? QStringLiteral("...")
+                                 : Check1[u]->isChecked() ? QStringLiteral("Si") : QStringLiteral("No");
         f.gruppi[u] = {lblint[u]->text(), QString(), lblfiltrate[u]->text(), tag_di(lblfiltrate[u]),
-                       Check1[u]->isChecked() ? 1 : 0, tag_di(Check1[u]), lblsvil[u]->text(), tag_di(lblsvil[u])};
+                       Check1[u]->isChecked() ? 1 : 0, tag_di(Check1[u]), sviluppo, tag_di(lblsvil[u])};
     }
     f.riepilogo = {lblint[12]->text(), QString(), lblfiltrate[12]->text(), tag_di(lblfiltrate[12]), testo_design(Label8[0]),
                    lblvinmin->text(), tag_di(lblvinmin), lblvinmax->text(), tag_di(lblvinmax), lblresamin->text(),
