@@ -66,7 +66,7 @@ Giro giro(const RichiestaStabilizzazione& r, int indice, std::vector<float>& s, 
 namespace {
 
 // A non-negative amount in whole cents as the money format "0.00" shows it: the amount taken to
-// 15 significant digits, then rounded half away from zero (2,345 gives 235). Digits, not a product
+// fifteen significant digits, then rounded half away from zero (2,345 gives 235). Digits, not a product
 // by 100, since 2,345 x 100 is 234,4999...
 long long centesimi(double importo) {
     char buf[64];
