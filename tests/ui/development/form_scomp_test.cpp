@@ -5,6 +5,7 @@
 #include "core/filters/tabelle_and_link.h"
 #include "support/ui/programma.h"
 #include "support/ui/programma_principale.h"
+#include "ui/betting/frmapri.h"
 #include "ui/betting/sistemi_salvati.h"
 #include "ui/development/form_scomp.h"
 
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
@@ -272,6 +274,44 @@ TEST_F(FormScomp, ASavedDevelopmentReopensWithTheSameSummary) {
 }
 
 } // namespace
+
+TEST_F(FormScomp, SavedThroughTheSavedSystemsWindowAndTheBookmakerListFollows) {
+    ASSERT_NE(apri(quote_348), nullptr);
+    spunta({2});
+    QTest::mouseClick(w->cmdsalva, Qt::LeftButton);
+    auto* a = Registry::instance().find<vm::ui::scommessa::frmapri>(finestre::frmapri::id);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->Tag, "nuovo");
+    a->txtsistema->clear();
+    a->txtsistema->setFocus();
+    QTest::keyClicks(a->txtsistema, "derby");
+    QTest::mouseClick(a->Command4, Qt::LeftButton);
+    smaltisci();
+    ASSERT_TRUE(QFile::exists(file("sistemi/derbyscp.dat")));
+    EXPECT_EQ(vm::ui::shell::principale()->Tag, "derby");
+
+    // Saved without qorv3.dat: reopening leaves qorv.dat alone.
+    auto scrivi = [this](const char* nome, const QByteArray& dati) {
+        QFile f(file(nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(dati);
+    };
+    QFile::remove(file("qorv3.dat"));
+    scrivi("qorv.dat", "\"A\",1\r\n");
+    vm::ui::scommessa::apertura(sc::sviluppo_calcio)("derby");
+    EXPECT_EQ(leggi("qorv.dat"), QByteArray("\"A\",1\r\n"));
+    // Saved with it: reopening rewrites qorv3.dat from the file and copies it over qorv.dat.
+    QByteArray lista;
+    for (int b = 1; b <= 10; ++b) lista += QString("\"Book %1\",%2\r\n").arg(b).arg(b % 2).toLatin1();
+    scrivi("qorv3.dat", lista);
+    w = Registry::instance().find<form_scomp>(finestre::form_scomp::id);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->scrivi_dati(file("sistemi/derbyscp.dat").toStdString()));
+    QFile::remove(file("qorv3.dat"));
+    vm::ui::scommessa::apertura(sc::sviluppo_calcio)("derby");
+    EXPECT_EQ(leggi("qorv.dat"), leggi("qorv3.dat"));
+    EXPECT_TRUE(leggi("qorv.dat").startsWith("\"Book 1\",\"1\"\r\n"));
+}
 
 // ---- opened from the betting window on a real search of the sample archives ----
 
