@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 namespace finestre = vm::ui::shell::finestre;
@@ -118,6 +119,28 @@ TEST_F(FormScomp, GroupTableFollowsTheNumberOfMatches) {
     EXPECT_EQ(w->cmbScomm->currentIndex(), 18);
     EXPECT_EQ(w->nomi_bookmaker().size(), 10);
     EXPECT_TRUE(QFile::exists(file("qorv2.dat")));
+}
+
+TEST_F(FormScomp, LoadReadsTheBookmakerNamesDropsAStaleWorkDatabaseAndScrolls) {
+    ASSERT_NE(entra_nel_programma(dir), nullptr);
+    QDir().mkpath(file("sistemi"));
+    QFile vecchio(file("sistemi/tmpscp.mdb"));
+    ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
+    vecchio.close();
+    QFile nomi(file("qorv2.dat"));
+    ASSERT_TRUE(nomi.open(QIODevice::WriteOnly));
+    for (int i = 1; i <= 12; ++i) nomi.write(QString("\"Book %1\"\r\n").arg(i).toLatin1());
+    nomi.close();
+    ASSERT_NE(apri(uguali(20)), nullptr);
+    EXPECT_FALSE(QFile::exists(file("sistemi/tmpscp.mdb")));
+    EXPECT_EQ(w->nomi_bookmaker().size(), 12);
+    EXPECT_EQ(w->nomi_bookmaker().back(), "Book 12");
+    for (int i = 0; i < 20; ++i) EXPECT_FALSE(w->ShapeSVE[size_t(i)]->isVisible());
+    const int riga1 = w->lblcod[1]->mapTo(w, QPoint(0, 0)).y();
+    w->VScroll1->setValue(6);
+    EXPECT_EQ(w->lblcod[7]->mapTo(w, QPoint(0, 0)).y(), riga1);
+    w->VScroll1->setValue(0);
+    EXPECT_EQ(w->lblcod[1]->mapTo(w, QPoint(0, 0)).y(), riga1);
 }
 
 TEST_F(FormScomp, InvertTogglesTheEnabledBoxesInOneRecalculation) {
