@@ -247,7 +247,7 @@ void form_scomp::crea_partite() {
 void form_scomp::crea_riepilogo() {
     frame3 = crea_riquadro(this, "frame3", 60, 4860, 8600, 2300);
     frame3->setFrameShape(QFrame::Box);
-    Label21 = crea_etichetta(frame3, "Label21", QStringLiteral("Importo Unitario Scommessa"), 60, 90, 2900, 255);
+    Label21 = crea_etichetta(frame3, "Label21", QStringLiteral("Importo Unitario Scommessa"), 60, 90, 4300, 255);
     cmbScomm = crea_controllo<QComboBox>(frame3, "cmbScomm", 3000, 60, 1100, 315);
     Label8[6] = crea_etichetta(frame3, "Label8_6", QStringLiteral("€"), 4130, 90, 200, 255);
     Label8[4] = crea_etichetta(frame3, "Label8_4", QStringLiteral("Tassa sulla Puntata(%) "), 60, 450, 2900, 255);
@@ -738,8 +738,8 @@ void form_scomp::aspetto_stabilizzato(bool stabilizzato) {
     if (stabilizzato) Command18->raise();
     cmbScomm->setVisible(!stabilizzato);
     Label8[6]->setVisible(!stabilizzato);
-    Label21->setText(stabilizzato ? QString::fromUtf8(sv::titolo_importo_variabile)
-                                  : vm::lingua::traduci(QStringLiteral("Importo Unitario Scommessa")));
+    Label21->setText(vm::lingua::traduci(stabilizzato ? QString::fromUtf8(sv::titolo_importo_variabile)
+                                                      : QStringLiteral("Importo Unitario Scommessa")));
 }
 
 void form_scomp::Command18_Click() {
