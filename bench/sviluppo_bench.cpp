@@ -1,44 +1,60 @@
-// Development of a system of 20 matches into every group size (988,095 bets) with its win range
-// and percentage figures. Target: under 0.5 s and 100 MB.
+// The development of 20 matches (988,095 bets in groups 2 to 13): what "Inverti" does when it
+// ticks all twelve groups (every group enumerated, then the summary and the share of each match),
+// target under 0.5 s; and "Stabilizza Resa" on all of those bets through its raises of the unit
+// stake to the end, target under 2 s. The windows add only their captions to these.
+#include "core/betting/denaro.h"
+#include "core/development/stabilizzazione.h"
 #include "core/development/sviluppo.h"
 #include "core/development/vincite.h"
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 namespace {
 
-std::vector<vm::sviluppo::Partita> venti_partite() {
-    std::vector<vm::sviluppo::Partita> p;
-    for (int i = 0; i < vm::sviluppo::partite_massime; ++i)
-        p.push_back({1.15f + 0.1f * static_cast<float>(i % 9), i % 3 == 0});
+using namespace vm::sviluppo;
+
+// Odds high enough for the products of the large groups to make a useful common return over
+// all 988,095 bets, so that the stabilisation goes through its raises.
+std::vector<Partita> venti() {
+    std::vector<Partita> p;
+    for (int i = 0; i < partite_massime; ++i) p.push_back({3.20f + 0.04f * float(i), i % 4 == 0});
     return p;
 }
 
-double picco_rss_byte() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return static_cast<double>(u.ru_maxrss) * 1024.0;  // kilobytes on Linux
-}
-
-void BM_SviluppoVentiPartite(benchmark::State& state) {
-    using namespace vm::sviluppo;
-    std::size_t byte = 0;
-    std::uint64_t scommesse = 0;
+void Inverti(benchmark::State& state) {
     for (auto _ : state) {
-        Sviluppo s(venti_partite(), Denaro{1.0, 5.0, 10.0});
-        s.elabora_tutti();
-        const Riepilogo r = vincita_max_min(s, tutti_i_gruppi());
-        const auto percentuali = calcolo_percentuale(conta_partite(s, tutti_i_gruppi()), r.scommesse);
+        Sviluppo s(venti(), Denaro{1.0, 5.0, 10.0});
+        const Gruppi tutti = tutti_i_gruppi();
+        for (int k = gruppo_minimo; k <= gruppo_massimo; ++k) s.elabora(k);
+        const Riepilogo r = vincita_max_min(s, tutti);
+        auto testi = calcolo_percentuale(conta_partite(s, tutti), s.totale(tutti));
         benchmark::DoNotOptimize(r);
-        benchmark::DoNotOptimize(percentuali);
-        byte = s.byte_scommesse();
-        scommesse = r.scommesse;
+        benchmark::DoNotOptimize(testi);
     }
-    state.counters["scommesse"] = static_cast<double>(scommesse);
-    state.counters["byte_scommesse"] = static_cast<double>(byte);
-    state.counters["picco_rss_byte"] = picco_rss_byte();
 }
-BENCHMARK(BM_SviluppoVentiPartite)->Unit(benchmark::kMillisecond);
+BENCHMARK(Inverti)->Unit(benchmark::kMillisecond);
+
+void StabilizzaResa(benchmark::State& state) {
+    Sviluppo s(venti(), Denaro{1.0, 5.0, 10.0});
+    std::vector<float> quote;
+    for (int k = gruppo_minimo; k <= gruppo_massimo; ++k) {
+        s.elabora(k);
+        for (std::uint32_t j = 1; j <= s.conteggio(k); ++j) quote.push_back(float(s.quota(k, j)));
+    }
+    const QStringList puntate = vm::scommessa::lista_puntate_sviluppo();
+    for (auto _ : state) {
+        RichiestaStabilizzazione r;
+        r.quote = quote;
+        r.puntate = std::span<const QString>(puntate.data(), std::size_t(puntate.size()));
+        r.indice = vm::scommessa::puntata_sviluppo_iniziale;
+        r.tassa = 5;
+        r.bonus = 10;
+        const Stabilizzazione esito = stabilizza(r);
+        state.counters["rialzi"] = esito.rialzi;
+        state.counters["riuscita"] = esito.riuscita();
+        benchmark::DoNotOptimize(esito);
+    }
+}
+BENCHMARK(StabilizzaResa)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -4,6 +4,8 @@
 #include "core/text/formats.h"
 #include "core/translation/traduci.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
@@ -61,15 +63,48 @@ Giro giro(const RichiestaStabilizzazione& r, int indice, std::vector<float>& s, 
 
 } // namespace
 
-float arrotonda_5_centesimi(double importo) {
-    QString t = fmt::format(importo, "0.00");
-    const int d = t.back().digitValue();
-    if (d >= 1 && d <= 4) {
-        t.back() = QLatin1Char('5');
-    } else if (d >= 6) {
-        t = fmt::format(leggi_due_decimali(t) + (10 - d) / 100.0, "0.00");
+namespace {
+
+// A non-negative amount in whole cents as the money format "0.00" shows it: the amount taken to
+// fifteen significant digits, then rounded half away from zero (2,345 gives 235). Digits, not a product
+// by 100, since 2,345 x 100 is 234,4999...
+long long centesimi(double importo) {
+    char buf[64];
+    const auto fine = std::to_chars(buf, buf + sizeof buf, importo, std::chars_format::scientific, 14).ptr;
+    char* e = std::find(buf, fine, 'e');
+    int esponente = 0;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), fine, esponente);
+    char cifre[15];
+    cifre[0] = buf[0];
+    std::copy(buf + 2, e, cifre + 1);  // the 14 digits after the point
+    long long c = 0;
+    for (int p = std::max(esponente, -2); p >= -2; --p) {
+        const int j = esponente - p;  // the digit of 10^p
+        c = c * 10 + (j >= 0 && j < 15 ? cifre[j] - '0' : 0);
     }
-    return float(leggi_due_decimali(t));
+    const int j = esponente + 3;  // the digit of 10^-3
+    if (j >= 0 && j < 15 && cifre[j] >= '5') ++c;
+    return c;
+}
+
+} // namespace
+
+float arrotonda_5_centesimi(double importo) {
+    if (!(importo >= 0) || importo > 1e12) {
+        QString t = fmt::format(importo, "0.00");
+        const int d = t.back().digitValue();
+        if (d >= 1 && d <= 4) {
+            t.back() = QLatin1Char('5');
+        } else if (d >= 6) {
+            t = fmt::format(leggi_due_decimali(t) + (10 - d) / 100.0, "0.00");
+        }
+        return float(leggi_due_decimali(t));
+    }
+    long long c = centesimi(importo);
+    const int d = int(c % 10);
+    if (d >= 1 && d <= 5) c += 5 - d;
+    else if (d >= 6) c += 10 - d;
+    return float(double(c) / 100.0);
 }
 
 float arrotonda_multiplo_3(float x) {

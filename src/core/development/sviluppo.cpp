@@ -129,6 +129,15 @@ void Sviluppo::imposta_denaro(const Denaro& denaro) {
         if (gruppi_[k].sviluppato()) elabora(k);
 }
 
+void Sviluppo::aggiorna_denaro(const Denaro& denaro) {
+    denaro_ = denaro;
+    for (Gruppo& g : gruppi_) {
+        if (!g.sviluppato()) continue;
+        g.importi.clear();
+        estremi(g);
+    }
+}
+
 void Sviluppo::imposta_verificata(int riga, bool verificata) {
     partite_.at(riga - 1).verificata = verificata;
 }

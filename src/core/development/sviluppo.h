@@ -92,6 +92,10 @@ public:
     void elabora_tutti(const Avanzamento& avanzamento = {});
     // New money settings; the developed groups are developed again.
     void imposta_denaro(const Denaro& denaro);
+    // New money settings over the bets as they are: the bets are not enumerated again (their
+    // matches and products do not depend on money); every stabilised stake is dropped and the
+    // per-group win extremes follow the new settings.
+    void aggiorna_denaro(const Denaro& denaro);
     // Marks a match's event as come true or not; bets follow at their next development.
     void imposta_verificata(int riga, bool verificata);
 

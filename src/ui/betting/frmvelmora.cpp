@@ -73,6 +73,7 @@ frmvelmora::frmvelmora() {
     setFixedSize(twips(12645), twips(8805));
     setFont(carattere("MS Sans Serif", 8.25));
     crea_controlli();
+    crea_controlli_scomposizione();
     // Form_Initialize: every caption but "A" in the interface language.
     traduci_finestra(this);
     // Form_Load.

@@ -47,6 +47,9 @@ class FlexGrid;
 namespace vm::ui::filtri {
 class OspiteAndLink;
 }
+namespace vm::ui::sviluppo {
+struct PartitaScomposizione;
+}
 
 namespace vm::ui::scommessa {
 
@@ -249,6 +252,17 @@ public:
     // dropped), and shows the summary for them under "Scommesse Filtrate N.".
     void controllo_filtro(bool flag);
 
+    // ---- scomposizione (frmvelmora_scomposizione.cpp) ----
+    // "Scomposizione": refused with a message below 3 events; otherwise this window hides, the
+    // integral bets are enumerated again and the development window opens on the matches in play.
+    void Cmdscomposizione_Click();
+    // The matches in play as the development window takes them, in match order, each paired with
+    // its archive file and match day by its order number.
+    std::vector<vm::ui::sviluppo::PartitaScomposizione> carica_partite2() const;
+    // Back from the development window: the integral bets enumerated again, the panel refreshed,
+    // the window shown.
+    Q_INVOKABLE void ritorno_da_scomposizione();
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -260,6 +274,8 @@ private:
     // A stabilisation in force with these stakes (bet 1 first): figures and buttons.
     void mostra_stabilizzazione(const std::vector<float>& importi);
     void crea_controlli();
+    // ---- scomposizione (frmvelmora_scomposizione.cpp) ----
+    void crea_controlli_scomposizione();
     void crea_griglia();
     void crea_pannelli_inferiori();
     void crea_pannelli_nascosti();

@@ -13,7 +13,7 @@ const Catalogo& catalogo() {
                       f::frmvelmora::id, f::Form_handicap::id, f::Form_f1e::id, f::Form_f1g::id, f::Form_f1::id,
                       f::Form_f1a::id, f::Form_f1b::id, f::Form_f1c::id, f::Form_f1d::id,
                       f::Form_coppa::id, f::Form_coppa2::id, f::Form_msg::id, f::frm_pronostici::id,
-                      f::Form_piramide::id};
+                      f::Form_piramide::id, f::form_scomp::id};
         c.finestre.insert(c.finestre.end(), {f::form_ANDLINK::id, f::form_ANDLINK2::id, f::and_link2_tot::id, f::and_link2_tot2::id});
         c.procedure = {
             descrivi(f::MDIForm1::mnuapri_Click), descrivi(f::MDIForm1::mnucampionato_seleziona_Click),
@@ -26,7 +26,7 @@ const Catalogo& catalogo() {
             descrivi(f::frmapri::iniz_frmapri),
             descrivi(f::Form_scelta_camp::campionati_tutti), descrivi(f::Form_scelta_camp::carica_combo_scelta_giornata),
             descrivi(f::Form_scelta_camp::progresso_ricerca), descrivi(f::frmvelmora::Command6_Click),
-            descrivi(f::frmvelmora::iniz),
+            descrivi(f::frmvelmora::iniz), descrivi(f::frmvelmora::ritorno_da_scomposizione),
             descrivi(f::Form_f1g::iniz_f1), descrivi(f::Form_piramide::riempi_piramide),
         };
         c.accessi = MDIForm1::accessi();

@@ -66,6 +66,8 @@ inline constexpr Procedura<> iniz{id, "iniz"};
 // The statistics search over the choice that the chooser's "CALCOLO" (or a reopened system) hands
 // over; it returns when the search is over.
 inline constexpr Procedura<vm::analisi::SceltaAnalisi> Command6_Click{id, "Command6_Click"};
+// The development window's "Esci": the integral bets enumerated again, the window shown again.
+inline constexpr Procedura<> ritorno_da_scomposizione{id, "ritorno_da_scomposizione"};
 } // namespace frmvelmora
 
 namespace frmapri {  // saved systems
@@ -86,6 +88,9 @@ inline constexpr IdFinestra id{"and_link2_tot"};
 }
 namespace and_link2_tot2 {
 inline constexpr IdFinestra id{"and_link2_tot2"};
+}
+namespace form_scomp {  // development of a football system
+inline constexpr IdFinestra id{"form_scomp"};
 }
 
 // Built by a later version.

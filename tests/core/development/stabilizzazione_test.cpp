@@ -2,6 +2,7 @@
 // bound, the rounding rules and the refusals.
 #include "core/betting/denaro.h"
 #include "core/development/stabilizzazione.h"
+#include "core/text/formats.h"
 
 #include <gtest/gtest.h>
 
@@ -168,4 +169,24 @@ TEST(Stabilizzazione, Messaggi) {
     EXPECT_EQ(messaggio_stabilizzazione_fallita(),
               QStringLiteral("Impossibile Stabilizzare la resa, una o più scommesse non possono generare una RESA UTILE!"));
     EXPECT_EQ(testo_passo(ModoStabilizzazione::normale), "Stabilizzazione Resa - Passo");
+}
+
+TEST(Stabilizzazione, ArrotondamentoComeIlFormatoDelDenaro) {
+    // Every amount rounds as its "0.00" text does, the halves that binary cannot hold included.
+    auto dal_testo = [](double x) {
+        QString t = vm::fmt::format(x, "0.00");
+        const int d = t.back().digitValue();
+        double v = t.replace(',', '.').toDouble();
+        if (d >= 1 && d <= 5) v += (5 - d) / 100.0;
+        else if (d >= 6) v += (10 - d) / 100.0;
+        return float(vm::fmt::format(v, "0.00").replace(',', '.').toDouble());
+    };
+    for (double x : {2.345, 0.005, 0.015, 1.005, 2.675, 0.0, 0.001, 999.995, 12345.678, 1e-9, 0.97, 9.96})
+        EXPECT_EQ(arrotonda_5_centesimi(x), dal_testo(x)) << x;
+    std::uint32_t seme = 7;
+    for (int i = 0; i < 20000; ++i) {
+        seme = seme * 1103515245u + 12345u;
+        const double x = double(seme % 5000000u) / 1000.0 + (i % 2 ? 0.0005 : 0.0);
+        ASSERT_EQ(arrotonda_5_centesimi(x), dal_testo(x)) << x;
+    }
 }

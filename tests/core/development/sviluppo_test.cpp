@@ -171,6 +171,21 @@ TEST(Sviluppo, NewMoneySettingsDevelopTheGroupsAgain) {
     EXPECT_FALSE(s.sviluppato(3));
 }
 
+TEST(Sviluppo, MoneyAloneLeavesTheBetsAndDropsStabilisedStakes) {
+    // R2's check: unit 2, tax 5, bonus 10, product 3: win 6,60, record stake "2,1".
+    Sviluppo s(quote({1.5f, 2.0f, 1.0f}));
+    s.elabora(2);
+    s.imposta_vincente(2, 3, true);  // a mark of a result check stays: nothing is enumerated
+    s.imposta_importo(2, 1, 5.0f);
+    s.aggiorna_denaro({2.0, 5.0, 10.0});
+    EXPECT_TRUE(s.gruppo(2).importi.empty());
+    EXPECT_TRUE(s.scommessa(2, 3).vincente());
+    EXPECT_EQ(es_dati_str(s.riga0(2, 1), 3).trimmed(), "2,1");
+    EXPECT_NEAR(s.vincita(2, 1), 6.6, 1e-9);
+    EXPECT_NEAR(s.gruppo(2).vincita_massima, 6.6, 1e-6);
+    EXPECT_FALSE(s.sviluppato(3));
+}
+
 TEST(Sviluppo, ProgressIsReportedEveryThousandBets) {
     Sviluppo s(uguali(20, 1.1f));
     std::vector<std::uint32_t> visti;

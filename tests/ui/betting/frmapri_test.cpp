@@ -78,11 +78,14 @@ TEST_F(Frmapri, ListsEveryKindSortedAndSparesSystemsNamedTemp)
     EXPECT_TRUE(QFile::exists(file("sistemi/temp1nus.dat")));
     EXPECT_FALSE(QFile::exists(file("sistemi/temp1.dat")));
     EXPECT_FALSE(QFile::exists(file("sistemi/nus.dat")));
-    // The football kind opens; a kind with no opener registered yet keeps "Apri" off.
+    // The football kinds (systems and developments) open; a kind with no opener registered yet
+    // keeps "Apri" off.
     vm::ui::scommessa::frmvelmora::registra_sistema_calcio();
     w->ListView1->setCurrentItem(w->ListView1->topLevelItem(0));
     EXPECT_TRUE(w->cmdapri->isEnabled());
     w->ListView1->setCurrentItem(w->ListView1->topLevelItem(1));
+    EXPECT_TRUE(w->cmdapri->isEnabled());
+    w->ListView1->setCurrentItem(w->ListView1->topLevelItem(2));
     EXPECT_FALSE(w->cmdapri->isEnabled());
     EXPECT_FALSE(w->controllo_sistemi_esistenti("abc"));
     EXPECT_TRUE(w->controllo_sistemi_esistenti("Abc"));

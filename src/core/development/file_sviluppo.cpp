@@ -1,0 +1,241 @@
+#include "core/development/file_sviluppo.h"
+
+#include "core/files/file_sicuri.h"
+#include "core/maths/combinatoria.h"
+#include "core/text/formats.h"
+#include "core/text/seqtext.h"
+
+#include <QFile>
+
+namespace vm::sviluppo {
+
+namespace {
+
+using seq::Reader;
+using seq::Writer;
+using filtri::TabelleAndLink;
+
+constexpr int righe_ammessi = 13;      // counts 1..13 of a panel live in section 8b
+constexpr int righe_bandiere = 50;     // 8d: panels 1..50 of every Link 1..20
+
+// Counts 0 and 14..20 of a panel: the ones 8b leaves out.
+constexpr std::array<int, 8> conteggi_aggiunti{0, 14, 15, 16, 17, 18, 19, 20};
+
+int leggi_n(const QString& testo) {
+    bool ok = false;
+    const double x = testo.trimmed().toDouble(&ok);
+    if (!ok || x != static_cast<int>(x)) return 0;
+    const int n = static_cast<int>(x);
+    return n >= partite_minime && n <= partite_massime ? n : 0;
+}
+
+void scrivi_filtro(Writer& w, const FiltroSalvato& f, int n) {
+    const TabelleAndLink& t = f.tabelle;
+    w.integer(t.num_and_link[0]);
+    for (int s = 0; s <= filtri::max_righe; ++s) w.integer(t.and_partite[0][s]);
+    w.endListLine();
+    for (int L = 1; L <= t.num_and_link[0]; ++L) {
+        w.integer(L).integer(t.num_and_link[L]).integer(t.link_da_a[L][0]).integer(t.link_da_a[L][1]).endLine();
+        w.endListLine();
+        for (int a = 1; a <= t.num_and_link[L]; ++a) {
+            w.integer(t.and_partite[L][a]).endLine();
+            w.integer(n).endLine();
+            for (int m = 1; m <= n; ++m) w.integer(t.and_eventi[L][a][m]);
+            w.endListLine();
+            for (int c = 1; c <= righe_ammessi; ++c) w.integer(t.and_ammessi[L][a][c]);
+            w.endListLine();
+            for (int c = 1; c <= righe_ammessi; ++c) w.integer(t.and_consecutivi[L][a][c]);
+            w.endListLine();
+            w.endListLine();
+        }
+    }
+    for (int k = gruppo_minimo; k <= gruppo_massimo; ++k) {
+        const auto& v = f.filtrate[k];
+        w.integer(static_cast<long long>(v.size()));
+        // Size 2's pairs stand on one line with the next size's count; the others one a line.
+        if (k == gruppo_minimo && !v.empty()) {
+            w.endLine();
+            for (const FiltrataSalvata& p : v) w.single(p.posto).single(p.importo);
+            continue;
+        }
+        w.endLine();
+        for (const FiltrataSalvata& p : v) w.single(p.posto).single(p.importo).endLine();
+    }
+    for (int L = 1; L <= filtri::max_link; ++L)
+        for (int a = 1; a <= righe_bandiere; ++a)
+            w.boolean(t.and_usa_consecutivi[L][a] != 0).boolean(t.and_usa_ammessi[L][a] != 0).endLine();
+}
+
+void leggi_filtro(Reader& r, FiltroSalvato& f, int n) {
+    TabelleAndLink& t = f.tabelle;
+    filtri::azzera_filtri(t);
+    t.num_and_link[0] = static_cast<std::int16_t>(r.boundedCount(0, filtri::max_link));
+    for (int s = 0; s <= filtri::max_righe; ++s) t.and_partite[0][s] = static_cast<std::int16_t>(r.integer());
+    r.empty();
+    for (int L = 1; L <= t.num_and_link[0]; ++L) {
+        r.integer();  // the Link's number: Links are numbered by their place
+        t.num_and_link[L] = static_cast<std::int16_t>(r.boundedCount(0, filtri::max_pannelli));
+        t.link_da_a[L][0] = static_cast<std::int16_t>(r.integer());
+        t.link_da_a[L][1] = static_cast<std::int16_t>(r.integer());
+        r.empty();
+        for (int a = 1; a <= t.num_and_link[L]; ++a) {
+            t.and_partite[L][a] = static_cast<std::int16_t>(r.boundedCount(0, filtri::max_righe));
+            const auto lunghezza = static_cast<int>(r.boundedCount(0, filtri::max_righe));
+            for (int m = 1; m <= lunghezza; ++m) t.and_eventi[L][a][m] = static_cast<std::int16_t>(r.integer());
+            r.empty();
+            for (int c = 1; c <= righe_ammessi; ++c) t.and_ammessi[L][a][c] = static_cast<std::int16_t>(r.integer());
+            r.empty();
+            for (int c = 1; c <= righe_ammessi; ++c) t.and_consecutivi[L][a][c] = static_cast<std::int16_t>(r.integer());
+            r.empty();
+            r.empty();
+        }
+    }
+    for (int k = gruppo_minimo; k <= gruppo_massimo; ++k) {
+        const long long massimo = k <= n ? static_cast<long long>(matematica::combinazioni(n, k)) : 0;
+        const auto c = static_cast<std::size_t>(r.boundedCount(0, massimo));
+        auto& v = f.filtrate[k];
+        v.resize(c);
+        for (FiltrataSalvata& p : v) {
+            p.posto = static_cast<float>(r.number());
+            p.importo = static_cast<float>(r.number());
+        }
+    }
+    for (int L = 1; L <= filtri::max_link; ++L)
+        for (int a = 1; a <= righe_bandiere; ++a) {
+            t.and_usa_consecutivi[L][a] = r.boolean() ? -1 : 0;
+            t.and_usa_ammessi[L][a] = r.boolean() ? -1 : 0;
+        }
+}
+
+} // namespace
+
+int FileSviluppo::numero_partite() const { return leggi_n(partite); }
+
+QByteArray scrivi_file_sviluppo(const FileSviluppo& f) {
+    const int n = f.numero_partite();
+    Writer w;
+    w.text(f.partite).endLine();
+    for (const RigaSalvata& r : f.righe)
+        w.text(r.codice).text(r.archivio).text(r.serie).text(r.giornata).text(r.partita).text(r.tipo)
+            .text(r.evento).text(r.quota).text(r.palinsesto).endLine();
+    for (const GruppoSalvato& g : f.gruppi)
+        w.text(g.integrali).text(g.tag_integrali).text(g.filtrate).text(g.tag_filtrate).integer(g.spunta)
+            .text(g.vincita_minima).text(g.sviluppo).text(g.vincita_massima).endLine();
+    for (const QString& s : f.riepilogo) w.text(s);
+    w.endLine();
+    for (int p : f.liste) w.integer(p);
+    w.endLine();
+    for (const QString& s : f.importi) w.text(s);
+    w.endLine();
+    w.boolean(f.euro_visibile).boolean(f.puntata_visibile).endLine();
+    w.boolean(f.filtro.has_value()).endLine();
+    if (f.filtro) scrivi_filtro(w, *f.filtro, n);
+    w.boolean(f.riduzione.has_value()).endLine();
+    if (f.riduzione) w.integer(*f.riduzione).endLine();
+    w.boolean(f.stabilizzazione.has_value()).endLine();
+    if (f.stabilizzazione) {
+        w.text(f.stabilizzazione->indice_iniziale).endLine();
+        // The kept texts open the first line of section 11.
+        for (const QString& s : f.stabilizzazione->riepilogo) w.text(s);
+    }
+    for (const auto& partita : f.bookmaker)
+        for (const QuotaBookmaker& q : partita) w.single(q.codice).single(q.quota).endLine();
+    w.boolean(f.elenco_bookmaker.has_value()).endLine();
+    if (f.elenco_bookmaker)
+        for (const auto& [nome, flag] : *f.elenco_bookmaker) w.text(nome).text(flag).endLine();
+    w.text(f.sve).endLine();
+    if (f.filtro) {
+        const TabelleAndLink& t = f.filtro->tabelle;
+        for (int L = 1; L <= t.num_and_link[0]; ++L)
+            for (int a = 1; a <= t.num_and_link[L]; ++a) {
+                for (int c : conteggi_aggiunti) w.integer(t.and_ammessi[L][a][c]);
+                for (int c : conteggi_aggiunti) w.integer(t.and_consecutivi[L][a][c]);
+                w.endLine();
+            }
+    }
+    return w.bytes();
+}
+
+FileSviluppo leggi_file_sviluppo(const QByteArray& dati) {
+    Reader r(dati);
+    FileSviluppo f;
+    f.partite = r.text();
+    const int n = f.numero_partite();
+    if (n == 0) throw seq::DamagedFile("the number of matches is not 3 to 20");
+    for (RigaSalvata& x : f.righe) {
+        x.codice = r.text();
+        x.archivio = r.text();
+        x.serie = r.text();
+        x.giornata = r.text();
+        x.partita = r.text();
+        x.tipo = r.text();
+        x.evento = r.text();
+        x.quota = r.text();
+        x.palinsesto = r.text();
+    }
+    for (GruppoSalvato& g : f.gruppi) {
+        g.integrali = r.text();
+        g.tag_integrali = r.text();
+        g.filtrate = r.text();
+        g.tag_filtrate = r.text();
+        g.spunta = static_cast<int>(r.integer());
+        g.vincita_minima = r.text();
+        g.sviluppo = r.text();
+        g.vincita_massima = r.text();
+    }
+    for (QString& s : f.riepilogo) s = r.text();
+    for (int& p : f.liste) p = static_cast<int>(r.integer());
+    for (QString& s : f.importi) s = r.text();
+    f.euro_visibile = r.boolean();
+    f.puntata_visibile = r.boolean();
+    if (r.boolean()) {
+        f.filtro.emplace();
+        leggi_filtro(r, *f.filtro, n);
+    }
+    if (r.boolean()) f.riduzione = static_cast<int>(r.integer());
+    if (r.boolean()) {
+        f.stabilizzazione.emplace();
+        f.stabilizzazione->indice_iniziale = r.text();
+        for (QString& s : f.stabilizzazione->riepilogo) s = r.text();
+    }
+    f.bookmaker.resize(static_cast<std::size_t>(n));
+    for (auto& partita : f.bookmaker)
+        for (QuotaBookmaker& q : partita) {
+            q.codice = static_cast<float>(r.number());
+            q.quota = static_cast<float>(r.number());
+        }
+    if (r.boolean()) {
+        f.elenco_bookmaker.emplace();
+        for (auto& [nome, flag] : *f.elenco_bookmaker) {
+            nome = r.text();
+            flag = r.text();
+        }
+    }
+    f.sve = r.text();
+    if (f.filtro && !r.atEnd()) {
+        TabelleAndLink& t = f.filtro->tabelle;
+        for (int L = 1; L <= t.num_and_link[0]; ++L)
+            for (int a = 1; a <= t.num_and_link[L]; ++a) {
+                for (int c : conteggi_aggiunti) t.and_ammessi[L][a][c] = static_cast<std::int16_t>(r.integer());
+                for (int c : conteggi_aggiunti) t.and_consecutivi[L][a][c] = static_cast<std::int16_t>(r.integer());
+            }
+    }
+    if (r.truncated()) throw seq::DamagedFile(r.truncation().toStdString());
+    return f;
+}
+
+std::filesystem::path file_sviluppo(const QString& cartella_sistemi, const QString& nome) {
+    return (cartella_sistemi + nome + QStringLiteral("scp.dat")).toStdString();
+}
+
+bool salva_file_sviluppo(const std::filesystem::path& file, const FileSviluppo& f) {
+    return file::scrivi_sicuro(file, scrivi_file_sviluppo(f));
+}
+
+FileSviluppo carica_file_sviluppo(const std::filesystem::path& file) {
+    QFile f(QString::fromStdString(file.string()));
+    if (!f.open(QIODevice::ReadOnly)) throw seq::DamagedFile(f.errorString().toStdString());
+    return leggi_file_sviluppo(f.readAll());
+}
+
+} // namespace vm::sviluppo

@@ -1,0 +1,432 @@
+// The development window: opened on matches handed over as the betting window hands them, its
+// group table, lists, "Inverti", stabilisation, reorder and development file.
+#include "core/betting/scommessa_salvata.h"
+#include "core/development/record_scommessa.h"
+#include "core/filters/tabelle_and_link.h"
+#include "support/ui/programma.h"
+#include "support/ui/programma_principale.h"
+#include "ui/betting/frmapri.h"
+#include "ui/betting/sistemi_salvati.h"
+#include "ui/development/form_scomp.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+namespace finestre = vm::ui::shell::finestre;
+namespace sc = vm::scommessa;
+
+using vm::ui::Registry;
+using vm::ui::sviluppo::form_scomp;
+using vm::ui::sviluppo::PartitaScomposizione;
+
+namespace {
+
+// Odds whose products in pairs are 3, 4 and 8 (rows 1-2, 1-3, 2-3), and 2, 4, 6.
+const QStringList quote_348 = {"1,224745", "2,449490", "3,265986"};
+const QStringList quote_246 = {"1,154701", "1,732051", "3,464102"};
+
+class FormScomp : public ProgrammaDiProva {
+protected:
+    void TearDown() override {
+        Registry::instance().unload(finestre::form_scomp::id);
+        vm::filtri::azzera_filtri();
+        smaltisci();
+        ProgrammaDiProva::TearDown();
+    }
+    static std::vector<PartitaScomposizione> partite(const QStringList& quote) {
+        std::vector<PartitaScomposizione> v;
+        for (int i = 0; i < quote.size(); ++i)
+            v.push_back({i + 1, QString::number(100 + i), QString("%1").arg(40 - i, 4, 10, QChar('0')),
+                         QString("Casa%1-Fuori%1").arg(i + 1), QString("Serie %1 lunga").arg(QChar('A' + i % 3)), quote[i], 3,
+                         QString("arch%1.mdb").arg(i + 1), i + 10});
+        return v;
+    }
+    static QStringList uguali(int n) { return QStringList(n, "1,50"); }
+    form_scomp* apri(const QStringList& quote) {
+        if (!vm::ui::shell::principale() && !entra_nel_programma(dir)) return nullptr;
+        Registry::instance().unload(finestre::form_scomp::id);
+        w = qobject_cast<form_scomp*>(vm::ui::shell::mostra_figlia(finestre::form_scomp::id));
+        if (!w) return nullptr;
+        w->carica_quote();
+        w->carica_partite_sviluppo(partite(quote));
+        return w;
+    }
+    // Ticks exactly the groups given, as the user does.
+    void spunta(std::initializer_list<int> k) {
+        for (int g = 0; g < 12; ++g) {
+            const bool si = std::find(k.begin(), k.end(), g + 2) != k.end();
+            if (w->Check1[size_t(g)]->isEnabled() && w->Check1[size_t(g)]->isChecked() != si) QTest::mouseClick(w->Check1[size_t(g)], Qt::LeftButton);
+        }
+    }
+    QString importo(int k, std::uint32_t j) const {
+        return vm::sviluppo::es_dati_str(w->sviluppo()->riga0(k, j), 3).trimmed();
+    }
+    QString ultimo() const { return risposte.ricevuti.isEmpty() ? QString() : risposte.ricevuti.back().testo; }
+
+    form_scomp* w = nullptr;
+};
+
+TEST_F(FormScomp, GroupTableFollowsTheNumberOfMatches) {
+    struct Caso {
+        int n;
+        QStringList conteggi;  // groups 2.. up to n (at most 13)
+        QString totale;
+    };
+    const Caso casi[] = {{3, {"3", "1"}, "4"}, {5, {"10", "10", "5", "1"}, "26"}, {14, {}, "16368"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.n);
+        ASSERT_NE(apri(uguali(c.n)), nullptr);
+        for (int k = 2; k <= 13; ++k) {
+            const auto g = size_t(k - 2);
+            if (k <= c.n) {
+                if (g < size_t(c.conteggi.size())) {
+                    EXPECT_EQ(w->lblint[g]->text(), c.conteggi[qsizetype(g)]);
+                }
+                EXPECT_TRUE(w->Check1[g]->isEnabled());
+                EXPECT_EQ(w->lblsvil[g]->text(), "Si");
+            } else {
+                EXPECT_EQ(w->lblint[g]->text(), ". . . . . .");
+                EXPECT_FALSE(w->Check1[g]->isEnabled());
+                EXPECT_EQ(w->lblsvil[g]->text(), "...");
+            }
+        }
+        EXPECT_EQ(w->lblint[12]->text(), c.totale);
+        EXPECT_EQ(w->Frame7->isHidden(), c.n > 13);
+        for (int i = c.n + 1; i <= 20; ++i) {
+            const QString atteso = i <= 13 ? ". . . . ." : "";
+            for (QLabel* l : {w->lblPalinsesto[size_t(i)], w->lbldesc[size_t(i)], w->lblcod[size_t(i)], w->lblserie[size_t(i)],
+                              w->lblquote[size_t(i)], w->lblsel[size_t(i)]})
+                EXPECT_EQ(l->text(), atteso) << i;
+        }
+        EXPECT_EQ(w->lblserie[1]->text(), "Serie A lu");
+        EXPECT_EQ(w->lblcod[1]->property("Tag").toString(), "arch1.mdb");
+        EXPECT_EQ(w->lblserie[2]->property("Tag").toString(), "11");
+    }
+    // The lists and their defaults.
+    EXPECT_EQ(w->cmbScomm->count(), 11518);
+    EXPECT_EQ(w->cmbtassap->count(), 21);
+    EXPECT_EQ(w->cmbbonus->count(), 11901);
+    EXPECT_EQ(w->cmbScomm->itemText(18), "1,00");
+    EXPECT_EQ(w->cmbScomm->currentIndex(), 18);
+    EXPECT_EQ(w->nomi_bookmaker().size(), 10);
+    EXPECT_TRUE(QFile::exists(file("qorv2.dat")));
+}
+
+TEST_F(FormScomp, LoadReadsTheBookmakerNamesDropsAStaleWorkDatabaseAndScrolls) {
+    ASSERT_NE(entra_nel_programma(dir), nullptr);
+    QDir().mkpath(file("sistemi"));
+    QFile vecchio(file("sistemi/tmpscp.mdb"));
+    ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
+    vecchio.close();
+    QFile nomi(file("qorv2.dat"));
+    ASSERT_TRUE(nomi.open(QIODevice::WriteOnly));
+    for (int i = 1; i <= 12; ++i) nomi.write(QString("\"Book %1\"\r\n").arg(i).toLatin1());
+    nomi.close();
+    ASSERT_NE(apri(uguali(20)), nullptr);
+    EXPECT_FALSE(QFile::exists(file("sistemi/tmpscp.mdb")));
+    EXPECT_EQ(w->nomi_bookmaker().size(), 12);
+    EXPECT_EQ(w->nomi_bookmaker().back(), "Book 12");
+    for (int i = 0; i < 20; ++i) EXPECT_FALSE(w->ShapeSVE[size_t(i)]->isVisible());
+    const int riga1 = w->lblcod[1]->mapTo(w, QPoint(0, 0)).y();
+    w->VScroll1->setValue(6);
+    EXPECT_EQ(w->lblcod[7]->mapTo(w, QPoint(0, 0)).y(), riga1);
+    w->VScroll1->setValue(0);
+    EXPECT_EQ(w->lblcod[1]->mapTo(w, QPoint(0, 0)).y(), riga1);
+}
+
+TEST_F(FormScomp, InvertTogglesTheEnabledBoxesInOneRecalculation) {
+    ASSERT_NE(apri(uguali(4)), nullptr);
+    const int prima = w->ricalcoli();
+    QTest::mouseClick(w->cmdinverti, Qt::LeftButton);
+    EXPECT_EQ(w->ricalcoli(), prima + 1);
+    for (int g = 0; g < 12; ++g) EXPECT_EQ(w->Check1[size_t(g)]->isChecked(), g < 3) << g;
+    EXPECT_EQ(w->lblint[12]->text(), "11");
+    EXPECT_EQ(w->lblscomgen->text(), "11");
+    EXPECT_EQ(w->lblsvil[0]->text(), "Si");
+    // Each match is in 3 of the 6 pairs, 3 of the 4 triples and the quadruple: 7 of 11.
+    EXPECT_EQ(w->lblperc[1]->text(), "63,6");
+    // A change of money does not enumerate the bets again.
+    const int dopo = w->ricalcoli();
+    w->cmbtassap->setCurrentIndex(5);
+    EXPECT_EQ(w->ricalcoli(), dopo + 1);
+    EXPECT_EQ(importo(2, 1), "1,05");
+    QTest::mouseClick(w->cmdinverti, Qt::LeftButton);
+    EXPECT_EQ(w->lblint[12]->text(), "");
+    EXPECT_EQ(w->lblsvil[0]->text(), "No");
+}
+
+TEST_F(FormScomp, StabilisationOfTheIntegralBets) {
+    ASSERT_NE(apri(quote_348), nullptr);
+    w->cmbScomm->setCurrentText("2,00");
+    spunta({2});
+    ASSERT_EQ(w->lblscomgen->text(), "3");
+    QTest::mouseClick(w->Command13, Qt::LeftButton);
+    EXPECT_EQ(importo(2, 1), "3,35");
+    EXPECT_EQ(importo(2, 2), "2,5");
+    EXPECT_EQ(importo(2, 3), "1,25");
+    EXPECT_EQ(w->lbltotoalescomm[0]->text(), "7,10");
+    EXPECT_EQ(w->lblresamax->text(), "41,55");
+    EXPECT_EQ(w->lblresamin->text(), "40,85");
+    EXPECT_TRUE(w->Command18->isVisible());
+    EXPECT_FALSE(w->Command13->isVisible());
+    EXPECT_FALSE(w->cmbScomm->isVisible());
+    QTest::mouseClick(w->Command18, Qt::LeftButton);
+    EXPECT_EQ(importo(2, 1), "2");
+    EXPECT_TRUE(w->lblvalorescommessainiziale->text().isEmpty());
+
+    // "Multipli di 3": every stake 3, the warning, a yield of 0.
+    w->cmbstabilizza->setCurrentIndex(1);
+    QTest::mouseClick(w->Command13, Qt::LeftButton);
+    EXPECT_EQ(importo(2, 1), "3");
+    EXPECT_EQ(importo(2, 3), "3");
+    EXPECT_EQ(ultimo(), "La stabilizzazione per multipli di 3 ha generato una o più scommesse con resa negativa!");
+    EXPECT_EQ(w->lblresamin->text(), "0,00");
+    QTest::mouseClick(w->Command18, Qt::LeftButton);
+
+    // Tax 10: the taxed total and yields; cancelling writes the taxed unit stake back.
+    w->cmbstabilizza->setCurrentIndex(0);
+    w->cmbtassap->setCurrentIndex(10);
+    QTest::mouseClick(w->Command13, Qt::LeftButton);
+    EXPECT_EQ(importo(2, 1), "3,05");
+    EXPECT_EQ(importo(2, 2), "2,3");
+    EXPECT_EQ(importo(2, 3), "1,15");
+    EXPECT_EQ(w->lbltotoalescomm[0]->text(), "7,15");
+    EXPECT_EQ(w->lblresamax->text(), "28,67");
+    EXPECT_EQ(w->lblresamin->text(), "27,97");
+    EXPECT_EQ(w->lblvinmaxott->text(), "27,55");
+    EXPECT_EQ(w->lblresatotale->text(), "285,31");
+    QTest::mouseClick(w->Command18, Qt::LeftButton);
+    EXPECT_EQ(importo(2, 1), "2,2");
+    EXPECT_EQ(w->lblresatotale->text(), "354,55");
+}
+
+TEST_F(FormScomp, StabilisationRefusedAfterFiveRaisesPutsTheUnitStakeBack) {
+    ASSERT_NE(apri(quote_246), nullptr);
+    spunta({2});
+    ASSERT_EQ(w->cmbScomm->currentText(), "1,00");
+    QTest::mouseClick(w->Command13, Qt::LeftButton);
+    EXPECT_EQ(ultimo(), "Impossibile Stabilizzare la resa, una o più scommesse non possono generare una RESA UTILE!");
+    EXPECT_EQ(w->cmbScomm->currentText(), "1,00");
+    EXPECT_TRUE(w->lblvalorescommessainiziale->text().isEmpty());
+    EXPECT_FALSE(w->Command18->isVisible());
+    EXPECT_EQ(importo(2, 1), "1");
+}
+
+TEST_F(FormScomp, ReorderMovesWholeRowsAndTheBetsFollowTheirMatches) {
+    ASSERT_NE(apri({"2,50", "1,20", "3,00", "1,80"}), nullptr);
+    w->imposta_verificata(1, true);
+    w->imposta_verificata(2, true);
+    spunta({2, 3});
+    QTest::mouseClick(w->cmdord[5], Qt::LeftButton);  // "Quota": ascending
+    QStringList quote;
+    for (int i = 1; i <= 4; ++i) quote << w->lblquote[size_t(i)]->text();
+    EXPECT_EQ(quote, (QStringList{"1,20", "1,80", "2,50", "3,00"}));
+    QTest::mouseClick(w->cmdord[0], Qt::LeftButton);  // "Cod.": descending now
+    QStringList codici;
+    for (int i = 1; i <= 4; ++i) codici << w->lblcod[size_t(i)]->text();
+    EXPECT_EQ(codici, (QStringList{"0040", "0039", "0038", "0037"}));
+    for (int i = 1; i <= 4; ++i) {
+        const auto& r = w->riga(i);
+        const int m = r.origine;  // the match's first row
+        EXPECT_EQ(w->lbldesc[size_t(i)]->text(), QString("Casa%1-Fuori%1").arg(m));
+        EXPECT_EQ(w->lblcod[size_t(i)]->property("Tag").toString(), QString("arch%1.mdb").arg(m));
+        EXPECT_EQ(w->lblserie[size_t(i)]->property("Tag").toString(), QString::number(m + 9));
+        EXPECT_EQ(w->lblev[size_t(i)]->property("Tag").toString(), m <= 2 ? "1" : "0");
+        EXPECT_EQ(w->partite().ordine_partite[size_t(m)], i);
+    }
+    // A bet is won exactly when it holds only the two matches that came true.
+    for (int k : {2, 3})
+        for (std::uint32_t j = 1; j <= w->sviluppo()->conteggio(k); ++j) {
+            bool tutte = true;
+            for (int r : w->sviluppo()->partite_di(k, j)) tutte = tutte && w->riga(r).origine <= 2;
+            EXPECT_EQ(w->sviluppo()->scommessa(k, j).vincente(), tutte) << k << " " << j;
+        }
+}
+
+TEST_F(FormScomp, ASavedDevelopmentReopensWithTheSameSummary) {
+    ASSERT_NE(apri(quote_348), nullptr);
+    w->cmbScomm->setCurrentText("2,00");
+    w->cmbbonus->setCurrentIndex(1000);  // 10,00
+    spunta({2, 3});
+    QTest::mouseClick(w->cmdord[5], Qt::LeftButton);
+    QTest::mouseClick(w->Command13, Qt::LeftButton);
+    ASSERT_TRUE(w->Command18->isVisible());
+    const QStringList prima = {w->lblscomgen->text(), w->lbltotoalescomm[0]->text(), w->lblvinmin->text(), w->lblvinmax->text(),
+                               w->lblresamin->text(), w->lblresamax->text(), w->lblvinmaxott->text(), w->lblresatotale->text()};
+    const QString stake = importo(2, 1);
+    QDir().mkpath(file("sistemi"));
+    ASSERT_TRUE(w->scrivi_dati(file("sistemi/provascp.dat").toStdString()));
+    const QByteArray salvato = leggi("sistemi/provascp.dat");
+
+    vm::ui::scommessa::apertura(sc::sviluppo_calcio)("prova");
+    w = Registry::instance().find<form_scomp>(finestre::form_scomp::id);
+    ASSERT_NE(w, nullptr);
+    const QStringList dopo = {w->lblscomgen->text(), w->lbltotoalescomm[0]->text(), w->lblvinmin->text(), w->lblvinmax->text(),
+                              w->lblresamin->text(), w->lblresamax->text(), w->lblvinmaxott->text(), w->lblresatotale->text()};
+    EXPECT_EQ(dopo, prima);
+    EXPECT_EQ(importo(2, 1), stake);
+    EXPECT_TRUE(w->Command18->isVisible());
+    EXPECT_FALSE(w->FrameAttesa->isVisible());
+    ASSERT_TRUE(w->scrivi_dati(file("sistemi/prova2scp.dat").toStdString()));
+    EXPECT_EQ(leggi("sistemi/prova2scp.dat"), salvato);
+
+    // A cut file is reported; the open window and qorv.dat stay as they are.
+    QFile q(file("qorv.dat"));
+    ASSERT_TRUE(q.open(QIODevice::WriteOnly));
+    q.write("\"A\",1\r\n");
+    q.close();
+    QFile t(file("sistemi/tagliatoscp.dat"));
+    ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+    t.write(salvato.left(salvato.size() / 2));
+    t.close();
+    form_scomp* aperta = w;
+    vm::ui::scommessa::apertura(sc::sviluppo_calcio)("tagliato");
+    EXPECT_TRUE(ultimo().startsWith("Il file della Scommessa è danneggiato:"));
+    EXPECT_EQ(Registry::instance().find<form_scomp>(finestre::form_scomp::id), aperta);
+    EXPECT_EQ(w->lblscomgen->text(), prima[0]);
+    EXPECT_EQ(leggi("qorv.dat"), QByteArray("\"A\",1\r\n"));
+}
+
+} // namespace
+
+TEST_F(FormScomp, SavedThroughTheSavedSystemsWindowAndTheBookmakerListFollows) {
+    ASSERT_NE(apri(quote_348), nullptr);
+    spunta({2});
+    QTest::mouseClick(w->cmdsalva, Qt::LeftButton);
+    auto* a = Registry::instance().find<vm::ui::scommessa::frmapri>(finestre::frmapri::id);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->Tag, "nuovo");
+    a->txtsistema->clear();
+    a->txtsistema->setFocus();
+    QTest::keyClicks(a->txtsistema, "derby");
+    QTest::mouseClick(a->Command4, Qt::LeftButton);
+    smaltisci();
+    ASSERT_TRUE(QFile::exists(file("sistemi/derbyscp.dat")));
+    EXPECT_EQ(vm::ui::shell::principale()->Tag, "derby");
+
+    // Saved without qorv3.dat: reopening leaves qorv.dat alone.
+    auto scrivi = [this](const char* nome, const QByteArray& dati) {
+        QFile f(file(nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(dati);
+    };
+    QFile::remove(file("qorv3.dat"));
+    scrivi("qorv.dat", "\"A\",1\r\n");
+    vm::ui::scommessa::apertura(sc::sviluppo_calcio)("derby");
+    EXPECT_EQ(leggi("qorv.dat"), QByteArray("\"A\",1\r\n"));
+    // Saved with it: reopening rewrites qorv3.dat from the file and copies it over qorv.dat.
+    QByteArray lista;
+    for (int b = 1; b <= 10; ++b) lista += QString("\"Book %1\",%2\r\n").arg(b).arg(b % 2).toLatin1();
+    scrivi("qorv3.dat", lista);
+    w = Registry::instance().find<form_scomp>(finestre::form_scomp::id);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->scrivi_dati(file("sistemi/derbyscp.dat").toStdString()));
+    QFile::remove(file("qorv3.dat"));
+    vm::ui::scommessa::apertura(sc::sviluppo_calcio)("derby");
+    EXPECT_EQ(leggi("qorv.dat"), leggi("qorv3.dat"));
+    EXPECT_TRUE(leggi("qorv.dat").startsWith("\"Book 1\",\"1\"\r\n"));
+}
+
+// ---- opened from the betting window on a real search of the sample archives ----
+
+#include "core/analysis/archivi_prova.h"
+#include "core/analysis/scelta.h"
+#include "core/betting/selezioni.h"
+#include "ui/betting/frmvelmora.h"
+
+namespace {
+
+using vm::ui::scommessa::frmvelmora;
+
+class Scomposizione : public ProgrammaDiProva {
+protected:
+    void TearDown() override {
+        Registry::instance().unload(finestre::form_scomp::id);
+        vm::filtri::azzera_filtri();
+        if (v) v->cmdesci_Click();
+        smaltisci();
+        ProgrammaDiProva::TearDown();
+    }
+    frmvelmora* cerca() {
+        vm::ui::shell::MDIForm1* m = entra_nel_programma(dir);
+        if (!m) return nullptr;
+        std::filesystem::path cartella;
+        prova::copia_archivi_del_programma(dir, cartella);
+        const auto elenco = vm::analisi::ElencoCampionati::campionati_tutti(cartella);
+        auto scelta = vm::analisi::SceltaAnalisi::da_elenco(elenco);
+        int spuntati = 0;
+        for (auto& c : scelta.campionati) c.spuntato = false;
+        for (const auto& r : elenco.righe)
+            if (r.presente() && spuntati < 3) {
+                ++spuntati;
+                scelta.campionati[size_t(r.numero)].spuntato = true;
+                scelta.campionati[size_t(r.numero)].giornata = r.mostra_terminato() ? r.giornate : r.giornata_mostrata();
+            }
+        scelta.per_data = false;
+        m->disabilita_menu();
+        QWidget* f = vm::ui::shell::mostra_figlia(finestre::frmvelmora::id);
+        if (!f || !vm::ui::chiama(finestre::frmvelmora::iniz)) return nullptr;
+        v = qobject_cast<frmvelmora*>(f);
+        v->Command6_Click(scelta);
+        return v;
+    }
+    void scegli(std::initializer_list<int> ordini) {
+        sc::Selezioni s(v->tabella_tmp.database());
+        for (int o : ordini) ASSERT_EQ(s.conferma(o, 3, "1,50", "------", ""), sc::EsitoConferma::scritta);
+        v->popola_griglia_tot();
+        v->aggiorna_prospetto();
+    }
+    static bool mostrata(QWidget* w) {
+        QWidget* c = vm::ui::shell::cornice(w);
+        return !(c ? c : w)->isHidden();
+    }
+    QString ultimo() const { return risposte.ricevuti.isEmpty() ? QString() : risposte.ricevuti.back().testo; }
+
+    frmvelmora* v = nullptr;
+};
+
+TEST_F(Scomposizione, RefusedBelowThreeEventsThenHandsTheMatchesOverAndComesBack) {
+    ASSERT_NE(cerca(), nullptr);
+    v->Cmdscomposizione_Click();
+    EXPECT_EQ(ultimo(), "Non è stato selezionato alcun evento. Non è possibile effettuare la scomposizione.");
+    scegli({1, 2});
+    ASSERT_TRUE(v->Cmdscomposizione->isEnabled());
+    QTest::mouseClick(v->Cmdscomposizione, Qt::LeftButton);
+    EXPECT_EQ(ultimo(), "Sono stati selezionati meno di 3 eventi, impossibile effettuare la scomposizione");
+    EXPECT_FALSE(vm::ui::form_caricata(finestre::form_scomp::id));
+
+    scegli({3, 4, 5});
+    QTest::mouseClick(v->Cmdscomposizione, Qt::LeftButton);
+    auto* w = Registry::instance().find<form_scomp>(finestre::form_scomp::id);
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(mostrata(v));
+    ASSERT_EQ(w->numero_partite(), 5);
+    EXPECT_EQ(w->lblint[12]->text(), "26");
+    for (int i = 1; i <= 5; ++i) {
+        const int ordine = w->riga(i).origine;  // the rows come in match order
+        EXPECT_EQ(w->lblcod[size_t(i)]->property("Tag").toString(), v->archivio_partita[ordine]) << i;
+        EXPECT_EQ(w->lblserie[size_t(i)]->property("Tag").toString(), QString::number(v->giornata_partita[ordine])) << i;
+        EXPECT_EQ(w->lblquote[size_t(i)]->text(), "1,50");
+    }
+    EXPECT_EQ(w->lbldesc[6]->text(), ". . . . .");
+
+    vm::filtri::tabelle_and_link().num_and_link[0] = 1;
+    QTest::mouseClick(w->cmdesci, Qt::LeftButton);
+    smaltisci();
+    EXPECT_FALSE(vm::ui::form_caricata(finestre::form_scomp::id));
+    EXPECT_TRUE(mostrata(v));
+    EXPECT_EQ(vm::filtri::tabelle_and_link().num_and_link[0], 0);
+    ASSERT_NE(v->integrali(), nullptr);
+    EXPECT_EQ(v->integrali()->scommesse(), 1u);
+}
+
+} // namespace
