@@ -44,10 +44,9 @@ bool senza_codice(const std::optional<QString>& c) {
 
 } // namespace
 
-QList<RigaSistema> leggi_righe_sistema(db::Database& db) {
-    const auto righe = db.select(QStringLiteral("SELECT * FROM %1 ORDER BY %2 ASC")
-                                     .arg(db::Database::quote(QString::fromLatin1(nome_tabella_sistema)),
-                                          db::Database::quote(QString::number(campo_ordine))));
+namespace {
+
+QList<RigaSistema> righe_da(const QList<db::Row>& righe) {
     QList<RigaSistema> out;
     out.reserve(righe.size());
     for (const auto& r : righe) {
@@ -66,6 +65,23 @@ QList<RigaSistema> leggi_righe_sistema(db::Database& db) {
         out << s;
     }
     return out;
+}
+
+} // namespace
+
+QList<RigaSistema> leggi_righe_sistema(db::Database& db) {
+    return righe_da(db.select(QStringLiteral("SELECT * FROM %1 ORDER BY %2 ASC")
+                                  .arg(db::Database::quote(QString::fromLatin1(nome_tabella_sistema)),
+                                       db::Database::quote(QString::number(campo_ordine)))));
+}
+
+std::optional<RigaSistema> leggi_riga_sistema(db::Database& db, int ordine) {
+    const auto r = righe_da(db.select(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?")
+                                          .arg(db::Database::quote(QString::fromLatin1(nome_tabella_sistema)),
+                                               db::Database::quote(QString::number(campo_ordine))),
+                                      {ordine}));
+    if (r.isEmpty()) return std::nullopt;
+    return r.front();
 }
 
 std::optional<double> numero_quota(const QString& t) {

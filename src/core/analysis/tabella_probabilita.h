@@ -38,6 +38,8 @@ struct RigaSistema {
 // Every record, in match order ("171" ascending). Throws vm::db::Error when the table cannot be
 // read. A goal field holding anything but a whole number counts as no result.
 QList<RigaSistema> leggi_righe_sistema(db::Database& db);
+// The record of order number `ordine`; none when there is no such record.
+std::optional<RigaSistema> leggi_riga_sistema(db::Database& db, int ordine);
 
 // Entered odds as a number ("1,85" or "1.85"); none when the text is not a number.
 std::optional<double> numero_quota(const QString& testo);

@@ -106,6 +106,7 @@ frmvelmora::frmvelmora() {
     for (int i : {84, 85, 86}) cmdprob[size_t(i)]->setEnabled(false);
     for (int i = 0; i < 63; ++i) cmdprob[size_t(i)]->setEnabled(false);
     Form_Resize();
+    crea_controlli_probabilita();
 }
 
 frmvelmora::~frmvelmora() = default;

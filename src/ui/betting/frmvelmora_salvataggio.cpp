@@ -137,7 +137,7 @@ void frmvelmora::applica_sistema(const sc::SistemaCalcio& s) {
     cmbbonus->setCurrentIndex(s.pos_bonus);
     cmbtassap->setCurrentIndex(s.pos_tassa);
     cmbScomm->setCurrentIndex(s.pos_puntata);
-    popola_griglia_tot();
+    popola_griglia_tot(false);
     aggiorna_prospetto();
     // The bets again through the engine, then the stabilised stakes they had.
     if (s.generazione && !integrali_) {
