@@ -110,9 +110,9 @@ float inizio_pagina(Printer& p, const Sezione& s, const QString& handicap, Misur
     float y = Yh + 2;
     p.line(X0, y - h / 4, X0 + m.TW, y - h / 4);
     for (float x : {X0, X0 + m.W[10], X0 + m.W[13], E}) bordo(x, y);
-    centraincolonna(p, lingua::traduci(QStringLiteral("SERIE")), 0, X0, X0 + m.W[10], y);
+    centraincolonna(p, lingua::traduci(QStringLiteral("SERIE")).toUpper(), 0, X0, X0 + m.W[10], y);
     centraincolonna(p, QStringLiteral("GR"), 0, X0 + m.W[10], X0 + m.W[13], y);
-    centraincolonna(p, lingua::traduci(QStringLiteral("PARTITE")), 0, X0 + m.W[13], E, y);
+    centraincolonna(p, lingua::traduci(QStringLiteral("PARTITE")).toUpper(), 0, X0 + m.W[13], E, y);
     for (const auto& g : s.gruppi) {
         const float da = E + passo_colonna * m.W[size_t(g.da - 1)], a = E + passo_colonna * m.W[size_t(g.a)];
         bordo(a, y);

@@ -96,6 +96,16 @@ void frmvelmora::crea_controlli_probabilita() {
     posa(cmd_probMedia, 0, 0, 2145, 360);
     cmd_probAlta->hide();
     cmd_probMedia->hide();
+    // The print panel: the range on top, the sections under it, title and buttons at the foot.
+    crea_etichetta(pic_st_pr, "Label30_0", QStringLiteral("dalla Partita N."), 120, 180, 1400, 255);
+    crea_etichetta(pic_st_pr, "Label30_1", QStringLiteral("alla Partita N."), 2760, 180, 1400, 255);
+    posa(txtdallapart, 1560, 150, 900, 315);
+    posa(txtallapart, 4200, 150, 900, 315);
+    for (int i = 0; i < 3; ++i) posa(check_st_pr[size_t(i)], 240, 660 + i * 330, 1700, 255);
+    if (auto* titolo = pic_st_pr->findChild<QLabel*>(QStringLiteral("Label_st_pr")))
+        posa(titolo, 120, 1920, 2500, 255);
+    posa(cmdannulla_st_pr, 2700, 1860, 1300, 375);
+    posa(cmd_stampa_pr, 4080, 1860, 1300, 375);
     check_st_pr[0]->setChecked(true);
     for (QLineEdit* t : {txtdallapart, txtallapart}) {
         t->setAlignment(Qt::AlignCenter);
@@ -287,8 +297,7 @@ void frmvelmora::AvviaPronosticiMedi() { pronostici(62, false); }
 
 void frmvelmora::pronostici(int minimo, bool con_anno) {
     const TitoloMessaggio titolo = con_anno ? TitoloMessaggio::Programma2012 : TitoloMessaggio::Programma;
-    const bool visibile = shell::cornice(this) ? shell::cornice(this)->isVisible() : isVisible();
-    if (visibile &&
+    if (isVisible() &&
         msgbox(vm::lingua::traduci(QStringLiteral("Si Ricorda che i risultati migliori si ottengono analizzando "
                                                   "contemporaneamente più campionati con almeno 10 giornate giocate!")) +
                    QStringLiteral("\r\n") + vm::lingua::traduci(QStringLiteral("si vuole continuare?")),

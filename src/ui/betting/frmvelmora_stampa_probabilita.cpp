@@ -9,6 +9,7 @@
 #include "core/translation/traduci.h"
 #include "printing/stampa_probabilita.h"
 #include "ui/common/attesa.h"
+#include "ui/common/controlli.h"
 #include "ui/common/messaggi.h"
 #include "ui/common/procedure.h"
 #include "ui/common/stampa.h"
@@ -30,6 +31,15 @@ namespace {
 
 const char* const tag = "Tag";
 
+// The window at this size (pixels), its frame in the main window following, centred there.
+void dimensiona(QWidget* finestra, int larghezza, int altezza) {
+    if (larghezza <= 0 || altezza <= 0) return;
+    finestra->setFixedSize(larghezza, altezza);
+    QWidget* quadro = shell::cornice(finestra);
+    if (quadro) quadro->adjustSize();
+    centra_form(quadro ? quadro : finestra);
+}
+
 // The leading digits of a range box; an empty box is 0.
 int numero_casella(const QLineEdit* t) { return int(fmt::val(t->text())); }
 
@@ -43,6 +53,8 @@ void frmvelmora::Command10_Click() {
     pic_st_pr->raise();
     pic_st_pr->show();
     for (QWidget* w : {Picture1, Picture5, pic_cod}) w->hide();
+    // The window shrinks round the panel, centred in the main window.
+    dimensiona(this, pic_st_pr->x() + pic_st_pr->width() + twips(250), pic_st_pr->y() + pic_st_pr->height() + twips(250));
     txtdallapart->setText(QStringLiteral("1"));
     txtallapart->setText(QString::number(righe_griglia_.size()));
     txtdallapart->setFocus();
@@ -51,6 +63,7 @@ void frmvelmora::Command10_Click() {
 void frmvelmora::chiudi_pannello_stampa() {
     FinestraBloccata b(shell::principale());
     pic_st_pr->hide();
+    dimensiona(this, cmdannulla_st_pr->property(tag).toInt(), cmd_stampa_pr->property(tag).toInt());
     for (QWidget* w : {Picture5, Picture1, pic_cod}) w->show();
 }
 
