@@ -4,6 +4,7 @@
 #include "core/text/formats.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 namespace vm::analisi {
@@ -54,15 +55,14 @@ QList<RigaSistema> righe_da(const QList<db::Row>& righe) {
         s.casa = testo(r.value(0));
         s.fuori = testo(r.value(1));
         for (int c = sc::primo_evento; c <= sc::ultimo_evento; ++c) {
-            auto p = numero(r.value(c - 1));
-            if (p && *p == 0) p.reset();
-            s.percentuali[size_t(c - 3)] = p;
-            s.quote[size_t(c - 3)] = testo(r.value(c + 84 - 1));
+            const auto p = numero(r.value(c - 1));
+            s.percentuali[size_t(c - 3)] = p && *p != 0 ? float(*p) : std::numeric_limits<float>::quiet_NaN();
+            if (auto q = testo(r.value(c + 84 - 1))) s.quote.append({c, *q});
         }
         s.ordine = r.value(campo_ordine - 1).toInt();
         s.codice = testo(r.value(172 - 1));
         s.risultato = {gol(r.value(172)), gol(r.value(173)), gol(r.value(174)), gol(r.value(175))};
-        out << s;
+        out.append(std::move(s));
     }
     return out;
 }
@@ -70,9 +70,18 @@ QList<RigaSistema> righe_da(const QList<db::Row>& righe) {
 } // namespace
 
 QList<RigaSistema> leggi_righe_sistema(db::Database& db) {
-    return righe_da(db.select(QStringLiteral("SELECT * FROM %1 ORDER BY %2 ASC")
-                                  .arg(db::Database::quote(QString::fromLatin1(nome_tabella_sistema)),
-                                       db::Database::quote(QString::number(campo_ordine)))));
+    // Ordered here: SQLite sorting the wide records costs several times the reading.
+    auto righe = righe_da(
+        db.select(QStringLiteral("SELECT * FROM %1").arg(db::Database::quote(QString::fromLatin1(nome_tabella_sistema)))));
+    const auto per_ordine = [](const RigaSistema& a, const RigaSistema& b) { return a.ordine < b.ordine; };
+    if (std::is_sorted(righe.begin(), righe.end(), per_ordine)) return righe;  // as written, as a rule
+    QList<int> pos(righe.size());
+    std::iota(pos.begin(), pos.end(), 0);
+    std::stable_sort(pos.begin(), pos.end(), [&](int a, int b) { return per_ordine(righe[a], righe[b]); });
+    QList<RigaSistema> ordinate;
+    ordinate.reserve(righe.size());
+    for (int i : pos) ordinate.append(std::move(righe[i]));
+    return ordinate;
 }
 
 std::optional<RigaSistema> leggi_riga_sistema(db::Database& db, int ordine) {
@@ -95,8 +104,8 @@ std::optional<double> numero_quota(const QString& t) {
 
 bool in_gioco(const RigaSistema& riga) {
     for (const auto& q : riga.quote) {
-        if (!q || q->trimmed().isEmpty()) continue;
-        const auto x = numero_quota(*q);
+        if (q.second.trimmed().isEmpty()) continue;
+        const auto x = numero_quota(q.second);
         if (!x || *x != 0) return true;
     }
     return false;

@@ -12,6 +12,7 @@
 #include "core/db/database.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <array>
 #include <bitset>
@@ -19,19 +20,26 @@
 
 namespace vm::analisi {
 
-// One record of the system table.
+// One record of the system table. (Kept compact: a table of a thousand matches is read whole at
+// every refill.)
 struct RigaSistema {
     int ordine = 0;                                                  // field "171"
     std::optional<QString> casa, fuori;                              // fields "1", "2"; none: Null
-    std::array<std::optional<double>, scommessa::numero_eventi> percentuali{};  // by code - 3
-    std::array<std::optional<QString>, scommessa::numero_eventi> quote{};       // by code - 3
+    std::array<float, scommessa::numero_eventi> percentuali{};       // by code - 3; NaN: Null
+    QList<QPair<int, QString>> quote;                                // (code, text) of the odds entered
     std::optional<QString> codice;                                   // field "172"
     scommessa::Risultato risultato;                                  // fields "173".."176"
 
     std::optional<double> percentuale(int evento) const {
-        return scommessa::evento_valido(evento) ? percentuali[size_t(evento - 3)] : std::nullopt;
+        if (!scommessa::evento_valido(evento)) return std::nullopt;
+        const float p = percentuali[size_t(evento - 3)];
+        return p == p ? std::optional<double>(p) : std::nullopt;
     }
-    const std::optional<QString>& quota(int evento) const { return quote[size_t(evento - 3)]; }
+    std::optional<QString> quota(int evento) const {
+        for (const auto& q : quote)
+            if (q.first == evento) return q.second;
+        return std::nullopt;
+    }
     bool con_risultato() const { return risultato.casa.has_value(); }
 };
 

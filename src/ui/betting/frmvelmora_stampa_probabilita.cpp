@@ -106,8 +106,8 @@ void frmvelmora::stampa_sezione(int sezione) {
         p.giornata = r.ordine >= 0 && r.ordine < giornata_partita.size() ? giornata_partita[r.ordine] : 0;
         p.casa = r.casa;
         p.fuori = r.fuori;
-        for (size_t k = 0; k < p.percentuali.size(); ++k)
-            if (r.percentuali[k]) p.percentuali[k] = float(*r.percentuali[k]);
+        for (int codice = 3; codice <= 65; ++codice)
+            if (const auto v = r.percentuale(codice)) p.percentuali[size_t(codice - 3)] = float(*v);
         righe << p;
     }
     // Without a readable setting, the heading of the setting the program starts from.
