@@ -246,6 +246,8 @@ public:
     // A header sort: 0..62 by event, 84 and 86 match order, 85 code (no code last); the table
     // is not written; the grid is refilled in its view and scrolled to its first match.
     void cmdprob_Click(int indice);
+    // The grid again in its view and order, at the same scroll position (after a pick).
+    void ripopola_griglia();
     // "Cancella Selezioni" ends here: all matches shown again, in match order.
     void griglia_dopo_cancellazione();
     // The result checks: 0 the sorted column, 1 every event, 2 every event less those outranked

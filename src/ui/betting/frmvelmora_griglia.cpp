@@ -91,6 +91,13 @@ void frmvelmora::popola_griglia_eventi(bool quote) {
     MSFlexGrid1->setVerticalScrollBarPolicy(scorre ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
+void frmvelmora::ripopola_griglia() {
+    const int cima = MSFlexGrid1->verticalScrollBar()->value();
+    if (solo_in_gioco_) popola_griglia_eventi(vista_quote_);
+    else popola_griglia_tot(vista_quote_);
+    MSFlexGrid1->verticalScrollBar()->setValue(cima);
+}
+
 void frmvelmora::carica_codici(int riga) {
     FlexGrid* d = MSFlexGrid3;
     const int i = riga - 2;
@@ -102,8 +109,8 @@ void frmvelmora::carica_codici(int riga) {
 
 void frmvelmora::controllo_risultati(int i) {
     if (i < 0 || i > 2) return;
-    // Any result counts, 0 home goals included; the whole table, whatever rows are shown.
-    lblverris[size_t(i)]->setVisible(an::qualche_risultato(i == 0 ? righe_griglia_ : righe_ordinate()));
+    // Any result counts, 0 home goals included.
+    lblverris[size_t(i)]->setVisible(an::qualche_risultato(righe_griglia_));
 }
 
 int frmvelmora::ordine_riga(int riga) const {

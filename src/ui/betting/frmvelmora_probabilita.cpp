@@ -161,11 +161,10 @@ void frmvelmora::Command20_Click() {
 void frmvelmora::cmdprob_Click(int indice) {
     if (!an::indice_ordinamento_valido(indice)) return;
     CursoreAttesa attesa;
-    MSFlexGrid1->verticalScrollBar()->setValue(0);
     indice_ordinamento_ = indice;
     cmdprob[0]->setProperty(tag, query_ordinamento(indice));
-    if (solo_in_gioco_) popola_griglia_eventi(vista_quote_);
-    else popola_griglia_tot(vista_quote_);
+    ripopola_griglia();
+    MSFlexGrid1->verticalScrollBar()->setValue(0);
     if (indice < 63) controllo_risultati(0);
     else lblverris[0]->hide();
     lblverris[0]->setProperty(tag, an::nome_ordinamento(indice));

@@ -209,7 +209,7 @@ void frmvelmora::Command4_Click() {
     chiudi_picquote();
     tag_Command13_.clear();
     avviso_vincita_accettato = false;
-    cmdprob_Click(indice_ordinamento());
+    ripopola_griglia();
     aggiorna_prospetto();
 }
 
