@@ -83,6 +83,12 @@ void frmvelmora::crea_controlli_probabilita() {
     for (int i : {84, 85, 86})
         connect(cmdprob[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdprob_Click(i); });
     for (int i = 0; i < 3; ++i) new ClicEtichetta(lblverris[size_t(i)], [this, i] { lblverris_Click(i); });
+    // The check labels as wide as their captions, right-aligned in their strip: on screen
+    // "... Colonna Ordinata", "Verifica Percentuale", "Verifica Risultati Generale".
+    for (QLabel* l : lblverris) l->resize(l->sizeHint().width(), l->height());
+    lblverris[1]->move(Picture5->width() - lblverris[1]->width() - twips(90), lblverris[1]->y());
+    lblverris[2]->move(lblverris[1]->x() - lblverris[2]->width() - twips(180), lblverris[2]->y());
+    lblverris[0]->move(lblverris[2]->x() - lblverris[0]->width() - twips(180), lblverris[0]->y());
     connect(Command19, &QPushButton::clicked, this, &frmvelmora::Command19_Click);
     connect(Command20, &QPushButton::clicked, this, &frmvelmora::Command20_Click);
     connect(cmd_piramide, &QPushButton::clicked, this, &frmvelmora::cmd_piramide_Click);
