@@ -1,5 +1,7 @@
 #include "core/betting/esiti.h"
 
+#include "core/archives/championship/classifica.h"
+
 #include "core/text/formats.h"
 #include "core/text/seqtext.h"
 
@@ -62,12 +64,8 @@ bool scrivi_handicap(const std::filesystem::path& file, int lato, const QString&
 }
 
 std::optional<int> gol_da_testo(const QString& testo) {
-    if (testo.isEmpty()) return std::nullopt;
-    const double x = std::nearbyint(fmt::val(testo));  // round half to even, as the conversion does
-    if (!(x >= std::numeric_limits<short>::min() && x <= std::numeric_limits<short>::max()))
-        return std::nullopt;
-    if (x == -1) return std::nullopt;
-    return int(x);
+    // Only a whole number is a result: a blank, a letter or a fraction is none, never 0 goals.
+    return campionato::gol(testo);
 }
 
 Esito esito_evento(int codice, const Risultato& r, const std::optional<Handicap>& handicap) {

@@ -52,9 +52,8 @@ bool scrivi_handicap(const std::filesystem::path& file, int lato, const QString&
 inline constexpr int lato_handicap_iniziale = 1;
 inline constexpr const char* valore_handicap_iniziale = "-1";
 
-// A goal cell of the probability grid: empty gives no result; otherwise its leading number
-// ('.' as decimal separator, 0 when the text does not begin with a number) rounded to a whole
-// number; a value of -1, or one beyond a 16-bit whole number, is no result too.
+// A goal cell of the probability grid: a result only when it holds a whole number (digits alone
+// after trimming, at most 4 of them); anything else, the empty text included, is no result.
 std::optional<int> gol_da_testo(const QString& testo);
 
 // The outcome of event `codice` (3..65). The handicap rules (codes 9 to 11) need `handicap`;

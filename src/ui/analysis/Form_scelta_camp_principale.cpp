@@ -49,8 +49,9 @@ void conferma(Form_scelta_camp& scelta) {
     chiama(f::frmvelmora::Command6_Click, s);
     if (!compatta) return;
     if (QWidget* v = registro.find(f::frmvelmora::id)) v->hide();
-    // The predictions that follow the search belong to the predictions window, which this
-    // version does not have yet: the layout only closes what it opened.
+    // The forecasts over the table just built; the predictions window they open stays.
+    if (vm::programma::stato().tipo_pronostici == QLatin1String("Alta")) chiama(f::frmvelmora::AvviaPronosticiAlti);
+    else chiama(f::frmvelmora::AvviaPronosticiMedi);
     vm::programma::stato().tipo_pronostici.clear();
     registro.unload(f::frmcampionati::id);
     registro.unload(f::frmCasaFuoricasa::id);

@@ -108,6 +108,7 @@ frmvelmora::frmvelmora() {
     for (int i = 0; i < 63; ++i) cmdprob[size_t(i)]->setEnabled(false);
     crea_controlli_filtro();
     Form_Resize();
+    crea_controlli_probabilita();
 }
 
 frmvelmora::~frmvelmora() = default;

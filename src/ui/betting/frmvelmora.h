@@ -19,6 +19,7 @@
 // The picks live in the system table (vm::scommessa::Selezioni); every count, figure and button
 // state is recomputed from it by the engine, never read back from a caption.
 #include "core/analysis/scelta.h"
+#include "core/analysis/tabella_probabilita.h"
 #include "core/analysis/tabella_sistema.h"
 #include "core/betting/integrali.h"
 #include "core/betting/prospetto.h"
@@ -86,10 +87,6 @@ public:
     void abilita_pulsanti();
     // The 13 buttons in the order of stato_pulsanti (index 0 here is index 1 there).
     std::array<QPushButton*, 13> pulsanti_stato() const;
-    // Fills MSFlexGrid1 from the system table, in match order, then MSFlexGrid3 (carica_codici).
-    void popola_griglia_tot();
-    // The details grid for these rows of the system table: match code and series label.
-    void carica_codici(const QList<vm::db::Row>& righe);
     // The grid's first scrollable column becomes HScroll1's value + 2.
     void HScroll1_Change();
     // "Esci": closes the archive and results windows it may have opened, then itself.
@@ -263,6 +260,72 @@ public:
     // the window shown.
     Q_INVOKABLE void ritorno_da_scomposizione();
 
+    // ---- probabilita (frmvelmora_griglia.cpp, frmvelmora_probabilita.cpp, frmvelmora_stampa_probabilita.cpp) ----
+    // The grid shows the system table in the order of the last header sort: every match
+    // (popola_griglia_tot) or the matches in play (popola_griglia_eventi), with the percentages
+    // or (`quote`) the entered odds; each cell from its own record through the one cell rule.
+    // Both set the row count to the rows shown + 2.
+    void popola_griglia_tot(bool quote);
+    void popola_griglia_eventi(bool quote);
+    // Row `riga` of MSFlexGrid3: the code and the series of the match shown on that row.
+    void carica_codici(int riga);
+    // lblverris(i) shown when any match of the table has a result.
+    void controllo_risultati(int i);
+    // The view buttons: percentages / entered odds, all matches / matches in play.
+    void Command19_Click();
+    void Command20_Click();
+    // A header sort: 0..62 by event, 84 and 86 match order, 85 code (no code last); the table
+    // is not written; the grid is refilled in its view and scrolled to its first match.
+    void cmdprob_Click(int indice);
+    // The grid again in its view and order, at the same scroll position (after a pick).
+    void ripopola_griglia();
+    // "Cancella Selezioni" ends here: all matches shown again, in match order.
+    void griglia_dopo_cancellazione();
+    // The result checks: 0 the sorted column, 1 every event, 2 every event less those outranked
+    // in their group. Each first gives every event cell its colours back.
+    void lblverris_Click(int indice);
+    // The cell of grid row `riga`, event column `colonna` in its normal colours (from its record,
+    // read again from the table).
+    void impostacolore(int riga, int colonna);
+    // "Stampa Probabilità": the print panel, its two buttons, the three sections.
+    void Command10_Click();
+    void cmd_stampa_pr_Click();
+    void cmdannulla_st_pr_Click();
+    void PAGINA1();
+    void PAGINA2();
+    void PAGINA3();
+    // "Piramide": the ten picks to the pyramid window, this window hidden.
+    void cmd_piramide_Click();
+    // "Pronostici" shows or hides the two forecast buttons; each runs its forecast.
+    void cmd_pronostici_Click();
+    void cmd_probAlta_Click();
+    void cmd_probMedia_Click();
+    Q_INVOKABLE void AvviaPronosticiAlti();
+    Q_INVOKABLE void AvviaPronosticiMedi();
+    // The state the captions show (they are never read back).
+    bool vista_quote() const { return vista_quote_; }
+    bool solo_in_gioco() const { return solo_in_gioco_; }
+    int indice_ordinamento() const { return indice_ordinamento_; }
+    // The records of the grid's match rows, row 2 first.
+    const QList<vm::analisi::RigaSistema>& righe_griglia() const { return righe_griglia_; }
+
+private:
+    void crea_controlli_probabilita();
+    // Reads the system table in the current sort order (empty when none can be read).
+    QList<vm::analisi::RigaSistema> righe_ordinate();
+    void riempi_griglia(const QList<vm::analisi::RigaSistema>& righe, bool quote);
+    void riempi_riga(int riga, const vm::analisi::RigaSistema& r, bool quote);
+    void dipingi(int riga, int colonna, const vm::analisi::AspettoCella& a);
+    void abilita_comandi_tabella();
+    void pronostici(int minimo, bool con_anno);
+    void chiudi_pannello_stampa();
+    void stampa_sezione(int sezione);
+    bool vista_quote_ = false;
+    bool solo_in_gioco_ = false;
+    int indice_ordinamento_ = vm::analisi::indice_partite;
+    QList<vm::analisi::RigaSistema> righe_griglia_;
+    QString avviso_handicap_;  // set when a check met an unreadable hnd.dat (shown once)
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -285,9 +348,6 @@ private:
     void Form_Resize();
     void cmbvinmax_Click();
     void progresso(int fatti, int totale, const QString& testo);
-    // The cell of grid row `riga`, event column `colonna` in its table colours (impostacolore).
-    void impostacolore(int riga, int colonna);
-    void colora_cella(int riga, int colonna, const vm::db::Row& campi);
     void chiudi_picquote();
     bool filtro_presente() const;
     bool chiedi_q1();

@@ -97,7 +97,7 @@ void frmvelmora::Command6_Click(vm::analisi::SceltaAnalisi scelta) {
             giornata_partita = elenchi.giornata_partita;
         }
         carica_quote();
-        popola_griglia_tot();
+        cmdprob_Click(vm::analisi::indice_partite);
     }
     // The state a new table starts from: nothing picked, no stakes, no generated bets.
     eventi_selezionati = QList<int>(MSFlexGrid1->Rows() - 1, 0);

@@ -227,7 +227,7 @@ void frmvelmora::applica_sistema(const sc::SistemaCalcio& s) {
     cmbbonus->setCurrentIndex(s.pos_bonus);
     cmbtassap->setCurrentIndex(s.pos_tassa);
     cmbScomm->setCurrentIndex(s.pos_puntata);
-    popola_griglia_tot();
+    popola_griglia_tot(false);
     aggiorna_prospetto();
     // The bets again through the engine, then the stabilised stakes they had: the saved bets
     // of a vanished match are dropped, and the stakes go back only onto the very bets saved.

@@ -209,7 +209,7 @@ void frmvelmora::Command4_Click() {
     chiudi_picquote();
     tag_Command13_.clear();
     avviso_vincita_accettato = false;
-    popola_griglia_tot();
+    ripopola_griglia();
     aggiorna_prospetto();
 }
 
@@ -258,7 +258,7 @@ void frmvelmora::Command11_Click() {
     tag_Command13_.clear();
     vista_integrali();
     modo_picquote_ = impostazione;
-    popola_griglia_tot();
+    griglia_dopo_cancellazione();
     aggiorna_prospetto();
     pic_cancella->hide();
 }

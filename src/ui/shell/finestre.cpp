@@ -28,6 +28,8 @@ const Catalogo& catalogo() {
             descrivi(f::Form_scelta_camp::progresso_ricerca), descrivi(f::frmvelmora::Command6_Click),
             descrivi(f::frmvelmora::iniz), descrivi(f::frmvelmora::ritorno_da_scomposizione),
             descrivi(f::Form_f1g::iniz_f1), descrivi(f::Form_piramide::riempi_piramide),
+            descrivi(f::frm_pronostici::Pronostici_CercaPartite), descrivi(f::frmvelmora::AvviaPronosticiAlti),
+            descrivi(f::frmvelmora::AvviaPronosticiMedi),
         };
         c.accessi = MDIForm1::accessi();
         return c;

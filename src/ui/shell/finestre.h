@@ -68,6 +68,9 @@ inline constexpr Procedura<> iniz{id, "iniz"};
 inline constexpr Procedura<vm::analisi::SceltaAnalisi> Command6_Click{id, "Command6_Click"};
 // The development window's "Esci": the integral bets enumerated again, the window shown again.
 inline constexpr Procedura<> ritorno_da_scomposizione{id, "ritorno_da_scomposizione"};
+// The high (70) and medium-high (62) forecasts over the table of the last search.
+inline constexpr Procedura<> AvviaPronosticiAlti{id, "AvviaPronosticiAlti"};
+inline constexpr Procedura<> AvviaPronosticiMedi{id, "AvviaPronosticiMedi"};
 } // namespace frmvelmora
 
 namespace frmapri {  // saved systems
@@ -126,6 +129,10 @@ inline constexpr IdFinestra id{"Form_f1d"};
 }
 namespace frm_pronostici {  // predictions
 inline constexpr IdFinestra id{"frm_pronostici", in_attesa};
+// The predictions search over the betting window's grid, from this minimum percentage of 1, X
+// or 2; its grid MSFlexGrid1 then holds a heading row and a row per selected match (2 rows when
+// it selected none or one).
+inline constexpr Procedura<int> Pronostici_CercaPartite{id, "Pronostici_CercaPartite"};
 }
 namespace Form_piramide {  // statistical pyramid, filled by the betting window's "Piramide"
 inline constexpr IdFinestra id{"Form_piramide", in_attesa};

@@ -128,12 +128,11 @@ TEST(Esiti, HandicapSettingAndGoalCellsReadFromTexts) {
 
     EXPECT_EQ(vm::scommessa::gol_da_testo(""), std::nullopt);
     EXPECT_EQ(vm::scommessa::gol_da_testo("-1"), std::nullopt);
-    EXPECT_EQ(vm::scommessa::gol_da_testo("99999"), std::nullopt);  // beyond a 16-bit whole number
+    EXPECT_EQ(vm::scommessa::gol_da_testo("99999"), std::nullopt);
     EXPECT_EQ(vm::scommessa::gol_da_testo("3"), 3);
-    EXPECT_EQ(vm::scommessa::gol_da_testo("2.5"), 2);
-    EXPECT_EQ(vm::scommessa::gol_da_testo("3.5"), 4);
-    EXPECT_EQ(vm::scommessa::gol_da_testo("abc"), 0);  // letters only read as 0 goals
-    EXPECT_EQ(vm::scommessa::gol_da_testo("2 (rig.)"), 2);
+    EXPECT_EQ(vm::scommessa::gol_da_testo(" 0 "), 0);
+    // Only a whole number is a result: an unplayed match never becomes 0-0.
+    for (const char* t : {" ", "2.5", "abc", "2 (rig.)"}) EXPECT_EQ(vm::scommessa::gol_da_testo(t), std::nullopt) << t;
 }
 
 TEST(Esiti, HandicapSettingsFile) {

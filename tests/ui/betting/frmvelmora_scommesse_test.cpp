@@ -55,7 +55,7 @@ protected:
         for (int c : codici) ASSERT_EQ(selezioni().conferma(ordine, c, quota, "------", ""), sc::EsitoConferma::scritta);
     }
     void aggiorna() {
-        w->popola_griglia_tot();
+        w->popola_griglia_tot(false);
         w->aggiorna_prospetto();
     }
     int riga_di(int ordine) const {
