@@ -40,7 +40,7 @@ protected:
         for (int o = 1; o <= 4; ++o)
             for (int c : {3, 4})
                 ASSERT_EQ(sc::Selezioni(w->tabella_tmp.database()).conferma(o, c, quota, "------", ""), sc::EsitoConferma::scritta);
-        w->popola_griglia_tot();
+        w->popola_griglia_tot(false);
         w->aggiorna_prospetto();
     }
     static fl::TabelleAndLink& T() { return fl::tabelle_and_link(); }

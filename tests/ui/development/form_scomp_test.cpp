@@ -382,7 +382,7 @@ protected:
     void scegli(std::initializer_list<int> ordini) {
         sc::Selezioni s(v->tabella_tmp.database());
         for (int o : ordini) ASSERT_EQ(s.conferma(o, 3, "1,50", "------", ""), sc::EsitoConferma::scritta);
-        v->popola_griglia_tot();
+        v->popola_griglia_tot(false);
         v->aggiorna_prospetto();
     }
     static bool mostrata(QWidget* w) {
