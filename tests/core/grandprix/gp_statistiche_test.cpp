@@ -1,4 +1,6 @@
 #include "core/grandprix/eventi_gp.h"
+#include "core/grandprix/scelta_gp.h"
+#include "core/db/database.h"
 #include "core/grandprix/statistiche.h"
 #include "core/grandprix/tabella_gp.h"
 
@@ -145,6 +147,30 @@ TEST_F(StatisticheGp, ThePreviousSeasonAddsAllItsRowsButNotToTheFrequentMark) {
     EXPECT_TRUE(f[0].frequente);
     EXPECT_EQ(f[1].classificato, senza_dati);  // Gamma has no row in either season
     EXPECT_FALSE(f[1].frequente);
+}
+
+TEST_F(StatisticheGp, TheGrandsPrixListedNewestFirstAndTheNextToRunProposed) {
+    const QString nome = archivio("2008", {
+        riga(1, gara(1), "Red Bull Ring", "Alpha", "1", "1"),
+        riga(2, gara(2), "Red Bull Ring", "Alpha", "200", "200"),  // double-header, not run
+        riga(3, gara(3), "Monza", "Alpha", "200", "200"),
+    });
+    const QString altro = archivio("2008", {riga(1, gara(2), "Red Bull Ring", "Beta", "200", "200")}, "Moto X");
+    const auto voci = gran_premi_archivio(cartella, nome);
+    ASSERT_EQ(voci.size(), 3u);
+    EXPECT_EQ(voci[0].circuito, "Monza");
+    EXPECT_EQ(voci[2].data, gara(1));
+    EXPECT_FALSE(voci[2].da_correre);
+    EXPECT_EQ(proposta_gran_premio(voci), 1u);  // the earliest not run: the second race
+    EXPECT_FALSE(proposta_gran_premio({voci[2]}));
+
+    EXPECT_EQ(segna_analizzare(cartella, altro, gara(2)), 1);
+    EXPECT_EQ(segna_analizzare(cartella, nome, gara(2)), 1);
+    EXPECT_EQ(segna_analizzare(cartella, nome, std::nullopt), 0);
+    // Unmarking one archive leaves the same date of another alone.
+    auto db = vm::db::Database::open(cartella / altro.toStdString(), true);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM archivio WHERE analizzare = 1").toInt(), 1);
+    EXPECT_EQ(segna_analizzare(cartella, "f19999.mdb", gara(2)), -1);
 }
 
 TEST(EventiGp, TextsAndWhenEachEventComesTrue) {
