@@ -8,7 +8,7 @@
 // competition. Over those n rows:
 //   classificato     = classified arrivals (present, neither 100 nor 200; 75 counts) x 100 / n
 //   non_classificato = 100 - classificato
-//   vincente         = mean points of the arrivals, points 100/50/25/15/10/5 for places 1..6
+//   vincente         = mean points of the arrivals, places 1..6 earning 100, 50, 25, 15, 10 and 5 points
 //   pole             = mean points of the starting positions, the same scale
 // A driver with no earlier row gets -1 (non_classificato 101): the probability table shows "...".
 // frequente: the driver has at least 80 % as many earlier rows this season as there were
