@@ -59,8 +59,8 @@ unsigned colore_banda(int campo) {
 constexpr unsigned rosso = 255;
 
 // Grid column widths (twips): column 0 (competition), then the columns of headings 0..7.
-constexpr int larghezza_campionato = 1100;
-constexpr std::array<int, 8> larghezze{700, 1700, 1900, 1700, 1250, 1250, 1250, 1250};
+constexpr int larghezza_campionato = 1500;
+constexpr std::array<int, 8> larghezze{700, 1700, 1800, 1600, 1450, 1450, 1450, 1450};
 constexpr const char* intestazioni[10] = {"N. GP",        "Gran Premio",      "Pilota",      "Scuderia",
                                           "Classificato", "Non Classificato", "Vincente GP", "Pole Position",
                                           "Campionato",   "Pole Position"};
@@ -130,21 +130,19 @@ void Form_f1g::crea_controlli() {
 
     Picture8 = crea_riquadro(this, "Picture8", 105, 5480, larghezza, 480);
     colora(Picture8, 0xF2D7D2);
-    Check1 = crea_controllo<QCheckBox>(Picture8, "Check1", 120, 90, 1900, 300);
+    Check1 = crea_controllo<QCheckBox>(Picture8, "Check1", 120, 90, 1800, 300);
     Check1->setText(QStringLiteral("Piloti Frequenti"));
-    Command20 = crea_pulsante(Picture8, "Command20", QStringLiteral("Piloti in Gioco"), 2100, 60, 1900, 360);
-    Command19 = crea_pulsante(Picture8, "Command19", QStringLiteral("Quote Inserite"), 4050, 60, 1900, 360);
-    Command11 = crea_pulsante(Picture8, "Command11", QStringLiteral("Cancella Selezioni"), 6000, 60, 1900, 360);
-    Command10 = crea_pulsante(Picture8, "Command10", QStringLiteral("Stampa Probabilità"), 7950, 60, 1900, 360);
+    Command20 = crea_pulsante(Picture8, "Command20", QStringLiteral("Piloti in Gioco"), 1950, 60, 1750, 360);
+    Command19 = crea_pulsante(Picture8, "Command19", QStringLiteral("Quote Inserite"), 3750, 60, 1750, 360);
+    Command11 = crea_pulsante(Picture8, "Command11", QStringLiteral("Cancella Selezioni"), 5550, 60, 1750, 360);
+    Command10 = crea_pulsante(Picture8, "Command10", QStringLiteral("Stampa Probabilità"), 7350, 60, 1750, 360);
     Command10->setEnabled(false);  // the printouts come with the grand-prix printing
-    Picture3 = crea_riquadro(Picture8, "Picture3", 9950, 30, larghezza - 10000, 420);
-    Label_eventi = crea_etichetta(Picture3, "Label_eventi", QStringLiteral("Eventi Selezionati"), 0, 60, 1350, 300);
-    lbleventisel = crea_etichetta(Picture3, "lbleventisel", QString(), 1350, 60, 300, 300);
-    Label_piloti = crea_etichetta(Picture3, "Label_piloti", QStringLiteral("Piloti Selezionati"), 0, 60, 0, 0);
-    Label_piloti->hide();
-    lblpartsel = crea_etichetta(Picture3, "lblpartsel", QString(), 1650, 60, 300, 300);
-    lblpartsel->setToolTip(QStringLiteral("Piloti Selezionati"));
-    for (QLabel* l : {Label_eventi, lbleventisel, lblpartsel}) punti_carattere(l, 8);
+    Picture3 = crea_riquadro(Picture8, "Picture3", 9200, 30, larghezza - 9250, 420);
+    Label_eventi = crea_etichetta(Picture3, "Label_eventi", QStringLiteral("Eventi Selezionati"), 0, 60, 1550, 300);
+    lbleventisel = crea_etichetta(Picture3, "lbleventisel", QString(), 1550, 60, 400, 300);
+    Label_piloti = crea_etichetta(Picture3, "Label_piloti", QStringLiteral("Piloti Selezionati"), 2000, 60, 1550, 300);
+    lblpartsel = crea_etichetta(Picture3, "lblpartsel", QString(), 3550, 60, 400, 300);
+    for (QLabel* l : {Label_eventi, lbleventisel, Label_piloti, lblpartsel}) punti_carattere(l, 8);
 
     connect(Command20, &QPushButton::clicked, this, &Form_f1g::Command20_Click);
     connect(Command19, &QPushButton::clicked, this, &Form_f1g::Command19_Click);
@@ -175,47 +173,51 @@ void Form_f1g::crea_pannello_quote() {
 
 void Form_f1g::crea_prospetto() {
     const int larghezza = fmt::twips_di(pic_f1->width());
-    Picture7 = crea_riquadro(this, "Picture7", 105, 6020, larghezza, 2050);
+    Picture7 = crea_riquadro(this, "Picture7", 105, 6020, larghezza, 2250);
     colora(Picture7, 0xFFF0E0);
-    Label7 = crea_etichetta(Picture7, "Label7", QStringLiteral("Importo Unitario Scommessa"), 120, 90, 2300, 280);
-    cmbScomm = crea_controllo<QComboBox>(Picture7, "cmbScomm", 2450, 60, 1200, 330);
-    Label_bonus = crea_etichetta(Picture7, "Label_bonus", QStringLiteral("Bonus %"), 120, 480, 2300, 280);
-    cmbbonus = crea_controllo<QComboBox>(Picture7, "cmbbonus", 2450, 450, 1200, 330);
-    Label_tassa = crea_etichetta(Picture7, "Label_tassa", QStringLiteral("Tassa sulla Giocata %"), 120, 870, 2300, 280);
-    cmbtassap = crea_controllo<QComboBox>(Picture7, "cmbtassap", 2450, 840, 1200, 330);
-    Label_vinmax = crea_etichetta(Picture7, "Label_vinmax", QStringLiteral("Vincita Massima Pagabile € "), 120, 1260,
-                                  2300, 280);
-    cmbvinmax = crea_controllo<QComboBox>(Picture7, "cmbvinmax", 2450, 1230, 1200, 330);
-    Label_stab = crea_etichetta(Picture7, "Label_stab", QStringLiteral("Stabilizzazione"), 120, 1650, 2300, 280);
-    cmbstabilizza = crea_controllo<QComboBox>(Picture7, "cmbstabilizza", 2450, 1620, 1200, 330);
+    // Three bands: the money lists, the figures, the commands.
+    const int la = 2900, xa = 3050, lc = 1500;
+    Label7 = crea_etichetta(Picture7, "Label7", QStringLiteral("Importo Unitario Scommessa"), 120, 90, la, 280);
+    cmbScomm = crea_controllo<QComboBox>(Picture7, "cmbScomm", xa, 60, lc, 330);
+    Label_bonus = crea_etichetta(Picture7, "Label_bonus", QStringLiteral("Bonus %"), 120, 510, la, 280);
+    cmbbonus = crea_controllo<QComboBox>(Picture7, "cmbbonus", xa, 480, lc, 330);
+    Label_tassa = crea_etichetta(Picture7, "Label_tassa", QStringLiteral("Tassa sulla Giocata %"), 120, 930, la, 280);
+    cmbtassap = crea_controllo<QComboBox>(Picture7, "cmbtassap", xa, 900, lc, 330);
+    Label_vinmax = crea_etichetta(Picture7, "Label_vinmax", QStringLiteral("Vincita Massima Pagabile € "), 120, 1350,
+                                  la, 280);
+    cmbvinmax = crea_controllo<QComboBox>(Picture7, "cmbvinmax", xa, 1320, lc, 330);
+    Label_stab = crea_etichetta(Picture7, "Label_stab", QStringLiteral("Stabilizzazione"), 120, 1770, la, 280);
+    cmbstabilizza = crea_controllo<QComboBox>(Picture7, "cmbstabilizza", xa, 1740, lc, 330);
     cmbstabilizza->addItem(QStringLiteral("Normale"));
     cmbstabilizza->addItem(QStringLiteral("Multipli di 3"));
 
-    const int x = 3900;
-    Label8_0 = crea_etichetta(Picture7, "Label8_0", QStringLiteral("Scommesse Generate N."), x, 90, 2200, 280);
-    lblscomgen = crea_etichetta(Picture7, "lblscomgen", QString(), x + 2250, 90, 1300, 280);
-    Label_totale = crea_etichetta(Picture7, "Label_totale", QStringLiteral("Totale da Pagare"), x, 480, 2200, 280);
-    lbltotoalescomm0 = crea_etichetta(Picture7, "lbltotoalescomm_0", QString(), x + 2250, 480, 1300, 280);
-    Label_vincite = crea_etichetta(Picture7, "Label_vincite", QStringLiteral("Vincita Min. / Max."), x, 870, 2200, 280);
-    lblvinmin = crea_etichetta(Picture7, "lblvinmin", QString(), x + 2250, 870, 1300, 280);
-    lblvinmax = crea_etichetta(Picture7, "lblvinmax", QString(), x + 3600, 870, 1300, 280);
-    Label_rese = crea_etichetta(Picture7, "Label_rese", QStringLiteral("Resa Min. / Max."), x, 1260, 2200, 280);
-    lblresamin = crea_etichetta(Picture7, "lblresamin", QString(), x + 2250, 1260, 1300, 280);
-    lblresamax = crea_etichetta(Picture7, "lblresamax", QString(), x + 3600, 1260, 1300, 280);
+    const int x = 4700, lf = 2300, xv = x + lf + 50, lv = 1200;
+    Label8_0 = crea_etichetta(Picture7, "Label8_0", QStringLiteral("Scommesse Generate N."), x, 90, lf, 280);
+    lblscomgen = crea_etichetta(Picture7, "lblscomgen", QString(), xv, 90, lv, 280);
+    Label_totale = crea_etichetta(Picture7, "Label_totale", QStringLiteral("Totale da Pagare"), x, 510, lf, 280);
+    lbltotoalescomm0 = crea_etichetta(Picture7, "lbltotoalescomm_0", QString(), xv, 510, lv, 280);
+    Label_vincite = crea_etichetta(Picture7, "Label_vincite", QStringLiteral("Vincita Min. / Max."), x, 930, lf, 280);
+    lblvinmin = crea_etichetta(Picture7, "lblvinmin", QString(), xv, 930, lv, 280);
+    lblvinmax = crea_etichetta(Picture7, "lblvinmax", QString(), xv + lv, 930, lv, 280);
+    Label_rese = crea_etichetta(Picture7, "Label_rese", QStringLiteral("Resa Min. / Max."), x, 1350, lf, 280);
+    lblresamin = crea_etichetta(Picture7, "lblresamin", QString(), xv, 1350, lv, 280);
+    lblresamax = crea_etichetta(Picture7, "lblresamax", QString(), xv + lv, 1350, lv, 280);
 
-    const int xb = x + 5100;
-    const int lb = 1650;
+    const int lb = 1700, xb = larghezza - 2 * lb - 130, xb2 = xb + lb + 60, mezzo = (lb - 60) / 2;
     Command12 = crea_pulsante(Picture7, "Command12", QStringLiteral("Integrali"), xb, 60, lb, 375);
     Command13 = crea_pulsante(Picture7, "Command13", QStringLiteral("Stabilizza Resa"), xb, 480, lb, 375);
     Command18 = crea_pulsante(Picture7, "Command18", QStringLiteral("Annulla Stabilizzazione"), xb, 480, lb, 375);
     Command8 = crea_pulsante(Picture7, "Command8", QStringLiteral("Filtro And/Link"), xb, 900, lb, 375);
     Command14 = crea_pulsante(Picture7, "Command14", QStringLiteral("Controllo Vincita"), xb, 1320, lb, 375);
-    Cmdscomposizione = crea_pulsante(Picture7, "Cmdscomposizione", QStringLiteral("Scomposizione"), xb + lb + 60, 60, lb, 375);
-    cmdvideo = crea_pulsante(Picture7, "cmdvideo", QStringLiteral("Video"), xb + lb + 60, 480, 800, 375);
-    cmdtabulato = crea_pulsante(Picture7, "cmdtabulato", QStringLiteral("Tabulato"), xb + lb + 910, 480, 800, 375);
-    Command9 = crea_pulsante(Picture7, "Command9", QStringLiteral("Salva Scommessa"), xb + lb + 60, 900, lb, 375);
-    Command3 = crea_pulsante(Picture7, "Command3", QStringLiteral("Nuova Ricerca"), xb + lb + 60, 1320, 800, 375);
-    cmdesci = crea_pulsante(Picture7, "cmdesci", QStringLiteral("Esci"), xb + lb + 910, 1320, 800, 375);
+    Cmdscomposizione = crea_pulsante(Picture7, "Cmdscomposizione", QStringLiteral("Scomposizione"), xb, 1740, lb, 375);
+    cmdvideo = crea_pulsante(Picture7, "cmdvideo", QStringLiteral("Video"), xb2, 60, mezzo, 375);
+    cmdtabulato = crea_pulsante(Picture7, "cmdtabulato", QStringLiteral("Tabulato"), xb2 + mezzo + 60, 60, mezzo, 375);
+    Command9 = crea_pulsante(Picture7, "Command9", QStringLiteral("Salva Scommessa"), xb2, 480, lb, 375);
+    Command3 = crea_pulsante(Picture7, "Command3", QStringLiteral("Nuova Ricerca"), xb2, 1320, lb, 375);
+    cmdesci = crea_pulsante(Picture7, "cmdesci", QStringLiteral("Esci"), xb2, 1740, lb, 375);
+    for (QPushButton* p : {Command12, Command13, Command18, Command8, Command14, Cmdscomposizione, cmdvideo, cmdtabulato,
+                           Command9, Command3, cmdesci})
+        punti_carattere(p, 8);
     Command18->hide();
     // Not in this version: the AND/LINK editor, the win check, saving, the development window
     // and the printouts stay disabled until their windows exist.
@@ -277,7 +279,7 @@ void Form_f1g::iniz_f1() {
 void Form_f1g::disegna() {
     lbltitolo->setText(traduci(QStringLiteral("Previsioni Statistiche per i Gran Premi Selezionati")));
     const int l = 105 * 2 + fmt::twips_di(pic_f1->width()) + 60;
-    setFixedSize(twips(l), twips(6020 + 2050 + 150));
+    setFixedSize(twips(l), twips(6020 + 2250 + 150));
 }
 
 void Form_f1g::imposta_tabella(std::vector<RecordGp> tabella) {
