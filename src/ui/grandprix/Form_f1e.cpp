@@ -147,7 +147,7 @@ void Form_f1e::carica_msflexgrid() {
     MSFlexGrid2->setCols(6);
     MSFlexGrid2->setRows(1);
     const char* t2[] = {"Competizione", "Stagione", "nome file", "N. GP", "DATA", "Gran Premio"};
-    const int l2[] = {2650, 1650, 0, 1750, 1100, 2250};
+    const int l2[] = {2300, 1300, 0, 1000, 1300, 2300};  // within the grid, no scrolling
     for (int c = 0; c < 6; ++c) {
         MSFlexGrid2->setTextMatrix(0, c, traduci(QString::fromUtf8(t2[c])));
         MSFlexGrid2->setColWidth(c, l2[c]);
