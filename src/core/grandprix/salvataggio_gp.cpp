@@ -35,6 +35,17 @@ void scrivi_filtro(vm::seq::Writer& w, const vm::filtri::TabelleAndLink& t, int 
 
 int intero(vm::seq::Reader& r, long long lo, long long hi) { return int(r.boundedCount(lo, hi)); }
 
+// A list line of the 14 codes of a count row; the row is in use when some count admits itself.
+template <class Riga> void leggi_conteggi(vm::seq::Reader& r, Riga& codici, std::int16_t& usa) {
+    usa = 0;
+    for (int n = 0; n < conteggi_pannello; ++n) {
+        const int c = intero(r, 0, 500);
+        codici[std::size_t(n)] = std::int16_t(c);
+        if (c == n) usa = -1;
+    }
+    r.empty();
+}
+
 vm::filtri::TabelleAndLink leggi_filtro(vm::seq::Reader& r, int piloti) {
     vm::filtri::TabelleAndLink t;
     vm::filtri::azzera_filtri(t);
@@ -56,20 +67,8 @@ vm::filtri::TabelleAndLink leggi_filtro(vm::seq::Reader& r, int piloti) {
             t.and_partite[L][A] = std::int16_t(righe);
             for (int m = 1; m <= righe; ++m) t.and_eventi[L][A][std::size_t(m)] = std::int16_t(intero(r, 0, 500));
             r.empty();
-            t.and_usa_ammessi[L][A] = 0;
-            for (int n = 0; n < conteggi_pannello; ++n) {
-                const int c = intero(r, 0, 500);
-                t.and_ammessi[L][A][std::size_t(n)] = std::int16_t(c);
-                if (c == n) t.and_usa_ammessi[L][A] = -1;
-            }
-            r.empty();
-            t.and_usa_consecutivi[L][A] = 0;
-            for (int n = 0; n < conteggi_pannello; ++n) {
-                const int c = intero(r, 0, 500);
-                t.and_consecutivi[L][A][std::size_t(n)] = std::int16_t(c);
-                if (c == n) t.and_usa_consecutivi[L][A] = -1;
-            }
-            r.empty();
+            leggi_conteggi(r, t.and_ammessi[L][A], t.and_usa_ammessi[L][A]);
+            leggi_conteggi(r, t.and_consecutivi[L][A], t.and_usa_consecutivi[L][A]);
             r.empty();
         }
     }
