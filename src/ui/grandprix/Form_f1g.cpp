@@ -95,6 +95,8 @@ void Form_f1g::crea_controlli() {
     lblverris0 = crea_etichetta(Picture5, "lblverris_0", QStringLiteral("Verifica Risultati"), larghezza - 2400, 90,
                                 2300, 260, Qt::AlignRight | Qt::AlignVCenter);
     lblverris0->hide();
+    lblverris0->setCursor(Qt::PointingHandCursor);
+    lblverris0->installEventFilter(this);
 
     pic_f1 = crea_riquadro(this, "pic_f1", 105, 525, larghezza, 4900);
     int x = larghezza_campionato;
@@ -344,6 +346,7 @@ void Form_f1g::Command19_Click() {
 }
 
 void Form_f1g::Command20_Click() {
+    if (!vista_.solo_in_gioco && vm::gp::conta_gp(tabella_).piloti == 0) return;  // nobody in play: nothing changes
     vista_.solo_in_gioco = !vista_.solo_in_gioco;
     Command20->setText(traduci(vista_.solo_in_gioco ? QStringLiteral("Tutti i Piloti") : QStringLiteral("Piloti in Gioco")));
     cmdprob2_Click(vista_.colonna);
@@ -648,6 +651,25 @@ void Form_f1g::cmdindietrovideo_Click() {
 }
 
 void Form_f1g::cmdchiudivideo_Click() { pic_video->hide(); }
+
+bool Form_f1g::eventFilter(QObject* o, QEvent* e) {
+    if (o == lblverris0 && e->type() == QEvent::MouseButtonRelease) lblverris_Click(0);
+    return QWidget::eventFilter(o, e);
+}
+
+void Form_f1g::lblverris_Click(int index) {
+    if (index != 0) return;
+    vm::gp::leggi_posizioni(std::filesystem::path(vm::programma::stato().percorso_archivi.toStdString()), tabella_);
+    const int e = vista_.colonna;
+    if (!vm::gp::evento_gp_valido(e)) return;
+    const int col = vm::gp::evento_colonna_gp(e);
+    for (std::size_t i = 0; i < righe_.size(); ++i) {
+        const RecordGp& r = tabella_[std::size_t(righe_[i])];
+        if (!vm::gp::evento_avverato(e, r.partenza, r.arrivo)) continue;
+        MSFlexGridF1->setCellBackColor(int(i) + 1, col, FlexGrid::bgr(0xFF0000));
+        MSFlexGridF1->setCellForeColor(int(i) + 1, col, Qt::white);
+    }
+}
 
 void Form_f1g::Command3_Click() {
     cmdesci_Click();

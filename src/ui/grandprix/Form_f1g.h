@@ -73,6 +73,8 @@ public slots:
     void Cmdavantivideo_Click();
     void cmdindietrovideo_Click();
     void cmdchiudivideo_Click();
+    // "Verifica Risultati": the cells of the sorted event that came true turn blue.
+    void lblverris_Click(int index);
 
 public:
     // Table
@@ -102,6 +104,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void crea_controlli();

@@ -245,14 +245,46 @@ TEST_F(FormF1g, InEnglishTheCaptionsAreTranslated) {
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->cmdprob2[4]->text(), "Classified");
     EXPECT_EQ(g->Command20->text(), "Drivers in Play");
+    QTest::mouseClick(g->Command20, Qt::LeftButton);  // nobody in play: nothing changes
+    EXPECT_EQ(g->Command20->text(), "Drivers in Play");
+    EXPECT_EQ(g->MSFlexGridF1->Rows(), 5);
+    punta(g, 1, 8, "2");
     QTest::mouseClick(g->Command20, Qt::LeftButton);
     EXPECT_EQ(g->Command20->text(), "All Drivers");
-    EXPECT_EQ(g->MSFlexGridF1->Rows(), 1);  // nobody in play yet
+    EXPECT_EQ(g->MSFlexGridF1->Rows(), 2);
     QTest::mouseClick(g->Command20, Qt::LeftButton);
-    punta(g, 1, 8, "2");
+    EXPECT_EQ(g->MSFlexGridF1->Rows(), 5);
     EXPECT_EQ(g->lblscomgen->text(), "1");
     EXPECT_TRUE(g->scommesse());  // a single bet is generated at once
     EXPECT_FALSE(g->Command12->isEnabled());
+
+    // No result yet: sorting by an event shows no "Verifica Risultati".
+    QTest::mouseClick(g->cmdprob2[6], Qt::LeftButton);
+    EXPECT_FALSE(g->lblverris0->isVisible());
+    // The results come in: Pilota 03 wins from pole, Pilota 01 is not classified.
+    {
+        vm::gp::Sessione s;
+        s.apri(archivi(), "f10001.mdb");
+        const QDate d = QDate(2008, 3, 16).addDays(14 * 3);
+        for (int p = 1; p <= 4; ++p) {
+            const QString pilota = QStringLiteral("Pilota %1").arg(p, 2, 10, QChar('0'));
+            s.imposta_posizione(d, pilota, vm::gp::Colonna::partenza, p == 3 ? "1" : QString::number(p + 1));
+            s.imposta_posizione(d, pilota, vm::gp::Colonna::arrivo, p == 3 ? "1" : p == 1 ? "100" : QString::number(p + 1));
+        }
+    }
+    QTest::mouseClick(g->cmdprob2[6], Qt::LeftButton);
+    ASSERT_TRUE(g->lblverris0->isVisible());
+    QTest::mouseClick(g->lblverris0, Qt::LeftButton);
+    for (int r = 1; r < g->MSFlexGridF1->Rows(); ++r) {
+        const bool vince = g->MSFlexGridF1->TextMatrix(r, 3) == "Pilota 03";
+        EXPECT_EQ(g->MSFlexGridF1->cellBackColor(r, 7) == FlexGrid::bgr(0xFF0000), vince) << r;
+    }
+    QTest::mouseClick(g->cmdprob2[5], Qt::LeftButton);  // "Non Classificato": Pilota 01 only
+    QTest::mouseClick(g->lblverris0, Qt::LeftButton);
+    for (int r = 1; r < g->MSFlexGridF1->Rows(); ++r)
+        EXPECT_EQ(g->MSFlexGridF1->cellBackColor(r, 6) == FlexGrid::bgr(0xFF0000),
+                  g->MSFlexGridF1->TextMatrix(r, 3) == "Pilota 01") << r;
+
     auto* e = Registry::instance().find<Form_f1e>(finestre::Form_f1e::id);
     ASSERT_NE(e, nullptr);
     const QString png = qEnvironmentVariable("VM_GRAB_DIR");
