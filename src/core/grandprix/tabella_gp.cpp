@@ -218,3 +218,30 @@ bool risultati_noti(const std::vector<RecordGp>& tabella, int evento) {
 }
 
 } // namespace vm::gp
+
+namespace vm::gp {
+
+std::array<RigaSviluppoGp, massimo_piloti_gp> righe_sviluppo_gp(const std::vector<RecordGp>& tabella,
+                                                               std::span<const int> ordine) {
+    std::array<RigaSviluppoGp, massimo_piloti_gp> righe;
+    for (auto& r : righe)
+        r.pilota = r.codice = r.circuito = r.quota = r.evento = QString::fromLatin1(riga_vuota_sviluppo);
+    const auto piloti = piloti_in_gioco(tabella, ordine);
+    for (std::size_t i = 0; i < piloti.size() && i < righe.size(); ++i) {
+        const sc::PartitaInGioco& p = piloti[i];
+        const RecordGp& r = tabella.at(std::size_t(p.ordine));  // the record itself, never a name search
+        RigaSviluppoGp& s = righe[i];
+        s.attiva = true;
+        s.pilota = r.pilota;
+        s.team = r.team;
+        s.codice = p.codice_partita;
+        s.archivio = r.archivio;
+        s.circuito = r.circuito;
+        s.quota = p.testi_quote.front();
+        s.evento = evento_testo_gp(p.eventi.front());
+        s.data = r.data;
+    }
+    return righe;
+}
+
+} // namespace vm::gp

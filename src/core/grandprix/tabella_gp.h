@@ -110,3 +110,27 @@ bool leggi_posizioni(const std::filesystem::path& cartella, std::vector<RecordGp
 bool risultati_noti(const std::vector<RecordGp>& tabella, int evento);
 
 } // namespace vm::gp
+
+namespace vm::gp {
+
+// One event row of the grand-prix development window (13 rows), as the hand-over fills it: each
+// row from its own record, so that a driver in two grands prix keeps each one's archive and
+// circuit. Rows past the drivers in play read riga_vuota_sviluppo and carry no record.
+inline constexpr const char* riga_vuota_sviluppo = ". . . . .";
+struct RigaSviluppoGp {
+    bool attiva = false;
+    QString pilota, team;    // lbldesc caption and tag
+    QString codice;          // lblcod: "0012", "..." without code
+    QString archivio;        // lblcod tag
+    QString circuito;        // lblserie caption and tag
+    QString quota;           // lblquote: the odds text, 6 characters
+    QString evento;          // lblev: the event's Italian key
+    QDate data;              // the driver's grand prix
+};
+// The rows for the drivers in play, in the order the bets take them (`ordine` as for
+// piloti_in_gioco: the screen order at the hand-over). Every driver in play must have exactly
+// one event (the only case the hand-over is offered); a driver with more gives his first.
+std::array<RigaSviluppoGp, massimo_piloti_gp> righe_sviluppo_gp(const std::vector<RecordGp>& tabella,
+                                                               std::span<const int> ordine = {});
+
+} // namespace vm::gp

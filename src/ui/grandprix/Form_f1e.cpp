@@ -21,6 +21,8 @@
 #include "ui/shell/principale.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QTimer>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -324,9 +326,13 @@ void Form_f1e::cmdconferma_Click() {
 }
 
 void Form_f1e::Command4_Click() {
-    if (form_caricata(f::Form_f1g::id)) Registry::instance().unload(f::Form_f1g::id);
     ui::shell::abilita_menu();
-    Registry::instance().unload(f::Form_f1e::id);
+    close();
+}
+
+void Form_f1e::closeEvent(QCloseEvent* e) {
+    QTimer::singleShot(0, [] { Registry::instance().unload(f::Form_f1g::id); });
+    e->accept();
 }
 
 } // namespace vm::ui::gp

@@ -66,6 +66,9 @@ public:
     QMenu* Mnugestione;
     QAction *mnueliminaselezionata, *mnututte;
 
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
 private:
     void carica_msflexgrid();
     void rimuovi_segnato(int riga);

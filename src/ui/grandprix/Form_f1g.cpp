@@ -677,11 +677,12 @@ void Form_f1g::Command3_Click() {
     QTimer::singleShot(0, [] { chiama(f::MDIForm1::mnuscformula1_Click); });
 }
 
-void Form_f1g::cmdesci_Click() { Registry::instance().unload(f::Form_f1g::id); }
+void Form_f1g::cmdesci_Click() { close(); }
 
 void Form_f1g::closeEvent(QCloseEvent* e) {
     ui::shell::abilita_menu();
-    if (form_caricata(f::Form_f1e::id)) Registry::instance().unload(f::Form_f1e::id);
+    // The set-up window goes too, once this close is over (it may be the one closing us).
+    QTimer::singleShot(0, [] { Registry::instance().unload(f::Form_f1e::id); });
     e->accept();
 }
 

@@ -241,3 +241,32 @@ TEST(TabellaGp, PositionsAreReadBackByArchiveAndDate) {
 }
 
 } // namespace
+
+namespace {
+
+// The same driver in play in two grands prix: each row keeps its own archive and circuit.
+TEST(TabellaGp, TheDevelopmentRowsComeFromTheirOwnRecords) {
+    auto t = tabella(4);
+    t[2].pilota = t[0].pilota;
+    t[2].archivio = "f10002.mdb";
+    t[2].circuito = "Assen";
+    ASSERT_EQ(imposta_quota(t, 0, 4, "1,50", 7), EsitoQuota::scritta);
+    ASSERT_EQ(imposta_quota(t, 2, 6, "12,50", std::nullopt), EsitoQuota::scritta);
+    ASSERT_EQ(imposta_quota(t, 3, 7, "2", 3), EsitoQuota::scritta);
+    const auto r = righe_sviluppo_gp(t);
+    // By code: no code first, then 0003, 0007.
+    EXPECT_EQ(r[0].codice, "...");
+    EXPECT_EQ(r[0].archivio, "f10002.mdb");
+    EXPECT_EQ(r[0].circuito, "Assen");
+    EXPECT_EQ(r[0].quota, " 12,50");
+    EXPECT_EQ(r[0].evento, "Vincente GP");
+    EXPECT_EQ(r[1].codice, "0003");
+    EXPECT_EQ(r[2].pilota, "P01");
+    EXPECT_EQ(r[2].archivio, "f10001.mdb");
+    EXPECT_EQ(r[2].circuito, "Monza");
+    EXPECT_FALSE(r[3].attiva);
+    EXPECT_EQ(r[12].pilota, ". . . . .");
+    EXPECT_EQ(r[12].evento, ". . . . .");
+}
+
+} // namespace

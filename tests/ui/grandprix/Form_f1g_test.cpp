@@ -230,6 +230,7 @@ TEST_F(FormF1g, TheProposalIsAnalysedAndPicksMakeBetsWinsAndPages) {
 
     // "Esci" closes both windows and gives the menus back.
     QTest::mouseClick(g->cmdesci, Qt::LeftButton);
+    QTRY_VERIFY(!Registry::instance().loaded(finestre::Form_f1e::id));
     smaltisci();
     EXPECT_FALSE(Registry::instance().loaded(finestre::Form_f1g::id));
     EXPECT_FALSE(Registry::instance().loaded(finestre::Form_f1e::id));
@@ -292,6 +293,12 @@ TEST_F(FormF1g, InEnglishTheCaptionsAreTranslated) {
         g->grab().save(png + "/Form_f1g_en.png");
         e->grab().save(png + "/Form_f1e_en.png");
     }
+    // The set-up window's "Esci" takes the betting window with it and gives the menus back.
+    e->Command4->click();
+    QTRY_VERIFY(!Registry::instance().loaded(finestre::Form_f1g::id));
+    smaltisci();
+    EXPECT_FALSE(Registry::instance().loaded(finestre::Form_f1e::id));
+    EXPECT_TRUE(m->voce("mnuscformula1")->isEnabled());
 }
 
 } // namespace
