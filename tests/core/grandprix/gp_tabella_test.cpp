@@ -4,6 +4,8 @@
 #include "core/archives/grandprix/archivio_gp.h"
 #include "core/archives/grandprix/sessione.h"
 #include "core/betting/denaro.h"
+#include "core/betting/prospetto.h"
+#include "core/development/stabilizzazione.h"
 #include "core/programma/stato.h"
 #include "core/text/formats.h"
 
@@ -267,6 +269,50 @@ TEST(TabellaGp, TheDevelopmentRowsComeFromTheirOwnRecords) {
     EXPECT_FALSE(r[3].attiva);
     EXPECT_EQ(r[12].pilota, ". . . . .");
     EXPECT_EQ(r[12].evento, ". . . . .");
+}
+
+} // namespace
+
+
+namespace {
+
+// The summary panel and the stabilisation over grand-prix bets, through the shared money module.
+TEST(TabellaGp, PanelAndStabilisationOfGeneratedBets) {
+    // A {1,75; 2; 3}, B {2; 4}, C {1; 4}: 12 bets, products 3,5 to 48.
+    auto t = tabella(3);
+    const char* quote[3][3] = {{"1,75", "2", "3"}, {"2", "4", nullptr}, {"1", "4", nullptr}};
+    for (int d = 0; d < 3; ++d)
+        for (int e = 0; e < 3 && quote[d][e]; ++e) ASSERT_EQ(imposta_quota(t, d, 4 + e, quote[d][e], d), EsitoQuota::scritta);
+    const auto g = genera_gp(t);
+    ASSERT_EQ(g->scommesse(), 12u);
+    EXPECT_FLOAT_EQ(g->quota_tot_minima(), 3.5f);
+    EXPECT_FLOAT_EQ(g->quota_tot_massima(), 48.0f);
+    const auto f = vm::scommessa::figure_generate(*g, {2.0, 0.0, 10.0});
+    EXPECT_EQ(f.testo_totale, "24,00");
+    EXPECT_EQ(f.testo_vincita_massima, "105,60");
+    EXPECT_EQ(f.testo_vincita_minima, "7,70");
+    EXPECT_EQ(f.testo_resa_massima, "340,00%");
+    EXPECT_EQ(f.testo_resa_minima, "-67,92%");
+
+    // Two bets, products 2 and 4, unit stake 10: stakes 15,00 and 7,50, both winning 30,00.
+    auto u = tabella(1);
+    ASSERT_EQ(imposta_quota(u, 0, 4, "2", std::nullopt), EsitoQuota::scritta);
+    ASSERT_EQ(imposta_quota(u, 0, 5, "4", std::nullopt), EsitoQuota::scritta);
+    const auto h = genera_gp(u);
+    const QStringList puntate = vm::scommessa::lista_puntate_scommessa();
+    vm::sviluppo::RichiestaStabilizzazione r;
+    r.quote = h->quote_totali();
+    r.puntate = std::span<const QString>(puntate.data(), std::size_t(puntate.size()));
+    r.indice = 9;  // 10,00
+    const auto s = vm::sviluppo::stabilizza(r);
+    ASSERT_TRUE(s.riuscita());
+    ASSERT_EQ(s.importi.size(), 2u);
+    EXPECT_FLOAT_EQ(s.importi[0], 15.0f);
+    EXPECT_FLOAT_EQ(s.importi[1], 7.5f);
+    const auto fs = vm::scommessa::figure_generate(*h, {10.0, 0.0, 0.0}, s.importi);
+    EXPECT_EQ(fs.testo_totale, "22,50");
+    EXPECT_EQ(fs.testo_vincita_massima, "30,00");
+    EXPECT_EQ(fs.testo_resa_minima, "33,33%");
 }
 
 } // namespace
