@@ -132,6 +132,8 @@ TEST_F(FormF1g, TheProposalIsAnalysedAndPicksMakeBetsWinsAndPages) {
     ASSERT_EQ(e2->MSFlexGrid2->Rows(), 2);
     EXPECT_EQ(e2->MSFlexGrid2->TextMatrix(1, 3), "4");
     EXPECT_EQ(e2->MSFlexGrid2->TextMatrix(1, 2), nome);
+    if (const QString dir_png = qEnvironmentVariable("VM_GRAB_DIR"); !dir_png.isEmpty())
+        e2->grab().save(dir_png + "/Form_f1e_it.png");
 
     FlexGrid* t = g->MSFlexGridF1;
     ASSERT_EQ(t->Rows(), 15);
