@@ -133,9 +133,9 @@ void MDIForm1::mnuscformula1_Click() {
     CursoreAttesa c;
     DoEventsOra();
     FinestraBloccata b(this);
-    QWidget* g = mostra_figlia(f::Form_f1g::id);
+    // Loaded and set up, not shown: the set-up window's confirmation shows it.
+    Registry::instance().get(f::Form_f1g::id);
     chiama(f::Form_f1g::iniz_f1);
-    centra_form(g);
     DoEventsOra();
 }
 

@@ -106,10 +106,10 @@ inline constexpr Procedura<> carica_combo_scelta_giornata{id, "carica_combo_scel
 inline constexpr Procedura<int, int, QString> progresso_ricerca{id, "progresso_ricerca"};
 } // namespace Form_scelta_camp
 namespace Form_f1e {  // grand-prix chooser
-inline constexpr IdFinestra id{"Form_f1e", in_attesa};
+inline constexpr IdFinestra id{"Form_f1e"};
 }
 namespace Form_f1g {  // grand-prix betting window
-inline constexpr IdFinestra id{"Form_f1g", in_attesa};
+inline constexpr IdFinestra id{"Form_f1g"};
 inline constexpr Procedura<> iniz_f1{id, "iniz_f1"};
 } // namespace Form_f1g
 namespace Form_f1 {  // grand-prix archive

@@ -97,9 +97,9 @@ TEST_F(Finestre, TheCheckReportsEachFaultOfACatalogue) {
 TEST_F(Finestre, AnEnabledItemOfAPendingWindowFailsTheCheck) {
     vm::ui::shell::MDIForm1* m = entra();
     ASSERT_NE(m, nullptr);
-    m->voce("mnunuovascF1")->setEnabled(true);
+    m->voce("mnuAlta")->setEnabled(true);
     EXPECT_EQ(verifica_catalogo(vm::ui::shell::catalogo()),
-              QStringList({"MDIForm1.mnunuovascF1: enabled, but opens a window that is not there"}));
+              QStringList({"MDIForm1.mnuAlta: enabled, but opens a window that is not there"}));
 }
 
 // The catalogue reader finds what a header defines and tells a constant holding another name.

@@ -1,0 +1,136 @@
+#pragma once
+// The grand-prix betting window: the probability table of the drivers of the analysed grands
+// prix (figures or odds, sorted by any heading, all drivers or those in play, frequent ones
+// only), the odds panel through which the user puts a driver's events in play with their odds
+// and the driver's event code, the summary panel (unit stake, bonus, tax, maximum payable win,
+// bets, total to pay, wins and yields), the integral generation, the yield stabilisation and
+// the on-screen viewer of the bets.
+//
+// The work table lives here as a value (vm::gp::RecordGp); views, filters and the sort order are
+// members, never read back from captions.
+#include "core/betting/integrali.h"
+#include "core/betting/prospetto.h"
+#include "core/grandprix/tabella_gp.h"
+
+#include <QWidget>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace vm::ui {
+class FlexGrid;
+}
+
+namespace vm::ui::gp {
+
+class Form_f1g : public QWidget {
+    Q_OBJECT
+public:
+    Form_f1g();
+
+    // After the analysis: the table of the drivers (ordinals 1..n); lays the window out and
+    // shows the table ordered by competition then driver, no event in play.
+    void imposta_tabella(std::vector<vm::gp::RecordGp> tabella);
+    const std::vector<vm::gp::RecordGp>& tabella() const { return tabella_; }
+    // Screen row r (1..) is tabella()[righe()[r - 1]].
+    const std::vector<int>& righe() const { return righe_; }
+    const vm::gp::VistaTabella& vista() const { return vista_; }
+    // The bets in force (none before "Integrali" or after a change of the picks).
+    const std::optional<vm::scommessa::Integrali>& scommesse() const { return integrali_; }
+    // Per-bet net stakes of a stabilisation in force; empty: the unit stake.
+    const std::vector<float>& importi() const { return importi_; }
+
+    // Opens the odds panel on a screen row (1..) and an event column (5..8), as a press there.
+    void premi_cella(int riga, int colonna);
+
+public slots:
+    void iniz_f1();
+    void cmdprob2_Click(int Index);
+    void carica_griglia();
+    void Command1_Click();   // Conferma
+    void Command2_Click();   // Annulla
+    void Command11_Click();  // Cancella Selezioni
+    void Command12_Click();  // Integrali
+    void Command13_Click();  // Stabilizza Resa
+    void Command18_Click();  // Annulla Stabilizzazione
+    void Command19_Click();  // figures / odds
+    void Command20_Click();  // all drivers / drivers in play
+    void Command3_Click();   // Nuova Ricerca
+    void cmdesci_Click();
+    void cmbScomm_Click();
+    void cmbvinmax_Click();
+    void cmdvideo_Click();
+    void cmdvai_Click();
+    void Cmdavantivideo_Click();
+    void cmdindietrovideo_Click();
+    void cmdchiudivideo_Click();
+    // "Verifica Risultati": the cells of the sorted event that came true turn blue.
+    void lblverris_Click(int index);
+
+public:
+    // Table
+    QFrame *Picture5, *pic_f1, *Picture8, *Picture3, *Picture7, *picquote2, *pic_video;
+    QLabel *lbltitolo, *lblverris0;
+    std::array<QPushButton*, 10> cmdprob2{};
+    FlexGrid* MSFlexGridF1;
+    QCheckBox* Check1;
+    QPushButton *Command20, *Command19, *Command11, *Command10;
+    QLabel *Label_eventi, *lbleventisel, *Label_piloti, *lblpartsel;
+    // Odds panel
+    QLabel *lblsdescrserie2, *Label_codice, *Label_quota;
+    QComboBox *cmbevento2, *cmbquota2;
+    QPushButton *Command1, *Command2;
+    // Summary panel
+    QLabel *Label7, *Label_bonus, *Label_tassa, *Label_vinmax, *Label_stab;
+    QComboBox *cmbScomm, *cmbbonus, *cmbtassap, *cmbvinmax, *cmbstabilizza;
+    QLabel *Label8_0, *lblscomgen, *Label_totale, *lbltotoalescomm0, *Label_vincite, *lblvinmin, *lblvinmax,
+        *Label_rese, *lblresamin, *lblresamax;
+    QPushButton *Command12, *Command13, *Command18, *Command8, *Command14, *Command9, *Cmdscomposizione, *cmdvideo,
+        *cmdtabulato, *Command3, *cmdesci;
+    // Viewer
+    QLabel *Label_vai, *lblconta;
+    QLineEdit* txtvai;
+    QPushButton *cmdvai, *Cmdavantivideo, *cmdindietrovideo, *cmdchiudivideo;
+    QPlainTextEdit* txtscommessa;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void crea_controlli();
+    void crea_pannello_quote();
+    void crea_prospetto();
+    void crea_visore();
+    void disegna();
+    void controllo_eventi_piloti();
+    void aggiorna_prospetto();
+    void scarta_scommesse();
+    void chiudi_pannello();
+    void genera();
+    void carica_video(int k);
+    int record_corrente() const;
+    int evento_corrente() const;
+    vm::scommessa::DenaroProspetto denaro() const;
+
+    std::vector<vm::gp::RecordGp> tabella_;
+    std::vector<int> righe_;
+    vm::gp::VistaTabella vista_;
+    std::optional<vm::scommessa::Integrali> integrali_;
+    std::vector<float> importi_;
+    int indice_stake_iniziale_ = -1;  // unit-stake entry before a stabilisation
+    int riga_pannello_ = 0, colonna_pannello_ = 0;
+    bool vincita_accettata_ = false;  // the excess over the payable win accepted since the last pick
+    bool generazione_annullata = false;
+};
+
+} // namespace vm::ui::gp

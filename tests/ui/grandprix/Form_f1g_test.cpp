@@ -1,0 +1,306 @@
+#include "support/ui/programma.h"
+#include "ui/grandprix/Form_f1e.h"
+#include "ui/grandprix/Form_f1g.h"
+
+#include "core/archives/grandprix/archivio_gp.h"
+#include "core/archives/grandprix/sessione.h"
+#include "core/archives/liste.h"
+#include "core/betting/vincita_massima.h"
+#include "core/programma/stato.h"
+#include "core/text/formats.h"
+#include "ui/common/flexgrid.h"
+#include "ui/common/registry.h"
+#include "ui/shell/MDIForm1.h"
+#include "ui/shell/avvio.h"
+#include "ui/shell/finestre.h"
+#include "ui/shell/frmSplash.h"
+#include "ui/shell/principale.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace finestre = vm::ui::shell::finestre;
+namespace fs = std::filesystem;
+
+using vm::gp::RigaGp;
+using vm::ui::FlexGrid;
+using vm::ui::Registry;
+using vm::ui::gp::Form_f1e;
+using vm::ui::gp::Form_f1g;
+
+namespace {
+
+class FormF1g : public ProgrammaDiProva {
+protected:
+    void TearDown() override {
+        for (auto id : {finestre::Form_f1g::id, finestre::Form_f1e::id}) Registry::instance().unload(id);
+        smaltisci();
+        ProgrammaDiProva::TearDown();
+    }
+    fs::path archivi() const { return fs::path(dir.filePath("archivi").toStdString()); }
+    // A season of `piloti` drivers: grands prix 1..3 run, 4 and 5 not yet.
+    QString stagione(int piloti) {
+        const QString nome = vm::gp::crea_archivio(archivi(), "Formula 1", "2008", false);
+        vm::gp::Sessione s;
+        s.apri(archivi(), nome);
+        for (int g = 0; g < 5; ++g)
+            for (int p = 0; p < piloti; ++p) {
+                const bool corsa = g < 3;
+                RigaGp r{0, QString::number(g + 1), QDate(2008, 3, 16).addDays(14 * g), QStringLiteral("Circuito %1").arg(g + 1),
+                         QStringLiteral("Pilota %1").arg(p + 1, 2, 10, QChar('0')), QStringLiteral("Team %1").arg(p / 2),
+                         corsa ? QString::number((p + g) % piloti + 1) : QStringLiteral("200"),
+                         corsa ? QString::number((p + 2 * g) % piloti + 1) : QStringLiteral("200")};
+                EXPECT_EQ(s.salva_riga(r), vm::gp::Sessione::Esito::salvata);
+            }
+        return nome;
+    }
+    vm::ui::shell::MDIForm1* entra(const char* lingua) {
+        QFile f(file("lang"));
+        if (!f.open(QIODevice::WriteOnly)) return nullptr;
+        f.write(QByteArray("\"") + lingua + "\"\r\n");
+        f.close();
+        vm::ui::shell::avvia_programma_principale(dir.path());
+        auto* s = Registry::instance().find<vm::ui::shell::frmSplash>(finestre::frmSplash::id);
+        if (!s) return nullptr;
+        QTest::mouseClick(s->Command1, Qt::LeftButton);
+        smaltisci();
+        return vm::ui::shell::principale();
+    }
+    // Through the menu, the archive chosen, the proposal confirmed: the betting window.
+    Form_f1g* analizza(vm::ui::shell::MDIForm1* m) {
+        QAction* voce = m->voce("mnuscformula1");
+        if (!voce || !voce->isEnabled()) return nullptr;
+        voce->trigger();
+        auto* e = Registry::instance().find<Form_f1e>(finestre::Form_f1e::id);
+        if (!e || !e->isVisible() || e->ListView1->topLevelItemCount() < 1) return nullptr;
+        QTreeWidgetItem* it = e->ListView1->topLevelItem(0);
+        e->ListView1->setCurrentItem(it);
+        QTest::mouseClick(e->ListView1->viewport(), Qt::LeftButton, {}, e->ListView1->visualItemRect(it).center());
+        QTest::mouseClick(e->cmdconferma, Qt::LeftButton);
+        auto* g = Registry::instance().find<Form_f1g>(finestre::Form_f1g::id);
+        return g && g->isVisible() ? g : nullptr;
+    }
+    static void clicca(FlexGrid* g, int riga, int colonna) {
+        g->scrollTo(g->model()->index(riga - 1, colonna));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(riga - 1, colonna)).center());
+    }
+    // A press on an event cell, odds (and a code, unless the panel's is kept) typed, "Conferma".
+    static void punta(Form_f1g* g, int riga, int colonna, const QString& quota, const QString& codice = {}) {
+        clicca(g->MSFlexGridF1, riga, colonna);
+        ASSERT_TRUE(g->picquote2->isVisible());
+        if (!codice.isNull()) g->cmbevento2->setCurrentText(codice);
+        g->cmbquota2->setCurrentText(quota);
+        QTest::mouseClick(g->Command1, Qt::LeftButton);
+    }
+};
+
+TEST_F(FormF1g, TheProposalIsAnalysedAndPicksMakeBetsWinsAndPages) {
+    const QString nome = stagione(14);
+    ASSERT_TRUE(vm::archivi::aggiorna_lista_gp());
+    auto* m = entra("italiano");
+    ASSERT_NE(m, nullptr);
+    auto* e = [&]() -> Form_f1e* {
+        m->voce("mnuscformula1")->trigger();
+        return Registry::instance().find<Form_f1e>(finestre::Form_f1e::id);
+    }();
+    ASSERT_NE(e, nullptr);
+    // Confirming with nothing marked: the message, no table.
+    risposte.ricevuti.clear();
+    QTest::mouseClick(e->cmdconferma, Qt::LeftButton);
+    ASSERT_EQ(risposte.ricevuti.size(), 1);
+    EXPECT_EQ(risposte.ricevuti[0].testo, "Selezionare un Gran Premio dall'elenco.");
+    Registry::instance().unload(finestre::Form_f1g::id);
+    Registry::instance().unload(finestre::Form_f1e::id);
+    smaltisci();
+
+    Form_f1g* g = analizza(m);
+    ASSERT_NE(g, nullptr);
+    auto* e2 = Registry::instance().find<Form_f1e>(finestre::Form_f1e::id);
+    ASSERT_NE(e2, nullptr);
+    EXPECT_FALSE(e2->isVisible());
+    // The next grand prix to run (the 4th), newest first in the list: row 2 reads "SI".
+    EXPECT_EQ(e2->MSFlexGrid1->TextMatrix(2, 3), "SI");
+    EXPECT_EQ(e2->MSFlexGrid1->TextMatrix(1, 3), "");
+    ASSERT_EQ(e2->MSFlexGrid2->Rows(), 2);
+    EXPECT_EQ(e2->MSFlexGrid2->TextMatrix(1, 3), "4");
+    EXPECT_EQ(e2->MSFlexGrid2->TextMatrix(1, 2), nome);
+    if (const QString dir_png = qEnvironmentVariable("VM_GRAB_DIR"); !dir_png.isEmpty())
+        e2->grab().save(dir_png + "/Form_f1e_it.png");
+
+    FlexGrid* t = g->MSFlexGridF1;
+    ASSERT_EQ(t->Rows(), 15);
+    EXPECT_EQ(t->TextMatrix(1, 3), "Pilota 01");
+    EXPECT_EQ(t->TextMatrix(1, 0), "Formula 1");
+    EXPECT_EQ(g->lbltitolo->text(), "Previsioni Statistiche per i Gran Premi Selezionati");
+
+    // Views: sorted by "Vincente GP" the top figure comes first.
+    QTest::mouseClick(g->cmdprob2[6], Qt::LeftButton);
+    double precedente = 1e9;
+    for (int r = 1; r < t->Rows(); ++r) {
+        const double v = t->TextMatrix(r, 7) == "..." ? -1 : vm::fmt::parseItalian(t->TextMatrix(r, 7));
+        EXPECT_LE(v, precedente) << r;
+        precedente = v;
+    }
+    QTest::mouseClick(g->cmdprob2[2], Qt::LeftButton);  // back to driver order
+
+    // Picks: driver 1 events 4 and 6 (code 12), drivers 2..13 event 4.
+    punta(g, 1, 5, "1.5", "12");
+    EXPECT_FALSE(g->picquote2->isVisible());
+    EXPECT_EQ(t->cellBackColor(1, 5), FlexGrid::bgr(255));
+    EXPECT_EQ(g->tabella()[std::size_t(g->righe()[0])].codice, 12);
+    punta(g, 1, 7, "3");
+    EXPECT_EQ(g->lbleventisel->text(), "2");
+    EXPECT_EQ(g->lblpartsel->text(), "1");
+    EXPECT_EQ(g->lblscomgen->text(), "2");
+    EXPECT_TRUE(g->Command12->isEnabled());
+    // The code question: driver 2 given driver 1's code; No stores nothing and keeps the panel.
+    risposte.risposta = QMessageBox::No;
+    risposte.ricevuti.clear();
+    punta(g, 2, 5, "2", "0012");
+    ASSERT_EQ(risposte.ricevuti.size(), 1);
+    EXPECT_TRUE(risposte.ricevuti[0].testo.contains("Pilota 01"));
+    EXPECT_TRUE(g->picquote2->isVisible());
+    QTest::mouseClick(g->Command2, Qt::LeftButton);  // Annulla: out of play
+    risposte.risposta = QMessageBox::Yes;
+    for (int r = 2; r <= 13; ++r) punta(g, r, 5, "1,10", QString::number(20 + r));
+    EXPECT_EQ(g->lblpartsel->text(), "13");
+    // A 14th driver is refused with the message and his cell keeps its band.
+    risposte.ricevuti.clear();
+    clicca(t, 14, 5);
+    ASSERT_EQ(risposte.ricevuti.size(), 1);
+    EXPECT_EQ(risposte.ricevuti[0].testo, "Sono ammesse massimo 13 partite contemporaneamente.");
+    EXPECT_FALSE(g->picquote2->isVisible());
+    EXPECT_NE(t->cellBackColor(14, 5), FlexGrid::bgr(255));
+
+    // "Integrali": 2 bets; wins with the unit stake 2,00.
+    g->cmbScomm->setCurrentIndex(1);
+    QTest::mouseClick(g->Command12, Qt::LeftButton);
+    ASSERT_TRUE(g->scommesse());
+    EXPECT_EQ(g->scommesse()->scommesse(), 2u);
+    EXPECT_EQ(g->lblscomgen->text(), "2");
+    EXPECT_EQ(g->lbltotoalescomm0->text(), "4,00");
+    EXPECT_FALSE(g->lblvinmax->text().isEmpty());
+    EXPECT_TRUE(g->Command13->isEnabled());
+
+    // Stabilise, then undo: the unit stake comes back.
+    QTest::mouseClick(g->Command13, Qt::LeftButton);
+    ASSERT_FALSE(g->importi().empty());
+    EXPECT_TRUE(g->Command18->isVisible());
+    QTest::mouseClick(g->Command18, Qt::LeftButton);
+    EXPECT_TRUE(g->importi().empty());
+    EXPECT_EQ(g->cmbScomm->currentIndex(), 1);
+
+    // The viewer: bet 1, "Avanti" to bet 2 disables it, "Indietro" enables it again.
+    QTest::mouseClick(g->cmdvideo, Qt::LeftButton);
+    ASSERT_TRUE(g->pic_video->isVisible());
+    EXPECT_EQ(g->lblconta->text(), "1");
+    EXPECT_TRUE(g->txtscommessa->toPlainText().contains("Classificato"));
+    QTest::mouseClick(g->Cmdavantivideo, Qt::LeftButton);
+    EXPECT_EQ(g->lblconta->text(), "2");
+    EXPECT_FALSE(g->Cmdavantivideo->isEnabled());
+    QTest::mouseClick(g->cmdindietrovideo, Qt::LeftButton);
+    EXPECT_EQ(g->lblconta->text(), "1");
+    EXPECT_TRUE(g->Cmdavantivideo->isEnabled());
+
+    // A new pick drops the bets: the count is recounted, "Integrali" enabled again.
+    punta(g, 2, 6, "2");
+    EXPECT_FALSE(g->scommesse());
+    EXPECT_EQ(g->lblscomgen->text(), "4");
+    EXPECT_TRUE(g->lblvinmax->text().isEmpty());
+
+    // "Cancella Selezioni": nothing in play, codes kept.
+    QTest::mouseClick(g->Command11, Qt::LeftButton);
+    EXPECT_EQ(g->lbleventisel->text(), "");
+    EXPECT_EQ(g->lblscomgen->text(), "");
+    EXPECT_EQ(g->tabella()[std::size_t(g->righe()[0])].codice, 12);
+
+    // The maximum payable win kept in maxsc.dat.
+    g->cmbvinmax->setCurrentIndex(24);
+    emit g->cmbvinmax->activated(24);
+    EXPECT_EQ(vm::scommessa::leggi_vincita_massima(archivi() / "maxsc.dat"), 24);
+
+    const QString png = qEnvironmentVariable("VM_GRAB_DIR");
+    if (!png.isEmpty()) g->grab().save(png + "/Form_f1g_it.png");
+
+    // "Esci" closes both windows and gives the menus back.
+    QTest::mouseClick(g->cmdesci, Qt::LeftButton);
+    QTRY_VERIFY(!Registry::instance().loaded(finestre::Form_f1e::id));
+    smaltisci();
+    EXPECT_FALSE(Registry::instance().loaded(finestre::Form_f1g::id));
+    EXPECT_FALSE(Registry::instance().loaded(finestre::Form_f1e::id));
+    EXPECT_TRUE(m->voce("mnuscformula1")->isEnabled());
+}
+
+TEST_F(FormF1g, InEnglishTheCaptionsAreTranslated) {
+    stagione(4);
+    ASSERT_TRUE(vm::archivi::aggiorna_lista_gp());
+    auto* m = entra("inglese");
+    ASSERT_NE(m, nullptr);
+    Form_f1g* g = analizza(m);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->cmdprob2[4]->text(), "Classified");
+    EXPECT_EQ(g->Command20->text(), "Drivers in Play");
+    QTest::mouseClick(g->Command20, Qt::LeftButton);  // nobody in play: nothing changes
+    EXPECT_EQ(g->Command20->text(), "Drivers in Play");
+    EXPECT_EQ(g->MSFlexGridF1->Rows(), 5);
+    punta(g, 1, 8, "2");
+    QTest::mouseClick(g->Command20, Qt::LeftButton);
+    EXPECT_EQ(g->Command20->text(), "All Drivers");
+    EXPECT_EQ(g->MSFlexGridF1->Rows(), 2);
+    QTest::mouseClick(g->Command20, Qt::LeftButton);
+    EXPECT_EQ(g->MSFlexGridF1->Rows(), 5);
+    EXPECT_EQ(g->lblscomgen->text(), "1");
+    EXPECT_TRUE(g->scommesse());  // a single bet is generated at once
+    EXPECT_FALSE(g->Command12->isEnabled());
+
+    // No result yet: sorting by an event shows no "Verifica Risultati".
+    QTest::mouseClick(g->cmdprob2[6], Qt::LeftButton);
+    EXPECT_FALSE(g->lblverris0->isVisible());
+    // The results come in: Pilota 03 wins from pole, Pilota 01 is not classified.
+    {
+        vm::gp::Sessione s;
+        s.apri(archivi(), "f10001.mdb");
+        const QDate d = QDate(2008, 3, 16).addDays(14 * 3);
+        for (int p = 1; p <= 4; ++p) {
+            const QString pilota = QStringLiteral("Pilota %1").arg(p, 2, 10, QChar('0'));
+            s.imposta_posizione(d, pilota, vm::gp::Colonna::partenza, p == 3 ? "1" : QString::number(p + 1));
+            s.imposta_posizione(d, pilota, vm::gp::Colonna::arrivo, p == 3 ? "1" : p == 1 ? "100" : QString::number(p + 1));
+        }
+    }
+    QTest::mouseClick(g->cmdprob2[6], Qt::LeftButton);
+    ASSERT_TRUE(g->lblverris0->isVisible());
+    QTest::mouseClick(g->lblverris0, Qt::LeftButton);
+    for (int r = 1; r < g->MSFlexGridF1->Rows(); ++r) {
+        const bool vince = g->MSFlexGridF1->TextMatrix(r, 3) == "Pilota 03";
+        EXPECT_EQ(g->MSFlexGridF1->cellBackColor(r, 7) == FlexGrid::bgr(0xFF0000), vince) << r;
+    }
+    QTest::mouseClick(g->cmdprob2[5], Qt::LeftButton);  // "Non Classificato": Pilota 01 only
+    QTest::mouseClick(g->lblverris0, Qt::LeftButton);
+    for (int r = 1; r < g->MSFlexGridF1->Rows(); ++r)
+        EXPECT_EQ(g->MSFlexGridF1->cellBackColor(r, 6) == FlexGrid::bgr(0xFF0000),
+                  g->MSFlexGridF1->TextMatrix(r, 3) == "Pilota 01") << r;
+
+    auto* e = Registry::instance().find<Form_f1e>(finestre::Form_f1e::id);
+    ASSERT_NE(e, nullptr);
+    const QString png = qEnvironmentVariable("VM_GRAB_DIR");
+    if (!png.isEmpty()) {
+        g->grab().save(png + "/Form_f1g_en.png");
+        e->grab().save(png + "/Form_f1e_en.png");
+    }
+    // The set-up window's "Esci" takes the betting window with it and gives the menus back.
+    e->Command4->click();
+    QTRY_VERIFY(!Registry::instance().loaded(finestre::Form_f1g::id));
+    smaltisci();
+    EXPECT_FALSE(Registry::instance().loaded(finestre::Form_f1e::id));
+    EXPECT_TRUE(m->voce("mnuscformula1")->isEnabled());
+}
+
+} // namespace
