@@ -231,6 +231,7 @@ form_qorv1::form_qorv1(QWidget* parent)
     crea_pannello_book();
     crea_pannello_campionati();
     crea_pannello_ins();
+    crea_controlli_sviluppi();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
