@@ -70,7 +70,7 @@ Form_capitale::Form_capitale(QWidget* parent) : QDialog(parent) {
     Label2 = etichetta_bianca(this, "Label2", QStringLiteral("Euro"), 3000, 495, 1000, 255);
     Command1 = crea_pulsante(this, "Command1", QStringLiteral("&Conferma"), 1260, 1095, 1425, 345);
     Command1->setFont(carattere(QStringLiteral("Arial"), 9.75, true));
-    for (int i = 1; i <= 200; ++i) Combo1->addItem(QStringLiteral(" %1000").arg(i));
+    for (int i = 1; i <= 200; ++i) Combo1->addItem(" " + QString::number(i) + "000");
     Combo1->setCurrentIndex(0);
     Combo1->installEventFilter(this);
     connect(Command1, &QPushButton::clicked, this, &Form_capitale::Command1_Click);
