@@ -143,6 +143,7 @@ public slots:
     // ---- sviluppi (form_qorv1_sviluppi.cpp) ----
 public:
     QTextEdit* RichTextBox1;      // the report of the developed pair or triple
+    QFrame* Frame_utile;          // the band of the labels below the grids
     QLabel* SkinLabel1;           // over the recovery column
     QLabel* lblPercUtMin;
     QLabel* lblPercUtMax;

@@ -37,6 +37,7 @@ namespace cq = vm::compagno;
 namespace {
 
 const unsigned giallo_pallido = 0x00CAFEFF;   // BGR
+const unsigned blu_scuro = 0x00800000;
 const int larghezze_calcolo[] = {730, 1505, 895, 1045, 1150, 850, 1300, 850};
 
 // Hides the view's other controls whenever the calculation grid is hidden ("&ESCI").
@@ -77,23 +78,24 @@ void form_qorv1::crea_controlli_sviluppi() {
     RichTextBox1->setReadOnly(true);
     RichTextBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     RichTextBox1->hide();
-    // the grids leave room below for the three labels
-    posa(MSFlexGrid3, 840, 360, 10755, 6720);
-    posa(MSFlexGrid4, 165, 360, 720, 6720);
-    SkinLabel1 = crea_etichetta(this, "SkinLabel1", QString(), 165, 7110, 720, 330, Qt::AlignCenter);
+    // the grids leave room below for the labels' band, which covers the odds view's buttons
+    posa(MSFlexGrid3, 840, 360, 10755, 6420);
+    posa(MSFlexGrid4, 165, 360, 720, 6420);
+    Frame_utile = crea_riquadro(this, "Frame_utile", 120, 6780, 11475, 750);
+    Frame_utile->setAutoFillBackground(true);
+    Frame_utile->hide();
+    SkinLabel1 = crea_etichetta(Frame_utile, "SkinLabel1", QString(), 45, 210, 720, 330, Qt::AlignCenter);
     SkinLabel1->setToolTip(QStringLiteral("Quota recupero"));
-    SkinLabel1->hide();
-    lblPercUtMin = etichetta_bordata(this, "lblPercUtMin", 840, 7110, 3300);
-    lblPercUtMax = etichetta_bordata(this, "lblPercUtMax", 4230, 7110, 3300);
-    lblSommaCapitale = etichetta_bordata(this, "lblSommaCapitale", 7620, 7110, 3975);
+    lblPercUtMin = etichetta_bordata(Frame_utile, "lblPercUtMin", 720, 210, 3300);
+    lblPercUtMax = etichetta_bordata(Frame_utile, "lblPercUtMax", 4110, 210, 3300);
+    lblSommaCapitale = etichetta_bordata(Frame_utile, "lblSommaCapitale", 7500, 210, 3930);
     etichette_iniziali();
     MSFlexGrid3->installEventFilter(new SeguiGriglia(this, [this] {
-        for (QWidget* w : {static_cast<QWidget*>(RichTextBox1), static_cast<QWidget*>(SkinLabel1),
-                           static_cast<QWidget*>(lblPercUtMin), static_cast<QWidget*>(lblPercUtMax),
-                           static_cast<QWidget*>(lblSommaCapitale)})
-            w->hide();
+        for (QWidget* w : {static_cast<QWidget*>(RichTextBox1), static_cast<QWidget*>(Frame_utile)}) w->hide();
     }));
     for (QPushButton* b : {CmdSistemi2, cmdsistemi, Command13, Command14, Command15}) b->setEnabled(true);
+    // the longest caption of the row fits its button in both languages
+    punti_carattere(Command13, 7);
     connect(CmdSistemi2, &QPushButton::clicked, this, &form_qorv1::CmdSistemi2_Click);
     connect(cmdsistemi, &QPushButton::clicked, this, &form_qorv1::cmdsistemi_Click);
     connect(Command13, &QPushButton::clicked, this, &form_qorv1::Command13_Click);
@@ -195,10 +197,15 @@ void form_qorv1::mostra_calcolo(const cq::Calcolo& c) {
     for (int k = 0; k < 8; ++k) MSFlexGrid3->setColWidth(k, larghezze_calcolo[k]);
     for (int k = 0; k < 10; ++k) MSFlexGrid3->setColAlignment(k, Qt::AlignCenter);
     const int totali = int(testi.size()) - 1;
+    // the pale yellow texts stand on the dark blue of the totals row and of the "%F." head
+    const QColor blu = QColor::fromRgb(fmt::bgrToRgb(blu_scuro));
+    for (int k = 0; k < 10; ++k) MSFlexGrid3->setCellBackColor(totali, k, blu);
     for (int k = 6; k <= 8; ++k) MSFlexGrid3->setCellForeColor(totali, k, QColor::fromRgb(fmt::bgrToRgb(giallo_pallido)));
     // after a recovery the "%F." head is light yellow
-    if (c.fase == cq::FaseCalcolo::recuperato)
+    if (c.fase == cq::FaseCalcolo::recuperato) {
+        MSFlexGrid3->setCellBackColor(0, 9, blu);
         MSFlexGrid3->setCellForeColor(0, 9, QColor::fromRgb(fmt::bgrToRgb(giallo_pallido)));
+    }
 
     const QStringList qr = cq::testi_recupero(c);
     MSFlexGrid4->setFixedCols(0);
@@ -211,7 +218,8 @@ void form_qorv1::mostra_calcolo(const cq::Calcolo& c) {
 
     RichTextBox1->setPlainText(QString(c.rapporto).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     for (QWidget* w : {static_cast<QWidget*>(RichTextBox1), static_cast<QWidget*>(MSFlexGrid3),
-                       static_cast<QWidget*>(MSFlexGrid4), static_cast<QWidget*>(SkinLabel1),
+                       static_cast<QWidget*>(MSFlexGrid4), static_cast<QWidget*>(Frame_utile),
+                       static_cast<QWidget*>(SkinLabel1),
                        static_cast<QWidget*>(Command12), static_cast<QWidget*>(Command13),
                        static_cast<QWidget*>(Command14), static_cast<QWidget*>(Command15),
                        static_cast<QWidget*>(Command16), static_cast<QWidget*>(lblPercUtMin),

@@ -304,3 +304,42 @@ TEST_F(FormQorv1Sviluppi, CapitalDialogsListsAndValues) {
     EXPECT_EQ(c.Combo1->itemText(0), " 1000");
     EXPECT_EQ(c.Combo1->itemText(199), " 200000");
 }
+
+TEST_F(FormQorv1Sviluppi, LooksRightInItalianAndEnglish) {
+    for (const char* lingua : {"italiano", "inglese"}) {
+        vm::programma::stato().lingua = lingua;
+        vm::lingua::azzera_traduzioni();
+        form_qorv1* w = apri(false, true);
+        const QString cartella = qEnvironmentVariable("VM_GRAB_DIR");
+        Dialoghi d;
+        d.azioni.push_back([&](QWidget* x) {
+            if (!cartella.isEmpty()) x->grab().save(cartella + QStringLiteral("/Form_capitale_%1.png").arg(lingua));
+            auto* c = qobject_cast<Form_capitale*>(x);
+            ASSERT_NE(c, nullptr);
+            QTest::mouseClick(c->Command1, Qt::LeftButton);
+        });
+        d.azioni.push_back([&](QWidget* x) {
+            if (!cartella.isEmpty()) x->grab().save(cartella + QStringLiteral("/Form_QR_%1.png").arg(lingua));
+            auto* q = qobject_cast<Form_QR*>(x);
+            ASSERT_NE(q, nullptr);
+            q->Combo1->setCurrentIndex(20);
+            QTest::mouseClick(q->Command1, Qt::LeftButton);
+        });
+        d.azioni.push_back([&](QWidget* x) {
+            if (!cartella.isEmpty()) x->grab().save(cartella + QStringLiteral("/Form_Quote_Qorv_%1.png").arg(lingua));
+            auto* f = qobject_cast<Form_Quote_Qorv*>(x);
+            ASSERT_NE(f, nullptr);
+            QTest::mouseClick(f->Command2, Qt::LeftButton);
+        });
+        clicca(w->CmdSistemi2);
+        if (!cartella.isEmpty()) w->grab().save(cartella + QStringLiteral("/form_qorv1_calcolo_%1.png").arg(lingua));
+        clicca(w->Command15);
+        EXPECT_EQ(d.visti.size(), 3);
+        if (QString(lingua) == "inglese") {
+            EXPECT_EQ(w->MSFlexGrid3->TextMatrix(0, 0), "Pair");
+            EXPECT_TRUE(w->lblPercUtMin->text().startsWith("% Profit Min:"));
+        }
+        Registry::instance().unload(finestre::form_qorv1::id);
+        smaltisci();
+    }
+}
