@@ -14,10 +14,18 @@ namespace vm::compagno {
 
 namespace {
 
-// Round(x, 2) and Round(x, 0): half to even.
-double pari(double x, int cifre = 2) { return fmt::roundHalfEven(x, cifre); }
+// Round(x, 2) and Round(x, 0): half to even (fmt::roundHalfEven's steps with the factor written out).
+double pari(double x, int cifre = 2) {
+    const double fattore = cifre == 2 ? 100.0 : 1.0;
+    const double scalato = x * fattore;
+    const double intero = std::trunc(scalato);
+    const double frazione = std::fabs(scalato - intero);
+    double r = intero;
+    if (frazione > 0.5 || (frazione == 0.5 && std::fmod(intero, 2.0) != 0)) r += scalato < 0 ? -1 : 1;
+    return r / fattore;
+}
 // The pattern "###,##0.00": half away from zero, read back as its amount.
-double denaro(double x) { return std::round(x * 100.0) / 100.0; }
+double denaro(double x) { return x < 0 ? -sviluppo::arrotonda_centesimi(-x) : sviluppo::arrotonda_centesimi(x); }
 // A single-precision value as its plain text reads back (7 significant digits).
 double rileggi(float x) { return fmt::parseItalian(fmt::singleText(x)); }
 // A double-precision value as its plain text reads back (15 significant digits).
@@ -49,10 +57,12 @@ bool migliori_quote(const IngressoSviluppo& in, const std::array<int, 3>& partit
     const FormaCalcolo& f = in.forma;
     const int n = f.n();
     m.assign(std::size_t(n), Migliore{});
+    std::array<std::array<int, 3>, 27> segni{};
+    for (int k = 0; k < n; ++k) segni[std::size_t(k)] = segni_combinazione(f, k);
     for (int b = 0; b < numero_bookmaker; ++b) {
         if (!in.visibili[std::size_t(b)]) continue;
         for (int k = 0; k < n; ++k) {
-            const std::array<int, 3> s = segni_combinazione(f, k);
+            const std::array<int, 3>& s = segni[std::size_t(k)];
             float q = 1;
             bool offerta = true;
             for (int p = 0; p < f.partite && offerta; ++p) {
@@ -69,10 +79,10 @@ bool migliori_quote(const IngressoSviluppo& in, const std::array<int, 3>& partit
 }
 
 // Rows laid out: signs, bookmaker, "Quota", the stakes stabilised with target n.
-std::optional<sviluppo::StabilizzazioneResa> stabilizza(const std::vector<Migliore>& m, std::vector<float>& quote) {
+bool stabilizza(const std::vector<Migliore>& m, std::vector<float>& quote, sviluppo::StabilizzazioneResa& s) {
     quote.resize(m.size());
     for (std::size_t k = 0; k < m.size(); ++k) quote[k] = float(pari(double(m[k].quota)));
-    return sviluppo::stabilizza_resa(quote, double(m.size()));
+    return sviluppo::stabilizza_resa(quote, double(m.size()), 1, s);
 }
 
 bool partite_valide(const IngressoSviluppo& in, const std::array<int, 3>& partite) {
@@ -172,9 +182,10 @@ std::optional<float> punteggio(const IngressoSviluppo& in, const std::array<int,
     if (!partite_valide(in, partite)) return std::nullopt;
     thread_local std::vector<Migliore> m;
     thread_local std::vector<float> quote;
+    thread_local sviluppo::StabilizzazioneResa stab;
     if (!migliori_quote(in, partite, m)) return std::nullopt;
-    const auto s = stabilizza(m, quote);
-    if (!s) return std::nullopt;
+    if (!stabilizza(m, quote, stab)) return std::nullopt;
+    const sviluppo::StabilizzazioneResa* s = &stab;
     // the total stake as its "###,##0.00" text reads; "% Utile" needs it above 0
     const double T = denaro(double(s->totale));
     if (!(T > 0)) return std::nullopt;
@@ -262,9 +273,9 @@ std::optional<Calcolo> sviluppa(const IngressoSviluppo& in, const std::array<int
     if (!partite_valide(in, partite)) return std::nullopt;
     std::vector<Migliore> m;
     std::vector<float> quote;
-    if (!migliori_quote(in, partite, m)) return std::nullopt;
-    const auto s = stabilizza(m, quote);
-    if (!s) return std::nullopt;
+    sviluppo::StabilizzazioneResa stab;
+    if (!migliori_quote(in, partite, m) || !stabilizza(m, quote, stab)) return std::nullopt;
+    const sviluppo::StabilizzazioneResa* s = &stab;
     Calcolo c;
     c.forma = in.forma;
     c.partite = partite;

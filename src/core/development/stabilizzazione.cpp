@@ -72,12 +72,19 @@ float puntata_stabilizzata(float k, float quota, double unitario) {
 
 std::optional<StabilizzazioneResa> stabilizza_resa(std::span<const float> quote, double totale_iniziale,
                                                    double scala_iniziale) {
+    StabilizzazioneResa r;
+    if (!stabilizza_resa(quote, totale_iniziale, scala_iniziale, r)) return std::nullopt;
+    return r;
+}
+
+bool stabilizza_resa(std::span<const float> quote, double totale_iniziale, double scala_iniziale,
+                     StabilizzazioneResa& r) {
     const float S = somma_quote(quote);
     // T0 as the totals cell reads with two decimals
     const double T = fmt::roundHalfEven(totale_iniziale, 2);
-    if (!(S > 0) || !(T > 0) || !(scala_iniziale > 0)) return std::nullopt;
-    StabilizzazioneResa r;
+    if (!(S > 0) || !(T > 0) || !(scala_iniziale > 0)) return false;
     r.scala = scala_iniziale;
+    r.totale = 0;
     // x x s grows with s squared, so the search ends; T0 / (Q / T0) bounds the steps
     for (;;) {
         r.ritorno = ritorno_comune(S, r.scala, T);
@@ -94,18 +101,34 @@ std::optional<StabilizzazioneResa> stabilizza_resa(std::span<const float> quote,
         if (i == 0 || w < r.vincita_minima) r.vincita_minima = w;
         r.vincite[i] = fmt::roundHalfEven(double(w), 2);
     }
-    return r;
+    return true;
 }
 
+static double centesimi(double importo) {
+    // "0.00" rounds the decimal text of the amount; away from an exact half the binary product
+    // rounds the same way, and it is much faster
+    const double y = importo * 100.0;
+    const double fr = y - std::floor(y);
+    if (importo >= 0 && importo < 1e9 && std::fabs(fr - 0.5) > 1e-4) return std::floor(y + 0.5);
+    return std::round(leggi_due_decimali(fmt::format(importo, "0.00")) * 100.0);
+}
+
+double arrotonda_centesimi(double importo) { return centesimi(importo) / 100.0; }
+
 float arrotonda_5_centesimi(double importo) {
-    QString t = fmt::format(importo, "0.00");
-    const int d = t.back().digitValue();
-    if (d >= 1 && d <= 4) {
-        t.back() = QLatin1Char('5');
-    } else if (d >= 6) {
-        t = fmt::format(leggi_due_decimali(t) + (10 - d) / 100.0, "0.00");
+    if (importo < 0) {
+        // the cents digit of the text, as it has always been read
+        QString t = fmt::format(importo, "0.00");
+        const int d = t.back().digitValue();
+        if (d >= 1 && d <= 4) t.back() = QLatin1Char('5');
+        else if (d >= 6) t = fmt::format(leggi_due_decimali(t) + (10 - d) / 100.0, "0.00");
+        return float(leggi_due_decimali(t));
     }
-    return float(leggi_due_decimali(t));
+    double c = centesimi(importo);
+    const int d = int(std::fmod(std::fabs(c), 10.0));
+    if (d >= 1 && d <= 4) c += 5 - d;
+    else if (d >= 6) c += 10 - d;
+    return float(c / 100.0);
 }
 
 float arrotonda_multiplo_3(float x) {

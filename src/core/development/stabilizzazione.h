@@ -102,7 +102,13 @@ struct StabilizzazioneResa {
 };
 std::optional<StabilizzazioneResa> stabilizza_resa(std::span<const float> quote, double totale_iniziale,
                                                    double scala_iniziale = 1);
+// The same into `r`, whose buffers are reused (the searches call it once per candidate); false
+// when unusable.
+bool stabilizza_resa(std::span<const float> quote, double totale_iniziale, double scala_iniziale,
+                     StabilizzazioneResa& r);
 
+// An amount to the cent as the pattern "0.00" writes it (half away from zero), read back.
+double arrotonda_centesimi(double importo);
 // A stake raised to the next multiple of 0,05 after rounding to cents (2,32 -> 2,35; 2,37 ->
 // 2,40; 9,96 -> 10,00), single precision.
 float arrotonda_5_centesimi(double importo);
