@@ -34,18 +34,6 @@ double rileggi(double x) { return fmt::parseItalian(fmt::doubleText(x)); }
 // Odds-grid columns of the signs 1, X, 2 at bookmaker b.
 int colonna_segno(int b, int segno) { return 4 * b + segno; }
 
-// The signs (1, 2, 3 for "1", "X", "2") of combination k (0-based), first match outermost.
-std::array<int, 3> segni_combinazione(const FormaCalcolo& f, int k) {
-    const int base = f.escludi_x ? 2 : 3;
-    std::array<int, 3> s{};
-    for (int p = f.partite - 1; p >= 0; --p) {
-        const int d = k % base;
-        k /= base;
-        s[std::size_t(p)] = f.escludi_x ? (d == 0 ? 1 : 3) : d + 1;
-    }
-    return s;
-}
-
 struct Migliore {
     float quota = 0;
     int bookmaker = -1;
@@ -53,29 +41,61 @@ struct Migliore {
 
 // The best combined odds of every combination over the visible bookmakers (strictly higher wins);
 // false when some combination is offered by nobody.
-bool migliori_quote(const IngressoSviluppo& in, const std::array<int, 3>& partite, std::vector<Migliore>& m) {
+// The products of the odds of all the matches but the last, per bookmaker and sign combination of
+// those matches (0 where a bookmaker does not offer one): shared by every last match of a search.
+struct Prefisso {
+    std::array<float, numero_bookmaker * 9> q{};
+};
+
+int codice_segno(const FormaCalcolo& f, int cifra) { return f.escludi_x ? (cifra == 0 ? 1 : 3) : cifra + 1; }
+
+void calcola_prefisso(const IngressoSviluppo& in, const std::array<int, 3>& partite, Prefisso& p) {
     const FormaCalcolo& f = in.forma;
-    const int n = f.n();
-    m.assign(std::size_t(n), Migliore{});
-    std::array<std::array<int, 3>, 27> segni{};
-    for (int k = 0; k < n; ++k) segni[std::size_t(k)] = segni_combinazione(f, k);
+    const int base = f.escludi_x ? 2 : 3;
+    const int combinazioni_prima = f.partite == 3 ? base * base : base;
     for (int b = 0; b < numero_bookmaker; ++b) {
         if (!in.visibili[std::size_t(b)]) continue;
-        for (int k = 0; k < n; ++k) {
-            const std::array<int, 3>& s = segni[std::size_t(k)];
+        for (int j = 0; j < combinazioni_prima; ++j) {
+            // the first match's sign outermost, the product in single precision from 1
             float q = 1;
-            bool offerta = true;
-            for (int p = 0; p < f.partite && offerta; ++p) {
-                const float v = in.quote.grezza(partite[std::size_t(p)], colonna_segno(b, s[std::size_t(p)]));
-                offerta = v > 0;
-                q *= v;
+            const int cifre[2] = {f.partite == 3 ? j / base : j, j % base};
+            for (int x = 0; x + 1 < f.partite; ++x) {
+                const float v = in.quote.grezza(partite[std::size_t(x)], colonna_segno(b, codice_segno(f, cifre[f.partite == 3 ? x : 0])));
+                q = v > 0 && q > 0 ? q * v : 0.0f;
             }
-            if (offerta && q > m[std::size_t(k)].quota) m[std::size_t(k)] = {q, b};
+            p.q[std::size_t(b * 9 + j)] = q;
+        }
+    }
+}
+
+// The best combined odds of every combination over the visible bookmakers (strictly higher wins);
+// false when some combination is offered by nobody.
+bool migliori_quote(const IngressoSviluppo& in, const Prefisso& p, int ultima, std::vector<Migliore>& m) {
+    const FormaCalcolo& f = in.forma;
+    const int n = f.n();
+    const int base = f.escludi_x ? 2 : 3;
+    m.assign(std::size_t(n), Migliore{});
+    for (int b = 0; b < numero_bookmaker; ++b) {
+        if (!in.visibili[std::size_t(b)]) continue;
+        float ultime[3];
+        for (int d = 0; d < base; ++d) ultime[d] = in.quote.grezza(ultima, colonna_segno(b, codice_segno(f, d)));
+        for (int k = 0; k < n; ++k) {
+            const float prima = p.q[std::size_t(b * 9 + k / base)];
+            const float v = ultime[k % base];
+            if (!(prima > 0) || !(v > 0)) continue;
+            const float q = prima * v;
+            if (q > m[std::size_t(k)].quota) m[std::size_t(k)] = {q, b};
         }
     }
     for (const Migliore& x : m)
         if (x.bookmaker < 0) return false;
     return true;
+}
+
+bool migliori_quote(const IngressoSviluppo& in, const std::array<int, 3>& partite, std::vector<Migliore>& m) {
+    Prefisso p;
+    calcola_prefisso(in, partite, p);
+    return migliori_quote(in, p, partite[std::size_t(in.forma.partite - 1)], m);
 }
 
 // Rows laid out: signs, bookmaker, "Quota", the stakes stabilised with target n.
@@ -178,12 +198,11 @@ std::uint64_t combinazioni(int n, int k) {
     return r;
 }
 
-std::optional<float> punteggio(const IngressoSviluppo& in, const std::array<int, 3>& partite) {
-    if (!partite_valide(in, partite)) return std::nullopt;
-    thread_local std::vector<Migliore> m;
+namespace {
+// The score once the best odds are known.
+std::optional<float> punteggio_di(const std::vector<Migliore>& m) {
     thread_local std::vector<float> quote;
     thread_local sviluppo::StabilizzazioneResa stab;
-    if (!migliori_quote(in, partite, m)) return std::nullopt;
     if (!stabilizza(m, quote, stab)) return std::nullopt;
     const sviluppo::StabilizzazioneResa* s = &stab;
     // the total stake as its "###,##0.00" text reads; "% Utile" needs it above 0
@@ -197,6 +216,14 @@ std::optional<float> punteggio(const IngressoSviluppo& in, const std::array<int,
         if (u > alto) alto = u;
     }
     return (alto + basso) / 2;
+}
+} // namespace
+
+std::optional<float> punteggio(const IngressoSviluppo& in, const std::array<int, 3>& partite) {
+    if (!partite_valide(in, partite)) return std::nullopt;
+    std::vector<Migliore> m;
+    if (!migliori_quote(in, partite, m)) return std::nullopt;
+    return punteggio_di(m);
 }
 
 EsitoRicerca cerca_migliore(const IngressoSviluppo& in, const OpzioniRicerca& opzioni) {
@@ -228,15 +255,21 @@ EsitoRicerca cerca_migliore(const IngressoSviluppo& in, const OpzioniRicerca& op
             }
             Parziale& p = parziali[std::size_t(a)];
             std::uint64_t contati = 0;
+            std::vector<Migliore> m;
+            Prefisso prefisso;
+            // the odds of the first matches are multiplied once for every last match
             auto valuta = [&](const std::array<int, 3>& c) {
                 ++contati;
-                const std::optional<float> s = punteggio(in, c);
+                if (!migliori_quote(in, prefisso, c[std::size_t(k - 1)], m)) return;
+                const std::optional<float> s = punteggio_di(m);
                 if (s && (!p.trovato || *s > p.punteggio)) p = {true, *s, c};
             };
+            if (k == 2) calcola_prefisso(in, {a, 0, 0}, prefisso);
             for (int b = a + 1; b <= N; ++b) {
                 if (k == 2) {
                     valuta({a, b, 0});
                 } else {
+                    calcola_prefisso(in, {a, b, 0}, prefisso);
                     for (int c = b + 1; c <= N; ++c) valuta({a, b, c});
                 }
             }
