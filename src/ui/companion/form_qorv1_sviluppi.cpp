@@ -238,7 +238,7 @@ void form_qorv1::recupero() {
     auto& m = cq::memoria_calcolo();
     if (!chiedi<Form_capitale>(finestre::Form_capitale::id)) return;
     const float capitale = m.capitale;
-    const cq::PreparazioneRecupero p = cq::prepara_recupero(m, capitale);
+    cq::PreparazioneRecupero p = cq::prepara_recupero(m, capitale);
     if (p.tipo != cq::PreparazioneRecupero::pronto) {
         msgbox(cq::messaggio_recupero(p.tipo), QMessageBox::Information, QMessageBox::Ok, TitoloMessaggio::Programma, this);
         return;
@@ -248,6 +248,9 @@ void form_qorv1::recupero() {
     std::array<float, cq::numero_bookmaker> percentuali{};
     for (int b = 0; b < cq::numero_bookmaker; ++b)
         percentuali[std::size_t(b)] = cq::percentuale_resa_qorv(vm::programma::stato().cartella_programma, txtbook[std::size_t(b)]->text());
+    // "%V." shows the percentages in force, as confirmed in "% Var. Bookmakers"
+    for (cq::RigaCalcolo& r : p.calcolo.righe)
+        if (r.bookmaker >= 0 && r.bookmaker < cq::numero_bookmaker) r.perc_v = percentuali[std::size_t(r.bookmaker)];
     const cq::Calcolo g = cq::completa_recupero(m, p, capitale, m.quota_recupero, m.applica_tutte,
                                                 cq::stato_calcolo().perc_fissa_bookmaker, percentuali);
     mostra_calcolo(g);
@@ -291,7 +294,8 @@ void form_qorv1::StampaRisultato() {
         g.testi << riga;
     }
     for (int k = 0; k < MSFlexGrid3->Cols(); ++k) g.larghezze << MSFlexGrid3->ColWidth(k);
-    g.rapporto = calcolo_ ? calcolo_->rapporto : RichTextBox1->toPlainText();
+    // what the view shows, also when another window filled it
+    g.rapporto = RichTextBox1->toPlainText().replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     for (int r = 0; r < MSFlexGrid4->Rows(); ++r) g.recupero << MSFlexGrid4->TextMatrix(r, 0);
     std::unique_ptr<vm::print::Printer> stampante = stampante_finestra(this);
     if (!stampante) return;
