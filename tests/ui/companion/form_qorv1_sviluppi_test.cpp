@@ -343,3 +343,27 @@ TEST_F(FormQorv1Sviluppi, LooksRightInItalianAndEnglish) {
         smaltisci();
     }
 }
+
+// A bookmaker renamed after the development keeps its place: its fixed percentage still applies.
+TEST_F(FormQorv1Sviluppi, RenamedBookmakerKeepsItsFixedPercentage) {
+    form_qorv1* w = apri(true);
+    Dialoghi d;
+    d.capitale(1);
+    d.quota(" 1.00");
+    clicca(w->CmdSistemi2);
+    cq::ElencoBookmaker e = cq::carica_elenco(vm::programma::stato().cartella_programma).elenco;
+    e[1].nome = "Nuovo nome";
+    ASSERT_EQ(cq::applica_elenco(vm::programma::stato().cartella_programma, e, true).tipo, cq::EsitoElenco::Salvato);
+    d.azioni.push_back([](QWidget* x) {
+        auto* f = qobject_cast<Form_Quote_Qorv*>(x);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->lblQorv[1]->text(), "Nuovo nome");
+        EXPECT_TRUE(f->cmbQuoteQorv[1]->isEnabled());
+        f->cmbQuoteQorv[1]->setCurrentIndex(2);
+        QTest::mouseClick(f->Command1, Qt::LeftButton);
+    });
+    d.capitale(1);
+    d.quota(" 1.00");
+    clicca(w->Command15);
+    EXPECT_EQ(colonna(w->MSFlexGrid3, 9).mid(1, 4), QStringList({"2", "2", "0", "0"}));
+}
