@@ -131,6 +131,12 @@ protected:
         return t;
     }
     static void clicca(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+    // "Elabora 2 partite" with capital 1.000 and the recovery odds given.
+    static void sviluppa_coppie(form_qorv1* w, Dialoghi& d, const char* quota) {
+        d.capitale(1);
+        d.quota(quota);
+        clicca(w->CmdSistemi2);
+    }
 };
 
 } // namespace
@@ -138,9 +144,7 @@ protected:
 TEST_F(FormQorv1Sviluppi, PairWithoutTheDrawEndsInTheRecoveryOfTheChosenCapital) {
     form_qorv1* w = apri(true);
     Dialoghi d;
-    d.capitale(1);
-    d.quota(" 1.2");
-    clicca(w->CmdSistemi2);
+    sviluppa_coppie(w, d, " 1.2");
     EXPECT_EQ(d.visti, QStringList({"Form_capitale", "Form_QR"}));
     ASSERT_TRUE(w->MSFlexGrid3->isVisible());
     EXPECT_EQ(w->MSFlexGrid3->Rows(), 6);
@@ -170,9 +174,7 @@ TEST_F(FormQorv1Sviluppi, PairWithoutTheDrawEndsInTheRecoveryOfTheChosenCapital)
 TEST_F(FormQorv1Sviluppi, SameCapitalAfterOddsOneKeepsTheStakes) {
     form_qorv1* w = apri(true);
     Dialoghi d;
-    d.capitale(1);
-    d.quota(" 1.00");
-    clicca(w->CmdSistemi2);
+    sviluppa_coppie(w, d, " 1.00");
     const QStringList importi = colonna(w->MSFlexGrid3, 3);
     EXPECT_EQ(importi.mid(1, 4), QStringList({"97,9", "213,6", "204,7", "480,6"}));
     d.capitale(1);
@@ -224,9 +226,7 @@ TEST_F(FormQorv1Sviluppi, DrawWithoutItsOddsOrTooFewMatchesIsAMessage) {
 TEST_F(FormQorv1Sviluppi, FixedPercentagesRecalculateOrClose) {
     form_qorv1* w = apri(true);
     Dialoghi d;
-    d.capitale(1);
-    d.quota(" 1.00");
-    clicca(w->CmdSistemi2);
+    sviluppa_coppie(w, d, " 1.00");
     // "Chiudi": nothing more is asked, the percentages stay
     d.azioni.push_back([](QWidget* x) {
         auto* f = qobject_cast<Form_Quote_Qorv*>(x);
@@ -259,9 +259,7 @@ TEST_F(FormQorv1Sviluppi, FixedPercentagesRecalculateOrClose) {
 TEST_F(FormQorv1Sviluppi, PrintsTheViewWithTheMarkedRows) {
     form_qorv1* w = apri(true);
     Dialoghi d;
-    d.capitale(1);
-    d.quota(" 1.2");
-    clicca(w->CmdSistemi2);
+    sviluppa_coppie(w, d, " 1.2");
     {
         print::RecordingScope registrazione;
         clicca(w->Command14);
@@ -348,9 +346,7 @@ TEST_F(FormQorv1Sviluppi, LooksRightInItalianAndEnglish) {
 TEST_F(FormQorv1Sviluppi, RenamedBookmakerKeepsItsFixedPercentage) {
     form_qorv1* w = apri(true);
     Dialoghi d;
-    d.capitale(1);
-    d.quota(" 1.00");
-    clicca(w->CmdSistemi2);
+    sviluppa_coppie(w, d, " 1.00");
     cq::ElencoBookmaker e = cq::carica_elenco(vm::programma::stato().cartella_programma).elenco;
     e[1].nome = "Nuovo nome";
     ASSERT_EQ(cq::applica_elenco(vm::programma::stato().cartella_programma, e, true).tipo, cq::EsitoElenco::Salvato);
