@@ -142,10 +142,6 @@ void form_qorv1::sviluppa_partite(int partite) {
         in.percentuali[k] = cq::percentuale_resa_qorv(cartella, in.nomi[k]);
     }
 
-    etichette_iniziali();
-    calcolo_.reset();
-    MSFlexGrid3->Clear();
-
     const std::uint64_t totale = cq::combinazioni(g.righe.size(), partite);
     auto* progresso = Registry::instance().get<form_progress>(finestre::form_progress::id);
     if (progresso) progresso->avvia(this, int(std::min<std::uint64_t>(std::max<std::uint64_t>(totale, 1), INT_MAX)));
@@ -171,6 +167,8 @@ void form_qorv1::sviluppa_partite(int partite) {
                    QMessageBox::Information, QMessageBox::Ok, TitoloMessaggio::Programma, this);
         return;
     }
+    // a search that chooses nothing leaves the view as it was
+    etichette_iniziali();
     cq::memoria_calcolo().consegna(*c);
     mostra_calcolo(*c);
     recupero();

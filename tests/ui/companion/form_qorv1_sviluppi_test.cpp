@@ -46,9 +46,16 @@ public:
         timer_.setInterval(5);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             QWidget* w = QApplication::activeModalWidget();
-            if (!w || w == ultimo_ || azioni.empty()) return;
-            ultimo_ = w;
+            // each dialog once, whatever address a later one takes
+            if (!w || w->property("risposto").toBool()) return;
+            w->setProperty("risposto", true);
             visti << w->objectName();
+            if (azioni.empty()) {
+                // a dialog nobody expected: closed, so the test fails instead of waiting
+                ADD_FAILURE() << "unexpected dialog " << w->objectName().toStdString();
+                if (auto* dialogo = qobject_cast<QDialog*>(w)) dialogo->reject();
+                return;
+            }
             auto a = std::move(azioni.front());
             azioni.pop_front();
             a(w);
@@ -80,7 +87,6 @@ public:
 
 private:
     QTimer timer_;
-    QWidget* ultimo_ = nullptr;
 };
 
 class FormQorv1Sviluppi : public ProgrammaDiProva {
@@ -214,13 +220,28 @@ TEST_F(FormQorv1Sviluppi, EveryKindFillsItsRows) {
     }
 }
 
-TEST_F(FormQorv1Sviluppi, DrawWithoutItsOddsOrTooFewMatchesIsAMessage) {
+TEST_F(FormQorv1Sviluppi, DrawWithoutItsOddsIsAMessageAndTheViewStays) {
     form_qorv1* w = apri(false);
     Dialoghi d;
     clicca(w->CmdSistemi2);
     ASSERT_EQ(risposte.ricevuti.size(), 1);
     EXPECT_FALSE(w->MSFlexGrid3->isVisible());
     EXPECT_TRUE(d.visti.isEmpty());
+    // a development shown, then a search that finds nothing: the shown one stays as it was
+    Registry::instance().unload(finestre::form_qorv1::id);
+    w = apri(true);
+    sviluppa_coppie(w, d, " 1.2");
+    const QStringList prima = colonna(w->MSFlexGrid3, 8);
+    cq::GruppoQuote g = w->gruppo();
+    for (cq::RigaQuote& r : g.righe) {
+        r.quota(3).clear();
+        r.quota(7).clear();
+    }
+    w->mostra_gruppo(g);
+    clicca(w->cmdsistemi);
+    EXPECT_EQ(risposte.ricevuti.size(), 2);
+    EXPECT_EQ(colonna(w->MSFlexGrid3, 8), prima);
+    EXPECT_EQ(w->lblPercUtMax->text(), "% Utile Max: 19,72");
 }
 
 TEST_F(FormQorv1Sviluppi, FixedPercentagesRecalculateOrClose) {
