@@ -44,8 +44,9 @@ const int larghezze_calcolo[] = {730, 1505, 895, 1045, 1150, 850, 1300, 850};
 class SeguiGriglia : public QObject {
 public:
     SeguiGriglia(QObject* padre, std::function<void()> nascosta) : QObject(padre), nascosta_(std::move(nascosta)) {}
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Hide) nascosta_();
+    bool eventFilter(QObject* o, QEvent* e) override {
+        // the grid itself hidden, not the whole window
+        if (e->type() == QEvent::Hide && static_cast<QWidget*>(o)->isHidden()) nascosta_();
         return false;
     }
 

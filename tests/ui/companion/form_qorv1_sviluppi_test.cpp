@@ -169,6 +169,11 @@ TEST_F(FormQorv1Sviluppi, PairWithoutTheDrawEndsInTheRecoveryOfTheChosenCapital)
     EXPECT_FALSE(w->Check2->isVisible());
     EXPECT_TRUE(risposte.ricevuti.isEmpty());
 
+    // the window hidden and shown again (as "Elabora 1 partita" does) keeps the view whole
+    w->hide();
+    w->show();
+    EXPECT_TRUE(w->RichTextBox1->isVisible());
+    EXPECT_TRUE(w->lblPercUtMin->isVisible());
     // "&ESCI" leaves the view whole
     clicca(w->Command1);
     EXPECT_FALSE(w->MSFlexGrid3->isVisible());
