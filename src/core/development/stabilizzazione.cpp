@@ -32,19 +32,16 @@ Giro giro(const RichiestaStabilizzazione& r, int indice, std::vector<float>& s, 
     const std::size_t n = r.quote.size();
     const double u = unitario(r, indice);
     const double T = double(n) * scommessa::costo_scommessa(u, r.tassa);
-    float S = 0;
-    for (float q : r.quote) {
+    for (float q : r.quote)
         if (!(q > 0)) return Giro::fallito;  // a bet with no product never returns anything
-        S += q;
-    }
-    const float k = float(double(S) * u / T);
+    const float k = ritorno_comune(somma_quote(r.quote), u, T);
     if (n == 0 || T >= double(k) * u) return Giro::fallito;
 
     if (passo) passo(1, indice);
     bool sotto_1 = false;
     s.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
-        s[i] = arrotonda_5_centesimi(double(k / r.quote[i]) * u);
+        s[i] = puntata_stabilizzata(k, r.quote[i], u);
         sotto_1 = sotto_1 || s[i] < 1;
     }
     if (sotto_1 && r.modo == ModoStabilizzazione::normale) return Giro::da_rialzare;
@@ -62,6 +59,52 @@ Giro giro(const RichiestaStabilizzazione& r, int indice, std::vector<float>& s, 
 }
 
 } // namespace
+
+float somma_quote(std::span<const float> quote) {
+    float S = 0;
+    for (float q : quote)
+        if (q > 0) S += q;
+    return S;
+}
+
+float puntata_stabilizzata(float k, float quota, double unitario) {
+    if (!(quota > 0)) return 0;
+    return arrotonda_5_centesimi(double(k / quota) * unitario);
+}
+
+std::optional<StabilizzazioneResa> stabilizza_resa(std::span<const float> quote, double totale_iniziale,
+                                                   double scala_iniziale) {
+    StabilizzazioneResa r;
+    if (!stabilizza_resa(quote, totale_iniziale, scala_iniziale, r)) return std::nullopt;
+    return r;
+}
+
+bool stabilizza_resa(std::span<const float> quote, double totale_iniziale, double scala_iniziale,
+                     StabilizzazioneResa& r) {
+    const float S = somma_quote(quote);
+    // T0 as the totals cell reads with two decimals
+    const double T = fmt::roundHalfEven(totale_iniziale, 2);
+    if (!(S > 0) || !(T > 0) || !(scala_iniziale > 0)) return false;
+    r.scala = scala_iniziale;
+    r.totale = 0;
+    // x x s grows with s squared, so the search ends; T0 / (Q / T0) bounds the steps
+    for (;;) {
+        r.ritorno = ritorno_comune(S, r.scala, T);
+        if (!(T >= double(r.ritorno) * r.scala)) break;
+        r.scala += 1;
+    }
+    r.importi.resize(quote.size());
+    r.vincite.resize(quote.size());
+    for (std::size_t i = 0; i < quote.size(); ++i) {
+        r.importi[i] = puntata_stabilizzata(r.ritorno, quote[i], r.scala);
+        r.totale += r.importi[i];
+        const float w = quote[i] > 0 ? quote[i] * r.importi[i] : 0.0f;
+        if (i == 0 || w > r.vincita_massima) r.vincita_massima = w;
+        if (i == 0 || w < r.vincita_minima) r.vincita_minima = w;
+        r.vincite[i] = fmt::roundHalfEven(double(w), 2);
+    }
+    return true;
+}
 
 namespace {
 
@@ -88,6 +131,11 @@ long long centesimi(double importo) {
 }
 
 } // namespace
+
+double arrotonda_centesimi(double importo) {
+    if (!(importo >= 0) || importo > 1e12) return leggi_due_decimali(fmt::format(importo, "0.00"));
+    return double(centesimi(importo)) / 100.0;
+}
 
 float arrotonda_5_centesimi(double importo) {
     if (!(importo >= 0) || importo > 1e12) {

@@ -74,6 +74,41 @@ using PassoStabilizzazione = std::function<void(int passo, int indice)>;
 // `puntate`.
 Stabilizzazione stabilizza(const RichiestaStabilizzazione& richiesta, const PassoStabilizzazione& passo = {});
 
+// --- the kernel that every driver shares ---
+// The odds products added in bet order, single precision; a bet without odds (0 or less) adds 0.
+float somma_quote(std::span<const float> quote);
+// k = Q x u / T, single precision: the return every bet aims at is k x u.
+inline float ritorno_comune(float somma, double unitario, double totale) {
+    return float(double(somma) * unitario / totale);
+}
+// A bet's stake k / q x u, raised to the next multiple of 0,05 (arrotonda_5_centesimi); 0 for a bet
+// without odds.
+float puntata_stabilizzata(float k, float quota, double unitario);
+
+// --- the companion's driver ("stabilizza_resa" of its pair and triple calculations) ---
+// The target total T0 stays (the sign rows' count at stake 1) and the scale s rises by 1 from
+// `scala_iniziale` until k x s > T0; then every row gets its stake, its win (stake x odds in
+// single precision, rounded to cents half to even) and the totals. No minimum stake, no win check,
+// no tax or bonus. Unusable input (no odds at all, a total not above 0, a scale not above 0): nullopt,
+// instead of a search that never ends.
+struct StabilizzazioneResa {
+    double scala = 1;                 // s: the scale found
+    float ritorno = 0;                // k: the common win is k x s
+    std::vector<float> importi;       // stake of row i at i - 1 (0 for a row without odds)
+    std::vector<double> vincite;      // the rows' "Vincita", 2 decimals
+    float totale = 0;                 // the stakes' sum
+    float vincita_minima = 0;         // lowest and highest stake x odds, single precision
+    float vincita_massima = 0;
+};
+std::optional<StabilizzazioneResa> stabilizza_resa(std::span<const float> quote, double totale_iniziale,
+                                                   double scala_iniziale = 1);
+// The same into `r`, whose buffers are reused (the searches call it once per candidate); false
+// when unusable.
+bool stabilizza_resa(std::span<const float> quote, double totale_iniziale, double scala_iniziale,
+                     StabilizzazioneResa& r);
+
+// An amount to the cent as the pattern "0.00" writes it (half away from zero), read back.
+double arrotonda_centesimi(double importo);
 // A stake raised to the next multiple of 0,05 after rounding to cents (2,32 -> 2,35; 2,37 ->
 // 2,40; 9,96 -> 10,00), single precision.
 float arrotonda_5_centesimi(double importo);

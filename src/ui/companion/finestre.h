@@ -32,6 +32,18 @@ namespace form_progress {
 inline constexpr IdFinestra id{"form_progress"};
 } // namespace form_progress
 
+namespace Form_capitale {
+inline constexpr IdFinestra id{"Form_capitale"};
+} // namespace Form_capitale
+
+namespace Form_QR {
+inline constexpr IdFinestra id{"Form_QR"};
+} // namespace Form_QR
+
+namespace Form_Quote_Qorv {
+inline constexpr IdFinestra id{"Form_Quote_Qorv"};
+} // namespace Form_Quote_Qorv
+
 } // namespace vm::ui::compagno::finestre
 
 namespace vm::ui::compagno {

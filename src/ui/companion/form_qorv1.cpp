@@ -233,6 +233,7 @@ form_qorv1::form_qorv1(QWidget* parent)
     collega_partite();
     collega_scarico();
     collega_salvati();
+    crea_controlli_sviluppi();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");

@@ -9,12 +9,14 @@
 // operazione_in_corso(); the autosave writes only between operations and never an empty group.
 #include "core/companion/gruppo_quote.h"
 #include "core/companion/serie.h"
+#include "core/companion/sviluppo_partite.h"
 
 #include "core/companion/videata_salvata.h"
 
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QFrame;
@@ -23,6 +25,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QTextEdit;
 class QTimer;
 
 namespace vm::ui {
@@ -178,6 +181,24 @@ private:
     void collega_salvati();
     QPointer<QWidget> elenco_salvati_;
 
+    // ---- sviluppi (form_qorv1_sviluppi.cpp) ----
+public:
+    QTextEdit* RichTextBox1;      // the report of the developed pair or triple
+    QFrame* Frame_utile;          // the band of the labels below the grids
+    QLabel* SkinLabel1;           // over the recovery column
+    QLabel* lblPercUtMin;
+    QLabel* lblPercUtMax;
+    QLabel* lblSommaCapitale;
+    // The calculation shown, when a development has filled the view.
+    const std::optional<vm::compagno::Calcolo>& calcolo() const { return calcolo_; }
+    void crea_controlli_sviluppi();
+    void CmdSistemi2_Click();     // "Elabora &2 partite"
+    void cmdsistemi_Click();      // "Elabora &3 partite"
+    void Command13_Click();       // "&Quota &recupero e capitale"
+    void Command14_Click();       // "Stampa &videata"
+    void Command15_Click();       // "% &Fissa Bookmakers"
+    void StampaRisultato();
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -213,6 +234,13 @@ private:
     int altezza_prima_ins_ = 0;
 
     friend class Operazione;
+
+    // ---- sviluppi (form_qorv1_sviluppi.cpp) ----
+    void sviluppa_partite(int partite);
+    void recupero();
+    void mostra_calcolo(const vm::compagno::Calcolo& c);
+    void etichette_iniziali();
+    std::optional<vm::compagno::Calcolo> calcolo_;
 };
 
 } // namespace vm::ui::compagno
