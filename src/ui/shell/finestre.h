@@ -108,7 +108,7 @@ namespace frm_pronostici {  // predictions
 inline constexpr IdFinestra id{"frm_pronostici", in_attesa};
 }
 namespace Form_piramide {  // statistical pyramid, filled by the betting window's "Piramide"
-inline constexpr IdFinestra id{"Form_piramide", in_attesa};
+inline constexpr IdFinestra id{"Form_piramide"};
 inline constexpr Procedura<vm::analisi::SceltePiramide> riempi_piramide{id, "riempi_piramide"};
 }
 
