@@ -35,7 +35,7 @@ QString oltre(int a, int b, const char* testo_a, const char* testo_b) {
     return {};
 }
 
-QString somma_gol(const PercentualiPartita& p) {
+QString somma_gol(const PercentualiIntere& p) {
     const int l = p[21], d = p[22], h = p[24], a = p[25], b = p[26];
     int w = h;
     QString testo = QStringLiteral("3G+");
@@ -45,7 +45,7 @@ QString somma_gol(const PercentualiPartita& p) {
     return b <= a ? QStringLiteral("0/3G") : QStringLiteral("4G+");
 }
 
-QString parziale_finale(const PercentualiPartita& p) {
+QString parziale_finale(const PercentualiIntere& p) {
     int migliore = 0;
     for (int i = 1; i < 9; ++i)
         if (p[size_t(31 + i)] > p[size_t(31 + migliore)]) migliore = i;
@@ -53,7 +53,7 @@ QString parziale_finale(const PercentualiPartita& p) {
 }
 
 // Three passes over codes 40..65: a code is picked when no other code still free holds more.
-QString risultati_esatti(const PercentualiPartita& p) {
+QString risultati_esatti(const PercentualiIntere& p) {
     std::array<bool, 26> preso{};
     int presi = 0;
     QString cella;
@@ -104,9 +104,9 @@ bool serie_idonea(const std::filesystem::path& cartella_archivi, const SceltaAna
            prima_giornata_aperta(cartella_archivi, scelta, etichetta) >= giornata_minima_pronostici;
 }
 
-bool partita_prevista(const PercentualiPartita& p, int minimo) { return p[3] >= minimo || p[4] >= minimo || p[5] >= minimo; }
+bool partita_prevista(const PercentualiIntere& p, int minimo) { return p[3] >= minimo || p[4] >= minimo || p[5] >= minimo; }
 
-EventiPrevisti prevedi(const PercentualiPartita& p, int minimo) {
+EventiPrevisti prevedi(const PercentualiIntere& p, int minimo) {
     EventiPrevisti e;
     if (p[3] >= minimo) e[0] = QStringLiteral("1");
     else if (p[4] >= minimo) e[0] = QStringLiteral("X");

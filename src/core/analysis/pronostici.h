@@ -44,16 +44,16 @@ int prima_giornata_aperta(const std::filesystem::path& cartella_archivi, const S
 bool serie_idonea(const std::filesystem::path& cartella_archivi, const SceltaAnalisi& scelta, const QString& etichetta);
 
 // The percentages of one match, whole parts, by event code (3..65); other indices unused.
-using PercentualiPartita = std::array<int, 66>;
+using PercentualiIntere = std::array<int, 66>;
 
 // The predictions of columns 3..12 of the predictions table (sign, double chance, home scores,
 // away scores, under/over, even/odd, GG/NG, goal sum, half time/full time, exact results); an
 // event without a prediction is the empty text.
 using EventiPrevisti = std::array<QString, 10>;
-EventiPrevisti prevedi(const PercentualiPartita& p, int minimo);
+EventiPrevisti prevedi(const PercentualiIntere& p, int minimo);
 
 // Whether a match is predicted at all: its 1, X or 2 reaches the minimum.
-bool partita_prevista(const PercentualiPartita& p, int minimo);
+bool partita_prevista(const PercentualiIntere& p, int minimo);
 
 // One row of the predictions table.
 struct Pronostico {

@@ -232,6 +232,10 @@ public:
     QTimer* Timer1;
     QLabel *lblvalorescommessainiziale, *lblvincitamassima, *lblnumpartite;
 
+    // ---- uscita (frm_pronostici, bet output) ----
+    // The choice of the last search (the seasons the date look-ups read); null before any.
+    const vm::analisi::SceltaAnalisi* scelta_pronostici() const { return scelta_ ? &*scelta_ : nullptr; }
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;

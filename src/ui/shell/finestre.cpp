@@ -27,6 +27,7 @@ const Catalogo& catalogo() {
             descrivi(f::Form_scelta_camp::progresso_ricerca), descrivi(f::frmvelmora::Command6_Click),
             descrivi(f::frmvelmora::iniz),
             descrivi(f::Form_f1g::iniz_f1), descrivi(f::Form_piramide::riempi_piramide),
+            descrivi(f::frm_pronostici::Pronostici_CercaPartite),
         };
         c.accessi = MDIForm1::accessi();
         return c;

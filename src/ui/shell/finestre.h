@@ -105,8 +105,12 @@ namespace Form_f1d {  // season summary
 inline constexpr IdFinestra id{"Form_f1d"};
 }
 namespace frm_pronostici {  // predictions
-inline constexpr IdFinestra id{"frm_pronostici", in_attesa};
-}
+inline constexpr IdFinestra id{"frm_pronostici"};
+// The search over the betting window's probability table for a minimum of 70 (high) or 62
+// (medium-high); afterwards the window holds the predicted matches (shown by the caller when
+// there are at least two).
+inline constexpr Procedura<int> Pronostici_CercaPartite{id, "Pronostici_CercaPartite"};
+} // namespace frm_pronostici
 namespace Form_piramide {  // statistical pyramid, filled by the betting window's "Piramide"
 inline constexpr IdFinestra id{"Form_piramide"};
 inline constexpr Procedura<vm::analisi::SceltePiramide> riempi_piramide{id, "riempi_piramide"};

@@ -13,8 +13,8 @@ using namespace vm::analisi;
 
 namespace {
 
-PercentualiPartita percentuali(std::initializer_list<std::pair<int, int>> valori) {
-    PercentualiPartita p{};
+PercentualiIntere percentuali(std::initializer_list<std::pair<int, int>> valori) {
+    PercentualiIntere p{};
     for (auto [codice, v] : valori) p[size_t(codice)] = v;
     return p;
 }
@@ -22,7 +22,7 @@ PercentualiPartita percentuali(std::initializer_list<std::pair<int, int>> valori
 TEST(Pronostici, EachPredictionRuleOnTheWholePartOfThePercentages) {
     const struct {
         const char* caso;
-        PercentualiPartita p;
+        PercentualiIntere p;
         int minimo;
         int colonna;  // 3..12
         const char* atteso;
