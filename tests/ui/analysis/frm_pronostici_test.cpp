@@ -3,6 +3,8 @@
 // menu items that lead to it.
 #include "core/text/formats.h"
 #include "printing/recording.h"
+#include "../../core/analysis/archivi_prova.h"
+#include "ui/betting/frmvelmora.h"
 #include "support/ui/programma.h"
 #include "support/ui/programma_principale.h"
 #include "ui/analysis/frm_pronostici.h"
@@ -23,6 +25,7 @@
 namespace finestre = vm::ui::shell::finestre;
 
 using vm::analisi::Pronostico;
+using vm::ui::Registry;
 using vm::ui::analisi::frm_pronostici;
 
 namespace {
@@ -159,6 +162,55 @@ TEST_F(FrmPronostici, WithoutABettingWindowTheSearchFindsNothing) {
     EXPECT_EQ(w->partite(), 0);
     EXPECT_EQ(w->MSFlexGrid1->Rows(), 2);
     EXPECT_TRUE(w->windowTitle().contains("MEDIO/ALTA"));
+}
+
+// The search over a real statistics search of the sample archives: exactly the matches of eligible
+// series whose 1, X or 2 shows at least the minimum, each with its sign, dated and sorted.
+TEST_F(FrmPronostici, TheSearchTakesTheEligibleMatchesOfTheProbabilityTable) {
+    if (!entra_nel_programma(dir)) FAIL();
+    std::filesystem::path cartella;
+    prova::copia_archivi_del_programma(dir, cartella);
+    if (HasFatalFailure()) return;
+    const auto elenco = vm::analisi::ElencoCampionati::campionati_tutti(cartella);
+    auto scelta = vm::analisi::SceltaAnalisi::da_elenco(elenco);
+    for (auto& c : scelta.campionati) c.spuntato = false;
+    int spuntati = 0;
+    for (const auto& r : elenco.righe)
+        if (r.presente() && spuntati < 3) {
+            ++spuntati;
+            scelta.campionati[size_t(r.numero)].spuntato = true;
+            scelta.campionati[size_t(r.numero)].giornata = r.mostra_terminato() ? r.giornate : r.giornata_mostrata();
+        }
+    scelta.per_data = false;
+    auto* v = qobject_cast<vm::ui::scommessa::frmvelmora*>(vm::ui::shell::mostra_figlia(finestre::frmvelmora::id));
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(vm::ui::chiama(finestre::frmvelmora::iniz));
+    v->Command6_Click(scelta);
+    ASSERT_GT(v->MSFlexGrid1->Rows(), 2);
+
+    QStringList attese;
+    for (int r = 2; r < v->MSFlexGrid1->Rows(); ++r) {
+        const QString serie = v->MSFlexGrid3->TextMatrix(r, 1);
+        if (!vm::analisi::serie_idonea(cartella, scelta, serie)) continue;
+        bool raggiunge = false;
+        for (int c = 2; c <= 4; ++c)  // 1, X and 2 as the table shows them, "62,0"
+            raggiunge = raggiunge || QString(v->MSFlexGrid1->TextMatrix(r, c)).replace(',', '.').toDouble() >= 62.0;
+        if (raggiunge) attese << v->MSFlexGrid1->TextMatrix(r, 0) + "-" + v->MSFlexGrid1->TextMatrix(r, 1);
+    }
+    frm_pronostici::imposta_seme(1);
+    auto* w = qobject_cast<frm_pronostici*>(Registry::instance().get(finestre::frm_pronostici::id));
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(vm::ui::chiama(finestre::frm_pronostici::Pronostici_CercaPartite, vm::analisi::minimo_media));
+    QStringList trovate;
+    for (const auto& r : w->righe()) {
+        trovate << r.partita;
+        EXPECT_FALSE(r.eventi[0].isEmpty());
+    }
+    ASSERT_FALSE(attese.isEmpty());
+    attese.sort();
+    trovate.sort();
+    EXPECT_EQ(trovate, attese);
+    EXPECT_EQ(w->MSFlexGrid1->Rows(), std::max(2, int(attese.size()) + 1));
 }
 
 } // namespace
