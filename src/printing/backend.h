@@ -4,6 +4,7 @@
 // and the current position and decides when pages begin; a back end only puts marks on paper.
 #include "printing/font.h"
 #include <QColor>
+#include <QPicture>
 #include <QSizeF>
 #include <QString>
 
@@ -45,6 +46,12 @@ public:
     virtual void line(float x1, float y1, float x2, float y2, int penWidth, const QColor& colour) = 0;
     virtual void box(float x1, float y1, float x2, float y2, int penWidth, const QColor& colour,
                      FillStyle fill) = 0;
+    // A drawing recorded as painter commands (a window laid out for paper: its texts stay text),
+    // scaled to fit the box (x1, y1)-(x2, y2) with its proportions kept, at the box's top-left
+    // corner. A back end that cannot draw it leaves it out.
+    virtual void picture(float x1, float y1, float x2, float y2, const QPicture& picture) {
+        (void)x1, (void)y1, (void)x2, (void)y2, (void)picture;
+    }
 };
 
 } // namespace vm::print

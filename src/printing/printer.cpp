@@ -64,6 +64,12 @@ void Printer::box(float x1, float y1, float x2, float y2, const QColor& colour) 
     y_ = y2;
 }
 
+void Printer::picture(float x1, float y1, float x2, float y2, const QPicture& picture) {
+    if (ensurePage()) backend_->picture(x1, y1, x2, y2, picture);
+    x_ = x2;
+    y_ = y2;
+}
+
 void Printer::newPage() {
     // A page break on a page with no output yet still gives that (blank) page.
     if (ensurePage()) {

@@ -63,6 +63,9 @@ public:
     void printSameLine(const QString& text);
     void line(float x1, float y1, float x2, float y2, const QColor& colour = Qt::black);
     void box(float x1, float y1, float x2, float y2, const QColor& colour = Qt::black);
+    // A drawing scaled into the box (see Backend::picture); the position moves to the box's second
+    // corner.
+    void picture(float x1, float y1, float x2, float y2, const QPicture& picture);
     void newPage();
     // Ends the document and sends it to the printer. False when the printout failed at any step.
     bool endDoc();

@@ -4,6 +4,7 @@
 #include <QPageSize>
 #include <QPen>
 #include <QPrinterInfo>
+#include <algorithm>
 
 namespace vm::print {
 
@@ -104,6 +105,23 @@ void QtBackend::box(float x1, float y1, float x2, float y2, int penWidth, const 
     setPen(penWidth, colour);
     painter_.setBrush(fill == FillStyle::Solid ? QBrush(colour) : QBrush(Qt::NoBrush));
     painter_.drawRect(QRectF(toDevice(x1, y1), toDevice(x2, y2)).normalized());
+}
+
+void QtBackend::picture(float x1, float y1, float x2, float y2, const QPicture& picture) {
+    const QRect sorgente = picture.boundingRect();
+    if (sorgente.isEmpty()) return;
+    const QRectF box = QRectF(toDevice(x1, y1), toDevice(x2, y2)).normalized();
+    // One scale for both directions: the drawing keeps its proportions. Playing a picture already
+    // scales it from its own resolution to the printer's, which the scale given here takes out.
+    const double scala = std::min(box.width() / sorgente.width(), box.height() / sorgente.height());
+    const double dpi_x = double(printer_->logicalDpiX()) / picture.logicalDpiX();
+    const double dpi_y = double(printer_->logicalDpiY()) / picture.logicalDpiY();
+    painter_.save();
+    painter_.translate(box.topLeft());
+    painter_.scale(scala / dpi_x, scala / dpi_y);
+    painter_.translate(-sorgente.topLeft());
+    painter_.drawPicture(0, 0, picture);
+    painter_.restore();
 }
 
 } // namespace vm::print

@@ -26,6 +26,7 @@ public:
     void line(float x1, float y1, float x2, float y2, int penWidth, const QColor& colour) override;
     void box(float x1, float y1, float x2, float y2, int penWidth, const QColor& colour,
              FillStyle fill) override;
+    void picture(float x1, float y1, float x2, float y2, const QPicture& picture) override;
 
 private:
     QtBackend() = default;

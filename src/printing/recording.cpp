@@ -84,4 +84,13 @@ RecordingScope::RecordingScope() : recording_(std::make_shared<Recording>()) {
 
 RecordingScope::~RecordingScope() { setBackendFactory(std::move(previous_)); }
 
+void RecordingBackend::picture(float x1, float y1, float x2, float y2, const QPicture& picture) {
+    RecordedOp& op = add(RecordedOp::Kind::Picture);
+    op.x1 = x1;
+    op.y1 = y1;
+    op.x2 = x2;
+    op.y2 = y2;
+    op.pictureSize = picture.boundingRect().size();
+}
+
 } // namespace vm::print

@@ -12,12 +12,13 @@
 namespace vm::print {
 
 struct RecordedOp {
-    enum class Kind { PageStart, Text, Line, Box, PageEnd, DocumentEnd };
+    enum class Kind { PageStart, Text, Line, Box, PageEnd, DocumentEnd, Picture };
     Kind kind = Kind::Text;
     int page = 0;                                   // 1-based page the operation belongs to
     Orientation orientation = Orientation::Portrait;  // PageStart: the page's orientation
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;           // Text: top-left corner in x1, y1
     QString text;
+    QSize pictureSize;                              // Picture: the drawing's own size
     FontSpec font;
     int penWidth = 0;
     QColor colour;
@@ -56,6 +57,7 @@ public:
     void line(float x1, float y1, float x2, float y2, int penWidth, const QColor& colour) override;
     void box(float x1, float y1, float x2, float y2, int penWidth, const QColor& colour,
              FillStyle fill) override;
+    void picture(float x1, float y1, float x2, float y2, const QPicture& picture) override;
 
 private:
     RecordedOp& add(RecordedOp::Kind kind);

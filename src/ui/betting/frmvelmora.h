@@ -326,6 +326,11 @@ private:
     QList<vm::analisi::RigaSistema> righe_griglia_;
     QString avviso_handicap_;  // set when a check met an unreadable hnd.dat (shown once)
 
+public:
+    // ---- uscita (frm_pronostici, bet output) ----
+    // The choice of the last search (the seasons the date look-ups read); null before any.
+    const vm::analisi::SceltaAnalisi* scelta_pronostici() const { return scelta_ ? &*scelta_ : nullptr; }
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;

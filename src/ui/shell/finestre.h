@@ -128,14 +128,14 @@ namespace Form_f1d {  // season summary
 inline constexpr IdFinestra id{"Form_f1d"};
 }
 namespace frm_pronostici {  // predictions
-inline constexpr IdFinestra id{"frm_pronostici", in_attesa};
-// The predictions search over the betting window's grid, from this minimum percentage of 1, X
-// or 2; its grid MSFlexGrid1 then holds a heading row and a row per selected match (2 rows when
-// it selected none or one).
+inline constexpr IdFinestra id{"frm_pronostici"};
+// The search over the betting window's probability table for a minimum of 70 (high) or 62
+// (medium-high); afterwards the window holds the predicted matches (shown by the caller when
+// there are at least two).
 inline constexpr Procedura<int> Pronostici_CercaPartite{id, "Pronostici_CercaPartite"};
-}
+} // namespace frm_pronostici
 namespace Form_piramide {  // statistical pyramid, filled by the betting window's "Piramide"
-inline constexpr IdFinestra id{"Form_piramide", in_attesa};
+inline constexpr IdFinestra id{"Form_piramide"};
 inline constexpr Procedura<vm::analisi::SceltePiramide> riempi_piramide{id, "riempi_piramide"};
 }
 
