@@ -9,6 +9,7 @@
 #include "support/ui/finestra_sostituta.h"
 #include "support/ui/programma.h"
 #include "support/ui/programma_principale.h"
+#include "ui/analysis/Form_piramide.h"
 #include "ui/betting/frmvelmora.h"
 #include "ui/common/flexgrid.h"
 #include "ui/common/registry.h"
@@ -351,7 +352,6 @@ TEST_F(StampaProbabilita, AnInvalidRangePrintsNothing) {
 TEST_F(Probabilita, ThePyramidAsksBelowOneHundredAndHandsItsPicksOver) {
     frmvelmora* v = apri(partite(17));
     ASSERT_NE(v, nullptr);
-    EXPECT_FALSE(v->cmd_piramide->isEnabled());  // no pyramid window in this program yet
     FinestraSostituta<PiramideDiProva> piramide(finestre::Form_piramide::id);
     apri(partite(17));
     ASSERT_TRUE(v->cmd_piramide->isEnabled());
@@ -386,6 +386,33 @@ TEST_F(Probabilita, ThePyramidAsksBelowOneHundredAndHandsItsPicksOver) {
     EXPECT_EQ(v->lblverris[0]->property("Tag").toString(), "X");
     EXPECT_EQ(v->MSFlexGrid1->TextMatrix(2, 0), prima);
     EXPECT_EQ(v->righe_griglia().size(), 100);
+}
+
+// The real pyramid window: the picks on every level, the betting window hidden meanwhile and
+// shown again when the pyramid closes.
+TEST_F(Probabilita, ThePyramidWindowShowsThePicksAndGivesTheBettingWindowBack) {
+    auto pp = partite(100);
+    for (int i = 0; i < 100; ++i) pp[i].percentuali = {{3, i}, {5, 100 - i}, {19, (i * 7) % 100}, {20, (i * 11) % 100},
+                                                       {29, (i * 13) % 100}, {30, (i * 17) % 100}};
+    frmvelmora* v = apri(pp);
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(v->cmd_piramide->isEnabled());
+    QTest::mouseClick(v->cmd_piramide, Qt::LeftButton);
+    auto* p = Registry::instance().find<vm::ui::analisi::Form_piramide>(finestre::Form_piramide::id);
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_FALSE(v->isVisible());
+    // Pick 1 (the best home win) stands first on every level; pick 4 (the best away win) from level 4.
+    for (int livello = 1; livello <= 10; ++livello) {
+        const int n = livello * (livello - 1) / 2;
+        SCOPED_TRACE(livello);
+        EXPECT_EQ(p->lblpartite[std::size_t(2 * n)]->text(), "Casa100");
+        if (livello >= 4) {
+            EXPECT_EQ(p->lblpartite[std::size_t(2 * (n + 3))]->text(), "Casa1");
+        }
+    }
+    p->Command1_Click();
+    QTRY_VERIFY(v->isVisible());
 }
 
 TEST_F(Probabilita, AForecastWithOneMatchSaysNoneCanBeDerivedUnderItsTitle) {

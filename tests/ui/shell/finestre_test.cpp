@@ -97,9 +97,15 @@ TEST_F(Finestre, TheCheckReportsEachFaultOfACatalogue) {
 TEST_F(Finestre, AnEnabledItemOfAPendingWindowFailsTheCheck) {
     vm::ui::shell::MDIForm1* m = entra();
     ASSERT_NE(m, nullptr);
+    // Every window of the program is built now: a pending one is made up for the check.
+    static constexpr IdFinestra in_arrivo{"frmInArrivo", vm::ui::in_attesa};
+    Catalogo c = vm::ui::shell::catalogo();
+    c.finestre.push_back(in_arrivo);
+    c.accessi.push_back({vm::ui::shell::finestre::MDIForm1::id, QStringLiteral("mnuAlta"), {in_arrivo}});
+    m->voce("mnuAlta")->setEnabled(false);
+    EXPECT_EQ(verifica_catalogo(c), QStringList());
     m->voce("mnuAlta")->setEnabled(true);
-    EXPECT_EQ(verifica_catalogo(vm::ui::shell::catalogo()),
-              QStringList({"MDIForm1.mnuAlta: enabled, but opens a window that is not there"}));
+    EXPECT_EQ(verifica_catalogo(c), QStringList({"MDIForm1.mnuAlta: enabled, but opens a window that is not there"}));
 }
 
 // The catalogue reader finds what a header defines and tells a constant holding another name.
