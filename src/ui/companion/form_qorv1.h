@@ -155,8 +155,8 @@ public slots:
     // ---- weekly download (form_qorv1_scarico.cpp) ----
     // "&Download Partite a vantaggio": after the question, fetches the weekly group in the
     // background (the button disabled meanwhile); a whole group is stored as "VM" + dd-mm-yy +
-    // ".qorv" in sistemi, shown with every bookmaker visible (so written to qorv.dat), named in the
-    // window's "Tag" property, and its advantage table opened. Any failure says which and changes
+    // ".qorv" in sistemi, shown with every bookmaker visible (so written to qorv.dat), named in
+    // `Tag`, and its advantage table opened. Any failure says which and changes
     // nothing: sistemi, qorv.dat and the group in memory stay as they were.
     void Command18_Click();
     // ---- saved groups and calculation views (form_qorv1_salvati.cpp) ----

@@ -89,7 +89,7 @@ void form_qorv1::ricevi_settimanale(const QByteArray& corpo) {
     // the week's group is seen with all its bookmakers
     for (int b = 0; b < cq::numero_bookmaker; ++b) g.bookmaker[b].visibile = 1;
     mostra_gruppo(g);
-    setProperty("Tag", cq::nome_settimanale(oggi));
+    Tag = cq::nome_settimanale(oggi);
     cmdconferma1_Click();
 }
 

@@ -102,7 +102,7 @@ TEST_F(FormQorv1Scarico, TheGroupLandsEveryBookmakerVisibleAndTwiceADayReplacesI
         ASSERT_EQ(risposte.ricevuti.size(), 1) << "the question alone";
         EXPECT_EQ(server.percorsi.last(), "/download/vantaggio.qorv");
         EXPECT_EQ(leggi("sistemi/" + cq::nome_settimanale(QDate::currentDate()) + ".qorv"), server.corpo);
-        EXPECT_EQ(w->property("Tag").toString(), cq::nome_settimanale(QDate::currentDate()));
+        EXPECT_EQ(w->Tag, cq::nome_settimanale(QDate::currentDate()));
         EXPECT_EQ(w->MSFlexGrid2->TextMatrix(2, 1), QString(casa) + "0");
         EXPECT_EQ(w->escludi_x(), senza_x);
         const cq::CaricamentoElenco elenco = cq::carica_elenco(dir.path());
