@@ -120,4 +120,14 @@ EsitoControllo controlla_vincite(const std::vector<ScommessaInGioco>& scommesse,
     return e;
 }
 
+RigheVincenti righe_vincenti(const EsitoControllo& esito, bool stabilizzato) {
+    static const QString euro = QStringLiteral("\u20AC ");
+    RigheVincenti r;
+    for (size_t k = 0; k < esito.vincenti.size() && k < esito.vincite.size(); ++k)
+        r.righe.emplace_back(QStringLiteral("N. ") + QString::number(esito.vincenti[k] + 1),
+                             (stabilizzato ? QString() : euro) + testo_importo(esito.vincite[k]));
+    r.totale = euro + testo_importo(esito.vincita_totale);
+    return r;
+}
+
 } // namespace vm::scommessa

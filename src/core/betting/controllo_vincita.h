@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace vm::scommessa {
@@ -54,5 +55,14 @@ struct EsitoControllo {
 EsitoControllo controlla_vincite(const std::vector<ScommessaInGioco>& scommesse,
                                  const std::vector<std::optional<Risultato>>& risultati,
                                  const std::optional<Handicap>& handicap, double bonus_percento);
+
+// The rows of the winning-bets grid: "N. 12" (the bet's number from 1, after a blank) and its
+// win as "###,##0.00", after "€ " when the system is not stabilised (a stabilised system shows the
+// amount alone); `totale` is the panel's total, always after "€ ".
+struct RigheVincenti {
+    std::vector<std::pair<QString, QString>> righe;
+    QString totale;
+};
+RigheVincenti righe_vincenti(const EsitoControllo& esito, bool stabilizzato);
 
 } // namespace vm::scommessa

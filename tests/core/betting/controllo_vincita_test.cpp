@@ -49,6 +49,24 @@ TEST(ControlloVincita, WinsCountTheBonusWhetherFilteredOrNot) {
     EXPECT_NEAR(filtrate.vincite[0], 3.60, 1e-9);
 }
 
+TEST(ControlloVincita, GridRowsNumberTheBetsFromOneAndShowTheEuroOnlyWhenNotStabilised) {
+    EsitoControllo e;
+    e.vincenti = {6, 11};
+    e.vincite = {8.0, 1234.5};
+    e.vincita_totale = 1242.5;
+    const RigheVincenti unitaria = righe_vincenti(e, false);
+    ASSERT_EQ(unitaria.righe.size(), 2u);
+    EXPECT_EQ(unitaria.righe[0].first, "N. 7");
+    EXPECT_EQ(unitaria.righe[0].second, QString::fromUtf8("€ 8,00"));
+    EXPECT_EQ(unitaria.righe[1].first, "N. 12");
+    EXPECT_EQ(unitaria.righe[1].second, QString::fromUtf8("€ 1.234,50"));
+    EXPECT_EQ(unitaria.totale, QString::fromUtf8("€ 1.242,50"));
+    const RigheVincenti stabilizzata = righe_vincenti(e, true);
+    EXPECT_EQ(stabilizzata.righe[1].second, "1.234,50");
+    EXPECT_EQ(stabilizzata.totale, QString::fromUtf8("€ 1.242,50"));
+    EXPECT_TRUE(righe_vincenti(EsitoControllo{}, false).righe.empty());
+}
+
 TEST(ControlloVincita, AMatchThatCannotBeJudgedIsListedAndNoBetIsJudged) {
     const struct {
         const char* caso;

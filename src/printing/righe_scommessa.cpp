@@ -1,0 +1,119 @@
+#include "printing/righe_scommessa.h"
+
+#include "core/translation/traduci.h"
+#include "printing/centraincolonna.h"
+
+#include <utility>
+
+namespace vm::print {
+
+namespace {
+
+float bordo(const MisureRiga& m, float x0, int k) { return x0 + m.w[static_cast<std::size_t>(k)]; }
+
+void verticali(Printer& p, const MisureRiga& m, float x0, float y, std::initializer_list<int> bordi) {
+    for (int k : bordi) p.line(bordo(m, x0, k), y, bordo(m, x0, k), y + m.altezza());
+}
+
+void centrato(Printer& p, const MisureRiga& m, float x0, float y, const QString& testo, int a, int b) {
+    centraincolonna(p, testo, 0, bordo(m, x0, a), bordo(m, x0, b), y + 0.125f * m.h);
+}
+
+// The middle index of l..r as the window's integer division gave it: a half goes to the even number.
+int mezzo(int l, int r) {
+    const int s = l + r;
+    if (s % 2 == 0) return s / 2;
+    const int basso = (s - 1) / 2;
+    return basso % 2 == 0 ? basso : basso + 1;
+}
+
+void ordina(righe_stampa& righe, int l, int r) {
+    int i = l;
+    int j = r;
+    const std::int16_t pivot = righe[mezzo(l, r)].codice;
+    while (i <= j) {
+        while (i < r && righe[i].codice > pivot) ++i;
+        while (j > l && righe[j].codice < pivot) --j;
+        if (i <= j) {
+            std::swap(righe[i], righe[j]);
+            ++i;
+            --j;
+        }
+    }
+    if (l < j) ordina(righe, l, j);
+    if (i < r) ordina(righe, i, r);
+}
+
+} // namespace
+
+MisureRiga misure_riga(Printer& printer) {
+    printer.setFontSize(8);
+    MisureRiga m;
+    for (int k = 1; k <= 200; ++k) m.w[static_cast<std::size_t>(k)] = printer.textWidth(QString(k, u' '));
+    m.h = printer.textHeight(QStringLiteral("A"));
+    return m;
+}
+
+void allinea_sx(Printer& printer, const QString& testo, float, float, float fine, float y) {
+    printer.setCurrentY(y);
+    printer.setCurrentX(fine - printer.textWidth(testo));
+    printer.print(testo);
+}
+
+void intestazione_scommessa(Printer& p, const MisureRiga& m, float x0, float y, float& y_next) {
+    p.setFontSize(8);
+    p.line(x0, y, bordo(m, x0, 57), y);
+    p.line(x0, y + m.altezza(), bordo(m, x0, 57), y + m.altezza());
+    verticali(p, m, x0, y, {0, 6, 13, 35, 45, 50, 57});
+    centrato(p, m, x0, y, lingua::traduci("Pal."), 0, 5);
+    centrato(p, m, x0, y, lingua::traduci("Cod."), 0, 18);
+    centrato(p, m, x0, y, lingua::traduci("Partite"), 15, 35);
+    centrato(p, m, x0, y, lingua::traduci("Tipologia"), 35, 45);
+    centrato(p, m, x0, y, QStringLiteral("Sel."), 45, 50);
+    centrato(p, m, x0, y, lingua::traduci("Quota"), 50, 57);
+    y_next = y + m.altezza();
+}
+
+void l_riga(Printer& p, const MisureRiga& m, float x0, float y, const QString& palinsesto, const QString& codice,
+            const QString& partita, const QString& tipologia, const QString& evento, const QString& quota,
+            float& y_next) {
+    p.setFontSize(8);
+    verticali(p, m, x0, y, {0, 6, 13, 35, 45, 50, 57});
+    centrato(p, m, x0, y, palinsesto, 0, 5);
+    centrato(p, m, x0, y, codice, 0, 18);
+    centrato(p, m, x0, y, partita, 22, 25);
+    centrato(p, m, x0, y, tipologia, 40, 40);
+    centrato(p, m, x0, y, evento, 45, 50);
+    centrato(p, m, x0, y, quota, 50, 57);
+    y_next = y + m.altezza();
+}
+
+void l_riga_small(Printer& p, const MisureRiga& m, float x0, float y, const QString& testo, float& y_next) {
+    p.setFontSize(8);
+    verticali(p, m, x0, y, {35, 57});
+    allinea_sx(p, testo, 0, 0, bordo(m, x0, 57) - m.w[1] / 2, y + 0.125f * m.h);
+    y_next = y + m.altezza();
+}
+
+void l_partite(Printer& p, const MisureRiga& m, float x0, float y, const QString& testo, float& y_next) {
+    p.setFontSize(8);
+    verticali(p, m, x0, y, {0, 30});
+    centrato(p, m, x0, y, testo, 0, 30);
+    y_next = y + m.altezza();
+}
+
+void l_riga_a(Printer& p, const MisureRiga& m, float x0, float y, const QString& testo1, const QString& testo2,
+              float& y_next) {
+    p.setFontSize(8);
+    verticali(p, m, x0, y, {0, 10, 15});
+    centrato(p, m, x0, y, testo1, 0, 10);
+    centrato(p, m, x0, y, testo2, 10, 15);
+    y_next = y + m.altezza();
+}
+
+void ordina_SCOMMESSA(righe_stampa& righe, int l, int r) {
+    if (l >= r || l < 0 || r >= righe.size()) return;
+    ordina(righe, l, r);
+}
+
+} // namespace vm::print
