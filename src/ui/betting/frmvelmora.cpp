@@ -232,12 +232,15 @@ void frmvelmora::disponi_intestazioni() {
     }
     const int base = g->x() + g->frameWidth() + g->verticalHeader()->width();
     const int riga1 = g->y() + g->frameWidth() + h->height();
+    // A button beyond the grid's view would stand over its scroll bar: only the part in view shows.
+    const int vista = g->viewport()->width();
     for (int i = 0; i < 63; ++i) {
         const int c = i + 2;
         QPushButton* b = cmdprob[size_t(i)];
-        b->setVisible(larghezza(c) > 0);
-        if (larghezza(c) == 0) continue;
-        b->setGeometry(base + posizione(c), riga1, larghezza(c), g->rowHeight(0));
+        const int w = std::min(larghezza(c), vista - posizione(c));
+        b->setVisible(w > 0);
+        if (w <= 0) continue;
+        b->setGeometry(base + posizione(c), riga1, w, g->rowHeight(0));
         b->raise();
     }
 }

@@ -264,13 +264,22 @@ public:
     // The grid shows the system table in the order of the last header sort: every match
     // (popola_griglia_tot) or the matches in play (popola_griglia_eventi), with the percentages
     // or (`quote`) the entered odds; each cell from its own record through the one cell rule.
-    // Both set the row count to the rows shown + 2.
+    // Both set the row count to the rows shown + 2. popola_griglia_tot, on a grid in view, shows
+    // the progress band (pic_bigprogress) while it fills, with the window taking no input, and
+    // hides it at its end.
     void popola_griglia_tot(bool quote);
     void popola_griglia_eventi(bool quote);
     // Row `riga` of MSFlexGrid3: the code and the series of the match shown on that row.
     void carica_codici(int riga);
     // lblverris(i) shown when any match of the table has a result.
     void controllo_risultati(int i);
+    // The statistics view laid out for the rows the grid holds now (twips): the details panel
+    // pic_cod at the design left, the grid panel Picture1 beside it (25 overlapping), the grid
+    // 11 rows + 245 high up to 9 matches, else 3300 high with a vertical scroll bar in a panel
+    // 215 wider; HScroll1's strip over the foot of both, the window sized around them, centred
+    // in the main window and shown, the chooser hidden. Sizes count from the design, never from
+    // an earlier layout, so that a second search lays out the same window.
+    void disegna();
     // The view buttons: percentages / entered odds, all matches / matches in play.
     void Command19_Click();
     void Command20_Click();
@@ -313,7 +322,9 @@ private:
     void crea_controlli_probabilita();
     // Reads the system table in the current sort order (empty when none can be read).
     QList<vm::analisi::RigaSistema> righe_ordinate();
-    void riempi_griglia(const QList<vm::analisi::RigaSistema>& righe, bool quote);
+    // `banda`: the progress band's bar grows by twice a row's share per row, with pending
+    // window events let run in between.
+    void riempi_griglia(const QList<vm::analisi::RigaSistema>& righe, bool quote, bool banda = false);
     void riempi_riga(int riga, const vm::analisi::RigaSistema& r, bool quote);
     void dipingi(int riga, int colonna, const vm::analisi::AspettoCella& a);
     void abilita_comandi_tabella();

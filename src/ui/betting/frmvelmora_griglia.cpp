@@ -6,9 +6,18 @@
 #include "core/analysis/tabella_probabilita.h"
 #include "core/betting/eventi.h"
 #include "core/text/formats.h"
+#include "core/translation/traduci.h"
+#include "ui/common/attesa.h"
+#include "ui/common/controlli.h"
 #include "ui/common/flexgrid.h"
+#include "ui/common/procedure.h"
+#include "ui/common/registry.h"
+#include "ui/shell/finestre.h"
+#include "ui/shell/MDIForm1.h"
+#include "ui/shell/principale.h"
 
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -19,6 +28,16 @@ namespace an = vm::analisi;
 namespace {
 
 QColor rgb(unsigned c) { return QColor::fromRgb(QRgb(c)); }
+
+// The window as the main window holds it: its MDI frame when it has one.
+QWidget* esterna(QWidget* w) {
+    if (QMdiSubWindow* s = shell::cornice(w)) return s;
+    return w;
+}
+
+// The design places of the statistics view, twips.
+constexpr int sinistra_progetto = 105;        // left edge of the grids
+constexpr int larghezza_griglia_progetto = 8430;  // Picture1 and MSFlexGrid1
 
 } // namespace
 
@@ -56,7 +75,7 @@ void frmvelmora::riempi_riga(int riga, const an::RigaSistema& r, bool quote) {
     carica_codici(riga);
 }
 
-void frmvelmora::riempi_griglia(const QList<an::RigaSistema>& righe, bool quote) {
+void frmvelmora::riempi_griglia(const QList<an::RigaSistema>& righe, bool quote, bool banda) {
     FlexGrid* g = MSFlexGrid1;
     g->setUpdatesEnabled(false);
     righe_griglia_ = righe;
@@ -64,19 +83,46 @@ void frmvelmora::riempi_griglia(const QList<an::RigaSistema>& righe, bool quote)
     for (const auto& r : righe) ordine_righe_ << r.ordine;
     g->setRows(2 + int(righe.size()));
     MSFlexGrid3->setRows(2 + int(righe.size()));
-    for (int i = 0; i < righe.size(); ++i) riempi_riga(i + 2, righe[i], quote);
+    const qint64 pista = pic_bigest->width(), divisore = std::max(1, g->Rows() - 1);
+    for (int i = 0; i < righe.size(); ++i) {
+        riempi_riga(i + 2, righe[i], quote);
+        if (!banda) continue;
+        // Twice a row's share: the bar is full half way through, as it always was.
+        const int barra = int(std::min(pista, 2 * pista * (i + 1) / divisore));
+        if (barra != pic_bigbarra->width()) pic_bigbarra->resize(barra, pic_bigbarra->height());
+        DoEvents();
+    }
     g->setUpdatesEnabled(true);
     abilita_comandi_tabella();
 }
 
 void frmvelmora::popola_griglia_tot(bool quote) {
+    const bool banda = MSFlexGrid1->isVisible();
+    // The rows are rewritten between yields: nothing else of the window may run meanwhile.
+    const bool abilitata = !testAttribute(Qt::WA_Disabled);
+    if (banda) {
+        pic_bigprogress->raise();
+        for (QLabel* l : lblmsgprogress) l->clear();
+        pic_bigprogress->move(width() / 2 - pic_bigprogress->width() / 2, Picture4->y());
+        pic_bigprogress->show();
+        pic_bigest->show();
+        pic_bigbarra->show();
+        pic_bigbarra->resize(0, pic_bigbarra->height());
+        pic_bigprogress->raise();
+        setEnabled(false);
+    }
     Command19->setEnabled(false);
     Command20->setEnabled(false);
-    riempi_griglia(righe_ordinate(), quote);
+    MSFlexGrid1->setEnabled(false);
+    if (banda) DoEventsOra();
+    riempi_griglia(righe_ordinate(), quote, banda);
     controllo_risultati(1);
     controllo_risultati(2);
+    pic_bigprogress->hide();
     Command19->setEnabled(true);
     Command20->setEnabled(true);
+    MSFlexGrid1->setEnabled(true);
+    if (banda) setEnabled(abilitata);
 }
 
 void frmvelmora::popola_griglia_eventi(bool quote) {
@@ -111,6 +157,56 @@ void frmvelmora::controllo_risultati(int i) {
     if (i < 0 || i > 2) return;
     // Any result counts, 0 home goals included.
     lblverris[size_t(i)]->setVisible(an::qualche_risultato(righe_griglia_));
+}
+
+void frmvelmora::disegna() {
+    QWidget* finestra = esterna(this);
+    finestra->hide();
+    for (QWidget* p : {Picture7, Picture3, Picture5, Picture8}) p->show();
+    lbltitolo->setText(vm::lingua::traduci(QStringLiteral("Previsioni Statistiche")));
+    // Up to nine matches every row shows (eleven rows and the strip of HScroll1 under them);
+    // from ten on the grid scrolls, its panel wider by the vertical scroll bar.
+    const bool scorre = MSFlexGrid1->Rows() >= 12;
+    const int larghezza1 = larghezza_griglia_progetto + (scorre ? 250 - 35 : 0);
+    const int altezza_griglia = scorre ? 3300 : 11 * MSFlexGrid1->RowHeight(1) + 245;
+    // The grid's own horizontal bar stays off: HScroll1 scrolls the event columns.
+    MSFlexGrid1->setVerticalScrollBarPolicy(scorre ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    Picture1->show();
+    if (QWidget* scelta = Registry::instance().find(shell::finestre::Form_scelta_camp::id)) esterna(scelta)->hide();
+    const int altezza1 = altezza_griglia + 10;
+    const int top1 = fmt::twips_di(Picture1->y());
+    const int larghezza_cod = fmt::twips_di(pic_cod->width());
+    posa(pic_cod, sinistra_progetto, top1, larghezza_cod, altezza1);
+    posa(Frame2[0], 0, 0, larghezza_cod, altezza1);
+    posa(MSFlexGrid3, 0, 0, larghezza_cod, altezza_griglia - 250);
+    const int sinistra1 = sinistra_progetto + larghezza_cod - 25;
+    posa(Picture1, sinistra1, top1, larghezza1, altezza1);
+    posa(MSFlexGrid1, 0, 0, larghezza1, altezza_griglia);
+    // The strip of the scroll bar over the foot of both grids, 15 above their panels' bottom.
+    const int larghezza_striscia = larghezza_cod + larghezza1 - 35;
+    posa(Frame2[1], sinistra_progetto, top1 + altezza1 - 235 - 15, larghezza_striscia, 235);
+    Frame2[1]->raise();
+    posa(Picture5, fmt::twips_di(Picture5->x()), fmt::twips_di(Picture5->y()), larghezza_striscia,
+         fmt::twips_di(Picture5->height()));
+    posa(HScroll1, 0, 0, larghezza_striscia, 235);
+    HScroll1->setMaximum(54);
+    const QSize prima = size();
+    setFixedSize(fmt::twips(larghezza1 + 200 + sinistra1), fmt::twips(altezza1 + 4000 + top1));
+    if (QMdiSubWindow* s = shell::cornice(this)) s->resize(size() + (s->size() - prima));
+    Form_Resize();
+    // The check labels right-aligned in the title strip, as wide as their captions.
+    lblverris[1]->move(Picture5->width() - lblverris[1]->width() - fmt::twips(90), lblverris[1]->y());
+    lblverris[2]->move(lblverris[1]->x() - lblverris[2]->width() - fmt::twips(180), lblverris[2]->y());
+    lblverris[0]->move(lblverris[2]->x() - lblverris[0]->width() - fmt::twips(180), lblverris[0]->y());
+    disponi_intestazioni();
+    DoEventsOra();
+    FinestraBloccata b(shell::principale());
+    centra_form(finestra);
+    DoEventsOra();
+    finestra->show();
+    show();
+    raise();
+    DoEventsOra();
 }
 
 int frmvelmora::ordine_riga(int riga) const {

@@ -12,14 +12,12 @@
 #include "ui/common/messaggi.h"
 #include "ui/common/registry.h"
 #include "ui/shell/finestre.h"
-#include "ui/shell/principale.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QMdiSubWindow>
 
 namespace vm::ui::scommessa {
 
@@ -115,16 +113,7 @@ void frmvelmora::Command6_Click(vm::analisi::SceltaAnalisi scelta) {
 
     // Shown unless a saved system is being reopened: that step lays the window out itself.
     const auto* lblapri = scelta_camp ? scelta_camp->findChild<QLabel*>(QStringLiteral("lblapri")) : nullptr;
-    if (!lblapri || lblapri->text() != QLatin1String("s")) {
-        lbltitolo->setText(vm::lingua::traduci(QStringLiteral("Previsioni Statistiche")));
-        if (scelta_camp) {
-            if (QMdiSubWindow* s = shell::cornice(scelta_camp)) s->hide();
-            else scelta_camp->hide();
-        }
-        if (QMdiSubWindow* s = shell::cornice(this)) s->show();
-        show();
-        raise();
-    }
+    if (!lblapri || lblapri->text() != QLatin1String("s")) disegna();
     if (!esito.errori.isEmpty())
         msgbox(vm::lingua::traduci(QStringLiteral("La ricerca non ha analizzato tutto quanto richiesto:")) +
                    QStringLiteral("\n\n") + esito.riepilogo_errori(),

@@ -258,6 +258,7 @@ void frmvelmora::applica_sistema(const sc::SistemaCalcio& s) {
     }
     avanza(passi);
     pic_bigprogress->hide();
+    disegna();
 }
 
 void frmvelmora::Command9_Click() {

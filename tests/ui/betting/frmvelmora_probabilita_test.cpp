@@ -25,7 +25,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 namespace finestre = vm::ui::shell::finestre;
 namespace an = vm::analisi;
@@ -175,6 +177,88 @@ TEST_F(Probabilita, TheMatchesInPlaySizeTheGridAndKeepTheirRowsAcrossViews) {
         QTest::mouseClick(v->Command20, Qt::LeftButton);
         EXPECT_EQ(v->MSFlexGrid1->Rows(), 22);
         EXPECT_EQ(v->Command20->text(), "Partite in Gioco");
+    }
+}
+
+// The statistics view laid out by the number of matches: up to nine every row shows, from ten
+// on the grid scrolls in a wider panel; the window follows the panels, and laying it out again
+// gives the same window.
+TEST_F(Probabilita, TheStatisticsViewIsLaidOutByTheNumberOfMatches) {
+    using vm::fmt::twips;
+    struct Caso {
+        int partite;
+        int larghezza1, altezza_griglia;  // Picture1 and MSFlexGrid1, twips
+        bool scorre;
+    };
+    for (const Caso& k : {Caso{1, 8430, 2885, false}, Caso{9, 8430, 2885, false}, Caso{10, 8645, 3300, true},
+                          Caso{40, 8645, 3300, true}}) {
+        SCOPED_TRACE(k.partite);
+        frmvelmora* v = apri(partite(k.partite));
+        ASSERT_NE(v, nullptr);
+        ASSERT_EQ(v->MSFlexGrid1->RowHeight(1), 240);
+        for (int volta = 0; volta < 2; ++volta) {
+            v->disegna();
+            EXPECT_TRUE(v->isVisible());
+            EXPECT_EQ(v->lbltitolo->text(), "Previsioni Statistiche");
+            const int altezza1 = k.altezza_griglia + 10, sinistra1 = 105 + 1965 - 25;
+            EXPECT_EQ(v->MSFlexGrid1->height(), twips(k.altezza_griglia));
+            EXPECT_EQ(v->MSFlexGrid1->width(), twips(k.larghezza1));
+            EXPECT_EQ(v->MSFlexGrid1->verticalScrollBarPolicy(), k.scorre ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+            EXPECT_EQ(v->Picture1->geometry(), QRect(twips(sinistra1), twips(405), twips(k.larghezza1), twips(altezza1)));
+            EXPECT_EQ(v->pic_cod->geometry(), QRect(twips(105), twips(405), twips(1965), twips(altezza1)));
+            // The scroll bar strip spans both grids, 235 high, ending 15 above their panels.
+            EXPECT_EQ(v->Frame2[1]->geometry(),
+                      QRect(twips(105), twips(405 + altezza1 - 250), twips(1965 + k.larghezza1 - 35), twips(235)));
+            EXPECT_EQ(v->HScroll1->geometry(), QRect(0, 0, v->Frame2[1]->width(), twips(235)));
+            EXPECT_EQ(v->HScroll1->maximum(), 54);
+            EXPECT_EQ(v->Picture5->width(), v->Frame2[1]->width());
+            EXPECT_EQ(v->size(), QSize(twips(k.larghezza1 + 200 + sinistra1), twips(altezza1 + 4000 + 405)));
+            // Every panel within the window; the check labels right to left at the strip's end.
+            for (QWidget* p : {v->Picture3, v->Picture7, v->Picture8, v->Picture4, v->Picture5})
+                EXPECT_TRUE(v->rect().contains(p->geometry())) << p->objectName().toStdString();
+            EXPECT_EQ(v->lblverris[1]->geometry().right() + 1, v->Picture5->width() - twips(90));
+            EXPECT_LT(v->lblverris[2]->geometry().right(), v->lblverris[1]->x());
+            EXPECT_LT(v->lblverris[0]->geometry().right(), v->lblverris[2]->x());
+        }
+    }
+}
+
+// The progress band shows while a grid in view fills, with the view buttons, the grid and the
+// rest of the window taking no input, and goes at the end; a hidden window fills without it.
+TEST_F(Probabilita, TheProgressBandShowsWhileAGridInViewFills) {
+    frmvelmora* v = apri(partite(40));
+    ASSERT_NE(v, nullptr);
+    for (bool in_vista : {true, false}) {
+        SCOPED_TRACE(in_vista);
+        if (in_vista) v->disegna();
+        else v->hide();
+        struct Visto {
+            bool banda = false, command19 = true, command20 = true, griglia = true, finestra = true;
+            int barra = -1;
+        } visto;
+        QTimer::singleShot(0, v, [&] {
+            visto = {v->pic_bigprogress->isVisible(), v->Command19->isEnabled(), v->Command20->isEnabled(),
+                     v->MSFlexGrid1->isEnabled(), v->isEnabled(), v->pic_bigbarra->width()};
+        });
+        v->popola_griglia_tot(false);
+        QTRY_VERIFY(visto.barra >= 0);
+        EXPECT_EQ(visto.banda, in_vista);
+        if (in_vista) {
+            EXPECT_FALSE(visto.command19);
+            EXPECT_FALSE(visto.command20);
+            EXPECT_FALSE(visto.griglia);
+            EXPECT_FALSE(visto.finestra);
+            EXPECT_EQ(visto.barra, 0);
+            // Twice a row's share: full well before the last of the 40 rows.
+            EXPECT_EQ(v->pic_bigbarra->width(), v->pic_bigest->width());
+            EXPECT_EQ(v->pic_bigprogress->y(), v->Picture4->y());
+        }
+        EXPECT_FALSE(v->pic_bigprogress->isVisible());
+        EXPECT_TRUE(v->Command19->isEnabled());
+        EXPECT_TRUE(v->Command20->isEnabled());
+        EXPECT_TRUE(v->MSFlexGrid1->isEnabled());
+        EXPECT_TRUE(v->isEnabled());
+        EXPECT_EQ(v->MSFlexGrid1->TextMatrix(41, 0), "Casa40");
     }
 }
 
@@ -461,6 +545,7 @@ TEST_F(Probabilita, LooksRightInEnglishAndItalian) {
         pp[3].quote = {{3, "1,50"}};
         frmvelmora* v = apri(pp, lingua);
         ASSERT_NE(v, nullptr);
+        v->disegna();
         QTest::mouseClick(v->lblverris[1], Qt::LeftButton);
         QTest::mouseClick(v->cmd_pronostici, Qt::LeftButton);
         const QString cartella = qEnvironmentVariable("VM_GRAB_DIR");

@@ -8,6 +8,7 @@
 #include "support/ui/finestra_scommesse.h"
 #include "support/ui/programma_principale.h"
 #include "core/betting/sistema_calcio.h"
+#include "core/text/formats.h"
 #include "ui/shared/Form_scelta_camp.h"
 #include "ui/betting/frmapri.h"
 #include "ui/betting/sistemi_salvati.h"
@@ -707,6 +708,13 @@ TEST_F(SceltePartite, AReopenedSystemHasThePicksBetsAndFiguresItWasSavedWith) {
     vm::ui::scommessa::apertura(sc::sistema_calcio)("prova2");
     w = Registry::instance().find<frmvelmora>(finestre::frmvelmora::id);
     ASSERT_NE(w, nullptr);
+    // The statistics view laid out at the end, the chooser behind it hidden.
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->lbltitolo->text(), "Previsioni Statistiche");
+    EXPECT_EQ(w->Picture1->x(), vm::fmt::twips(105 + 1965 - 25));
+    if (QWidget* scelta = Registry::instance().find(finestre::Form_scelta_camp::id)) {
+        EXPECT_FALSE(scelta->isVisible());
+    }
     EXPECT_EQ(w->lblpartsel->text(), "2");
     EXPECT_EQ(w->lbleventisel->text(), "4");
     ASSERT_EQ(w->scommesse().size(), scommesse.size());

@@ -4,6 +4,7 @@
 #include "core/analysis/cella.h"
 #include "core/analysis/nomi.h"
 #include "core/analysis/scelta.h"
+#include "core/text/formats.h"
 #include "support/ui/programma.h"
 #include "support/ui/programma_principale.h"
 #include "ui/betting/frmvelmora.h"
@@ -228,6 +229,11 @@ TEST_F(RicercaCalcio, TwoSeriesGiveTheirMatchesWithTheirSeriesAndTheSameTableTwi
     ASSERT_NE(w, nullptr);
     w->Command6_Click(scelta);
     EXPECT_TRUE(risposte.ricevuti.isEmpty()) << risposte.ricevuti.value(0).testo.toStdString();
+    // The statistics view laid out and shown: the details panel at the left, the grid beside it.
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->pic_cod->x(), vm::fmt::twips(105));
+    EXPECT_EQ(w->Picture1->x(), vm::fmt::twips(105 + 1965 - 25));
+    const QSize dimensione = w->size();
     const auto prima = tabella(w);
     const int partite = int(prima.size());
     ASSERT_GT(partite, 2);
@@ -251,6 +257,7 @@ TEST_F(RicercaCalcio, TwoSeriesGiveTheirMatchesWithTheirSeriesAndTheSameTableTwi
 
     w->Command6_Click(scelta);  // a second "CALCOLO"
     EXPECT_EQ(tabella(w), prima);
+    EXPECT_EQ(w->size(), dimensione);
     EXPECT_EQ(w->MSFlexGrid1->Rows(), partite + 2);
     EXPECT_EQ(w->serie_partita.size(), partite + 1);
     EXPECT_EQ(w->cmbquota->count(), 5502);
