@@ -33,6 +33,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 
 #include <span>
@@ -234,6 +235,12 @@ void form_scomp::crea_partite() {
     lblmessaggio = crea_etichetta(Frame8, "lblmessaggio",
                                   QStringLiteral("Clicca sulle intestazioni di colonna per ordinare la scommessa."), 0, 0,
                                   7360, 330, Qt::AlignRight | Qt::AlignVCenter);
+    // Four arrows down towards the sort buttons, left of the hint.
+    for (int i = 0; i < 4; ++i) {
+        QLabel* f = crea_etichetta(Frame8, "Image3_" + QString::number(i), QString(), 60 + i * 300, 30, 270, 270, Qt::AlignCenter);
+        f->setPixmap(style()->standardIcon(QStyle::SP_ArrowDown).pixmap(fmt::twips(240), fmt::twips(240)));
+        Image3[size_t(i)] = f;
+    }
 
     Frame7 = crea_riquadro(this, "Frame7", 4820, 4330, 7360, 440);
     Label4[0] = crea_etichetta(Frame7, "Label4_0", QStringLiteral("Riduzione Scelta"), 60, 100, 1700, 255);
@@ -332,17 +339,19 @@ void form_scomp::collega() {
         const QRect r = frameint->geometry();
         frameint->move(r.x(), -fmt::twips(passo_riga) * v);
     });
-    connect(Timer2, &QTimer::timeout, this, [this] {
-        // The hint blinks for ten seconds, then goes for the life of the window.
-        ++tick_;
-        const bool giallo = lblmessaggio->property("giallo").toBool();
-        lblmessaggio->setProperty("giallo", !giallo);
-        lblmessaggio->setStyleSheet(!giallo ? QStringLiteral("color:#ffff00;") : QStringLiteral("color:#ffffff;"));
-        if (tick_ == 20) {
-            Timer2->stop();
-            Frame8->hide();
-        }
-    });
+    connect(Timer2, &QTimer::timeout, this, &form_scomp::Timer2_Timer);
+}
+
+void form_scomp::Timer2_Timer() {
+    // The hint blinks for ten seconds, then goes for the life of the window.
+    ++tick_;
+    const bool frecce = !Image3[0]->isHidden();
+    for (QLabel* f : Image3) f->setVisible(!frecce);
+    lblmessaggio->setStyleSheet(frecce ? QStringLiteral("color:#ffff00;") : QStringLiteral("color:#ffffff;"));
+    if (tick_ == 20) {
+        Timer2->stop();
+        Frame8->hide();
+    }
 }
 
 // ---- bookmaker names (qorv2.dat) ----

@@ -93,6 +93,12 @@ public:
     // across the four buttons, ascending first.
     void cmdord_Click(int indice);
 
+    // ---- the sort hint ----
+    // One tick of Timer2: the arrows and the hint's colour blink; at the 20th tick the timer
+    // stops and the hint goes for the life of the window.
+    void Timer2_Timer();
+    int tick_hint() const { return tick_; }
+
     // ---- stabilisation ----
     void Command13_Click();
     void Command18_Click();
@@ -154,6 +160,7 @@ public:
     QComboBox* Combo1;
     QPushButton* cmdriduzione;
     QLabel* lblmessaggio;
+    std::array<QLabel*, 4> Image3{};  // arrows of the sort hint, over the four sort buttons
     QScrollBar* VScroll1;
     QTimer *Timer1, *Timer2;
     QLabel* Label21;

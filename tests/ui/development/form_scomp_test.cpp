@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 namespace finestre = vm::ui::shell::finestre;
 namespace sc = vm::scommessa;
@@ -141,6 +142,24 @@ TEST_F(FormScomp, LoadReadsTheBookmakerNamesDropsAStaleWorkDatabaseAndScrolls) {
     EXPECT_EQ(w->lblcod[7]->mapTo(w, QPoint(0, 0)).y(), riga1);
     w->VScroll1->setValue(0);
     EXPECT_EQ(w->lblcod[1]->mapTo(w, QPoint(0, 0)).y(), riga1);
+}
+
+TEST_F(FormScomp, SortHintBlinksTwentyTicksThenGoesForGood) {
+    ASSERT_NE(apri(uguali(5)), nullptr);
+    w->Timer2->stop();  // the ticks are driven here, not waited for
+    EXPECT_TRUE(w->Frame8->isVisible());
+    for (int t = 1; t <= 19; ++t) {
+        w->Timer2_Timer();
+        // Odd ticks hide the arrows and turn the hint yellow, even ticks bring them back.
+        for (QLabel* f : w->Image3) ASSERT_EQ(f->isHidden(), t % 2 == 1) << t;
+        ASSERT_EQ(w->lblmessaggio->styleSheet().contains("#ffff00"), t % 2 == 1) << t;
+        ASSERT_TRUE(w->Frame8->isVisible()) << t;
+    }
+    w->Timer2->start();
+    w->Timer2_Timer();
+    EXPECT_FALSE(w->Frame8->isVisible());
+    EXPECT_FALSE(w->Timer2->isActive());
+    EXPECT_EQ(w->tick_hint(), 20);
 }
 
 TEST_F(FormScomp, InvertTogglesTheEnabledBoxesInOneRecalculation) {
