@@ -15,6 +15,7 @@
 // printing of this window are not part of this version: their controls stay disabled.
 #include "core/development/file_sviluppo.h"
 #include "core/development/record_partita.h"
+#include "core/development/insiemi.h"
 #include "core/development/sviluppo.h"
 
 #include <QString>
@@ -22,6 +23,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -87,6 +89,22 @@ public:
     // The summary of the bets in force and the share of each match.
     void vincita_max_min();
     void calcolo_percentuale();
+
+    // ---- the bets in force ----
+    // The AND/LINK filter and the reductions plug in here. After every development of the groups
+    // (a tick, "Inverti", a reorder, a reopening) the filter runs over the counted groups, then
+    // the reduction over what is in force; none from either means it is not in force. Money
+    // changes keep both sets (they hold bet numbers, which money does not move). Without them
+    // the integral bets of the ticked groups are in force.
+    using FiltroSviluppo = std::function<std::optional<vm::sviluppo::Filtrate>(const vm::sviluppo::Sviluppo&,
+                                                                             vm::sviluppo::Gruppi contati)>;
+    using RiduzioneSviluppo = std::function<std::optional<vm::sviluppo::Ridotte>(const vm::sviluppo::Sviluppo&,
+                                                                               const vm::sviluppo::InVigore& prima)>;
+    // Installs (or, empty, removes) a hook and recomputes once at the current ticks.
+    void imposta_filtro(FiltroSviluppo filtro);
+    void imposta_riduzione(RiduzioneSviluppo riduzione);
+    // The set every figure, share and stabilisation reads.
+    vm::sviluppo::InVigore in_vigore() const;
 
     // ---- reordering ----
     // A heading button: 0 "Cod.", 1 "Serie", 5 "Quota", 7 "Partite"; the direction alternates
@@ -197,6 +215,8 @@ private:
     // Develops the groups in `gruppi` and refreshes totals, summary and shares once.
     void ricalcola(vm::sviluppo::Gruppi gruppi);
     void ricalcolo_denaro();
+    // The filter, then the reduction, over the bets as just developed.
+    void riapplica_insiemi();
     void mostra_gruppo(int g);
     void mostra_totali();
     void stab_int();
@@ -208,6 +228,10 @@ private:
     std::vector<Riga> righe_;
     QStringList puntate_;  // the unit-stake list's entries
     std::optional<vm::sviluppo::Sviluppo> sviluppo_;
+    FiltroSviluppo filtro_;
+    RiduzioneSviluppo riduzione_;
+    std::optional<vm::sviluppo::Filtrate> filtrate_;
+    std::optional<vm::sviluppo::Ridotte> ridotte_;
     vm::sviluppo::PartiteSviluppo partite_;
     QString verso_ordine_;
     QString tag_Command13_;

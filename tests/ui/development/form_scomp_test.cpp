@@ -22,6 +22,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <bit>
+
 namespace finestre = vm::ui::shell::finestre;
 namespace sc = vm::scommessa;
 
@@ -181,6 +183,72 @@ TEST_F(FormScomp, InvertTogglesTheEnabledBoxesInOneRecalculation) {
     QTest::mouseClick(w->cmdinverti, Qt::LeftButton);
     EXPECT_EQ(w->lblint[12]->text(), "");
     EXPECT_EQ(w->lblsvil[0]->text(), "No");
+}
+
+TEST_F(FormScomp, FilterAndReductionHooksChooseTheBetsInForce) {
+    namespace sv = vm::sviluppo;
+    ASSERT_NE(apri(uguali(4)), nullptr);
+    spunta({2, 3});
+    ASSERT_EQ(w->lblscomgen->text(), "10");
+    int chiamate = 0;
+    // The bets holding match 1: 3 of the 6 pairs, 3 of the 4 triples.
+    w->imposta_filtro([&](const sv::Sviluppo& s, sv::Gruppi contati) -> std::optional<sv::Filtrate> {
+        ++chiamate;
+        return sv::filtra(s, contati, [](std::uint32_t p) { return (p & 2u) != 0; });
+    });
+    EXPECT_EQ(w->in_vigore().tipo(), sv::TipoInsieme::filtrato);
+    EXPECT_EQ(w->lblfiltrate[0]->text(), "3");
+    EXPECT_EQ(w->lblfiltrate[1]->text(), "3");
+    EXPECT_EQ(w->lblfiltrate[12]->text(), "6");
+    EXPECT_EQ(w->lblint[12]->text(), "10");
+    EXPECT_EQ(w->lblscomgen->text(), "6");
+    EXPECT_EQ(w->lbltotoalescomm[0]->text(), "6,00");
+    EXPECT_EQ(w->lblperc[1]->text(), "100,0");
+    EXPECT_EQ(w->lblperc[2]->text(), "50,0");
+    // A tick develops the group and filters again: the quadruple holds match 1.
+    const int prima = chiamate;
+    spunta({2, 3, 4});
+    EXPECT_EQ(chiamate, prima + 1);
+    EXPECT_EQ(w->lblfiltrate[2]->text(), "1");
+    EXPECT_EQ(w->lblscomgen->text(), "7");
+    // A money change keeps the filtered set without filtering again.
+    w->cmbScomm->setCurrentText("2,00");
+    EXPECT_EQ(chiamate, prima + 1);
+    EXPECT_EQ(w->lbltotoalescomm[0]->text(), "14,00");
+    // A reduction holds over the filter: two triples.
+    w->imposta_riduzione([](const sv::Sviluppo&, const sv::InVigore& prima_) -> std::optional<sv::Ridotte> {
+        EXPECT_EQ(prima_.tipo(), sv::TipoInsieme::filtrato);
+        return sv::Ridotte{3, {1, 2}};
+    });
+    EXPECT_EQ(w->in_vigore().tipo(), sv::TipoInsieme::ridotto);
+    EXPECT_EQ(w->lblridotte[1]->text(), "2");
+    EXPECT_EQ(w->lblscomgen->text(), "2");
+    EXPECT_EQ(w->lbltotoalescomm[0]->text(), "4,00");
+    // Without the hooks the integral bets are in force again, as before.
+    w->imposta_riduzione({});
+    w->imposta_filtro({});
+    EXPECT_EQ(w->in_vigore().tipo(), sv::TipoInsieme::integrale);
+    EXPECT_EQ(w->lblscomgen->text(), "11");
+    EXPECT_EQ(w->lblfiltrate[12]->text(), "");
+    EXPECT_EQ(w->lblperc[1]->text(), "63,6");
+}
+
+TEST_F(FormScomp, StabilisationTakesOnlyTheFilteredBets) {
+    namespace sv = vm::sviluppo;
+    ASSERT_NE(apri(quote_348), nullptr);
+    spunta({2, 3});
+    // The three pairs (products 3, 4, 8) pass; the triple does not.
+    w->imposta_filtro([](const sv::Sviluppo& s, sv::Gruppi contati) -> std::optional<sv::Filtrate> {
+        return sv::filtra(s, contati, [](std::uint32_t p) { return std::popcount(p) == 2; });
+    });
+    ASSERT_EQ(w->lblscomgen->text(), "3");
+    w->cmbScomm->setCurrentText("2,00");
+    QTest::mouseClick(w->Command13, Qt::LeftButton);
+    // As the pairs alone: 11.105's stakes and total.
+    EXPECT_EQ(importo(2, 1), "3,35");
+    EXPECT_EQ(importo(2, 2), "2,5");
+    EXPECT_EQ(importo(2, 3), "1,25");
+    EXPECT_EQ(w->lbltotoalescomm[0]->text(), "7,10");
 }
 
 TEST_F(FormScomp, StabilisationOfTheIntegralBets) {
