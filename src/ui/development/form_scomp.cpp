@@ -110,6 +110,7 @@ void form_scomp::crea_controlli() {
     crea_partite();
     crea_riepilogo();
     crea_comandi();
+    crea_aree_successive();
 
     FrameAttesa = crea_riquadro(this, "FrameAttesa", 2033, 1980, 5000, 900);
     FrameAttesa->setFrameShape(QFrame::Box);

@@ -11,8 +11,9 @@
 // The working state lives in typed members: the rows (each a whole record that a sort moves as
 // one), the development (vm::sviluppo::Sviluppo), the per-match records and bookmaker odds, the
 // kept summary of a stabilisation. Captions show that state; nothing is computed from a caption.
-// The filter, reductions, economic-advantage development, odds entry, result checks, viewer and
-// printing of this window are not part of this version: their controls stay disabled.
+// The filter and reductions plug into the bets in force (imposta_filtro, imposta_riduzione); the
+// economic-advantage development, odds entry, result checks, viewer and printing have their
+// areas made but hidden, their buttons disabled.
 #include "core/development/file_sviluppo.h"
 #include "core/development/record_partita.h"
 #include "core/development/insiemi.h"
@@ -32,11 +33,17 @@ class QCloseEvent;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QLineEdit;
+class QRadioButton;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QScrollBar;
 class QTimer;
+
+namespace vm::ui {
+class FlexGrid;
+}
 
 namespace vm::ui::sviluppo {
 
@@ -196,6 +203,42 @@ public:
     QListWidget* List1;
     QLabel *lblaprisistema, *lblvalorescommessainiziale;
 
+    // Areas the win checks, odds entry, viewer, printout and reductions drive: made hidden (or
+    // their buttons disabled) and left so until those features show them.
+    QFrame *pic_vincite, *Frame6;  // win-check panel
+    std::array<QLabel*, 2> Label23{};
+    QLabel *lbltotalevincenti, *lbltotalevincita;
+    QPushButton* Command16;
+    FlexGrid* MSFlexGrid2;
+    QFrame* Framequote;  // odds entry
+    QLabel *Label24, *Label16, *lblpartita;
+    std::array<QLabel*, 10> lblnum{};
+    std::array<QLineEdit*, 10> txtqorv{}, txtcod{}, txtquota{};
+    QPushButton *Command6, *Command7;
+    QFrame *pctvisualizzazione, *Frame4;  // viewer
+    QLabel* lbltitolo;
+    std::array<QPushButton*, 12> cmdtipovis{};
+    std::array<QLabel*, 14> lblPal{}, lblcodv{}, lblpartiteA{}, lbltipov{}, lblevento{}, lblquota{};  // lines 1..13
+    std::array<QLabel*, 6> Label15{};
+    QLabel *Label17, *lblnscomm, *Label20, *lblnimporto, *Label18, *lblquotatot, *Label19, *lblvalore;
+    QLabel *Label28, *lbltotscomm, *Label29, *lbltotimporto, *Label22, *lblqorv, *Label26, *lblqorv2;
+    QPushButton *Cmdavantivideo, *cmdindietrovideo, *cmdescivis;
+    std::array<QLabel*, 3> Label2{};
+    QFrame* pic_stampa;  // print options
+    QLabel *Label10, *Label13, *Label14;
+    std::array<QRadioButton*, 3> Option1{};
+    QLineEdit *txtdalla, *txtalla;
+    QPushButton *cmdstampa, *cmdannullastampa;
+    QProgressBar* ProgressBar2;
+    QFrame* Frame_msg;  // notice before reducing a filtered system
+    QLabel* Label5;
+    QCheckBox* Check_msg;
+    QPushButton* Command4;
+    QFrame* frameSimul;  // simulated check
+    std::array<QCheckBox*, 20> Checksimul{};
+    std::array<QLabel*, 20> lblsimulato{};
+    std::array<QLabel*, 2> lblctrlsimul{};
+
 protected:
     void closeEvent(QCloseEvent* e) override;
 
@@ -205,6 +248,7 @@ private:
     void crea_partite();
     void crea_riepilogo();
     void crea_comandi();
+    void crea_aree_successive();
     void collega();
     void leggi_nomi_bookmaker();
     void mostra_righe();

@@ -5,6 +5,7 @@
 #include "core/filters/tabelle_and_link.h"
 #include "support/ui/programma.h"
 #include "support/ui/programma_principale.h"
+#include "core/translation/traduci.h"
 #include "ui/betting/frmapri.h"
 #include "ui/betting/sistemi_salvati.h"
 #include "ui/development/form_scomp.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -54,8 +56,8 @@ protected:
         return v;
     }
     static QStringList uguali(int n) { return QStringList(n, "1,50"); }
-    form_scomp* apri(const QStringList& quote) {
-        if (!vm::ui::shell::principale() && !entra_nel_programma(dir)) return nullptr;
+    form_scomp* apri(const QStringList& quote, const char* lingua = "italiano") {
+        if (!vm::ui::shell::principale() && !entra_nel_programma(dir, lingua)) return nullptr;
         Registry::instance().unload(finestre::form_scomp::id);
         w = qobject_cast<form_scomp*>(vm::ui::shell::mostra_figlia(finestre::form_scomp::id));
         if (!w) return nullptr;
@@ -162,6 +164,52 @@ TEST_F(FormScomp, SortHintBlinksTwentyTicksThenGoesForGood) {
     EXPECT_FALSE(w->Frame8->isVisible());
     EXPECT_FALSE(w->Timer2->isActive());
     EXPECT_EQ(w->tick_hint(), 20);
+}
+
+// Each area of the features still to come: made hidden, shown here one at a time for a picture
+// (VM_GRAB_DIR) and for the captions of each language.
+void mostra_aree(form_scomp* w, const QString& lingua) {
+    const QString cartella = qEnvironmentVariable("VM_GRAB_DIR");
+    if (!cartella.isEmpty()) w->grab().save(cartella + "/form_scomp_" + lingua + ".png");
+    QWidget* aree[] = {w->pic_vincite, w->Framequote, w->pctvisualizzazione, w->pic_stampa, w->Frame_msg, w->frameSimul};
+    for (QWidget* a : aree) {
+        EXPECT_TRUE(a->isHidden()) << a->objectName().toStdString();
+        a->show();
+        a->raise();
+        if (a == w->frameSimul)
+            for (QLabel* l : w->lblctrlsimul) l->show();
+        if (!cartella.isEmpty()) w->grab().save(cartella + "/form_scomp_" + a->objectName() + "_" + lingua + ".png");
+        a->hide();
+    }
+    for (QLabel* l : w->lblctrlsimul) l->hide();
+}
+
+TEST_F(FormScomp, AreasOfLaterFeaturesAreMadeHiddenAndDisabled) {
+    ASSERT_NE(apri(uguali(5)), nullptr);
+    for (QWidget* c : std::initializer_list<QWidget*>{w->Label22, w->lblqorv, w->Label26, w->lblqorv2, w->lblctrlsimul[0],
+                                                      w->lblctrlsimul[1]})
+        EXPECT_TRUE(c->isHidden()) << c->objectName().toStdString();
+    for (QPushButton* b : w->cmdtipovis) EXPECT_FALSE(b->isEnabled());
+    EXPECT_FALSE(w->cmdindietrovideo->isEnabled());
+    EXPECT_TRUE(w->Cmdavantivideo->isEnabled());
+    EXPECT_EQ(w->cmdtipovis[6]->text(), "Gruppi da 8");
+    EXPECT_TRUE(w->lblnum[9]->text().endsWith(" 10"));
+    EXPECT_TRUE(w->Option1[0]->isChecked());
+    for (int i = 0; i < 20; ++i) EXPECT_FALSE(w->Checksimul[size_t(i)]->isChecked());
+    EXPECT_EQ(w->Label23[1]->text(), "Totale Vincita  ");
+    mostra_aree(w, "italiano");
+}
+
+TEST_F(FormScomp, LooksRightInEnglish) {
+    ASSERT_NE(apri(uguali(14), "inglese"), nullptr);
+    EXPECT_EQ(w->windowTitle(), vm::lingua::traduci("Scomposizione Scommessa"));
+    EXPECT_EQ(w->cmdtipovis[0]->text(), "Pairs");
+    EXPECT_EQ(w->lblnum[0]->text(), "Bookmaker 1");
+    EXPECT_EQ(w->Option1[1]->text(), "Summary + Development");
+    EXPECT_EQ(w->Check_msg->text(), "Do not show this message again");
+    EXPECT_EQ(w->lblctrlsimul[0]->text(), "Cancel Simulation");
+    EXPECT_EQ(w->Label2[1]->text(), "Next");
+    mostra_aree(w, "inglese");
 }
 
 TEST_F(FormScomp, InvertTogglesTheEnabledBoxesInOneRecalculation) {
