@@ -10,6 +10,46 @@ std::uint64_t Filtrate::totale(Gruppi gruppi) const {
     return t;
 }
 
+TipoInsieme InVigore::tipo() const {
+    if (ridotte) return TipoInsieme::ridotto;
+    // A filter that kept nothing of the counted groups leaves the integral bets in force.
+    if (filtrate && filtrate->totale(contati) > 0) return TipoInsieme::filtrato;
+    return TipoInsieme::integrale;
+}
+
+void per_ogni_scommessa(const Sviluppo& sviluppo, const InVigore& insieme,
+                        const std::function<void(int k, std::uint32_t numero)>& fai) {
+    switch (insieme.tipo()) {
+    case TipoInsieme::ridotto:
+        if (sviluppo.sviluppato(insieme.ridotte->k))
+            for (std::uint32_t j : insieme.ridotte->numeri) fai(insieme.ridotte->k, j);
+        return;
+    case TipoInsieme::filtrato:
+        for (int k = gruppo_minimo; k <= gruppo_massimo; ++k)
+            if (insieme.contati.test(k) && sviluppo.sviluppato(k))
+                for (std::uint32_t j : insieme.filtrate->numeri[k]) fai(k, j);
+        return;
+    case TipoInsieme::integrale:
+        for (int k = gruppo_minimo; k <= gruppo_massimo; ++k)
+            if (insieme.contati.test(k) && sviluppo.sviluppato(k))
+                for (std::uint32_t j = 1; j <= sviluppo.conteggio(k); ++j) fai(k, j);
+        return;
+    }
+}
+
+std::uint64_t totale(const Sviluppo& sviluppo, const InVigore& insieme) {
+    std::uint64_t t = 0;
+    for (int k = gruppo_minimo; k <= gruppo_massimo; ++k) {
+        if (!sviluppo.sviluppato(k)) continue;
+        switch (insieme.tipo()) {
+        case TipoInsieme::ridotto: t += k == insieme.ridotte->k ? insieme.ridotte->numeri.size() : 0; break;
+        case TipoInsieme::filtrato: t += insieme.contati.test(k) ? insieme.filtrate->numeri[k].size() : 0; break;
+        case TipoInsieme::integrale: t += insieme.contati.test(k) ? sviluppo.conteggio(k) : 0; break;
+        }
+    }
+    return t;
+}
+
 Filtrate filtra(const Sviluppo& sviluppo, Gruppi gruppi, const GiudizioGruppo& giudizio) {
     Filtrate f;
     for (int k = gruppo_minimo; k <= gruppo_massimo; ++k) {

@@ -28,6 +28,25 @@ struct Ridotte {
     std::vector<std::uint32_t> numeri;
 };
 
+// The bets in force of a development, the one set every figure, share and stabilisation reads:
+// the reduced bets while a reduction is applied, else the filtered bets while the filter kept
+// some of the counted groups, else the integral bets of the counted groups (the ticked and
+// enabled boxes). The pointers are borrowed and may be null; `contati` always holds.
+enum class TipoInsieme { integrale, filtrato, ridotto };
+struct InVigore {
+    Gruppi contati;
+    const Filtrate* filtrate = nullptr;
+    const Ridotte* ridotte = nullptr;
+
+    TipoInsieme tipo() const;
+};
+// Calls `fai(k, j)` for every bet in force (group size, bet number), groups ascending, bets in
+// enumeration order; groups not developed have no bets.
+void per_ogni_scommessa(const Sviluppo& sviluppo, const InVigore& insieme,
+                        const std::function<void(int k, std::uint32_t numero)>& fai);
+// How many bets are in force.
+std::uint64_t totale(const Sviluppo& sviluppo, const InVigore& insieme);
+
 // How many of the listed bets of group k hold each match.
 Presenze presenze_di(const Sviluppo& sviluppo, int k, const std::vector<std::uint32_t>& numeri);
 

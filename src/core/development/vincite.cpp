@@ -100,6 +100,24 @@ std::vector<std::int64_t> conta_partite(const Sviluppo& s, const Ridotte& r) {
     return somma(s, g, p);
 }
 
+Riepilogo vincita_max_min(const Sviluppo& s, const InVigore& insieme) {
+    switch (insieme.tipo()) {
+    case TipoInsieme::ridotto: return vincita_max_min_ridotte(s, *insieme.ridotte);
+    case TipoInsieme::filtrato: return vincita_max_min_filtrate(s, insieme.contati, *insieme.filtrate);
+    case TipoInsieme::integrale: break;
+    }
+    return vincita_max_min(s, insieme.contati);
+}
+
+std::vector<std::int64_t> conta_partite(const Sviluppo& s, const InVigore& insieme) {
+    switch (insieme.tipo()) {
+    case TipoInsieme::ridotto: return conta_partite(s, *insieme.ridotte);
+    case TipoInsieme::filtrato: return conta_partite(s, insieme.contati, *insieme.filtrate);
+    case TipoInsieme::integrale: break;
+    }
+    return conta_partite(s, insieme.contati);
+}
+
 std::vector<QString> calcolo_percentuale(const std::vector<std::int64_t>& conta, std::uint64_t totale) {
     std::vector<QString> testi(conta.size());
     if (totale == 0) return testi;

@@ -35,10 +35,14 @@ Riepilogo vincita_max_min_filtrate(const Sviluppo& sviluppo, Gruppi contati, con
 // The reduced bets (their group's box is not looked at).
 Riepilogo vincita_max_min_ridotte(const Sviluppo& sviluppo, const Ridotte& ridotte);
 
+// The summary of the bets in force, whichever set they are.
+Riepilogo vincita_max_min(const Sviluppo& sviluppo, const InVigore& insieme);
+
 // Per match row 1..N (item 0 unused): the bets in force that hold the match.
 std::vector<std::int64_t> conta_partite(const Sviluppo& sviluppo, Gruppi contati);
 std::vector<std::int64_t> conta_partite(const Sviluppo& sviluppo, Gruppi contati, const Filtrate& filtrate);
 std::vector<std::int64_t> conta_partite(const Sviluppo& sviluppo, const Ridotte& ridotte);
+std::vector<std::int64_t> conta_partite(const Sviluppo& sviluppo, const InVigore& insieme);
 // The percentage figure of each match (item i for row i, "###,##0.0"): its count over the bets
 // in force; empty when there is no bet in force or the count exceeds the total.
 std::vector<QString> calcolo_percentuale(const std::vector<std::int64_t>& conta, std::uint64_t totale);

@@ -33,6 +33,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 
 #include <span>
@@ -109,6 +110,7 @@ void form_scomp::crea_controlli() {
     crea_partite();
     crea_riepilogo();
     crea_comandi();
+    crea_aree_successive();
 
     FrameAttesa = crea_riquadro(this, "FrameAttesa", 2033, 1980, 5000, 900);
     FrameAttesa->setFrameShape(QFrame::Box);
@@ -234,6 +236,12 @@ void form_scomp::crea_partite() {
     lblmessaggio = crea_etichetta(Frame8, "lblmessaggio",
                                   QStringLiteral("Clicca sulle intestazioni di colonna per ordinare la scommessa."), 0, 0,
                                   7360, 330, Qt::AlignRight | Qt::AlignVCenter);
+    // Four arrows down towards the sort buttons, left of the hint.
+    for (int i = 0; i < 4; ++i) {
+        QLabel* f = crea_etichetta(Frame8, "Image3_" + QString::number(i), QString(), 60 + i * 300, 30, 270, 270, Qt::AlignCenter);
+        f->setPixmap(style()->standardIcon(QStyle::SP_ArrowDown).pixmap(fmt::twips(240), fmt::twips(240)));
+        Image3[size_t(i)] = f;
+    }
 
     Frame7 = crea_riquadro(this, "Frame7", 4820, 4330, 7360, 440);
     Label4[0] = crea_etichetta(Frame7, "Label4_0", QStringLiteral("Riduzione Scelta"), 60, 100, 1700, 255);
@@ -332,17 +340,19 @@ void form_scomp::collega() {
         const QRect r = frameint->geometry();
         frameint->move(r.x(), -fmt::twips(passo_riga) * v);
     });
-    connect(Timer2, &QTimer::timeout, this, [this] {
-        // The hint blinks for ten seconds, then goes for the life of the window.
-        ++tick_;
-        const bool giallo = lblmessaggio->property("giallo").toBool();
-        lblmessaggio->setProperty("giallo", !giallo);
-        lblmessaggio->setStyleSheet(!giallo ? QStringLiteral("color:#ffff00;") : QStringLiteral("color:#ffffff;"));
-        if (tick_ == 20) {
-            Timer2->stop();
-            Frame8->hide();
-        }
-    });
+    connect(Timer2, &QTimer::timeout, this, &form_scomp::Timer2_Timer);
+}
+
+void form_scomp::Timer2_Timer() {
+    // The hint blinks for ten seconds, then goes for the life of the window.
+    ++tick_;
+    const bool frecce = !Image3[0]->isHidden();
+    for (QLabel* f : Image3) f->setVisible(!frecce);
+    lblmessaggio->setStyleSheet(frecce ? QStringLiteral("color:#ffff00;") : QStringLiteral("color:#ffffff;"));
+    if (tick_ == 20) {
+        Timer2->stop();
+        Frame8->hide();
+    }
 }
 
 // ---- bookmaker names (qorv2.dat) ----
@@ -515,6 +525,7 @@ void form_scomp::ricalcola(sv::Gruppi gruppi) {
         });
         mostra_gruppo(k - 2);
     }
+    riapplica_insiemi();
     mostra_totali();
     calcolo_percentuale();
     vincita_max_min();
@@ -524,16 +535,55 @@ void form_scomp::ricalcola(sv::Gruppi gruppi) {
 }
 
 void form_scomp::mostra_totali() {
-    std::uint64_t totale = 0;
+    std::uint64_t totale = 0, filtrate = 0;
     for (int g = 0; g < 12; ++g) {
         QCheckBox* c = Check1[size_t(g)];
         if (!c->isEnabled()) continue;
         lblsvil[size_t(g)]->setText(si_no(c->isChecked()));
-        if (!c->isChecked()) lblfiltrate[size_t(g)]->clear();
-        if (c->isChecked()) totale += sviluppo_->conteggio(g + 2);
+        if (!c->isChecked() || !filtrate_) {
+            lblfiltrate[size_t(g)]->clear();
+            continue;
+        }
+        totale += sviluppo_->conteggio(g + 2);
+        const std::uint32_t f = filtrate_->conteggio(g + 2);
+        lblfiltrate[size_t(g)]->setText(QString::number(f));
+        filtrate += f;
     }
+    if (!filtrate_)
+        for (int g = 0; g < 12; ++g)
+            if (Check1[size_t(g)]->isEnabled() && Check1[size_t(g)]->isChecked()) totale += sviluppo_->conteggio(g + 2);
     lblint[12]->setText(totale ? QString::number(totale) : QString());
-    lblfiltrate[12]->clear();
+    lblfiltrate[12]->setText(filtrate ? QString::number(filtrate) : QString());
+    for (int g = 0; g <= 12; ++g) lblridotte[size_t(g)]->clear();
+    if (ridotte_ && ridotte_->k >= sv::gruppo_minimo && ridotte_->k <= sv::gruppo_massimo) {
+        const QString n = QString::number(ridotte_->numeri.size());
+        lblridotte[size_t(ridotte_->k - 2)]->setText(n);
+        lblridotte[12]->setText(n);
+    }
+}
+
+void form_scomp::riapplica_insiemi() {
+    filtrate_.reset();
+    ridotte_.reset();
+    if (!sviluppo_) return;
+    if (filtro_) filtrate_ = filtro_(*sviluppo_, gruppi_contati());
+    if (riduzione_) ridotte_ = riduzione_(*sviluppo_, in_vigore());
+}
+
+sv::InVigore form_scomp::in_vigore() const {
+    return {gruppi_contati(), filtrate_ ? &*filtrate_ : nullptr, ridotte_ ? &*ridotte_ : nullptr};
+}
+
+void form_scomp::imposta_filtro(FiltroSviluppo filtro) {
+    filtro_ = std::move(filtro);
+    if (tag_Command13_ == QLatin1String("stab")) Command18_Click();
+    ricalcola({});
+}
+
+void form_scomp::imposta_riduzione(RiduzioneSviluppo riduzione) {
+    riduzione_ = std::move(riduzione);
+    if (tag_Command13_ == QLatin1String("stab")) Command18_Click();
+    ricalcola({});
 }
 
 void form_scomp::Check1_Click(int g) {
@@ -583,7 +633,7 @@ void form_scomp::cmbbonus_Click() {
 
 void form_scomp::vincita_max_min() {
     if (!sviluppo_ || riapertura_) return;
-    const sv::Riepilogo r = sv::vincita_max_min(*sviluppo_, gruppi_contati());
+    const sv::Riepilogo r = sv::vincita_max_min(*sviluppo_, in_vigore());
     const sv::TestiRiepilogo t = sv::testi_riepilogo(r);
     lblscomgen->setText(t.scommesse);
     imposta_tag(lblscomgen, t.scommesse);
@@ -603,8 +653,8 @@ void form_scomp::vincita_max_min() {
 
 void form_scomp::calcolo_percentuale() {
     if (!sviluppo_) return;
-    const sv::Gruppi contati = gruppi_contati();
-    const auto testi = sv::calcolo_percentuale(sv::conta_partite(*sviluppo_, contati), sviluppo_->totale(contati));
+    const sv::InVigore insieme = in_vigore();
+    const auto testi = sv::calcolo_percentuale(sv::conta_partite(*sviluppo_, insieme), sv::totale(*sviluppo_, insieme));
     for (int i = 1; i <= numero_partite(); ++i) lblperc[size_t(i)]->setText(testi[size_t(i)]);
 }
 
@@ -671,7 +721,7 @@ void form_scomp::tieni_riepilogo() {
 }
 
 void form_scomp::Command13_Click() {
-    // Only the integral bets are in this version: no filter or reduction can be in force.
+    // Whatever set is in force: the integral, filtered or reduced bets.
     stab_int();
 }
 
@@ -681,12 +731,9 @@ void form_scomp::stab_int() {
         tieni_riepilogo();
         lblvalorescommessainiziale->setText(QString::number(cmbScomm->currentIndex()));
     }
-    const sv::Gruppi contati = gruppi_contati();
+    const sv::InVigore insieme = in_vigore();
     std::vector<float> quote;
-    for (int k = sv::gruppo_minimo; k <= sv::gruppo_massimo; ++k) {
-        if (!contati.test(size_t(k)) || !sviluppo_->sviluppato(k)) continue;
-        for (std::uint32_t j = 1; j <= sviluppo_->conteggio(k); ++j) quote.push_back(float(sviluppo_->quota(k, j)));
-    }
+    sv::per_ogni_scommessa(*sviluppo_, insieme, [&](int k, std::uint32_t j) { quote.push_back(float(sviluppo_->quota(k, j))); });
     sv::RichiestaStabilizzazione r;
     r.quote = quote;
     r.puntate = std::span<const QString>(puntate_.data(), std::size_t(puntate_.size()));
@@ -712,10 +759,7 @@ void form_scomp::stab_int() {
         sviluppo_->aggiorna_denaro(denaro());
     }
     std::size_t i = 0;
-    for (int k = sv::gruppo_minimo; k <= sv::gruppo_massimo; ++k) {
-        if (!contati.test(size_t(k)) || !sviluppo_->sviluppato(k)) continue;
-        for (std::uint32_t j = 1; j <= sviluppo_->conteggio(k); ++j) sviluppo_->imposta_importo(k, j, esito.importi[i++]);
-    }
+    sv::per_ogni_scommessa(*sviluppo_, insieme, [&](int k, std::uint32_t j) { sviluppo_->imposta_importo(k, j, esito.importi[i++]); });
     tag_Command13_ = QStringLiteral("stab");
     aspetto_stabilizzato(true);
     const sv::TestiRiepilogo t = sv::testi_riepilogo(esito.figure);
@@ -864,6 +908,7 @@ void form_scomp::carica_dati(const sv::FileSviluppo& f) {
         sviluppo_->elabora(k);
         mostra_gruppo(k - 2);
     }
+    riapplica_insiemi();
     mostra_totali();
     if (f.stabilizzazione) {
         riepilogo_salvato = f.stabilizzazione->riepilogo;

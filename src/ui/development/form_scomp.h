@@ -11,10 +11,12 @@
 // The working state lives in typed members: the rows (each a whole record that a sort moves as
 // one), the development (vm::sviluppo::Sviluppo), the per-match records and bookmaker odds, the
 // kept summary of a stabilisation. Captions show that state; nothing is computed from a caption.
-// The filter, reductions, economic-advantage development, odds entry, result checks, viewer and
-// printing of this window are not part of this version: their controls stay disabled.
+// The filter and reductions plug into the bets in force (imposta_filtro, imposta_riduzione); the
+// economic-advantage development, odds entry, result checks, viewer and printing have their
+// areas made but hidden, their buttons disabled.
 #include "core/development/file_sviluppo.h"
 #include "core/development/record_partita.h"
+#include "core/development/insiemi.h"
 #include "core/development/sviluppo.h"
 
 #include <QString>
@@ -22,6 +24,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -30,11 +33,17 @@ class QCloseEvent;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QLineEdit;
+class QRadioButton;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QScrollBar;
 class QTimer;
+
+namespace vm::ui {
+class FlexGrid;
+}
 
 namespace vm::ui::sviluppo {
 
@@ -88,10 +97,32 @@ public:
     void vincita_max_min();
     void calcolo_percentuale();
 
+    // ---- the bets in force ----
+    // The AND/LINK filter and the reductions plug in here. After every development of the groups
+    // (a tick, "Inverti", a reorder, a reopening) the filter runs over the counted groups, then
+    // the reduction over what is in force; none from either means it is not in force. Money
+    // changes keep both sets (they hold bet numbers, which money does not move). Without them
+    // the integral bets of the ticked groups are in force.
+    using FiltroSviluppo = std::function<std::optional<vm::sviluppo::Filtrate>(const vm::sviluppo::Sviluppo&,
+                                                                             vm::sviluppo::Gruppi contati)>;
+    using RiduzioneSviluppo = std::function<std::optional<vm::sviluppo::Ridotte>(const vm::sviluppo::Sviluppo&,
+                                                                               const vm::sviluppo::InVigore& prima)>;
+    // Installs (or, empty, removes) a hook and recomputes once at the current ticks.
+    void imposta_filtro(FiltroSviluppo filtro);
+    void imposta_riduzione(RiduzioneSviluppo riduzione);
+    // The set every figure, share and stabilisation reads.
+    vm::sviluppo::InVigore in_vigore() const;
+
     // ---- reordering ----
     // A heading button: 0 "Cod.", 1 "Serie", 5 "Quota", 7 "Partite"; the direction alternates
     // across the four buttons, ascending first.
     void cmdord_Click(int indice);
+
+    // ---- the sort hint ----
+    // One tick of Timer2: the arrows and the hint's colour blink; at the 20th tick the timer
+    // stops and the hint goes for the life of the window.
+    void Timer2_Timer();
+    int tick_hint() const { return tick_; }
 
     // ---- stabilisation ----
     void Command13_Click();
@@ -154,6 +185,7 @@ public:
     QComboBox* Combo1;
     QPushButton* cmdriduzione;
     QLabel* lblmessaggio;
+    std::array<QLabel*, 4> Image3{};  // arrows of the sort hint, over the four sort buttons
     QScrollBar* VScroll1;
     QTimer *Timer1, *Timer2;
     QLabel* Label21;
@@ -171,6 +203,42 @@ public:
     QListWidget* List1;
     QLabel *lblaprisistema, *lblvalorescommessainiziale;
 
+    // Areas the win checks, odds entry, viewer, printout and reductions drive: made hidden (or
+    // their buttons disabled) and left so until those features show them.
+    QFrame *pic_vincite, *Frame6;  // win-check panel
+    std::array<QLabel*, 2> Label23{};
+    QLabel *lbltotalevincenti, *lbltotalevincita;
+    QPushButton* Command16;
+    FlexGrid* MSFlexGrid2;
+    QFrame* Framequote;  // odds entry
+    QLabel *Label24, *Label16, *lblpartita;
+    std::array<QLabel*, 10> lblnum{};
+    std::array<QLineEdit*, 10> txtqorv{}, txtcod{}, txtquota{};
+    QPushButton *Command6, *Command7;
+    QFrame *pctvisualizzazione, *Frame4;  // viewer
+    QLabel* lbltitolo;
+    std::array<QPushButton*, 12> cmdtipovis{};
+    std::array<QLabel*, 14> lblPal{}, lblcodv{}, lblpartiteA{}, lbltipov{}, lblevento{}, lblquota{};  // lines 1..13
+    std::array<QLabel*, 6> Label15{};
+    QLabel *Label17, *lblnscomm, *Label20, *lblnimporto, *Label18, *lblquotatot, *Label19, *lblvalore;
+    QLabel *Label28, *lbltotscomm, *Label29, *lbltotimporto, *Label22, *lblqorv, *Label26, *lblqorv2;
+    QPushButton *Cmdavantivideo, *cmdindietrovideo, *cmdescivis;
+    std::array<QLabel*, 3> Label2{};
+    QFrame* pic_stampa;  // print options
+    QLabel *Label10, *Label13, *Label14;
+    std::array<QRadioButton*, 3> Option1{};
+    QLineEdit *txtdalla, *txtalla;
+    QPushButton *cmdstampa, *cmdannullastampa;
+    QProgressBar* ProgressBar2;
+    QFrame* Frame_msg;  // notice before reducing a filtered system
+    QLabel* Label5;
+    QCheckBox* Check_msg;
+    QPushButton* Command4;
+    QFrame* frameSimul;  // simulated check
+    std::array<QCheckBox*, 20> Checksimul{};
+    std::array<QLabel*, 20> lblsimulato{};
+    std::array<QLabel*, 2> lblctrlsimul{};
+
 protected:
     void closeEvent(QCloseEvent* e) override;
 
@@ -180,6 +248,7 @@ private:
     void crea_partite();
     void crea_riepilogo();
     void crea_comandi();
+    void crea_aree_successive();
     void collega();
     void leggi_nomi_bookmaker();
     void mostra_righe();
@@ -190,6 +259,8 @@ private:
     // Develops the groups in `gruppi` and refreshes totals, summary and shares once.
     void ricalcola(vm::sviluppo::Gruppi gruppi);
     void ricalcolo_denaro();
+    // The filter, then the reduction, over the bets as just developed.
+    void riapplica_insiemi();
     void mostra_gruppo(int g);
     void mostra_totali();
     void stab_int();
@@ -201,6 +272,10 @@ private:
     std::vector<Riga> righe_;
     QStringList puntate_;  // the unit-stake list's entries
     std::optional<vm::sviluppo::Sviluppo> sviluppo_;
+    FiltroSviluppo filtro_;
+    RiduzioneSviluppo riduzione_;
+    std::optional<vm::sviluppo::Filtrate> filtrate_;
+    std::optional<vm::sviluppo::Ridotte> ridotte_;
     vm::sviluppo::PartiteSviluppo partite_;
     QString verso_ordine_;
     QString tag_Command13_;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <functional>
+#include <set>
 #include <vector>
 
 using namespace vm::sviluppo;
@@ -120,6 +121,50 @@ TEST(Vincite, IntegralFilteredAndReducedAgainstFiguresWorkedOutBetByBet) {
         if (std::find(bet.begin(), bet.end(), 4) == bet.end()) attese.push_back(numero);
     }
     EXPECT_EQ(rf.numeri, attese);
+}
+
+TEST(Vincite, TheSetInForceIsReducedElseFilteredElseIntegral) {
+    const Denaro d{1.0, 5.0, 20.0};
+    const Sviluppo s = sistema(d);
+    const Gruppi contati = gruppi({2, 3});
+    const Filtrate f = filtra(s, gruppi({2, 3}), [](std::uint32_t p) { return contiene(p, 1); });
+    const Filtrate nulla = filtra(s, gruppi({2, 3}), [](std::uint32_t) { return false; });
+    const Ridotte r{3, {2, 5, 9}};
+    struct Caso {
+        InVigore insieme;
+        TipoInsieme tipo;
+        Riepilogo atteso;
+        std::vector<std::int64_t> conta;
+    };
+    const Caso casi[] = {
+        {{contati, nullptr, nullptr}, TipoInsieme::integrale, vincita_max_min(s, contati), conta_partite(s, contati)},
+        // A filter that kept nothing leaves the integral bets in force.
+        {{contati, &nulla, nullptr}, TipoInsieme::integrale, vincita_max_min(s, contati), conta_partite(s, contati)},
+        {{contati, &f, nullptr}, TipoInsieme::filtrato, vincita_max_min_filtrate(s, contati, f), conta_partite(s, contati, f)},
+        // A reduction holds over the filter and over the ticks.
+        {{gruppi({2}), &f, &r}, TipoInsieme::ridotto, vincita_max_min_ridotte(s, r), conta_partite(s, r)},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(static_cast<int>(c.tipo));
+        EXPECT_EQ(c.insieme.tipo(), c.tipo);
+        const Riepilogo got = vincita_max_min(s, c.insieme);
+        EXPECT_EQ(got.scommesse, c.atteso.scommesse);
+        EXPECT_DOUBLE_EQ(got.totale_da_pagare, c.atteso.totale_da_pagare);
+        EXPECT_DOUBLE_EQ(got.vincita_totale, c.atteso.vincita_totale);
+        EXPECT_EQ(conta_partite(s, c.insieme), c.conta);
+        // The bets walked are the bets counted, each once, and they sum to the same money.
+        std::uint64_t n = 0;
+        double vinto = 0;
+        std::set<std::pair<int, std::uint32_t>> viste;
+        per_ogni_scommessa(s, c.insieme, [&](int k, std::uint32_t j) {
+            ++n;
+            vinto += s.vincita(k, j);
+            EXPECT_TRUE(viste.insert({k, j}).second);
+        });
+        EXPECT_EQ(n, c.atteso.scommesse);
+        EXPECT_EQ(totale(s, c.insieme), c.atteso.scommesse);
+        EXPECT_NEAR(vinto, c.atteso.vincita_totale, 1e-6);
+    }
 }
 
 TEST(Vincite, MoneyOfTenBetsAtOddsThree) {

@@ -5,6 +5,7 @@
 #include "core/filters/tabelle_and_link.h"
 #include "support/ui/programma.h"
 #include "support/ui/programma_principale.h"
+#include "core/translation/traduci.h"
 #include "ui/betting/frmapri.h"
 #include "ui/betting/sistemi_salvati.h"
 #include "ui/development/form_scomp.h"
@@ -18,8 +19,12 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
+
+#include <bit>
 
 namespace finestre = vm::ui::shell::finestre;
 namespace sc = vm::scommessa;
@@ -51,8 +56,8 @@ protected:
         return v;
     }
     static QStringList uguali(int n) { return QStringList(n, "1,50"); }
-    form_scomp* apri(const QStringList& quote) {
-        if (!vm::ui::shell::principale() && !entra_nel_programma(dir)) return nullptr;
+    form_scomp* apri(const QStringList& quote, const char* lingua = "italiano") {
+        if (!vm::ui::shell::principale() && !entra_nel_programma(dir, lingua)) return nullptr;
         Registry::instance().unload(finestre::form_scomp::id);
         w = qobject_cast<form_scomp*>(vm::ui::shell::mostra_figlia(finestre::form_scomp::id));
         if (!w) return nullptr;
@@ -143,6 +148,70 @@ TEST_F(FormScomp, LoadReadsTheBookmakerNamesDropsAStaleWorkDatabaseAndScrolls) {
     EXPECT_EQ(w->lblcod[1]->mapTo(w, QPoint(0, 0)).y(), riga1);
 }
 
+TEST_F(FormScomp, SortHintBlinksTwentyTicksThenGoesForGood) {
+    ASSERT_NE(apri(uguali(5)), nullptr);
+    w->Timer2->stop();  // the ticks are driven here, not waited for
+    EXPECT_TRUE(w->Frame8->isVisible());
+    for (int t = 1; t <= 19; ++t) {
+        w->Timer2_Timer();
+        // Odd ticks hide the arrows and turn the hint yellow, even ticks bring them back.
+        for (QLabel* f : w->Image3) ASSERT_EQ(f->isHidden(), t % 2 == 1) << t;
+        ASSERT_EQ(w->lblmessaggio->styleSheet().contains("#ffff00"), t % 2 == 1) << t;
+        ASSERT_TRUE(w->Frame8->isVisible()) << t;
+    }
+    w->Timer2->start();
+    w->Timer2_Timer();
+    EXPECT_FALSE(w->Frame8->isVisible());
+    EXPECT_FALSE(w->Timer2->isActive());
+    EXPECT_EQ(w->tick_hint(), 20);
+}
+
+// Each area of the features still to come: made hidden, shown here one at a time for a picture
+// (VM_GRAB_DIR) and for the captions of each language.
+void mostra_aree(form_scomp* w, const QString& lingua) {
+    const QString cartella = qEnvironmentVariable("VM_GRAB_DIR");
+    if (!cartella.isEmpty()) w->grab().save(cartella + "/form_scomp_" + lingua + ".png");
+    QWidget* aree[] = {w->pic_vincite, w->Framequote, w->pctvisualizzazione, w->pic_stampa, w->Frame_msg, w->frameSimul};
+    for (QWidget* a : aree) {
+        EXPECT_TRUE(a->isHidden()) << a->objectName().toStdString();
+        a->show();
+        a->raise();
+        if (a == w->frameSimul)
+            for (QLabel* l : w->lblctrlsimul) l->show();
+        if (!cartella.isEmpty()) w->grab().save(cartella + "/form_scomp_" + a->objectName() + "_" + lingua + ".png");
+        a->hide();
+    }
+    for (QLabel* l : w->lblctrlsimul) l->hide();
+}
+
+TEST_F(FormScomp, AreasOfLaterFeaturesAreMadeHiddenAndDisabled) {
+    ASSERT_NE(apri(uguali(5)), nullptr);
+    for (QWidget* c : std::initializer_list<QWidget*>{w->Label22, w->lblqorv, w->Label26, w->lblqorv2, w->lblctrlsimul[0],
+                                                      w->lblctrlsimul[1]})
+        EXPECT_TRUE(c->isHidden()) << c->objectName().toStdString();
+    for (QPushButton* b : w->cmdtipovis) EXPECT_FALSE(b->isEnabled());
+    EXPECT_FALSE(w->cmdindietrovideo->isEnabled());
+    EXPECT_TRUE(w->Cmdavantivideo->isEnabled());
+    EXPECT_EQ(w->cmdtipovis[6]->text(), "Gruppi da 8");
+    EXPECT_TRUE(w->lblnum[9]->text().endsWith(" 10"));
+    EXPECT_TRUE(w->Option1[0]->isChecked());
+    for (int i = 0; i < 20; ++i) EXPECT_FALSE(w->Checksimul[size_t(i)]->isChecked());
+    EXPECT_EQ(w->Label23[1]->text(), "Totale Vincita  ");
+    mostra_aree(w, "italiano");
+}
+
+TEST_F(FormScomp, LooksRightInEnglish) {
+    ASSERT_NE(apri(uguali(14), "inglese"), nullptr);
+    EXPECT_EQ(w->windowTitle(), vm::lingua::traduci("Scomposizione Scommessa"));
+    EXPECT_EQ(w->cmdtipovis[0]->text(), "Pairs");
+    EXPECT_EQ(w->lblnum[0]->text(), "Bookmaker 1");
+    EXPECT_EQ(w->Option1[1]->text(), "Summary + Development");
+    EXPECT_EQ(w->Check_msg->text(), "Do not show this message again");
+    EXPECT_EQ(w->lblctrlsimul[0]->text(), "Cancel Simulation");
+    EXPECT_EQ(w->Label2[1]->text(), "Next");
+    mostra_aree(w, "inglese");
+}
+
 TEST_F(FormScomp, InvertTogglesTheEnabledBoxesInOneRecalculation) {
     ASSERT_NE(apri(uguali(4)), nullptr);
     const int prima = w->ricalcoli();
@@ -162,6 +231,72 @@ TEST_F(FormScomp, InvertTogglesTheEnabledBoxesInOneRecalculation) {
     QTest::mouseClick(w->cmdinverti, Qt::LeftButton);
     EXPECT_EQ(w->lblint[12]->text(), "");
     EXPECT_EQ(w->lblsvil[0]->text(), "No");
+}
+
+TEST_F(FormScomp, FilterAndReductionHooksChooseTheBetsInForce) {
+    namespace sv = vm::sviluppo;
+    ASSERT_NE(apri(uguali(4)), nullptr);
+    spunta({2, 3});
+    ASSERT_EQ(w->lblscomgen->text(), "10");
+    int chiamate = 0;
+    // The bets holding match 1: 3 of the 6 pairs, 3 of the 4 triples.
+    w->imposta_filtro([&](const sv::Sviluppo& s, sv::Gruppi contati) -> std::optional<sv::Filtrate> {
+        ++chiamate;
+        return sv::filtra(s, contati, [](std::uint32_t p) { return (p & 2u) != 0; });
+    });
+    EXPECT_EQ(w->in_vigore().tipo(), sv::TipoInsieme::filtrato);
+    EXPECT_EQ(w->lblfiltrate[0]->text(), "3");
+    EXPECT_EQ(w->lblfiltrate[1]->text(), "3");
+    EXPECT_EQ(w->lblfiltrate[12]->text(), "6");
+    EXPECT_EQ(w->lblint[12]->text(), "10");
+    EXPECT_EQ(w->lblscomgen->text(), "6");
+    EXPECT_EQ(w->lbltotoalescomm[0]->text(), "6,00");
+    EXPECT_EQ(w->lblperc[1]->text(), "100,0");
+    EXPECT_EQ(w->lblperc[2]->text(), "50,0");
+    // A tick develops the group and filters again: the quadruple holds match 1.
+    const int prima = chiamate;
+    spunta({2, 3, 4});
+    EXPECT_EQ(chiamate, prima + 1);
+    EXPECT_EQ(w->lblfiltrate[2]->text(), "1");
+    EXPECT_EQ(w->lblscomgen->text(), "7");
+    // A money change keeps the filtered set without filtering again.
+    w->cmbScomm->setCurrentText("2,00");
+    EXPECT_EQ(chiamate, prima + 1);
+    EXPECT_EQ(w->lbltotoalescomm[0]->text(), "14,00");
+    // A reduction holds over the filter: two triples.
+    w->imposta_riduzione([](const sv::Sviluppo&, const sv::InVigore& prima_) -> std::optional<sv::Ridotte> {
+        EXPECT_EQ(prima_.tipo(), sv::TipoInsieme::filtrato);
+        return sv::Ridotte{3, {1, 2}};
+    });
+    EXPECT_EQ(w->in_vigore().tipo(), sv::TipoInsieme::ridotto);
+    EXPECT_EQ(w->lblridotte[1]->text(), "2");
+    EXPECT_EQ(w->lblscomgen->text(), "2");
+    EXPECT_EQ(w->lbltotoalescomm[0]->text(), "4,00");
+    // Without the hooks the integral bets are in force again, as before.
+    w->imposta_riduzione({});
+    w->imposta_filtro({});
+    EXPECT_EQ(w->in_vigore().tipo(), sv::TipoInsieme::integrale);
+    EXPECT_EQ(w->lblscomgen->text(), "11");
+    EXPECT_EQ(w->lblfiltrate[12]->text(), "");
+    EXPECT_EQ(w->lblperc[1]->text(), "63,6");
+}
+
+TEST_F(FormScomp, StabilisationTakesOnlyTheFilteredBets) {
+    namespace sv = vm::sviluppo;
+    ASSERT_NE(apri(quote_348), nullptr);
+    spunta({2, 3});
+    // The three pairs (products 3, 4, 8) pass; the triple does not.
+    w->imposta_filtro([](const sv::Sviluppo& s, sv::Gruppi contati) -> std::optional<sv::Filtrate> {
+        return sv::filtra(s, contati, [](std::uint32_t p) { return std::popcount(p) == 2; });
+    });
+    ASSERT_EQ(w->lblscomgen->text(), "3");
+    w->cmbScomm->setCurrentText("2,00");
+    QTest::mouseClick(w->Command13, Qt::LeftButton);
+    // As the pairs alone: 11.105's stakes and total.
+    EXPECT_EQ(importo(2, 1), "3,35");
+    EXPECT_EQ(importo(2, 2), "2,5");
+    EXPECT_EQ(importo(2, 3), "1,25");
+    EXPECT_EQ(w->lbltotoalescomm[0]->text(), "7,10");
 }
 
 TEST_F(FormScomp, StabilisationOfTheIntegralBets) {
