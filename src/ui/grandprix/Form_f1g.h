@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -28,6 +29,9 @@ class QPushButton;
 
 namespace vm::ui {
 class FlexGrid;
+}
+namespace vm::ui::filtri {
+class OspiteAndLink;
 }
 
 namespace vm::ui::gp {
@@ -49,6 +53,9 @@ public:
     // Per-bet net stakes of a stabilisation in force; empty: the unit stake.
     const std::vector<float>& importi() const { return importi_; }
 
+    // The bets in force are those that passed the AND/LINK filter (cleared by a new generation).
+    bool filtrate() const { return filtrate_; }
+
     // Opens the odds panel on a screen row (1..) and an event column (5..8), as a press there.
     void premi_cella(int riga, int colonna);
 
@@ -65,6 +72,12 @@ public slots:
     void Command19_Click();  // figures / odds
     void Command20_Click();  // all drivers / drivers in play
     void Command3_Click();   // Nuova Ricerca
+    // "Filtro And/Link" (Form_f1g_filtro.cpp): the bets generated again and the AND/LINK editor
+    // opened on the drivers in play, this window hidden until the editor is left.
+    void Command8_Click();
+    // The editor's "Applica Filtro": the passing bets replace the generated ones (none passing:
+    // no bet stays in force), any stabilisation dropped, the summary refreshed.
+    void controllo_filtro();
     void cmdesci_Click();
     void cmbScomm_Click();
     void cmbvinmax_Click();
@@ -118,6 +131,7 @@ private:
     void chiudi_pannello();
     void genera();
     void carica_video(int k);
+    bool carica_partite();
     int record_corrente() const;
     int evento_corrente() const;
     vm::scommessa::DenaroProspetto denaro() const;
@@ -131,6 +145,8 @@ private:
     int riga_pannello_ = 0, colonna_pannello_ = 0;
     bool vincita_accettata_ = false;  // the excess over the payable win accepted since the last pick
     bool generazione_annullata = false;
+    bool filtrate_ = false;
+    std::shared_ptr<vm::ui::filtri::OspiteAndLink> ospite_filtro_;
 };
 
 } // namespace vm::ui::gp

@@ -6,10 +6,12 @@
 #include "core/archives/grandprix/sessione.h"
 #include "core/archives/liste.h"
 #include "core/betting/vincita_massima.h"
+#include "core/filters/tabelle_and_link.h"
 #include "core/programma/stato.h"
 #include "core/text/formats.h"
 #include "ui/common/flexgrid.h"
 #include "ui/common/registry.h"
+#include "ui/filters/form_ANDLINK.h"
 #include "ui/shell/MDIForm1.h"
 #include "ui/shell/avvio.h"
 #include "ui/shell/finestre.h"
@@ -304,3 +306,88 @@ TEST_F(FormF1g, InEnglishTheCaptionsAreTranslated) {
 }
 
 } // namespace
+
+// Four drivers each in play for "Classificato" and "Non Classificato": 16 bets. One Link 1..1, the
+// T-Link admitting 1, one panel wanting "Classificato" of drivers 1, 2 and 4 (driver 3 left out),
+// Ammessi code 1 at count 1 and 30 at count 2: the bets with exactly one of those three classified.
+TEST_F(FormF1g, TheAndLinkFilterKeepsThePassingBetsThroughTheSharedEditor) {
+    stagione(4);
+    ASSERT_TRUE(vm::archivi::aggiorna_lista_gp());
+    auto* m = entra("inglese");
+    ASSERT_NE(m, nullptr);
+    Form_f1g* g = analizza(m);
+    ASSERT_NE(g, nullptr);
+    for (int r = 1; r <= 4; ++r) {
+        punta(g, r, 5, "2", QString::number(10 + r));
+        punta(g, r, 6, "3");
+    }
+    ASSERT_EQ(g->lblscomgen->text(), "16");
+    ASSERT_TRUE(g->Command8->isEnabled());
+
+    namespace fl = vm::filtri;
+    fl::TabelleAndLink& t = fl::tabelle_and_link();
+    t.num_and_link[0] = 1;
+    t.num_and_link[1] = 1;
+    t.link_da_a[1] = {1, 1};
+    t.and_partite[0][1] = 1;
+    t.and_partite[1][1] = 3;
+    t.and_eventi[1][1][1] = t.and_eventi[1][1][2] = t.and_eventi[1][1][4] = 4;
+    t.and_eventi[1][1][3] = 0;
+    t.and_ammessi[1][1][1] = 1;
+    t.and_ammessi[1][1][2] = 30;
+    t.and_usa_ammessi[1][1] = -1;
+
+    // A stabilised system: the filter generates the bets again and drops the stakes.
+    QTest::mouseClick(g->Command12, Qt::LeftButton);
+    QTest::mouseClick(g->Command13, Qt::LeftButton);
+    ASSERT_FALSE(g->importi().empty());
+
+    const auto applica = [&] {
+        QTest::mouseClick(g->Command8, Qt::LeftButton);
+        auto* e = Registry::instance().find<vm::ui::filtri::form_ANDLINK>(finestre::form_ANDLINK2::id);
+        ASSERT_NE(e, nullptr);
+        EXPECT_FALSE(g->isVisible());
+        // The drivers in play with their events, in the interface language, handed over by code.
+        EXPECT_EQ(e->lblpartite[0]->text(), "Pilota 01");
+        EXPECT_EQ(e->lblpartite[8]->text(), ". . . . . .");
+        ASSERT_EQ(e->cmbtipo[0]->count(), 3);
+        EXPECT_EQ(e->cmbtipo[0]->itemText(1), "Classified");
+        EXPECT_EQ(e->cmbtipo[0]->itemData(2).toInt(), 5);
+        EXPECT_FALSE(e->cmbtipo[4]->isEnabled());
+        if (const QString png = qEnvironmentVariable("VM_GRAB_DIR"); !png.isEmpty()) e->grab().save(png + "/Form_f1h_en.png");
+        QTest::mouseClick(e->Command1, Qt::LeftButton);
+        EXPECT_FALSE(Registry::instance().loaded(finestre::form_ANDLINK2::id));
+        EXPECT_TRUE(g->isVisible());
+    };
+    applica();
+    ASSERT_TRUE(g->scommesse());
+    EXPECT_TRUE(g->importi().empty());
+    EXPECT_TRUE(g->filtrate());
+    ASSERT_EQ(g->scommesse()->scommesse(), 6u);
+    for (std::size_t k = 1; k <= 6; ++k) {
+        int classificati = 0;
+        for (int p : {1, 2, 4}) classificati += g->scommesse()->codice(k, p) == 4;
+        EXPECT_EQ(classificati, 1) << k;
+    }
+    EXPECT_EQ(g->lblscomgen->text(), "6");
+    EXPECT_EQ(g->Label8_0->text(), "Bets Filtered No. ");
+    EXPECT_TRUE(g->Command12->isEnabled());
+    EXPECT_TRUE(g->cmdvideo->isEnabled());
+    if (const QString png = qEnvironmentVariable("VM_GRAB_DIR"); !png.isEmpty()) g->grab().save(png + "/Form_f1g_filtro_en.png");
+
+    // The count 1 marked excluded (code 20): nothing passes, and no bet stays in force.
+    t.and_ammessi[1][1][1] = 20;
+    applica();
+    ASSERT_TRUE(g->scommesse());
+    EXPECT_EQ(g->scommesse()->scommesse(), 0u);
+    EXPECT_EQ(g->lblscomgen->text(), "");
+    EXPECT_EQ(g->lbltotoalescomm0->text(), "");
+    EXPECT_FALSE(g->cmdvideo->isEnabled());
+    EXPECT_FALSE(g->Command13->isEnabled());
+
+    // "Integrali" brings all the bets back under their own heading.
+    QTest::mouseClick(g->Command12, Qt::LeftButton);
+    EXPECT_EQ(g->scommesse()->scommesse(), 16u);
+    EXPECT_FALSE(g->filtrate());
+    EXPECT_EQ(g->Label8_0->text(), "Generated Bets No. ");
+}
