@@ -221,9 +221,9 @@ void Form_f1g::crea_prospetto() {
                            Command9, Command3, cmdesci})
         punti_carattere(p, 8);
     Command18->hide();
-    // Not in this version: the win check, saving, the development window and the printouts stay
+    // Not in this version: the win check, the development window and the printouts stay
     // disabled until their windows exist.
-    for (QPushButton* b : {Command14, Command9, Cmdscomposizione, cmdtabulato}) b->setEnabled(false);
+    for (QPushButton* b : {Command14, Cmdscomposizione, cmdtabulato}) b->setEnabled(false);
 
     cmbScomm->addItems(sc::lista_puntate_scommessa());
     for (int i = 0; i <= 100; ++i) cmbbonus->addItem(QString::number(i));
@@ -240,6 +240,7 @@ void Form_f1g::crea_prospetto() {
     connect(cmdvideo, &QPushButton::clicked, this, &Form_f1g::cmdvideo_Click);
     connect(Command3, &QPushButton::clicked, this, &Form_f1g::Command3_Click);
     connect(Command8, &QPushButton::clicked, this, &Form_f1g::Command8_Click);
+    connect(Command9, &QPushButton::clicked, this, &Form_f1g::Command9_Click);
     connect(cmdesci, &QPushButton::clicked, this, &Form_f1g::cmdesci_Click);
 }
 
@@ -512,6 +513,7 @@ void Form_f1g::aggiorna_prospetto() {
     // A filtered system is generated whole again by "Integrali" or by the next filter.
     Command12->setEnabled(c.scommesse >= 1 && (!generate || filtrate_));
     Command8->setEnabled(c.scommesse >= 2);
+    Command9->setEnabled(c.scommesse >= 1);
     Command13->setVisible(importi_.empty());
     Command18->setVisible(!importi_.empty());
     Command13->setEnabled(generate && integrali_->scommesse() > 1);

@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -29,6 +30,9 @@ class QPushButton;
 
 namespace vm::ui {
 class FlexGrid;
+}
+namespace vm::gp {
+struct SistemaGpSalvato;
 }
 namespace vm::ui::filtri {
 class OspiteAndLink;
@@ -78,6 +82,22 @@ public slots:
     // The editor's "Applica Filtro": the passing bets replace the generated ones (none passing:
     // no bet stays in force), any stabilisation dropped, the summary refreshed.
     void controllo_filtro();
+    // "Salva Scommessa" (Form_f1g_salvataggio.cpp): the saved-systems window asked for a save.
+    void Command9_Click();
+
+public:
+    // The writer and opener of grand-prix systems for the saved-systems window.
+    static void registra_sistema_gp();
+    // Writes the system in memory whole beside the file and renames it into place; false, the
+    // old file untouched, when it cannot.
+    bool scrivi_dati(const std::filesystem::path& file) const;
+    // Reopens a saved system: a damaged file is reported and changes nothing; the analysis runs
+    // again and a table that no longer matches the file is reported and shown alone.
+    static void apri_sistema(const QString& nome);
+    // The entries, bets, filter and stakes of `s` laid on this analysis; false, nothing changed,
+    // when the table has another number of records or other drivers in play.
+    bool ripristina(const vm::gp::SistemaGpSalvato& s);
+    vm::gp::SistemaGpSalvato sistema_in_memoria() const;
     void cmdesci_Click();
     void cmbScomm_Click();
     void cmbvinmax_Click();
