@@ -28,8 +28,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace finestre = vm::ui::shell::finestre;
@@ -252,6 +254,9 @@ TEST_F(FormF1g, InEnglishTheCaptionsAreTranslated) {
     Form_f1g* g = analizza(m);
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->cmdprob2[4]->text(), "Classified");
+    auto* f1e = Registry::instance().find<Form_f1e>(finestre::Form_f1e::id);
+    ASSERT_NE(f1e, nullptr);
+    EXPECT_EQ(f1e->cmdannulla->text(), "&Cancel");
     EXPECT_EQ(g->Command20->text(), "Drivers in Play");
     QTest::mouseClick(g->Command20, Qt::LeftButton);  // nobody in play: nothing changes
     EXPECT_EQ(g->Command20->text(), "Drivers in Play");
@@ -516,4 +521,43 @@ TEST_F(FormF1g, SavedAndReopenedThroughTheSavedSystemsWindow) {
     EXPECT_FALSE(g->scommesse());
     QTest::mouseClick(g->cmdesci, Qt::LeftButton);
     QTRY_VERIFY(!Registry::instance().loaded(finestre::Form_f1g::id));
+}
+
+// "Annulla" during the confirmation: nothing built, the set-up window as it was; confirmed again,
+// the bar has counted the grand prix analysed and is put away.
+TEST_F(FormF1g, AnnullaStopsTheConfirmationAndTheBarCountsTheGrandsPrix) {
+    stagione(4);
+    ASSERT_TRUE(vm::archivi::aggiorna_lista_gp());
+    auto* m = entra("italiano");
+    ASSERT_NE(m, nullptr);
+    m->voce("mnuscformula1")->trigger();
+    auto* e = Registry::instance().find<Form_f1e>(finestre::Form_f1e::id);
+    ASSERT_NE(e, nullptr);
+    QTreeWidgetItem* it = e->ListView1->topLevelItem(0);
+    ASSERT_NE(it, nullptr);
+    e->ListView1->setCurrentItem(it);
+    QTest::mouseClick(e->ListView1->viewport(), Qt::LeftButton, {}, e->ListView1->visualItemRect(it).center());
+    ASSERT_EQ(e->MSFlexGrid2->Rows(), 2);
+    EXPECT_FALSE(e->cmdannulla->isEnabled());
+    EXPECT_FALSE(e->ProgressBar1->isVisible());
+    bool attivo = false;
+    QTimer::singleShot(0, e, [&] {
+        attivo = e->cmdannulla->isEnabled() && e->ProgressBar1->isVisible() && !e->cmdconferma->isEnabled();
+        QTest::mouseClick(e->cmdannulla, Qt::LeftButton);
+    });
+    QTest::mouseClick(e->cmdconferma, Qt::LeftButton);
+    EXPECT_TRUE(attivo);
+    auto* g = Registry::instance().find<Form_f1g>(finestre::Form_f1g::id);
+    EXPECT_TRUE(!g || !g->isVisible());
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_TRUE(e->cmdconferma->isEnabled());
+    EXPECT_FALSE(e->cmdannulla->isEnabled());
+    EXPECT_FALSE(e->ProgressBar1->isVisible());
+
+    QTest::mouseClick(e->cmdconferma, Qt::LeftButton);
+    g = Registry::instance().find<Form_f1g>(finestre::Form_f1g::id);
+    ASSERT_NE(g, nullptr);
+    EXPECT_TRUE(g->isVisible());
+    EXPECT_EQ(e->ProgressBar1->value(), 1);
+    EXPECT_EQ(e->ProgressBar1->maximum(), 1);
 }
