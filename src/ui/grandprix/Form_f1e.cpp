@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -96,6 +97,12 @@ Form_f1e::Form_f1e() {
     CMBCAMPIONATOB3 = crea_controllo<QComboBox>(this, "CMBCAMPIONATOB3", 4800, 7960, 1600, 330);
     cmdconferma = crea_pulsante(this, "cmdconferma", QStringLiteral("&Conferma"), 6480, 8400, 1050, 375);
     Command4 = crea_pulsante(this, "Command4", QStringLiteral("&Esci"), 7630, 8400, 1050, 375);
+    cmdannulla = crea_pulsante(this, "cmdannulla", QStringLiteral("&Annulla"), 5330, 8400, 1050, 375);
+    cmdannulla->setEnabled(false);
+    ProgressBar1 = crea_controllo<QProgressBar>(this, "ProgressBar1", 120, 8420, 5100, 330);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->hide();
+    connect(cmdannulla, &QPushButton::clicked, this, [this] { annullata_ = true; });
 
     Mnugestione = new QMenu(QStringLiteral("Gestione Partite"), this);
     Mnugestione->setObjectName("Mnugestione");
@@ -298,18 +305,29 @@ void Form_f1e::cmdconferma_Click() {
         msgbox(QStringLiteral("Selezionare un Gran Premio dall'elenco."));
         return;
     }
-    setEnabled(false);
+    // Everything but "Annulla" is held still while the analysis runs.
+    const std::initializer_list<QWidget*> fermi{ListView1, MSFlexGrid1, MSFlexGrid2, Check2, CMBCAMPIONATOB3, cmdconferma, Command4};
+    for (QWidget* w : fermi) w->setEnabled(false);
+    annullata_ = false;
+    ProgressBar1->setRange(0, int(segnati_.size()));
+    ProgressBar1->setValue(0);
+    ProgressBar1->show();
+    cmdannulla->setEnabled(true);
     {
         CursoreAttesa c;
         std::vector<vm::gp::FigurePilota> figure;
         std::vector<QDate> date;
         const bool precedente = CMBCAMPIONATOB3->currentIndex() == 1;
         for (const Segnato& s : segnati_) {
+            DoEventsOra();  // "Annulla" is heard between grands prix
+            if (annullata_) break;
             const auto f = vm::gp::analisi_gp(archivi(), s.gp, precedente);
             figure.insert(figure.end(), f.begin(), f.end());
             date.insert(date.end(), f.size(), s.gp.data);
+            ProgressBar1->setValue(ProgressBar1->value() + 1);
         }
-        auto* g = Registry::instance().get<Form_f1g>(f::Form_f1g::id);
+        DoEventsOra();
+        auto* g = annullata_ ? nullptr : Registry::instance().get<Form_f1g>(f::Form_f1g::id);
         if (g) {
             g->imposta_tabella(vm::gp::tabella_lavoro(figure, date));
             vm::filtri::azzera_filtri();
@@ -322,7 +340,9 @@ void Form_f1e::cmdconferma_Click() {
             sblocca_finestra();
         }
     }
-    setEnabled(true);
+    cmdannulla->setEnabled(false);
+    ProgressBar1->hide();
+    for (QWidget* w : fermi) w->setEnabled(true);
 }
 
 void Form_f1e::Command4_Click() {

@@ -17,6 +17,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QMenu;
+class QProgressBar;
 class QPushButton;
 class QTreeWidget;
 
@@ -62,6 +63,10 @@ public:
     QLabel* Label3;
     QComboBox* CMBCAMPIONATOB3;
     QPushButton *cmdconferma, *Command4;
+    // While a confirmation analyses the marked grands prix: the grands prix done, and "Annulla",
+    // which stops the analysis after the grand prix in hand, nothing built, the window as it was.
+    QProgressBar* ProgressBar1;
+    QPushButton* cmdannulla;
     std::array<QLabel*, 4> Label2{};
     QMenu* Mnugestione;
     QAction *mnueliminaselezionata, *mnututte;
@@ -79,6 +84,7 @@ private:
     std::vector<vm::gp::VoceGranPremio> voci_;   // rows of MSFlexGrid1
     std::vector<Segnato> segnati_;               // rows of MSFlexGrid2
     bool impostazione_casella = false;
+    bool annullata_ = false;  // "Annulla" pressed during the confirmation
 };
 
 } // namespace vm::ui::gp

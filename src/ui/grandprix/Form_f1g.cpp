@@ -221,9 +221,9 @@ void Form_f1g::crea_prospetto() {
                            Command9, Command3, cmdesci})
         punti_carattere(p, 8);
     Command18->hide();
-    // Not in this version: the AND/LINK editor, the win check, saving, the development window
-    // and the printouts stay disabled until their windows exist.
-    for (QPushButton* b : {Command8, Command14, Command9, Cmdscomposizione, cmdtabulato}) b->setEnabled(false);
+    // Not in this version: the win check, the development window and the printouts stay
+    // disabled until their windows exist.
+    for (QPushButton* b : {Command14, Cmdscomposizione, cmdtabulato}) b->setEnabled(false);
 
     cmbScomm->addItems(sc::lista_puntate_scommessa());
     for (int i = 0; i <= 100; ++i) cmbbonus->addItem(QString::number(i));
@@ -239,6 +239,8 @@ void Form_f1g::crea_prospetto() {
     connect(Command18, &QPushButton::clicked, this, &Form_f1g::Command18_Click);
     connect(cmdvideo, &QPushButton::clicked, this, &Form_f1g::cmdvideo_Click);
     connect(Command3, &QPushButton::clicked, this, &Form_f1g::Command3_Click);
+    connect(Command8, &QPushButton::clicked, this, &Form_f1g::Command8_Click);
+    connect(Command9, &QPushButton::clicked, this, &Form_f1g::Command9_Click);
     connect(cmdesci, &QPushButton::clicked, this, &Form_f1g::cmdesci_Click);
 }
 
@@ -287,6 +289,7 @@ void Form_f1g::disegna() {
 void Form_f1g::imposta_tabella(std::vector<RecordGp> tabella) {
     tabella_ = std::move(tabella);
     integrali_.reset();
+    filtrate_ = false;
     importi_.clear();
     vista_ = {};
     disegna();
@@ -477,6 +480,7 @@ void Form_f1g::controllo_eventi_piloti() {
 
 void Form_f1g::scarta_scommesse() {
     integrali_.reset();
+    filtrate_ = false;
     if (!importi_.empty()) {
         importi_.clear();
         const QSignalBlocker b(cmbScomm);
@@ -494,7 +498,8 @@ void Form_f1g::aggiorna_prospetto() {
     const auto c = vm::gp::conta_gp(tabella_);
     const sc::FigureProspetto fig =
         integrali_ ? sc::figure_generate(*integrali_, denaro(), importi_) : sc::figure_conteggio(c.scommesse, denaro());
-    Label8_0->setText(traduci(QStringLiteral("Scommesse Generate N.")) + ' ');
+    Label8_0->setText(traduci(filtrate_ ? QStringLiteral("Scommesse Filtrate N.") : QStringLiteral("Scommesse Generate N.")) +
+                      ' ');
     lblscomgen->setText(fig.testo_scommesse);
     lbltotoalescomm0->setText(fig.testo_totale);
     lbltotoalescomm0->setProperty("Tag", fig.tag_totale);
@@ -502,13 +507,18 @@ void Form_f1g::aggiorna_prospetto() {
     lblvinmax->setText(fig.testo_vincita_massima);
     lblresamin->setText(fig.testo_resa_minima);
     lblresamax->setText(fig.testo_resa_massima);
+    if (integrali_ && integrali_->scommesse() == 0)  // a filter that nothing passed: an empty panel
+        for (QLabel* l : {lblscomgen, lbltotoalescomm0, lblvinmin, lblvinmax, lblresamin, lblresamax}) l->clear();
     const bool generate = integrali_.has_value();
-    Command12->setEnabled(c.scommesse >= 1 && !generate);
+    // A filtered system is generated whole again by "Integrali" or by the next filter.
+    Command12->setEnabled(c.scommesse >= 1 && (!generate || filtrate_));
+    Command8->setEnabled(c.scommesse >= 2);
+    Command9->setEnabled(c.scommesse >= 1);
     Command13->setVisible(importi_.empty());
     Command18->setVisible(!importi_.empty());
     Command13->setEnabled(generate && integrali_->scommesse() > 1);
     cmbstabilizza->setEnabled(importi_.empty());
-    cmdvideo->setEnabled(generate);
+    cmdvideo->setEnabled(generate && integrali_->scommesse() > 0);
 }
 
 void Form_f1g::cmbScomm_Click() {

@@ -15,6 +15,8 @@
 #include <QWidget>
 
 #include <array>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -28,6 +30,12 @@ class QPushButton;
 
 namespace vm::ui {
 class FlexGrid;
+}
+namespace vm::gp {
+struct SistemaGpSalvato;
+}
+namespace vm::ui::filtri {
+class OspiteAndLink;
 }
 
 namespace vm::ui::gp {
@@ -49,6 +57,9 @@ public:
     // Per-bet net stakes of a stabilisation in force; empty: the unit stake.
     const std::vector<float>& importi() const { return importi_; }
 
+    // The bets in force are those that passed the AND/LINK filter (cleared by a new generation).
+    bool filtrate() const { return filtrate_; }
+
     // Opens the odds panel on a screen row (1..) and an event column (5..8), as a press there.
     void premi_cella(int riga, int colonna);
 
@@ -65,6 +76,28 @@ public slots:
     void Command19_Click();  // figures / odds
     void Command20_Click();  // all drivers / drivers in play
     void Command3_Click();   // Nuova Ricerca
+    // "Filtro And/Link" (Form_f1g_filtro.cpp): the bets generated again and the AND/LINK editor
+    // opened on the drivers in play, this window hidden until the editor is left.
+    void Command8_Click();
+    // The editor's "Applica Filtro": the passing bets replace the generated ones (none passing:
+    // no bet stays in force), any stabilisation dropped, the summary refreshed.
+    void controllo_filtro();
+    // "Salva Scommessa" (Form_f1g_salvataggio.cpp): the saved-systems window asked for a save.
+    void Command9_Click();
+
+public:
+    // The writer and opener of grand-prix systems for the saved-systems window.
+    static void registra_sistema_gp();
+    // Writes the system in memory whole beside the file and renames it into place; false, the
+    // old file untouched, when it cannot.
+    bool scrivi_dati(const std::filesystem::path& file) const;
+    // Reopens a saved system: a damaged file is reported and changes nothing; the analysis runs
+    // again and a table that no longer matches the file is reported and shown alone.
+    static void apri_sistema(const QString& nome);
+    // The entries, bets, filter and stakes of `s` laid on this analysis; false, nothing changed,
+    // when the table has another number of records or other drivers in play.
+    bool ripristina(const vm::gp::SistemaGpSalvato& s);
+    vm::gp::SistemaGpSalvato sistema_in_memoria() const;
     void cmdesci_Click();
     void cmbScomm_Click();
     void cmbvinmax_Click();
@@ -118,6 +151,7 @@ private:
     void chiudi_pannello();
     void genera();
     void carica_video(int k);
+    bool carica_partite();
     int record_corrente() const;
     int evento_corrente() const;
     vm::scommessa::DenaroProspetto denaro() const;
@@ -131,6 +165,8 @@ private:
     int riga_pannello_ = 0, colonna_pannello_ = 0;
     bool vincita_accettata_ = false;  // the excess over the payable win accepted since the last pick
     bool generazione_annullata = false;
+    bool filtrate_ = false;
+    std::shared_ptr<vm::ui::filtri::OspiteAndLink> ospite_filtro_;
 };
 
 } // namespace vm::ui::gp

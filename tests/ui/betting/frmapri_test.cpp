@@ -68,24 +68,26 @@ TEST_F(Frmapri, ListsEveryKindSortedAndSparesSystemsNamedTemp)
 {
     MDIForm1* m = entra_nel_programma(dir);
     ASSERT_NE(m, nullptr);
-    for (const char* n : {"zetanus.dat", "abcnus.dat", "abcscp.dat", "temp1nus.dat", "temp1.dat", "nus.dat", "gpnuf.dat"})
+    for (const char* n : {"zetanus.dat", "abcnus.dat", "abcscp.dat", "temp1nus.dat", "temp1.dat", "nus.dat", "gpnuf.dat", "gpscf.dat"})
         crea(n);
     frmapri* w = apri(m);
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->Picture2->isVisible());
     EXPECT_FALSE(w->Picture3->isVisible());
-    EXPECT_EQ(voci(w), (QStringList{"abc", "abc#", "gp##", "temp1", "zeta"}));
+    EXPECT_EQ(voci(w), (QStringList{"abc", "abc#", "gp##", "gp###", "temp1", "zeta"}));
     EXPECT_TRUE(QFile::exists(file("sistemi/temp1nus.dat")));
     EXPECT_FALSE(QFile::exists(file("sistemi/temp1.dat")));
     EXPECT_FALSE(QFile::exists(file("sistemi/nus.dat")));
-    // The football kinds (systems and developments) open; a kind with no opener registered yet
-    // keeps "Apri" off.
+    // The football kinds (systems and developments) and grand-prix systems open; a kind with no
+    // opener registered yet (grand-prix developments) keeps "Apri" off.
     vm::ui::scommessa::frmvelmora::registra_sistema_calcio();
     w->ListView1->setCurrentItem(w->ListView1->topLevelItem(0));
     EXPECT_TRUE(w->cmdapri->isEnabled());
     w->ListView1->setCurrentItem(w->ListView1->topLevelItem(1));
     EXPECT_TRUE(w->cmdapri->isEnabled());
     w->ListView1->setCurrentItem(w->ListView1->topLevelItem(2));
+    EXPECT_TRUE(w->cmdapri->isEnabled());
+    w->ListView1->setCurrentItem(w->ListView1->topLevelItem(3));
     EXPECT_FALSE(w->cmdapri->isEnabled());
     EXPECT_FALSE(w->controllo_sistemi_esistenti("abc"));
     EXPECT_TRUE(w->controllo_sistemi_esistenti("Abc"));

@@ -5,11 +5,16 @@
 #include "core/archives/grandprix/archivio_gp.h"
 #include "core/archives/grandprix/sessione.h"
 #include "core/archives/liste.h"
+#include "core/betting/scommessa_salvata.h"
 #include "core/betting/vincita_massima.h"
+#include "core/filters/tabelle_and_link.h"
 #include "core/programma/stato.h"
 #include "core/text/formats.h"
 #include "ui/common/flexgrid.h"
+#include "ui/betting/frmapri.h"
+#include "ui/betting/sistemi_salvati.h"
 #include "ui/common/registry.h"
+#include "ui/filters/form_ANDLINK.h"
 #include "ui/shell/MDIForm1.h"
 #include "ui/shell/avvio.h"
 #include "ui/shell/finestre.h"
@@ -23,8 +28,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace finestre = vm::ui::shell::finestre;
@@ -247,6 +254,9 @@ TEST_F(FormF1g, InEnglishTheCaptionsAreTranslated) {
     Form_f1g* g = analizza(m);
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->cmdprob2[4]->text(), "Classified");
+    auto* f1e = Registry::instance().find<Form_f1e>(finestre::Form_f1e::id);
+    ASSERT_NE(f1e, nullptr);
+    EXPECT_EQ(f1e->cmdannulla->text(), "&Cancel");
     EXPECT_EQ(g->Command20->text(), "Drivers in Play");
     QTest::mouseClick(g->Command20, Qt::LeftButton);  // nobody in play: nothing changes
     EXPECT_EQ(g->Command20->text(), "Drivers in Play");
@@ -304,3 +314,250 @@ TEST_F(FormF1g, InEnglishTheCaptionsAreTranslated) {
 }
 
 } // namespace
+
+// Four drivers each in play for "Classificato" and "Non Classificato": 16 bets. One Link 1..1, the
+// T-Link admitting 1, one panel wanting "Classificato" of drivers 1, 2 and 4 (driver 3 left out),
+// Ammessi code 1 at count 1 and 30 at count 2: the bets with exactly one of those three classified.
+TEST_F(FormF1g, TheAndLinkFilterKeepsThePassingBetsThroughTheSharedEditor) {
+    stagione(4);
+    ASSERT_TRUE(vm::archivi::aggiorna_lista_gp());
+    auto* m = entra("inglese");
+    ASSERT_NE(m, nullptr);
+    Form_f1g* g = analizza(m);
+    ASSERT_NE(g, nullptr);
+    for (int r = 1; r <= 4; ++r) {
+        punta(g, r, 5, "2", QString::number(10 + r));
+        punta(g, r, 6, "3");
+    }
+    ASSERT_EQ(g->lblscomgen->text(), "16");
+    ASSERT_TRUE(g->Command8->isEnabled());
+
+    namespace fl = vm::filtri;
+    fl::TabelleAndLink& t = fl::tabelle_and_link();
+    t.num_and_link[0] = 1;
+    t.num_and_link[1] = 1;
+    t.link_da_a[1] = {1, 1};
+    t.and_partite[0][1] = 1;
+    t.and_partite[1][1] = 3;
+    t.and_eventi[1][1][1] = t.and_eventi[1][1][2] = t.and_eventi[1][1][4] = 4;
+    t.and_eventi[1][1][3] = 0;
+    t.and_ammessi[1][1][1] = 1;
+    t.and_ammessi[1][1][2] = 30;
+    t.and_usa_ammessi[1][1] = -1;
+
+    // A stabilised system: the filter generates the bets again and drops the stakes.
+    QTest::mouseClick(g->Command12, Qt::LeftButton);
+    QTest::mouseClick(g->Command13, Qt::LeftButton);
+    ASSERT_FALSE(g->importi().empty());
+
+    const auto applica = [&] {
+        QTest::mouseClick(g->Command8, Qt::LeftButton);
+        auto* e = Registry::instance().find<vm::ui::filtri::form_ANDLINK>(finestre::form_ANDLINK2::id);
+        ASSERT_NE(e, nullptr);
+        EXPECT_FALSE(g->isVisible());
+        // The drivers in play with their events, in the interface language, handed over by code.
+        EXPECT_EQ(e->lblpartite[0]->text(), "Pilota 01");
+        EXPECT_EQ(e->lblpartite[8]->text(), ". . . . . .");
+        ASSERT_EQ(e->cmbtipo[0]->count(), 3);
+        EXPECT_EQ(e->cmbtipo[0]->itemText(1), "Classified");
+        EXPECT_EQ(e->cmbtipo[0]->itemData(2).toInt(), 5);
+        EXPECT_FALSE(e->cmbtipo[4]->isEnabled());
+        if (const QString png = qEnvironmentVariable("VM_GRAB_DIR"); !png.isEmpty()) e->grab().save(png + "/Form_f1h_en.png");
+        QTest::mouseClick(e->Command1, Qt::LeftButton);
+        EXPECT_FALSE(Registry::instance().loaded(finestre::form_ANDLINK2::id));
+        EXPECT_TRUE(g->isVisible());
+    };
+    applica();
+    ASSERT_TRUE(g->scommesse());
+    EXPECT_TRUE(g->importi().empty());
+    EXPECT_TRUE(g->filtrate());
+    ASSERT_EQ(g->scommesse()->scommesse(), 6u);
+    for (std::size_t k = 1; k <= 6; ++k) {
+        int classificati = 0;
+        for (int p : {1, 2, 4}) classificati += g->scommesse()->codice(k, p) == 4;
+        EXPECT_EQ(classificati, 1) << k;
+    }
+    EXPECT_EQ(g->lblscomgen->text(), "6");
+    EXPECT_EQ(g->Label8_0->text(), "Bets Filtered No. ");
+    EXPECT_TRUE(g->Command12->isEnabled());
+    EXPECT_TRUE(g->cmdvideo->isEnabled());
+    if (const QString png = qEnvironmentVariable("VM_GRAB_DIR"); !png.isEmpty()) g->grab().save(png + "/Form_f1g_filtro_en.png");
+
+    // The count 1 marked excluded (code 20): nothing passes, and no bet stays in force.
+    t.and_ammessi[1][1][1] = 20;
+    applica();
+    ASSERT_TRUE(g->scommesse());
+    EXPECT_EQ(g->scommesse()->scommesse(), 0u);
+    EXPECT_EQ(g->lblscomgen->text(), "");
+    EXPECT_EQ(g->lbltotoalescomm0->text(), "");
+    EXPECT_FALSE(g->cmdvideo->isEnabled());
+    EXPECT_FALSE(g->Command13->isEnabled());
+
+    // "Integrali" brings all the bets back under their own heading.
+    QTest::mouseClick(g->Command12, Qt::LeftButton);
+    EXPECT_EQ(g->scommesse()->scommesse(), 16u);
+    EXPECT_FALSE(g->filtrate());
+    EXPECT_EQ(g->Label8_0->text(), "Generated Bets No. ");
+}
+
+// A filtered, stabilised system saved through the saved-systems window and reopened: the entries,
+// the filter's bets and the stakes come back; a damaged file changes nothing; an archive that
+// gained a driver since opens the analysis alone.
+TEST_F(FormF1g, SavedAndReopenedThroughTheSavedSystemsWindow) {
+    const QString archivio = stagione(4);
+    ASSERT_TRUE(vm::archivi::aggiorna_lista_gp());
+    auto* m = entra("italiano");
+    ASSERT_NE(m, nullptr);
+    Form_f1g* g = analizza(m);
+    ASSERT_NE(g, nullptr);
+    EXPECT_FALSE(g->Command9->isEnabled());
+    for (int r = 1; r <= 4; ++r) {
+        punta(g, r, 5, "2", QString::number(10 + r));
+        punta(g, r, 6, "3");
+    }
+    namespace fl = vm::filtri;
+    fl::TabelleAndLink& t = fl::tabelle_and_link();
+    t.num_and_link[0] = t.num_and_link[1] = 1;
+    t.link_da_a[1] = {1, 1};
+    t.and_partite[0][1] = 1;
+    t.and_partite[1][1] = 3;
+    t.and_eventi[1][1][1] = t.and_eventi[1][1][2] = t.and_eventi[1][1][4] = 4;
+    t.and_eventi[1][1][3] = 0;
+    t.and_ammessi[1][1][1] = 1;
+    t.and_usa_ammessi[1][1] = -1;
+    g->cmbScomm->setCurrentIndex(1);
+    QTest::mouseClick(g->Command8, Qt::LeftButton);
+    g->controllo_filtro();  // as the editor's "Applica Filtro"
+    Registry::instance().unload(finestre::form_ANDLINK2::id);
+    smaltisci();
+    ASSERT_EQ(g->scommesse()->scommesse(), 6u);
+    QTest::mouseClick(g->Command13, Qt::LeftButton);
+    ASSERT_EQ(g->importi().size(), 6u);
+    const std::vector<float> importi = g->importi();
+    const fl::TabelleAndLink filtro = t;
+    const QString scommesse = g->lblscomgen->text(), totale = g->lbltotoalescomm0->text(), vincita = g->lblvinmax->text();
+
+    ASSERT_TRUE(g->Command9->isEnabled());
+    QTest::mouseClick(g->Command9, Qt::LeftButton);
+    auto* a = Registry::instance().find<vm::ui::scommessa::frmapri>(finestre::frmapri::id);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->Tag, "nuovo");
+    a->txtsistema->clear();
+    a->txtsistema->setFocus();
+    QTest::keyClicks(a->txtsistema, "gara");
+    QTest::mouseClick(a->Command4, Qt::LeftButton);
+    smaltisci();
+    const QString salvato = file("sistemi/garanuf.dat");
+    ASSERT_TRUE(QFile::exists(salvato));
+    QFile letto(salvato);
+    ASSERT_TRUE(letto.open(QIODevice::ReadOnly));
+    const QByteArray dati = letto.readAll();
+    letto.close();
+    // Saved twice with no change: the same bytes.
+    ASSERT_TRUE(g->scrivi_dati(salvato.toStdString()));
+    ASSERT_TRUE(letto.open(QIODevice::ReadOnly));
+    EXPECT_EQ(letto.readAll(), dati);
+    letto.close();
+
+    QTest::mouseClick(g->cmdesci, Qt::LeftButton);
+    QTRY_VERIFY(!Registry::instance().loaded(finestre::Form_f1g::id));
+    smaltisci();
+    fl::azzera_filtri();
+    vm::ui::scommessa::apertura(vm::scommessa::sistema_gp)("gara");
+    smaltisci();
+    g = Registry::instance().find<Form_f1g>(finestre::Form_f1g::id);
+    ASSERT_NE(g, nullptr);
+    ASSERT_TRUE(g->isVisible());
+    EXPECT_EQ(g->lblpartsel->text(), "4");
+    EXPECT_EQ(g->lbleventisel->text(), "8");
+    EXPECT_EQ(g->tabella()[std::size_t(g->righe()[0])].codice, 11);
+    ASSERT_TRUE(g->scommesse());
+    EXPECT_EQ(g->scommesse()->scommesse(), 6u);
+    EXPECT_TRUE(g->filtrate());
+    EXPECT_EQ(g->importi(), importi);
+    // The filter as stored (the editor's working copies are not).
+    EXPECT_EQ(fl::tabelle_and_link().num_and_link, filtro.num_and_link);
+    EXPECT_EQ(fl::tabelle_and_link().and_partite[0], filtro.and_partite[0]);
+    EXPECT_EQ(fl::tabelle_and_link().and_eventi[1][1], filtro.and_eventi[1][1]);
+    EXPECT_EQ(fl::tabelle_and_link().and_ammessi[1][1], filtro.and_ammessi[1][1]);
+    EXPECT_EQ(g->lblscomgen->text(), scommesse);
+    EXPECT_EQ(g->lbltotoalescomm0->text(), totale);
+    EXPECT_EQ(g->lblvinmax->text(), vincita);
+    EXPECT_EQ(g->Label8_0->text(), "Scommesse Filtrate N. ");
+    EXPECT_TRUE(g->Command18->isVisible());
+    if (const QString png = qEnvironmentVariable("VM_GRAB_DIR"); !png.isEmpty()) g->grab().save(png + "/Form_f1g_riaperto_it.png");
+
+    // A file cut short: the message, the window as it was.
+    QFile corto(file("sistemi/cortonuf.dat"));
+    ASSERT_TRUE(corto.open(QIODevice::WriteOnly));
+    corto.write(dati.left(dati.size() / 2));
+    corto.close();
+    risposte.ricevuti.clear();
+    vm::ui::scommessa::apertura(vm::scommessa::sistema_gp)("corto");
+    ASSERT_EQ(risposte.ricevuti.size(), 1);
+    EXPECT_TRUE(risposte.ricevuti[0].testo.startsWith("Il file della Scommessa è danneggiato:"));
+    EXPECT_EQ(Registry::instance().find<Form_f1g>(finestre::Form_f1g::id), g);
+    EXPECT_EQ(g->scommesse()->scommesse(), 6u);
+
+    // The grand prix gained a driver: the entries no longer fit the table.
+    QTest::mouseClick(g->cmdesci, Qt::LeftButton);
+    QTRY_VERIFY(!Registry::instance().loaded(finestre::Form_f1g::id));
+    smaltisci();
+    {
+        vm::gp::Sessione s;
+        s.apri(archivi(), archivio);
+        RigaGp r{0, "4", QDate(2008, 3, 16).addDays(42), "Circuito 4", "Pilota 05", "Team 9", "200", "200"};
+        ASSERT_EQ(s.salva_riga(r), vm::gp::Sessione::Esito::salvata);
+    }
+    risposte.ricevuti.clear();
+    vm::ui::scommessa::apertura(vm::scommessa::sistema_gp)("gara");
+    smaltisci();
+    g = Registry::instance().find<Form_f1g>(finestre::Form_f1g::id);
+    ASSERT_NE(g, nullptr);
+    ASSERT_EQ(risposte.ricevuti.size(), 1);
+    EXPECT_TRUE(risposte.ricevuti[0].testo.startsWith("Il sistema salvato non corrisponde"));
+    EXPECT_EQ(g->tabella().size(), 5u);
+    EXPECT_EQ(g->lblpartsel->text(), "");
+    EXPECT_FALSE(g->scommesse());
+    QTest::mouseClick(g->cmdesci, Qt::LeftButton);
+    QTRY_VERIFY(!Registry::instance().loaded(finestre::Form_f1g::id));
+}
+
+// "Annulla" during the confirmation: nothing built, the set-up window as it was; confirmed again,
+// the bar has counted the grand prix analysed and is put away.
+TEST_F(FormF1g, AnnullaStopsTheConfirmationAndTheBarCountsTheGrandsPrix) {
+    stagione(4);
+    ASSERT_TRUE(vm::archivi::aggiorna_lista_gp());
+    auto* m = entra("italiano");
+    ASSERT_NE(m, nullptr);
+    m->voce("mnuscformula1")->trigger();
+    auto* e = Registry::instance().find<Form_f1e>(finestre::Form_f1e::id);
+    ASSERT_NE(e, nullptr);
+    QTreeWidgetItem* it = e->ListView1->topLevelItem(0);
+    ASSERT_NE(it, nullptr);
+    e->ListView1->setCurrentItem(it);
+    QTest::mouseClick(e->ListView1->viewport(), Qt::LeftButton, {}, e->ListView1->visualItemRect(it).center());
+    ASSERT_EQ(e->MSFlexGrid2->Rows(), 2);
+    EXPECT_FALSE(e->cmdannulla->isEnabled());
+    EXPECT_FALSE(e->ProgressBar1->isVisible());
+    bool attivo = false;
+    QTimer::singleShot(0, e, [&] {
+        attivo = e->cmdannulla->isEnabled() && e->ProgressBar1->isVisible() && !e->cmdconferma->isEnabled();
+        QTest::mouseClick(e->cmdannulla, Qt::LeftButton);
+    });
+    QTest::mouseClick(e->cmdconferma, Qt::LeftButton);
+    EXPECT_TRUE(attivo);
+    auto* g = Registry::instance().find<Form_f1g>(finestre::Form_f1g::id);
+    EXPECT_TRUE(!g || !g->isVisible());
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_TRUE(e->cmdconferma->isEnabled());
+    EXPECT_FALSE(e->cmdannulla->isEnabled());
+    EXPECT_FALSE(e->ProgressBar1->isVisible());
+
+    QTest::mouseClick(e->cmdconferma, Qt::LeftButton);
+    g = Registry::instance().find<Form_f1g>(finestre::Form_f1g::id);
+    ASSERT_NE(g, nullptr);
+    EXPECT_TRUE(g->isVisible());
+    EXPECT_EQ(e->ProgressBar1->value(), 1);
+    EXPECT_EQ(e->ProgressBar1->maximum(), 1);
+}
