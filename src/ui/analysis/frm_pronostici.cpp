@@ -195,6 +195,7 @@ frm_pronostici::frm_pronostici() {
 
     inizializza_griglia();
     traduci_finestra(this);
+    Command2->setText(Command2->text().toUpper());  // the table row is shared with mixed-case captions
     scrivi_note();
     impila_pannelli();
 }
@@ -235,7 +236,7 @@ void frm_pronostici::inizializza_griglia() {
         m->setTextMatrix(0, 1, traduci(QStringLiteral("Serie")));
         m->setTextMatrix(0, 2, traduci(QStringLiteral("Partita")));
         m->setTextMatrix(0, 3, traduci(QStringLiteral("Evento")));
-        Label4[size_t(g)]->setText(traduci(QStringLiteral("SCOMMESSA N.")) + u' ' + QString::number(g + 1));
+        Label4[size_t(g)]->setText(traduci(QStringLiteral("SCOMMESSA N.")).toUpper() + u' ' + QString::number(g + 1));
     }
 }
 
@@ -250,6 +251,7 @@ void frm_pronostici::scrivi_note() {
 void frm_pronostici::changeEvent(QEvent* e) {
     if (e->type() == QEvent::LanguageChange) {
         traduci_finestra(this);
+        Command2->setText(Command2->text().toUpper());
         scrivi_note();
     }
     QWidget::changeEvent(e);

@@ -378,7 +378,7 @@ TEST_F(FormF1g, TheAndLinkFilterKeepsThePassingBetsThroughTheSharedEditor) {
         EXPECT_EQ(classificati, 1) << k;
     }
     EXPECT_EQ(g->lblscomgen->text(), "6");
-    EXPECT_EQ(g->Label8_0->text(), "Bets Filtered No. ");
+    EXPECT_EQ(g->Label8_0->text(), "Filtered Bets No. ");
     EXPECT_TRUE(g->Command12->isEnabled());
     EXPECT_TRUE(g->cmdvideo->isEnabled());
     if (const QString png = qEnvironmentVariable("VM_GRAB_DIR"); !png.isEmpty()) g->grab().save(png + "/Form_f1g_filtro_en.png");
