@@ -220,6 +220,7 @@ void Form_f1g::crea_prospetto() {
     for (QPushButton* p : {Command12, Command13, Command18, Command8, Command14, Cmdscomposizione, cmdvideo, cmdtabulato,
                            Command9, Command3, cmdesci})
         punti_carattere(p, 8);
+    punti_carattere(Command18, 7);  // its caption is the longest of the column
     Command18->hide();
     // Not in this version: the win check, the development window and the printouts stay
     // disabled until their windows exist.
