@@ -170,12 +170,15 @@ double Sviluppo::vincita(int k, std::uint32_t numero) const {
     return scommessa::vincita_scommessa(importo_netto(k, numero), quota(k, numero), denaro_.bonus);
 }
 
+float Sviluppo::importo_record(int k, std::uint32_t numero) const {
+    scommessa(k, numero);
+    const Gruppo& g = gruppi_[k];
+    return g.importi.empty() ? scommessa::puntata_record(denaro_.unitario, denaro_.tassa) : g.importi[numero - 1];
+}
+
 QString Sviluppo::riga0(int k, std::uint32_t numero) const {
     const Scommessa& s = scommessa(k, numero);
-    const Gruppo& g = gruppi_[k];
-    const float importo = g.importi.empty() ? scommessa::puntata_record(denaro_.unitario, denaro_.tassa)
-                                            : g.importi[numero - 1];
-    return record_scommessa(s.vincente(), s.quota, importo);
+    return record_scommessa(s.vincente(), s.quota, importo_record(k, numero));
 }
 
 QString Sviluppo::riga1(int k, std::uint32_t numero) const {

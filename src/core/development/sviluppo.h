@@ -109,6 +109,9 @@ public:
     double quota(int k, std::uint32_t numero) const;
     double importo_netto(int k, std::uint32_t numero) const;
     double vincita(int k, std::uint32_t numero) const;
+    // The stake field of the bet's record: the unit stake with its tax after a development, the
+    // bet's own net stake after a stabilisation.
+    float importo_record(int k, std::uint32_t numero) const;
 
     // The two 28-character slots of a bet: the record "#flag#product#stake" and the group size
     // with the bet's match rows.

@@ -341,6 +341,7 @@ void form_scomp::collega() {
         frameint->move(r.x(), -fmt::twips(passo_riga) * v);
     });
     connect(Timer2, &QTimer::timeout, this, &form_scomp::Timer2_Timer);
+    collega_vista();
 }
 
 void form_scomp::Timer2_Timer() {
@@ -560,6 +561,7 @@ void form_scomp::mostra_totali() {
         lblridotte[size_t(ridotte_->k - 2)]->setText(n);
         lblridotte[12]->setText(n);
     }
+    abilita_sviluppi();
 }
 
 void form_scomp::riapplica_insiemi() {

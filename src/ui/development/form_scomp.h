@@ -18,6 +18,7 @@
 #include "core/development/record_partita.h"
 #include "core/development/insiemi.h"
 #include "core/development/sviluppo.h"
+#include "core/development/vista.h"
 
 #include <QString>
 #include <QStringList>
@@ -221,7 +222,7 @@ public:
     std::array<QLabel*, 14> lblPal{}, lblcodv{}, lblpartiteA{}, lbltipov{}, lblevento{}, lblquota{};  // lines 1..13
     std::array<QLabel*, 6> Label15{};
     QLabel *Label17, *lblnscomm, *Label20, *lblnimporto, *Label18, *lblquotatot, *Label19, *lblvalore;
-    QLabel *Label28, *lbltotscomm, *Label29, *lbltotimporto, *Label22, *lblqorv, *Label26, *lblqorv2;
+    QLabel *Label28, *lbltotsc, *Label29, *lbltotimp, *Label22, *lblqorv, *Label26, *lblqorv2;
     QPushButton *Cmdavantivideo, *cmdindietrovideo, *cmdescivis;
     std::array<QLabel*, 3> Label2{};
     QFrame* pic_stampa;  // print options
@@ -238,6 +239,33 @@ public:
     std::array<QCheckBox*, 20> Checksimul{};
     std::array<QLabel*, 20> lblsimulato{};
     std::array<QLabel*, 2> lblctrlsimul{};
+
+    // ---- viewer (form_scomp_vista.cpp) ----
+    // One bet a page of the integral, filtered or reduced development, group size by group size,
+    // numbered on through the groups of the list. Only the bet shown is rendered.
+    // "Sviluppo Integrale" (0), " Sviluppo Filtrato" (1), " Sviluppo Ridotto" (2): the view of
+    // that kind on the first group size that has bets of it; nothing when there is none.
+    void cmdsviluppo_Click(int indice);
+    // A group button: the first bet of group size indice + 2 in the kind shown.
+    void cmdtipovis_Click(int indice);
+    // Shows bet `numero` of group k (its place in the development's group) at `posizione` of the
+    // list shown (1-based); a bet that does not exist leaves the card as it was.
+    void visualizza(std::uint32_t numero, int k, std::uint32_t posizione);
+    void Cmdavantivideo_Click();
+    void cmdindietrovideo_Click();
+    // Closes the view: the working size and panels back.
+    void cmdescivis_Click();
+    // The bets the running numbering of the kind shown puts before group size k.
+    std::uint32_t conta_Scommesse(int k) const;
+    // The economic-advantage development, while it is applied, supplies the bookmaker data of a
+    // bet (nullopt: none known); empty when it is not applied. Redraws the bet shown.
+    using VantaggioVista = std::function<std::optional<vm::sviluppo::VantaggioScheda>(int k, std::uint32_t numero)>;
+    void imposta_vantaggio_vista(VantaggioVista vantaggio);
+    // The view shown: its kind, group size and position (1-based).
+    vm::sviluppo::TipoVista tipo_vista() const { return tipo_vista_; }
+    int gruppo_vista() const { return gruppo_vista_; }
+    std::uint32_t posizione_vista() const { return posizione_vista_; }
+    QFrame* Shape6 = nullptr;  // marker around the group button shown
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -285,6 +313,23 @@ private:
     bool riapertura_ = false;
     bool in_carica_ = false;
     std::optional<std::array<std::pair<QString, QString>, 10>> elenco_bookmaker_;
+
+    // ---- viewer (form_scomp_vista.cpp) ----
+    void crea_vista();
+    void collega_vista();
+    // cmdsviluppo enabled for the kinds that have bets.
+    void abilita_sviluppi();
+    vm::sviluppo::ListaVista lista_vista(vm::sviluppo::TipoVista tipo) const;
+    void mostra_scheda(const vm::sviluppo::SchedaScommessa& scheda);
+    void marcatore_su(int indice);
+    void pagina_vista(int passo);
+    void aspetto_vista(bool aperta);
+    vm::sviluppo::TipoVista tipo_vista_ = vm::sviluppo::TipoVista::integrale;
+    int gruppo_vista_ = 0;
+    std::uint32_t posizione_vista_ = 0;
+    VantaggioVista vantaggio_vista_;
+    QSize dimensione_lavoro_;
+    std::vector<QWidget*> nascosti_vista_;  // panels the view hid, shown again on closing
 };
 
 } // namespace vm::ui::sviluppo

@@ -75,76 +75,8 @@ void form_scomp::crea_aree_successive() {
     Command6 = crea_pulsante(Framequote, "Command6", QStringLiteral("Conferma"), 8460, 1980, 1700, 375);
     Command7 = crea_pulsante(Framequote, "Command7", QStringLiteral("Annulla"), 10260, 1980, 1700, 375);
 
-    // ---- viewer of the bets, over the whole window ----
-    pctvisualizzazione = pannello(this, "pctvisualizzazione", 0, 0, 12300, 7250);
-    lbltitolo = crea_etichetta(pctvisualizzazione, "lbltitolo", QStringLiteral("Sviluppo Scommesse - Visualizzazione Video"), 60, 60,
-                               12120, 330, Qt::AlignCenter);
-    const char* tipi[] = {"Ambi", "Terni", "Quaterne", "Cinquine", "Sestine", "Settine",
-                          "Gruppi da 8", "Gruppi da 9", "Gruppi da 10", "Gruppi da 11", "Gruppi da 12", "Gruppi da 13"};
-    for (int g = 0; g < 12; ++g) {
-        cmdtipovis[size_t(g)] = crea_pulsante(pctvisualizzazione, "cmdtipovis_" + QString::number(g), QString::fromUtf8(tipi[g]),
-                                              60 + (g % 6) * 2020, 460 + (g / 6) * 420, 1960, 375);
-        cmdtipovis[size_t(g)]->setEnabled(false);
-    }
-    Frame4 = crea_riquadro(pctvisualizzazione, "Frame4", 60, 1360, 12120, 14 * passo + 120);
-    Frame4->setFrameShape(QFrame::Box);
-    struct Colonna {
-        std::array<QLabel*, 14>* etichette;
-        const char* nome;
-        const char* titolo;
-        int left, width;
-    };
-    const Colonna colonne[] = {{&lblpartiteA, "lblpartiteA", "Partite", 60, 4800},  {&lblcodv, "lblcodv", "Cod.", 4900, 900},
-                               {&lbltipov, "lbltipov", "Tipologia", 5840, 1900},  {&lblevento, "lblevento", "Evento", 7780, 1300},
-                               {&lblquota, "lblquota", "Quote", 9120, 1300},      {&lblPal, "lblPal", "Pal.", 10460, 1560}};
-    for (int c = 0; c < 6; ++c) {
-        const Colonna& k = colonne[c];
-        Label15[size_t(c)] = crea_etichetta(Frame4, "Label15_" + QString::number(c), QString::fromUtf8(k.titolo), k.left, 40,
-                                            k.width, 255, Qt::AlignCenter);
-        for (int r = 1; r <= 13; ++r) {
-            QLabel* l = crea_etichetta(Frame4, QStringLiteral("%1_%2").arg(QLatin1String(k.nome)).arg(r), QString(), k.left,
-                                       40 + r * passo, k.width, 240);
-            non_tradurre(l);
-            (*k.etichette)[size_t(r)] = l;
-        }
-    }
-    const int sotto = 1360 + 14 * passo + 240;
-    Label17 = crea_etichetta(pctvisualizzazione, "Label17", QStringLiteral("Scommessa N."), 60, sotto, 1500, 255);
-    lblnscomm = valore(pctvisualizzazione, "lblnscomm", 1600, sotto, 1200);
-    Label20 = crea_etichetta(pctvisualizzazione, "Label20", QStringLiteral("Importo"), 60, sotto + 330, 1500, 255);
-    lblnimporto = valore(pctvisualizzazione, "lblnimporto", 1600, sotto + 330, 1200);
-    Label18 = crea_etichetta(pctvisualizzazione, "Label18", QStringLiteral("Quota Totale"), 3000, sotto, 1500, 255);
-    lblquotatot = valore(pctvisualizzazione, "lblquotatot", 4540, sotto, 1200);
-    Label19 = crea_etichetta(pctvisualizzazione, "Label19", QStringLiteral("Vincita"), 3000, sotto + 330, 1500, 255);
-    lblvalore = valore(pctvisualizzazione, "lblvalore", 4540, sotto + 330, 1200);
-    Label28 = crea_etichetta(pctvisualizzazione, "Label28", QStringLiteral("Totale Scommesse"), 5940, sotto, 1900, 255);
-    lbltotscomm = valore(pctvisualizzazione, "lbltotscomm", 7880, sotto, 1200);
-    Label29 = crea_etichetta(pctvisualizzazione, "Label29", QStringLiteral("Totale Importo"), 5940, sotto + 330, 1900, 255);
-    lbltotimporto = valore(pctvisualizzazione, "lbltotimporto", 7880, sotto + 330, 1200);
-    Label22 = crea_etichetta(pctvisualizzazione, "Label22", QStringLiteral("Bookmaker"), 60, sotto + 660, 1500, 255);
-    lblqorv = valore(pctvisualizzazione, "lblqorv", 1600, sotto + 660, 1200);
-    Label26 = crea_etichetta(pctvisualizzazione, "Label26", QStringLiteral("Bonus"), 3000, sotto + 660, 1500, 255);
-    lblqorv2 = valore(pctvisualizzazione, "lblqorv2", 4540, sotto + 660, 1200);
-    for (QWidget* c : std::initializer_list<QWidget*>{Label22, lblqorv, Label26, lblqorv2}) c->hide();
-    struct Freccia {
-        QPushButton** pulsante;
-        const char* nome;
-        QStyle::StandardPixmap icona;
-        int etichetta;
-        const char* caption;
-    };
-    const Freccia frecce[] = {{&cmdindietrovideo, "cmdindietrovideo", QStyle::SP_ArrowLeft, 0, "Indietro"},
-                              {&Cmdavantivideo, "Cmdavantivideo", QStyle::SP_ArrowRight, 1, "Avanti"},
-                              {&cmdescivis, "cmdescivis", QStyle::SP_DialogCloseButton, 2, "Esci"}};
-    for (int i = 0; i < 3; ++i) {
-        const Freccia& f = frecce[i];
-        const int left = 9300 + i * 980;
-        *f.pulsante = crea_pulsante(pctvisualizzazione, QString::fromLatin1(f.nome), QString(), left, sotto, 900, 600);
-        (*f.pulsante)->setIcon(style()->standardIcon(f.icona));
-        Label2[size_t(f.etichetta)] = crea_etichetta(pctvisualizzazione, "Label2_" + QString::number(f.etichetta),
-                                                     QString::fromUtf8(f.caption), left - 40, sotto + 640, 980, 255, Qt::AlignCenter);
-    }
-    cmdindietrovideo->setEnabled(false);
+    // ---- viewer of the bets, over the whole window (form_scomp_vista.cpp) ----
+    crea_vista();
 
     // ---- print options, over the summary ----
     pic_stampa = pannello(frame3, "pic_stampa", 0, 0, 8600, 2300);
