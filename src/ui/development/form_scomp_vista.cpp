@@ -75,9 +75,9 @@ void form_scomp::crea_vista() {
         int left, width;
         Qt::Alignment allineamento;
     };
-    const Colonna colonne[] = {{&lblPal, "lblPal", "Pal.", 60, 540, Qt::AlignLeft},
-                               {&lblcodv, "lblcodv", "Cod.", 620, 640, Qt::AlignRight},
-                               {&lblpartiteA, "lblpartiteA", "Partite", 1340, 2640, Qt::AlignLeft},
+    const Colonna colonne[] = {{&lblPal, "lblPal", "Pal.", 60, 680, Qt::AlignLeft},
+                               {&lblcodv, "lblcodv", "Cod.", 760, 600, Qt::AlignRight},
+                               {&lblpartiteA, "lblpartiteA", "Partite", 1400, 2580, Qt::AlignLeft},
                                {&lbltipov, "lbltipov", "Tipologia", 4020, 1540, Qt::AlignLeft},
                                {&lblevento, "lblevento", "Evento", 5580, 1000, Qt::AlignLeft},
                                {&lblquota, "lblquota", "Quote", 6600, 880, Qt::AlignRight}};
@@ -104,14 +104,14 @@ void form_scomp::crea_vista() {
         const char* nome_valore;
         int left, riga, larghezza_titolo, larghezza_valore;
     };
-    const Cifra cifre[] = {{&Label17, "Label17", "Scommessa N.", &lblnscomm, "lblnscomm", 1700, 0, 1300, 1300},
-                           {&Label20, "Label20", "Importo", &lblnimporto, "lblnimporto", 1700, 1, 1300, 1300},
-                           {&Label22, "Label22", "Bookmaker", &lblqorv, "lblqorv", 1700, 2, 1300, 1300},
-                           {&Label18, "Label18", "Quota Totale", &lblquotatot, "lblquotatot", 4420, 0, 1200, 1300},
-                           {&Label19, "Label19", "Vincita", &lblvalore, "lblvalore", 4420, 1, 1200, 1300},
-                           {&Label26, "Label26", "Bonus", &lblqorv2, "lblqorv2", 4420, 2, 1200, 1300},
-                           {&Label28, "Label28", "Totale Scommesse", &lbltotsc, "lbltotsc", 7020, 0, 1500, 1400},
-                           {&Label29, "Label29", "Totale Importo", &lbltotimp, "lbltotimp", 7020, 1, 1500, 1400}};
+    const Cifra cifre[] = {{&Label17, "Label17", "Scommessa N.", &lblnscomm, "lblnscomm", 1700, 0, 1450, 1150},
+                           {&Label20, "Label20", "Importo", &lblnimporto, "lblnimporto", 1700, 1, 1450, 1150},
+                           {&Label22, "Label22", "Bookmaker", &lblqorv, "lblqorv", 1700, 2, 1450, 1150},
+                           {&Label18, "Label18", "Quota Totale", &lblquotatot, "lblquotatot", 4400, 0, 1250, 1800},
+                           {&Label19, "Label19", "Vincita", &lblvalore, "lblvalore", 4400, 1, 1250, 1800},
+                           {&Label26, "Label26", "Bonus", &lblqorv2, "lblqorv2", 4400, 2, 1250, 1800},
+                           {&Label28, "Label28", "Totale Scommesse", &lbltotsc, "lbltotsc", 7550, 0, 1700, 1440},
+                           {&Label29, "Label29", "Totale Importo", &lbltotimp, "lbltotimp", 7550, 1, 1700, 1440}};
     for (const Cifra& c : cifre) {
         *c.titolo = crea_etichetta(pctvisualizzazione, QString::fromLatin1(c.nome_titolo), QString::fromUtf8(c.caption), c.left,
                                    riga[c.riga], c.larghezza_titolo, 255);
