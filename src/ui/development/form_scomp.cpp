@@ -532,7 +532,7 @@ void form_scomp::ricalcola(sv::Gruppi gruppi) {
     vincita_max_min();
     ProgressBar1->hide();
     frame3->show();
-    cmdsviluppo[1]->show();
+    for (QPushButton* b : cmdsviluppo) b->show();
 }
 
 void form_scomp::mostra_totali() {

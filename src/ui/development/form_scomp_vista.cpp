@@ -158,8 +158,12 @@ sv::ListaVista form_scomp::lista_vista(sv::TipoVista tipo) const {
 
 void form_scomp::abilita_sviluppi() {
     if (!sviluppo_) return;
-    const sv::TipoVista tipi[] = {sv::TipoVista::integrale, sv::TipoVista::filtrato, sv::TipoVista::ridotto};
-    for (int i = 0; i < 3; ++i) cmdsviluppo[size_t(i)]->setEnabled(lista_vista(tipi[i]).totale() > 0);
+    // While a reduction is in force only the reduced bets are viewed; the filtered view needs
+    // bets that passed.
+    const bool ridotto = in_vigore().tipo() == sv::TipoInsieme::ridotto;
+    cmdsviluppo[0]->setEnabled(!ridotto && lista_vista(sv::TipoVista::integrale).totale() > 0);
+    cmdsviluppo[1]->setEnabled(!ridotto && lista_vista(sv::TipoVista::filtrato).totale() > 0);
+    cmdsviluppo[2]->setEnabled(ridotto && lista_vista(sv::TipoVista::ridotto).totale() > 0);
 }
 
 std::uint32_t form_scomp::conta_Scommesse(int k) const {

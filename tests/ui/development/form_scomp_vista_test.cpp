@@ -67,7 +67,11 @@ protected:
 
 TEST_F(VistaSviluppo, IntegralViewPagesInsideEachGroupAndClosesBackToTheWorkingLayout) {
     ASSERT_NE(apri(5, {2, 3}), nullptr);
+    // Matches 1 and 2 came true: the first pair wins.
+    w->imposta_verificata(1, true);
+    w->imposta_verificata(2, true);
     const QSize lavoro = w->size();
+    ASSERT_TRUE(w->cmdsviluppo[0]->isVisible());
     ASSERT_TRUE(w->cmdsviluppo[0]->isEnabled());
     QTest::mouseClick(w->cmdsviluppo[0], Qt::LeftButton);
 
@@ -86,6 +90,11 @@ TEST_F(VistaSviluppo, IntegralViewPagesInsideEachGroupAndClosesBackToTheWorkingL
     EXPECT_EQ(w->lblpartiteA[1]->text(), "Squadra1-Ospite1");
     EXPECT_EQ(w->lblquotatot->text(), "2,25");
     EXPECT_EQ(w->lblpartiteA[3]->text(), ". . . . . .");
+    const QColor rosso(0xff, 0, 0);
+    EXPECT_EQ(w->lblvalore->palette().color(QPalette::Window), rosso);
+    avanti();
+    EXPECT_NE(w->lblvalore->palette().color(QPalette::Window), rosso);
+    EXPECT_EQ(w->lblvalore->palette().color(QPalette::Window), w->lblnscomm->palette().color(QPalette::Window));
 
     // "Terni": numbered on after the ten pairs; "Avanti" stops at the group's last bet.
     QTest::mouseClick(w->cmdtipovis[1], Qt::LeftButton);
@@ -148,6 +157,9 @@ TEST_F(VistaSviluppo, FilteredViewOpensOnTheFirstGroupWithPassingBetsAndReducedE
         return sv::Ridotte{3, {2, 4}};
     });
     ASSERT_TRUE(w->cmdsviluppo[2]->isEnabled());
+    for (QPushButton* b : w->cmdsviluppo) EXPECT_TRUE(b->isVisible());
+    EXPECT_FALSE(w->cmdsviluppo[0]->isEnabled());
+    EXPECT_FALSE(w->cmdsviluppo[1]->isEnabled());
     QTest::mouseClick(w->cmdsviluppo[2], Qt::LeftButton);
     const std::vector<bool> ridotti = abilitati();
     EXPECT_EQ(std::count(ridotti.begin(), ridotti.end(), true), 1);
