@@ -76,7 +76,7 @@ void form_scomp::crea_vista() {
         Qt::Alignment allineamento;
     };
     const Colonna colonne[] = {{&lblPal, "lblPal", "Pal.", 60, 680, Qt::AlignLeft},
-                               {&lblcodv, "lblcodv", "Cod.", 760, 600, Qt::AlignRight},
+                               {&lblcodv, "lblcodv", "Cod.", 760, 600, Qt::AlignHCenter},
                                {&lblpartiteA, "lblpartiteA", "Partite", 1400, 2580, Qt::AlignLeft},
                                {&lbltipov, "lbltipov", "Tipologia", 4020, 1540, Qt::AlignLeft},
                                {&lblevento, "lblevento", "Evento", 5580, 1000, Qt::AlignLeft},

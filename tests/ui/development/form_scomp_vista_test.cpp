@@ -58,7 +58,7 @@ protected:
         return a;
     }
 
-    void guarda(const char* lingua);
+    void guarda(const char* lingua, bool con_bookmaker);
 
     form_scomp* w = nullptr;
 };
@@ -207,13 +207,14 @@ TEST_F(VistaSviluppo, BookmakerLinesFollowTheEconomicAdvantageDevelopment) {
     EXPECT_EQ(w->lblcodv[1]->text(), "1");
 }
 
-// The view of a 13-match bet with the bookmaker lines, pictured (VM_GRAB_DIR) and measured:
+// The view of a 13-match bet, with or without the bookmaker lines, pictured (VM_GRAB_DIR) and measured:
 // every caption fits its control.
-void VistaSviluppo::guarda(const char* lingua) {
+void VistaSviluppo::guarda(const char* lingua, bool con_bookmaker) {
     ASSERT_NE(apri(13, {2, 13}, lingua), nullptr);
-    w->imposta_vantaggio_vista([this](int, std::uint32_t) -> std::optional<sv::VantaggioScheda> {
-        return sv::vantaggio_scheda(w->partite(), 13, 1, "Match Point", 1234567.89);
-    });
+    if (con_bookmaker)
+        w->imposta_vantaggio_vista([this](int, std::uint32_t) -> std::optional<sv::VantaggioScheda> {
+            return sv::vantaggio_scheda(w->partite(), 13, 1, "Match Point", 1234567.89);
+        });
     QTest::mouseClick(w->cmdsviluppo[0], Qt::LeftButton);
     QTest::mouseClick(w->cmdtipovis[11], Qt::LeftButton);
     const QString cartella = qEnvironmentVariable("VM_GRAB_DIR");
@@ -226,6 +227,6 @@ void VistaSviluppo::guarda(const char* lingua) {
         EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 8, b->width()) << b->objectName().toStdString();
 }
 
-TEST_F(VistaSviluppo, LooksRightInItalian) { guarda("italiano"); }
+TEST_F(VistaSviluppo, LooksRightInItalian) { guarda("italiano", false); }
 
-TEST_F(VistaSviluppo, LooksRightInEnglish) { guarda("inglese"); }
+TEST_F(VistaSviluppo, LooksRightInEnglish) { guarda("inglese", true); }
