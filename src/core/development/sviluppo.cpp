@@ -175,7 +175,8 @@ QString Sviluppo::riga0(int k, std::uint32_t numero) const {
     const Gruppo& g = gruppi_[k];
     const float importo = g.importi.empty() ? scommessa::puntata_record(denaro_.unitario, denaro_.tassa)
                                             : g.importi[numero - 1];
-    return record_scommessa(s.vincente(), s.quota, importo);
+    const QString record = record_scommessa(s.vincente(), s.quota, importo);
+    return s.ridotta() ? slot(record.trimmed() + QStringLiteral("#Ridotta")) : record;
 }
 
 QString Sviluppo::riga1(int k, std::uint32_t numero) const {
@@ -193,6 +194,15 @@ void Sviluppo::imposta_importo(int k, std::uint32_t numero, float netto) {
     Gruppo& g = gruppi_[k];
     if (g.importi.empty()) g.importi.assign(g.scommesse.size(), static_cast<float>(denaro_.unitario));
     g.importi[numero - 1] = netto;
+}
+
+void Sviluppo::segna_ridotte(int k, std::span<const std::uint32_t> numeri) {
+    for (Gruppo& g : gruppi_)
+        for (Scommessa& s : g.scommesse) s.bits &= ~Scommessa::bit_ridotta;
+    for (std::uint32_t numero : numeri) {
+        scommessa(k, numero);
+        gruppi_[k].scommesse[numero - 1].bits |= Scommessa::bit_ridotta;
+    }
 }
 
 std::size_t Sviluppo::byte_scommesse() const {
