@@ -341,6 +341,8 @@ void form_scomp::collega() {
         frameint->move(r.x(), -fmt::twips(passo_riga) * v);
     });
     connect(Timer2, &QTimer::timeout, this, &form_scomp::Timer2_Timer);
+    crea_controlli_filtro();
+    crea_controlli_riduzione();
 }
 
 void form_scomp::Timer2_Timer() {
