@@ -113,8 +113,7 @@ void form_scomp::controllo_filtro() {
 }
 
 void form_scomp::Command2_Click() {
-    if (!domanda(vm::lingua::traduci(QStringLiteral("Eliminare tutti i filtri AND/LINK?")) + QLatin1Char(' '),
-                 TitoloMessaggio::Programma2012, this))
+    if (!domanda(QStringLiteral("Eliminare tutti i filtri AND/LINK?"), TitoloMessaggio::Programma2012, this))
         return;
     fl::azzera_filtri();
     for (int g = 0; g <= 12; ++g) lblfiltrate[size_t(g)]->setProperty("Tag", QString());

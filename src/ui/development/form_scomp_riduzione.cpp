@@ -11,6 +11,7 @@
 #include "core/text/formats.h"
 #include "core/translation/traduci.h"
 #include "ui/common/attesa.h"
+#include "ui/common/controlli.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -34,9 +35,18 @@ const QString separatore = QStringLiteral(" - - - - - - - - - - - - - - - - - - 
 } // namespace
 
 void form_scomp::crea_controlli_riduzione() {
+    // The two captions one above the other, so that an entry shows whole in the list.
+    const auto posa = [](QWidget* c, int left, int top, int width, int height) {
+        c->setGeometry(fmt::twips(left), fmt::twips(top), fmt::twips(width), fmt::twips(height));
+    };
+    posa(Label4[0], 60, 10, 1900, 210);
+    posa(Label4[1], 60, 215, 1900, 210);
+    for (QLabel* l : Label4) punti_carattere(l, 7);
+    posa(Combo1, 1980, 60, 3560, 315);
+    punti_carattere(lblserie2_17, 7);
     QFont f(QStringLiteral("Courier New"));
     f.setStyleHint(QFont::TypeWriter);
-    f.setPointSizeF(7.5);
+    f.setPointSizeF(8);
     Combo1->setFont(f);
     Combo1->setEnabled(true);
     cmdriduzione->setEnabled(true);
