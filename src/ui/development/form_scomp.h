@@ -335,6 +335,9 @@ private:
     void riapplica_riduzione();
     // The heading of the bet count for the set in force.
     void intestazione_scommesse();
+    // A reopened development: its filter applied again, then its reduction (the list position
+    // it was saved with).
+    void riapri_insiemi(const vm::sviluppo::FileSviluppo& f);
     std::optional<vm::sviluppo::VoceRiduzione> voce_ridotta_;
 };
 

@@ -145,6 +145,18 @@ void form_scomp::cmdriduzione_Click() {
     setEnabled(true);
 }
 
+void form_scomp::riapri_insiemi(const sv::FileSviluppo& f) {
+    if (f.filtro && f.filtro->tabelle.num_and_link[0] > 0) {
+        fl::tabelle_and_link() = f.filtro->tabelle;
+        controllo_filtro();
+    }
+    // The list was rebuilt from the saved ticks: the position names the same entry.
+    if (f.riduzione && *f.riduzione >= 1 && *f.riduzione < Combo1->count()) {
+        Combo1->setCurrentIndex(*f.riduzione);
+        riapplica_riduzione();
+    }
+}
+
 void form_scomp::riapplica_riduzione() {
     cmdriduzione->setEnabled(false);
     cmdriduzione_Click();

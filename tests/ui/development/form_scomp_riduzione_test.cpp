@@ -1,10 +1,12 @@
 // The development window's AND/LINK filter (applied from the editor, removed, the notice) and
 // its reductions (the list, apply, apply again after a change, undo, over a filter).
+#include "core/betting/scommessa_salvata.h"
 #include "core/development/record_scommessa.h"
 #include "core/filters/tabelle_and_link.h"
 #include "core/translation/traduci.h"
 #include "support/ui/programma.h"
 #include "support/ui/programma_principale.h"
+#include "ui/betting/sistemi_salvati.h"
 #include "ui/common/registry.h"
 #include "ui/development/form_scomp.h"
 #include "ui/filters/form_ANDLINK.h"
@@ -13,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -270,6 +273,39 @@ TEST_F(FiltroRiduzione, OverAFilterTheNoticeComesFirstAndTheKeptBetsAreFiltered)
     QTest::mouseClick(w->cmdriduzione, Qt::LeftButton);
     EXPECT_TRUE(w->Frame_msg->isHidden());
     EXPECT_EQ(ridotte(), (Insiemi{{3, 4, 5}}));
+}
+
+TEST_F(FiltroRiduzione, ASavedDevelopmentReopensWithItsFilterAndReduction) {
+    ASSERT_NE(apri(5, {3, 4}), nullptr);
+    filtro({1, 2}, {0, 1});
+    w->controllo_filtro();
+    w->Check_msg->setChecked(true);
+    w->Combo1->setCurrentIndex(2);
+    QTest::mouseClick(w->cmdriduzione, Qt::LeftButton);
+    ASSERT_EQ(ridotte(), (Insiemi{{3, 4, 5}}));
+    QDir().mkpath(file("sistemi"));
+    ASSERT_TRUE(w->scrivi_dati(file("sistemi/provascp.dat").toStdString()));
+    fl::azzera_filtri();  // as the saved-systems window leaves them
+
+    vm::ui::scommessa::apertura(vm::scommessa::sviluppo_calcio)("prova");
+    w = Registry::instance().find<form_scomp>(finestre::form_scomp::id);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(fl::tabelle_and_link().num_and_link[0], 1);
+    EXPECT_EQ(w->lblfiltrate[1]->text(), "7");
+    EXPECT_EQ(w->Combo1->currentIndex(), 2);
+    EXPECT_EQ(w->voce_ridotta(), (sv::VoceRiduzione{3, 4}));
+    EXPECT_EQ(ridotte(), (Insiemi{{3, 4, 5}}));
+    EXPECT_EQ(segnate(3), (Insiemi{{1, 2, 3}, {1, 2, 4}, {3, 4, 5}}));
+    EXPECT_EQ(w->lblridotte[12]->text(), "1");
+    EXPECT_EQ(w->lblscomgen->text(), "1");
+    EXPECT_EQ(w->cmdriduzione->text(), "Annulla Riduzione");
+    ASSERT_TRUE(w->scrivi_dati(file("sistemi/prova2scp.dat").toStdString()));
+    // Saved again, it still carries both.
+    const auto di_nuovo = form_scomp::leggi_sviluppo("prova2");
+    ASSERT_TRUE(di_nuovo.has_value());
+    EXPECT_EQ(di_nuovo->riduzione, std::optional<int>(2));
+    ASSERT_TRUE(di_nuovo->filtro.has_value());
+    EXPECT_EQ(di_nuovo->filtro->tabelle.num_and_link[0], 1);
 }
 
 class AspettoRiduzione : public FiltroRiduzione, public ::testing::WithParamInterface<const char*> {};
