@@ -275,6 +275,19 @@ TEST_F(FiltroRiduzione, OverAFilterTheNoticeComesFirstAndTheKeptBetsAreFiltered)
     EXPECT_EQ(ridotte(), (Insiemi{{3, 4, 5}}));
 }
 
+// Bet numbers and counts are 32-bit: 38,760 sextuples of 20 matches all pass and all are kept.
+TEST_F(FiltroRiduzione, MoreThan32767PassingBetsAreAllKept) {
+    ASSERT_NE(apri(20, {6}), nullptr);
+    filtro({1, 2}, {0, 1, 2});
+    w->controllo_filtro();
+    const sv::InVigore v = w->in_vigore();
+    ASSERT_EQ(v.tipo(), sv::TipoInsieme::filtrato);
+    ASSERT_EQ(v.filtrate->numeri[6].size(), 38760u);
+    EXPECT_EQ(v.filtrate->numeri[6].back(), 38760u);
+    EXPECT_EQ(w->lblfiltrate[4]->text(), "38760");
+    EXPECT_EQ(w->lblscomgen->text(), "38760");
+}
+
 TEST_F(FiltroRiduzione, ASavedDevelopmentReopensWithItsFilterAndReduction) {
     ASSERT_NE(apri(5, {3, 4}), nullptr);
     filtro({1, 2}, {0, 1});
