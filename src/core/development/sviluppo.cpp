@@ -178,7 +178,8 @@ float Sviluppo::importo_record(int k, std::uint32_t numero) const {
 
 QString Sviluppo::riga0(int k, std::uint32_t numero) const {
     const Scommessa& s = scommessa(k, numero);
-    return record_scommessa(s.vincente(), s.quota, importo_record(k, numero));
+    const QString record = record_scommessa(s.vincente(), s.quota, importo_record(k, numero));
+    return s.ridotta() ? slot(record.trimmed() + QStringLiteral("#Ridotta")) : record;
 }
 
 QString Sviluppo::riga1(int k, std::uint32_t numero) const {
@@ -196,6 +197,15 @@ void Sviluppo::imposta_importo(int k, std::uint32_t numero, float netto) {
     Gruppo& g = gruppi_[k];
     if (g.importi.empty()) g.importi.assign(g.scommesse.size(), static_cast<float>(denaro_.unitario));
     g.importi[numero - 1] = netto;
+}
+
+void Sviluppo::segna_ridotte(int k, std::span<const std::uint32_t> numeri) {
+    for (Gruppo& g : gruppi_)
+        for (Scommessa& s : g.scommesse) s.bits &= ~Scommessa::bit_ridotta;
+    for (std::uint32_t numero : numeri) {
+        scommessa(k, numero);
+        gruppi_[k].scommesse[numero - 1].bits |= Scommessa::bit_ridotta;
+    }
 }
 
 std::size_t Sviluppo::byte_scommesse() const {

@@ -8,6 +8,7 @@
 #include <bitset>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace vm::sviluppo {
@@ -41,12 +42,15 @@ Gruppi tutti_i_gruppi();
 struct Scommessa {
     static constexpr std::uint32_t maschera_partite = ((2u << partite_massime) - 1) & ~1u;
     static constexpr std::uint32_t bit_vincente = 1u << 31;
-    std::uint32_t bits = 0;  // bit i for match row i (bit 0 unused); bit 31: every event of the bet came true
+    static constexpr std::uint32_t bit_ridotta = 1u << 30;
+    std::uint32_t bits = 0;  // bit i for match row i (bit 0 unused); bit 31: every event of the bet came true;
+                             // bit 30: a reduction keeps the bet
     float quota = 0;         // product of the odds, taken once to single precision, rounded to 2 decimals
                              // (money reads it back as that 2-decimal figure: quota_sviluppo)
 
     std::uint32_t partite() const { return bits & maschera_partite; }
     bool vincente() const { return (bits & bit_vincente) != 0; }
+    bool ridotta() const { return (bits & bit_ridotta) != 0; }
 };
 static_assert(sizeof(Scommessa) == 8);
 
@@ -121,6 +125,10 @@ public:
     // Rewrites of a developed bet: its won flag, and its own net stake (a stabilisation).
     void imposta_vincente(int k, std::uint32_t numero, bool vincente);
     void imposta_importo(int k, std::uint32_t numero, float netto);
+    // The reduction marks: every mark of every group cleared, then the listed bets of group k
+    // marked (none listed: no bet is marked). The record of a marked bet ends in "#Ridotta"; what
+    // is reduced is the mark, never the record's text.
+    void segna_ridotte(int k, std::span<const std::uint32_t> numeri);
 
     // Bytes held by the bets of every group.
     std::size_t byte_scommesse() const;

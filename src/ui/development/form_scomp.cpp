@@ -342,6 +342,8 @@ void form_scomp::collega() {
     });
     connect(Timer2, &QTimer::timeout, this, &form_scomp::Timer2_Timer);
     collega_vista();
+    crea_controlli_filtro();
+    crea_controlli_riduzione();
 }
 
 void form_scomp::Timer2_Timer() {
@@ -841,6 +843,7 @@ sv::FileSviluppo form_scomp::file_corrente() const {
     f.puntata_visibile = !cmbScomm->isHidden();
     const auto& t = vm::filtri::tabelle_and_link();
     if (t.num_and_link[0] > 0) f.filtro = sv::FiltroSalvato{t, {}};
+    if (voce_ridotta_ && ridotte_ && !ridotte_->numeri.empty()) f.riduzione = Combo1->currentIndex();
     if (tag_Command13_ == QLatin1String("stab"))
         f.stabilizzazione = sv::StabilizzazioneSalvata{lblvalorescommessainiziale->text(), riepilogo_salvato};
     // The odds of each match in the order of the rows, so that they come back with their match.
@@ -952,6 +955,7 @@ void form_scomp::apri_sviluppo(const sv::FileSviluppo& f) {
     carica_dati(f);
     riapertura_ = false;
     lblaprisistema->clear();
+    riapri_insiemi(f);
     // The summary is worked out again from the bets, never taken from the file.
     calcolo_percentuale();
     vincita_max_min();

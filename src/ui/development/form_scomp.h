@@ -17,6 +17,7 @@
 #include "core/development/file_sviluppo.h"
 #include "core/development/record_partita.h"
 #include "core/development/insiemi.h"
+#include "core/development/riduzioni.h"
 #include "core/development/sviluppo.h"
 #include "core/development/vista.h"
 
@@ -26,6 +27,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -44,6 +46,10 @@ class QTimer;
 
 namespace vm::ui {
 class FlexGrid;
+}
+namespace vm::ui::filtri {
+class OspiteAndLink;
+struct RigaAndLink;
 }
 
 namespace vm::ui::sviluppo {
@@ -266,6 +272,36 @@ public:
     int gruppo_vista() const { return gruppo_vista_; }
     std::uint32_t posizione_vista() const { return posizione_vista_; }
     QFrame* Shape6 = nullptr;  // marker around the group button shown
+    // ---- filtro (form_scomp_filtro.cpp) ----
+    // "&Filtro AND/LINK": the editor form_ANDLINK opened on the rows, this window hidden until it
+    // is left. While a reduction is in force the notice Frame_msg comes first (Tag "filtro"),
+    // unless Check_msg is ticked.
+    void cmdfiltro_Click();
+    // The editor's rows 1..N: the two teams of the row (split at the first "-") and its one
+    // event, " " + type padded to 9 + " - " + event.
+    std::vector<vm::ui::filtri::RigaAndLink> carica_partite() const;
+    // The filter of the tables over the bets (the editor's "Applica Filtro"): a bet passes as the
+    // one judge says, hit rows being the bet's matches. A stabilisation in force is withdrawn; a
+    // reduction in force is made again over the filter.
+    void controllo_filtro();
+    // "&Elimina Filtro": asks; on Yes the tables are cleared and the integral bets (or the whole
+    // reduction) are in force again.
+    void Command2_Click();
+    // The notice's "Ok": goes on with what it stopped (Tag "filtro": the editor; "riduzione": the
+    // reduction), then hides.
+    void Command4_Click();
+
+    // ---- riduzione (form_scomp_riduzione.cpp) ----
+    // Combo1 rebuilt: the separator, then the entries that N and the ticked group sizes allow
+    // (vm::sviluppo::lista_riduzioni, each item carrying its g and r); the separator selected.
+    void inizializza_lista_ridotti();
+    // "Riduzione" / "Annulla Riduzione". With no reduction in force, or with the button disabled
+    // (a re-application after the bets or the filter changed), the entry selected in Combo1 is
+    // applied: group g's kept bets marked and in force, filtered when the tables hold Links;
+    // otherwise the reduction in force is undone. The separator selected: nothing happens.
+    void cmdriduzione_Click();
+    // The entry in force; none while no reduction is applied.
+    std::optional<vm::sviluppo::VoceRiduzione> voce_ridotta() const { return voce_ridotta_; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -330,6 +366,22 @@ private:
     VantaggioVista vantaggio_vista_;
     QSize dimensione_lavoro_;
     std::vector<QWidget*> nascosti_vista_;  // panels the view hid, shown again on closing
+    // ---- filtro (form_scomp_filtro.cpp) ----
+    void crea_controlli_filtro();
+    // The notice Frame_msg shown at its place, its Tag saying what its "Ok" goes on with.
+    void mostra_avviso(const QString& tag);
+    std::shared_ptr<vm::ui::filtri::OspiteAndLink> ospite_filtro_;
+
+    // ---- riduzione (form_scomp_riduzione.cpp) ----
+    void crea_controlli_riduzione();
+    // The re-application: button disabled, cmdriduzione_Click, button enabled.
+    void riapplica_riduzione();
+    // The heading of the bet count for the set in force.
+    void intestazione_scommesse();
+    // A reopened development: its filter applied again, then its reduction (the list position
+    // it was saved with).
+    void riapri_insiemi(const vm::sviluppo::FileSviluppo& f);
+    std::optional<vm::sviluppo::VoceRiduzione> voce_ridotta_;
 };
 
 } // namespace vm::ui::sviluppo

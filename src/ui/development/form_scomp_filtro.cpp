@@ -1,0 +1,137 @@
+// The development window's AND/LINK filter: "&Filtro AND/LINK" opens the editor form_ANDLINK
+// on the match rows, its "Applica Filtro" comes back to controllo_filtro, which installs the
+// program's one judge (vm::filtri::ValutatoreAndLink, a row hit when the bet holds the match) as
+// the window's filter hook; "&Elimina Filtro" takes it away; the notice Frame_msg and its "Ok".
+#include "ui/development/form_scomp.h"
+
+#include "core/betting/eventi.h"
+#include "core/development/filtro_sviluppo.h"
+#include "core/filters/editore.h"
+#include "core/filters/tabelle_and_link.h"
+#include "core/filters/valutatore.h"
+#include "core/text/formats.h"
+#include "core/translation/traduci.h"
+#include "ui/common/attesa.h"
+#include "ui/common/messaggi.h"
+#include "ui/common/procedure.h"
+#include "ui/filters/form_ANDLINK.h"
+#include "ui/shell/principale.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+namespace vm::ui::sviluppo {
+
+namespace sv = vm::sviluppo;
+namespace fl = vm::filtri;
+
+namespace {
+
+// The development window as the editor's host.
+class OspiteSviluppo : public filtri::OspiteAndLink {
+public:
+    explicit OspiteSviluppo(form_scomp& w) : w_(w) {}
+    int partite_and_link() const override { return w_.numero_partite(); }
+    std::vector<filtri::RigaAndLink> righe_and_link() const override { return w_.carica_partite(); }
+    QWidget* finestra_and_link() override { return &w_; }
+    void applica_and_link() override { w_.controllo_filtro(); }
+    void esci_and_link(int link) override {
+        // Left with no Link: nothing filters any more.
+        if (link < 1) w_.controllo_filtro();
+    }
+
+private:
+    form_scomp& w_;
+};
+
+// The filter of the tables as they stand when the bets are judged; none without a Link.
+std::optional<sv::Filtrate> filtro_tabelle(const sv::Sviluppo& s, sv::Gruppi contati) {
+    const fl::TabelleAndLink& t = fl::tabelle_and_link();
+    if (t.num_and_link[0] < 1) return std::nullopt;
+    return sv::controllo_filtro(s, contati, fl::ValutatoreAndLink(t, s.numero_partite()));
+}
+
+} // namespace
+
+void form_scomp::mostra_avviso(const QString& tag) {
+    Frame_msg->setProperty("Tag", tag);
+    Frame_msg->move(fmt::twips(4440), fmt::twips(530));
+    Frame_msg->show();
+    Frame_msg->raise();
+}
+
+void form_scomp::crea_controlli_filtro() {
+    ospite_filtro_ = std::make_shared<OspiteSviluppo>(*this);
+    cmdfiltro->setEnabled(true);
+    Command2->setEnabled(true);
+    connect(cmdfiltro, &QPushButton::clicked, this, &form_scomp::cmdfiltro_Click);
+    connect(Command2, &QPushButton::clicked, this, &form_scomp::Command2_Click);
+    connect(Command4, &QPushButton::clicked, this, &form_scomp::Command4_Click);
+}
+
+std::vector<filtri::RigaAndLink> form_scomp::carica_partite() const {
+    std::vector<filtri::RigaAndLink> righe;
+    for (const Riga& r : righe_) {
+        filtri::RigaAndLink riga;
+        const QString& partita = r.dati.partita;
+        const qsizetype trattino = partita.indexOf(QLatin1Char('-'));
+        riga.casa = trattino < 0 ? partita : partita.left(trattino);
+        riga.fuori = trattino < 0 ? QString() : partita.mid(trattino + 1);
+        // Only "in the panel or not" matters to the judge here: any code but 0 and 500 will do,
+        // the event's own when its texts name one.
+        const int codice = fl::converti_tipo(r.dati.tipo_evento, r.dati.evento);
+        const QString testo = QLatin1Char(' ') + r.dati.tipo_evento.leftJustified(9, QLatin1Char(' ')) +
+                              QStringLiteral(" - ") + r.dati.evento;
+        riga.eventi.push_back({testo, codice > 0 ? codice : vm::scommessa::primo_evento});
+        righe.push_back(std::move(riga));
+    }
+    return righe;
+}
+
+void form_scomp::cmdfiltro_Click() {
+    if (!sviluppo_) return;
+    if (voce_ridotta_ && Frame_msg->isHidden() && !Check_msg->isChecked()) {
+        mostra_avviso(QStringLiteral("filtro"));
+        return;
+    }
+    CursoreAttesa attesa;
+    DoEvents();
+    // The editor hides this window until it is left.
+    filtri::form_ANDLINK::apri(filtri::variante_sviluppo, *ospite_filtro_);
+    DoEvents();
+}
+
+void form_scomp::controllo_filtro() {
+    if (!sviluppo_) return;
+    // The hook reads the tables each time the bets are judged (a tick, a reorder, a reduction
+    // made again); without a Link it filters nothing.
+    imposta_filtro(fl::tabelle_and_link().num_and_link[0] > 0 ? FiltroSviluppo(&filtro_tabelle) : FiltroSviluppo());
+    intestazione_scommesse();
+    abilita_sviluppi();
+}
+
+void form_scomp::Command2_Click() {
+    if (!domanda(QStringLiteral("Eliminare tutti i filtri AND/LINK?"), TitoloMessaggio::Programma2012, this))
+        return;
+    fl::azzera_filtri();
+    for (int g = 0; g <= 12; ++g) lblfiltrate[size_t(g)]->setProperty("Tag", QString());
+    // The filter goes; a reduction in force stays, over the whole development again.
+    controllo_filtro();
+    for (QPushButton* b : cmdsviluppo) b->show();
+}
+
+void form_scomp::Command4_Click() {
+    const QString tag = Frame_msg->property("Tag").toString();
+    if (tag == QLatin1String("filtro")) {
+        // Still shown: the editor opens without a second notice.
+        cmdfiltro_Click();
+        Frame_msg->hide();
+    } else if (tag == QLatin1String("riduzione")) {
+        cmdriduzione_Click();
+        Frame_msg->hide();
+    }
+}
+
+} // namespace vm::ui::sviluppo
