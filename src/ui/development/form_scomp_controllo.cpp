@@ -231,15 +231,21 @@ void form_scomp::controllo_simulato() {
 
 void form_scomp::esegui_controllo(const std::vector<bool>& verificate) {
     CursoreAttesa attesa;
+    // The set in force is read while the group boxes still answer for themselves.
+    const sv::InVigore insieme = in_vigore();
     for (QPushButton* b : cmdsviluppo) b->hide();
     ProgressBar1->setMaximum(sv::gruppo_massimo - sv::gruppo_minimo + 1);
     ProgressBar1->setValue(0);
     ProgressBar1->show();
     modello_vincenti_->imposta(nullptr);
-    vincenti_ = sv::controlla(*sviluppo_, verificate, in_vigore(), [this](int) {
+    // The window repaints between groups but takes no input: a click could develop the groups
+    // again, or start a second check, under the one running.
+    setEnabled(false);
+    vincenti_ = sv::controlla(*sviluppo_, verificate, insieme, [this](int) {
         ProgressBar1->setValue(ProgressBar1->value() + 1);
         DoEvents();
     });
+    setEnabled(true);
     for (std::size_t i = 0; i < righe_.size(); ++i) righe_[i].verificata = sviluppo_->partita(int(i) + 1).verificata;
     mostra_righe();
     ProgressBar1->hide();

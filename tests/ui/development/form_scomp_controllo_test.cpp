@@ -247,6 +247,32 @@ TEST_F(ControlloScomp, SimulatedCheckNumbersTheWinnersKeepsStakesAndCancelClears
     EXPECT_EQ(importo(3, 5), stake);
 }
 
+TEST_F(ControlloScomp, TheChecksListTheFilteredOrReducedBetsWhenThoseAreInForce) {
+    namespace sv = vm::sviluppo;
+    ASSERT_NE(apri(semplici(5)), nullptr);
+    spunta({2, 3});
+    // The bets holding match 1: pairs 1-4, triples 1-6.
+    w->imposta_filtro([](const sv::Sviluppo& s, sv::Gruppi contati) -> std::optional<sv::Filtrate> {
+        return sv::filtra(s, contati, [](std::uint32_t p) { return (p & 2u) != 0; });
+    });
+    QTest::mouseClick(w->Command3, Qt::LeftButton);
+    for (int i : {0, 2, 4}) QTest::mouseClick(w->Checksimul[size_t(i)], Qt::LeftButton);
+    auto righe = [this] {
+        QStringList r;
+        for (int i = 0; i < w->MSFlexGrid2->model()->rowCount(); ++i) r << cella(i, 0) + "/" + cella(i, 1);
+        return r;
+    };
+    // Pairs {1,3} and {1,5} are the 2nd and 4th filtered, triple {1,3,5} the 5th of its list.
+    clic(w->lblctrlsimul[1]);
+    EXPECT_EQ(righe(), (QStringList{"2/2", "4/2", "9/3"}));
+    QTest::mouseClick(w->Command16, Qt::LeftButton);
+    // A reduction to triples 5 and 1: only {1,3,5} wins, first of the list.
+    w->imposta_riduzione([](const sv::Sviluppo&, const sv::InVigore&) -> std::optional<sv::Ridotte> { return sv::Ridotte{3, {5, 1}}; });
+    clic(w->lblctrlsimul[1]);
+    EXPECT_EQ(righe(), (QStringList{"1/3"}));
+    EXPECT_EQ(w->lbltotalevincita->text(), QString::fromUtf8("€ ") + sc::testo_importo(w->sviluppo()->vincita(3, 5)));
+}
+
 TEST_F(ControlloScomp, TheArrowBlinks51TicksThenStaysShown) {
     ASSERT_NE(apri(semplici(20)), nullptr);
     QTest::mouseClick(w->Command3, Qt::LeftButton);
