@@ -26,7 +26,8 @@ QDate data(const QVariant& v) {
 }
 
 // The match in one match day of `slot` slots: nullopt when the day or the match is not there.
-std::optional<Risultato> in_giornata(db::Database& db, int slot, int giornata, const QString& casa, const QString& fuori) {
+std::optional<Risultato> in_giornata(db::Database& db, int slot, int giornata, const QString& casa, const QString& fuori,
+                                     int caratteri) {
     using namespace vm::campionato;
     QStringList colonne;
     for (int m = 1; m <= slot; ++m)
@@ -36,9 +37,15 @@ std::optional<Risultato> in_giornata(db::Database& db, int slot, int giornata, c
                                  {giornata});
     if (righe.isEmpty()) return std::nullopt;
     const db::Row& r = righe.first();
+    // A Null cell never holds a team.
+    auto stessa = [caratteri](const QVariant& cella, const QString& nome) {
+        if (cella.isNull()) return false;
+        const QString t = cella.toString();
+        return caratteri > 0 ? t.left(caratteri) == nome.left(caratteri) : t == nome;
+    };
     for (int m = 0; m < slot; ++m) {
         const qsizetype b = 6 * m;  // home, away, final goals, half-time goals
-        if (r[b].toString() != casa || r[b + 1].toString() != fuori) continue;
+        if (!stessa(r[b], casa) || !stessa(r[b + 1], fuori)) continue;
         return Risultato{gol(r[b + 2]), gol(r[b + 3]), gol(r[b + 4]), gol(r[b + 5])};
     }
     return std::nullopt;
@@ -48,14 +55,20 @@ std::optional<Risultato> in_giornata(db::Database& db, int slot, int giornata, c
 
 std::optional<Risultato> risultato_campionato(const std::filesystem::path& archivio, int giornata, const QString& casa,
                                               const QString& fuori) {
+    return risultato_campionato(archivio, giornata, casa, fuori, RicercaCampionato{});
+}
+
+std::optional<Risultato> risultato_campionato(const std::filesystem::path& archivio, int giornata, const QString& casa,
+                                              const QString& fuori, const RicercaCampionato& ricerca) {
     try {
         auto db = db::Database::open(archivio, true);
         const auto desc = db.select(QStringLiteral("SELECT \"squadre\" FROM \"desc\""));
         if (desc.isEmpty()) return std::nullopt;
         const int squadre = desc.first()[0].toString().trimmed().toInt();
         const int slot = std::min(vm::campionato::massimo_partite_giornata, int(fmt::roundHalfEven(squadre / 2.0)));
-        if (auto r = in_giornata(db, slot, giornata, casa, fuori)) return r;
-        if (giornata > 1) return in_giornata(db, slot, giornata - 1, casa, fuori);
+        const int ultima = ricerca.fino_alla_prima ? 1 : giornata - 1;
+        for (int g = giornata; g >= std::max(1, ultima); --g)
+            if (auto r = in_giornata(db, slot, g, casa, fuori, ricerca.caratteri_nome)) return r;
     } catch (const std::exception&) {
     }
     return std::nullopt;

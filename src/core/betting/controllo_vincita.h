@@ -26,6 +26,17 @@ namespace vm::scommessa {
 std::optional<Risultato> risultato_campionato(const std::filesystem::path& archivio, int giornata, const QString& casa,
                                               const QString& fuori);
 
+// How a look-up finds a championship match, when the caller asks for another rule.
+struct RicercaCampionato {
+    // Every match day from `giornata` down to 1, in that order (not only the one before).
+    bool fino_alla_prima = false;
+    // Names compared on their first n characters (a shorter name whole); 0: whole names.
+    int caratteri_nome = 0;
+};
+// The first slot, from `giornata` downwards as `ricerca` says, whose teams are home and away.
+std::optional<Risultato> risultato_campionato(const std::filesystem::path& archivio, int giornata, const QString& casa,
+                                              const QString& fuori, const RicercaCampionato& ricerca);
+
 // The result of a cup match: of the stored meetings of home against away with a result, the one
 // whose date is nearest `data_analisi` (the first in table order on a tie, or without a date).
 // nullopt when there is none or the archive cannot be read.

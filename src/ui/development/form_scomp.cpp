@@ -86,6 +86,7 @@ form_scomp::form_scomp() {
     setFixedSize(fmt::twips(12300), fmt::twips(7250));
     crea_controlli();
     collega();
+    crea_controlli_controllo();
     traduci_finestra(this);
 
     // Form_Load.

@@ -14,6 +14,7 @@
 // The filter and reductions plug into the bets in force (imposta_filtro, imposta_riduzione); the
 // economic-advantage development, odds entry, result checks, viewer and printing have their
 // areas made but hidden, their buttons disabled.
+#include "core/development/controllo_sviluppo.h"
 #include "core/development/file_sviluppo.h"
 #include "core/development/record_partita.h"
 #include "core/development/insiemi.h"
@@ -42,6 +43,7 @@ class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QScrollBar;
+class QTableView;
 class QTimer;
 
 namespace vm::ui {
@@ -216,7 +218,7 @@ public:
     std::array<QLabel*, 2> Label23{};
     QLabel *lbltotalevincenti, *lbltotalevincita;
     QPushButton* Command16;
-    FlexGrid* MSFlexGrid2;
+    QTableView* MSFlexGrid2;  // over the list of winners
     QFrame* Framequote;  // odds entry
     QLabel *Label24, *Label16, *lblpartita;
     std::array<QLabel*, 10> lblnum{};
@@ -382,6 +384,35 @@ private:
     // it was saved with).
     void riapri_insiemi(const vm::sviluppo::FileSviluppo& f);
     std::optional<vm::sviluppo::VoceRiduzione> voce_ridotta_;
+    // ---- controllo (form_scomp_controllo.cpp) ----
+public:
+    // "Controllo Vincita (Reale)": each row judged from its archive (a row without result stops
+    // the check with a message and changes nothing), then the winners in force listed.
+    void cmdcontrollo_Click();
+    // "Controllo Vincita (Simulato)": the tick column of the rows 1..N, its two commands and
+    // the blinking arrow.
+    void Command3_Click();
+    // The winners panel's "Esci": the window's areas shown as they were.
+    void Command16_Click();
+    // One blink of the arrow; after 51 the timer stops with the arrow shown.
+    void Timer1_Timer();
+    // The tick column's commands: 1 "Controllo" (the simulated check), 0 "Annulla Simulazione"
+    // (ticks, marks and won flags all cleared, the column closed).
+    void lblctrlsimul_Click(int indice);
+    void controllo_simulato();
+    // The winners of the last check, as the panel lists them.
+    const vm::sviluppo::Vincenti& vincenti() const { return vincenti_; }
+    int lampeggi() const { return lampeggi_; }
+    QLabel* Image2 = nullptr;  // the arrow by the tick column's commands
+
+private:
+    void crea_controlli_controllo();
+    // The one end of both checks: marks and flags set, winners listed in the panel.
+    void esegui_controllo(const std::vector<bool>& verificate);
+    vm::sviluppo::Vincenti vincenti_;
+    class ModelloVincenti* modello_vincenti_ = nullptr;
+    std::vector<QWidget*> coperti_;  // areas the panel hid, shown again by "Esci"
+    int lampeggi_ = 0;
 };
 
 } // namespace vm::ui::sviluppo

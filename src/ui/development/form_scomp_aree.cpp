@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTableView>
 
 namespace vm::ui::sviluppo {
 
@@ -43,7 +44,7 @@ QLabel* valore(QWidget* padre, const QString& nome, int left, int top, int width
 void form_scomp::crea_aree_successive() {
     // ---- win-check panel, over the match table ----
     pic_vincite = pannello(this, "pic_vincite", 4820, 420, 7360, 4350);
-    MSFlexGrid2 = crea_controllo<FlexGrid>(pic_vincite, "MSFlexGrid2", 60, 60, 7240, 3500);
+    MSFlexGrid2 = crea_controllo<QTableView>(pic_vincite, "MSFlexGrid2", 60, 60, 7240, 3500);
     Frame6 = crea_riquadro(pic_vincite, "Frame6", 60, 3620, 7240, 660);
     Label23[0] = crea_etichetta(Frame6, "Label23_0", QStringLiteral("Totale Scommesse Vincenti"), 0, 60, 2700, 255);
     lbltotalevincenti = valore(Frame6, "lbltotalevincenti", 2750, 60, 1000);

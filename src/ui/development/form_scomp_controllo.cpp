@@ -1,0 +1,286 @@
+// The development window's result checks: the real check against the championship archives, the
+// simulated check on the ticked outcomes, and the panel that lists the winners. Both checks end
+// in vm::sviluppo::controlla, which sets the rows' marks and the bets' won flags and leaves every
+// other part of the bets (stabilised stakes, reductions, products) as it is.
+#include "ui/development/form_scomp.h"
+
+#include "core/betting/denaro.h"
+#include "core/programma/stato.h"
+#include "core/text/formats.h"
+#include "core/translation/traduci.h"
+#include "ui/common/attesa.h"
+#include "ui/common/controlli.h"
+#include "ui/common/messaggi.h"
+
+#include <QAbstractTableModel>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFile>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTimer>
+
+namespace vm::ui::sviluppo {
+
+namespace sv = vm::sviluppo;
+namespace sc = vm::scommessa;
+
+// The winners' grid reads the list as it is: a check of every bet of 20 matches lists 988,095
+// rows, which a grid of cells could not hold.
+class ModelloVincenti : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+    void imposta(const sv::Vincenti* v) {
+        beginResetModel();
+        vincenti_ = v;
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& padre) const override {
+        return padre.isValid() || !vincenti_ ? 0 : int(vincenti_->righe.size());
+    }
+    int columnCount(const QModelIndex& padre) const override { return padre.isValid() ? 0 : 3; }
+    QVariant data(const QModelIndex& i, int ruolo) const override {
+        if (ruolo == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
+        if (ruolo != Qt::DisplayRole || !vincenti_) return {};
+        const sv::Vincente& v = vincenti_->righe[size_t(i.row())];
+        switch (i.column()) {
+        case 0: return QString::number(v.numero);
+        case 1: return QString::number(v.k);
+        default: return QStringLiteral("\u20AC ") + sc::testo_importo(v.vincita);
+        }
+    }
+    QVariant headerData(int sezione, Qt::Orientation o, int ruolo) const override {
+        if (o != Qt::Horizontal || ruolo != Qt::DisplayRole) return QAbstractTableModel::headerData(sezione, o, ruolo);
+        static const char* const titoli[] = {"N. Scomm.", "Gruppo Da", "Vincita"};
+        return vm::lingua::traduci(QString::fromUtf8(titoli[sezione]));
+    }
+
+private:
+    const sv::Vincenti* vincenti_ = nullptr;
+};
+
+namespace {
+
+constexpr int lampeggi_massimi = 50;  // the arrow stops after the 51st blink
+
+// A label that acts on a click, as the tick column's commands do.
+class AlClic : public QObject {
+public:
+    AlClic(QLabel* etichetta, std::function<void()> azione) : QObject(etichetta), azione_(std::move(azione)) {
+        etichetta->installEventFilter(this);
+        etichetta->setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::MouseButtonRelease) return QObject::eventFilter(o, e);
+        azione_();
+        return true;
+    }
+
+private:
+    std::function<void()> azione_;
+};
+
+// The arrow: yellow, pointing right, with a red dotted outline.
+QPixmap freccia(int lato) {
+    QPixmap p(lato, lato);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    const QPolygonF punta({QPointF(2, lato * 0.3), QPointF(lato * 0.55, lato * 0.3), QPointF(lato * 0.55, 2),
+                           QPointF(lato - 2, lato / 2.0), QPointF(lato * 0.55, lato - 2), QPointF(lato * 0.55, lato * 0.7),
+                           QPointF(2, lato * 0.7)});
+    g.setBrush(QColor(255, 255, 0));
+    g.setPen(QPen(QColor(255, 0, 0), 1, Qt::DotLine));
+    g.drawPolygon(punta);
+    return p;
+}
+
+} // namespace
+
+void form_scomp::crea_controlli_controllo() {
+    // The winners panel: the grid on the left, the two figures and "Esci" on the right.
+    posa(pic_vincite, 1560, 1960, 9180, 3315);
+    posa(MSFlexGrid2, 105, 60, 5010, 3165);
+    posa(Frame6, 5205, 0, 3855, 3255);
+    posa(Label23[0], 120, 240, 3600, 255);
+    posa(lbltotalevincenti, 120, 560, 3600, 330);
+    posa(Label23[1], 120, 1100, 3600, 255);
+    posa(lbltotalevincita, 120, 1420, 3600, 330);
+    posa(Command16, 1000, 2500, 1800, 375);
+    for (QLabel* l : {Label23[0], Label23[1]}) l->setAlignment(Qt::AlignCenter);
+    for (QLabel* l : {lbltotalevincenti, lbltotalevincita}) l->setAlignment(Qt::AlignCenter);
+    modello_vincenti_ = new ModelloVincenti(MSFlexGrid2);
+    MSFlexGrid2->setModel(modello_vincenti_);
+    MSFlexGrid2->verticalHeader()->hide();
+    MSFlexGrid2->verticalHeader()->setDefaultSectionSize(fmt::twips(240));
+    MSFlexGrid2->setSelectionMode(QAbstractItemView::NoSelection);
+    MSFlexGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    const int larghezze[] = {1500, 1500, 1700};
+    for (int c = 0; c < 3; ++c) MSFlexGrid2->setColumnWidth(c, fmt::twips(larghezze[c]));
+    MSFlexGrid2->horizontalHeader()->setStretchLastSection(true);
+
+    Image2 = crea_etichetta(this, "Image2", QString(), 1020, 100, 480, 480);
+    Image2->setPixmap(freccia(fmt::twips(480)));
+    Image2->hide();
+    for (int i = 0; i < 2; ++i) {
+        QLabel* l = lblctrlsimul[size_t(i)];
+        l->setStyleSheet(QStringLiteral("background:#ffff00; color:#000080;"));
+        new AlClic(l, [this, i] { lblctrlsimul_Click(i); });
+    }
+    for (QLabel* l : lblsimulato) l->setStyleSheet(QStringLiteral("background:#ffffc0;"));
+
+    connect(cmdcontrollo, &QPushButton::clicked, this, &form_scomp::cmdcontrollo_Click);
+    connect(Command3, &QPushButton::clicked, this, &form_scomp::Command3_Click);
+    connect(Command16, &QPushButton::clicked, this, &form_scomp::Command16_Click);
+    connect(Timer1, &QTimer::timeout, this, &form_scomp::Timer1_Timer);
+    cmdcontrollo->setEnabled(true);
+    Command3->setEnabled(true);
+}
+
+// ---- the real check ----
+
+void form_scomp::cmdcontrollo_Click() {
+    if (!sviluppo_) return;
+    std::vector<sv::PartitaDaControllare> partite;
+    for (const Riga& r : righe_) partite.push_back({r.dati.partita, r.archivio, r.giornata, r.dati.tipo_evento, r.dati.evento});
+    const QString percorso = vm::programma::stato().percorso_archivi;
+    const std::filesystem::path cartella = QFile::encodeName(percorso).toStdString();
+    // The handicap events follow the user's setting; without one, the setting the program starts from.
+    auto handicap = sc::leggi_handicap(QFile::encodeName(percorso + QStringLiteral("hnd.dat")).toStdString());
+    if (!handicap)
+        handicap = sc::Handicap::da_testi(QString::number(sc::lato_handicap_iniziale), QString::fromLatin1(sc::valore_handicap_iniziale));
+    sv::EsitiReali esiti;
+    {
+        CursoreAttesa attesa;
+        esiti = sv::esiti_reali(cartella, partite, handicap);
+    }
+    if (!esiti.completi()) {
+        msgbox(QStringLiteral("Non risultano aggiornati i risultati di una o più partite tra quelle in gioco."), QMessageBox::Information,
+               QMessageBox::Ok, TitoloMessaggio::Programma2012, this);
+        return;
+    }
+    esegui_controllo(esiti.verificate);
+}
+
+// ---- the simulated check ----
+
+void form_scomp::Command3_Click() {
+    const int n = numero_partite();
+    for (int i = 0; i < 20; ++i) Checksimul[size_t(i)]->setVisible(i < n);
+    for (QLabel* l : lblctrlsimul) l->show();
+    cmdord[5]->hide();
+    // The tick column covers the odds and the shares: its heading takes their width.
+    lblpercentuale[15]->hide();
+    posa(lblquote[0], 5700, 0, 1360, 240);
+    lblquote[0]->raise();
+    frameSimul->show();
+    frameSimul->raise();
+    Timer1->start();
+    Frame7->hide();
+}
+
+void form_scomp::Timer1_Timer() {
+    ++lampeggi_;
+    Image2->setVisible(Image2->isHidden());
+    if (lampeggi_ > lampeggi_massimi) {
+        Timer1->stop();
+        lampeggi_ = 0;
+        Image2->show();
+    }
+}
+
+void form_scomp::lblctrlsimul_Click(int indice) {
+    if (indice == 1) {
+        controllo_simulato();
+        return;
+    }
+    if (indice != 0) return;
+    for (QCheckBox* c : Checksimul) {
+        c->hide();
+        c->setChecked(false);
+    }
+    // Every mark off and every bet lost: the same routine with no row come true.
+    if (sviluppo_) esegui_controllo({});
+    Command16_Click();
+    frameSimul->hide();
+    for (QLabel* l : lblctrlsimul) l->hide();
+    Timer1->stop();
+    Image2->hide();
+    Frame7->setVisible(numero_partite() <= sv::gruppo_massimo);
+    posa(lblquote[0], 5700, 0, 700, 240);
+    lblpercentuale[15]->show();
+    cmdord[5]->show();
+}
+
+void form_scomp::controllo_simulato() {
+    if (!sviluppo_) return;
+    std::vector<bool> spuntate;
+    for (int i = 0; i < numero_partite(); ++i) spuntate.push_back(Checksimul[size_t(i)]->isChecked());
+    esegui_controllo(spuntate);
+}
+
+// ---- the one end of both checks ----
+
+void form_scomp::esegui_controllo(const std::vector<bool>& verificate) {
+    CursoreAttesa attesa;
+    // The set in force is read while the group boxes still answer for themselves.
+    const sv::InVigore insieme = in_vigore();
+    for (QPushButton* b : cmdsviluppo) b->hide();
+    ProgressBar1->setMaximum(sv::gruppo_massimo - sv::gruppo_minimo + 1);
+    ProgressBar1->setValue(0);
+    ProgressBar1->show();
+    modello_vincenti_->imposta(nullptr);
+    // The window repaints between groups but takes no input: a click could develop the groups
+    // again, or start a second check, under the one running.
+    setEnabled(false);
+    vincenti_ = sv::controlla(*sviluppo_, verificate, insieme, [this](int) {
+        ProgressBar1->setValue(ProgressBar1->value() + 1);
+        DoEvents();
+    });
+    setEnabled(true);
+    for (std::size_t i = 0; i < righe_.size(); ++i) righe_[i].verificata = sviluppo_->partita(int(i) + 1).verificata;
+    mostra_righe();
+    ProgressBar1->hide();
+    for (QPushButton* b : cmdsviluppo) b->show();
+    if (verificate.empty()) return;  // the cancel of the simulation lists nothing
+
+    modello_vincenti_->imposta(&vincenti_);
+    lbltotalevincenti->setText(QString::number(vincenti_.righe.size()));
+    lbltotalevincita->setText(QStringLiteral("\u20AC ") + sc::testo_importo(vincenti_.totale));
+    if (pic_vincite->isHidden()) {
+        coperti_.clear();
+        for (QWidget* w : std::initializer_list<QWidget*>{frame3, Frame5, Frame2, contenitore_righe, VScroll1, Frame7, Frame8,
+                                                           pctvisualizzazione, Label1[0]})
+            if (!w->isHidden()) {
+                coperti_.push_back(w);
+                w->hide();
+            }
+        for (QLabel* l : lblctrlsimul) l->hide();
+        Image2->hide();
+    }
+    pic_vincite->show();
+    pic_vincite->raise();
+}
+
+void form_scomp::Command16_Click() {
+    if (pic_vincite->isHidden()) return;
+    pic_vincite->hide();
+    modello_vincenti_->imposta(nullptr);
+    for (QWidget* w : coperti_) w->show();
+    coperti_.clear();
+    // Back to the tick column when the simulation is still open.
+    if (frameSimul->isVisible()) {
+        for (QLabel* l : lblctrlsimul) l->show();
+        Image2->setVisible(!Timer1->isActive() || lampeggi_ % 2 == 0);
+    }
+}
+
+} // namespace vm::ui::sviluppo
