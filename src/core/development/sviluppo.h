@@ -8,6 +8,7 @@
 #include <bitset>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace vm::sviluppo {
@@ -55,6 +56,10 @@ struct Gruppo {
     int k = 0;
     std::vector<Scommessa> scommesse;
     std::vector<float> importi;  // net stakes of a stabilisation, one per bet; empty: the unit stake
+    // The economic-advantage choice, one per bet: the bookmaker 1..10, 0 when none quotes every
+    // match of the bet, senza_scelta for a bet the choice did not take; empty: no choice made.
+    std::vector<std::uint8_t> bookmaker;
+    static constexpr std::uint8_t senza_scelta = 0xFF;
     Presenze presenze{};         // bets of this group holding each match
     float quota_minima = 0, quota_massima = 0;
     double vincita_minima = 0, vincita_massima = 0;  // lowest and highest win of one bet at the unit stake
@@ -118,6 +123,14 @@ public:
     // Rewrites of a developed bet: its won flag, and its own net stake (a stabilisation).
     void imposta_vincente(int k, std::uint32_t numero, bool vincente);
     void imposta_importo(int k, std::uint32_t numero, float netto);
+
+    // The economic-advantage choice of a bet: the bookmaker (1..10, or 0 when no bookmaker quotes
+    // every match of the bet) and its odds product, its own bonus included (kept rounded to 2
+    // decimals, as every product). The record then ends with "#" and the number in two digits
+    // ("00" for none). Developing the group again drops every choice.
+    void imposta_bookmaker(int k, std::uint32_t numero, int bookmaker, float prodotto);
+    // The bookmaker a bet took (0: none); nullopt when no choice was made for it.
+    std::optional<int> bookmaker(int k, std::uint32_t numero) const;
 
     // Bytes held by the bets of every group.
     std::size_t byte_scommesse() const;
