@@ -103,7 +103,7 @@ std::optional<ErroreQuote> controlla_quote(const PannelloQuote& p) {
 
 QString messaggio_quote(const ErroreQuote& e, const PannelloQuote& p) {
     using lingua::traduci;
-    const QString slot = traduci(QStringLiteral("BookMaker")) + QLatin1Char(' ') + QString::number(e.slot + 1);
+    const QString slot = traduci(QStringLiteral("Bookmaker")) + QLatin1Char(' ') + QString::number(e.slot + 1);
     switch (e.tipo) {
     case ErroreQuote::nome_mancante: return traduci(QStringLiteral("Inserire nome bookmaker."));
     case ErroreQuote::nome_ripetuto:

@@ -52,6 +52,15 @@ int indice_di(const std::array<QLineEdit*, N>& caselle, QObject* o) {
 
 void form_scomp::collega_quote() {
     auto* filtro = new FiltroQuote(this);
+    // One light colour per slot, slots 6 to 10 repeating 1 to 5; names in bold.
+    const char* colori[] = {"#ffffc0", "#ffe0b0", "#c8f5c8", "#c8f5f5", "#ffd0e8"};
+    for (int s = 0; s < sv::numero_bookmaker; ++s) {
+        const QString stile = QStringLiteral("background:%1;").arg(QLatin1String(colori[s % 5]));
+        for (QLineEdit* c : {txtqorv[size_t(s)], txtcod[size_t(s)], txtquota[size_t(s)]}) c->setStyleSheet(stile);
+        QFont f = txtqorv[size_t(s)]->font();
+        f.setBold(true);
+        txtqorv[size_t(s)]->setFont(f);
+    }
     for (int i = 0; i <= sv::partite_massime; ++i) lbldesc[size_t(i)]->installEventFilter(filtro);
     for (int s = 0; s < sv::numero_bookmaker; ++s) {
         const auto u = size_t(s);

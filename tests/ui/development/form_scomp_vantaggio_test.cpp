@@ -35,8 +35,8 @@ protected:
         ProgrammaDiProva::TearDown();
     }
     // n matches at odds 1,50, codes 0040, 0039, ... downwards.
-    form_scomp* apri(int n) {
-        if (!vm::ui::shell::principale() && !entra_nel_programma(dir)) return nullptr;
+    form_scomp* apri(int n, const char* lingua = "italiano") {
+        if (!vm::ui::shell::principale() && !entra_nel_programma(dir, lingua)) return nullptr;
         Registry::instance().unload(finestre::form_scomp::id);
         w = qobject_cast<form_scomp*>(vm::ui::shell::mostra_figlia(finestre::form_scomp::id));
         if (!w) return nullptr;
@@ -78,6 +78,8 @@ TEST_F(FormScompVantaggio, OddsPanelCompletesNamesFiltersKeysAndConfirms) {
     QTest::mouseDClick(w->lbldesc[0], Qt::LeftButton);
     EXPECT_TRUE(w->Framequote->isHidden());
     QTest::mouseDClick(w->lbldesc[2], Qt::LeftButton);
+    if (!qEnvironmentVariable("VM_GRAB_DIR").isEmpty())
+        w->grab().save(qEnvironmentVariable("VM_GRAB_DIR") + "/form_scomp_quote_italiano.png");
     ASSERT_FALSE(w->Framequote->isHidden());
     EXPECT_EQ(w->partita_quote(), 2);
     EXPECT_EQ(w->lblpartita->text(), "Casa2-Fuori2");
@@ -232,4 +234,25 @@ TEST_F(FormScompVantaggio, EconomicAdvantageOverTheBetsInForceThenCancelled) {
     EXPECT_EQ(w->sviluppo()->bookmaker(2, 1), 2);
     EXPECT_EQ(w->lbltotoalescomm[0]->text(), "12,60");
     EXPECT_TRUE(punto(1));
+}
+
+TEST_F(FormScompVantaggio, PanelAndAppliedStateInEnglish) {
+    ASSERT_NE(apri(3, "inglese"), nullptr);
+    spunta_solo(2);
+    const QString cartella = qEnvironmentVariable("VM_GRAB_DIR");
+    for (int r = 1; r <= 3; ++r) quote_riga(r, {{0, "Snai", "2,00"}, {1, "Eurobet", "1,90"}});
+    QTest::mouseDClick(w->lbldesc[1], Qt::LeftButton);
+    EXPECT_EQ(w->lblnum[0]->text(), "Bookmaker 1");
+    if (!cartella.isEmpty()) w->grab().save(cartella + "/form_scomp_quote_inglese.png");
+    QTest::mouseClick(w->Command7, Qt::LeftButton);
+    QTest::mouseClick(w->Command5, Qt::LeftButton);
+    EXPECT_EQ(w->Command5->text(), "Cancel EAD") << ultimo().toStdString();
+    if (!cartella.isEmpty()) w->grab().save(cartella + "/form_scomp_sve_inglese.png");
+    // The refusal in English, line by line.
+    QTest::mouseClick(w->Command5, Qt::LeftButton);
+    QTest::mouseDClick(w->lbldesc[2], Qt::LeftButton);
+    w->txtquota[1]->setText("0");
+    QTest::mouseClick(w->Command6, Qt::LeftButton);
+    QTest::mouseClick(w->Command5, Qt::LeftButton);
+    EXPECT_TRUE(ultimo().startsWith("To apply the Economic-Advantage Development you must enter at least\n2 odds for every match."));
 }
