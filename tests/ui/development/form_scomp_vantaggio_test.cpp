@@ -14,6 +14,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -101,6 +102,13 @@ TEST_F(FormScompVantaggio, OddsPanelCompletesNamesFiltersKeysAndConfirms) {
     QTest::keyClicks(nome, ".-");
     EXPECT_EQ(nome->text(), "S");
     QTest::keyClick(nome, 'n');
+    EXPECT_EQ(nome->text(), "Snai");
+    // Up and Down move through the known names, the box as it was.
+    QTest::keyClick(nome, Qt::Key_Down);
+    QTest::keyClick(nome, Qt::Key_Down);
+    EXPECT_EQ(w->List1->currentRow(), 2);
+    QTest::keyClick(nome, Qt::Key_Up);
+    EXPECT_EQ(w->List1->currentRow(), 1);
     EXPECT_EQ(nome->text(), "Snai");
     // Codes take digits only; odds take digits and a comma, a point typed as a comma.
     w->txtcod[0]->clear();
