@@ -178,8 +178,11 @@ float Sviluppo::importo_record(int k, std::uint32_t numero) const {
 
 QString Sviluppo::riga0(int k, std::uint32_t numero) const {
     const Scommessa& s = scommessa(k, numero);
-    const QString record = record_scommessa(s.vincente(), s.quota, importo_record(k, numero));
-    return s.ridotta() ? slot(record.trimmed() + QStringLiteral("#Ridotta")) : record;
+    QString record = record_scommessa(s.vincente(), s.quota, importo_record(k, numero));
+    if (s.ridotta()) record = slot(record.trimmed() + QStringLiteral("#Ridotta"));
+    const std::optional<int> b = bookmaker(k, numero);
+    if (!b) return record;
+    return slot(aggiorna_dati_sc(record, s.quota, 2, *b).value_or(record));
 }
 
 QString Sviluppo::riga1(int k, std::uint32_t numero) const {
@@ -208,10 +211,26 @@ void Sviluppo::segna_ridotte(int k, std::span<const std::uint32_t> numeri) {
     }
 }
 
+void Sviluppo::imposta_bookmaker(int k, std::uint32_t numero, int bookmaker, float prodotto) {
+    scommessa(k, numero);
+    if (bookmaker < 0 || bookmaker > 10) throw std::out_of_range("bookmaker outside 0..10");
+    Gruppo& g = gruppi_[k];
+    if (g.bookmaker.empty()) g.bookmaker.assign(g.scommesse.size(), Gruppo::senza_scelta);
+    g.bookmaker[numero - 1] = static_cast<std::uint8_t>(bookmaker);
+    g.scommesse[numero - 1].quota = static_cast<float>(scommessa::quota_sviluppo(prodotto));
+}
+
+std::optional<int> Sviluppo::bookmaker(int k, std::uint32_t numero) const {
+    scommessa(k, numero);
+    const Gruppo& g = gruppi_[k];
+    if (g.bookmaker.empty() || g.bookmaker[numero - 1] == Gruppo::senza_scelta) return std::nullopt;
+    return g.bookmaker[numero - 1];
+}
+
 std::size_t Sviluppo::byte_scommesse() const {
     std::size_t b = 0;
     for (const Gruppo& g : gruppi_)
-        b += g.scommesse.capacity() * sizeof(Scommessa) + g.importi.capacity() * sizeof(float);
+        b += g.scommesse.capacity() * sizeof(Scommessa) + g.importi.capacity() * sizeof(float) + g.bookmaker.capacity();
     return b;
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <optional>
 #include <vector>
 
 namespace vm::sviluppo {
@@ -59,6 +60,10 @@ struct Gruppo {
     int k = 0;
     std::vector<Scommessa> scommesse;
     std::vector<float> importi;  // net stakes of a stabilisation, one per bet; empty: the unit stake
+    // The economic-advantage choice, one per bet: the bookmaker 1..10, 0 when none quotes every
+    // match of the bet, senza_scelta for a bet the choice did not take; empty: no choice made.
+    std::vector<std::uint8_t> bookmaker;
+    static constexpr std::uint8_t senza_scelta = 0xFF;
     Presenze presenze{};         // bets of this group holding each match
     float quota_minima = 0, quota_massima = 0;
     double vincita_minima = 0, vincita_massima = 0;  // lowest and highest win of one bet at the unit stake
@@ -129,6 +134,14 @@ public:
     // marked (none listed: no bet is marked). The record of a marked bet ends in "#Ridotta"; what
     // is reduced is the mark, never the record's text.
     void segna_ridotte(int k, std::span<const std::uint32_t> numeri);
+
+    // The economic-advantage choice of a bet: the bookmaker (1..10, or 0 when no bookmaker quotes
+    // every match of the bet) and its odds product, its own bonus included (kept rounded to 2
+    // decimals, as every product). The record then ends with "#" and the number in two digits
+    // ("00" for none). Developing the group again drops every choice.
+    void imposta_bookmaker(int k, std::uint32_t numero, int bookmaker, float prodotto);
+    // The bookmaker a bet took (0: none); nullopt when no choice was made for it.
+    std::optional<int> bookmaker(int k, std::uint32_t numero) const;
 
     // Bytes held by the bets of every group.
     std::size_t byte_scommesse() const;

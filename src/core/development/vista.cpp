@@ -2,6 +2,7 @@
 
 #include "core/betting/denaro.h"
 #include "core/development/record_scommessa.h"
+#include "core/development/vantaggio.h"
 #include "core/text/formats.h"
 
 #include <algorithm>
@@ -102,14 +103,6 @@ VantaggioScheda vantaggio_scheda(const PartiteSviluppo& partite, int numero_part
     return v;
 }
 
-int bonus_bookmaker(const QString& nome, int k) {
-    static const QStringList nomi = {QStringLiteral("SNAI"), QStringLiteral("MATCH POINT"), QStringLiteral("STRIKE"),
-                                     QStringLiteral("TOTOSÌ"), QStringLiteral("TOTOSI")};
-    if (!nomi.contains(nome.toUpper())) return 0;
-    static constexpr std::array<int, gruppo_massimo + 1> bonus = {0, 0, 0, 0, 5, 5, 10, 15, 21, 27, 34, 40, 47, 55};
-    return k >= 0 && k <= gruppo_massimo ? bonus[std::size_t(k)] : 0;
-}
-
 SchedaScommessa scheda_scommessa(const Sviluppo& sviluppo, const PartiteSviluppo& partite, int k, std::uint32_t numero,
                                  std::uint32_t progressivo, const VantaggioScheda* vantaggio) {
     const Scommessa& s = sviluppo.scommessa(k, numero);
@@ -155,8 +148,7 @@ SchedaScommessa scheda_scommessa(const Sviluppo& sviluppo, const PartiteSviluppo
         c.bookmaker = coperta && !vantaggio->nome.trimmed().isEmpty() ? vantaggio->nome : niente;
         if (coperta) {
             quota = vantaggio->quota;
-            const int b = bonus_bookmaker(vantaggio->nome, k);
-            c.bonus = b ? QString::number(b) + QLatin1Char('%') : QString();
+            c.bonus = testo_bonus(vantaggio->nome, k);
             // The bookmaker's bonus is inside its product: it counts once.
             vincita = scommessa::vincita_scommessa(netto, quota, 0);
         }

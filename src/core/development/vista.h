@@ -99,11 +99,6 @@ struct VantaggioScheda {
 VantaggioScheda vantaggio_scheda(const PartiteSviluppo& partite, int numero_partite, int bookmaker, const QString& nome,
                                  double quota);
 
-// The multiple bonus (percent) a bookmaker adds to a bet of k matches: 5 for 4 and 5 matches,
-// then 10, 15, 21, 27, 34, 40, 47 and 55 for 6 to 13, when its upper-cased name is one of
-// "SNAI", "MATCH POINT", "STRIKE", "TOTOSÌ", "TOTOSI"; 0 otherwise.
-int bonus_bookmaker(const QString& nome, int k);
-
 // The card of bet `numero` of group k, shown with the running number `progressivo`. Match rows
 // come from the records of `partite` (strPartite, row by row) and the rows' odds; the stake, the
 // product and the win from the money rules (one win per bet: net stake x product x (1 + bonus),

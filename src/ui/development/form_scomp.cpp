@@ -87,6 +87,8 @@ form_scomp::form_scomp() {
     crea_controlli();
     collega();
     crea_controlli_controllo();
+    collega_quote();
+    collega_vantaggio();
     traduci_finestra(this);
 
     // Form_Load.
@@ -222,8 +224,7 @@ void form_scomp::crea_partite() {
         b->setToolTip(vm::lingua::traduci(QString::fromUtf8(o.suggerimento)));
         cmdord[size_t(o.indice)] = b;
     }
-    for (int i = 0; i < 20; ++i) {
-        // Row 20 has no marker; the design's item 0 stands on the heading row.
+    for (int i = 1; i <= sv::partite_massime; ++i) {
         auto* s = crea_controllo<QFrame>(frameint, "ShapeSVE_" + QString::number(i), 1790 + 2200, i * passo_riga + 60, 120, 120);
         s->setStyleSheet(QStringLiteral("background:#ff0000;border-radius:4px;"));
         s->hide();
@@ -467,7 +468,8 @@ void form_scomp::crea_sviluppo() {
 }
 
 sv::Denaro form_scomp::denaro() const {
-    return {numero(cmbScomm->currentText()), numero(cmbtassap->currentText()), numero(cmbbonus->currentText())};
+    // Under the economic-advantage development the bonus is inside each bet's product.
+    return {numero(cmbScomm->currentText()), numero(cmbtassap->currentText()), sve_applicato() ? 0.0 : numero(cmbbonus->currentText())};
 }
 
 void form_scomp::calcolo_gruppi_int() {
@@ -704,13 +706,10 @@ void form_scomp::cmdord_Click(int indice) {
 }
 
 void form_scomp::marcatori() {
-    for (QFrame* s : ShapeSVE) s->hide();
+    for (int r = 1; r <= sv::partite_massime; ++r) ShapeSVE[size_t(r)]->hide();
     for (int p = 1; p <= numero_partite() && p < int(partite_.quote_bookmaker.size()); ++p) {
-        int con_quota = 0;
-        for (int b = 1; b <= vm::sviluppo::numero_bookmaker; ++b)
-            if (partite_.quote_bookmaker[size_t(p)][size_t(b)] > 0) ++con_quota;
         const int r = partite_.ordine_partite[size_t(p)];
-        if (con_quota >= 2 && r >= 1 && r < 20) {
+        if (sv::quote_presenti(partite_, p) >= 2 && r >= 1 && r <= sv::partite_massime) {
             ShapeSVE[size_t(r)]->raise();
             ShapeSVE[size_t(r)]->show();
         }
@@ -928,7 +927,7 @@ void form_scomp::carica_dati(const sv::FileSviluppo& f) {
         if (w.save((cartella + QStringLiteral("qorv3.dat")).toStdString()))
             sc::copia_file((cartella + QStringLiteral("qorv3.dat")).toStdString(), (cartella + QStringLiteral("qorv.dat")).toStdString());
     }
-    // The economic-advantage development is not part of this version: it stays off.
+    // Off until the reopening applies it again over the bets developed anew.
     caption_Command5_ = QStringLiteral("SVE");
     marcatori();
 }
@@ -957,6 +956,7 @@ void form_scomp::apri_sviluppo(const sv::FileSviluppo& f) {
     riapertura_ = false;
     lblaprisistema->clear();
     riapri_insiemi(f);
+    if (f.sve == QLatin1String("Annulla SVE")) Command5_Click();
     // The summary is worked out again from the bets, never taken from the file.
     calcolo_percentuale();
     vincita_max_min();

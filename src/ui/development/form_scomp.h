@@ -21,6 +21,8 @@
 #include "core/development/riduzioni.h"
 #include "core/development/sviluppo.h"
 #include "core/development/vista.h"
+#include "core/development/vantaggio.h"
+#include "core/development/vantaggio_quote.h"
 
 #include <QString>
 #include <QStringList>
@@ -189,7 +191,7 @@ public:
     std::array<QLabel*, 21> lblPalinsesto{}, lblcod{}, lblserie{}, lbldesc{}, lblev{}, lblquote{}, lblperc{};
     std::array<QLabel*, 31> lblsel{};      // 0..20, 30 heading "Evento"
     std::array<QLabel*, 16> lblpercentuale{};  // item 15: the "%" heading
-    std::array<QFrame*, 20> ShapeSVE{};    // 0..19
+    std::array<QFrame*, 21> ShapeSVE{};    // 1..20, item 0 unused
     std::array<QLabel*, 2> Label4{};
     QComboBox* Combo1;
     QPushButton* cmdriduzione;
@@ -304,6 +306,34 @@ public:
     void cmdriduzione_Click();
     // The entry in force; none while no reduction is applied.
     std::optional<vm::sviluppo::VoceRiduzione> voce_ridotta() const { return voce_ridotta_; }
+    // ---- quote (form_scomp_quote.cpp) ----
+    // A double click on a row's match: the odds panel for that row's match, found by its code
+    // among the matches as first loaded; nothing for the heading or a code that names none.
+    void lbldesc_DblClick(int riga);
+    // The panel's thirty boxes for match m (first-load place) and the slots of qorv3.dat.
+    void carica_qorv(int m);
+    // "Conferma": checks the names and numbers, writes qorv2.dat, qorv3.dat and qorv.dat, stores
+    // the match's odds and codes, refreshes the red dots, hides the panel; a fault is reported
+    // and the panel stays open with its entries.
+    void Command6_Click();
+    // "Annulla": hides the panel, storing nothing.
+    void Command7_Click();
+    // The match the panel shows (first-load place; 0 none).
+    int partita_quote() const { return partita_quote_; }
+    // Keys, focus and double clicks of the panel's boxes and the match labels.
+    bool evento_quote(QObject* o, QEvent* e);
+
+    // ---- vantaggio (form_scomp_vantaggio.cpp) ----
+    // "SVE" / "Annulla SVE": applies the economic-advantage development to the bets in force
+    // (refused above 20,000 bets, with none, or with a match quoted by fewer than two
+    // bookmakers), or cancels it: the tax list back and enabled, the ticked groups developed anew.
+    // While applied the bets hold their bookmaker's product, its bonus included, and the window's
+    // bonus is not added; the tax list is disabled and keeps the tax in force, which the total to
+    // pay and the saved file keep.
+    void Command5_Click();
+    bool sve_applicato() const { return caption_Command5_ == QLatin1String("Annulla SVE"); }
+    // The bookmaker names read from qorv.dat at the last apply (item j for bookmaker j).
+    const vm::sviluppo::NomiBookmaker& nomi_bookmaker_sve() const { return nomi_sve_; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -413,6 +443,19 @@ private:
     class ModelloVincenti* modello_vincenti_ = nullptr;
     std::vector<QWidget*> coperti_;  // areas the panel hid, shown again by "Esci"
     int lampeggi_ = 0;
+    // ---- quote (form_scomp_quote.cpp) ----
+    void collega_quote();
+    void completa_nome(int s);
+    int partita_quote_ = 0;
+    bool completamento_ = false;  // name completion on: set by an accepted key, off after a backspace
+    bool guardia_nome_ = false;   // the completion is changing the text itself
+    vm::sviluppo::SlotsBookmaker voci_qorv3_{};
+
+    // ---- vantaggio (form_scomp_vantaggio.cpp) ----
+    void collega_vantaggio();
+    void caption_sve(const QString& chiave);
+    int tassa_prima_sve_ = 0;
+    vm::sviluppo::NomiBookmaker nomi_sve_{};
 };
 
 } // namespace vm::ui::sviluppo

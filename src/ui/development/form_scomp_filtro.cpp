@@ -105,6 +105,8 @@ void form_scomp::cmdfiltro_Click() {
 
 void form_scomp::controllo_filtro() {
     if (!sviluppo_) return;
+    // The economic-advantage choices belong to the bets in force: a new set withdraws them.
+    if (sve_applicato()) Command5_Click();
     // The hook reads the tables each time the bets are judged (a tick, a reorder, a reduction
     // made again); without a Link it filters nothing.
     imposta_filtro(fl::tabelle_and_link().num_and_link[0] > 0 ? FiltroSviluppo(&filtro_tabelle) : FiltroSviluppo());

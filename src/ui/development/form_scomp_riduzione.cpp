@@ -85,6 +85,9 @@ void form_scomp::inizializza_lista_ridotti() {
 
 void form_scomp::cmdriduzione_Click() {
     if (!sviluppo_) return;
+    // The user's own apply or undo changes the bets in force, which withdraws the
+    // economic-advantage choices; a reduction made again for a money change keeps them.
+    if (cmdriduzione->isEnabled() && sve_applicato()) Command5_Click();
     // The mode is the window's state: a disabled button is a caller asking to make it again.
     if (voce_ridotta_ && cmdriduzione->isEnabled()) {
         if (tag_Command13_ == QLatin1String("stab")) Command18_Click();

@@ -161,7 +161,9 @@ void form_scomp::abilita_sviluppi() {
     // While a reduction is in force only the reduced bets are viewed; the filtered view needs
     // bets that passed.
     const bool ridotto = in_vigore().tipo() == sv::TipoInsieme::ridotto;
-    cmdsviluppo[0]->setEnabled(!ridotto && lista_vista(sv::TipoVista::integrale).totale() > 0);
+    // Under the economic-advantage development of the filtered bets only those bets have a bookmaker.
+    const bool sve_filtrato = sve_applicato() && in_vigore().tipo() == sv::TipoInsieme::filtrato;
+    cmdsviluppo[0]->setEnabled(!ridotto && !sve_filtrato && lista_vista(sv::TipoVista::integrale).totale() > 0);
     cmdsviluppo[1]->setEnabled(!ridotto && lista_vista(sv::TipoVista::filtrato).totale() > 0);
     cmdsviluppo[2]->setEnabled(ridotto && lista_vista(sv::TipoVista::ridotto).totale() > 0);
 }

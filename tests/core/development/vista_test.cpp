@@ -1,6 +1,7 @@
 // The development viewer's engine: the list paged by group size with its running number, and
 // the card of the bet shown.
 #include "core/development/vista.h"
+#include "core/development/vantaggio.h"
 
 #include <gtest/gtest.h>
 

@@ -140,7 +140,7 @@ TEST_F(FormScomp, LoadReadsTheBookmakerNamesDropsAStaleWorkDatabaseAndScrolls) {
     EXPECT_FALSE(QFile::exists(file("sistemi/tmpscp.mdb")));
     EXPECT_EQ(w->nomi_bookmaker().size(), 12);
     EXPECT_EQ(w->nomi_bookmaker().back(), "Book 12");
-    for (int i = 0; i < 20; ++i) EXPECT_FALSE(w->ShapeSVE[size_t(i)]->isVisible());
+    for (int i = 1; i <= 20; ++i) EXPECT_FALSE(w->ShapeSVE[size_t(i)]->isVisible());
     const int riga1 = w->lblcod[1]->mapTo(w, QPoint(0, 0)).y();
     w->VScroll1->setValue(6);
     EXPECT_EQ(w->lblcod[7]->mapTo(w, QPoint(0, 0)).y(), riga1);
