@@ -78,7 +78,11 @@ QString intestazione(int c) {
     case 9: return QStringLiteral("GG/NG");
     case 10: return traduci(QStringLiteral("Somma")) + u'\n' + QStringLiteral("Gol");
     case 11: return traduci(QStringLiteral("Risultato")) + u'\n' + QStringLiteral("45°/90°");
-    case 12: return traduci(QStringLiteral("Risultati")) + u'\n' + traduci(QStringLiteral("Esatti"));
+    case 12: {
+        QString t = traduci(QStringLiteral("Risultati Esatti"));
+        t.replace(t.indexOf(u' '), 1, u'\n');
+        return t;
+    }
     default: {
         // Narrow columns: a two-word heading goes on two lines.
         QString t = traduci(QString::fromUtf8(colonne[size_t(c)].intestazione));
