@@ -52,7 +52,7 @@ void frmvelmora::crea_controlli_vincite() {
 
 void frmvelmora::inizializza_griglia_vincenti() {
     const bool precedente = scelta_ && scelta_->stagione_da == vm::analisi::Stagione::precedente;
-    lblcampionato->setText(traduci(QStringLiteral("Campionato")) + QLatin1Char(' ') +
+    lblcampionato->setText(traduci(QStringLiteral("Campionato:")) + QLatin1Char(' ') +
                            traduci(precedente ? QStringLiteral("Precedente") : QStringLiteral("In Corso")));
     pannello_vincite->inizializza_griglia_vincenti(traduci(QStringLiteral("Scommessa")));
 }

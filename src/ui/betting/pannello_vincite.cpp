@@ -28,6 +28,7 @@ QTableView* tabella(QWidget* padre, const char* nome) {
     auto* t = new QTableView(padre);
     t->setObjectName(QString::fromLatin1(nome));
     t->verticalHeader()->hide();
+    t->verticalHeader()->setMinimumSectionSize(twips(225));
     t->verticalHeader()->setDefaultSectionSize(twips(240));
     t->horizontalHeader()->setFixedHeight(twips(255));
     t->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -122,12 +123,12 @@ void PannelloVincite::svuota() {
 // scroll bar; fewer give them back.
 void PannelloVincite::disponi() {
     const int extra = righe_griglia() > righe_senza_scorrimento ? scorrimento : 0;
-    const int griglia = larghezza_scommessa + larghezza_vincita + 60 + extra;
+    const int griglia = larghezza_scommessa + larghezza_vincita + 60;
     MSFlexGrid2->setVerticalScrollBarPolicy(extra ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    posa(MSFlexGrid2, 60, 60, griglia, 2640);
-    const int larghezza = std::max(griglia, 5500) + 120;
-    posa(Frame1, 60 + (larghezza - 120 - 5500), 2760, 5500, 900);
-    posa(this, fmt::twips_di(x()), fmt::twips_di(y()), larghezza, 2760 + 900 + 60);
+    posa(MSFlexGrid2, 60, 60, griglia + extra, 2640);
+    constexpr int cornice = 5500;  // Frame1
+    posa(Frame1, 60 + extra, 2760, cornice, 900);
+    posa(this, fmt::twips_di(x()), fmt::twips_di(y()), std::max(griglia, cornice) + 120 + extra, 2760 + 900 + 60);
 }
 
 // ---- what could not be judged ----

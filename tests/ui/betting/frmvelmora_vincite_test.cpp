@@ -2,6 +2,7 @@
 // 2024/2025 judged against the results file, the panel of matches that cannot be judged, the
 // window given back as it was; Italian and English.
 #include "core/analysis/archivi_prova.h"
+#include "core/betting/giornata_24.h"
 #include "core/analysis/scelta.h"
 #include "core/archives/liste.h"
 #include "core/betting/selezioni.h"
@@ -30,37 +31,9 @@ using vm::ui::scommessa::frmvelmora;
 
 namespace {
 
-struct PartitaCsv {
-    QString casa, fuori;
-    int h = 0, a = 0;
-};
-
-// Match day 24 of Serie A 2024/2025 as the results file gives it.
-QList<PartitaCsv> giornata_24() {
-    QFile f(QStringLiteral(VELMAR_SOURCE_DIR "/data/results/A_2024-2025.csv"));
-    QList<PartitaCsv> partite;
-    if (!f.open(QIODevice::ReadOnly)) return partite;
-    for (const QString& riga : QString::fromUtf8(f.readAll()).split('\n')) {
-        const QStringList c = riga.trimmed().split(',');
-        if (c.size() == 8 && c[1] == "24") partite.push_back({c[2], c[3], c[6].toInt(), c[7].toInt()});
-    }
-    return partite;
-}
-
-// The events played here, judged straight from the final score.
-bool vinto(int codice, const PartitaCsv& p) {
-    switch (codice) {
-    case 3: return p.h > p.a;
-    case 4: return p.h == p.a;
-    case 5: return p.h < p.a;
-    case 13: return p.h != p.a;
-    case 19: return p.h > 0 && p.a > 0;
-    case 20: return !(p.h > 0 && p.a > 0);
-    case 29: return p.h + p.a <= 2;
-    case 30: return p.h + p.a >= 3;
-    default: return false;
-    }
-}
+using prova::PartitaCsv;
+using prova::giornata_24;
+using prova::vinto;
 
 class ControlloVincitaFinestra : public ProgrammaDiProva {
 protected:
@@ -247,6 +220,38 @@ TEST_F(ControlloVincitaFinestra, FifteenMatchesWithoutResultGiveFifteenRows) {
     salva("aggiornate15_it.png");
     QTest::mouseClick(w->Command17, Qt::LeftButton);
     EXPECT_FALSE(w->pic_aggiornate->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// Exactly 11 winning bets make 12 grid rows: the panel widens for the scroll bar; cleared, it
+// narrows back. A stabilised system shows the amounts alone.
+TEST(PannelloVincite, ElevenWinnersWidenThePanelAndClearingNarrowsIt) {
+    vm::ui::scommessa::PannelloVincite p(nullptr);
+    const int stretto = p.width(), griglia = p.MSFlexGrid2->width();
+    for (const auto& [vincenti, largo] : {std::pair{10, false}, std::pair{11, true}}) {
+        SCOPED_TRACE(vincenti);
+        sc::EsitoControllo e;
+        for (int i = 0; i < vincenti; ++i) {
+            e.vincenti.push_back(i * 2);
+            e.vincite.push_back(8.0);
+            e.vincita_totale += 8.0;
+        }
+        p.mostra_vincenti(e, true, true);
+        EXPECT_EQ(p.righe_griglia(), vincenti + 1);
+        EXPECT_NEAR(p.width() - stretto, largo ? vm::fmt::twips(250) : 0, 1);
+        EXPECT_NEAR(p.MSFlexGrid2->width() - griglia, largo ? vm::fmt::twips(250) : 0, 1);
+        const auto* m = p.MSFlexGrid2->model();
+        EXPECT_EQ(m->index(1, 0).data().toString(), "N. 3");
+        EXPECT_EQ(m->index(1, 1).data().toString(), "8,00");
+        EXPECT_EQ(m->index(1, 1).data(Qt::BackgroundRole).value<QColor>(), vm::ui::FlexGrid::bgr(0xECECFF));
+        EXPECT_EQ(p.lbltotalevincita->text(), QString::fromUtf8("€ ") + vm::fmt::money(8.0 * vincenti));
+    }
+    p.svuota();
+    EXPECT_EQ(p.width(), stretto);
+    EXPECT_EQ(p.MSFlexGrid2->model()->rowCount(), 0);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // then the winners with the bonus (4,80 and 3,60) once his positions are entered; Italian and
 // English.
 #include "support/ui/programma.h"
+#include "support/ui/programma_principale.h"
 #include "ui/grandprix/Form_f1e.h"
 #include "ui/grandprix/Form_f1g.h"
 
@@ -62,15 +63,7 @@ protected:
         return nome;
     }
     Form_f1g* analizza(const char* lingua) {
-        QFile f(file("lang"));
-        if (!f.open(QIODevice::WriteOnly)) return nullptr;
-        f.write(QByteArray("\"") + lingua + "\"\r\n");
-        f.close();
-        vm::ui::shell::avvia_programma_principale(dir.path());
-        auto* s = Registry::instance().find<vm::ui::shell::frmSplash>(finestre::frmSplash::id);
-        if (!s) return nullptr;
-        QTest::mouseClick(s->Command1, Qt::LeftButton);
-        smaltisci();
+        if (!entra_nel_programma(dir, lingua)) return nullptr;
         QAction* voce = vm::ui::shell::principale()->voce("mnuscformula1");
         if (!voce || !voce->isEnabled()) return nullptr;
         voce->trigger();
