@@ -2,6 +2,7 @@
 
 #include "core/archives/championship/archivio.h"
 #include "core/betting/denaro.h"
+#include "core/betting/integrali.h"
 #include "core/db/database.h"
 #include "core/text/formats.h"
 
@@ -99,20 +100,15 @@ std::optional<Risultato> risultato_coppa(const std::filesystem::path& archivio, 
     }
 }
 
-EsitoControllo controlla_vincite(const std::vector<ScommessaInGioco>& scommesse,
-                                 const std::vector<std::optional<Risultato>>& risultati,
-                                 const std::optional<Handicap>& handicap, double bonus_percento) {
+EsitoControllo giudica_scommesse(const std::vector<ScommessaInGioco>& scommesse,
+                                 const std::vector<std::optional<EsitiInGioco>>& esiti, double bonus_percento) {
     EsitoControllo e;
-    // Outcomes of every event of every match, once.
-    std::vector<std::array<Esito, numero_eventi>> esiti;
-    for (const auto& r : risultati) esiti.push_back(r ? esiti_partita(*r, handicap) : std::array<Esito, numero_eventi>{});
-    std::vector<bool> mancante(risultati.size(), false);
-    for (size_t p = 0; p < risultati.size(); ++p) mancante[p] = !risultati[p] || !risultati[p]->casa || !risultati[p]->ospite;
+    std::vector<bool> mancante(esiti.size(), false);
+    for (size_t p = 0; p < esiti.size(); ++p) mancante[p] = !esiti[p];
+    // An event held by some bet that its result cannot judge: the match is listed.
     for (const auto& s : scommesse)
-        for (size_t p = 0; p < s.codici.size() && p < esiti.size(); ++p) {
-            const int c = s.codici[p];
-            if (c >= 3 && c < 3 + numero_eventi && esiti[p][size_t(c - 3)] == Esito::non_valutato) mancante[p] = true;
-        }
+        for (size_t p = 0; p < s.codici.size() && p < esiti.size(); ++p)
+            if (esiti[p] && esiti[p]->di(s.codici[p]) == Esito::non_valutato) mancante[p] = true;
     for (size_t p = 0; p < mancante.size(); ++p)
         if (mancante[p]) e.senza_risultato.push_back(int(p));
     if (!e.giudicato()) return e;
@@ -120,10 +116,7 @@ EsitoControllo controlla_vincite(const std::vector<ScommessaInGioco>& scommesse,
     for (size_t i = 0; i < scommesse.size(); ++i) {
         const auto& s = scommesse[i];
         bool vinta = s.codici.size() <= esiti.size();
-        for (size_t p = 0; vinta && p < s.codici.size(); ++p) {
-            const int c = s.codici[p];
-            vinta = c >= 3 && c < 3 + numero_eventi && esiti[p][size_t(c - 3)] == Esito::vero;
-        }
+        for (size_t p = 0; vinta && p < s.codici.size(); ++p) vinta = esiti[p]->di(s.codici[p]) == Esito::vero;
         if (!vinta) continue;
         const double v = vincita_scommessa(s.puntata_netta, s.quota, bonus_percento);
         e.vincenti.push_back(int(i));
@@ -131,6 +124,37 @@ EsitoControllo controlla_vincite(const std::vector<ScommessaInGioco>& scommesse,
         e.vincita_totale += v;
     }
     return e;
+}
+
+std::vector<ScommessaInGioco> scommesse_in_gioco(const Integrali& integrali, std::span<const float> importi,
+                                                 double unitaria) {
+    std::vector<ScommessaInGioco> s(integrali.scommesse());
+    const int n = integrali.partite();
+    for (std::size_t k = 1; k <= s.size(); ++k) {
+        auto& b = s[k - 1];
+        b.codici.resize(std::size_t(n));
+        for (int m = 1; m <= n; ++m) b.codici[std::size_t(m - 1)] = integrali.codice(k, m);
+        b.puntata_netta = k - 1 < importi.size() ? double(importi[k - 1]) : unitaria;
+        b.quota = double(integrali.quota_totale(k));
+    }
+    return s;
+}
+
+EsitoControllo controlla_vincite(const std::vector<ScommessaInGioco>& scommesse,
+                                 const std::vector<std::optional<Risultato>>& risultati,
+                                 const std::optional<Handicap>& handicap, double bonus_percento) {
+    // Outcomes of every event of every match, once; a match without both final goals has none.
+    std::vector<std::optional<EsitiInGioco>> esiti;
+    esiti.reserve(risultati.size());
+    for (const auto& r : risultati) {
+        if (!r || !r->casa || !r->ospite) {
+            esiti.emplace_back();
+            continue;
+        }
+        const auto tutti = esiti_partita(*r, handicap);
+        esiti.push_back(EsitiInGioco{3, std::vector<Esito>(tutti.begin(), tutti.end())});
+    }
+    return giudica_scommesse(scommesse, esiti, bonus_percento);
 }
 
 RigheVincenti righe_vincenti(const EsitoControllo& esito, bool stabilizzato) {

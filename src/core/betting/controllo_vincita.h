@@ -9,6 +9,8 @@
 // no bet is judged: a bet is never reported lost for a result that is not there.
 #include "core/betting/esiti.h"
 
+#include <span>
+
 #include <QDate>
 #include <QString>
 
@@ -60,6 +62,31 @@ struct EsitoControllo {
     double vincita_totale = 0.0;
     bool giudicato() const { return senza_risultato.empty(); }
 };
+
+// The outcomes of one match (or driver) in play, by event code: code `primo_codice` + i has
+// outcome esiti[i]; any other code is non_valutato.
+struct EsitiInGioco {
+    int primo_codice = 3;
+    std::vector<Esito> esiti;
+    Esito di(int codice) const {
+        const int i = codice - primo_codice;
+        return i >= 0 && i < int(esiti.size()) ? esiti[std::size_t(i)] : Esito::non_valutato;
+    }
+};
+
+// The one judge of every win check (football and grand prix): `esiti` holds one entry per match
+// in play (nullopt: no result at all). A match without result, or one whose event held by some
+// bet is non_valutato, is listed and then no bet is judged. Otherwise a bet wins when each of
+// its codes came true on its match; its win is vincita_scommessa (bonus included).
+EsitoControllo giudica_scommesse(const std::vector<ScommessaInGioco>& scommesse,
+                                 const std::vector<std::optional<EsitiInGioco>>& esiti, double bonus_percento);
+
+// The bets in force of a window as the judge takes them: bet k's code on each match in play, its
+// stake (importi[k - 1] while a stabilisation is in force, else `unitaria`) and its
+// single-precision odds product as generated.
+class Integrali;
+std::vector<ScommessaInGioco> scommesse_in_gioco(const Integrali& integrali, std::span<const float> importi,
+                                                 double unitaria);
 
 // Judges the bets on the results (one per match in play; nullopt: not found). `handicap` is the
 // setting the handicap events are judged with; `bonus_percento` the bonus of every win.

@@ -24,6 +24,7 @@
 #include "core/betting/integrali.h"
 #include "core/betting/prospetto.h"
 #include "core/betting/sistema_calcio.h"
+#include "ui/betting/pannello_vincite.h"
 
 #include <QList>
 #include <QStringList>
@@ -40,6 +41,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
+class QTableView;
 class QTimer;
 
 namespace vm::ui {
@@ -203,7 +205,6 @@ public:
     std::array<QLabel*, 11> intestazioni_gruppi{};  // the merged group headings over row 0
     vm::ui::FlexGrid* MSFlexGrid1;
     vm::ui::FlexGrid* MSFlexGrid3;
-    vm::ui::FlexGrid* MSFlexGrid2;
     QScrollBar* HScroll1;
     QLineEdit* txtPalinsesto;
     QComboBox *cmbevento, *cmbquota;
@@ -391,6 +392,28 @@ private:
 
     // ---- filtro (frmvelmora_filtro.cpp) ----
     void crea_controlli_filtro();
+
+public:
+    // ---- vincite (frmvelmora_vincite.cpp) ----
+    // "Controllo Vincita": every match in play gets its stored result (championship match day or
+    // the one before, the cup meeting nearest the analysis date); when some match has none, or
+    // an event in play that its result cannot judge, pic_aggiornate lists every such match and
+    // no bet is judged; else the winning bets of the bets in force (wins with the bonus, as the
+    // summary counts them) fill pic_vincite, or "Non risultano scommesse vincenti." is said. The
+    // matches come from the bets in force and the per-match lists, never from the grid.
+    void Command14_Click();
+    // "Esci" of the winning bets and "Ok" of the matches without result: the window as before.
+    void Command16_Click();
+    void Command17_Click();
+    // The grid's headings and the championship line of pic_aggiornate.
+    void inizializza_griglia_vincenti();
+    PannelloVincite* pannello_vincite = nullptr;
+    PannelloSenzaRisultato* pannello_aggiornate = nullptr;
+    QTableView* MSFlexGrid2 = nullptr;
+
+private:
+    void crea_controlli_vincite();
+    VistaPannello vista_vincite_;
     bool carica_partite();
     std::shared_ptr<vm::ui::filtri::OspiteAndLink> ospite_filtro_;
 };

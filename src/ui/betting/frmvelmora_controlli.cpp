@@ -260,20 +260,6 @@ void frmvelmora::crea_pannelli_nascosti() {
     lblmsgprogress[1] = crea_etichetta(pic_bigprogress, "lblmsgprogress_1", QString(), 60, 30, 10020, 240, Qt::AlignCenter);
     lblmsgprogress[1]->hide();
     pic_bigprogress->hide();
-
-    pic_aggiornate = pannello(this, "pic_aggiornate", 105, 510, 7005, 1785);
-    lblaggiornate = crea_etichetta(pic_aggiornate, "lblaggiornate", QString(), 120, 120, 6765, 255);
-    lblcampionato = crea_etichetta(pic_aggiornate, "lblcampionato", QString(), 120, 420, 6765, 900, Qt::AlignLeft | Qt::AlignTop);
-    Command17 = crea_pulsante(pic_aggiornate, "Command17", QStringLiteral("Ok"), 2900, 1320, 1200, 375);
-    pic_aggiornate->hide();
-
-    pic_vincite = pannello(this, "pic_vincite", 105, 105, 9180, 3315);
-    Frame1 = pannello(pic_vincite, "Frame1", 60, 2760, 9060, 495);
-    lbltotalevincenti = crea_etichetta(Frame1, "lbltotalevincenti", QString(), 120, 120, 3000, 255);
-    lbltotalevincita = crea_etichetta(Frame1, "lbltotalevincita", QString(), 3240, 120, 3000, 255);
-    Command16 = crea_pulsante(Frame1, "Command16", QStringLiteral("Esci"), 7800, 60, 1200, 375);
-    MSFlexGrid2 = crea_controllo<FlexGrid>(pic_vincite, "MSFlexGrid2", 60, 60, 9060, 2640);
-    pic_vincite->hide();
 }
 
 } // namespace vm::ui::scommessa

@@ -123,6 +123,7 @@ void frmvelmora::aggiorna_prospetto() {
     // The windows behind these buttons are not part of this one yet: the panel's answer is kept
     // in prospetto_corrente() and the buttons stay off.
     for (QPushButton* b : {cmdvideo, cmdtabulato, Command14}) b->setEnabled(false);
+    Command14->setEnabled(p.controllo_vincita && integrali_ && integrali_->scommesse() > 0);
     Command8->setEnabled(p.filtro_and_link);
     Cmdscomposizione->setEnabled(p.scomposizione);
 }

@@ -82,6 +82,7 @@ Form_f1g::Form_f1g() {
     crea_pannello_quote();
     crea_prospetto();
     crea_visore();
+    crea_controlli_vincite();
     traduci_finestra(this);
     setWindowTitle(traduci(QStringLiteral("Velmora Zentar")) + QStringLiteral(" 2012"));
 }
@@ -222,9 +223,9 @@ void Form_f1g::crea_prospetto() {
         punti_carattere(p, 8);
     punti_carattere(Command18, 7);  // its caption is the longest of the column
     Command18->hide();
-    // Not in this version: the win check, the development window and the printouts stay
-    // disabled until their windows exist.
-    for (QPushButton* b : {Command14, Cmdscomposizione, cmdtabulato}) b->setEnabled(false);
+    // Not in this version: the development window and the printouts stay disabled until their
+    // windows exist.
+    for (QPushButton* b : {Cmdscomposizione, cmdtabulato}) b->setEnabled(false);
 
     cmbScomm->addItems(sc::lista_puntate_scommessa());
     for (int i = 0; i <= 100; ++i) cmbbonus->addItem(QString::number(i));
@@ -520,6 +521,7 @@ void Form_f1g::aggiorna_prospetto() {
     Command13->setEnabled(generate && integrali_->scommesse() > 1);
     cmbstabilizza->setEnabled(importi_.empty());
     cmdvideo->setEnabled(generate && integrali_->scommesse() > 0);
+    Command14->setEnabled(generate && integrali_->scommesse() > 0);
 }
 
 void Form_f1g::cmbScomm_Click() {

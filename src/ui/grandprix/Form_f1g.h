@@ -11,6 +11,7 @@
 #include "core/betting/integrali.h"
 #include "core/betting/prospetto.h"
 #include "core/grandprix/tabella_gp.h"
+#include "ui/betting/pannello_vincite.h"
 
 #include <QWidget>
 
@@ -167,6 +168,23 @@ private:
     bool generazione_annullata = false;
     bool filtrate_ = false;
     std::shared_ptr<vm::ui::filtri::OspiteAndLink> ospite_filtro_;
+
+public:
+    // ---- vincite (Form_f1g_vincite.cpp) ----
+    // "Controllo Vincita": every driver's positions read back from his archive (once per archive
+    // and grand prix, by date; a driver without row has none), then the bets in force judged and
+    // paid by the football check's judge. A driver in play whose bet events need a position not
+    // entered is listed in pic_aggiornate and no bet is judged; else the winners fill pic_vincite
+    // or "Non risultano scommesse vincenti." is said.
+    void Command14_Click();
+    void Command16_Click();  // "Esci" of the winning bets
+    void Command17_Click();  // "Ok" of the drivers without result
+    vm::ui::scommessa::PannelloVincite* pic_vincite = nullptr;
+    vm::ui::scommessa::PannelloSenzaRisultato* pic_aggiornate = nullptr;
+
+private:
+    void crea_controlli_vincite();
+    vm::ui::scommessa::VistaPannello vista_vincite_;
 };
 
 } // namespace vm::ui::gp

@@ -3,6 +3,7 @@
 #include "core/betting/controllo_vincita.h"
 
 #include "../analysis/archivi_prova.h"
+#include "giornata_24.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -151,22 +152,7 @@ std::filesystem::path serie_a_2024() {
     return {};
 }
 
-struct PartitaCsv {
-    QString casa, fuori;
-    int h, a;
-};
-
-// Match day 24 as the results file gives it.
-std::vector<PartitaCsv> giornata_24() {
-    QFile f(QStringLiteral(VELMAR_SOURCE_DIR "/data/results/A_2024-2025.csv"));
-    std::vector<PartitaCsv> partite;
-    if (!f.open(QIODevice::ReadOnly)) return partite;
-    for (const QString& riga : QString::fromUtf8(f.readAll()).split('\n')) {
-        const QStringList c = riga.trimmed().split(',');
-        if (c.size() == 8 && c[1] == "24") partite.push_back({c[2], c[3], c[6].toInt(), c[7].toInt()});
-    }
-    return partite;
-}
+using prova::PartitaCsv;
 
 // The names the archive stores for a match of the file (the same names, as to case apart).
 PartitaCsv nomi_archivio(const std::filesystem::path& archivio, PartitaCsv p) {
@@ -184,24 +170,13 @@ PartitaCsv nomi_archivio(const std::filesystem::path& archivio, PartitaCsv p) {
     return p;
 }
 
-// The few events the system below plays, judged straight from the final score.
-bool vinto(int codice, const PartitaCsv& p) {
-    switch (codice) {
-    case 3: return p.h > p.a;
-    case 4: return p.h == p.a;
-    case 5: return p.h < p.a;
-    case 13: return p.h != p.a;
-    case 19: return p.h > 0 && p.a > 0;
-    case 30: return p.h + p.a >= 3;
-    default: return false;
-    }
-}
+using prova::vinto;
 
 TEST(ControlloVincitaReale, MatchDay24OfSerieA2024WinsWhatTheResultsFileSays) {
     const auto archivio = serie_a_2024();
     if (archivio.empty()) GTEST_SKIP() << "the sample archives are not built";
-    auto csv = giornata_24();
-    ASSERT_GE(csv.size(), 8u);
+    auto csv = prova::giornata_24();
+    ASSERT_GE(csv.size(), 8);
     for (auto& p : csv) p = nomi_archivio(archivio, p);
     // Four matches with one to three events each: every combination is a bet.
     const std::vector<std::vector<int>> eventi = {{3, 4, 5}, {5, 30}, {5}, {4, 19, 13}};
