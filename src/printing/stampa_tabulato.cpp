@@ -2,6 +2,7 @@
 
 #include "core/betting/denaro.h"
 #include "core/betting/eventi.h"
+#include "core/text/formats.h"
 #include "core/translation/traduci.h"
 #include "printing/centraincolonna.h"
 #include "printing/intestazione.h"
@@ -132,6 +133,12 @@ private:
 
 } // namespace
 
+MisureRiga misure_tabulato(Printer& printer) {
+    printer.setFontName(QStringLiteral("Courier New"));
+    printer.setFontBold(true);
+    return misure_riga(printer);
+}
+
 std::int16_t codice_numerico(const QString& codice_partita, std::int16_t nessuno) {
     const QString t = codice_partita.trimmed();
     if (t == QLatin1String("...")) return nessuno;
@@ -220,7 +227,10 @@ void riepilogo_sc(Printer& p, const MisureRiga& m, const DatiRiepilogo& d, const
         p.setFontSize(10);
         allinea_sx(p, t, 0, 0, X(fine), y);
     };
-    const auto percento = [](const QString& t) { return t == QLatin1String("0") ? QStringLiteral("...") : t + QLatin1Char('%'); };
+    // No bonus or tax ("0", "0,00") prints "...".
+    const auto percento = [](const QString& t) {
+        return fmt::val(QString(t).replace(QLatin1Char(','), QLatin1Char('.'))) == 0 ? QStringLiteral("...") : t + QLatin1Char('%');
+    };
     const QString euro = QStringLiteral("€ ");
     etichetta(vm::lingua::traduci("Eventi Selezionati"), 0, 20, y0 + 0.25f, 10);
     valore(d.eventi, 24.75f, y0 + 0.25f);

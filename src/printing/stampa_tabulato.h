@@ -23,6 +23,10 @@
 
 namespace vm::print {
 
+// The row measures of a printout in the page header's font (Courier New bold, as
+// intestazione_pagina leaves it), taken once at its start and handed to every procedure.
+MisureRiga misure_tabulato(Printer& printer);
+
 // A match in play as the printouts read it, in match order.
 struct PartitaTabulato {
     QString nome;            // "A-B"

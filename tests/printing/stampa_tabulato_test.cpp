@@ -57,12 +57,7 @@ struct Stampa {
     std::shared_ptr<Recording> rec = std::make_shared<Recording>();
     Printer printer{std::make_unique<RecordingBackend>(rec)};
     MisureRiga m;
-    Stampa() {
-        // The page header's font, as a printout measures it after the header.
-        printer.setFontName("Courier New");
-        printer.setFontBold(true);
-        m = misure_riga(printer);
-    }
+    Stampa() { m = misure_tabulato(printer); }
     std::vector<RecordedOp> testi(const QString& inizio) const {
         std::vector<RecordedOp> out;
         for (const auto& t : rec->of(Kind::Text))
@@ -323,8 +318,7 @@ TEST(StampaTabulato, TheDevelopmentReachesThePdfAsText) {
     const QString pdf = dir.filePath("tabulato.pdf");
     {
         Printer printer(QtBackend::pdfFile(pdf));
-        intestazione_pagina(printer, true);
-        const MisureRiga m = misure_riga(printer);
+        const MisureRiga m = misure_tabulato(printer);
         const auto t = tabelle(5);
         const auto r = righe_scommessa();
         riepilogo_sc(printer, m, riepilogo_di(30, true), sviluppo_di(1, 30), &t, &r);

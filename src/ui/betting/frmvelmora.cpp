@@ -109,6 +109,7 @@ frmvelmora::frmvelmora() {
     crea_controlli_filtro();
     Form_Resize();
     crea_controlli_probabilita();
+    crea_controlli_tabulato();
 }
 
 frmvelmora::~frmvelmora() = default;
