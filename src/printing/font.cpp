@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QStringList>
 #include <algorithm>
+#include <optional>
 
 namespace vm::print {
 
@@ -13,10 +14,23 @@ namespace {
 // wide. The result is what a 600-dpi device (or any other) lays out, up to its rounding.
 constexpr int kReferencePixels = 1200;
 
-QFontMetricsF referenceMetrics(const FontSpec& carattere) {
-    QFont font = qtFont(carattere);
-    font.setPixelSize(kReferencePixels);
-    return QFontMetricsF(font);
+// The metrics do not depend on the point size: the last font's are kept (printouts measure
+// thousands of texts in a few fonts), one per thread.
+const QFontMetricsF& referenceMetrics(const FontSpec& carattere) {
+    struct Ultima {
+        FontSpec chiave;
+        std::optional<QFontMetricsF> metriche;
+    };
+    thread_local Ultima ultima;
+    FontSpec chiave = carattere;
+    chiave.size = 0;
+    if (!ultima.metriche || !(ultima.chiave == chiave)) {
+        QFont font = qtFont(carattere);
+        font.setPixelSize(kReferencePixels);
+        ultima.metriche.emplace(font);
+        ultima.chiave = chiave;
+    }
+    return *ultima.metriche;
 }
 
 // Reference pixels of a font of `points` to inches.
@@ -47,7 +61,7 @@ QFont qtFont(const FontSpec& carattere) {
 }
 
 float textWidthCells(const FontSpec& carattere, const QString& text) {
-    const QFontMetricsF fm = referenceMetrics(carattere);
+    const QFontMetricsF& fm = referenceMetrics(carattere);
     qreal widest = 0;
     for (const QString& line : text.split(QLatin1Char('\n')))
         widest = std::max(widest, fm.horizontalAdvance(line));
