@@ -199,6 +199,32 @@ TEST(StampaTabulato, OneBetPrintsTheSummaryAndTheBetOnOnePage) {
     tutto_nella_pagina(s);
 }
 
+TEST(StampaTabulato, ThirteenMatchBlocksOfTenEventsGoOnAsManyPagesAsTheyNeedWhole) {
+    auto d = riepilogo_di(40, false);
+    d.partite_in_gioco.clear();
+    for (int i = 0; i < 13; ++i) {
+        PartitaTabulato p{QStringLiteral("Casa %1-Fuori %1").arg(i), QStringLiteral("%1").arg(200 - i, 4, 10, QLatin1Char('0')),
+                          QString::number(i), "Serie A", "", {}};
+        for (int e = 0; e < (i == 0 ? 10 : 1); ++e) p.eventi.push_back(3 + e);
+        d.partite_in_gioco.push_back(p);
+    }
+    d.max_eventi_partita = 10;
+    Stampa s;
+    riepilogo_sc(s.printer, s.m, d, sviluppo_di(1, 1), nullptr, nullptr);
+    ASSERT_TRUE(s.printer.endDoc());
+    EXPECT_GE(s.rec->pages(), 2);
+    // Every block whole on one page: its frame's top and bottom on the page of its match.
+    for (const auto& p : d.partite_in_gioco) {
+        const auto* nome = s.rec->findText(p.nome);
+        ASSERT_NE(nome, nullptr);
+        int cornici = 0;
+        for (const auto& l : s.rec->of(Kind::Line))
+            if (l.page == nome->page && l.x1 == l.x2 && l.y1 < nome->y1 && l.y2 >= nome->y1 + s.m.altezza() * 11) ++cornici;
+        EXPECT_GE(cornici, 2) << p.nome.toStdString();
+    }
+    tutto_nella_pagina(s);
+}
+
 TEST(StampaTabulato, FilteredSystemPrintsItsPanelsFromANewPageInTwoBands) {
     Stampa s;
     const auto t = tabelle(5);

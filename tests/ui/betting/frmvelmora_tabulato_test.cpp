@@ -1,5 +1,6 @@
 // "Tabulato" of the football betting window on a real search of the sample archives: the print
 // options panel and its range, the printouts of the bets in force (recorded), a failing printer.
+#include "core/betting/denaro.h"
 #include "core/betting/selezioni.h"
 #include "core/filters/tabelle_and_link.h"
 #include "printing/recording.h"
@@ -146,6 +147,34 @@ TEST_F(Tabulato, OneBetPrintsItsSummaryAndItselfAtOnceWithTheMoneyModulesWin) {
     EXPECT_NE(r.findText("Scommessa N. 1   -   Importo € 2,00"), nullptr);
     EXPECT_EQ(w->txtdalla->text(), "1");
     EXPECT_EQ(w->txtalla->text(), "1");
+}
+
+TEST_F(Tabulato, AStabilisedSystemPrintsEachBetAtItsOwnStakeAndWin) {
+    ASSERT_NE(cerca(), nullptr);
+    scegli(1, {3}, "3,00");
+    scegli(1, {4}, "4,00");
+    scegli(1, {5}, "8,00");
+    scegli(2, {6}, "2,00");
+    w->popola_griglia_tot(false);
+    w->aggiorna_prospetto();
+    w->cmbScomm->setCurrentIndex(1);  // 2,00
+    w->cmbScomm_Click();
+    w->cmbbonus->setCurrentIndex(w->cmbbonus->findText("20,00"));
+    w->cmbbonus_Click();
+    QTest::mouseClick(w->Command12, Qt::LeftButton);
+    QTest::mouseClick(w->Command13, Qt::LeftButton);
+    ASSERT_TRUE(w->stabilizzata());
+    QTest::mouseClick(w->cmdtabulato, Qt::LeftButton);
+    w->Option1[2]->click();
+    QTest::mouseClick(w->cmdstampa, Qt::LeftButton);
+    const auto& r = stampa.recording();
+    ASSERT_EQ(w->scommesse().size(), 3);
+    for (int i = 1; i <= 3; ++i) {
+        const double puntata = double(w->importi_stabilizzati()[i]);
+        const double q = double(w->scommesse()[i - 1].quota_totale);
+        EXPECT_NE(r.findText(QStringLiteral("Scommessa N. %1   -   Importo € %2").arg(i).arg(sc::testo_importo(puntata))), nullptr) << i;
+        EXPECT_NE(r.findText("Vincita € " + sc::testo_importo(sc::vincita_scommessa(puntata, q, 20))), nullptr) << i;
+    }
 }
 
 TEST_F(Tabulato, AnAppliedFilterPrintsScommesseFiltrateAndItsPanels) {
