@@ -1,8 +1,11 @@
 #include "printing/font.h"
 #include "printing/celle.h"
+#include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QThread>
 #include <QStringList>
 #include <algorithm>
+#include <optional>
 
 namespace vm::print {
 
@@ -13,10 +16,36 @@ namespace {
 // wide. The result is what a 600-dpi device (or any other) lays out, up to its rounding.
 constexpr int kReferencePixels = 1200;
 
-QFontMetricsF referenceMetrics(const FontSpec& carattere) {
-    QFont font = qtFont(carattere);
-    font.setPixelSize(kReferencePixels);
-    return QFontMetricsF(font);
+// The metrics do not depend on the point size: the last font's are kept (printouts measure
+// thousands of texts in a few fonts), one per thread.
+struct UltimaMetrica {
+    FontSpec chiave;
+    std::optional<QFontMetricsF> metriche;
+};
+thread_local UltimaMetrica ultima;
+
+// The main thread's metrics go with the application: font data must not outlive it.
+bool svuota_registrata = false;
+void svuota_metriche() {
+    ultima.metriche.reset();
+    svuota_registrata = false;
+}
+
+const QFontMetricsF& referenceMetrics(const FontSpec& carattere) {
+    FontSpec chiave = carattere;
+    chiave.size = 0;
+    if (!ultima.metriche || !(ultima.chiave == chiave)) {
+        QFont font = qtFont(carattere);
+        font.setPixelSize(kReferencePixels);
+        ultima.metriche.emplace(font);
+        ultima.chiave = chiave;
+        if (!svuota_registrata && QCoreApplication::instance() &&
+            QThread::currentThread() == QCoreApplication::instance()->thread()) {
+            svuota_registrata = true;
+            qAddPostRoutine(svuota_metriche);
+        }
+    }
+    return *ultima.metriche;
 }
 
 // Reference pixels of a font of `points` to inches.
@@ -47,7 +76,7 @@ QFont qtFont(const FontSpec& carattere) {
 }
 
 float textWidthCells(const FontSpec& carattere, const QString& text) {
-    const QFontMetricsF fm = referenceMetrics(carattere);
+    const QFontMetricsF& fm = referenceMetrics(carattere);
     qreal widest = 0;
     for (const QString& line : text.split(QLatin1Char('\n')))
         widest = std::max(widest, fm.horizontalAdvance(line));

@@ -20,7 +20,8 @@ PulsantiProspetto pulsanti_prospetto(StatoProspetto stato, const Conteggio& c) {
     p.integrali = piu;
     p.filtro_and_link = piu && c.eventi > c.partite;
     p.stabilizza_resa = stato == StatoProspetto::piu_correnti;
-    p.video_tabulato = stato != StatoProspetto::piu_da_generare;
+    // More than 13 matches (one event each) do not fit the viewer's 13 lines.
+    p.video_tabulato = stato != StatoProspetto::piu_da_generare && !(c.eventi > 13 && c.eventi == c.partite);
     p.da_generare = stato == StatoProspetto::piu_da_generare;
     return p;
 }

@@ -38,6 +38,8 @@ struct PulsantiProspetto {
 };
 // "Filtro And/Link" needs several bets and a match with several events; "Scomposizione" every
 // match in play with exactly one event (or none picked); "Stabilizza Resa" several current bets.
+// "Video" and "Tabulato" need current bets of at most 13 lines: off for more than 13 matches with
+// one event each.
 PulsantiProspetto pulsanti_prospetto(StatoProspetto stato, const Conteggio& conteggio);
 
 // The money settings of the panel.

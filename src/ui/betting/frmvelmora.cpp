@@ -110,6 +110,7 @@ frmvelmora::frmvelmora() {
     Form_Resize();
     crea_controlli_probabilita();
     crea_controlli_vincite();
+    crea_controlli_tabulato();
 }
 
 frmvelmora::~frmvelmora() = default;

@@ -25,6 +25,7 @@
 #include "core/betting/prospetto.h"
 #include "core/betting/sistema_calcio.h"
 #include "ui/betting/pannello_vincite.h"
+#include "printing/stampa_tabulato.h"
 
 #include <QList>
 #include <QStringList>
@@ -40,6 +41,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QScrollBar;
 class QTableView;
 class QTimer;
@@ -392,6 +394,8 @@ private:
 
     // ---- filtro (frmvelmora_filtro.cpp) ----
     void crea_controlli_filtro();
+    bool carica_partite();
+    std::shared_ptr<vm::ui::filtri::OspiteAndLink> ospite_filtro_;
 
 public:
     // ---- vincite (frmvelmora_vincite.cpp) ----
@@ -414,8 +418,40 @@ public:
 private:
     void crea_controlli_vincite();
     VistaPannello vista_vincite_;
-    bool carica_partite();
-    std::shared_ptr<vm::ui::filtri::OspiteAndLink> ospite_filtro_;
+
+    // ---- tabulato (frmvelmora_tabulato.cpp) ----
+public:
+    // "Tabulato": one bet in force prints its summary (with that bet) at once; more open the
+    // print options panel pic_stampa with the range 1..N and the last choice.
+    void cmdtabulato_Click();
+    // The choice: 0 "Riepilogo Scommesse" greys out the range boxes, 1 and 2 enable them.
+    void Option1_Click(int indice);
+    // Leaving a range box: a first bet outside 1..N becomes "1", a last bet outside it N; the box
+    // takes the focus back. A number with decimals within the bounds stays as typed.
+    void txtdalla_LostFocus();
+    void txtalla_LostFocus();
+    // "Stampa": a last bet before the first is refused with a message when a development is
+    // asked for (the panel stays); otherwise the choice prints as one print job (a failure
+    // reported once) and the panel closes on "Riepilogo + Sviluppo". "Annulla" only closes it.
+    void cmdstampa_Click();
+    void cmdannullastampa_Click();
+    // The printouts of the bets in force on `stampante` (the job left open): the summary (for
+    // one bet with that bet; for more the matches in play and, under an applied filter, its
+    // panels), and the development of the bets txtdalla..txtalla.
+    void riepilogo_sc(vm::print::Printer& stampante, const vm::print::MisureRiga& m);
+    void sviluppo(vm::print::Printer& stampante, const vm::print::MisureRiga& m, bool singola);
+    // The bets in force were left by an applied AND/LINK filter of at least one Link.
+    bool filtro_applicato() const;
+    std::array<QRadioButton*, 3> Option1{};
+    QLineEdit *txtdalla = nullptr, *txtalla = nullptr;
+
+private:
+    void crea_controlli_tabulato();
+    // Runs the summary and/or the development as one print job, the window waiting meanwhile.
+    void stampa_tabulato(bool riepilogo, bool con_sviluppo);
+    void chiudi_pic_stampa();
+    vm::print::DatiSviluppo dati_sviluppo(int dalla, int alla) const;
+    std::vector<vm::print::PartitaTabulato> partite_tabulato(bool con_date) const;
 };
 
 } // namespace vm::ui::scommessa

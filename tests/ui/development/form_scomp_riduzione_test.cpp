@@ -328,7 +328,7 @@ TEST_P(AspettoRiduzione, LooksRightInItsLanguage) {
     ASSERT_NE(apri(9, {3, 5, 7}, lingua), nullptr);
     const bool inglese = QString(lingua) == "inglese";
     ASSERT_EQ(w->Combo1->count(), 7);
-    EXPECT_EQ(w->Combo1->itemText(2), inglese ? " 1 [5 ] with 7 Exact of 9" : " 1 [5 ] con 7 Risultati su 9");
+    EXPECT_EQ(w->Combo1->itemText(2), inglese ? " 1 [5 ] with 7 Results of 9" : " 1 [5 ] con 7 Risultati su 9");
     w->Combo1->setCurrentIndex(2);
     QTest::mouseClick(w->cmdriduzione, Qt::LeftButton);
     // The table of (5, 7, 9): 8 bets.
