@@ -122,7 +122,8 @@ void frmvelmora::aggiorna_prospetto() {
     Command9->setEnabled(p.salva_scommessa);
     // The windows behind these buttons are not part of this one yet: the panel's answer is kept
     // in prospetto_corrente() and the buttons stay off.
-    for (QPushButton* b : {cmdvideo, cmdtabulato, Command14}) b->setEnabled(false);
+    for (QPushButton* b : {Command14}) b->setEnabled(false);
+    abilita_video_tabulato();
     Command8->setEnabled(p.filtro_and_link);
     Cmdscomposizione->setEnabled(p.scomposizione);
 }
