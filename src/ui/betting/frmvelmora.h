@@ -417,8 +417,6 @@ public:
 private:
     void crea_controlli_video();
     vm::ui::PannelloVideo* video_ = nullptr;
-    QSize dimensioni_prima_video_;
-    std::vector<std::pair<QWidget*, bool>> visibili_prima_video_;
 };
 
 } // namespace vm::ui::scommessa

@@ -1,14 +1,17 @@
 #include "ui/common/video_scommessa.h"
 
 #include "core/text/formats.h"
+#include "ui/common/attesa.h"
 #include "ui/common/carattere.h"
 #include "ui/common/controlli.h"
+#include "ui/common/procedure.h"
 #include "ui/common/traduzione_finestra.h"
 
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 #include <algorithm>
@@ -45,6 +48,37 @@ QLabel* valore(QWidget* padre, const QString& nome, int l, int t, int w) {
 }
 
 } // namespace
+
+print::righe_stampa righe_video_scommessa(const sc::Integrali& g, std::size_t k, const std::function<QString(int)>& tipologia,
+                                          const std::function<QString(int)>& valore) {
+    const int p = g.partite();
+    print::righe_stampa righe(p + 1);  // element 0 unused, as the printouts keep it
+    for (int i = 1; i <= p; ++i) {
+        const sc::PartitaInGioco& m = g.partita_in_gioco(i);
+        const int codice = g.codice(k, i);
+        print::riga_stampa& r = righe[i];
+        r.palinsesto = m.palinsesto;
+        bool ok = false;
+        const int numero = m.codice_partita.toInt(&ok);
+        r.codice = ok && numero >= 0 && numero <= 9999 ? std::int16_t(numero) : std::int16_t(-1);
+        r.partita = m.nome;
+        r.tipologia = tipologia(codice);
+        r.evento = valore(codice);
+        r.quota = m.testi_quote[std::size_t(g.indice_evento(k, i))];
+    }
+    print::ordina_SCOMMESSA(righe, 1, p);
+    print::righe_stampa linee;
+    for (int i = p; i >= 1; --i) linee << righe[i];
+    return linee;
+}
+
+std::pair<QString, QString> dividi_partita(const QString& partita) {
+    const qsizetype trattino = partita.indexOf(QLatin1Char('-'));
+    if (trattino < 0) return {partita, QString()};
+    return {partita.left(trattino), partita.mid(trattino + 1)};
+}
+
+QString codice_video(int codice) { return codice < 0 ? QStringLiteral("...") : fmt::format(codice, QStringLiteral("0000")); }
 
 PannelloVideo::PannelloVideo(const Controlli& c, std::vector<ColonnaVideo> colonne,
                              const std::vector<IntestazioneVideo>& intestazioni, std::function<void(long long)> carica,
@@ -140,13 +174,49 @@ void PannelloVideo::colora_riga(int riga, const QColor* colore) {
     }
 }
 
-void PannelloVideo::apri(const QString& totale_scommesse, const QString& totale_importo) {
+namespace {
+// A window's fixed size, its MDI frame following.
+void fissa_dimensioni(QWidget* finestra, const QSize& dimensioni) {
+    const QSize prima = finestra->size();
+    finestra->setFixedSize(dimensioni);
+    if (auto* s = qobject_cast<QMdiSubWindow*>(finestra->parentWidget())) s->resize(dimensioni + (s->size() - prima));
+}
+} // namespace
+
+void PannelloVideo::apri(QWidget* finestra, const std::vector<QWidget*>& nascosti, int left, int top,
+                         const QString& totale_scommesse, const QString& totale_importo) {
+    if (c_.pic_video->isVisible()) return;
+    FinestraBloccata b(finestra);
+    finestra_ = finestra;
+    dimensioni_finestra_ = finestra->size();
+    visibili_.clear();
+    for (QWidget* w : nascosti) {
+        visibili_.emplace_back(w, w->isVisibleTo(finestra));
+        w->hide();
+    }
+    QFrame* p = c_.pic_video;
+    posa(p, left, top, fmt::twips_di(p->width()), fmt::twips_di(p->height()));
+    fissa_dimensioni(finestra, QSize(p->x() + p->width() + fmt::twips(left), p->y() + p->height() + fmt::twips(top)));
+    p->show();
+    p->raise();
     c_.txtvai->setText(QStringLiteral("1"));
     lbltotsc_->setText(totale_scommesse);
     lbltotimp_->setText(QStringLiteral("€ ") + totale_importo);
     colore_pulsante(c_.Cmdavantivideo, scommesse_() >= 2);
     colore_pulsante(c_.cmdindietrovideo, false);
     carica_(1);
+    DoEventsOra();
+}
+
+void PannelloVideo::chiudi() {
+    if (!c_.pic_video->isVisible() || !finestra_) return;
+    FinestraBloccata b(finestra_);
+    c_.pic_video->hide();
+    for (const auto& [w, visibile] : visibili_) w->setVisible(visibile);
+    visibili_.clear();
+    svuota();
+    fissa_dimensioni(finestra_, dimensioni_finestra_);
+    DoEventsOra();
 }
 
 void PannelloVideo::mostra(long long n, const sc::DenaroVideo& denaro, const QList<QStringList>& righe) {

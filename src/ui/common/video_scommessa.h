@@ -10,15 +10,19 @@
 // holds its number within 1..N and sets both buttons (vm::scommessa::lascia_vai); "Vai" shows the
 // box's bet (vm::scommessa::scommessa_vai). An enabled paging button has the background
 // red 128, green 128, blue 255, a disabled one the panel's. The window answers "Esci" itself.
+#include "core/betting/integrali.h"
 #include "core/betting/video.h"
+#include "printing/righe_scommessa.h"
 
 #include <QColor>
 #include <QList>
 #include <QObject>
+#include <QSize>
 #include <QStringList>
 
 #include <array>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QFrame;
@@ -47,6 +51,18 @@ struct IntestazioneVideo {
     int left, width;
 };
 
+// The lines of bet k (1..N) of `g`, in the order the page lists them: one record per match (or
+// driver) in play with its schedule number, its code (-1 for "..." or no number), its name, the
+// type and value texts of the event bet on and its odds text; sorted by ordina_SCOMMESSA and read
+// from the last record, so ascending code with the lines without a code first.
+vm::print::righe_stampa righe_video_scommessa(const vm::scommessa::Integrali& g, std::size_t k,
+                                              const std::function<QString(int)>& tipologia,
+                                              const std::function<QString(int)>& valore);
+// A line's "A-B" split at its first "-" (all of it before when there is none).
+std::pair<QString, QString> dividi_partita(const QString& partita);
+// A line's code as the page shows it: "0000", "..." for none.
+QString codice_video(int codice);
+
 class PannelloVideo : public QObject {
     Q_OBJECT
 public:
@@ -63,8 +79,14 @@ public:
     PannelloVideo(const Controlli& c, std::vector<ColonnaVideo> colonne, const std::vector<IntestazioneVideo>& intestazioni,
                   std::function<void(long long)> carica, std::function<long long()> scommesse);
 
-    // Opening, once the window has made room: the box at "1", the totals, the buttons, bet 1.
-    void apri(const QString& totale_scommesse, const QString& totale_importo);
+    // Opening over `finestra` (the panel's window): `nascosti` hidden, the panel at left, top
+    // (twips) in front, the window fitted to it with that margin all round; then the box at "1",
+    // the totals, the buttons and bet 1. Nothing happens while the panel is open.
+    void apri(QWidget* finestra, const std::vector<QWidget*>& nascosti, int left, int top, const QString& totale_scommesse,
+              const QString& totale_importo);
+    // Closing: the panel hidden and cleared, the hidden panels shown as they were, the window at
+    // its size again. Nothing happens while the panel is closed.
+    void chiudi();
     // Bet n on the page: its figures and its lines, one text per column each, top row first
     // (lines past the 13th are not shown); rows past the lines read ". . . . . ." on grey.
     void mostra(long long n, const vm::scommessa::DenaroVideo& denaro, const QList<QStringList>& righe);
@@ -101,6 +123,9 @@ private:
     std::function<void(long long)> carica_;
     std::function<long long()> scommesse_;
     long long conta_ = 0;
+    QWidget* finestra_ = nullptr;
+    QSize dimensioni_finestra_;
+    std::vector<std::pair<QWidget*, bool>> visibili_;
 };
 
 } // namespace vm::ui
