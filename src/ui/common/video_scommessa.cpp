@@ -120,20 +120,20 @@ PannelloVideo::PannelloVideo(const Controlli& c, std::vector<ColonnaVideo> colon
         righe_.push_back(r);
     }
 
-    // The bet's figures in four slots, the totals under the first two.
-    const int slot = larghezza / 4;
-    const int didascalia = slot * 58 / 100;
+    // The bet's figures in three slots, its win and the system's totals in the band under them.
+    const int slot = larghezza / 3;
+    const int didascalia = slot * 57 / 100;
     const auto coppia = [&](const char* nome_d, const char* testo, const char* nome_v, int s, int top) {
-        crea_etichetta(p, QString::fromLatin1(nome_d), QString::fromUtf8(testo), s * slot + 120, top, didascalia - 60, 255,
+        crea_etichetta(p, QString::fromLatin1(nome_d), QString::fromUtf8(testo), s * slot + 60, top, didascalia - 60, 255,
                        Qt::AlignRight | Qt::AlignVCenter);
-        return valore(p, QString::fromLatin1(nome_v), s * slot + 120 + didascalia, top, slot - didascalia - 180);
+        return valore(p, QString::fromLatin1(nome_v), s * slot + 60 + didascalia, top, slot - didascalia - 180);
     };
     lblnscomm_ = coppia("Label17", "Scommessa N.", "lblnscomm", 0, top_figure);
     lblnimporto_ = coppia("Label20", "Importo", "lblnimporto", 1, top_figure);
     lblquotatot_ = coppia("Label18", "Quota Totale", "lblquotatot", 2, top_figure);
-    lblvalore_ = coppia("Label19", "Vincita", "lblvalore", 3, top_figure);
-    lbltotsc_ = coppia("Label28", "Totale Scommesse", "lbltotsc", 0, top_totali);
-    lbltotimp_ = coppia("Label29", "Totale Importo", "lbltotimp", 1, top_totali);
+    lblvalore_ = coppia("Label19", "Vincita", "lblvalore", 0, top_totali);
+    lbltotsc_ = coppia("Label28", "Totale Scommesse", "lbltotsc", 1, top_totali);
+    lbltotimp_ = coppia("Label29", "Totale Importo", "lbltotimp", 2, top_totali);
     lblconta_ = crea_etichetta(p, QStringLiteral("lblconta"), QString(), 0, 0, 100, 100);
     lblconta_->hide();
     non_tradurre(lblconta_);

@@ -4,6 +4,7 @@
 #include "core/betting/denaro.h"
 #include "core/betting/selezioni.h"
 #include "core/filters/tabelle_and_link.h"
+#include "support/ui/didascalie.h"
 #include "support/ui/finestra_scommesse.h"
 #include "support/ui/programma.h"
 #include "ui/betting/frmvelmora.h"
@@ -215,17 +216,7 @@ TEST_P(VideoInLingua, ThePanelFitsTheWindowWithItsCaptionsWhole) {
     genera();
     apri_video();
     EXPECT_TRUE(w->rect().contains(w->pic_video->geometry()));
-    for (QWidget* c : w->pic_video->findChildren<QWidget*>()) {
-        if (!c->isVisibleTo(w->pic_video)) continue;
-        const QRect r(c->mapTo(w->pic_video, QPoint(0, 0)), c->size());
-        EXPECT_TRUE(w->pic_video->rect().contains(r)) << c->objectName().toStdString();
-        if (auto* l = qobject_cast<QLabel*>(c); l && !l->text().isEmpty()) {
-            EXPECT_LE(l->sizeHint().width(), l->width()) << l->objectName().toStdString();
-        }
-        if (auto* b = qobject_cast<QPushButton*>(c)) {
-            EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 8, b->width()) << b->objectName().toStdString();
-        }
-    }
+    EXPECT_EQ(controlli_tagliati(w->pic_video), QStringList());
     if (qEnvironmentVariableIsSet("VM_GRAB")) w->grab().save(QStringLiteral("/tmp/video_%1.png").arg(lingua));
 }
 
