@@ -151,6 +151,11 @@ PannelloVideo::PannelloVideo(const Controlli& c, std::vector<ColonnaVideo> colon
 
     c.txtvai->installEventFilter(this);
     connect(c.cmdvai, &QPushButton::clicked, this, &PannelloVideo::cmdvai_Click);
+    // Enter in the box goes to the typed bet, as leaving it for "Vai" does.
+    connect(c.txtvai, &QLineEdit::returnPressed, this, [this] {
+        txtvai_LostFocus();
+        cmdvai_Click();
+    });
     connect(c.Cmdavantivideo, &QPushButton::clicked, this, &PannelloVideo::Cmdavantivideo_Click);
     connect(c.cmdindietrovideo, &QPushButton::clicked, this, &PannelloVideo::cmdindietrovideo_Click);
     svuota();
