@@ -1,6 +1,7 @@
 #include "core/betting/prospetto.h"
 
 #include "core/betting/denaro.h"
+#include "core/betting/video.h"
 #include "core/translation/traduci.h"
 
 namespace vm::scommessa {
@@ -20,8 +21,7 @@ PulsantiProspetto pulsanti_prospetto(StatoProspetto stato, const Conteggio& c) {
     p.integrali = piu;
     p.filtro_and_link = piu && c.eventi > c.partite;
     p.stabilizza_resa = stato == StatoProspetto::piu_correnti;
-    // More than 13 matches (one event each) do not fit the viewer's 13 lines.
-    p.video_tabulato = stato != StatoProspetto::piu_da_generare && !(c.eventi > 13 && c.eventi == c.partite);
+    p.video_tabulato = stato != StatoProspetto::piu_da_generare && video_tabulato_ammessi(c.partite, c.eventi);
     p.da_generare = stato == StatoProspetto::piu_da_generare;
     return p;
 }

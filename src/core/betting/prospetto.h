@@ -37,9 +37,8 @@ struct PulsantiProspetto {
     bool da_generare = false;          // Shape9 red (&HFF) rather than &HFF8080
 };
 // "Filtro And/Link" needs several bets and a match with several events; "Scomposizione" every
-// match in play with exactly one event (or none picked); "Stabilizza Resa" several current bets.
-// "Video" and "Tabulato" need current bets of at most 13 lines: off for more than 13 matches with
-// one event each.
+// match in play with exactly one event (or none picked); "Stabilizza Resa" several current bets;
+// "Video" and "Tabulato" current bets that fit their 13 lines (video_tabulato_ammessi, video.h).
 PulsantiProspetto pulsanti_prospetto(StatoProspetto stato, const Conteggio& conteggio);
 
 // The money settings of the panel.

@@ -74,6 +74,7 @@ frmvelmora::frmvelmora() {
     setFont(carattere("MS Sans Serif", 8.25));
     crea_controlli();
     crea_controlli_scomposizione();
+    crea_controlli_video();
     // Form_Initialize: every caption but "A" in the interface language.
     traduci_finestra(this);
     // Form_Load.

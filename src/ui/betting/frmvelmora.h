@@ -48,6 +48,7 @@ class QTimer;
 
 namespace vm::ui {
 class FlexGrid;
+class PannelloVideo;
 }
 namespace vm::ui::filtri {
 class OspiteAndLink;
@@ -452,6 +453,28 @@ private:
     void chiudi_pic_stampa();
     vm::print::DatiSviluppo dati_sviluppo(int dalla, int alla) const;
     std::vector<vm::print::PartitaTabulato> partite_tabulato(bool con_date) const;
+    // ---- video (frmvelmora_video.cpp) ----
+public:
+    // "Video": the other panels hidden, the window fitted to the viewer's panel, bet 1 shown.
+    // Nothing happens without bets.
+    void cmdvideo_Click();
+    // Bet n (1..N) on the viewer's page: its stake (its own in a stabilised system, else the unit
+    // stake), odds product and win with the bonus (denaro.h), and a line per match in play in
+    // ascending match code, matches without one first; a bet of more than 13 lines shows its
+    // first 13.
+    void carica_video(long long n);
+    // The rows empty in their design colours, the bet's figures and the box empty.
+    void svuota_campi_video();
+    // "Esci": the viewer closed and cleared, the window back at its size with its panels.
+    void Command15_Click();
+    // "Video" and "Tabulato" on while the panel's bets are current and fit 13 lines
+    // (PulsantiProspetto::video_tabulato); the one rule of both buttons.
+    void abilita_video_tabulato();
+    vm::ui::PannelloVideo* pannello_video() const { return video_; }
+
+private:
+    void crea_controlli_video();
+    vm::ui::PannelloVideo* video_ = nullptr;
 };
 
 } // namespace vm::ui::scommessa

@@ -120,10 +120,8 @@ void frmvelmora::aggiorna_prospetto() {
     Command13->setEnabled(p.stabilizza_resa && !stabilizzata());
     colora(Shape9, p.da_generare ? 0xFF : 0xFF8080);
     Command9->setEnabled(p.salva_scommessa);
-    // The viewer is not part of this window yet: its button stays off.
-    cmdvideo->setEnabled(false);
-    cmdtabulato->setEnabled(p.video_tabulato && !scommesse_.isEmpty());
     Command14->setEnabled(p.controllo_vincita && integrali_ && integrali_->scommesse() > 0);
+    abilita_video_tabulato();
     Command8->setEnabled(p.filtro_and_link);
     Cmdscomposizione->setEnabled(p.scomposizione);
 }

@@ -18,6 +18,7 @@
 #include "ui/common/procedure.h"
 #include "ui/common/registry.h"
 #include "ui/common/traduzione_finestra.h"
+#include "ui/common/video_scommessa.h"
 #include "ui/shell/finestre.h"
 #include "ui/shell/principale.h"
 
@@ -27,7 +28,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -247,28 +247,31 @@ void Form_f1g::crea_prospetto() {
 }
 
 void Form_f1g::crea_visore() {
-    pic_video = crea_riquadro(this, "pic_video", 1500, 1200, 9000, 4200);
+    pic_video = crea_riquadro(this, "pic_video", 0, 0, 10215, 4290);
     pic_video->setFrameShape(QFrame::Box);
-    colora(pic_video, 0xFFF8F0);
-    txtscommessa = crea_controllo<QPlainTextEdit>(pic_video, "txtscommessa", 120, 120, 8760, 3300);
-    txtscommessa->setReadOnly(true);
-    QFont mono(QStringLiteral("Courier New"));
-    mono.setStyleHint(QFont::Monospace);
-    mono.setPointSizeF(9);
-    txtscommessa->setFont(mono);
-    Label_vai = crea_etichetta(pic_video, "Label_vai", QStringLiteral("Vai alla Scommessa N."), 120, 3600, 2200, 300);
-    txtvai = crea_casella(pic_video, "txtvai", QString(), 2350, 3560, 900, 330);
-    cmdvai = crea_pulsante(pic_video, "cmdvai", QStringLiteral("Vai"), 3300, 3540, 700, 375);
-    lblconta = crea_etichetta(pic_video, "lblconta", QString(), 4100, 3600, 900, 300);
-    cmdindietrovideo = crea_pulsante(pic_video, "cmdindietrovideo", QStringLiteral("Indietro"), 5100, 3540, 1150, 375);
-    Cmdavantivideo = crea_pulsante(pic_video, "Cmdavantivideo", QStringLiteral("Avanti"), 6330, 3540, 1150, 375);
-    cmdchiudivideo = crea_pulsante(pic_video, "cmdchiudivideo", QStringLiteral("Chiudi"), 7560, 3540, 1320, 375);
+    Label_vai = crea_etichetta(pic_video, "Label_vai", QStringLiteral("Vai alla Scommessa N."), 0, 0, 100, 100);
+    txtvai = crea_casella(pic_video, "txtvai", QString(), 0, 0, 100, 100);
+    cmdvai = crea_pulsante(pic_video, "cmdvai", QStringLiteral("Vai"), 0, 0, 100, 100);
+    cmdindietrovideo = crea_pulsante(pic_video, "cmdindietrovideo", QStringLiteral("Indietro"), 0, 0, 100, 100);
+    Cmdavantivideo = crea_pulsante(pic_video, "Cmdavantivideo", QStringLiteral("Avanti"), 0, 0, 100, 100);
+    Command15 = crea_pulsante(pic_video, "Command15", QStringLiteral("Esci"), 0, 0, 100, 100);
+    // A driver's line: its event code, driver and racing team (its name split at the first "-"),
+    // the event bet on and its odds.
+    video_ = new PannelloVideo({pic_video, Label_vai, txtvai, cmdvai, Cmdavantivideo, cmdindietrovideo, Command15},
+                               {{"lblcod", 0, 1260, true},
+                                {"lblpartiteA", 1245, 1680, false},
+                                {"lblpartiteB", 2910, 1680, false},
+                                {"lblevento", 4575, 2265, true},
+                                {"lblquota", 6825, 735, false}},
+                               {{"Codice Evento", 1, 0, 1260},
+                                {"Pilota", 0, 1245, 1680},
+                                {"Scuderia", 5, 2910, 1680},
+                                {"Evento", 3, 4575, 2265},
+                                {"Quote", 4, 6825, 735}},
+                               [this](long long k) { carica_video(k); },
+                               [this] { return integrali_ ? static_cast<long long>(integrali_->scommesse()) : 0LL; });
     pic_video->hide();
-    connect(cmdvai, &QPushButton::clicked, this, &Form_f1g::cmdvai_Click);
-    connect(Cmdavantivideo, &QPushButton::clicked, this, &Form_f1g::Cmdavantivideo_Click);
-    connect(cmdindietrovideo, &QPushButton::clicked, this, &Form_f1g::cmdindietrovideo_Click);
-    connect(cmdchiudivideo, &QPushButton::clicked, this, &Form_f1g::cmdchiudivideo_Click);
-    connect(txtvai, &QLineEdit::returnPressed, this, &Form_f1g::cmdvai_Click);
+    connect(Command15, &QPushButton::clicked, this, &Form_f1g::Command15_Click);
 }
 
 void Form_f1g::iniz_f1() {
@@ -489,7 +492,7 @@ void Form_f1g::scarta_scommesse() {
         if (indice_stake_iniziale_ >= 0) cmbScomm->setCurrentIndex(indice_stake_iniziale_);
     }
     indice_stake_iniziale_ = -1;
-    pic_video->hide();
+    video_->chiudi();  // the viewer of the dropped bets closes with the window given back
 }
 
 sc::DenaroProspetto Form_f1g::denaro() const {
@@ -612,58 +615,26 @@ void Form_f1g::Command18_Click() {
 
 void Form_f1g::cmdvideo_Click() {
     if (!integrali_ || integrali_->scommesse() == 0) return;
-    pic_video->show();
-    pic_video->raise();
-    txtvai->setText(QStringLiteral("1"));
-    cmdvai_Click();
+    video_->apri(this, {Picture7, Picture5, Picture8, Picture3, pic_f1}, 0, 0, lblscomgen->text(), lbltotoalescomm0->text());
+    txtvai->setFocus();
 }
 
-void Form_f1g::carica_video(int k) {
+void Form_f1g::carica_video(long long k) {
+    if (!integrali_ || k < 1 || std::size_t(k) > integrali_->scommesse()) return;
     const sc::Integrali& g = *integrali_;
-    QStringList righe;
     const double puntata = importi_.empty() ? denaro().unitario : double(importi_[std::size_t(k - 1)]);
-    for (int p = 1; p <= g.partite(); ++p) {
-        const sc::PartitaInGioco& pilota = g.partita_in_gioco(p);
-        const int e = g.codice(std::size_t(k), p);
-        righe << QStringLiteral("%1  %2  %3  %4")
-                     .arg(pilota.codice_partita, -5)
-                     .arg(pilota.nome.left(34), -34)
-                     .arg(traduci(vm::gp::evento_testo_gp(e)), -18)
-                     .arg(pilota.testi_quote[std::size_t(g.indice_evento(std::size_t(k), p))]);
+    const auto soldi = sc::denaro_video(puntata, g.quota_totale(std::size_t(k)), denaro().bonus);
+    QList<QStringList> linee;
+    const auto nessuna = [](int) { return QString(); };  // the page shows no event type
+    const auto evento = [](int e) { return traduci(vm::gp::evento_testo_gp(e)); };
+    for (const auto& r : righe_video_scommessa(g, std::size_t(k), nessuna, evento)) {
+        const auto [pilota, scuderia] = dividi_partita(r.partita);
+        linee << QStringList{codice_video(r.codice), pilota, scuderia, r.evento, r.quota};
     }
-    righe << QString();
-    righe << traduci(QStringLiteral("Quota Totale")) + QStringLiteral(": ") + fmt::money(double(g.quota_totale(std::size_t(k))));
-    righe << traduci(QStringLiteral("Importo")) + QStringLiteral(": ") + fmt::money(puntata) + QStringLiteral("   ") +
-                 traduci(QStringLiteral("Vincita")) + QStringLiteral(": ") +
-                 fmt::money(sc::vincita_scommessa(puntata, double(g.quota_totale(std::size_t(k))), denaro().bonus));
-    txtscommessa->setPlainText(righe.join('\n'));
+    video_->mostra(k, soldi, linee);
 }
 
-void Form_f1g::cmdvai_Click() {
-    if (!integrali_) return;
-    const long long b = static_cast<long long>(integrali_->scommesse());
-    long long k = static_cast<long long>(fmt::val(txtvai->text()));
-    k = std::clamp(k, 1LL, b);
-    txtvai->setText(QString::number(k));
-    carica_video(int(k));
-    lblconta->setText(QString::number(k));
-    Cmdavantivideo->setEnabled(k < b);  // enabled again when going back from the last bet
-    cmdindietrovideo->setEnabled(k > 1);
-}
-
-void Form_f1g::Cmdavantivideo_Click() {
-    if (!integrali_ || fmt::val(txtvai->text()) >= double(integrali_->scommesse())) return;
-    txtvai->setText(QString::number(qlonglong(fmt::val(txtvai->text())) + 1));
-    cmdvai_Click();
-}
-
-void Form_f1g::cmdindietrovideo_Click() {
-    if (fmt::val(txtvai->text()) <= 1) return;
-    txtvai->setText(QString::number(qlonglong(fmt::val(txtvai->text())) - 1));
-    cmdvai_Click();
-}
-
-void Form_f1g::cmdchiudivideo_Click() { pic_video->hide(); }
+void Form_f1g::Command15_Click() { video_->chiudi(); }
 
 bool Form_f1g::eventFilter(QObject* o, QEvent* e) {
     if (o == lblverris0 && e->type() == QEvent::MouseButtonRelease) lblverris_Click(0);

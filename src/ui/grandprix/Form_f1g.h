@@ -26,11 +26,11 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace vm::ui {
 class FlexGrid;
+class PannelloVideo;
 }
 namespace vm::gp {
 struct SistemaGpSalvato;
@@ -102,11 +102,10 @@ public:
     void cmdesci_Click();
     void cmbScomm_Click();
     void cmbvinmax_Click();
+    // "Video" and "Esci" of the bet viewer (the shared viewer, video_scommessa.h, pages it).
     void cmdvideo_Click();
-    void cmdvai_Click();
-    void Cmdavantivideo_Click();
-    void cmdindietrovideo_Click();
-    void cmdchiudivideo_Click();
+    void Command15_Click();
+    vm::ui::PannelloVideo* pannello_video() const { return video_; }
     // "Verifica Risultati": the cells of the sorted event that came true turn blue.
     void lblverris_Click(int index);
 
@@ -131,10 +130,9 @@ public:
     QPushButton *Command12, *Command13, *Command18, *Command8, *Command14, *Command9, *Cmdscomposizione, *cmdvideo,
         *cmdtabulato, *Command3, *cmdesci;
     // Viewer
-    QLabel *Label_vai, *lblconta;
+    QLabel* Label_vai;
     QLineEdit* txtvai;
-    QPushButton *cmdvai, *Cmdavantivideo, *cmdindietrovideo, *cmdchiudivideo;
-    QPlainTextEdit* txtscommessa;
+    QPushButton *cmdvai, *Cmdavantivideo, *cmdindietrovideo, *Command15;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -151,7 +149,9 @@ private:
     void scarta_scommesse();
     void chiudi_pannello();
     void genera();
-    void carica_video(int k);
+    // Bet k (1..N) on the viewer's page.
+    void carica_video(long long k);
+    vm::ui::PannelloVideo* video_ = nullptr;
     bool carica_partite();
     int record_corrente() const;
     int evento_corrente() const;

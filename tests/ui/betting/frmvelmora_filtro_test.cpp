@@ -1,6 +1,7 @@
 // The betting window's "Filtro And/Link" end to end: a system picked on a real search, the filter
 // tables as a saved system leaves them, the editor opened and applied, the bets kept and the
 // summary for them.
+#include "core/betting/eventi.h"
 #include "core/betting/selezioni.h"
 #include "core/filters/tabelle_and_link.h"
 #include "support/ui/finestra_scommesse.h"
@@ -13,6 +14,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -102,6 +104,18 @@ TEST_F(FiltroScommesse, KeepsTheBetsThatPassAndShowsThemAsFiltered) {
         EXPECT_EQ(colpite, 1) << c.toStdString();
     }
     EXPECT_EQ(w->testi_progresso(), QStringList{"Applicazione Filtro"});
+
+    // The viewer pages the kept bets: the last one is the sixth, its lines its events.
+    QTest::mouseClick(w->cmdvideo, Qt::LeftButton);
+    ASSERT_TRUE(w->pic_video->isVisible());
+    EXPECT_EQ(w->pic_video->findChild<QLabel*>("lbltotsc")->text(), "6");
+    w->txtvai->setText("99");
+    QTest::keyClick(w->txtvai, Qt::Key_Return);
+    EXPECT_EQ(w->pic_video->findChild<QLabel*>("lblnscomm")->text(), "6");
+    int su_3 = 0;
+    for (int r = 0; r < 4; ++r) su_3 += w->pic_video->findChild<QLabel*>(QStringLiteral("lblevento_%1").arg(r))->text() == sc::evento_valore(3);
+    EXPECT_EQ(su_3, codici().back().count("03"));
+    QTest::mouseClick(w->Command15, Qt::LeftButton);
 }
 
 // 15 bets kept at unit stake 2,00 with tax 10: 30,00 before tax, 33,00 to pay.

@@ -302,9 +302,9 @@ TEST_F(SceltePartite, IntegraliFillsThePanelAndWarnsOnceAboveTheMaximumPayableWi
     EXPECT_TRUE(p.controllo_vincita);
     EXPECT_TRUE(p.salva_scommessa);
     EXPECT_TRUE(w->Command9->isEnabled());
-    for (QPushButton* b : {w->cmdvideo, w->Cmdscomposizione})
-        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
-    EXPECT_TRUE(w->Command14->isEnabled());    // the win check of the bets in force
+    EXPECT_FALSE(w->Cmdscomposizione->isEnabled());
+    EXPECT_TRUE(w->Command14->isEnabled());  // the win check of the bets in force
+    EXPECT_TRUE(w->cmdvideo->isEnabled());
     EXPECT_TRUE(w->cmdtabulato->isEnabled());  // current bets print
     EXPECT_TRUE(w->Command8->isEnabled());  // several bets, a match with several events
     // With current bets a new unit stake keeps the tax in the total.

@@ -1,3 +1,4 @@
+#include "support/ui/didascalie.h"
 #include "support/ui/programma.h"
 #include "ui/grandprix/Form_f1e.h"
 #include "ui/grandprix/Form_f1g.h"
@@ -14,6 +15,7 @@
 #include "ui/betting/frmapri.h"
 #include "ui/betting/sistemi_salvati.h"
 #include "ui/common/registry.h"
+#include "ui/common/video_scommessa.h"
 #include "ui/filters/form_ANDLINK.h"
 #include "ui/shell/MDIForm1.h"
 #include "ui/shell/avvio.h"
@@ -39,6 +41,7 @@ namespace fs = std::filesystem;
 
 using vm::gp::RigaGp;
 using vm::ui::FlexGrid;
+using vm::ui::PannelloVideo;
 using vm::ui::Registry;
 using vm::ui::gp::Form_f1e;
 using vm::ui::gp::Form_f1g;
@@ -208,14 +211,34 @@ TEST_F(FormF1g, TheProposalIsAnalysedAndPicksMakeBetsWinsAndPages) {
     // The viewer: bet 1, "Avanti" to bet 2 disables it, "Indietro" enables it again.
     QTest::mouseClick(g->cmdvideo, Qt::LeftButton);
     ASSERT_TRUE(g->pic_video->isVisible());
-    EXPECT_EQ(g->lblconta->text(), "1");
-    EXPECT_TRUE(g->txtscommessa->toPlainText().contains("Classificato"));
+    EXPECT_FALSE(g->pic_f1->isVisible());
+    PannelloVideo* v = g->pannello_video();
+    EXPECT_EQ(v->conta(), 1);
+    // A line per driver in ascending event code: the driver's name and his team split at the
+    // first "-", each keeping its blank, the event bet on and its odds.
+    QStringList eventi;
+    for (int r = 0; r < 13; ++r) {
+        eventi << v->cella(3, r)->text();
+        EXPECT_NE(v->cella(0, r)->text(), ". . . . . .") << r;
+        EXPECT_TRUE(v->cella(1, r)->text().endsWith(' ')) << r;
+        EXPECT_TRUE(v->cella(2, r)->text().startsWith(' ')) << r;
+        if (r > 0) {
+            EXPECT_LT(v->cella(0, r - 1)->text(), v->cella(0, r)->text()) << r;
+        }
+    }
+    EXPECT_TRUE(eventi.contains("Classificato"));
+    EXPECT_EQ(controlli_tagliati(g->pic_video), QStringList());
+    if (qEnvironmentVariableIsSet("VM_GRAB")) g->grab().save("/tmp/gp_video.png");
+    EXPECT_EQ(v->cella(4, 12)->text().size(), 6);
     QTest::mouseClick(g->Cmdavantivideo, Qt::LeftButton);
-    EXPECT_EQ(g->lblconta->text(), "2");
+    EXPECT_EQ(v->conta(), 2);
     EXPECT_FALSE(g->Cmdavantivideo->isEnabled());
     QTest::mouseClick(g->cmdindietrovideo, Qt::LeftButton);
-    EXPECT_EQ(g->lblconta->text(), "1");
+    EXPECT_EQ(v->conta(), 1);
     EXPECT_TRUE(g->Cmdavantivideo->isEnabled());
+    QTest::mouseClick(g->Command15, Qt::LeftButton);
+    EXPECT_FALSE(g->pic_video->isVisible());
+    EXPECT_TRUE(g->pic_f1->isVisible());
 
     // A new pick drops the bets: the count is recounted, "Integrali" enabled again.
     punta(g, 2, 6, "2");
@@ -270,6 +293,17 @@ TEST_F(FormF1g, InEnglishTheCaptionsAreTranslated) {
     EXPECT_EQ(g->lblscomgen->text(), "1");
     EXPECT_TRUE(g->scommesse());  // a single bet is generated at once
     EXPECT_FALSE(g->Command12->isEnabled());
+    // The viewer in English on the one bet.
+    QTest::mouseClick(g->cmdvideo, Qt::LeftButton);
+    ASSERT_TRUE(g->pic_video->isVisible());
+    EXPECT_EQ(g->pic_video->findChild<QLabel*>("Label15_0")->text(), "Driver");
+    EXPECT_EQ(g->pic_video->findChild<QLabel*>("Label15_5")->text(), "Team");
+    EXPECT_EQ(g->Command15->text(), "Exit");
+    EXPECT_FALSE(g->Cmdavantivideo->isEnabled());
+    EXPECT_EQ(controlli_tagliati(g->pic_video), QStringList());
+    if (qEnvironmentVariableIsSet("VM_GRAB")) g->grab().save("/tmp/gp_video_en.png");
+    QTest::mouseClick(g->Command15, Qt::LeftButton);
+    EXPECT_FALSE(g->pic_video->isVisible());
 
     // No result yet: sorting by an event shows no "Verifica Risultati".
     QTest::mouseClick(g->cmdprob2[6], Qt::LeftButton);
