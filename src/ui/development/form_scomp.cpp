@@ -341,6 +341,7 @@ void form_scomp::collega() {
         frameint->move(r.x(), -fmt::twips(passo_riga) * v);
     });
     connect(Timer2, &QTimer::timeout, this, &form_scomp::Timer2_Timer);
+    collega_stampa();
 }
 
 void form_scomp::Timer2_Timer() {

@@ -18,7 +18,10 @@
 #include "core/development/record_partita.h"
 #include "core/development/insiemi.h"
 #include "core/development/sviluppo.h"
+#include "printing/riepilogo_sviluppo.h"
+#include "printing/stampa_sviluppo.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -238,6 +241,32 @@ public:
     std::array<QCheckBox*, 20> Checksimul{};
     std::array<QLabel*, 20> lblsimulato{};
     std::array<QLabel*, 2> lblctrlsimul{};
+
+
+    // ---- stampa (form_scomp_stampa.cpp) ----
+    // "Stampa": the print panel with the range of the list that prints (1 to its total).
+    void Command1_Click();
+    // The panel's "Stampa": the range tested (end below start refused unless the summary alone),
+    // then the summary and/or the development, each as a document of its own; a printer failure
+    // is reported once and the panel, buttons and pointer are restored whatever happens.
+    void cmdstampa_Click();
+    void cmdannullastampa_Click();
+    // The bets the development printout walks: reduced, else integral without Links, else filtered.
+    vm::print::ElencoSviluppo elenco_stampa() const;
+    // The summary's contents as the window shows them, dates looked up in each match's archive.
+    vm::print::DatiRiepilogo dati_riepilogo() const;
+    // The economic-advantage development's data for the printout; none (or an empty hook) while
+    // it is not in force.
+    using FonteVantaggioStampa = std::function<std::optional<vm::print::VantaggioStampa>()>;
+    void imposta_vantaggio_stampa(FonteVantaggioStampa fonte) { vantaggio_stampa_ = std::move(fonte); }
+    // The analysis date the summary's dates prefer (the betting window's chooser; none: no date).
+    QDate data_analisi() const;
+
+private:
+    void collega_stampa();
+    bool riepilogo_sc();
+    bool stampa_sviluppo_elenco();
+    FonteVantaggioStampa vantaggio_stampa_;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
