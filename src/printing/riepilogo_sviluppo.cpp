@@ -52,6 +52,24 @@ private:
     void regola(float base, float a, float b, float y) { p_.line(base + a, y, base + b, y); }
     void regola_v(float base, float a, float y1, float y2) { p_.line(base + a, y1, base + a, y2); }
 
+    // A table's headings one empty line below, ruled above and 1.125 below; returns the headings'
+    // row and the rule under them, and leaves the rows' type (8, not bold, thin rules).
+    template <std::size_t n>
+    std::pair<float, float> intestazioni(const char* const (&titoli)[n], const float (&bordi)[n + 1]) {
+        p_.setFontSize(10);
+        p_.print(QString());
+        const float h = p_.currentY();
+        p_.setFontBold(true);
+        for (std::size_t c = 0; c < n; ++c) cella(intestazione(titoli[c]), x0_, bordi[c], bordi[c + 1], h);
+        regola(x0_, 0, bordi[n], h - 0.125f);
+        const float r = p_.currentY() + 1.125f;
+        regola(x0_, 0, bordi[n], r);
+        p_.setFontBold(false);
+        p_.setDrawWidth(1);
+        p_.setFontSize(8);
+        return {h, r};
+    }
+
     void titolo() {
         p_.setFontSize(12);
         p_.setFontBold(true);
@@ -65,17 +83,8 @@ private:
     void tabella_partite() {
         static constexpr const char* titoli[] = {"DATA", "PAL.", "CODICE", "SERIE", "PARTITE", "TIPOLOGIA", "EVENTO", "QUOTA"};
         static constexpr float bordi[] = {0, 10, 15, 22, 38, 65, 75, 83, 90};
-        p_.setFontSize(10);
-        p_.print(QString());
-        const float h = p_.currentY();
-        p_.setFontBold(true);
-        for (int c = 0; c < 8; ++c) cella(intestazione(titoli[c]), x0_, bordi[c], bordi[c + 1], h);
-        regola(x0_, 0, 90, h - 0.125f);
-        float r = p_.currentY() + 1.125f;
-        regola(x0_, 0, 90, r);
-        p_.setFontBold(false);
-        p_.setDrawWidth(1);
-        p_.setFontSize(8);
+        const auto [h, r0] = intestazioni(titoli, bordi);
+        float r = r0;
         for (std::size_t i = 0; i < d_.partite.size(); ++i) {
             const PartitaRiepilogo& m = d_.partite[i];
             const QString celle[] = {m.data, m.palinsesto, m.codice, m.serie, m.partita, m.tipologia, m.evento, m.quota};
@@ -105,17 +114,9 @@ private:
         p_.print(traduci("RAGGRUPPAMENTI"));
         p_.setDrawWidth(4);
         regola(x0_, 0, 38, p_.currentY() + 0.125f);
-        p_.setFontSize(10);
-        p_.print(QString());
-        g_ = p_.currentY();
-        p_.setFontBold(true);
-        for (int c = 0; c < 4; ++c) cella(intestazione(titoli[c]), x0_, bordi[c], bordi[c + 1], g_);
-        regola(x0_, 0, 38, g_ - 0.125f);
-        float r = p_.currentY() + 1.125f;
-        regola(x0_, 0, 38, r);
-        p_.setFontBold(false);
-        p_.setDrawWidth(1);
-        p_.setFontSize(8);
+        const auto [g, r0] = intestazioni(titoli, bordi);
+        g_ = g;
+        float r = r0;
         for (const GruppoRiepilogo& gr : d_.gruppi) {
             if (!gr.stampa) continue;
             const QString celle[] = {gr.tipo, gr.integrali, gr.filtrate, d_.ridotto ? gr.ridotte : QString()};
