@@ -110,11 +110,12 @@ void form_scomp::cmdstampa_Click() {
     const std::int64_t alla = numero_casella(txtalla), dalla = numero_casella(txtdalla);
     const bool riepilogo = Option1[0]->isChecked() || Option1[1]->isChecked();
     const bool sviluppo = !Option1[0]->isChecked();
-    if (sviluppo && alla < dalla) {
+    const std::uint64_t totale = sviluppo_ ? elenco_stampa().totale(*sviluppo_) : 0;
+    // An empty list is said as such, before its range (1 to 0) is judged.
+    if (sviluppo && totale > 0 && alla < dalla) {
         msgbox(traduci("L'intervallo specificato per la stampa dello sviluppo non è corretto."));
         return;
     }
-    const std::uint64_t totale = sviluppo_ ? elenco_stampa().totale(*sviluppo_) : 0;
     const bool bets = sviluppo && vm::print::da_stampare(totale, dalla, alla) > 0;
     if (sviluppo && !bets) {
         msgbox(traduci("Non ci sono scommesse da stampare."));
