@@ -2,8 +2,9 @@
 
 namespace vm::print {
 
-void centraincolonna(Printer& printer, const QString& testo, float offset, float sinistra, float destra, float y) {
-    const QString text = testo == QLatin1String("0") ? QString() : testo;
+void centraincolonna(Printer& printer, const QString& testo, float offset, float sinistra, float destra, float y,
+                     bool zero) {
+    const QString text = !zero && testo == QLatin1String("0") ? QString() : testo;
     printer.setCurrentY(y);
     const float w = printer.textWidth(text);
     printer.setCurrentX(offset + sinistra + (destra - sinistra) / 2.0f - w / 2.0f);

@@ -30,7 +30,7 @@ int mezzo(int l, int r) {
 void ordina(righe_stampa& righe, int l, int r) {
     int i = l;
     int j = r;
-    const std::int16_t pivot = righe[mezzo(l, r)].codice;
+    const std::int32_t pivot = righe[mezzo(l, r)].codice;
     while (i <= j) {
         while (i < r && righe[i].codice > pivot) ++i;
         while (j > l && righe[j].codice < pivot) --j;

@@ -21,7 +21,7 @@ namespace vm::print {
 // One match line of a printed bet.
 struct riga_stampa {
     QString palinsesto;      // schedule number, "..." when the match has none
-    std::int16_t codice = 0; // schedule code as a number, the sort key (-1 or 0 for none: caller's)
+    std::int32_t codice = 0; // schedule code as a number (32 bits), the sort key (-1 or 0 for none: caller's)
     QString partita;         // "A-B", or the match's number as text in the summary
     QString tipologia;       // event type text
     QString evento;          // event value text

@@ -1,6 +1,7 @@
 #include "core/analysis/date_partite.h"
 
 #include "core/analysis/elenco_coppe.h"
+#include "core/analysis/nomi.h"
 #include "core/analysis/valori.h"
 #include "core/archives/championship/archivio.h"
 #include "core/archives/championship/elenco.h"
@@ -8,6 +9,7 @@
 #include "core/text/formats.h"
 
 #include <cstdlib>
+#include <optional>
 
 namespace vm::analisi {
 
@@ -23,21 +25,39 @@ MetaPartita dividi_partita(const QString& partita) {
     return {partita.left(trattino), partita.mid(trattino + 1)};
 }
 
+namespace {
+
+// The list.dat line of an archive file, whatever its season.
+std::optional<campionato::RigaElenco> riga_di_archivio(const fs::path& cartella_archivi, const QString& file) {
+    for (const auto& r : campionato::leggi_elenco(cartella_archivi / campionato::nome_list_dat))
+        if (r.file == file) return r;
+    return std::nullopt;
+}
+
+} // namespace
+
 QString ottienidata(const fs::path& cartella_archivi, const SceltaAnalisi& scelta, const QString& serie,
-                    const QString& partita) {
+                    const QString& partita, const OpzioniData& opzioni) {
     try {
-        const auto camp = campionato_da_etichetta(serie);
-        if (!camp || !scelta.data.isValid()) return {};
-        const QString& stagione = scelta.campionati[camp->numero].ultima_stagione;
-        if (stagione.isEmpty()) return {};
-        const auto riga = campionato::cerca_riga(cartella_archivi / campionato::nome_list_dat, camp->codice, stagione);
+        if (!scelta.data.isValid() && !opzioni.senza_data_prima) return {};
+        std::optional<campionato::RigaElenco> riga;
+        if (!opzioni.archivio.isEmpty()) {
+            riga = riga_di_archivio(cartella_archivi, opzioni.archivio);
+        } else {
+            const auto camp = campionato_da_etichetta(serie);
+            if (!camp) return {};
+            const QString& stagione = scelta.campionati[camp->numero].ultima_stagione;
+            if (stagione.isEmpty()) return {};
+            riga = campionato::cerca_riga(cartella_archivi / campionato::nome_list_dat, camp->codice, stagione);
+        }
         if (!riga) return {};
         const auto percorso = percorso_campionato(cartella_archivi, riga->file);
         if (percorso.empty()) return {};
 
+        const qsizetype trattino = partita.indexOf(QLatin1Char('-'));
         const auto [casa, fuori] = dividi_partita(partita);
         const QString h = casa.left(10), a = fuori.left(10);
-        const bool dieci = h.size() == 10 && a.size() == 10;
+        const bool prefisso = opzioni.prefisso_libero ? trattino >= 0 : (h.size() == 10 && a.size() == 10);
 
         auto db = db::Database::open(percorso, /*readOnly=*/true);
         const QStringList campi = db.fieldNames(QStringLiteral("calendario"));
@@ -52,18 +72,27 @@ QString ottienidata(const fs::path& cartella_archivi, const SceltaAnalisi& scelt
                 const QString B = testo_campo(st.value(campionato::col_fuori(i)));
                 const bool uguale = partita == A + "-" + B ||
                                     partita == nome_abbreviato(A) + "-" + nome_abbreviato(B) ||
-                                    (dieci && h + "-" + a == A.left(10) + "-" + B.left(10));
+                                    (prefisso && h + "-" + a == A.left(h.size()) + "-" + B.left(a.size()));
                 if (!uguale) continue;
                 const QDate d = data_campo(st.value(colonna_data));
                 if (!d.isValid()) continue;
                 trovata = fmt::date(d);
-                if (std::abs(scelta.data.daysTo(d)) < 7) return trovata;
+                if (!scelta.data.isValid() || std::abs(scelta.data.daysTo(d)) < 7) return trovata;
             }
         }
         return trovata;
     } catch (const std::exception&) {
         return {};
     }
+}
+
+QString data_partita_sviluppo(const fs::path& cartella_archivi, const QDate& data_analisi, const QString& archivio,
+                              const QString& serie, const QString& partita) {
+    if (etichetta_coppa(serie.left(10))) return ottienidata2(cartella_archivi, serie, partita);
+    SceltaAnalisi scelta;
+    scelta.data = data_analisi;
+    return ottienidata(cartella_archivi, scelta, serie, partita,
+                       OpzioniData{archivio, /*prefisso_libero=*/true, /*senza_data_prima=*/true});
 }
 
 QString ottienidata2(const fs::path& cartella_archivi, const QString& serie, const QString& partita) {
@@ -86,7 +115,10 @@ QString ottienidata2(const fs::path& cartella_archivi, const QString& serie, con
             QStringLiteral("SELECT \"data\", \"squadraA\", \"squadraB\" FROM \"archivio\" ORDER BY \"data\" DESC"));
         while (st.step()) {
             const QString A = testo_campo(st.value(1)), B = testo_campo(st.value(2));
-            if (partita != A + "-" + B && h + "-" + a != A.left(h.size()) + "-" + B.left(a.size())) continue;
+            // A match text without "-" has no halves to test.
+            const bool prefisso = partita.contains(QLatin1Char('-')) &&
+                                  h + "-" + a == A.left(h.size()) + "-" + B.left(a.size());
+            if (partita != A + "-" + B && !prefisso) continue;
             const QDate d = data_campo(st.value(0));
             if (d.isValid()) return fmt::date(d);
         }

@@ -29,8 +29,25 @@ MetaPartita dividi_partita(const QString& partita);
 // latest stored: the first dated slot less than 7 days from the analysis date wins, otherwise
 // the dated slot of the earliest match day stored. N÷2 slots a match day for N teams. Empty
 // when nothing is found, when the archive cannot be read or the analysis date is no date.
+//
+// The development window's differences, as options (the defaults are the betting window's):
+// `archivio` names the match's own archive (ca####.mdb, its number of teams from its list.dat
+// line), in place of the chooser's season; `prefisso_libero` applies the prefix test to halves of
+// any length (a match text without "-" still matches no prefix); `senza_data_prima`: with no
+// analysis date, the first dated slot met (the latest match day stored) in place of nothing.
+struct OpzioniData {
+    QString archivio;
+    bool prefisso_libero = false;
+    bool senza_data_prima = false;
+};
 QString ottienidata(const std::filesystem::path& cartella_archivi, const SceltaAnalisi& scelta,
-                    const QString& serie, const QString& partita);
+                    const QString& serie, const QString& partita, const OpzioniData& opzioni = {});
+
+// The development window's summary: the cup look-up for a label whose first ten characters are
+// a cup label (etichetta_coppa), otherwise the championship look-up with the development
+// window's options in the match's own archive.
+QString data_partita_sviluppo(const std::filesystem::path& cartella_archivi, const QDate& data_analisi,
+                              const QString& archivio, const QString& serie, const QString& partita);
 
 // ottienidata2: the date of a cup match: the short name gives the competition (the first
 // list2.dat line whose competition is its full name or begins with the short name); the newest

@@ -346,6 +346,7 @@ void form_scomp::collega() {
     collega_vista();
     crea_controlli_filtro();
     crea_controlli_riduzione();
+    collega_stampa();
 }
 
 void form_scomp::Timer2_Timer() {

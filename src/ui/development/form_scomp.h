@@ -23,7 +23,10 @@
 #include "core/development/vista.h"
 #include "core/development/vantaggio.h"
 #include "core/development/vantaggio_quote.h"
+#include "printing/riepilogo_sviluppo.h"
+#include "printing/stampa_sviluppo.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -334,6 +337,31 @@ public:
     bool sve_applicato() const { return caption_Command5_ == QLatin1String("Annulla SVE"); }
     // The bookmaker names read from qorv.dat at the last apply (item j for bookmaker j).
     const vm::sviluppo::NomiBookmaker& nomi_bookmaker_sve() const { return nomi_sve_; }
+
+    // ---- stampa (form_scomp_stampa.cpp) ----
+    // "Stampa": the print panel with the range of the list that prints (1 to its total).
+    void Command1_Click();
+    // The panel's "Stampa": the range tested (end below start refused unless the summary alone),
+    // then the summary and/or the development, each as a document of its own; a printer failure
+    // is reported once and the panel, buttons and pointer are restored whatever happens.
+    void cmdstampa_Click();
+    void cmdannullastampa_Click();
+    // The bets the development printout walks: reduced, else integral without Links, else filtered.
+    vm::print::ElencoSviluppo elenco_stampa() const;
+    // The summary's contents as the window shows them, dates looked up in each match's archive.
+    vm::print::DatiRiepilogoSviluppo dati_riepilogo() const;
+    // The economic-advantage development's data for the printout; none (or an empty hook) while
+    // it is not in force.
+    using FonteVantaggioStampa = std::function<std::optional<vm::print::VantaggioStampa>()>;
+    void imposta_vantaggio_stampa(FonteVantaggioStampa fonte) { vantaggio_stampa_ = std::move(fonte); }
+    // The analysis date the summary's dates prefer (the betting window's chooser; none: no date).
+    QDate data_analisi() const;
+
+private:
+    void collega_stampa();
+    bool riepilogo_sc();
+    bool stampa_sviluppo_elenco();
+    FonteVantaggioStampa vantaggio_stampa_;
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -43,6 +43,7 @@ void form_scomp::Command5_Click() {
         cmbtassap->setEnabled(true);
         caption_sve(QStringLiteral("SVE"));
         imposta_vantaggio_vista({});
+        imposta_vantaggio_stampa({});
         sviluppo_->aggiorna_denaro(denaro());
         sv::Gruppi spuntati;
         for (int g = 0; g < 12; ++g)
@@ -68,6 +69,18 @@ void form_scomp::Command5_Click() {
         if (!b) return std::nullopt;
         const QString nome = *b >= 1 && *b <= sv::numero_bookmaker ? nomi_sve_[std::size_t(*b)] : QString();
         return sv::vantaggio_scheda(partite_, numero_partite(), *b, nome, sviluppo_->quota(k, numero));
+    });
+    // The printouts take the same choices, names, odds and codes.
+    imposta_vantaggio_stampa([this]() -> std::optional<vm::print::VantaggioStampa> {
+        if (!sviluppo_) return std::nullopt;
+        vm::print::VantaggioStampa v;
+        v.scelta = [this](int k, std::uint32_t numero) {
+            return vm::print::SceltaBookmaker{sviluppo_->bookmaker(k, numero).value_or(0),
+                                              static_cast<float>(sviluppo_->quota(k, numero))};
+        };
+        v.nomi = nomi_sve_;
+        v.da_partite(partite_);
+        return v;
     });
     for (int g = 0; g < 12; ++g) mostra_gruppo(g);
     vincita_max_min();

@@ -194,7 +194,7 @@ TEST_F(FormScomp, AreasOfLaterFeaturesAreMadeHiddenAndDisabled) {
     EXPECT_TRUE(w->Cmdavantivideo->isEnabled());
     EXPECT_EQ(w->cmdtipovis[6]->text(), "Gruppi da 8");
     EXPECT_TRUE(w->lblnum[9]->text().endsWith(" 10"));
-    EXPECT_TRUE(w->Option1[0]->isChecked());
+    EXPECT_TRUE(w->Option1[1]->isChecked());  // "Riepilogo + Sviluppo"
     for (int i = 0; i < 20; ++i) EXPECT_FALSE(w->Checksimul[size_t(i)]->isChecked());
     EXPECT_EQ(w->Label23[1]->text(), "Totale Vincita  ");
     mostra_aree(w, "italiano");

@@ -1,0 +1,234 @@
+// The development window's printing: the print panel pic_stampa, the dispatch to the summary and
+// to the development printout, and what they read of the window.
+#include "ui/development/form_scomp.h"
+
+#include "core/analysis/date_partite.h"
+#include "core/filters/tabelle_and_link.h"
+#include "core/programma/stato.h"
+#include "core/text/formats.h"
+#include "core/translation/traduci.h"
+#include "printing/printer.h"
+#include "ui/betting/frmvelmora.h"
+#include "ui/common/attesa.h"
+#include "ui/common/messaggi.h"
+#include "ui/common/registry.h"
+#include "ui/common/stampa.h"
+#include "ui/shell/MDIForm1.h"
+#include "ui/shell/finestre.h"
+#include "ui/shell/principale.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vm::ui::sviluppo {
+
+namespace sv = vm::sviluppo;
+namespace f = vm::ui::shell::finestre;
+using vm::lingua::traduci;
+
+namespace {
+
+// A range box read as the window reads its working numbers: the leading number, 0 when none.
+std::int64_t numero_casella(const QLineEdit* casella) {
+    const double v = vm::fmt::val(casella->text());
+    return std::isfinite(v) ? static_cast<std::int64_t>(std::clamp(v, -1e15, 1e15)) : 0;
+}
+
+// While a development printout runs, the progress bar stands in for the two buttons; they come
+// back whatever happens.
+class PulsantiNascosti {
+public:
+    PulsantiNascosti(QPushButton* a, QPushButton* b, QProgressBar* barra) : a_(a), b_(b), barra_(barra) {
+        a_->hide();
+        b_->hide();
+        barra_->show();
+    }
+    ~PulsantiNascosti() {
+        barra_->hide();
+        a_->show();
+        b_->show();
+    }
+    PulsantiNascosti(const PulsantiNascosti&) = delete;
+    PulsantiNascosti& operator=(const PulsantiNascosti&) = delete;
+
+private:
+    QPushButton *a_, *b_;
+    QProgressBar* barra_;
+};
+
+} // namespace
+
+void form_scomp::collega_stampa() {
+    // The panel's left column reads "Riepilogo Scommesse", "Sviluppo Scommesse", "Riepilogo + Sviluppo".
+    const QRect r1 = Option1[1]->geometry(), r2 = Option1[2]->geometry();
+    Option1[2]->setGeometry(r1);
+    Option1[1]->setGeometry(r2);
+    Option1[1]->setChecked(true);
+    ProgressBar2->setGeometry(cmdstampa->x(), cmdstampa->y() + cmdstampa->height() / 4,
+                              cmdannullastampa->geometry().right() - cmdstampa->x(), cmdstampa->height() / 2);
+    ProgressBar2->hide();
+    Command1->setEnabled(true);
+    connect(Command1, &QPushButton::clicked, this, &form_scomp::Command1_Click);
+    connect(cmdstampa, &QPushButton::clicked, this, &form_scomp::cmdstampa_Click);
+    connect(cmdannullastampa, &QPushButton::clicked, this, &form_scomp::cmdannullastampa_Click);
+}
+
+vm::print::ElencoSviluppo form_scomp::elenco_stampa() const {
+    vm::print::ElencoSviluppo e;
+    e.spuntati = gruppi_contati();
+    if (ridotte_) {
+        e.tipo = vm::print::TipoSviluppo::ridotto;
+        e.ridotte = &*ridotte_;
+    } else if (vm::filtri::tabelle_and_link().num_and_link[0] > 0) {
+        // With Links the filtered development prints, even when no bet passed.
+        e.tipo = vm::print::TipoSviluppo::filtrato;
+        e.filtrate = filtrate_ ? &*filtrate_ : nullptr;
+    }
+    return e;
+}
+
+void form_scomp::Command1_Click() {
+    const std::uint64_t totale = sviluppo_ ? elenco_stampa().totale(*sviluppo_) : 0;
+    txtalla->setText(QString::number(totale));
+    txtdalla->setText(QStringLiteral("1"));
+    pic_stampa->show();
+    pic_stampa->raise();
+}
+
+void form_scomp::cmdannullastampa_Click() { pic_stampa->hide(); }
+
+void form_scomp::cmdstampa_Click() {
+    const std::int64_t alla = numero_casella(txtalla), dalla = numero_casella(txtdalla);
+    const bool riepilogo = Option1[0]->isChecked() || Option1[1]->isChecked();
+    const bool sviluppo = !Option1[0]->isChecked();
+    const std::uint64_t totale = sviluppo_ ? elenco_stampa().totale(*sviluppo_) : 0;
+    // An empty list is said as such, before its range (1 to 0) is judged.
+    if (sviluppo && totale > 0 && alla < dalla) {
+        msgbox(traduci("L'intervallo specificato per la stampa dello sviluppo non è corretto."));
+        return;
+    }
+    const bool bets = sviluppo && vm::print::da_stampare(totale, dalla, alla) > 0;
+    if (sviluppo && !bets) {
+        msgbox(traduci("Non ci sono scommesse da stampare."));
+        if (!riepilogo) return;
+    }
+    {
+        CursoreAttesa attesa;
+        DoEventsOra();
+        // A failing summary stops here: its failure has been reported and its document ended.
+        bool ok = !riepilogo || riepilogo_sc();
+        if (ok && bets) ok = stampa_sviluppo_elenco();
+    }
+    pic_stampa->hide();
+    Option1[1]->setChecked(true);
+    DoEventsOra();
+}
+
+QDate form_scomp::data_analisi() const {
+    auto* v = Registry::instance().find<scommessa::frmvelmora>(f::frmvelmora::id);
+    const auto* scelta = v ? v->scelta_pronostici() : nullptr;
+    return scelta ? scelta->data : QDate();
+}
+
+vm::print::DatiRiepilogoSviluppo form_scomp::dati_riepilogo() const {
+    vm::print::DatiRiepilogoSviluppo d;
+    if (auto* m = shell::principale()) d.nome_sistema = m->Tag;
+    const std::filesystem::path archivi = vm::programma::stato().percorso_archivi.toStdString();
+    const QDate analisi = data_analisi();
+    for (int i = 1; i <= numero_partite(); ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        const Riga& r = riga(i);
+        d.partite.push_back({vm::analisi::data_partita_sviluppo(archivi, analisi, r.archivio, lblserie[u]->text(),
+                                                                lbldesc[u]->text()),
+                             lblPalinsesto[u]->text(), lblcod[u]->text(), lblserie[u]->text(), lbldesc[u]->text(),
+                             lblsel[u]->text(), lblev[u]->text(), lblquote[u]->text()});
+    }
+    d.ridotto = ridotte_.has_value();
+    for (int g = 0; g < 12; ++g) {
+        const auto u = static_cast<std::size_t>(g);
+        auto& gr = d.gruppi[u];
+        gr.stampa = d.ridotto ? ridotte_->k == g + 2 : Check1[u]->isChecked();
+        gr.tipo = lbltipo[u]->text();
+        gr.integrali = lblint[u]->text();
+        gr.filtrate = lblfiltrate[u]->text();
+        gr.ridotte = lblridotte[u]->text();
+    }
+    if (d.ridotto) {
+        const auto u = static_cast<std::size_t>(ridotte_->k - 2);
+        d.totale_integrali = u < 12 ? lblint[u]->text() : QString();
+        d.totale_filtrate = u < 12 ? lblfiltrate[u]->text() : QString();
+        d.totale_ridotte = lblridotte[12]->text();
+    } else {
+        d.totale_integrali = lblint[12]->text();
+        d.totale_filtrate = lblfiltrate[12]->text();
+    }
+    d.riduzione = Combo1->currentText();
+    d.importo_variabile = cmbScomm->isHidden();
+    d.importo = cmbScomm->currentText();
+    d.tassa = cmbtassap->currentText();
+    d.bonus = cmbbonus->currentText();
+    d.etichetta_scommesse = Label8[0]->text();
+    d.scommesse = lblscomgen->text();
+    d.totale_da_pagare = lbltotoalescomm[0]->text();
+    d.vincita_minima = lblvinmin->text();
+    d.resa_minima = lblresamin->text();
+    d.vincita_massima = lblvinmax->text();
+    d.resa_massima = lblresamax->text();
+    d.vincita_totale = lblvinmaxott->text();
+    d.resa_totale = lblresatotale->text();
+    d.numero_link = vm::filtri::tabelle_and_link().num_and_link[0];
+    d.tabelle = &vm::filtri::tabelle_and_link();
+    return d;
+}
+
+bool form_scomp::riepilogo_sc() {
+    auto stampante = stampante_finestra(this);
+    if (!stampante) return false;
+    vm::print::riepilogo_sc(*stampante, dati_riepilogo());
+    return esito_stampa(*stampante, this);
+}
+
+bool form_scomp::stampa_sviluppo_elenco() {
+    if (!sviluppo_) return false;
+    auto stampante = stampante_finestra(this);
+    if (!stampante) return false;
+
+    std::vector<sv::RigaPartita> righe(1);
+    for (const Riga& r : righe_) righe.push_back(r.dati);
+    std::optional<vm::print::VantaggioStampa> vantaggio;
+    if (vantaggio_stampa_) vantaggio = vantaggio_stampa_();
+
+    vm::print::RichiestaStampa richiesta;
+    richiesta.fonte = {&*sviluppo_, &righe, vantaggio ? &*vantaggio : nullptr};
+    richiesta.elenco = elenco_stampa();
+    richiesta.dalla = numero_casella(txtdalla);
+    richiesta.alla = numero_casella(txtalla);
+    const std::uint64_t da_stampare = vm::print::da_stampare(richiesta.elenco.totale(*sviluppo_), richiesta.dalla,
+                                                             richiesta.alla);
+    // The bar counts the bets to print; it and the window's events are served a few times a
+    // second, not at every bet.
+    ProgressBar2->setRange(0, static_cast<int>(std::min<std::uint64_t>(da_stampare, INT32_MAX)));
+    ProgressBar2->setValue(0);
+    QElapsedTimer orologio;
+    orologio.start();
+    richiesta.avanzamento = [&](std::uint64_t stampate) {
+        if (orologio.elapsed() < 100 && stampate < da_stampare) return;
+        orologio.restart();
+        ProgressBar2->setValue(static_cast<int>(std::min<std::uint64_t>(stampate, INT32_MAX)));
+        DoEventsOra();
+    };
+    PulsantiNascosti nascosti(cmdstampa, cmdannullastampa, ProgressBar2);
+    vm::print::stampa_sviluppo(*stampante, richiesta);
+    return esito_stampa(*stampante, this);
+}
+
+} // namespace vm::ui::sviluppo

@@ -1,0 +1,140 @@
+// The development window's print panel: the range of the list that prints, the range message,
+// the dispatch (reduced, else integral without Links, else filtered), two documents for
+// "Riepilogo + Sviluppo", an empty list said, a failing printer reported once with the panel
+// restored.
+#include "core/filters/tabelle_and_link.h"
+#include "printing/recording.h"
+#include "support/ui/programma.h"
+#include "support/ui/programma_principale.h"
+#include "ui/development/form_scomp.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace finestre = vm::ui::shell::finestre;
+namespace sv = vm::sviluppo;
+using vm::print::RecordedOp;
+using vm::ui::Registry;
+using vm::ui::sviluppo::form_scomp;
+
+namespace {
+
+class StampaScomp : public ProgrammaDiProva {
+protected:
+    void TearDown() override {
+        Registry::instance().unload(finestre::form_scomp::id);
+        vm::filtri::azzera_filtri();
+        smaltisci();
+        ProgrammaDiProva::TearDown();
+    }
+    // Five matches: groups of 2 (10 bets) to 5, all ticked: 26 bets.
+    form_scomp* apri() {
+        if (!vm::ui::shell::principale() && !entra_nel_programma(dir, "italiano")) return nullptr;
+        w = qobject_cast<form_scomp*>(vm::ui::shell::mostra_figlia(finestre::form_scomp::id));
+        if (!w) return nullptr;
+        w->carica_quote();
+        std::vector<vm::ui::sviluppo::PartitaScomposizione> v;
+        for (int i = 0; i < 5; ++i)
+            v.push_back({i + 1, QString::number(100 + i), QString::number(40 - i), QString("Casa%1-Fuori%1").arg(i + 1),
+                         "Serie A", "1,50", 3, QString("ca000%1.mdb").arg(i + 1), 1});
+        w->carica_partite_sviluppo(v);
+        for (int g = 0; g < 4; ++g) QTest::mouseClick(w->Check1[size_t(g)], Qt::LeftButton);
+        return w;
+    }
+    int documenti() {
+        int n = 0;
+        for (const auto& op : scopo.recording().ops) n += op.kind == RecordedOp::Kind::DocumentEnd;
+        return n;
+    }
+    bool stampato(const QString& testo) { return scopo.recording().findText(testo) != nullptr; }
+    void stampa(int opzione) {
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        w->Option1[size_t(opzione)]->setChecked(true);
+        QTest::mouseClick(w->cmdstampa, Qt::LeftButton);
+    }
+
+    vm::print::RecordingScope scopo;
+    form_scomp* w = nullptr;
+};
+
+TEST_F(StampaScomp, PannelloIntervalloEDueDocumenti) {
+    ASSERT_NE(apri(), nullptr);
+    ASSERT_TRUE(w->Command1->isEnabled());
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    EXPECT_TRUE(w->pic_stampa->isVisible());
+    EXPECT_EQ(w->txtdalla->text(), "1");
+    EXPECT_EQ(w->txtalla->text(), "26");
+    EXPECT_TRUE(w->Option1[1]->isChecked());
+
+    // End below start: the message, nothing printed, the panel stays.
+    w->txtdalla->setText("12abc");
+    w->txtalla->setText("3");
+    QTest::mouseClick(w->cmdstampa, Qt::LeftButton);
+    ASSERT_FALSE(risposte.ricevuti.isEmpty());
+    EXPECT_EQ(risposte.ricevuti.back().testo, "L'intervallo specificato per la stampa dello sviluppo non è corretto.");
+    EXPECT_EQ(documenti(), 0);
+    EXPECT_TRUE(w->pic_stampa->isVisible());
+
+    // "Riepilogo + Sviluppo" of 11..12: the summary, then the development, two documents.
+    w->txtdalla->setText("11");
+    w->txtalla->setText("12");
+    QTest::mouseClick(w->cmdstampa, Qt::LeftButton);
+    EXPECT_EQ(documenti(), 2);
+    EXPECT_TRUE(stampato("SISTEMA SCOMMESSE"));
+    EXPECT_TRUE(stampato("Sviluppo Scommesse - Totale Scommesse: 26"));
+    EXPECT_TRUE(stampato("Scommessa N. 11   -   Importo € 1"));
+    EXPECT_FALSE(stampato("Scommessa N. 13   -   Importo € 1"));
+    EXPECT_FALSE(w->pic_stampa->isVisible());
+    EXPECT_TRUE(w->Option1[1]->isChecked());
+    EXPECT_TRUE(w->ProgressBar2->isHidden());
+    EXPECT_FALSE(w->cmdstampa->isHidden());
+    EXPECT_EQ(w->ProgressBar2->maximum(), 2);  // the bets to print
+}
+
+TEST_F(StampaScomp, ElencoCheStampa) {
+    ASSERT_NE(apri(), nullptr);
+    // A reduction decides, whatever the filter: its total is the range's end.
+    w->imposta_riduzione([](const sv::Sviluppo&, const sv::InVigore&) -> std::optional<sv::Ridotte> {
+        return sv::Ridotte{3, {1, 4, 7}};
+    });
+    vm::filtri::tabelle_and_link().num_and_link[0] = 1;
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    EXPECT_EQ(w->txtalla->text(), "3");
+    w->Option1[2]->setChecked(true);
+    QTest::mouseClick(w->cmdstampa, Qt::LeftButton);
+    EXPECT_TRUE(stampato("Sviluppo Scommesse (Ridotto) - Totale Scommesse: 3"));
+    EXPECT_EQ(documenti(), 1);
+
+    // Links through which no bet passed: the filtered list prints, it is empty and that is said.
+    w->imposta_riduzione({});
+    w->imposta_filtro([](const sv::Sviluppo&, sv::Gruppi) -> std::optional<sv::Filtrate> { return sv::Filtrate{}; });
+    const auto messaggi = risposte.ricevuti.size();
+    stampa(2);
+    EXPECT_EQ(w->txtalla->text(), "0");
+    ASSERT_EQ(risposte.ricevuti.size(), messaggi + 1);
+    EXPECT_EQ(risposte.ricevuti.back().testo.toStdString(), "Non ci sono scommesse da stampare.");
+    EXPECT_EQ(documenti(), 1);
+}
+
+TEST_F(StampaScomp, StampanteGuastaSegnalataUnaVolta) {
+    ASSERT_NE(apri(), nullptr);
+    scopo.recording().failWith = vm::print::PrintError::Refused;
+    const auto messaggi = risposte.ricevuti.size();
+    stampa(1);
+    // The summary fails: one message, no development run after it, the panel and buttons back.
+    EXPECT_EQ(risposte.ricevuti.size(), messaggi + 1);
+    EXPECT_FALSE(w->pic_stampa->isVisible());
+    EXPECT_FALSE(w->cmdstampa->isHidden());
+    EXPECT_TRUE(w->ProgressBar2->isHidden());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    stampa(2);
+    EXPECT_EQ(risposte.ricevuti.size(), messaggi + 2);
+    EXPECT_FALSE(w->cmdstampa->isHidden());
+}
+
+} // namespace
