@@ -1,5 +1,6 @@
 // The companion's odds group of 5,000 matches: opening its file, each sort, duplicate removal,
 // writing it (the autosave) and laying out the printed odds list of four bookmakers.
+#include "principale_gui.h"
 #include "core/companion/gruppo_quote.h"
 #include "core/companion/serie.h"
 #include "printing/recording.h"
@@ -88,10 +89,4 @@ BENCHMARK(ImpaginazioneStampa)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return esegui_benchmark_gui(argc, argv); }

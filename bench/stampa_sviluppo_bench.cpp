@@ -1,6 +1,7 @@
 // The printed development to a PDF file: 2,000 and 20,000 bets of a 20-match system (groups 2 to
 // 5), pages per second and the peak memory after each size (the growth from 2,000 to 20,000 is
 // what the printout keeps per bet: nothing, as it renders page by page).
+#include "principale_gui.h"
 #include "core/development/sviluppo.h"
 #include "printing/qtbackend.h"
 #include "printing/stampa_sviluppo.h"
@@ -42,11 +43,4 @@ BENCHMARK(StampaPdf)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iter
 
 } // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return esegui_benchmark_gui(argc, argv); }

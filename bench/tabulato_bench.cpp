@@ -1,6 +1,7 @@
 // "Tabulato": the development of 20,000 bets (the betting window's limit: five matches in play
 // with 4, 5, 10, 10 and 10 events) printed to a PDF file. Target: at least 100 pages per second,
 // memory flat (the resident memory after the 2,000th bet and at the end are reported).
+#include "principale_gui.h"
 #include "printing/qtbackend.h"
 #include "printing/stampa_tabulato.h"
 
@@ -104,10 +105,4 @@ void BM_TabulatoVentimilaScommesseInPdf(benchmark::State& state) {
 
 BENCHMARK(BM_TabulatoVentimilaScommesseInPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return esegui_benchmark_gui(argc, argv); }

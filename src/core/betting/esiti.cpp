@@ -1,7 +1,10 @@
 #include "core/betting/esiti.h"
 
+#include <QFile>
+
 #include "core/archives/championship/classifica.h"
 
+#include "core/programma/stato.h"
 #include "core/text/formats.h"
 #include "core/text/seqtext.h"
 
@@ -128,5 +131,11 @@ std::array<Esito, numero_eventi> esiti_partita(const Risultato& r,
     for (int c = primo_evento; c <= ultimo_evento; ++c) esiti[c - primo_evento] = esito_evento(c, r, handicap);
     return esiti;
 }
+
+std::filesystem::path file_handicap() {
+    return QFile::encodeName(programma::stato().percorso_archivi + QStringLiteral("hnd.dat")).toStdString();
+}
+
+std::optional<Handicap> handicap_programma() { return leggi_handicap(file_handicap()); }
 
 } // namespace vm::scommessa

@@ -45,6 +45,9 @@ struct TestiHandicap {
 std::optional<TestiHandicap> leggi_testi_handicap(const std::filesystem::path& file);
 // The same, interpreted (Handicap::da_testi).
 std::optional<Handicap> leggi_handicap(const std::filesystem::path& file);
+// The user's setting: hnd.dat of the program's archive folder, read as leggi_handicap does.
+std::filesystem::path file_handicap();
+std::optional<Handicap> handicap_programma();
 // Replaces the file with side `lato` and value `valore` (written as given). False on failure,
 // with the old file left as it was.
 bool scrivi_handicap(const std::filesystem::path& file, int lato, const QString& valore);

@@ -30,10 +30,6 @@ const std::array<const char*, 20> Form_handicap::valori = {
 
 namespace {
 
-std::filesystem::path file_handicap() {
-    return (vm::programma::stato().percorso_archivi + QStringLiteral("hnd.dat")).toStdString();
-}
-
 QFrame* forma(QWidget* padre, const char* nome, int left, int top, int width, int height) {
     auto* s = crea_controllo<QFrame>(padre, nome, left, top, width, height);
     s->setFrameShape(QFrame::Box);
@@ -82,7 +78,7 @@ Form_handicap::Form_handicap() {
 void Form_handicap::carica() {
     shell::disabilita_menu();
     bordo_cornice(Shape3, Frame1);
-    auto testi = vm::scommessa::leggi_testi_handicap(file_handicap());
+    auto testi = vm::scommessa::leggi_testi_handicap(vm::scommessa::file_handicap());
     if (!testi) {
         // The file is written at start-up; without it the window offers the start-up setting.
         msgbox(QStringLiteral("Impossibile leggere l'impostazione dell'handicap: sono mostrati i valori iniziali."),
@@ -106,7 +102,7 @@ void Form_handicap::cmdconferma_Click() {
         return;
     }
     const int lato = Option1[0]->isChecked() ? 1 : 2;
-    if (!vm::scommessa::scrivi_handicap(file_handicap(), lato, Combo1->currentText())) {
+    if (!vm::scommessa::scrivi_handicap(vm::scommessa::file_handicap(), lato, Combo1->currentText())) {
         msgbox(QStringLiteral("Impossibile salvare l'impostazione dell'handicap."), QMessageBox::Warning);
         return;
     }

@@ -9,6 +9,7 @@
 #include "core/programma/stato.h"
 #include "core/text/formats.h"
 #include "core/translation/traduci.h"
+#include "ui/common/clic_etichetta.h"
 #include "ui/common/attesa.h"
 #include "ui/common/controlli.h"
 #include "ui/common/flexgrid.h"
@@ -39,33 +40,7 @@ using fmt::twips;
 
 namespace {
 
-// A press on a label runs its action (the check labels are labels, not buttons).
-class ClicEtichetta : public QObject {
-public:
-    ClicEtichetta(QLabel* l, std::function<void()> azione) : QObject(l), azione_(std::move(azione)) {
-        l->installEventFilter(this);
-        l->setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::MouseButtonRelease) {
-            azione_();
-            return true;
-        }
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    std::function<void()> azione_;
-};
-
 const char* const tag = "Tag";
-
-std::optional<sc::Handicap> handicap_attuale() {
-    const auto file = QFile::encodeName(vm::programma::stato().percorso_archivi + QStringLiteral("hnd.dat")).toStdString();
-    return sc::leggi_handicap(file);
-}
 
 QString query_ordinamento(int indice) {
     if (indice == an::indice_codice) return QStringLiteral("SELECT tmp.* From tmp ORDER BY [172] ASC");
@@ -196,7 +171,7 @@ void frmvelmora::lblverris_Click(int indice) {
     }
     DoEventsOra();
     if (indice < 0 || indice > 2) return;
-    const auto handicap = handicap_attuale();
+    const auto handicap = sc::handicap_programma();
     an::Segni segni;
     bool handicap_usato = true;
     if (indice == 0) {

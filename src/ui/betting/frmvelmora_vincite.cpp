@@ -79,7 +79,7 @@ void frmvelmora::Command14_Click() {
         }
         const std::vector<float> importi(importi_stabilizzati_.begin() + 1, importi_stabilizzati_.end());
         const auto d = denaro();
-        const auto handicap = sc::leggi_handicap(in_archivi(QStringLiteral("hnd.dat")));
+        const auto handicap = sc::handicap_programma();
         esito = sc::controlla_vincite(sc::scommesse_in_gioco(*integrali_, importi, d.unitario), risultati, handicap, d.bonus);
         for (int m : esito.senza_risultato) {
             const sc::PartitaInGioco& p = integrali_->partite_in_gioco()[std::size_t(m)];

@@ -8,6 +8,7 @@
 #include "core/programma/stato.h"
 #include "core/text/formats.h"
 #include "core/translation/traduci.h"
+#include "ui/common/clic_etichetta.h"
 #include "ui/common/attesa.h"
 #include "ui/common/controlli.h"
 #include "ui/common/messaggi.h"
@@ -69,25 +70,6 @@ namespace {
 
 constexpr int lampeggi_massimi = 50;  // the arrow stops after the 51st blink
 
-// A label that acts on a click, as the tick column's commands do.
-class AlClic : public QObject {
-public:
-    AlClic(QLabel* etichetta, std::function<void()> azione) : QObject(etichetta), azione_(std::move(azione)) {
-        etichetta->installEventFilter(this);
-        etichetta->setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() != QEvent::MouseButtonRelease) return QObject::eventFilter(o, e);
-        azione_();
-        return true;
-    }
-
-private:
-    std::function<void()> azione_;
-};
-
 // The arrow: yellow, pointing right, with a red dotted outline.
 QPixmap freccia(int lato) {
     QPixmap p(lato, lato);
@@ -133,7 +115,7 @@ void form_scomp::crea_controlli_controllo() {
     for (int i = 0; i < 2; ++i) {
         QLabel* l = lblctrlsimul[size_t(i)];
         l->setStyleSheet(QStringLiteral("background:#ffff00; color:#000080;"));
-        new AlClic(l, [this, i] { lblctrlsimul_Click(i); });
+        new ClicEtichetta(l, [this, i] { lblctrlsimul_Click(i); });
     }
     for (QLabel* l : lblsimulato) l->setStyleSheet(QStringLiteral("background:#ffffc0;"));
 
@@ -154,7 +136,7 @@ void form_scomp::cmdcontrollo_Click() {
     const QString percorso = vm::programma::stato().percorso_archivi;
     const std::filesystem::path cartella = QFile::encodeName(percorso).toStdString();
     // The handicap events follow the user's setting; without one, the setting the program starts from.
-    auto handicap = sc::leggi_handicap(QFile::encodeName(percorso + QStringLiteral("hnd.dat")).toStdString());
+    auto handicap = sc::handicap_programma();
     if (!handicap)
         handicap = sc::Handicap::da_testi(QString::number(sc::lato_handicap_iniziale), QString::fromLatin1(sc::valore_handicap_iniziale));
     sv::EsitiReali esiti;
