@@ -2,6 +2,7 @@
 
 #include "core/betting/denaro.h"
 #include "core/files/file_sicuri.h"
+#include "core/filters/blocco_and_link.h"
 #include "core/text/seqtext.h"
 
 #include <QFile>
@@ -57,11 +58,6 @@ Campo leggi_campo_15(Reader& r)
 }
 
 int intero(Reader& r, long long lo, long long hi) { return int(r.boundedCount(lo, hi)); }
-
-bool codice_conteggio_valido(int c, int codice)
-{
-    return codice == c || codice == (c + 1) * 10 || codice == vm::filtri::codice_libero;
-}
 
 // The number of bets as section 9 shows it: empty for none, else a whole number.
 int numero_scommesse(const QString& testo)
@@ -130,28 +126,9 @@ QByteArray scrivi_sistema_calcio(const SistemaCalcio& s)
     }
     w.boolean(!s.link.isEmpty()).endLine();
     if (!s.link.isEmpty()) {
-        w.integer(s.link.size());
-        for (int t : s.tlink)
-            w.integer(t);
-        w.endListLine();
-        for (int l = 0; l < s.link.size(); ++l) {
-            const LinkSalvato& k = s.link[l];
-            w.integer(l + 1).integer(k.pannelli.size()).integer(k.almeno).integer(k.al_piu).endLine();
-            w.endLine();
-            for (const PannelloSalvato& p : k.pannelli) {
-                w.integer(s.partite_in_gioco).endLine();
-                for (int e : p.eventi)
-                    w.integer(e);
-                w.endListLine();
-                for (int a : p.ammessi)
-                    w.integer(a);
-                w.endListLine();
-                for (int c : p.consecutivi)
-                    w.integer(c);
-                w.endListLine();
-                w.endLine();
-            }
-        }
+        vm::filtri::TabelleAndLink t;
+        applica_filtro(s, t);
+        vm::filtri::scrivi_and_link(w, t, s.partite_in_gioco, {});
     }
     if (g) {
         w.text(g->tag_tabulato).endLine();
@@ -265,42 +242,11 @@ SistemaCalcio leggi_sistema_calcio(const QByteArray& dati)
         s.generazione = g;
     }
     if (r.boolean()) {
-        const int link = intero(r, 1, vm::filtri::max_link);
-        for (int n = 0; n < int(s.tlink.size()); ++n) {
-            s.tlink[std::size_t(n)] = intero(r, 0, vm::filtri::tlink_non_ammesso);
-            richiedi(s.tlink[std::size_t(n)] == n || s.tlink[std::size_t(n)] == vm::filtri::tlink_non_ammesso,
-                     "section 12: a T-Link code out of place");
-        }
-        r.empty();
-        for (int l = 1; l <= link; ++l) {
-            richiedi(intero(r, 1, vm::filtri::max_link) == l, "section 12: a Link number out of place");
-            LinkSalvato k;
-            const int pannelli = intero(r, 0, vm::filtri::max_pannelli);
-            k.almeno = intero(r, 0, vm::filtri::max_pannelli);
-            k.al_piu = intero(r, 0, vm::filtri::max_pannelli);
-            r.empty();
-            for (int p = 0; p < pannelli; ++p) {
-                richiedi(intero(r, 0, massimo_partite_in_gioco) == s.partite_in_gioco,
-                         "section 12: a panel's match count is not the matches in play");
-                PannelloSalvato pannello;
-                for (int m = 0; m < s.partite_in_gioco; ++m)
-                    pannello.eventi.append(intero(r, 0, vm::filtri::riga_fuori));
-                r.empty();
-                for (int c = 0; c < 14; ++c) {
-                    pannello.ammessi[std::size_t(c)] = intero(r, 0, vm::filtri::codice_libero);
-                    richiedi(codice_conteggio_valido(c, pannello.ammessi[std::size_t(c)]), "section 12: a count code out of place");
-                }
-                r.empty();
-                for (int c = 0; c < 14; ++c) {
-                    pannello.consecutivi[std::size_t(c)] = intero(r, 0, vm::filtri::codice_libero);
-                    richiedi(codice_conteggio_valido(c, pannello.consecutivi[std::size_t(c)]), "section 12: a run code out of place");
-                }
-                r.empty();
-                r.empty();
-                k.pannelli.append(std::move(pannello));
-            }
-            s.link.append(std::move(k));
-        }
+        vm::filtri::TabelleAndLink t;
+        vm::filtri::azzera_filtri(t);
+        vm::filtri::leggi_and_link(r, t, s.partite_in_gioco, {});
+        richiedi(t.num_and_link[0] >= 1, "section 12: a filter without Links");
+        prendi_filtro(t, s);
     }
     if (s.generazione) {
         GenerazioneSalvata& g = *s.generazione;

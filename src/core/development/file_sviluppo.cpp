@@ -1,6 +1,7 @@
 #include "core/development/file_sviluppo.h"
 
 #include "core/files/file_sicuri.h"
+#include "core/filters/blocco_and_link.h"
 #include "core/maths/combinatoria.h"
 #include "core/text/formats.h"
 #include "core/text/seqtext.h"
@@ -15,8 +16,8 @@ using seq::Reader;
 using seq::Writer;
 using filtri::TabelleAndLink;
 
-constexpr int righe_ammessi = 13;      // counts 1..13 of a panel live in section 8b
-constexpr int righe_bandiere = 50;     // 8d: panels 1..50 of every Link 1..20
+// Section 8b: each panel with its held-rows line, the counts 1..13 (0 and 14..20 at the end).
+constexpr filtri::FormaAndLink forma_filtro{true, 1};
 
 // Counts 0 and 14..20 of a panel: the ones 8b leaves out.
 constexpr std::array<int, 8> conteggi_aggiunti{0, 14, 15, 16, 17, 18, 19, 20};
@@ -31,24 +32,7 @@ int leggi_n(const QString& testo) {
 
 void scrivi_filtro(Writer& w, const FiltroSalvato& f, int n) {
     const TabelleAndLink& t = f.tabelle;
-    w.integer(t.num_and_link[0]);
-    for (int s = 0; s <= filtri::max_righe; ++s) w.integer(t.and_partite[0][s]);
-    w.endListLine();
-    for (int L = 1; L <= t.num_and_link[0]; ++L) {
-        w.integer(L).integer(t.num_and_link[L]).integer(t.link_da_a[L][0]).integer(t.link_da_a[L][1]).endLine();
-        w.endListLine();
-        for (int a = 1; a <= t.num_and_link[L]; ++a) {
-            w.integer(t.and_partite[L][a]).endLine();
-            w.integer(n).endLine();
-            for (int m = 1; m <= n; ++m) w.integer(t.and_eventi[L][a][m]);
-            w.endListLine();
-            for (int c = 1; c <= righe_ammessi; ++c) w.integer(t.and_ammessi[L][a][c]);
-            w.endListLine();
-            for (int c = 1; c <= righe_ammessi; ++c) w.integer(t.and_consecutivi[L][a][c]);
-            w.endListLine();
-            w.endListLine();
-        }
-    }
+    filtri::scrivi_and_link(w, t, n, forma_filtro);
     for (int k = gruppo_minimo; k <= gruppo_massimo; ++k) {
         const auto& v = f.filtrate[k];
         w.integer(static_cast<long long>(v.size()));
@@ -61,35 +45,13 @@ void scrivi_filtro(Writer& w, const FiltroSalvato& f, int n) {
         w.endLine();
         for (const FiltrataSalvata& p : v) w.single(p.posto).single(p.importo).endLine();
     }
-    for (int L = 1; L <= filtri::max_link; ++L)
-        for (int a = 1; a <= righe_bandiere; ++a)
-            w.boolean(t.and_usa_consecutivi[L][a] != 0).boolean(t.and_usa_ammessi[L][a] != 0).endLine();
+    filtri::scrivi_bandiere_and_link(w, t);
 }
 
 void leggi_filtro(Reader& r, FiltroSalvato& f, int n) {
     TabelleAndLink& t = f.tabelle;
     filtri::azzera_filtri(t);
-    t.num_and_link[0] = static_cast<std::int16_t>(r.boundedCount(0, filtri::max_link));
-    for (int s = 0; s <= filtri::max_righe; ++s) t.and_partite[0][s] = static_cast<std::int16_t>(r.integer());
-    r.empty();
-    for (int L = 1; L <= t.num_and_link[0]; ++L) {
-        r.integer();  // the Link's number: Links are numbered by their place
-        t.num_and_link[L] = static_cast<std::int16_t>(r.boundedCount(0, filtri::max_pannelli));
-        t.link_da_a[L][0] = static_cast<std::int16_t>(r.integer());
-        t.link_da_a[L][1] = static_cast<std::int16_t>(r.integer());
-        r.empty();
-        for (int a = 1; a <= t.num_and_link[L]; ++a) {
-            t.and_partite[L][a] = static_cast<std::int16_t>(r.boundedCount(0, filtri::max_righe));
-            const auto lunghezza = static_cast<int>(r.boundedCount(0, filtri::max_righe));
-            for (int m = 1; m <= lunghezza; ++m) t.and_eventi[L][a][m] = static_cast<std::int16_t>(r.integer());
-            r.empty();
-            for (int c = 1; c <= righe_ammessi; ++c) t.and_ammessi[L][a][c] = static_cast<std::int16_t>(r.integer());
-            r.empty();
-            for (int c = 1; c <= righe_ammessi; ++c) t.and_consecutivi[L][a][c] = static_cast<std::int16_t>(r.integer());
-            r.empty();
-            r.empty();
-        }
-    }
+    filtri::leggi_and_link(r, t, n, forma_filtro);
     for (int k = gruppo_minimo; k <= gruppo_massimo; ++k) {
         const long long massimo = k <= n ? static_cast<long long>(matematica::combinazioni(n, k)) : 0;
         const auto c = static_cast<std::size_t>(r.boundedCount(0, massimo));
@@ -100,11 +62,7 @@ void leggi_filtro(Reader& r, FiltroSalvato& f, int n) {
             p.importo = static_cast<float>(r.number());
         }
     }
-    for (int L = 1; L <= filtri::max_link; ++L)
-        for (int a = 1; a <= righe_bandiere; ++a) {
-            t.and_usa_consecutivi[L][a] = r.boolean() ? -1 : 0;
-            t.and_usa_ammessi[L][a] = r.boolean() ? -1 : 0;
-        }
+    filtri::leggi_bandiere_and_link(r, t);
 }
 
 } // namespace

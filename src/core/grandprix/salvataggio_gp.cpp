@@ -1,77 +1,32 @@
 #include "core/grandprix/salvataggio_gp.h"
 
 #include "core/betting/selezioni.h"
+#include "core/filters/blocco_and_link.h"
 #include "core/text/seqtext.h"
 
 namespace vm::gp {
 
 namespace {
 
-constexpr int conteggi_pannello = 14;  // counts and runs 0..13
 constexpr int piloti_massimi = 13;
-
-void scrivi_filtro(vm::seq::Writer& w, const vm::filtri::TabelleAndLink& t, int piloti) {
-    const int link = t.num_and_link[0];
-    w.integer(link);
-    for (int k = 0; k <= vm::filtri::max_link; ++k) w.integer(t.and_partite[0][std::size_t(k)]);
-    w.endListLine();
-    for (int l = 1; l <= link; ++l) {
-        const auto L = std::size_t(l);
-        w.integer(l).integer(t.num_and_link[L]).integer(t.link_da_a[L][0]).integer(t.link_da_a[L][1]).endLine();
-        w.endListLine();
-        for (int a = 1; a <= t.num_and_link[L]; ++a) {
-            const auto A = std::size_t(a);
-            w.integer(piloti).endLine();
-            for (int r = 1; r <= piloti; ++r) w.integer(t.and_eventi[L][A][std::size_t(r)]);
-            w.endListLine();
-            for (int n = 0; n < conteggi_pannello; ++n) w.integer(t.and_ammessi[L][A][std::size_t(n)]);
-            w.endListLine();
-            for (int n = 0; n < conteggi_pannello; ++n) w.integer(t.and_consecutivi[L][A][std::size_t(n)]);
-            w.endListLine();
-            w.endListLine();
-        }
-    }
-}
+constexpr vm::filtri::FormaAndLink forma_filtro{};  // no held-rows line, counts 0..13
 
 int intero(vm::seq::Reader& r, long long lo, long long hi) { return int(r.boundedCount(lo, hi)); }
-
-// A list line of the 14 codes of a count row; the row is in use when some count admits itself.
-template <class Riga> void leggi_conteggi(vm::seq::Reader& r, Riga& codici, std::int16_t& usa) {
-    usa = 0;
-    for (int n = 0; n < conteggi_pannello; ++n) {
-        const int c = intero(r, 0, 500);
-        codici[std::size_t(n)] = std::int16_t(c);
-        if (c == n) usa = -1;
-    }
-    r.empty();
-}
 
 vm::filtri::TabelleAndLink leggi_filtro(vm::seq::Reader& r, int piloti) {
     vm::filtri::TabelleAndLink t;
     vm::filtri::azzera_filtri(t);
-    const int link = intero(r, 1, vm::filtri::max_link);
-    t.num_and_link[0] = std::int16_t(link);
-    for (int k = 0; k <= vm::filtri::max_link; ++k) t.and_partite[0][std::size_t(k)] = std::int16_t(intero(r, -1, 500));
-    r.empty();
-    for (int l = 1; l <= link; ++l) {
-        const auto L = std::size_t(l);
-        if (intero(r, l, l) != l) throw vm::seq::DamagedFile("Link");
-        const int pannelli = intero(r, 1, vm::filtri::max_pannelli);
-        t.num_and_link[L] = std::int16_t(pannelli);
-        t.link_da_a[L][0] = std::int16_t(intero(r, 0, vm::filtri::max_pannelli));
-        t.link_da_a[L][1] = std::int16_t(intero(r, 0, vm::filtri::max_pannelli));
-        r.empty();
-        for (int a = 1; a <= pannelli; ++a) {
-            const auto A = std::size_t(a);
-            const int righe = intero(r, piloti, piloti);
-            t.and_partite[L][A] = std::int16_t(righe);
-            for (int m = 1; m <= righe; ++m) t.and_eventi[L][A][std::size_t(m)] = std::int16_t(intero(r, 0, 500));
-            r.empty();
-            leggi_conteggi(r, t.and_ammessi[L][A], t.and_usa_ammessi[L][A]);
-            leggi_conteggi(r, t.and_consecutivi[L][A], t.and_usa_consecutivi[L][A]);
-            r.empty();
+    vm::filtri::leggi_and_link(r, t, piloti, forma_filtro);
+    if (t.num_and_link[0] < 1) throw vm::seq::DamagedFile("Link");
+    // The file keeps no use flags: a row is in use when some count admits itself.
+    for (std::size_t L = 1; L <= std::size_t(t.num_and_link[0]); ++L)
+        for (std::size_t A = 1; A <= std::size_t(t.num_and_link[L]); ++A) {
+            t.and_partite[L][A] = std::int16_t(piloti);
+            for (std::size_t c = 0; c <= 13; ++c) {
+                if (t.and_ammessi[L][A][c] == std::int16_t(c)) t.and_usa_ammessi[L][A] = -1;
+                if (t.and_consecutivi[L][A][c] == std::int16_t(c)) t.and_usa_consecutivi[L][A] = -1;
+            }
         }
-    }
     return t;
 }
 
@@ -98,7 +53,7 @@ QByteArray scrivi_salvataggio_gp(const SistemaGpSalvato& s) {
     }
     const bool filtro = s.filtro && s.filtro->num_and_link[0] > 0;
     w.boolean(filtro).endLine();
-    if (filtro) scrivi_filtro(w, *s.filtro, int(s.piloti));
+    if (filtro) vm::filtri::scrivi_and_link(w, *s.filtro, int(s.piloti), forma_filtro);
     if (s.scommesse_presenti) {
         w.text(s.tabulato).endLine();
         w.integer(s.max_eventi_pilota).endLine();

@@ -1,0 +1,191 @@
+#include "core/grandprix/sviluppo_gp_salvato.h"
+
+#include "core/archives/grandprix/archivio_gp.h"
+#include "core/betting/denaro.h"
+#include "core/filters/blocco_and_link.h"
+#include "core/grandprix/eventi_gp.h"
+#include "core/maths/combinatoria.h"
+#include "core/text/seqtext.h"
+#include "core/translation/traduci.h"
+
+#include <QFile>
+
+namespace vm::gp {
+
+namespace {
+
+using seq::Reader;
+using seq::Writer;
+
+// Each panel with its held-rows line and the counts 0..13.
+constexpr filtri::FormaAndLink forma_filtro{true, 0};
+constexpr int modi_stabilizzazione = 2;  // "Normale", "Multipli di 3"
+
+void richiedi(bool condizione, const char* perche) {
+    if (!condizione) throw seq::DamagedFile(perche);
+}
+
+int scommesse_gruppo(int n, int k) { return k <= n ? matematica::combinazioni(n, k) : 0; }
+
+QString testo_evento(const RigaSviluppoGp& r) {
+    return evento_gp_valido(r.evento) ? evento_testo_gp(r.evento) : r.testo;
+}
+
+// The code of an event text: its Italian name or that name in the language in use.
+int codice_evento(const QString& testo) {
+    if (const int c = evento_da_testo_gp(testo)) return c;
+    for (int c = primo_evento_gp; c <= ultimo_evento_gp; ++c)
+        if (testo == lingua::traduci(evento_testo_gp(c))) return c;
+    return 0;
+}
+
+void leggi_filtro(Reader& r, FiltroSviluppoGp& f, int n) {
+    filtri::TabelleAndLink& t = f.tabelle;
+    filtri::azzera_filtri(t);
+    filtri::leggi_and_link(r, t, n, forma_filtro);
+    richiedi(t.num_and_link[0] >= 1, "a filter without Links");
+    for (int g = 0; g < gruppi_sviluppo_gp; ++g) {
+        const int massimo = scommesse_gruppo(n, g + 2);
+        auto& lista = f.filtrate[std::size_t(g)];
+        lista.resize(std::size_t(r.boundedCount(0, massimo)));
+        for (FiltrataGp& e : lista) {
+            e.scommessa = int(r.boundedCount(1, massimo));
+            e.importo = float(r.number());
+        }
+    }
+    filtri::leggi_bandiere_and_link(r, t);
+}
+
+SviluppoGpSalvato leggi(Reader& r, const QByteArray& dati);
+
+} // namespace
+
+int SviluppoGpSalvato::numero_righe() const {
+    bool ok = false;
+    const int n = righe_evento.trimmed().toInt(&ok);
+    return ok && n >= righe_minime_sviluppo_gp && n <= righe_sviluppo_gp ? n : 0;
+}
+
+QByteArray scrivi_sviluppo_gp(const SviluppoGpSalvato& s) {
+    Writer w;
+    w.text(s.righe_evento).endLine();
+    for (const RigaSviluppoGp& r : s.righe)
+        w.text(r.codice).text(r.archivio).text(r.gran_premio).text(r.tag_gran_premio).text(r.pilota)
+            .text(r.selezione).text(testo_evento(r)).text(r.quota).endLine();
+    for (const GruppoSviluppoGp& g : s.gruppi)
+        w.text(g.integrali).text(g.tag_integrali).text(g.filtrate).text(g.tag_filtrate).integer(g.spunta)
+            .text(g.vincita_minima).text(g.sviluppo).text(g.vincita_massima).endLine();
+    for (const QString& t : s.riepilogo) w.text(t);
+    w.endLine();
+    for (int p : s.liste) w.integer(p);
+    w.endLine();
+    for (const QString& t : s.importi) w.text(t);
+    w.endLine();
+    w.boolean(s.euro_visibile).boolean(s.puntata_visibile).endLine();
+    const bool filtro = s.filtro && s.filtro->tabelle.num_and_link[0] > 0;
+    w.boolean(filtro).endLine();
+    if (filtro) {
+        const int n = s.numero_righe();
+        filtri::scrivi_and_link(w, s.filtro->tabelle, n, forma_filtro);
+        for (const auto& lista : s.filtro->filtrate) {
+            w.integer(qsizetype(lista.size())).endLine();
+            for (const FiltrataGp& e : lista) w.integer(e.scommessa).single(e.importo).endLine();
+        }
+        filtri::scrivi_bandiere_and_link(w, s.filtro->tabelle);
+    }
+    w.boolean(s.stabilizzazione.has_value()).endLine();
+    QByteArray out;
+    if (s.stabilizzazione) {
+        w.text(s.stabilizzazione->indice_iniziale).endLine();
+        for (const QString& t : s.stabilizzazione->riepilogo) w.text(t);
+        // Each of the ten texts is followed by a comma, and the file ends there.
+        out = w.bytes();
+        out.append(',');
+    } else {
+        out = w.bytes();
+    }
+    return out;
+}
+
+SviluppoGpSalvato leggi_sviluppo_gp(const QByteArray& dati) {
+    Reader r(dati);
+    return leggi(r, dati);
+}
+
+namespace {
+
+SviluppoGpSalvato leggi(Reader& r, const QByteArray& dati) {
+    SviluppoGpSalvato s;
+    s.righe_evento = r.text();
+    const int n = s.numero_righe();
+    richiedi(n != 0, "the number of event rows is not 3 to 13");
+    for (int i = 0; i < righe_sviluppo_gp; ++i) {
+        RigaSviluppoGp& x = s.righe[std::size_t(i)];
+        x.codice = r.text();
+        x.archivio = r.text();
+        richiedi(x.archivio.isEmpty() || nome_valido(x.archivio), "an archive that is not f1####.mdb");
+        x.gran_premio = r.text();
+        x.tag_gran_premio = r.text();
+        x.pilota = r.text();
+        x.selezione = r.text();
+        const QString evento = r.text();
+        x.evento = codice_evento(evento);
+        if (x.evento == 0) {
+            richiedi(i >= n, "an event row without an event");
+            x.testo = evento;
+        }
+        x.quota = r.text();
+    }
+    for (GruppoSviluppoGp& g : s.gruppi) {
+        g.integrali = r.text();
+        g.tag_integrali = r.text();
+        g.filtrate = r.text();
+        g.tag_filtrate = r.text();
+        g.spunta = int(r.boundedCount(0, 1));
+        g.vincita_minima = r.text();
+        g.sviluppo = r.text();
+        g.vincita_massima = r.text();
+    }
+    for (QString& t : s.riepilogo) t = r.text();
+    static const std::array<int, 4> voci{int(scommessa::lista_puntate_sviluppo().size()),
+                                         int(scommessa::lista_bonus().size()),
+                                         int(scommessa::lista_tasse().size()), modi_stabilizzazione};
+    for (std::size_t i = 0; i < voci.size(); ++i) s.liste[i] = int(r.boundedCount(0, voci[i] - 1));
+    for (QString& t : s.importi) t = r.text();
+    s.euro_visibile = r.boolean();
+    s.puntata_visibile = r.boolean();
+    if (r.boolean()) {
+        s.filtro.emplace();
+        leggi_filtro(r, *s.filtro, n);
+    }
+    if (r.boolean()) {
+        StabilizzazioneGp& st = s.stabilizzazione.emplace();
+        st.indice_iniziale = r.text();
+        for (QString& t : st.riepilogo) t = r.text();
+        // The comma after the tenth text ends the file, with no line end.
+        richiedi(r.atEnd() && dati.endsWith("\","), "the kept figures are not the file's end");
+    } else {
+        richiedi(r.atEnd() && !r.truncated() && dati.endsWith("\r\n"), "something follows the end of the file");
+    }
+    return s;
+}
+
+} // namespace
+
+std::filesystem::path file_sviluppo_gp(const QString& cartella_sistemi, const QString& nome) {
+    return (cartella_sistemi + nome + QStringLiteral("scf.dat")).toStdString();
+}
+
+bool salva_sviluppo_gp(const std::filesystem::path& file, const SviluppoGpSalvato& s, const file::ChiamateDisco& disco) {
+    return file::scrivi_sicuro(file, scrivi_sviluppo_gp(s), disco);
+}
+
+SviluppoGpSalvato carica_sviluppo_gp(const std::filesystem::path& file) {
+    QFile f(QString::fromStdString(file.string()));
+    if (!f.open(QIODevice::ReadOnly)) throw seq::DamagedFile((f.fileName() + ": " + f.errorString()).toStdString());
+    const QByteArray dati = f.readAll();
+    if (f.error() != QFileDevice::NoError) throw seq::DamagedFile((f.fileName() + ": " + f.errorString()).toStdString());
+    return leggi_sviluppo_gp(dati);
+}
+
+} // namespace vm::gp
