@@ -25,7 +25,9 @@ void StampaPdf(benchmark::State& state) {
                          QStringLiteral("R.F.(90°)"), QStringLiteral("1"), QStringLiteral("Serie A"), QStringLiteral("1,50")});
     RichiestaStampa r;
     r.fonte = {&s, &righe, nullptr};
-    for (int k = 2; k <= 5; ++k) r.elenco.spuntati.set(std::size_t(k));
+    sv::Gruppi gruppi;
+    for (int k = 2; k <= 5; ++k) gruppi.set(std::size_t(k));
+    r.elenco = sv::ListaScommesse(s, sv::TipoInsieme::integrale, gruppi);
     r.dalla = 1;
     r.alla = state.range(0);
     QTemporaryDir dir;

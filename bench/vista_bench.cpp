@@ -37,14 +37,14 @@ const Venti& venti() {
     return v;
 }
 
-SchedaScommessa pagina(const ListaVista& l, int k, std::uint32_t p) {
+SchedaScommessa pagina(const ListaScommesse& l, int k, std::uint32_t p) {
     return scheda_scommessa(venti().s, venti().p, k, *l.numero(k, p), l.progressivo(k, p));
 }
 
 void ApreVistaIntegrale(benchmark::State& state) {
     const Venti& v = venti();
     for (auto _ : state) {
-        const ListaVista l(v.s, TipoVista::integrale, tutti_i_gruppi());
+        const ListaScommesse l(v.s, TipoInsieme::integrale, tutti_i_gruppi());
         const Riepilogo r = vincita_max_min(v.s, tutti_i_gruppi());
         const int k = l.primo_gruppo();
         benchmark::DoNotOptimize(r);
@@ -54,14 +54,14 @@ void ApreVistaIntegrale(benchmark::State& state) {
 BENCHMARK(ApreVistaIntegrale)->Unit(benchmark::kMillisecond);
 
 void UltimaDiDieci(benchmark::State& state) {
-    const ListaVista l(venti().s, TipoVista::integrale, tutti_i_gruppi());
+    const ListaScommesse l(venti().s, TipoInsieme::integrale, tutti_i_gruppi());
     for (auto _ : state) benchmark::DoNotOptimize(pagina(l, 10, l.conteggio(10)));
     state.counters["progressivo"] = double(l.progressivo(10, l.conteggio(10)));
 }
 BENCHMARK(UltimaDiDieci)->Unit(benchmark::kMicrosecond);
 
 void PaginaCasuale(benchmark::State& state) {
-    const ListaVista l(venti().s, TipoVista::integrale, tutti_i_gruppi());
+    const ListaScommesse l(venti().s, TipoInsieme::integrale, tutti_i_gruppi());
     std::mt19937 g(7);
     for (auto _ : state) {
         const int k = 2 + int(g() % 12);

@@ -16,52 +16,10 @@ namespace vm::print {
 namespace sv = vm::sviluppo;
 using vm::lingua::traduci;
 
-// ---- the list ----
-
-std::uint32_t ElencoSviluppo::conteggio(const sv::Sviluppo& s, int k) const {
-    if (k < sv::gruppo_minimo || k > sv::gruppo_massimo || !s.sviluppato(k)) return 0;
-    switch (tipo) {
-    case TipoSviluppo::integrale: return spuntati.test(std::size_t(k)) ? s.conteggio(k) : 0;
-    case TipoSviluppo::filtrato: return spuntati.test(std::size_t(k)) && filtrate ? filtrate->conteggio(k) : 0;
-    case TipoSviluppo::ridotto:
-        return ridotte && ridotte->k == k ? static_cast<std::uint32_t>(ridotte->numeri.size()) : 0;
-    }
-    return 0;
-}
-
-std::uint32_t ElencoSviluppo::numero(int k, std::uint32_t posizione) const {
-    switch (tipo) {
-    case TipoSviluppo::integrale: return posizione;
-    case TipoSviluppo::filtrato: return filtrate->numeri.at(std::size_t(k)).at(posizione - 1);
-    case TipoSviluppo::ridotto: return ridotte->numeri.at(posizione - 1);
-    }
-    return 0;
-}
-
-std::uint64_t ElencoSviluppo::totale(const sv::Sviluppo& s) const {
-    std::uint64_t t = 0;
-    for (int k = sv::gruppo_minimo; k <= sv::gruppo_massimo; ++k) t += conteggio(s, k);
-    return t;
-}
-
 std::uint64_t da_stampare(std::uint64_t totale, std::int64_t dalla, std::int64_t alla) {
     const std::int64_t da = std::max<std::int64_t>(dalla, 1);
     const std::int64_t a = std::min<std::int64_t>(alla, static_cast<std::int64_t>(totale));
     return a >= da ? static_cast<std::uint64_t>(a - da + 1) : 0;
-}
-
-// ---- economic advantage ----
-
-void VantaggioStampa::da_partite(const sv::PartiteSviluppo& partite) {
-    const std::size_t n = partite.ordine_partite.size();
-    quote.assign(n, {});
-    codici.assign(n, {});
-    for (std::size_t origine = 1; origine < n; ++origine) {
-        const auto riga = static_cast<std::size_t>(partite.ordine_partite[origine]);
-        if (riga < 1 || riga >= n) continue;
-        if (origine < partite.quote_bookmaker.size()) quote[riga] = partite.quote_bookmaker[origine];
-        if (origine < partite.codici_bookmaker.size()) codici[riga] = partite.codici_bookmaker[origine];
-    }
 }
 
 // ---- look-ups ----
@@ -79,24 +37,12 @@ const sv::RigaPartita* riga_di(const FonteStampa& f, int k, std::uint32_t b, int
     return &(*f.righe)[static_cast<std::size_t>(r)];
 }
 
-SceltaBookmaker scelta_di(const FonteStampa& f, int k, std::uint32_t b) {
+sv::SceltaBookmaker scelta_di(const FonteStampa& f, int k, std::uint32_t b) {
     if (!f.vantaggio || !f.vantaggio->scelta || !esiste(f, k, b)) return {};
     return f.vantaggio->scelta(k, b);
 }
 
 bool bookmaker_valido(int b) { return b >= 1 && b <= sv::numero_bookmaker; }
-
-// A code's leading number (0 when the text does not begin with one), 32 bits.
-std::int32_t codice_numero(const QString& testo) {
-    qsizetype i = 0;
-    while (i < testo.size() && testo[i] == u' ') ++i;
-    const qsizetype inizio = i;
-    if (i < testo.size() && (testo[i] == u'-' || testo[i] == u'+')) ++i;
-    while (i < testo.size() && testo[i].isDigit()) ++i;
-    bool ok = false;
-    const qint64 v = testo.mid(inizio, i - inizio).toLongLong(&ok);
-    return ok ? static_cast<std::int32_t>(std::clamp<qint64>(v, INT32_MIN, INT32_MAX)) : 0;
-}
 
 } // namespace
 
@@ -124,8 +70,8 @@ QString trova_quota(const FonteStampa& f, int k, std::uint32_t b, int p) { retur
 double trova_quotatot(const FonteStampa& f, int k, std::uint32_t b) {
     if (!esiste(f, k, b)) return 0;
     if (f.vantaggio) {
-        const SceltaBookmaker s = scelta_di(f, k, b);
-        return bookmaker_valido(s.bookmaker) ? scommessa::quota_sviluppo(s.quota) : 0.0;
+        const sv::SceltaBookmaker s = scelta_di(f, k, b);
+        return bookmaker_valido(s.bookmaker) ? scommessa::quota_sviluppo(s.prodotto) : 0.0;
     }
     return f.sviluppo->quota(k, b);
 }
@@ -147,17 +93,17 @@ double trova_vincita(const FonteStampa& f, int k, std::uint32_t b) {
 
 QString trova_cod_quota(const FonteStampa& f, int k, std::uint32_t b, int p, int selettore) {
     if (!f.vantaggio || !esiste(f, k, b)) return {};
-    const SceltaBookmaker s = scelta_di(f, k, b);
+    const sv::SceltaBookmaker s = scelta_di(f, k, b);
     const auto bm = static_cast<std::size_t>(s.bookmaker);
     const int r = trova_riga(f, k, b, p);
     const auto ur = static_cast<std::size_t>(r);
     switch (selettore) {
     case 0:
-        if (!bookmaker_valido(s.bookmaker) || r < 1 || ur >= f.vantaggio->codici.size()) return {};
-        return scommessa::testo_numero(f.vantaggio->codici[ur][bm]);
+        if (!bookmaker_valido(s.bookmaker) || r < 1 || ur >= f.vantaggio->righe.codici.size()) return {};
+        return scommessa::testo_numero(f.vantaggio->righe.codici[ur][bm]);
     case 1:
-        if (!bookmaker_valido(s.bookmaker) || r < 1 || ur >= f.vantaggio->quote.size()) return {};
-        return scommessa::testo_importo(f.vantaggio->quote[ur][bm]);
+        if (!bookmaker_valido(s.bookmaker) || r < 1 || ur >= f.vantaggio->righe.quote.size()) return {};
+        return scommessa::testo_importo(f.vantaggio->righe.quote[ur][bm]);
     case 2: return trova_codice(f, k, b, p);
     case 3: return trova_partite(f, k, b, p);
     case 4: return trova_tipo(f, k, b, p);
@@ -166,11 +112,11 @@ QString trova_cod_quota(const FonteStampa& f, int k, std::uint32_t b, int p, int
     }
 }
 
-OpzioniStampa opzioni_stampa(TipoSviluppo tipo) {
+OpzioniStampa opzioni_stampa(sv::TipoInsieme tipo) {
     switch (tipo) {
-    case TipoSviluppo::integrale: return {"Sviluppo Scommesse - Totale Scommesse:", true, false, false};
-    case TipoSviluppo::filtrato: return {"Sviluppo Scommesse (Filtrato) - Totale Scommesse:", false, true, false};
-    case TipoSviluppo::ridotto: return {"Sviluppo Scommesse (Ridotto) - Totale Scommesse:", false, true, true};
+    case sv::TipoInsieme::integrale: return {"Sviluppo Scommesse - Totale Scommesse:", true, false, false};
+    case sv::TipoInsieme::filtrato: return {"Sviluppo Scommesse (Filtrato) - Totale Scommesse:", false, true, false};
+    case sv::TipoInsieme::ridotto: return {"Sviluppo Scommesse (Ridotto) - Totale Scommesse:", false, true, true};
     }
     return {};
 }
@@ -238,11 +184,10 @@ Colonne colonne(const Printer& p, const MisureRiga& m) {
 
 class Stampa {
 public:
-    Stampa(Printer& p, const RichiestaStampa& r) : p_(p), r_(r), o_(opzioni_stampa(r.elenco.tipo)) {}
+    Stampa(Printer& p, const RichiestaStampa& r) : p_(p), r_(r), o_(opzioni_stampa(r.elenco.tipo())) {}
 
     EsitoStampa esegui() {
-        const sv::Sviluppo& s = *r_.fonte.sviluppo;
-        const std::uint64_t totale = r_.elenco.totale(s);
+        const std::uint64_t totale = r_.elenco.totale();
         intestazione_pagina(p_, true);
         pie_pagina(p_, pagina_);
         titolo_centrato(p_, traduci(o_.titolo) + QLatin1Char(' ') + QString::number(totale));
@@ -254,7 +199,7 @@ public:
         std::int64_t n = 0;  // running number of the last bet before the current one
         const std::int64_t dalla = std::max<std::int64_t>(r_.dalla, 1);
         for (int k = sv::gruppo_minimo; k <= sv::gruppo_massimo && n < r_.alla && !p_.failed(); ++k) {
-            const std::uint32_t c = r_.elenco.conteggio(s, k);
+            const std::uint32_t c = r_.elenco.conteggio(k);
             if (c == 0) continue;
             if (n + c < dalla) {  // every bet of the group lies before the range
                 n += c;
@@ -264,7 +209,7 @@ public:
             const auto primo = static_cast<std::uint32_t>(std::max<std::int64_t>(dalla - n, 1));
             std::uint32_t j = 0;  // bets printed in this group
             for (std::uint32_t i = primo; i <= c && n + i <= r_.alla; ++i) {
-                stampa_scommessa(k, r_.elenco.numero(k, i), n + i, ++j % 2 == 1);
+                stampa_scommessa(k, r_.elenco.numero(k, i).value_or(0), n + i, ++j % 2 == 1);
                 if (r_.avanzamento) r_.avanzamento(esito_.stampate);
                 if (p_.failed()) break;
             }
@@ -332,13 +277,13 @@ private:
             riga_stampa& l = righe_[q];
             if (vantaggio) {
                 l.palinsesto = o_.palinsesto_partita ? trova_palinsesto(f, k, b, q) : trova_cod_quota(f, k, b, q, 0);
-                l.codice = codice_numero(trova_cod_quota(f, k, b, q, 2));
+                l.codice = sv::numero_codice(trova_cod_quota(f, k, b, q, 2));
                 l.partita = trova_cod_quota(f, k, b, q, 3).left(22);
                 l.tipologia = trova_cod_quota(f, k, b, q, 4);
                 l.quota = trova_cod_quota(f, k, b, q, 1);
             } else {
                 l.palinsesto = trova_palinsesto(f, k, b, q);
-                l.codice = codice_numero(trova_codice(f, k, b, q));
+                l.codice = sv::numero_codice(trova_codice(f, k, b, q));
                 l.partita = trova_partite(f, k, b, q).left(22);
                 l.tipologia = trova_tipo(f, k, b, q);
                 l.quota = trova_quota(f, k, b, q);

@@ -18,7 +18,9 @@
 // failure in printer.error() for the caller to report once.
 #include "core/development/insiemi.h"
 #include "core/development/record_partita.h"
+#include "core/development/lista_scommesse.h"
 #include "core/development/sviluppo.h"
+#include "core/development/vantaggio.h"
 #include "printing/printer.h"
 
 #include <QString>
@@ -29,42 +31,17 @@
 
 namespace vm::print {
 
-enum class TipoSviluppo { integrale, filtrato, ridotto };
-
-// The bets of one printout, group by group (sizes 2..13 ascending): the integral bets of the
-// ticked groups, the filtered bets of the ticked groups, or the reduced bets (one group size,
-// whatever its box holds). The sets are borrowed.
-struct ElencoSviluppo {
-    TipoSviluppo tipo = TipoSviluppo::integrale;
-    vm::sviluppo::Gruppi spuntati;                    // integral and filtered: the ticked groups
-    const vm::sviluppo::Filtrate* filtrate = nullptr;  // filtered
-    const vm::sviluppo::Ridotte* ridotte = nullptr;    // reduced
-
-    // The bets of group k in the list (0 for a group not developed or not in the list).
-    std::uint32_t conteggio(const vm::sviluppo::Sviluppo& s, int k) const;
-    // The bet number (in its group's enumeration) at a 1-based position of group k's list.
-    std::uint32_t numero(int k, std::uint32_t posizione) const;
-    std::uint64_t totale(const vm::sviluppo::Sviluppo& s) const;
-};
-
 // How many bets of a list of `totale` a range dalla..alla prints (numbers outside 1..totale
 // print nothing; alla < dalla prints nothing).
 std::uint64_t da_stampare(std::uint64_t totale, std::int64_t dalla, std::int64_t alla);
 
-// The economic-advantage development as the printout takes it (optional input of the window).
-struct SceltaBookmaker {
-    int bookmaker = 0;  // 1..10; any other: no bookmaker covers the bet
-    float quota = 0;    // odds product at that bookmaker, its multiple bonus already inside
-};
+// The economic-advantage development as the printout takes it (optional input of the window):
+// each bet's choice (sv::SceltaBookmaker: the bookmaker 1..10, any other none, and its product
+// with its multiple bonus already inside), the names and the odds and codes by row.
 struct VantaggioStampa {
-    std::function<SceltaBookmaker(int k, std::uint32_t numero)> scelta;
-    std::array<QString, vm::sviluppo::numero_bookmaker + 1> nomi;  // 1..10 (nomi_bookmaker_sve)
-    // Per match row 1..N as the rows stand now (item 0 unused), per bookmaker 1..10: odds, code.
-    std::vector<std::array<float, vm::sviluppo::numero_bookmaker + 1>> quote, codici;
-
-    // The odds and codes of the set-up order moved to the rows where the matches now stand
-    // (the inverse of ordine_partite), so that a reorder of the rows keeps each match's data.
-    void da_partite(const vm::sviluppo::PartiteSviluppo& partite);
+    std::function<vm::sviluppo::SceltaBookmaker(int k, std::uint32_t numero)> scelta;
+    vm::sviluppo::NomiBookmaker nomi;  // 1..10 (nome_bookmaker)
+    vm::sviluppo::QuoteRighe righe;    // by the rows as they stand now
 };
 
 // What a printout reads of one development.
@@ -105,11 +82,11 @@ struct OpzioniStampa {
     bool spazio_fisso = false;         // filtered, reduced: 2 rows after every bet
     bool palinsesto_partita = false;   // reduced: the match's own schedule number under advantage
 };
-OpzioniStampa opzioni_stampa(TipoSviluppo tipo);
+OpzioniStampa opzioni_stampa(vm::sviluppo::TipoInsieme tipo);
 
 struct RichiestaStampa {
     FonteStampa fonte;
-    ElencoSviluppo elenco;
+    vm::sviluppo::ListaScommesse elenco;  // over fonte.sviluppo
     std::int64_t dalla = 1, alla = 0;  // running numbers over the list, from 1
     // Called after every printed bet with the bets printed so far (the window throttles).
     std::function<void(std::uint64_t stampate)> avanzamento;

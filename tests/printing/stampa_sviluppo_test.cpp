@@ -44,7 +44,7 @@ struct Esito {
     }
 };
 
-RichiestaStampa richiesta(const Sistema& s, ElencoSviluppo e, std::int64_t dalla, std::int64_t alla) {
+RichiestaStampa richiesta(const Sistema& s, sv::ListaScommesse e, std::int64_t dalla, std::int64_t alla) {
     RichiestaStampa r;
     r.fonte = s.fonte();
     r.elenco = e;
@@ -53,17 +53,21 @@ RichiestaStampa richiesta(const Sistema& s, ElencoSviluppo e, std::int64_t dalla
     return r;
 }
 
-ElencoSviluppo integrale(std::initializer_list<int> spuntati) {
-    ElencoSviluppo e;
-    for (int k : spuntati) e.spuntati.set(std::size_t(k));
-    return e;
+sv::Gruppi gruppi(std::initializer_list<int> spuntati) {
+    sv::Gruppi g;
+    for (int k : spuntati) g.set(std::size_t(k));
+    return g;
+}
+
+sv::ListaScommesse integrale(const Sistema& s, std::initializer_list<int> spuntati) {
+    return {s.sviluppo, sv::TipoInsieme::integrale, gruppi(spuntati)};
 }
 
 TEST(StampaSviluppo, IntervalloNumeriEIntestazioni) {
     const Sistema s(5);  // ten bets of 2 matches
     {
         Esito e;
-        const auto esito = stampa_sviluppo(e.printer, richiesta(s, integrale({2}), 7, 7));
+        const auto esito = stampa_sviluppo(e.printer, richiesta(s, integrale(s, {2}), 7, 7));
         EXPECT_EQ(esito.stampate, 1u);
         EXPECT_EQ(e.testi("Sviluppo in Gruppi da").size(), 1);
         EXPECT_EQ(e.testi("Scommessa n."), QStringList{"Scommessa n. 7   -   Importo € 1"});
@@ -72,21 +76,21 @@ TEST(StampaSviluppo, IntervalloNumeriEIntestazioni) {
     {
         // Group 2 unticked, group 3 ticked: the first bet is number 1, of three matches.
         Esito e;
-        stampa_sviluppo(e.printer, richiesta(s, integrale({3}), 1, 2));
+        stampa_sviluppo(e.printer, richiesta(s, integrale(s, {3}), 1, 2));
         EXPECT_EQ(e.testi("Sviluppo in Gruppi da"), QStringList{"Sviluppo in Gruppi da 3   -   Numero Scommesse: 10"});
         EXPECT_EQ(e.testi("Scommessa n.").first(), "Scommessa n. 1   -   Importo € 1");
     }
     {
         // The range starts in the second ticked group: only its heading.
         Esito e;
-        stampa_sviluppo(e.printer, richiesta(s, integrale({2, 3}), 12, 13));
+        stampa_sviluppo(e.printer, richiesta(s, integrale(s, {2, 3}), 12, 13));
         EXPECT_EQ(e.testi("Sviluppo in Gruppi da"), QStringList{"Sviluppo in Gruppi da 3   -   Numero Scommesse: 10"});
         EXPECT_EQ(e.testi("Scommessa n."), (QStringList{"Scommessa n. 12   -   Importo € 1", "Scommessa n. 13   -   Importo € 1"}));
     }
     {
         // A start beyond the last bet: title and page number only.
         Esito e;
-        EXPECT_EQ(stampa_sviluppo(e.printer, richiesta(s, integrale({2}), 11, 20)).stampate, 0u);
+        EXPECT_EQ(stampa_sviluppo(e.printer, richiesta(s, integrale(s, {2}), 11, 20)).stampate, 0u);
         EXPECT_TRUE(e.testi("Scommessa n.").isEmpty());
         EXPECT_EQ(e.testi("Pagina n."), QStringList{"Pagina n. 1"});
     }
@@ -95,7 +99,7 @@ TEST(StampaSviluppo, IntervalloNumeriEIntestazioni) {
 TEST(StampaSviluppo, PagineDiContinuazioneEDentroLaPagina) {
     const Sistema s(20, {}, 1.5f, 23);  // long names: 30 characters
     Esito e;
-    const auto esito = stampa_sviluppo(e.printer, richiesta(s, integrale({2, 13}), 1, 60));
+    const auto esito = stampa_sviluppo(e.printer, richiesta(s, integrale(s, {2, 13}), 1, 60));
     EXPECT_EQ(esito.stampate, 60u);
     EXPECT_GT(esito.pagine, 2);
     EXPECT_FALSE(e.testi("Pagina n. 2").isEmpty());
@@ -122,9 +126,7 @@ TEST(StampaSviluppo, FiltrateERidotte) {
     const Sistema s(7);  // 35 bets of 3 matches
     sv::Filtrate f;
     for (std::uint32_t b = 1; b <= 35 && f.numeri[3].size() < 12; b += 2) f.numeri[3].push_back(b);
-    ElencoSviluppo filtrato = integrale({3});
-    filtrato.tipo = TipoSviluppo::filtrato;
-    filtrato.filtrate = &f;
+    const sv::ListaScommesse filtrato(s.sviluppo, sv::TipoInsieme::filtrato, gruppi({3}), &f);
     Esito e;
     stampa_sviluppo(e.printer, richiesta(s, filtrato, 1, 100));
     EXPECT_EQ(e.testi("Sviluppo Scommesse (Filtrato)").size(), 1);
@@ -136,9 +138,7 @@ TEST(StampaSviluppo, FiltrateERidotte) {
     // A reduction of size 5 keeping 12 bets, whatever the box of size 5: six pairs.
     sv::Ridotte r{5, {}};
     for (std::uint32_t b = 1; b <= 12; ++b) r.numeri.push_back(b * 2);
-    ElencoSviluppo ridotto = integrale({});
-    ridotto.tipo = TipoSviluppo::ridotto;
-    ridotto.ridotte = &r;
+    const sv::ListaScommesse ridotto(s.sviluppo, sv::TipoInsieme::ridotto, gruppi({}), nullptr, &r);
     Esito e2;
     stampa_sviluppo(e2.printer, richiesta(s, ridotto, 1, 12));
     std::map<int, int> per_colonna;
@@ -152,7 +152,7 @@ TEST(StampaSviluppo, DenaroEVantaggio) {
     // Bonus 10, product 3, stake 2, tax 5: the win 6,60, the header stake 2,1.
     const Sistema s({{1.5f, false}, {2.0f, false}, {1.0f, false}}, {2.0, 5.0, 10.0});
     Esito e;
-    stampa_sviluppo(e.printer, richiesta(s, integrale({2}), 1, 1));
+    stampa_sviluppo(e.printer, richiesta(s, integrale(s, {2}), 1, 1));
     EXPECT_NE(e.rec->findText("Vincita € 6,60"), nullptr);
     EXPECT_NE(e.rec->findText("Scommessa n. 1   -   Importo € 2,1"), nullptr);
 
@@ -160,11 +160,11 @@ TEST(StampaSviluppo, DenaroEVantaggio) {
     const Sistema otto(8, {1.0, 0.0, 10.0});
     VantaggioStampa v;
     v.nomi[3] = "Snai";
-    v.scelta = [](int, std::uint32_t) { return SceltaBookmaker{3, 12.5f}; };
-    v.quote.assign(9, {});
-    v.codici.assign(9, {});
-    for (int i = 1; i <= 8; ++i) v.codici[std::size_t(i)][3] = float(700 + i);
-    RichiestaStampa r = richiesta(otto, integrale({8}), 1, 1);
+    v.scelta = [](int, std::uint32_t) { return sv::SceltaBookmaker{3, 12.5f}; };
+    v.righe.quote.assign(9, {});
+    v.righe.codici.assign(9, {});
+    for (int i = 1; i <= 8; ++i) v.righe.codici[std::size_t(i)][3] = float(700 + i);
+    RichiestaStampa r = richiesta(otto, integrale(otto, {8}), 1, 1);
     r.fonte = otto.fonte(&v);
     Esito e2;
     stampa_sviluppo(e2.printer, r);
@@ -183,7 +183,7 @@ TEST(StampaSviluppo, CodiciA32BitERigheDellaScommessa) {
     EXPECT_EQ(trova_riga(s.fonte(), 2, 1, 3), 0);
     EXPECT_EQ(trova_palinsesto(s.fonte(), 14, 1, 1), "");
     Esito e;
-    stampa_sviluppo(e.printer, richiesta(s, integrale({3}), 1, 1));
+    stampa_sviluppo(e.printer, richiesta(s, integrale(s, {3}), 1, 1));
     QStringList codici;
     for (const auto& op : e.rec->of(Kind::Text))
         if (op.text.startsWith("3999")) codici << op.text;
@@ -194,7 +194,7 @@ TEST(StampaSviluppo, GuastoDellaStampante) {
     const Sistema s(6);
     Esito e;
     e.rec->failWith = PrintError::Refused;
-    const auto esito = stampa_sviluppo(e.printer, richiesta(s, integrale({2, 3}), 1, 1000));
+    const auto esito = stampa_sviluppo(e.printer, richiesta(s, integrale(s, {2, 3}), 1, 1000));
     EXPECT_TRUE(e.printer.failed());
     EXPECT_LE(esito.stampate, 1u);  // stops at the first bet
 }
@@ -258,7 +258,7 @@ TEST(StampaSviluppo, PdfLeggibile) {
     const Sistema s(5);
     {
         Printer p(QtBackend::pdfFile(file));
-        stampa_sviluppo(p, richiesta(s, integrale({2}), 7, 7));
+        stampa_sviluppo(p, richiesta(s, integrale(s, {2}), 7, 7));
         ASSERT_FALSE(p.failed());
     }
     QProcess pdf;

@@ -1,12 +1,24 @@
 #include "core/development/record_partita.h"
 #include <QStringList>
 
+#include <algorithm>
+#include <limits>
+
 namespace vm::sviluppo {
 
 QString record_partita(const RigaPartita& r, int riga) {
     const QStringList campi{r.palinsesto, r.codice,  r.partita, r.tipo_evento,
                             r.evento,     r.serie,   r.quota,   QString::number(riga)};
     return QLatin1Char('#') + campi.join(QLatin1Char('#'));
+}
+
+std::int32_t numero_codice(const QString& codice) {
+    qsizetype i = 0;
+    while (i < codice.size() && codice[i] == u' ') ++i;
+    std::int64_t n = 0;
+    for (; i < codice.size() && codice[i].isDigit(); ++i)
+        n = std::min<std::int64_t>(n * 10 + codice[i].digitValue(), std::numeric_limits<std::int32_t>::max());
+    return static_cast<std::int32_t>(n);
 }
 
 void PartiteSviluppo::ridimensiona_quote(int n) {

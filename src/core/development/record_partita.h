@@ -19,6 +19,9 @@ struct RigaPartita {
 };
 
 QString record_partita(const RigaPartita& r, int riga);
+// A match code as a number (a code is a text of digits, "0040"): its leading digits after any
+// blanks, up to INT32_MAX; 0 when it begins with no digit. The sort key of a bet's rows.
+std::int32_t numero_codice(const QString& codice);
 
 inline constexpr int numero_bookmaker = 10;
 

@@ -109,4 +109,18 @@ EsitoVantaggio applica_vantaggio(Sviluppo& sviluppo, const InVigore& insieme, co
     return {static_cast<std::uint64_t>(conto.scommesse()), conto.vincita_minima(), conto.vincita_massima()};
 }
 
+QuoteRighe quote_righe(const PartiteSviluppo& partite) {
+    const std::size_t n = partite.ordine_partite.size();
+    QuoteRighe q;
+    q.quote.assign(n, {});
+    q.codici.assign(n, {});
+    for (std::size_t origine = 1; origine < n; ++origine) {
+        const auto riga = static_cast<std::size_t>(partite.ordine_partite[origine]);
+        if (riga < 1 || riga >= n) continue;
+        if (origine < partite.quote_bookmaker.size()) q.quote[riga] = partite.quote_bookmaker[origine];
+        if (origine < partite.codici_bookmaker.size()) q.codici[riga] = partite.codici_bookmaker[origine];
+    }
+    return q;
+}
+
 } // namespace vm::sviluppo

@@ -22,6 +22,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace vm::sviluppo {
 
@@ -67,6 +68,14 @@ struct SceltaBookmaker {
 // order; `con_bonus`: item j true when bookmaker j earns the bonus.
 SceltaBookmaker scegli_bookmaker(std::span<const int> partite, const PartiteSviluppo& quote,
                                  const std::array<bool, numero_bookmaker + 1>& con_bonus);
+
+// The bookmakers' odds and event codes of every match moved to the row where the match stands
+// now (the inverse of ordine_partite), so that a reorder of the rows keeps each match with its own
+// data: item r (rows 1..N, item 0 unused), per bookmaker 1..10 (item 0 unused); 0 where none.
+struct QuoteRighe {
+    std::vector<std::array<float, numero_bookmaker + 1>> quote, codici;
+};
+QuoteRighe quote_righe(const PartiteSviluppo& partite);
 
 struct EsitoVantaggio {
     std::uint64_t scommesse = 0;

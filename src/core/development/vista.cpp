@@ -10,69 +10,9 @@
 
 namespace vm::sviluppo {
 
-ListaVista::ListaVista(const Sviluppo& sviluppo, TipoVista tipo, Gruppi spuntati, const Filtrate* filtrate,
-                       const Ridotte* ridotte)
-    : sviluppo_(&sviluppo), tipo_(tipo), spuntati_(spuntati), filtrate_(filtrate), ridotte_(ridotte) {}
-
-std::uint32_t ListaVista::conteggio(int k) const {
-    if (k < gruppo_minimo || k > gruppo_massimo || !sviluppo_->sviluppato(k)) return 0;
-    switch (tipo_) {
-    case TipoVista::integrale: return spuntati_.test(std::size_t(k)) ? sviluppo_->conteggio(k) : 0;
-    case TipoVista::filtrato: return filtrate_ && spuntati_.test(std::size_t(k)) ? filtrate_->conteggio(k) : 0;
-    case TipoVista::ridotto:
-        return ridotte_ && ridotte_->k == k ? static_cast<std::uint32_t>(ridotte_->numeri.size()) : 0;
-    }
-    return 0;
-}
-
-std::uint32_t ListaVista::totale() const {
-    std::uint32_t t = 0;
-    for (int k = gruppo_minimo; k <= gruppo_massimo; ++k) t += conteggio(k);
-    return t;
-}
-
-int ListaVista::primo_gruppo() const {
-    for (int k = gruppo_minimo; k <= gruppo_massimo; ++k)
-        if (conteggio(k) > 0) return k;
-    return 0;
-}
-
-std::optional<std::uint32_t> ListaVista::numero(int k, std::uint32_t p) const {
-    if (p < 1 || p > conteggio(k)) return std::nullopt;
-    switch (tipo_) {
-    case TipoVista::integrale: return p;
-    case TipoVista::filtrato: return filtrate_->numeri[std::size_t(k)][p - 1];
-    case TipoVista::ridotto: return ridotte_->numeri[p - 1];
-    }
-    return std::nullopt;
-}
-
-std::uint32_t ListaVista::conta_scommesse(int k) const {
-    if (tipo_ == TipoVista::ridotto) return 0;
-    std::uint32_t prima = 0;
-    for (int j = gruppo_minimo; j < k && j <= gruppo_massimo; ++j) prima += conteggio(j);
-    return prima;
-}
-
-std::optional<std::uint32_t> ListaVista::posizione(int k, std::uint32_t progressivo) const {
-    const std::uint32_t prima = conta_scommesse(k);
-    if (progressivo <= prima || progressivo - prima > conteggio(k)) return std::nullopt;
-    return progressivo - prima;
-}
-
 // ---- the bet card ----
 
 namespace {
-
-// A match code as a number: its leading digits (a code is a text of digits, "0040"); none, 0.
-std::uint32_t numero_codice(const QString& codice) {
-    std::uint64_t n = 0;
-    for (QChar c : codice.trimmed()) {
-        if (!c.isDigit()) break;
-        n = std::min<std::uint64_t>(n * 10 + std::uint64_t(c.digitValue()), std::numeric_limits<std::uint32_t>::max());
-    }
-    return static_cast<std::uint32_t>(n);
-}
 
 QString testo_codice(std::uint32_t codice) { return codice ? QString::number(codice) : niente; }
 
@@ -92,13 +32,10 @@ VantaggioScheda vantaggio_scheda(const PartiteSviluppo& partite, int numero_part
     v.quote.assign(std::size_t(numero_partite + 1), 0.0f);
     v.codici.assign(std::size_t(numero_partite + 1), 0.0f);
     if (bookmaker < 1 || bookmaker > numero_bookmaker) return v;
-    // ordine_partite[m] is the row where the match set up as m stands now.
-    const auto& ordine = partite.ordine_partite;
-    for (std::size_t m = 1; m < ordine.size() && m < partite.quote_bookmaker.size(); ++m) {
-        const int riga = ordine[m];
-        if (riga < 1 || riga > numero_partite) continue;
-        v.quote[std::size_t(riga)] = partite.quote_bookmaker[m][std::size_t(bookmaker)];
-        v.codici[std::size_t(riga)] = partite.codici_bookmaker[m][std::size_t(bookmaker)];
+    const QuoteRighe righe = quote_righe(partite);
+    for (std::size_t r = 1; r < righe.quote.size() && r <= std::size_t(numero_partite); ++r) {
+        v.quote[r] = righe.quote[r][std::size_t(bookmaker)];
+        v.codici[r] = righe.codici[r][std::size_t(bookmaker)];
     }
     return v;
 }
@@ -124,7 +61,7 @@ SchedaScommessa scheda_scommessa(const Sviluppo& sviluppo, const PartiteSviluppo
             o.codice = c > 0 ? static_cast<std::uint32_t>(std::min<double>(c, std::numeric_limits<std::uint32_t>::max())) : 0;
             o.testi.quota = q > 0 ? scommessa::testo_importo(q) : niente;
         } else {
-            o.codice = numero_codice(es_dati_str(record, 2));
+            o.codice = static_cast<std::uint32_t>(numero_codice(es_dati_str(record, 2)));
             o.testi.quota = fmt::format(double(sviluppo.partita(riga).quota), QStringLiteral("##0.00"));
         }
         o.testi.codice = testo_codice(o.codice);

@@ -1,12 +1,9 @@
 #pragma once
-// The development on screen, one bet a page: the list the viewer pages through (the integral, the
-// filtered or the reduced bets, group size by group size) and the card of the one bet shown.
-//
-// Positions, counts and running numbers are 32-bit: a group of 20 matches holds up to 167,960
-// bets and the whole development 988,095. Nothing here keeps a text or a widget per bet: the list
-// maps a position to a bet number through the sets of insiemi.h, and the card renders the one bet
-// asked for.
+// The development on screen, one bet a page: the viewer pages through a ListaScommesse
+// (lista_scommesse.h) and shows the card of the one bet asked for. Nothing here keeps a text or a
+// widget per bet.
 #include "core/development/insiemi.h"
+#include "core/development/lista_scommesse.h"
 #include "core/development/record_partita.h"
 #include "core/development/sviluppo.h"
 
@@ -14,47 +11,9 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 namespace vm::sviluppo {
-
-enum class TipoVista { integrale, filtrato, ridotto };
-
-// The bets one view pages through. A group size belongs to the list when it has bets of the kind:
-// integral, the ticked groups that are developed; filtered, the ticked groups with bets that
-// passed the filter; reduced, the one group of the reduction, ticked or not. Borrowed pointers,
-// which must outlive the list; a filtered or reduced list without its set is empty.
-class ListaVista {
-public:
-    ListaVista(const Sviluppo& sviluppo, TipoVista tipo, Gruppi spuntati, const Filtrate* filtrate = nullptr,
-               const Ridotte* ridotte = nullptr);
-
-    TipoVista tipo() const { return tipo_; }
-    // Bets of group k in the list; 0 for a group that is not in it.
-    std::uint32_t conteggio(int k) const;
-    // Bets of the whole list.
-    std::uint32_t totale() const;
-    // The first group size of the list (the one the view opens on); 0 when the list is empty.
-    int primo_gruppo() const;
-    // The bet number in the group (scommesse of Sviluppo, 1-based) of position p (1-based) of
-    // group k; none outside 1..conteggio(k).
-    std::optional<std::uint32_t> numero(int k, std::uint32_t p) const;
-    // conta_Scommesse: the bets the running numbering puts before the first bet of group k, the
-    // counts of the smaller groups of the list; 0 for the reduced list (one group only).
-    std::uint32_t conta_scommesse(int k) const;
-    // The running number of position p of group k, and back; posizione gives none when the
-    // running number does not fall in group k.
-    std::uint32_t progressivo(int k, std::uint32_t p) const { return conta_scommesse(k) + p; }
-    std::optional<std::uint32_t> posizione(int k, std::uint32_t progressivo) const;
-
-private:
-    const Sviluppo* sviluppo_;
-    TipoVista tipo_;
-    Gruppi spuntati_;
-    const Filtrate* filtrate_;
-    const Ridotte* ridotte_;
-};
 
 // ---- the bet card ----
 
@@ -93,9 +52,9 @@ struct VantaggioScheda {
     std::vector<float> quote, codici;
 };
 
-// The per-row data of `bookmaker` out of the per-match tables of the development, each match
-// found through its column (the inverse of ordine_partite), so a reordering of the rows keeps
-// every match with its own odds.
+// The per-row data of `bookmaker` out of the per-match tables of the development, each match at
+// its row through quote_righe (vantaggio.h), so a reordering of the rows keeps every match with
+// its own odds.
 VantaggioScheda vantaggio_scheda(const PartiteSviluppo& partite, int numero_partite, int bookmaker, const QString& nome,
                                  double quota);
 

@@ -704,6 +704,7 @@ void form_scomp::cmdord_Click(int indice) {
     crea_sviluppo();
     ricalcola(gruppi_contati());
     marcatori();
+    intestazione_scommesse();  // the filter may have gone with the old order
 }
 
 void form_scomp::marcatori() {

@@ -275,7 +275,7 @@ public:
     using VantaggioVista = std::function<std::optional<vm::sviluppo::VantaggioScheda>(int k, std::uint32_t numero)>;
     void imposta_vantaggio_vista(VantaggioVista vantaggio);
     // The view shown: its kind, group size and position (1-based).
-    vm::sviluppo::TipoVista tipo_vista() const { return tipo_vista_; }
+    vm::sviluppo::TipoInsieme tipo_vista() const { return tipo_vista_; }
     int gruppo_vista() const { return gruppo_vista_; }
     std::uint32_t posizione_vista() const { return posizione_vista_; }
     QFrame* Shape6 = nullptr;  // marker around the group button shown
@@ -347,7 +347,7 @@ public:
     void cmdstampa_Click();
     void cmdannullastampa_Click();
     // The bets the development printout walks: reduced, else integral without Links, else filtered.
-    vm::print::ElencoSviluppo elenco_stampa() const;
+    vm::sviluppo::ListaScommesse elenco_stampa() const;
     // The summary's contents as the window shows them, dates looked up in each match's archive.
     vm::print::DatiRiepilogoSviluppo dati_riepilogo() const;
     // The economic-advantage development's data for the printout; none (or an empty hook) while
@@ -415,12 +415,12 @@ private:
     void collega_vista();
     // cmdsviluppo enabled for the kinds that have bets.
     void abilita_sviluppi();
-    vm::sviluppo::ListaVista lista_vista(vm::sviluppo::TipoVista tipo) const;
+    vm::sviluppo::ListaScommesse lista_vista(vm::sviluppo::TipoInsieme tipo) const;
     void mostra_scheda(const vm::sviluppo::SchedaScommessa& scheda);
     void marcatore_su(int indice);
     void pagina_vista(int passo);
     void aspetto_vista(bool aperta);
-    vm::sviluppo::TipoVista tipo_vista_ = vm::sviluppo::TipoVista::integrale;
+    vm::sviluppo::TipoInsieme tipo_vista_ = vm::sviluppo::TipoInsieme::integrale;
     int gruppo_vista_ = 0;
     std::uint32_t posizione_vista_ = 0;
     VantaggioVista vantaggio_vista_;

@@ -82,22 +82,17 @@ void form_scomp::collega_stampa() {
     connect(cmdannullastampa, &QPushButton::clicked, this, &form_scomp::cmdannullastampa_Click);
 }
 
-vm::print::ElencoSviluppo form_scomp::elenco_stampa() const {
-    vm::print::ElencoSviluppo e;
-    e.spuntati = gruppi_contati();
-    if (ridotte_) {
-        e.tipo = vm::print::TipoSviluppo::ridotto;
-        e.ridotte = &*ridotte_;
-    } else if (vm::filtri::tabelle_and_link().num_and_link[0] > 0) {
-        // With Links the filtered development prints, even when no bet passed.
-        e.tipo = vm::print::TipoSviluppo::filtrato;
-        e.filtrate = filtrate_ ? &*filtrate_ : nullptr;
-    }
-    return e;
+sv::ListaScommesse form_scomp::elenco_stampa() const {
+    if (!sviluppo_) return {};
+    // The reduced bets; else, with Links, the filtered ones (even when no bet passed); else the
+    // integral development.
+    if (ridotte_) return lista_vista(sv::TipoInsieme::ridotto);
+    if (vm::filtri::tabelle_and_link().num_and_link[0] > 0) return lista_vista(sv::TipoInsieme::filtrato);
+    return lista_vista(sv::TipoInsieme::integrale);
 }
 
 void form_scomp::Command1_Click() {
-    const std::uint64_t totale = sviluppo_ ? elenco_stampa().totale(*sviluppo_) : 0;
+    const std::uint64_t totale = elenco_stampa().totale();
     txtalla->setText(QString::number(totale));
     txtdalla->setText(QStringLiteral("1"));
     pic_stampa->show();
@@ -110,7 +105,7 @@ void form_scomp::cmdstampa_Click() {
     const std::int64_t alla = numero_casella(txtalla), dalla = numero_casella(txtdalla);
     const bool riepilogo = Option1[0]->isChecked() || Option1[1]->isChecked();
     const bool sviluppo = !Option1[0]->isChecked();
-    const std::uint64_t totale = sviluppo_ ? elenco_stampa().totale(*sviluppo_) : 0;
+    const std::uint64_t totale = elenco_stampa().totale();
     // An empty list is said as such, before its range (1 to 0) is judged.
     if (sviluppo && totale > 0 && alla < dalla) {
         msgbox(traduci("L'intervallo specificato per la stampa dello sviluppo non è corretto."));
@@ -212,7 +207,7 @@ bool form_scomp::stampa_sviluppo_elenco() {
     richiesta.elenco = elenco_stampa();
     richiesta.dalla = numero_casella(txtdalla);
     richiesta.alla = numero_casella(txtalla);
-    const std::uint64_t da_stampare = vm::print::da_stampare(richiesta.elenco.totale(*sviluppo_), richiesta.dalla,
+    const std::uint64_t da_stampare = vm::print::da_stampare(richiesta.elenco.totale(), richiesta.dalla,
                                                              richiesta.alla);
     // The bar counts the bets to print; it and the window's events are served a few times a
     // second, not at every bet.

@@ -75,11 +75,10 @@ void form_scomp::Command5_Click() {
         if (!sviluppo_) return std::nullopt;
         vm::print::VantaggioStampa v;
         v.scelta = [this](int k, std::uint32_t numero) {
-            return vm::print::SceltaBookmaker{sviluppo_->bookmaker(k, numero).value_or(0),
-                                              static_cast<float>(sviluppo_->quota(k, numero))};
+            return sv::SceltaBookmaker{sviluppo_->bookmaker(k, numero).value_or(0), static_cast<float>(sviluppo_->quota(k, numero))};
         };
         v.nomi = nomi_sve_;
-        v.da_partite(partite_);
+        v.righe = sv::quote_righe(partite_);
         return v;
     });
     for (int g = 0; g < 12; ++g) mostra_gruppo(g);

@@ -152,8 +152,8 @@ void form_scomp::collega_vista() {
     connect(cmdescivis, &QPushButton::clicked, this, &form_scomp::cmdescivis_Click);
 }
 
-sv::ListaVista form_scomp::lista_vista(sv::TipoVista tipo) const {
-    return sv::ListaVista(*sviluppo_, tipo, gruppi_contati(), filtrate_ ? &*filtrate_ : nullptr, ridotte_ ? &*ridotte_ : nullptr);
+sv::ListaScommesse form_scomp::lista_vista(sv::TipoInsieme tipo) const {
+    return sv::ListaScommesse(*sviluppo_, tipo, gruppi_contati(), filtrate_ ? &*filtrate_ : nullptr, ridotte_ ? &*ridotte_ : nullptr);
 }
 
 void form_scomp::abilita_sviluppi() {
@@ -163,9 +163,9 @@ void form_scomp::abilita_sviluppi() {
     const bool ridotto = in_vigore().tipo() == sv::TipoInsieme::ridotto;
     // Under the economic-advantage development of the filtered bets only those bets have a bookmaker.
     const bool sve_filtrato = sve_applicato() && in_vigore().tipo() == sv::TipoInsieme::filtrato;
-    cmdsviluppo[0]->setEnabled(!ridotto && !sve_filtrato && lista_vista(sv::TipoVista::integrale).totale() > 0);
-    cmdsviluppo[1]->setEnabled(!ridotto && lista_vista(sv::TipoVista::filtrato).totale() > 0);
-    cmdsviluppo[2]->setEnabled(ridotto && lista_vista(sv::TipoVista::ridotto).totale() > 0);
+    cmdsviluppo[0]->setEnabled(!ridotto && !sve_filtrato && lista_vista(sv::TipoInsieme::integrale).totale() > 0);
+    cmdsviluppo[1]->setEnabled(!ridotto && lista_vista(sv::TipoInsieme::filtrato).totale() > 0);
+    cmdsviluppo[2]->setEnabled(ridotto && lista_vista(sv::TipoInsieme::ridotto).totale() > 0);
 }
 
 std::uint32_t form_scomp::conta_Scommesse(int k) const {
@@ -174,8 +174,8 @@ std::uint32_t form_scomp::conta_Scommesse(int k) const {
 
 void form_scomp::cmdsviluppo_Click(int indice) {
     if (!sviluppo_ || indice < 0 || indice > 2) return;
-    const sv::TipoVista tipo = indice == 1 ? sv::TipoVista::filtrato : indice == 2 ? sv::TipoVista::ridotto : sv::TipoVista::integrale;
-    const sv::ListaVista lista = lista_vista(tipo);
+    const sv::TipoInsieme tipo = indice == 1 ? sv::TipoInsieme::filtrato : indice == 2 ? sv::TipoInsieme::ridotto : sv::TipoInsieme::integrale;
+    const sv::ListaScommesse lista = lista_vista(tipo);
     // The first group size with bets of the kind (a ticked group left without filtered bets is passed over).
     const int k = lista.primo_gruppo();
     if (k == 0) return;
@@ -184,8 +184,8 @@ void form_scomp::cmdsviluppo_Click(int indice) {
     for (int g = 0; g < 12; ++g) cmdtipovis[size_t(g)]->setEnabled(lista.conteggio(g + 2) > 0);
 
     // The totals of the list shown, by the money rules of the summary.
-    const sv::Riepilogo r = tipo == sv::TipoVista::ridotto   ? sv::vincita_max_min_ridotte(*sviluppo_, *ridotte_)
-                            : tipo == sv::TipoVista::filtrato ? sv::vincita_max_min_filtrate(*sviluppo_, gruppi_contati(), *filtrate_)
+    const sv::Riepilogo r = tipo == sv::TipoInsieme::ridotto   ? sv::vincita_max_min_ridotte(*sviluppo_, *ridotte_)
+                            : tipo == sv::TipoInsieme::filtrato ? sv::vincita_max_min_filtrate(*sviluppo_, gruppi_contati(), *filtrate_)
                                                               : sv::vincita_max_min(*sviluppo_, gruppi_contati());
     lbltotsc->setText(QString::number(lista.totale()));
     lbltotimp->setText(r.scommesse ? vm::scommessa::testo_importo(r.totale_da_pagare) + QStringLiteral(" €") : sv::niente);
@@ -202,7 +202,7 @@ void form_scomp::marcatore_su(int indice) {
 void form_scomp::cmdtipovis_Click(int indice) {
     if (!sviluppo_ || indice < 0 || indice > 11) return;
     const int k = indice + 2;
-    const sv::ListaVista lista = lista_vista(tipo_vista_);
+    const sv::ListaScommesse lista = lista_vista(tipo_vista_);
     marcatore_su(indice);
     gruppo_vista_ = k;
     pctvisualizzazione->setProperty("Tag", QString::number(k));
@@ -249,7 +249,7 @@ void form_scomp::mostra_scheda(const sv::SchedaScommessa& s) {
 
 void form_scomp::pagina_vista(int passo) {
     if (!sviluppo_ || gruppo_vista_ == 0) return;
-    const sv::ListaVista lista = lista_vista(tipo_vista_);
+    const sv::ListaScommesse lista = lista_vista(tipo_vista_);
     const std::uint32_t c = lista.conteggio(gruppo_vista_);
     const std::int64_t p = std::int64_t(posizione_vista_) + passo;
     if (p < 1 || p > std::int64_t(c)) return;

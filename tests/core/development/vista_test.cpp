@@ -23,9 +23,9 @@ Gruppi gruppi_di(std::initializer_list<int> k) {
 
 } // namespace
 
-TEST(ListaVista, IntegralRunningNumberCountsTheTickedSmallerGroups) {
+TEST(ListaScommesse, IntegralRunningNumberCountsTheTickedSmallerGroups) {
     const Sviluppo s = sviluppo_di(10, {2, 3, 4});
-    const ListaVista tutti(s, TipoVista::integrale, gruppi_di({2, 3, 4}));
+    const ListaScommesse tutti(s, TipoInsieme::integrale, gruppi_di({2, 3, 4}));
     EXPECT_EQ(tutti.conta_scommesse(2), 0u);
     EXPECT_EQ(tutti.conta_scommesse(3), 45u);
     EXPECT_EQ(tutti.conta_scommesse(4), 165u);
@@ -37,24 +37,24 @@ TEST(ListaVista, IntegralRunningNumberCountsTheTickedSmallerGroups) {
     EXPECT_EQ(tutti.numero(4, 211), std::nullopt);
     EXPECT_EQ(tutti.numero(4, 0), std::nullopt);
 
-    const ListaVista senza_terni(s, TipoVista::integrale, gruppi_di({2, 4}));
+    const ListaScommesse senza_terni(s, TipoInsieme::integrale, gruppi_di({2, 4}));
     EXPECT_EQ(senza_terni.progressivo(4, 1), 46u);
     EXPECT_EQ(senza_terni.conteggio(3), 0u);
 
     // Opening on the first ticked size, a smaller unticked one passed over.
-    EXPECT_EQ(ListaVista(s, TipoVista::integrale, gruppi_di({3, 4})).primo_gruppo(), 3);
-    EXPECT_EQ(ListaVista(s, TipoVista::integrale, Gruppi{}).primo_gruppo(), 0);
+    EXPECT_EQ(ListaScommesse(s, TipoInsieme::integrale, gruppi_di({3, 4})).primo_gruppo(), 3);
+    EXPECT_EQ(ListaScommesse(s, TipoInsieme::integrale, Gruppi{}).primo_gruppo(), 0);
 
     const Sviluppo sei = sviluppo_di(6, {2, 3, 4});
-    EXPECT_EQ(ListaVista(sei, TipoVista::integrale, gruppi_di({2, 3, 4})).progressivo(4, 3), 38u);
+    EXPECT_EQ(ListaScommesse(sei, TipoInsieme::integrale, gruppi_di({2, 3, 4})).progressivo(4, 3), 38u);
 }
 
-TEST(ListaVista, FilteredAndReducedListsMapPositionsToTheirBets) {
+TEST(ListaScommesse, FilteredAndReducedListsMapPositionsToTheirBets) {
     const Sviluppo s = sviluppo_di(6, {2, 3, 4});
     Filtrate f;
     for (std::uint32_t j = 1; j <= 12; ++j) f.numeri[2].push_back(j);
     f.numeri[3] = {4, 9, 17};
-    const ListaVista filtrate(s, TipoVista::filtrato, gruppi_di({2, 3}), &f);
+    const ListaScommesse filtrate(s, TipoInsieme::filtrato, gruppi_di({2, 3}), &f);
     EXPECT_EQ(filtrate.progressivo(3, 1), 13u);
     EXPECT_EQ(filtrate.numero(3, 2), 9u);
     EXPECT_EQ(filtrate.conteggio(4), 0u);
@@ -63,12 +63,12 @@ TEST(ListaVista, FilteredAndReducedListsMapPositionsToTheirBets) {
     // A ticked size left without filtered bets is not where the view opens.
     Filtrate solo_terni;
     solo_terni.numeri[3] = {2};
-    EXPECT_EQ(ListaVista(s, TipoVista::filtrato, gruppi_di({2, 3}), &solo_terni).primo_gruppo(), 3);
-    EXPECT_EQ(ListaVista(s, TipoVista::filtrato, gruppi_di({2, 3})).totale(), 0u);  // no filter
+    EXPECT_EQ(ListaScommesse(s, TipoInsieme::filtrato, gruppi_di({2, 3}), &solo_terni).primo_gruppo(), 3);
+    EXPECT_EQ(ListaScommesse(s, TipoInsieme::filtrato, gruppi_di({2, 3})).totale(), 0u);  // no filter
 
     // Reduced: one size, ticked or not; the running number is the position.
     const Ridotte r{4, {3, 7, 9}};
-    const ListaVista ridotte(s, TipoVista::ridotto, gruppi_di({2, 3}), nullptr, &r);
+    const ListaScommesse ridotte(s, TipoInsieme::ridotto, gruppi_di({2, 3}), nullptr, &r);
     EXPECT_EQ(ridotte.primo_gruppo(), 4);
     EXPECT_EQ(ridotte.conteggio(2), 0u);
     EXPECT_EQ(ridotte.numero(4, 3), 9u);
@@ -76,10 +76,10 @@ TEST(ListaVista, FilteredAndReducedListsMapPositionsToTheirBets) {
     for (int k = 2; k <= 13; ++k) EXPECT_EQ(ridotte.conta_scommesse(k), 0u) << k;
 }
 
-TEST(ListaVista, PositionsAndRunningNumbersGoPast32767) {
+TEST(ListaScommesse, PositionsAndRunningNumbersGoPast32767) {
     Sviluppo s(std::vector<Partita>(20, Partita{1.1f, false}));
     for (int k = 2; k <= 10; ++k) s.elabora(k);
-    const ListaVista l(s, TipoVista::integrale, gruppi_di({2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    const ListaScommesse l(s, TipoInsieme::integrale, gruppi_di({2, 3, 4, 5, 6, 7, 8, 9, 10}));
     std::uint32_t attesi = 0;
     for (int k = 2; k <= 10; ++k) attesi += s.conteggio(k);
     EXPECT_EQ(l.conteggio(10), 184756u);
@@ -223,4 +223,11 @@ TEST(SchedaScommessa, BookmakerBonusByNameAndMatches) {
                          {"TOTOSÌ", 7, 15},     {"totosì", 9, 27},   {"Totosi", 10, 34},    {"SNAI", 11, 40},
                          {"SNAI", 12, 47},      {"SNAI", 13, 55},    {"Eurobet", 13, 0},    {"Snai ", 8, 0}};
     for (const Caso& c : casi) EXPECT_EQ(bonus_bookmaker(QString::fromUtf8(c.nome), c.k), c.bonus) << c.nome << " " << c.k;
+}
+
+TEST(ListaScommesse, AListMadeWithoutADevelopmentIsEmpty) {
+    const ListaScommesse vuota;
+    EXPECT_EQ(vuota.totale(), 0u);
+    EXPECT_EQ(vuota.primo_gruppo(), 0);
+    EXPECT_FALSE(vuota.numero(2, 1));
 }

@@ -349,3 +349,19 @@ TEST_P(AspettoRiduzione, LooksRightInItsLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lingue, AspettoRiduzione, ::testing::Values("italiano", "inglese"));
+
+// A reorder that takes the filter away leaves the heading of the set in force, whatever it was.
+TEST_F(FiltroRiduzione, AReorderThatDropsTheFilterRetitlesTheBetCount) {
+    ASSERT_NE(apri(4, {2}), nullptr);
+    filtro({1, 2}, {0, 1});
+    w->controllo_filtro();
+    ASSERT_EQ(w->in_vigore().tipo(), sv::TipoInsieme::filtrato);
+    ASSERT_EQ(w->Label8[0]->text(), "Scommesse Filtrate N. ");
+    risposte.risposta = QMessageBox::Yes;
+    QTest::mouseClick(w->cmdord[5], Qt::LeftButton);
+    EXPECT_EQ(domanda(), "Ordinando le partite il filtro AND/LINK verrà eliminato. Continuare?");
+    EXPECT_EQ(fl::tabelle_and_link().num_and_link[0], 0);
+    EXPECT_EQ(w->in_vigore().tipo(), sv::TipoInsieme::integrale);
+    EXPECT_EQ(w->lblscomgen->text(), "6");
+    EXPECT_EQ(w->Label8[0]->text(), "Scommesse Generate   N.");
+}

@@ -137,4 +137,31 @@ TEST_F(StampaScomp, StampanteGuastaSegnalataUnaVolta) {
     EXPECT_FALSE(w->cmdstampa->isHidden());
 }
 
+TEST_F(StampaScomp, RiepilogoConLinkStampaIQuadri) {
+    ASSERT_NE(apri(), nullptr);
+    const QString titolo = "--------------- Quadri And/Link ---------------";
+    stampa(0);  // "Riepilogo Scommesse" without Links: one page
+    EXPECT_EQ(scopo.recording().pages(), 1);
+    EXPECT_FALSE(stampato(titolo));
+
+    // One Link with a panel on matches 1 and 2.
+    auto& t = vm::filtri::tabelle_and_link();
+    t.num_and_link[0] = 1;
+    t.num_and_link[1] = 1;
+    t.link_da_a[1] = {1, 1};
+    t.and_partite[0][1] = 1;
+    for (int m = 1; m <= 20; ++m) t.and_eventi[1][1][m] = m <= 2 ? 3 : 0;
+    w->controllo_filtro();
+    scopo.recording().clear();
+    stampa(0);
+    const auto& r = scopo.recording();
+    ASSERT_EQ(r.pages(), 2);
+    ASSERT_NE(r.findText(titolo), nullptr);
+    EXPECT_EQ(r.findText(titolo)->page, 2);
+    QStringList nomi;  // the names column of the panels' page, every match in row order
+    for (const auto& op : r.of(RecordedOp::Kind::Text))
+        if (op.page == 2 && op.text.startsWith("Casa")) nomi << op.text;
+    EXPECT_EQ(nomi, (QStringList{"Casa1-Fuori1", "Casa2-Fuori2", "Casa3-Fuori3", "Casa4-Fuori4", "Casa5-Fuori5"}));
+}
+
 } // namespace

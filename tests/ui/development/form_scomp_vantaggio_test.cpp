@@ -4,6 +4,7 @@
 #include "core/development/file_sviluppo.h"
 #include "core/development/record_scommessa.h"
 #include "core/filters/tabelle_and_link.h"
+#include "printing/recording.h"
 #include "support/ui/programma.h"
 #include "support/ui/programma_principale.h"
 #include "ui/development/form_scomp.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 namespace finestre = vm::ui::shell::finestre;
@@ -263,4 +265,55 @@ TEST_F(FormScompVantaggio, PanelAndAppliedStateInEnglish) {
     QTest::mouseClick(w->Command6, Qt::LeftButton);
     QTest::mouseClick(w->Command5, Qt::LeftButton);
     EXPECT_TRUE(ultimo().startsWith("To apply the Economic-Advantage Development you must enter at least\n2 odds for every match."));
+}
+
+// "Snai" takes every bet of 8 matches (2,00 each): its 21% is inside the product, 2^8 x 1,21 =
+// 309,76, and the window's 10% bonus is not added on top. The card shows the bookmaker lines and
+// the printout its label and odds; once cancelled, neither.
+TEST_F(FormScompVantaggio, TheViewerAndThePrintoutShowTheBookmakerUntilCancelled) {
+    vm::print::RecordingScope scopo;
+    ASSERT_NE(apri(8), nullptr);
+    spunta_solo(8);
+    w->cmbScomm->setCurrentIndex(w->cmbScomm->findText("2,00"));
+    w->cmbbonus->setCurrentIndex(w->cmbbonus->findText("10,00"));
+    for (int r = 1; r <= 8; ++r) quote_riga(r, {{0, "Snai", "2,00"}, {1, "Eurobet", "1,50"}});
+    auto vedi = [&] {
+        QTest::mouseClick(w->cmdsviluppo[0], Qt::LeftButton);
+        EXPECT_TRUE(w->pctvisualizzazione->isVisible());
+        const QStringList carta{w->lblquotatot->text(), w->lblvalore->text(), w->lblqorv->text(), w->lblqorv2->text()};
+        const bool righe = w->Label22->isVisible() && w->lblqorv->isVisible() && w->Label26->isVisible() && w->lblqorv2->isVisible();
+        QTest::mouseClick(w->cmdescivis, Qt::LeftButton);
+        return std::make_pair(carta, righe);
+    };
+    auto stampa = [&] {
+        scopo.recording().clear();
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        w->Option1[2]->setChecked(true);  // "Sviluppo Scommesse"
+        QTest::mouseClick(w->cmdstampa, Qt::LeftButton);
+        QStringList testi;
+        for (const auto& op : scopo.recording().of(vm::print::RecordedOp::Kind::Text)) testi << op.text;
+        return testi;
+    };
+
+    QTest::mouseClick(w->Command5, Qt::LeftButton);
+    ASSERT_TRUE(w->sve_applicato());
+    const auto [carta, righe] = vedi();
+    EXPECT_EQ(carta, (QStringList{"309,76", "619,52 €", "Snai", "21%"}));
+    EXPECT_TRUE(righe);
+    const QStringList testi = stampa();
+    EXPECT_TRUE(testi.contains("Snai (21%)"));
+    EXPECT_TRUE(testi.contains("Quota Tot. 309,76"));
+    EXPECT_TRUE(testi.contains("Vincita € 619,52"));
+    EXPECT_EQ(testi.count("2,00"), 8);  // the bookmaker's odds of each match
+
+    QTest::mouseClick(w->Command5, Qt::LeftButton);
+    ASSERT_FALSE(w->sve_applicato());
+    const auto [dopo, righe_dopo] = vedi();
+    EXPECT_EQ(dopo.mid(0, 2), (QStringList{"25,63", "56,39 €"}));  // 2 x 1,5^8 x 1,10
+    EXPECT_FALSE(righe_dopo);
+    const QStringList senza = stampa();
+    EXPECT_FALSE(senza.contains("Snai (21%)"));
+    EXPECT_FALSE(senza.contains("Snai"));
+    EXPECT_TRUE(senza.contains("Vincita € 56,39"));
+    EXPECT_EQ(senza.count("2,00"), 0);
 }
