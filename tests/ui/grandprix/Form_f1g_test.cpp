@@ -386,7 +386,7 @@ TEST_F(FormF1g, TheAndLinkFilterKeepsThePassingBetsThroughTheSharedEditor) {
 
     const auto applica = [&] {
         QTest::mouseClick(g->Command8, Qt::LeftButton);
-        auto* e = Registry::instance().find<vm::ui::filtri::form_ANDLINK>(finestre::form_ANDLINK2::id);
+        auto* e = Registry::instance().find<vm::ui::filtri::form_ANDLINK>(finestre::Form_f1h::id);
         ASSERT_NE(e, nullptr);
         EXPECT_FALSE(g->isVisible());
         // The drivers in play with their events, in the interface language, handed over by code.
@@ -398,7 +398,7 @@ TEST_F(FormF1g, TheAndLinkFilterKeepsThePassingBetsThroughTheSharedEditor) {
         EXPECT_FALSE(e->cmbtipo[4]->isEnabled());
         if (const QString png = qEnvironmentVariable("VM_GRAB_DIR"); !png.isEmpty()) e->grab().save(png + "/Form_f1h_en.png");
         QTest::mouseClick(e->Command1, Qt::LeftButton);
-        EXPECT_FALSE(Registry::instance().loaded(finestre::form_ANDLINK2::id));
+        EXPECT_FALSE(Registry::instance().loaded(finestre::Form_f1h::id));
         EXPECT_TRUE(g->isVisible());
     };
     applica();
@@ -462,7 +462,7 @@ TEST_F(FormF1g, SavedAndReopenedThroughTheSavedSystemsWindow) {
     g->cmbScomm->setCurrentIndex(1);
     QTest::mouseClick(g->Command8, Qt::LeftButton);
     g->controllo_filtro();  // as the editor's "Applica Filtro"
-    Registry::instance().unload(finestre::form_ANDLINK2::id);
+    Registry::instance().unload(finestre::Form_f1h::id);
     smaltisci();
     ASSERT_EQ(g->scommesse()->scommesse(), 6u);
     QTest::mouseClick(g->Command13, Qt::LeftButton);
