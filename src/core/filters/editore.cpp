@@ -143,7 +143,11 @@ void elimina_link(TabelleAndLink& t, int L, int C) {
     t.num_and_link[max_link] = 0;
     for (int A = 0; A <= max_pannelli; ++A) {
         svuota_conteggi(t, max_link, A, C, 0);
-        if (A >= 1) t.and_partite[max_link][A] = 0;
+        if (A >= 1) {
+            t.and_partite[max_link][A] = 0;
+            // A freed Link keeps no use flag of the Link that moved down.
+            t.and_usa_ammessi[max_link][A] = t.and_usa_consecutivi[max_link][A] = 0;
+        }
     }
     conta_link(t);
 }

@@ -76,7 +76,7 @@ int ricalcola_link(TabelleAndLink& t, int L);
 // Conta_link: num_and_link(0) = the leading Links 1, 2, ... that have panels.
 int conta_link(TabelleAndLink& t);
 // elimina_link: Links L+1..20 move down one place (panels, flags, counts and rows 0..C, ranges),
-// Link 20 is emptied (counts 500, rows 0, panels 0), the Links recounted.
+// Link 20 is emptied (counts 500, rows 0, panels 0, no use flags), the Links recounted.
 void elimina_link(TabelleAndLink& t, int L, int C);
 // cancella_tutto: like elimina_link, and the panel numbers of Link L go back to 1; when no Link
 // is left the whole filter is reset (azzera_filtri).

@@ -24,9 +24,11 @@ namespace fl = vm::filtri;
 
 // One class, one instance per editor.
 static WindowDeclaration dichiarazione_tot("and_link2_tot", &and_link2_tot::staticMetaObject,
-                                           [] { return static_cast<QWidget*>(new and_link2_tot()); });
+                                           [] { return static_cast<QWidget*>(new and_link2_tot(variante_sviluppo)); });
 static WindowDeclaration dichiarazione_tot2("and_link2_tot2", &and_link2_tot::staticMetaObject,
-                                            [] { return static_cast<QWidget*>(new and_link2_tot()); });
+                                            [] { return static_cast<QWidget*>(new and_link2_tot(variante_scommessa)); });
+static WindowDeclaration dichiarazione_f1i("Form_f1i", &and_link2_tot::staticMetaObject,
+                                           [] { return static_cast<QWidget*>(new and_link2_tot(variante_gp)); });
 
 namespace {
 
@@ -62,8 +64,8 @@ QPushButton* pulsante(QWidget* p, const char* nome, const char* testo, QRect r) 
 
 } // namespace
 
-and_link2_tot::and_link2_tot() {
-    setWindowTitle(QStringLiteral("Velmora Zentar - And / Link "));
+and_link2_tot::and_link2_tot(const VarianteEditore& variante) {
+    setWindowTitle(QString::fromUtf8(variante.titolo_dialogo));
     setFixedSize(312, 152);
     setFont(carattere("MS Sans Serif", 8.25));
 

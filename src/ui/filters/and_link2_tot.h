@@ -1,6 +1,7 @@
 #pragma once
 // The T-Link and Link-range dialog of an AND/LINK editor: one class, registered as
-// and_link2_tot (for form_ANDLINK) and and_link2_tot2 (for form_ANDLINK2); each opening is bound
+// and_link2_tot (for form_ANDLINK), and_link2_tot2 (for form_ANDLINK2) and Form_f1i (for
+// Form_f1h), captioned as its editor's settings say; each opening is bound
 // to the editor that opened it and acts on that editor only. It is a tool window of its editor,
 // so it stays above it.
 //   Range face (Frame1): for Link L, the least ("da") and most ("a") holding panels; the two
@@ -22,11 +23,12 @@ class QSpinBox;
 namespace vm::ui::filtri {
 
 class form_ANDLINK;
+struct VarianteEditore;
 
 class and_link2_tot : public QWidget {
     Q_OBJECT
 public:
-    and_link2_tot();
+    explicit and_link2_tot(const VarianteEditore& v);
 
     // Opens on `editore`: the range face of Link `link` (1..20) or, with link 0, the T-Link face.
     void apri(form_ANDLINK* editore, int link);

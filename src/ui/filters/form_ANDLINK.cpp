@@ -30,14 +30,28 @@ namespace fl = vm::filtri;
 namespace f = vm::ui::shell::finestre;
 using fl::StatoCella;
 
-const VarianteEditore variante_sviluppo{f::form_ANDLINK::id, f::and_link2_tot::id, fl::righe_sviluppo, false};
-const VarianteEditore variante_scommessa{f::form_ANDLINK2::id, f::and_link2_tot2::id, fl::righe_scommessa, true};
+namespace {
+const char* const titolo_calcio = "Velmora Zentar - And / Link ";
+const char* const titolo_dialogo_calcio = titolo_calcio;
+} // namespace
 
-// One class, two windows.
+const VarianteEditore variante_sviluppo{f::form_ANDLINK::id, f::and_link2_tot::id, fl::righe_sviluppo, false,
+                                        titolo_calcio, titolo_dialogo_calcio, "Partite in Gioco", nullptr,
+                                        "Totale Link Attivi", "T- Link Ammessi", "Elimina And", false};
+const VarianteEditore variante_scommessa{f::form_ANDLINK2::id, f::and_link2_tot2::id, fl::righe_scommessa, true,
+                                         titolo_calcio, titolo_dialogo_calcio, "Partite in Gioco", nullptr,
+                                         "Totale Link Attivi", "T- Link Ammessi", "Elimina And", false};
+const VarianteEditore variante_gp{f::Form_f1h::id, f::Form_f1i::id, fl::righe_scommessa, true,
+                                  "Velmora Pallanor - And / Link ", "And/Link", "Piloti ", "Scuderie",
+                                  "    Totale    Link attivi", "    T- Link    Ammessi", "Elimina", true};
+
+// One class, three windows.
 static WindowDeclaration dichiarazione_sviluppo("form_ANDLINK", &form_ANDLINK::staticMetaObject,
                                                 [] { return static_cast<QWidget*>(new form_ANDLINK(variante_sviluppo)); });
 static WindowDeclaration dichiarazione_scommessa("form_ANDLINK2", &form_ANDLINK::staticMetaObject,
                                                  [] { return static_cast<QWidget*>(new form_ANDLINK(variante_scommessa)); });
+static WindowDeclaration dichiarazione_gp("Form_f1h", &form_ANDLINK::staticMetaObject,
+                                          [] { return static_cast<QWidget*>(new form_ANDLINK(variante_gp)); });
 
 namespace {
 
@@ -101,7 +115,7 @@ void visibile(QWidget* w, bool si) {
 } // namespace
 
 form_ANDLINK::form_ANDLINK(const VarianteEditore& v) : variante_(v) {
-    setWindowTitle(QStringLiteral("Velmora Zentar - And / Link "));
+    setWindowTitle(QString::fromUtf8(variante_.titolo));
     stile_cornice(this, Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFont(carattere("MS Sans Serif", 8.25));
     crea_controlli();
@@ -140,7 +154,7 @@ void form_ANDLINK::crea_controlli() {
         connect(cmd_link[k], &QPushButton::clicked, this, [this, k] { cmd_link_Click(k); });
     }
     const int y = venti ? 40 + 20 * 19 + 6 : 40 + 5 * 26 + 6;
-    Label1[0] = etichetta(this, "Label1_0", QStringLiteral("Totale Link Attivi"), {8, y, 96, 30}, Qt::AlignLeft | Qt::AlignVCenter);
+    Label1[0] = etichetta(this, "Label1_0", QString::fromUtf8(variante_.totale_link), {8, y, 96, 30}, Qt::AlignLeft | Qt::AlignVCenter);
     Label2 = etichetta(this, "Label2", QStringLiteral("0"), {106, y + 4, 32, 22});
     dipingi(Label2, bianco);
     const std::array<std::pair<const char*, unsigned>, 3> legenda{
@@ -152,13 +166,23 @@ void form_ANDLINK::crea_controlli() {
     }
 
     // The match rows.
-    n[0] = etichetta(this, "n_0", QStringLiteral("Partite in Gioco"), {146, 8, 224, 22});
+    // One heading over both name columns, or one over each.
+    if (variante_.colonna_2) {
+        n_66 = etichetta(this, "n_66", QString::fromUtf8(variante_.colonna_1), {170, 8, 99, 22});
+        n_66->setProperty(kIndice, 66);
+        n[0] = etichetta(this, "n_0", QString::fromUtf8(variante_.colonna_2), {271, 8, 99, 22});
+    } else {
+        n[0] = etichetta(this, "n_0", QString::fromUtf8(variante_.colonna_1), {146, 8, 224, 22});
+    }
     nmnm_0 = etichetta(this, "nmnm_0", QStringLiteral("Tipologia ed Evento"), {374, 8, 164, 22});
     dipingi(nmnm_0, giallo, blu);
     nmnm_0->installEventFilter(this);
     const unsigned sfondo_n = venti ? 0xEFBBA9 : 0xFF8080, testo_n = venti ? 0x800000 : 0x000080;
-    dipingi(n[0], sfondo_n, testo_n);
-    n[0]->installEventFilter(this);
+    for (QLabel* l : {n[0], n_66}) {
+        if (!l) continue;
+        dipingi(l, sfondo_n, testo_n);
+        l->installEventFilter(this);
+    }
     for (int m = 1; m <= R; ++m) {
         const int ry = 34 + (m - 1) * 22;
         n[size_t(m)] = etichetta(this, QStringLiteral("n_%1").arg(m), QString::number(m), {146, ry, 22, 20});
@@ -221,7 +245,7 @@ void form_ANDLINK::crea_controlli() {
     celle(lblammessi, "lblammessi", 84);
     Label5 = etichetta(this, "Label5", QStringLiteral("Consecutivi"), {x, 134, 120, 16}, Qt::AlignLeft | Qt::AlignVCenter);
     celle(lblcosecutivi, "lblcosecutivi", 152);
-    Label1[7] = etichetta(this, "Label1_7", QStringLiteral("T- Link Ammessi"), {x, 202, 200, 18}, Qt::AlignLeft | Qt::AlignVCenter);
+    Label1[7] = etichetta(this, "Label1_7", QString::fromUtf8(variante_.tlink_ammessi), {x, 202, 200, 18}, Qt::AlignLeft | Qt::AlignVCenter);
     for (int k = 0; k <= 20; ++k) {
         lbltlink[size_t(k)] = etichetta(this, QStringLiteral("lbltlink_%1").arg(k), QString::number(k),
                                         {x + (k % 7) * 31, 222 + (k / 7) * 22, 29, 20});
@@ -229,7 +253,7 @@ void form_ANDLINK::crea_controlli() {
     }
 
     // The commands.
-    const std::array<std::pair<int, const char*>, 5> comandi{{{0, "Annulla"}, {1, "T- Link"}, {6, "Elimina Link"}, {7, "Elimina And"}, {8, "Esci"}}};
+    const std::array<std::pair<int, const char*>, 5> comandi{{{0, "Annulla"}, {1, "T- Link"}, {6, "Elimina Link"}, {7, variante_.elimina}, {8, "Esci"}}};
     const std::array<int, 7> colonna{0, 1, 2, 3, 6, 4, 5};  // Annulla, T- Link, Elimina Link, Elimina And, Esci; Chiudi Link, Applica
     int i = 0;
     for (auto [indice, testo] : comandi) {
@@ -275,6 +299,8 @@ form_ANDLINK* form_ANDLINK::apri(const VarianteEditore& v, OspiteAndLink& ospite
     e->finestra_ospite_ = ospite.finestra_and_link();
     e->riempi_righe();
     if (T().num_and_link[0] < 1) e->Command1->setEnabled(false);
+    // A development window names the button after what it does there.
+    if (ospite.sviluppo_and_link()) e->Command1->setText(vm::lingua::traduci(QStringLiteral("Applicazione")));
     FinestraBloccata b(shell::principale());
     shell::mostra_come_figlia(e);
     centra_form(e);
@@ -454,6 +480,7 @@ void form_ANDLINK::premi(fl::RigaConteggi riga, int i) {
 }
 
 void form_ANDLINK::nmnm_DblClick() {
+    if (variante_.doppio_clic_sviluppo && !(ospite_ && ospite_->sviluppo_and_link())) return;
     // Each enabled row in turn: in or out of the panel (a list takes its first event).
     for (int m = 1; m <= variante_.righe; ++m) {
         if (!riga_attiva(m)) continue;
@@ -463,7 +490,7 @@ void form_ANDLINK::nmnm_DblClick() {
 }
 
 void form_ANDLINK::n_Click(int indice) {
-    QLabel* l = n[size_t(std::clamp(indice, 0, 20))];
+    QLabel* l = indice == 66 ? n_66 : n[size_t(std::clamp(indice, 0, 20))];
     if (!l) return;
     if (colore(l) == bianco) dipingi(l, blu, bianco);
     else dipingi(l, bianco, 0);

@@ -6,7 +6,10 @@
 //   form_ANDLINK   20 rows of check boxes (one event per match), cells 0..20, Links "Link n. 1"..;
 //                  the development window's editor.
 //   form_ANDLINK2  13 rows of drop-down lists (the match's events), cells 0..13, Links "1".."20";
-//                  the betting window's editor (the grand-prix editor reuses it).
+//                  the football betting window's editor.
+//   Form_f1h       form_ANDLINK2's rows over drivers and teams, each list holding the driver's
+//                  grand-prix events (codes 4..7); the editor of the grand-prix betting and
+//                  development windows, with its dialog Form_f1i.
 // Both write the program's one filter (vm::filtri::tabelle_and_link()) through the engine
 // (core/filters/editore.h); the panel on screen is a draft (vm::filtri::BozzaPannello) that the
 // window draws in colours and that reaches the tables only through "Conferma".
@@ -57,19 +60,36 @@ public:
     // "Applica Filtro": the T-Link condition is completed, the editor closed and the host shown;
     // the host applies the filter to its bets.
     virtual void applica_and_link() = 0;
-    // "Esci": the editor is closed and the host shown; `link` Links are left (0: no filter).
+    // "Esci": the editor is closed and the host shown; `link` Links are left (0: no filter, and
+    // a host showing filtered bets drops them as its own filter removal does).
     virtual void esci_and_link(int link) {}
+    // A development window: its editor shows "Applicazione" on "Applica Filtro" and, in the
+    // grand-prix editor, the double click on "Tipologia ed Evento" toggles the rows.
+    virtual bool sviluppo_and_link() const { return false; }
 };
 
-// The settings of a window of the editor.
+// The settings of a window of the editor. Captions are Italian design texts (translated when the
+// window is built).
 struct VarianteEditore {
     IdFinestra id;       // the editor's own id
     IdFinestra dialogo;  // its T-Link and range dialog
     int righe;           // match rows and last count cell: 20 or 13
     bool elenchi;        // rows are drop-down lists of events (else check boxes)
+    const char* titolo;          // the editor's caption
+    const char* titolo_dialogo;  // the dialog's caption
+    // Headings of the two name columns; with `colonna_2` null, `colonna_1` spans both.
+    const char* colonna_1;
+    const char* colonna_2;
+    const char* totale_link;    // heading of the number of Links
+    const char* tlink_ammessi;  // heading of the T-Link totals
+    const char* elimina;        // the panel deletion button
+    // The double click on "Tipologia ed Evento" toggles the rows only for a development host
+    // (else for any host).
+    bool doppio_clic_sviluppo;
 };
 extern const VarianteEditore variante_sviluppo;   // form_ANDLINK
 extern const VarianteEditore variante_scommessa;  // form_ANDLINK2
+extern const VarianteEditore variante_gp;         // Form_f1h
 
 class form_ANDLINK : public QWidget {
     Q_OBJECT
@@ -123,7 +143,8 @@ public:
     std::array<QLabel*, 8> Label1{};
     QLabel *Label2, *lblnlink, *Label3, *Label5, *Framepiumeno, *nmnm_0;
     std::array<QLabel*, 21> lbltlink{};
-    std::array<QLabel*, 21> n{};  // 0: "Partite in Gioco", 1..rows: row numbers
+    std::array<QLabel*, 21> n{};  // 0: "Partite in Gioco" (Form_f1h: "Scuderie"), 1..rows: row numbers
+    QLabel* n_66 = nullptr;       // Form_f1h: "Piloti " 
     std::array<QLabel*, 40> lblpartite{};
     std::array<QCheckBox*, 20> ChTipo{};   // form_ANDLINK
     std::array<QComboBox*, 13> cmbtipo{};  // form_ANDLINK2

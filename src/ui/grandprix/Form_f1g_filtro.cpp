@@ -1,7 +1,7 @@
 // The grand-prix betting window's AND/LINK filter: "Filtro And/Link" generates the integral bets
-// again and opens the program's betting editor (form_ANDLINK2) on the drivers in play; the
-// editor's "Applica Filtro" comes back to controllo_filtro, which keeps the bets that pass the
-// program's one judge (vm::gp::controllo_filtro).
+// again and opens the grand-prix editor (Form_f1h) on the drivers in play; the editor's "Applica
+// Filtro" comes back to controllo_filtro, which keeps the bets that pass the program's one judge
+// (vm::gp::controllo_filtro).
 #include "ui/grandprix/Form_f1g.h"
 
 #include "core/filters/tabelle_and_link.h"
@@ -51,7 +51,7 @@ bool Form_f1g::carica_partite() {
     genera();
     aggiorna_prospetto();
     if (generazione_annullata || !integrali_) return false;
-    return filtri::form_ANDLINK::apri(filtri::variante_scommessa, *ospite_filtro_) != nullptr;
+    return filtri::form_ANDLINK::apri(filtri::variante_gp, *ospite_filtro_) != nullptr;
 }
 
 void Form_f1g::Command8_Click() {

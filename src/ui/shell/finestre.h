@@ -92,6 +92,14 @@ inline constexpr IdFinestra id{"and_link2_tot"};
 namespace and_link2_tot2 {
 inline constexpr IdFinestra id{"and_link2_tot2"};
 }
+// The grand-prix AND/LINK editor (the same class in its grand-prix rows) and its T-Link and range
+// dialog; hosts: the grand-prix betting and development windows.
+namespace Form_f1h {
+inline constexpr IdFinestra id{"Form_f1h"};
+}
+namespace Form_f1i {
+inline constexpr IdFinestra id{"Form_f1i"};
+}
 namespace form_scomp {  // development of a football system
 inline constexpr IdFinestra id{"form_scomp"};
 }

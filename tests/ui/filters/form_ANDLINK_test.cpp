@@ -1,6 +1,8 @@
-// The AND/LINK editor in both of its windows, driven as the user drives it, over a small host:
-// Link buttons, rows and cells, storing and stepping, the T-Link and range dialog, the ways out.
+// The AND/LINK editor in each of its windows (football development and betting, grand prix),
+// driven as the user drives it, over a small host: Link buttons, rows and cells, storing and
+// stepping, the T-Link and range dialog, the ways out.
 #include "core/filters/editore.h"
+#include "core/translation/traduci.h"
 #include "support/ui/programma.h"
 #include "support/ui/programma_principale.h"
 #include "ui/common/registry.h"
@@ -20,31 +22,46 @@ using vm::ui::filtri::VarianteEditore;
 
 namespace {
 
-// A host of `n` matches, two events each (codes 3 and 16).
+bool grand_prix(const VarianteEditore* v) { return v == &vm::ui::filtri::variante_gp; }
+
+// A host of `n` rows with the events `eventi` (code and Italian text), shown in the interface
+// language; `sviluppo`: a development window.
 class OspiteProva : public vm::ui::filtri::OspiteAndLink {
 public:
     int n = 6;
+    bool sviluppo = false;
+    std::vector<std::pair<int, QString>> eventi{{3, fl::testo_evento(3)}, {16, fl::testo_evento(16)}};
     QWidget finestra;
     int applicato = 0;
     int uscito = -1;
     int partite_and_link() const override { return n; }
     std::vector<vm::ui::filtri::RigaAndLink> righe_and_link() const override {
         std::vector<vm::ui::filtri::RigaAndLink> r;
-        for (int m = 1; m <= n; ++m)
-            r.push_back({QStringLiteral("Casa%1").arg(m), QStringLiteral("Fuori%1").arg(m),
-                         {{fl::testo_evento(3), 3}, {fl::testo_evento(16), 16}}});
+        for (int m = 1; m <= n; ++m) {
+            r.push_back({QStringLiteral("Casa%1").arg(m), QStringLiteral("Fuori%1").arg(m), {}});
+            for (const auto& [codice, testo] : eventi) r.back().eventi.push_back({vm::lingua::traduci(testo), codice});
+        }
         return r;
     }
     QWidget* finestra_and_link() override { return &finestra; }
     void applica_and_link() override { ++applicato; }
     void esci_and_link(int link) override { uscito = link; }
+    bool sviluppo_and_link() const override { return sviluppo; }
 };
+
+// The grand-prix events in code order.
+const std::vector<std::pair<int, QString>> eventi_gp{
+    {4, "Classificato"}, {5, "Non Classificato"}, {6, "Vincente GP"}, {7, "Pole Position"}};
 
 class EditoreAndLink : public ProgrammaDiProva, public ::testing::WithParamInterface<const VarianteEditore*> {
 protected:
     void SetUp() override {
         ProgrammaDiProva::SetUp();
         fl::azzera_filtri();
+        // The grand-prix editor's rows offer two grand-prix events.
+        if (grand_prix(GetParam())) ospite.eventi = {eventi_gp[2], eventi_gp[3]};
+        c1 = ospite.eventi[0].first;
+        c2 = ospite.eventi[1].first;
         ospite.finestra.show();
     }
     void TearDown() override {
@@ -70,9 +87,9 @@ protected:
     }
     void premi(QLabel* cella, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseClick(cella, b); }
     // A stored panel as "Conferma" stores it.
-    static void pannello(int L, int A, std::initializer_list<int> righe, int conteggio) {
+    void pannello(int L, int A, std::initializer_list<int> righe, int conteggio) const {
         fl::BozzaPannello b;
-        for (int m : righe) b.codici[m] = 3;
+        for (int m : righe) b.codici[m] = std::int16_t(c1);
         fl::adegua_celle(b, int(righe.size()), fl::righe_scommessa);
         b.ammessi[conteggio] = fl::StatoCella::gialla;
         fl::conferma(T(), L, A, b, fl::righe_scommessa, 13);
@@ -83,6 +100,7 @@ protected:
 
     OspiteProva ospite;
     form_ANDLINK* e = nullptr;
+    int c1 = 0, c2 = 0;  // the codes of the rows' first and second events
 };
 
 } // namespace
@@ -128,7 +146,7 @@ TEST_P(EditoreAndLink, ChosenMatchesFreeTheirCellsAndConfermaStoresThePanel) {
     EXPECT_EQ(T().and_ammessi[1][1][2], 2);
     EXPECT_EQ(T().and_usa_ammessi[1][1], -1);
     EXPECT_EQ(T().and_partite[1][1], 3);
-    EXPECT_EQ(T().and_eventi[1][1][1], 3);  // the row's event code, whatever its caption
+    EXPECT_EQ(T().and_eventi[1][1][1], c1);  // the row's event code, whatever its caption
     EXPECT_EQ(T().num_and_link[0], 1);
     EXPECT_EQ(e->Framepiumeno->text(), "And  2");
     EXPECT_EQ(e->lblnlink->text(), "da  1  a  1");
@@ -138,8 +156,8 @@ TEST_P(EditoreAndLink, ChosenMatchesFreeTheirCellsAndConfermaStoresThePanel) {
 }
 
 TEST_P(EditoreAndLink, AStoredPanelIsShownWithItsMarks) {
-    T().and_eventi[1][1][2] = 3;
-    T().and_eventi[1][1][5] = 16;
+    T().and_eventi[1][1][2] = std::int16_t(c1);
+    T().and_eventi[1][1][5] = std::int16_t(c2);
     T().and_partite[1][1] = 2;
     T().and_ammessi[1][1][1] = 1;
     T().and_ammessi[1][1][2] = 30;
@@ -276,7 +294,7 @@ TEST_P(EditoreAndLink, DeletingLinksAndPanelsRepaintsTheLinkButtons) {
     QTest::mouseClick(e->cmd_link[1], Qt::LeftButton);
     QTest::mouseClick(e->cmdandlik[6], Qt::LeftButton);  // answered Yes
     EXPECT_EQ(T().num_and_link[0], 2);
-    EXPECT_EQ(T().and_eventi[2][1][3], 3);  // Link 3 moved down
+    EXPECT_EQ(T().and_eventi[2][1][3], c1);  // Link 3 moved down
     EXPECT_EQ(e->Label2->text(), "2");
     EXPECT_EQ(colore(e->cmd_link[2]), 0xFF00u);
     EXPECT_FALSE(e->cmd_link[3]->isEnabled());
@@ -311,7 +329,7 @@ TEST_P(EditoreAndLink, ShowsItsCaptionsInEachLanguage) {
         ASSERT_NE(e->dialogo(), nullptr);
         EXPECT_EQ(e->dialogo()->Command1->text(), inglese ? "Confirm" : "Conferma");
         if (qEnvironmentVariableIsSet("VM_GRAB")) {
-            const QString nome = GetParam()->elenchi ? "form_ANDLINK2" : "form_ANDLINK";
+            const QString nome = GetParam()->id.testo();
             e->grab().save(QStringLiteral("/tmp/%1_%2.png").arg(nome, lingua));
             e->dialogo()->grab().save(QStringLiteral("/tmp/%1_tot_%2.png").arg(nome, lingua));
             QTest::mouseClick(e->dialogo()->cmdandlik[1], Qt::LeftButton);
@@ -325,6 +343,180 @@ TEST_P(EditoreAndLink, ShowsItsCaptionsInEachLanguage) {
     }
 }
 
+// "Elimina Link" on the last of 20 Links frees Link 20 (rows 0, counts 500, no use flags); on the
+// only Link it resets the whole filter.
+TEST_P(EditoreAndLink, EliminaLinkFreesLinkTwentyAndTheLastLinkResetsTheFilter) {
+    for (int L = 1; L <= 20; ++L) pannello(L, 1, {L % 6 + 1}, 1);
+    ASSERT_EQ(T().num_and_link[0], 20);
+    ASSERT_NE(apri(), nullptr);
+    QTest::mouseClick(e->cmd_link[19], Qt::LeftButton);
+    QTest::mouseClick(e->cmdandlik[6], Qt::LeftButton);  // answered Yes
+    EXPECT_EQ(T().num_and_link[0], 19);
+    EXPECT_EQ(T().num_and_link[20], 0);
+    EXPECT_EQ(T().and_partite[20][1], 0);
+    EXPECT_EQ(T().and_usa_ammessi[20][1], 0);
+    for (int m = 1; m <= 13; ++m) EXPECT_EQ(T().and_eventi[20][1][m], 0) << m;
+    EXPECT_EQ(T().and_ammessi[20][1][1], 500);
+    EXPECT_EQ(colore(e->cmd_link[19]), 0xFF00u);
+    EXPECT_EQ(e->Label2->text(), "19");
+
+    // Down to one Link, then "Elimina Link" on it: everything back to the reset state.
+    for (int L = 19; L >= 2; --L) fl::cancella_tutto(T(), L, GetParam()->righe);
+    T().and_partite[0][1] = 1;
+    QTest::mouseClick(e->cmd_link[0], Qt::LeftButton);
+    QTest::mouseClick(e->cmdandlik[6], Qt::LeftButton);
+    EXPECT_EQ(T().num_and_link[0], 0);
+    EXPECT_EQ(T().and_partite[0][1], 100);
+    EXPECT_EQ(T().and_eventi[1][1][1], 500);
+    EXPECT_EQ(e->Label2->text(), "0");
+    EXPECT_FALSE(e->Command1->isEnabled());
+    EXPECT_EQ(colore(e->cmd_link[0]), 0xFF00u);
+    EXPECT_FALSE(e->cmd_link[1]->isEnabled());
+}
+
+// A stored code that the row does not offer (the host's events changed since) shows the row out
+// of the panel; the rest of the panel is drawn.
+TEST_P(EditoreAndLink, AStoredCodeTheRowDoesNotOfferLeavesTheRowOut) {
+    T().and_eventi[1][1][1] = 999;
+    T().and_eventi[1][1][2] = std::int16_t(c2);
+    T().and_partite[1][1] = 2;
+    T().and_ammessi[1][1][1] = 1;
+    T().and_usa_ammessi[1][1] = -1;
+    T().num_and_link[1] = T().num_and_link[0] = 1;
+    ASSERT_NE(apri(), nullptr);
+    EXPECT_EQ(colore(e->lblammessi[1]), 0xFFFFu);
+    if (!GetParam()->elenchi) return;  // a check box row has one event: any stored code ticks it
+    EXPECT_EQ(e->partite_quadro, 1);
+    EXPECT_EQ(e->cmbtipo[0]->currentIndex(), 0);
+    EXPECT_EQ(e->cmbtipo[1]->currentIndex(), 2);
+    EXPECT_EQ(colore(e->lblammessi[2]), 0x808080u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Varianti, EditoreAndLink,
-                         ::testing::Values(&vm::ui::filtri::variante_sviluppo, &vm::ui::filtri::variante_scommessa),
-                         [](const auto& variante) { return std::string(variante.param->elenchi ? "form_ANDLINK2" : "form_ANDLINK"); });
+                         ::testing::Values(&vm::ui::filtri::variante_sviluppo, &vm::ui::filtri::variante_scommessa,
+                                           &vm::ui::filtri::variante_gp),
+                         [](const auto& variante) { return std::string(variante.param->id.nome); });
+
+namespace {
+
+// The grand-prix editor alone: its host is a betting or a development window.
+class EditoreGp : public EditoreAndLink {
+protected:
+    // Row m set to the event of `codice` as the user does: from the no-event item, one step down
+    // per item.
+    void scegli_evento(int m, int codice) {
+        QComboBox* l = e->cmbtipo[size_t(m - 1)];
+        l->setCurrentIndex(0);
+        l->setFocus();
+        const int passi = l->findData(codice);
+        ASSERT_GT(passi, 0);
+        for (int i = 0; i < passi; ++i) QTest::keyClick(l, Qt::Key_Down);
+    }
+};
+
+} // namespace
+
+// Each driver row offers the four events; rows 3 and 6 set to "Vincente GP" and "Pole Position"
+// store codes 6 and 7 whatever the interface language.
+TEST_P(EditoreGp, EventRowsStoreTheirGrandPrixCodesInEachLanguage) {
+    ospite.eventi = eventi_gp;
+    for (const char* lingua : {"italiano", "inglese"}) {
+        ASSERT_NE(entra_nel_programma(dir, lingua), nullptr);
+        const bool inglese = QByteArray(lingua) == "inglese";
+        ASSERT_NE(apri(), nullptr);
+        ASSERT_EQ(e->cmbtipo[2]->count(), 5);
+        EXPECT_EQ(e->cmbtipo[2]->itemText(0), " - - - - - - - - - - ");
+        EXPECT_EQ(e->cmbtipo[2]->itemText(3), inglese ? "GP Winner" : "Vincente GP");
+        scegli_evento(3, 6);
+        scegli_evento(6, 7);
+        EXPECT_EQ(e->cmbtipo[2]->currentText(), inglese ? "GP Winner" : "Vincente GP");
+        EXPECT_EQ(e->partite_quadro, 2);
+        QTest::mouseClick(e->lblammessi[2], Qt::LeftButton);
+        QTest::mouseClick(e->cmdandlik[2], Qt::LeftButton);
+        EXPECT_EQ(T().and_partite[1][1], 2) << lingua;
+        for (int r = 1; r <= 13; ++r) EXPECT_EQ(T().and_eventi[1][1][r], r == 3 ? 6 : r == 6 ? 7 : 0) << lingua << r;
+        // Drawn back from the tables: the same items chosen.
+        QTest::mouseClick(e->cmdandlik[4], Qt::LeftButton);
+        EXPECT_EQ(e->cmbtipo[2]->currentData().toInt(), 6);
+        EXPECT_EQ(e->cmbtipo[5]->currentData().toInt(), 7);
+        EXPECT_EQ(e->cmbtipo[0]->currentIndex(), 0);
+        vm::ui::Registry::instance().unload(GetParam()->id);
+        vm::ui::Registry::instance().unload(vm::ui::shell::finestre::MDIForm1::id);
+        smaltisci();
+        fl::azzera_filtri();
+    }
+}
+
+// The double click on "Tipologia ed Evento" puts every open row in with its first event, or takes
+// it out, for a development host only; such a host finds "Applicazione" on the apply button and
+// gets the filter.
+TEST_P(EditoreGp, ADevelopmentHostTogglesTheRowsAndIsAppliedTo) {
+    ASSERT_NE(apri(), nullptr);
+    EXPECT_EQ(e->Command1->text(), "Applica Filtro");
+    QTest::mouseDClick(e->nmnm_0, Qt::LeftButton);
+    EXPECT_EQ(e->partite_quadro, 0);  // a betting host: nothing
+    vm::ui::Registry::instance().unload(GetParam()->id);
+
+    ospite.sviluppo = true;
+    ospite.n = 4;
+    ASSERT_NE(apri(), nullptr);
+    EXPECT_EQ(e->Command1->text(), "Applicazione");
+    scegli(2);  // row 2 in: it goes out, the others come in
+    QTest::mouseDClick(e->nmnm_0, Qt::LeftButton);
+    EXPECT_EQ(e->partite_quadro, 3);
+    for (int m = 1; m <= 4; ++m) EXPECT_EQ(e->cmbtipo[size_t(m - 1)]->currentIndex(), m == 2 ? 0 : 1) << m;
+    EXPECT_FALSE(e->cmbtipo[4]->isEnabled());  // closed rows stay out
+    EXPECT_LE(e->cmbtipo[4]->currentIndex(), 0);
+    QTest::mouseClick(e->lblammessi[3], Qt::LeftButton);
+    QTest::mouseClick(e->cmdandlik[2], Qt::LeftButton);
+    EXPECT_EQ(T().and_partite[1][1], 3);
+    EXPECT_EQ(T().and_eventi[1][1][1], c1);
+    ASSERT_TRUE(e->Command1->isEnabled());
+    QTest::mouseClick(e->Command1, Qt::LeftButton);
+    EXPECT_EQ(ospite.applicato, 1);
+    EXPECT_EQ(T().and_partite[0][1], 1);
+    EXPECT_FALSE(vm::ui::form_caricata(GetParam()->id));
+    EXPECT_TRUE(ospite.finestra.isVisible());
+}
+
+// The grand-prix captions in each language, the editor and its dialog (VM_GRAB=1 keeps pictures
+// in /tmp).
+TEST_P(EditoreGp, ShowsTheGrandPrixCaptions) {
+    ospite.eventi = eventi_gp;
+    ospite.sviluppo = true;
+    for (const char* lingua : {"italiano", "inglese"}) {
+        ASSERT_NE(entra_nel_programma(dir, lingua), nullptr);
+        const bool inglese = QByteArray(lingua) == "inglese";
+        pannello(1, 1, {1, 2}, 1);
+        ASSERT_NE(apri(), nullptr);
+        EXPECT_EQ(e->windowTitle().trimmed(), "Velmora Pallanor - And / Link");
+        ASSERT_NE(e->n_66, nullptr);
+        EXPECT_EQ(e->n_66->text().trimmed(), inglese ? "Drivers" : "Piloti");
+        EXPECT_EQ(e->n[0]->text(), inglese ? "Teams" : "Scuderie");
+        EXPECT_EQ(e->cmdandlik[7]->text(), inglese ? "Delete" : "Elimina");
+        EXPECT_EQ(e->Label1[0]->text().simplified(), inglese ? "Total Active Links" : "Totale Link attivi");
+        EXPECT_EQ(e->Command1->text(), inglese ? "Apply" : "Applicazione");
+        EXPECT_EQ(e->lblpartite[0]->text(), "Casa1");
+        // "Piloti " toggles like the row numbers.
+        const unsigned prima = colore(e->n_66);
+        QTest::mouseClick(e->n_66, Qt::LeftButton);
+        EXPECT_NE(colore(e->n_66), prima);
+        EXPECT_EQ(colore(e->n[0]), prima);
+        QTest::mouseClick(e->cmdandlik[1], Qt::LeftButton);
+        ASSERT_NE(e->dialogo(), nullptr);
+        EXPECT_EQ(e->dialogo()->windowTitle(), "And/Link");
+        EXPECT_TRUE(vm::ui::form_caricata(vm::ui::shell::finestre::Form_f1i::id));
+        if (qEnvironmentVariableIsSet("VM_GRAB")) {
+            e->grab().save(QStringLiteral("/tmp/Form_f1h_%1.png").arg(lingua));
+            e->dialogo()->grab().save(QStringLiteral("/tmp/Form_f1i_%1.png").arg(lingua));
+        }
+        vm::ui::Registry::instance().unload(GetParam()->dialogo);
+        vm::ui::Registry::instance().unload(GetParam()->id);
+        vm::ui::Registry::instance().unload(vm::ui::shell::finestre::MDIForm1::id);
+        smaltisci();
+        fl::azzera_filtri();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(GranPremio, EditoreGp, ::testing::Values(&vm::ui::filtri::variante_gp),
+                         [](const auto& variante) { return std::string(variante.param->id.nome); });

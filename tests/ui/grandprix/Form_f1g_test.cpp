@@ -386,7 +386,7 @@ TEST_F(FormF1g, TheAndLinkFilterKeepsThePassingBetsThroughTheSharedEditor) {
 
     const auto applica = [&] {
         QTest::mouseClick(g->Command8, Qt::LeftButton);
-        auto* e = Registry::instance().find<vm::ui::filtri::form_ANDLINK>(finestre::form_ANDLINK2::id);
+        auto* e = Registry::instance().find<vm::ui::filtri::form_ANDLINK>(finestre::Form_f1h::id);
         ASSERT_NE(e, nullptr);
         EXPECT_FALSE(g->isVisible());
         // The drivers in play with their events, in the interface language, handed over by code.
@@ -398,7 +398,7 @@ TEST_F(FormF1g, TheAndLinkFilterKeepsThePassingBetsThroughTheSharedEditor) {
         EXPECT_FALSE(e->cmbtipo[4]->isEnabled());
         if (const QString png = qEnvironmentVariable("VM_GRAB_DIR"); !png.isEmpty()) e->grab().save(png + "/Form_f1h_en.png");
         QTest::mouseClick(e->Command1, Qt::LeftButton);
-        EXPECT_FALSE(Registry::instance().loaded(finestre::form_ANDLINK2::id));
+        EXPECT_FALSE(Registry::instance().loaded(finestre::Form_f1h::id));
         EXPECT_TRUE(g->isVisible());
     };
     applica();
@@ -426,6 +426,24 @@ TEST_F(FormF1g, TheAndLinkFilterKeepsThePassingBetsThroughTheSharedEditor) {
     EXPECT_EQ(g->lbltotoalescomm0->text(), "");
     EXPECT_FALSE(g->cmdvideo->isEnabled());
     EXPECT_FALSE(g->Command13->isEnabled());
+
+    // Back to the editor, every Link deleted, "Esci": the window comes back with all its bets
+    // generated and no filtered state.
+    t.and_ammessi[1][1][1] = 1;
+    applica();
+    ASSERT_TRUE(g->filtrate());
+    QTest::mouseClick(g->Command8, Qt::LeftButton);
+    auto* e = Registry::instance().find<vm::ui::filtri::form_ANDLINK>(finestre::Form_f1h::id);
+    ASSERT_NE(e, nullptr);
+    QTest::mouseClick(e->cmdandlik[6], Qt::LeftButton);  // "Elimina Link", answered Yes
+    EXPECT_EQ(t.num_and_link[0], 0);
+    QTest::mouseClick(e->cmdandlik[8], Qt::LeftButton);
+    EXPECT_FALSE(Registry::instance().loaded(finestre::Form_f1h::id));
+    EXPECT_TRUE(g->isVisible());
+    EXPECT_FALSE(g->filtrate());
+    EXPECT_EQ(g->scommesse()->scommesse(), 16u);
+    EXPECT_EQ(g->lblscomgen->text(), "16");
+    EXPECT_EQ(g->Label8_0->text(), "Generated Bets No. ");
 
     // "Integrali" brings all the bets back under their own heading.
     QTest::mouseClick(g->Command12, Qt::LeftButton);
@@ -462,7 +480,7 @@ TEST_F(FormF1g, SavedAndReopenedThroughTheSavedSystemsWindow) {
     g->cmbScomm->setCurrentIndex(1);
     QTest::mouseClick(g->Command8, Qt::LeftButton);
     g->controllo_filtro();  // as the editor's "Applica Filtro"
-    Registry::instance().unload(finestre::form_ANDLINK2::id);
+    Registry::instance().unload(finestre::Form_f1h::id);
     smaltisci();
     ASSERT_EQ(g->scommesse()->scommesse(), 6u);
     QTest::mouseClick(g->Command13, Qt::LeftButton);
