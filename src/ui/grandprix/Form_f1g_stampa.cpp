@@ -78,23 +78,23 @@ void Form_f1g::crea_controlli_stampa() {
     connect(cmdannulla_st_pr, &QPushButton::clicked, this, &Form_f1g::cmdannulla_st_pr_Click);
 
     // "Tabulato": the options panel over the summary's figures.
-    pic_stampa = crea_riquadro(Picture7, "pic_stampa", 4300, 30, 5580, 1560);
+    pic_stampa = crea_riquadro(Picture7, "pic_stampa", 3950, 30, 5900, 1560);
     pic_stampa->setFrameShape(QFrame::Box);
     pic_stampa->setAutoFillBackground(true);
-    crea_etichetta(pic_stampa, "Label_stampa", QStringLiteral("Opzioni di Stampa"), 60, 60, 5460, 255, Qt::AlignCenter);
+    crea_etichetta(pic_stampa, "Label_stampa", QStringLiteral("Opzioni di Stampa"), 60, 60, 5780, 255, Qt::AlignCenter);
     const char* scelte[3] = {"Riepilogo Scommesse", "Riepilogo + Sviluppo", "Sviluppo Scommesse"};
     for (int i = 0; i < 3; ++i) {
         Option1[std::size_t(i)] =
-            crea_controllo<QRadioButton>(pic_stampa, QStringLiteral("Option1_%1").arg(i), 120, 420 + i * 330, 2520, 255);
+            crea_controllo<QRadioButton>(pic_stampa, QStringLiteral("Option1_%1").arg(i), 120, 420 + i * 330, 2800, 255);
         Option1[std::size_t(i)]->setText(QString::fromUtf8(scelte[i]));
     }
-    crea_etichetta(pic_stampa, "Label_dalla", QStringLiteral("Dalla Scommessa N."), 2760, 450, 1700, 255);
-    crea_etichetta(pic_stampa, "Label_alla", QStringLiteral("Alla Scommessa N."), 2760, 810, 1700, 255);
-    txtdalla = crea_casella(pic_stampa, "txtdalla", QString(), 4500, 420, 960, 315);
-    txtalla = crea_casella(pic_stampa, "txtalla", QString(), 4500, 780, 960, 315);
+    crea_etichetta(pic_stampa, "Label_dalla", QStringLiteral("Dalla Scommessa N."), 2980, 450, 1900, 255);
+    crea_etichetta(pic_stampa, "Label_alla", QStringLiteral("Alla Scommessa N."), 2980, 810, 1900, 255);
+    txtdalla = crea_casella(pic_stampa, "txtdalla", QString(), 4920, 420, 900, 315);
+    txtalla = crea_casella(pic_stampa, "txtalla", QString(), 4920, 780, 900, 315);
     for (QLineEdit* t : {txtdalla, txtalla}) solo_cifre(t);
-    cmdstampa = crea_pulsante(pic_stampa, "cmdstampa", QStringLiteral("Stampa"), 2760, 1140, 1300, 375);
-    cmdannullastampa = crea_pulsante(pic_stampa, "cmdannullastampa", QStringLiteral("Annulla"), 4160, 1140, 1300, 375);
+    cmdstampa = crea_pulsante(pic_stampa, "cmdstampa", QStringLiteral("Stampa"), 2980, 1140, 1380, 375);
+    cmdannullastampa = crea_pulsante(pic_stampa, "cmdannullastampa", QStringLiteral("Annulla"), 4440, 1140, 1380, 375);
     Option1[1]->setChecked(true);
     pic_stampa->hide();
     connect(cmdtabulato, &QPushButton::clicked, this, &Form_f1g::cmdtabulato_Click);
