@@ -60,32 +60,58 @@ void allinea_sx(Printer& printer, const QString& testo, float, float, float fine
     printer.print(testo);
 }
 
-void intestazione_scommessa(Printer& p, const MisureRiga& m, float x0, float y, float& y_next) {
+const TracciatoScommessa& tracciato_calcio() {
+    static const TracciatoScommessa t{{0, 6, 13, 35, 45, 50, 57},
+                                      {{"Pal.", true, 0, 5},
+                                       {"Cod.", true, 0, 18},
+                                       {"Partite", true, 15, 35},
+                                       {"Tipologia", true, 35, 45},
+                                       {"Sel.", false, 45, 50},
+                                       {"Quota", true, 50, 57}}};
+    return t;
+}
+
+const TracciatoScommessa& tracciato_gp() {
+    static const TracciatoScommessa t{
+        {0, 5, 35, 50, 57},
+        {{"Cod.", false, 0, 5}, {"Pilota", true, 5, 35}, {"Evento", true, 35, 50}, {"Quota", true, 50, 57}}};
+    return t;
+}
+
+void intestazione_scommessa(Printer& p, const MisureRiga& m, float x0, float y, float& y_next,
+                            const TracciatoScommessa& t) {
     p.setFontSize(8);
     p.line(x0, y, bordo(m, x0, 57), y);
     p.line(x0, y + m.altezza(), bordo(m, x0, 57), y + m.altezza());
-    verticali(p, m, x0, y, {0, 6, 13, 35, 45, 50, 57});
-    centrato(p, m, x0, y, lingua::traduci("Pal."), 0, 5);
-    centrato(p, m, x0, y, lingua::traduci("Cod."), 0, 18);
-    centrato(p, m, x0, y, lingua::traduci("Partite"), 15, 35);
-    centrato(p, m, x0, y, lingua::traduci("Tipologia"), 35, 45);
-    centrato(p, m, x0, y, QStringLiteral("Sel."), 45, 50);
-    centrato(p, m, x0, y, lingua::traduci("Quota"), 50, 57);
+    for (int k : t.bordi) p.line(bordo(m, x0, k), y, bordo(m, x0, k), y + m.altezza());
+    for (const ColonnaScommessa& c : t.colonne) {
+        const QString testo = QString::fromUtf8(c.intestazione);
+        centrato(p, m, x0, y, c.tradotta ? lingua::traduci(testo) : testo, c.da, c.a);
+    }
+    y_next = y + m.altezza();
+}
+
+void l_riga_celle(Printer& p, const MisureRiga& m, float x0, float y, const TracciatoScommessa& t,
+                  const QStringList& celle, float& y_next) {
+    p.setFontSize(8);
+    for (int k : t.bordi) p.line(bordo(m, x0, k), y, bordo(m, x0, k), y + m.altezza());
+    for (std::size_t i = 0; i < t.colonne.size() && qsizetype(i) < celle.size(); ++i)
+        centrato(p, m, x0, y, celle[qsizetype(i)], t.colonne[i].da, t.colonne[i].a);
     y_next = y + m.altezza();
 }
 
 void l_riga(Printer& p, const MisureRiga& m, float x0, float y, const QString& palinsesto, const QString& codice,
             const QString& partita, const QString& tipologia, const QString& evento, const QString& quota,
             float& y_next) {
-    p.setFontSize(8);
-    verticali(p, m, x0, y, {0, 6, 13, 35, 45, 50, 57});
-    centrato(p, m, x0, y, palinsesto, 0, 5);
-    centrato(p, m, x0, y, codice, 0, 18);
-    centrato(p, m, x0, y, partita, 22, 25);
-    centrato(p, m, x0, y, tipologia, 40, 40);
-    centrato(p, m, x0, y, evento, 45, 50);
-    centrato(p, m, x0, y, quota, 50, 57);
-    y_next = y + m.altezza();
+    // The football line keeps the text places it always had, apart from its headings' columns.
+    static const TracciatoScommessa testi{tracciato_calcio().bordi,
+                                          {{"", false, 0, 5},
+                                           {"", false, 0, 18},
+                                           {"", false, 22, 25},
+                                           {"", false, 40, 40},
+                                           {"", false, 45, 50},
+                                           {"", false, 50, 57}}};
+    l_riga_celle(p, m, x0, y, testi, {palinsesto, codice, partita, tipologia, evento, quota}, y_next);
 }
 
 void l_riga_small(Printer& p, const MisureRiga& m, float x0, float y, const QString& testo, float& y_next) {

@@ -12,9 +12,11 @@
 #include "printing/printer.h"
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace vm::print {
 
@@ -44,10 +46,33 @@ MisureRiga misure_riga(Printer& printer);
 // `destra` have no effect (kept for the callers' column arguments). "0" is printed as it stands.
 void allinea_sx(Printer& printer, const QString& testo, float sinistra, float destra, float fine, float y);
 
-// The heading row of a bet's match table: "Pal.", "Cod.", "Partite", "Tipologia" (translated),
-// "Sel.", "Quota"; lines above and below it from edge 0 to 57, vertical lines at 0, 6, 13, 35, 45,
-// 50, 57.
-void intestazione_scommessa(Printer& printer, const MisureRiga& m, float x0, float y, float& y_next);
+// The columns of a bet's table: its vertical lines (column edges, the last one 57) and, per cell,
+// its heading (translated or as it stands) and the edges its heading and text are centred on.
+struct ColonnaScommessa {
+    const char* intestazione;
+    bool tradotta;
+    int da, a;
+};
+struct TracciatoScommessa {
+    std::vector<int> bordi;
+    std::vector<ColonnaScommessa> colonne;
+};
+// The betting window's: "Pal.", "Cod.", "Partite", "Tipologia" (translated), "Sel.", "Quota";
+// lines at 0, 6, 13, 35, 45, 50, 57.
+const TracciatoScommessa& tracciato_calcio();
+// The grand-prix window's: "Cod." (as it stands), "Pilota", "Evento", "Quota"; lines at 0, 5, 35,
+// 50, 57, every text centred in its own column.
+const TracciatoScommessa& tracciato_gp();
+
+// The heading row of a bet's table: lines above and below it from edge 0 to 57, the vertical
+// lines and headings of the layout.
+void intestazione_scommessa(Printer& printer, const MisureRiga& m, float x0, float y, float& y_next,
+                            const TracciatoScommessa& tracciato = tracciato_calcio());
+
+// One line of a bet in any layout: its vertical lines, the cell texts in column order (missing
+// ones print nothing), no horizontal lines.
+void l_riga_celle(Printer& printer, const MisureRiga& m, float x0, float y, const TracciatoScommessa& tracciato,
+                  const QStringList& celle, float& y_next);
 
 // One match of a bet: the vertical lines of the heading row, no horizontal lines (the caller draws
 // the one under the last row).

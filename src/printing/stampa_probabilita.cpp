@@ -195,4 +195,80 @@ void stampa_sezione_probabilita(Printer& p, int sezione, const QList<RigaProbabi
     }
 }
 
+namespace {
+
+struct ColonnaGp {
+    const char* testa;
+    bool tradotta;
+    float da, a;
+};
+constexpr ColonnaGp colonne_gp[9] = {
+    {da_tradurre("Campionato"), true, 0, 10}, {"N.GP", false, 10, 15},    {da_tradurre("Gran Premio"), true, 15, 30},
+    {da_tradurre("Pilota"), true, 30, 45},    {da_tradurre("Scuderia"), true, 45, 60}, {"Class.", false, 60, 68},
+    {"Non Cl.", false, 68, 76},               {"Vinc. GP", false, 76, 84}, {"Pole Pos.", false, 84, 92}};
+
+// Page top to the heading row; returns the y of the heading row's top.
+float inizio_pagina_gp(Printer& p, int pagina, float x0) {
+    intestazione_pagina(p, true);
+    const float y = p.currentY();
+    const QString numero = lingua::traduci("Pagina n.") + QLatin1Char(' ') + QString::number(pagina);
+    p.setCurrentY(p.scaleHeight() - 2);
+    p.setCurrentX(p.scaleWidth() / 2 - p.textWidth(numero) / 2);
+    p.print(numero);
+    p.setFontSize(12);
+    p.setFontBold(true);
+    centraincolonna(p, lingua::traduci("Tabulato Probabilità Eventi"), 0, x0, x0 + larghezza_probabilita_gp, y);
+    p.setFontSize(10);
+    p.setFontBold(false);
+    p.setFontUnderline(true);
+    centraincolonna(p, lingua::traduci("Valori Espressi in Percentuale"), 0, x0, x0 + larghezza_probabilita_gp, y + 1.5f);
+    p.setFontUnderline(false);
+    p.print(QString());
+    const float Y = p.currentY();
+    p.setDrawWidth(8);
+    p.line(x0, Y, x0 + larghezza_probabilita_gp, Y);
+    p.line(x0, Y + 1, x0 + larghezza_probabilita_gp, Y + 1);
+    p.line(x0, Y, x0, Y + 1);
+    for (const ColonnaGp& c : colonne_gp) p.line(x0 + c.a, Y, x0 + c.a, Y + 1);
+    p.setFontSize(8);
+    for (const ColonnaGp& c : colonne_gp)
+        centraincolonna(p, testo_di(c.testa, c.tradotta), 0, x0 + c.da, x0 + c.a, Y + 0.125f);
+    return Y;
+}
+
+} // namespace
+
+bool stampa_probabilita_gp(Printer& p, const QList<RigaProbabilitaGp>& righe) {
+    const float x0 = p.scaleWidth() / 2 - larghezza_probabilita_gp / 2;
+    int pagina = 1;
+    float Y = inizio_pagina_gp(p, pagina, x0);
+    bool riga_sulla_pagina = false;
+    for (qsizetype i = 0; i < righe.size(); ++i) {
+        Y += 1;
+        if (p.scaleHeight() - 3 < Y + 1) {
+            // A fresh page that cannot hold one row would repeat for ever: stop there.
+            if (!riga_sulla_pagina) return false;
+            p.newPage();
+            Y = inizio_pagina_gp(p, ++pagina, x0) + 1;
+            riga_sulla_pagina = false;
+            if (p.scaleHeight() - 3 < Y + 1) return false;
+        }
+        riga_sulla_pagina = true;
+        p.setDrawWidth(1);
+        p.line(x0, Y, x0 + larghezza_probabilita_gp, Y);
+        p.line(x0, Y + 1, x0 + larghezza_probabilita_gp, Y + 1);
+        p.setDrawWidth(4);
+        for (int c = 0; c < 8; ++c) p.line(x0 + colonne_gp[c].a, Y, x0 + colonne_gp[c].a, Y + 1);
+        p.setDrawWidth(8);
+        p.line(x0, Y, x0, Y + 1);
+        p.line(x0 + larghezza_probabilita_gp, Y, x0 + larghezza_probabilita_gp, Y + 1);
+        p.setFontSize(8);
+        for (int c = 0; c < 9; ++c) {
+            p.setFontBold(c < 5);
+            centraincolonna(p, righe[i][std::size_t(c)], 0, x0 + colonne_gp[c].da, x0 + colonne_gp[c].a, Y + 0.125f);
+        }
+    }
+    return true;
+}
+
 } // namespace vm::print

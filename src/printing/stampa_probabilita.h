@@ -38,4 +38,17 @@ float larghezza_sezione(Printer& printer, int sezione);
 void stampa_sezione_probabilita(Printer& printer, int sezione, const QList<RigaProbabilitaStampa>& righe,
                                 const QString& intestazione_handicap);
 
+// The grand-prix probability table "Tabulato Probabilità Eventi" on portrait pages: a 92-column
+// table centred on the page, columns Campionato, N.GP, Gran Premio, Pilota, Scuderia and the four
+// event percentages ("Class.", "Non Cl.", "Vinc. GP", "Pole Pos.", printed as they stand), one
+// row a line. Every page: the page header, "Pagina n. k" 2 lines above the foot, the title, the
+// subtitle and the heading row; a row goes on the page while its bottom stays 3 lines above the
+// foot, else it begins the next page (no row lost or printed twice). A cell prints its text as the
+// grid shows it, "0" as nothing. `righe`: the rows in the grid's order, 9 cells each.
+// False, with the rows that fitted printed, when a page cannot hold even one row under its
+// top (a page too short); the caller ends the document and reports a failure (printer.error()).
+using RigaProbabilitaGp = std::array<QString, 9>;
+inline constexpr float larghezza_probabilita_gp = 92;
+bool stampa_probabilita_gp(Printer& printer, const QList<RigaProbabilitaGp>& righe);
+
 } // namespace vm::print

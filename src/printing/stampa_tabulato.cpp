@@ -2,6 +2,7 @@
 
 #include "core/betting/denaro.h"
 #include "core/betting/eventi.h"
+#include "core/grandprix/eventi_gp.h"
 #include "core/text/formats.h"
 #include "core/translation/traduci.h"
 #include "printing/centraincolonna.h"
@@ -36,6 +37,12 @@ struct RigaFissa {
     int partita = 0;  // 1..n
     QString palinsesto, codice, nome;
 };
+
+// A driver's name: his "driver - team" up to the first " - ".
+QString nome_pilota(const QString& nome) {
+    const qsizetype i = nome.indexOf(QLatin1String(" - "));
+    return i < 0 ? nome : nome.left(i);
+}
 
 class Sviluppo {
 public:
@@ -106,11 +113,17 @@ private:
         p_.setCurrentX(xt);
         p_.setCurrentY(y);
         p_.print(testa);
-        intestazione_scommessa(p_, m_, x, p_.currentY(), y);
+        const bool gp = d_.variante == VarianteTabulato::gran_premio;
+        intestazione_scommessa(p_, m_, x, p_.currentY(), y, gp ? tracciato_gp() : tracciato_calcio());
         for (const RigaFissa& r : righe_) {
             const int codice = s.codice.mid(2 * (r.partita - 1), 2).toInt();
-            l_riga(p_, m_, x, y, r.palinsesto, r.codice, r.nome, sc::evento_tipologia(codice), sc::evento_valore(codice),
-                   s.quote_testo.mid(6 * (r.partita - 1), 6), y);
+            const QString quota = s.quote_testo.mid(6 * (r.partita - 1), 6);
+            if (gp)
+                l_riga_celle(p_, m_, x, y, tracciato_gp(), {r.codice, nome_pilota(r.nome), vm::gp::evento_abbr_gp(codice), quota},
+                             y);
+            else
+                l_riga(p_, m_, x, y, r.palinsesto, r.codice, r.nome, sc::evento_tipologia(codice), sc::evento_valore(codice),
+                       quota, y);
         }
         p_.line(x, y, x + m_.w[57], y);
         p_.setFontSize(8);
@@ -193,6 +206,46 @@ void intestazione_partita(Printer& p, const MisureRiga& m, const PartitaTabulato
     y_next = fondo;
 }
 
+void intestazione_partita_gp(Printer& p, const MisureRiga& m, const PartitaTabulato& pilota, int max_eventi, float x0,
+                             float y, float& y_next) {
+    p.setFontSize(8);
+    const float a = m.altezza(), h = m.h;
+    const float fondo = y + a * float(max_eventi + 3);
+    const float destra = x0 + m.w[30];
+    for (float yl : {y, y + a, y + 2 * a, y + 3 * a, fondo}) p.line(x0, yl, destra, yl);
+    p.line(x0, y, x0, fondo);
+    p.line(destra, y, destra, fondo);
+    centraincolonna(p, pilota.competizione, 0, x0, destra, y + 0.125f * h);
+    centraincolonna(p, pilota.nome, 0, x0, destra, y + 1.375f * h);
+    centraincolonna(p, vm::lingua::traduci("Evento"), 0, x0, destra, y + 2.625f * h);
+    const bool grassetto = p.font().bold;
+    p.setFontBold(false);
+    const int slot = std::min({10, max_eventi, int(pilota.eventi.size())});
+    for (int e = 1; e <= slot && pilota.eventi[std::size_t(e - 1)] != 0; ++e)
+        centraincolonna(p, vm::gp::evento_abbr_gp(pilota.eventi[std::size_t(e - 1)]), 0, x0, destra,
+                        y + 2.625f * h + a * float(e));
+    p.setFontBold(grassetto);
+    y_next = y + a * float(max_eventi + 4);
+}
+
+CellaAndLink cella_andlink_gp(int codice) { return {vm::gp::evento_abbr_gp(codice), QString()}; }
+
+RigheAndLink righe_andlink_tabulato(const std::vector<PartitaTabulato>& partite, VarianteTabulato variante) {
+    RigheAndLink righe;
+    righe.partite = int(partite.size());
+    std::vector<std::int16_t> codici;
+    for (const auto& p : partite) codici.push_back(codice_numerico(p.codice_partita, -1));
+    righe.ordine = ordine_per_codice(codici);
+    std::vector<QString> nomi;
+    for (const auto& p : partite) nomi.push_back(variante == VarianteTabulato::gran_premio ? nome_pilota(p.nome) : p.nome);
+    righe.nome = [nomi](int r) { return nomi[std::size_t(r - 1)]; };
+    if (variante == VarianteTabulato::gran_premio)
+        righe.cella = [](int, int codice) { return cella_andlink_gp(codice); };
+    else
+        righe.cella = [](int, int codice) { return CellaAndLink{sc::evento_tipologia(codice), sc::evento_valore(codice)}; };
+    return righe;
+}
+
 void riepilogo_sc(Printer& p, const MisureRiga& m, const DatiRiepilogo& d, const DatiSviluppo& bet,
                   const vm::filtri::TabelleAndLink* pannelli, const RigheAndLink* righe) {
     intestazione_pagina(p, true);
@@ -234,7 +287,8 @@ void riepilogo_sc(Printer& p, const MisureRiga& m, const DatiRiepilogo& d, const
     const QString euro = QStringLiteral("€ ");
     etichetta(vm::lingua::traduci("Eventi Selezionati"), 0, 20, y0 + 0.25f, 10);
     valore(d.eventi, 24.75f, y0 + 0.25f);
-    etichetta(vm::lingua::traduci("Partite in Gioco"), 0, 20, y0 + 1.5f, 10);
+    const bool gp = d.variante == VarianteTabulato::gran_premio;
+    etichetta(vm::lingua::traduci(gp ? "Piloti in gioco" : "Partite in Gioco"), 0, 20, y0 + 1.5f, 10);
     valore(d.partite, 24.75f, y0 + 1.5f);
     etichetta(QStringLiteral("Bonus"), 0, 20, y0 + 2.75f, 10);
     valore(percento(d.bonus), 24.75f, y0 + 2.75f);
@@ -248,7 +302,9 @@ void riepilogo_sc(Printer& p, const MisureRiga& m, const DatiRiepilogo& d, const
     valore(euro + d.totale, 63.75f, y0 + 4);
     etichetta(vm::lingua::traduci("Vincita Minima"), 65, 94, y0 + 0.15f, 9);
     etichetta(euro + d.vincita_minima, 65, 94, y0 + 0.9f, 8);
-    etichetta(vm::lingua::traduci("Resa") + QLatin1Char(' ') + d.resa_minima, 65, 94, y0 + 1.65f, 8);
+    // The grand-prix summary prints its minimum yield's label as it stands.
+    etichetta((gp ? QStringLiteral("Resa") : vm::lingua::traduci("Resa")) + QLatin1Char(' ') + d.resa_minima, 65, 94,
+              y0 + 1.65f, 8);
     etichetta(vm::lingua::traduci("Vincita Massima"), 65, 94, y0 + 2.65f, 9);
     etichetta(euro + d.vincita_massima, 65, 94, y0 + 3.4f, 8);
     etichetta(vm::lingua::traduci("Resa") + QLatin1Char(' ') + d.resa_massima, 65, 94, y0 + 4.15f, 8);
@@ -262,7 +318,9 @@ void riepilogo_sc(Printer& p, const MisureRiga& m, const DatiRiepilogo& d, const
 
     // The matches in play, three blocks to a row, ascending schedule code ("..." as 0).
     const float x1 = larghezza / 2 - m.w[50];
-    const float alto = altezza_partita(m, d.max_eventi_partita);
+    // A football block is (max + 4) rows high and the next row follows 1 below it; a driver block is
+    // (max + 3) rows and the next row follows one row and 1 below it.
+    const float alto = gp ? m.altezza() * float(d.max_eventi_partita + 3) : altezza_partita(m, d.max_eventi_partita);
     std::vector<std::int16_t> codici;
     for (const auto& partita : d.partite_in_gioco) codici.push_back(codice_numerico(partita.codice_partita, 0));
     float y = y0 + 9, x = x1;
@@ -277,7 +335,10 @@ void riepilogo_sc(Printer& p, const MisureRiga& m, const DatiRiepilogo& d, const
         }
         const float yband = y;
         float sotto = y;
-        intestazione_partita(p, m, d.partite_in_gioco[std::size_t(r - 1)], d.max_eventi_partita, x, y, sotto);
+        if (gp)
+            intestazione_partita_gp(p, m, d.partite_in_gioco[std::size_t(r - 1)], d.max_eventi_partita, x, y, sotto);
+        else
+            intestazione_partita(p, m, d.partite_in_gioco[std::size_t(r - 1)], d.max_eventi_partita, x, y, sotto);
         if (j % 3 == 1) {
             x = x1 + m.w[35];
             y = yband;

@@ -27,12 +27,18 @@ namespace vm::print {
 // intestazione_pagina leaves it), taken once at its start and handed to every procedure.
 MisureRiga misure_tabulato(Printer& printer);
 
-// A match in play as the printouts read it, in match order.
+// Which window's printout: the football betting window's or the grand-prix betting window's.
+// The grand-prix one prints drivers: bet tables of code, driver, event (abbreviated) and odds
+// (tracciato_gp), the summary's count "Piloti in gioco", its minimum yield under "Resa " as it
+// stands, and one column per driver block (intestazione_partita_gp).
+enum class VarianteTabulato { calcio, gran_premio };
+
+// A match (a driver) in play as the printouts read it, in match order.
 struct PartitaTabulato {
-    QString nome;            // "A-B"
+    QString nome;            // "A-B"; a driver: "driver - team"
     QString codice_partita;  // schedule code ("0123"), "..." when none
     QString palinsesto;      // schedule number, "..." when none
-    QString competizione;    // the series label of the match (summary's match block)
+    QString competizione;    // the block's first line: the match's series label, the driver's number
     QString data;            // the match's date as looked up (empty: none found)
     std::vector<int> eventi; // the event codes picked on it, in slot order
 };
@@ -51,6 +57,7 @@ struct ScommessaTabulato {
 };
 
 struct DatiSviluppo {
+    VarianteTabulato variante = VarianteTabulato::calcio;
     QString nome_sistema;                  // empty: the system has no name
     std::vector<PartitaTabulato> partite;  // matches in play, in match order
     int dalla = 1, alla = 0;               // bet numbers printed, inclusive (none when dalla > alla)
@@ -77,8 +84,26 @@ void intestazione_partita(Printer& printer, const MisureRiga& m, const PartitaTa
 // Its height.
 inline float altezza_partita(const MisureRiga& m, int max_eventi) { return m.altezza() * float(max_eventi + 4); }
 
+// The block of a driver in play at (x0, y): his number ("0" prints nothing), "driver - team",
+// "Evento", then his events abbreviated in regular weight, n rows whatever his own count (n the
+// most events of one driver); 30 columns wide, 1.25 h x (n + 3) high. The next row of blocks
+// may begin at y_next = y + 1.25 h x (n + 4).
+void intestazione_partita_gp(Printer& printer, const MisureRiga& m, const PartitaTabulato& pilota, int max_eventi,
+                             float x0, float y, float& y_next);
+
+// A driver's cell in a printed AND/LINK panel from the panel's code on his row: the event's short
+// text ("Pole Posit.") in the type part, nothing in the narrow value part (the whole name twice
+// would overlap itself and run off the page); codes outside 4..7 give the blanks of no event.
+CellaAndLink cella_andlink_gp(int codice);
+
+// The rows of a betting window's printed panels: its matches (drivers) in play in schedule-code
+// order, those without code first; a football row named by its match and its cells by the code's
+// event type and value, a driver by his name alone and his cells by cella_andlink_gp.
+RigheAndLink righe_andlink_tabulato(const std::vector<PartitaTabulato>& partite, VarianteTabulato variante);
+
 // The summary panel's figures as the window shows them (printed as they stand).
 struct DatiRiepilogo {
+    VarianteTabulato variante = VarianteTabulato::calcio;
     QString nome_sistema;              // empty: no name
     int numero_scommesse = 0;          // N, the bets in force
     QString scommesse, eventi, partite;  // captions of the counts

@@ -361,3 +361,159 @@ TEST(StampaTabulato, TheDevelopmentReachesThePdfAsText) {
         EXPECT_TRUE(out.contains(QString::fromUtf8(atteso))) << atteso << "\n" << out.left(3000).toStdString();
     EXPECT_EQ(out.count("Vincita € 11,00"), 30);
 }
+
+namespace {
+
+// Four drivers in play whose event codes are 7, none, 3 and 5 (drivers 1 to 4).
+std::vector<PartitaTabulato> quattro_piloti() {
+    return {{"Rossi - Ferrari", "0007", "Monza", "7", "", {4, 6}},
+            {"Bianchi - Williams", "...", "Monza", "0", "", {5}},
+            {"Verdi - McLaren", "0003", "Monza", "0", "", {7}},
+            {"Neri - Lotus", "0005", "Monza", "0", "", {4, 5, 6, 7}}};
+}
+
+// Every bet: Classificato, Non Classificato, Pole Position, Vincente GP; product 8; stake 2,00.
+DatiSviluppo sviluppo_gp(int dalla, int alla) {
+    DatiSviluppo d;
+    d.variante = VarianteTabulato::gran_premio;
+    d.partite = quattro_piloti();
+    d.dalla = dalla;
+    d.alla = alla;
+    d.bonus = 10;
+    d.scommessa = [](int) { return ScommessaTabulato{"04050706", "  1,00  2,00  2,00  2,00", 8.0f, 2.0, "2,00"}; };
+    return d;
+}
+
+DatiRiepilogo riepilogo_gp(int scommesse, bool filtrate) {
+    DatiRiepilogo d = riepilogo_di(scommesse, filtrate);
+    d.variante = VarianteTabulato::gran_premio;
+    d.partite = "4";
+    d.partite_in_gioco = quattro_piloti();
+    d.max_eventi_partita = 4;
+    return d;
+}
+
+RigheAndLink righe_gp() { return righe_andlink_tabulato(quattro_piloti(), VarianteTabulato::gran_premio); }
+
+// The index among the recorded operations of the first text equal to `testo`; -1 when none.
+int posizione(const Stampa& s, const QString& testo) {
+    for (std::size_t i = 0; i < s.rec->ops.size(); ++i)
+        if (s.rec->ops[i].kind == Kind::Text && s.rec->ops[i].text == testo) return int(i);
+    return -1;
+}
+
+} // namespace
+
+TEST(StampaTabulatoGp, BetsListDriversInCodeOrderTwoToARowByPositionInTheRange) {
+    Stampa s;
+    sviluppo(s.printer, s.m, sviluppo_gp(2, 5), false);
+    ASSERT_TRUE(s.printer.endDoc());
+    // Range 2..5: bets 2 and 4 on the left, 3 and 5 on the right of their rows.
+    const auto testa = [&](int n) { return s.testi(QStringLiteral("Scommessa n. %1 ").arg(n)).at(0); };
+    EXPECT_FLOAT_EQ(testa(2).y1, testa(3).y1);
+    EXPECT_FLOAT_EQ(testa(4).y1, testa(5).y1);
+    EXPECT_LT(testa(2).x1, testa(3).x1);
+    EXPECT_FLOAT_EQ(testa(2).x1, testa(4).x1);
+    EXPECT_FLOAT_EQ(testa(3).x1, testa(5).x1);
+    EXPECT_EQ(s.testi("Scommessa n. 1 ").size(), 0u);
+    // The driver's lines: no code first, then 0003, 0005, 0007; the name without the team, the
+    // event abbreviated, the grand-prix headings.
+    std::vector<QString> codici;
+    for (const auto& t : s.rec->of(Kind::Text))
+        if (t.x1 < testa(3).x1 - 5 && t.y1 < testa(4).y1 &&
+            (t.text == "..." || t.text == "0003" || t.text == "0005" || t.text == "0007"))
+            codici.push_back(t.text);
+    EXPECT_EQ(codici, (std::vector<QString>{"...", "0003", "0005", "0007"}));
+    for (const char* t : {"Cod.", "Pilota", "Evento", "Quota", "Bianchi", "Pole Posit.", "Non Class.", "Vincente GP",
+                          "Class.", "Quota Tot. 8,00", "Vincita € 17,60"})
+        EXPECT_NE(s.rec->findText(QString::fromUtf8(t)), nullptr) << t;
+    EXPECT_EQ(s.rec->findText("Bianchi - Williams"), nullptr);
+    EXPECT_EQ(s.rec->findText("Tipologia"), nullptr);
+    tutto_nella_pagina(s);
+}
+
+TEST(StampaTabulatoGp, OneBetPrintsItsSummaryThenItselfInOneDocument) {
+    Stampa s;
+    riepilogo_sc(s.printer, s.m, riepilogo_gp(1, false), sviluppo_gp(1, 1), nullptr, nullptr);
+    ASSERT_TRUE(s.printer.endDoc());
+    EXPECT_EQ(s.rec->pages(), 1);
+    const int riepilogo = posizione(s, "Riepilogo Scommessa"), bet = posizione(s, "Sviluppo Scommessa");
+    ASSERT_GE(riepilogo, 0);
+    EXPECT_GT(bet, riepilogo);
+    for (const char* t : {"Piloti in gioco", "Scommesse Generate", "Resa 120,00%", "Scommessa n. 1   -   Importo € 2,00"})
+        EXPECT_NE(s.rec->findText(QString::fromUtf8(t)), nullptr) << t;
+    EXPECT_EQ(s.rec->findText("Partite in Gioco"), nullptr);
+    int documenti = 0;
+    for (const auto& op : s.rec->ops) documenti += op.kind == Kind::DocumentEnd;
+    EXPECT_EQ(documenti, 1);
+    tutto_nella_pagina(s);
+}
+
+TEST(StampaTabulatoGp, DriverBlocksInCodeOrderThreeToARowFilteredPanelsInTwoBands) {
+    Stampa s;
+    const auto t = tabelle(5);  // Link 1: five panels holding row 1 (code 3 there, none here)
+    auto tab = t;
+    for (int k = 1; k <= 5; ++k) {
+        tab.and_eventi[1][std::size_t(k)][1] = 7;  // Rossi on Pole Position
+        tab.and_eventi[1][std::size_t(k)][4] = 0;
+    }
+    const auto r = righe_gp();
+    riepilogo_sc(s.printer, s.m, riepilogo_gp(12, true), sviluppo_gp(1, 12), &tab, &r);
+    ASSERT_TRUE(s.printer.endDoc());
+    // Blocks of drivers 2 (no code), 3, 4, 1: three side by side, the fourth under the first.
+    const auto blocco = [&](const char* nome) { return *s.rec->findText(nome); };
+    const auto b2 = blocco("Bianchi - Williams"), b3 = blocco("Verdi - McLaren"), b4 = blocco("Neri - Lotus"),
+               b1 = blocco("Rossi - Ferrari");
+    EXPECT_FLOAT_EQ(b2.y1, b3.y1);
+    EXPECT_FLOAT_EQ(b3.y1, b4.y1);
+    EXPECT_LT(b2.x1, b3.x1);
+    EXPECT_LT(b3.x1, b4.x1);
+    EXPECT_GT(b1.y1, b2.y1 + s.m.altezza() * 7);
+    EXPECT_LT(posizione(s, "Bianchi - Williams"), posizione(s, "Verdi - McLaren"));
+    EXPECT_LT(posizione(s, "Neri - Lotus"), posizione(s, "Rossi - Ferrari"));
+    // A driver's number prints, a 0 prints nothing; events abbreviated in regular weight.
+    EXPECT_NE(s.rec->findText("7"), nullptr);
+    EXPECT_FALSE(s.rec->findText("Pole Posit.")->font.bold);
+    EXPECT_EQ(s.testi("Evento").size(), 4u);
+    EXPECT_NE(s.rec->findText("Scommesse Filtrate"), nullptr);
+    // The panels on the next page: two bands, the drivers by name, Rossi's cell named by code.
+    const auto* titolo = s.rec->findText("--------------- Quadri And/Link ---------------");
+    ASSERT_NE(titolo, nullptr);
+    EXPECT_EQ(titolo->page, 2);
+    std::size_t colonne = 0;
+    for (const auto& p : s.testi("Partite")) colonne += p.page == 2;
+    EXPECT_EQ(colonne, 2u);
+    std::size_t celle = 0, nomi = 0;
+    for (const auto& x : s.rec->of(Kind::Text)) {
+        celle += x.page == 2 && x.text == "Pole Posit.";
+        nomi += x.text == "Rossi";
+    }
+    EXPECT_EQ(celle, 5u);
+    EXPECT_EQ(nomi, 2u);
+    EXPECT_EQ(s.testi(" . . . ").size(), 15u);
+    tutto_nella_pagina(s);
+}
+
+TEST(StampaTabulatoGp, SummaryAndBetsReachThePdfAsText) {
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath("gp.pdf");
+    {
+        Printer printer(QtBackend::pdfFile(pdf));
+        const MisureRiga m = misure_tabulato(printer);
+        riepilogo_sc(printer, m, riepilogo_gp(6, false), sviluppo_gp(1, 6), nullptr, nullptr);
+        printer.newPage();
+        sviluppo(printer, m, sviluppo_gp(1, 6), false);
+        ASSERT_TRUE(printer.endDoc()) << printer.errorMessage().toStdString();
+    }
+    QProcess text;
+    text.start(pdftotext, {"-layout", pdf, "-"});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString out = QString::fromUtf8(text.readAllStandardOutput());
+    for (const char* atteso : {"Riepilogo Scommesse", "Piloti in gioco", "Neri - Lotus", "Sviluppo Scommesse",
+                               "Pole Posit.", "Vincita € 17,60"})
+        EXPECT_TRUE(out.contains(QString::fromUtf8(atteso))) << atteso << "\n" << out.left(3000).toStdString();
+    EXPECT_EQ(out.count("Vincita € 17,60"), 6);
+}

@@ -262,14 +262,7 @@ void frmvelmora::riepilogo_sc(pr::Printer& stampante, const pr::MisureRiga& m) {
     }
 
     // The panels list the matches in play in schedule-code order, naming each code's event.
-    pr::RigheAndLink righe;
-    righe.partite = integrali_->partite();
-    std::vector<std::int16_t> codici;
-    for (const auto& p : d.partite_in_gioco) codici.push_back(pr::codice_numerico(p.codice_partita, -1));
-    righe.ordine = pr::ordine_per_codice(codici);
-    const auto& partite = d.partite_in_gioco;
-    righe.nome = [&partite](int r) { return partite[std::size_t(r - 1)].nome; };
-    righe.cella = [](int, int codice) { return pr::CellaAndLink{sc::evento_tipologia(codice), sc::evento_valore(codice)}; };
+    const pr::RigheAndLink righe = pr::righe_andlink_tabulato(d.partite_in_gioco, d.variante);
     pr::riepilogo_sc(stampante, m, d, dati_sviluppo(1, 1), &vm::filtri::tabelle_and_link(), &righe);
 }
 

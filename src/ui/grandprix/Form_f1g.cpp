@@ -83,6 +83,7 @@ Form_f1g::Form_f1g() {
     crea_prospetto();
     crea_visore();
     crea_controlli_vincite();
+    crea_controlli_stampa();
     traduci_finestra(this);
     setWindowTitle(traduci(QStringLiteral("Velmora Zentar")) + QStringLiteral(" 2012"));
 }
@@ -139,7 +140,6 @@ void Form_f1g::crea_controlli() {
     Command19 = crea_pulsante(Picture8, "Command19", QStringLiteral("Quote Inserite"), 3750, 60, 1750, 360);
     Command11 = crea_pulsante(Picture8, "Command11", QStringLiteral("Cancella Selezioni"), 5550, 60, 1750, 360);
     Command10 = crea_pulsante(Picture8, "Command10", QStringLiteral("Stampa Probabilità"), 7350, 60, 1750, 360);
-    Command10->setEnabled(false);  // the printouts come with the grand-prix printing
     Picture3 = crea_riquadro(Picture8, "Picture3", 9200, 30, larghezza - 9250, 420);
     Label_eventi = crea_etichetta(Picture3, "Label_eventi", QStringLiteral("Eventi Selezionati"), 0, 60, 1550, 300);
     lbleventisel = crea_etichetta(Picture3, "lbleventisel", QString(), 1550, 60, 400, 300);
@@ -223,9 +223,8 @@ void Form_f1g::crea_prospetto() {
         punti_carattere(p, 8);
     punti_carattere(Command18, 7);  // its caption is the longest of the column
     Command18->hide();
-    // Not in this version: the development window and the printouts stay disabled until their
-    // windows exist.
-    for (QPushButton* b : {Cmdscomposizione, cmdtabulato}) b->setEnabled(false);
+    // Not in this version: the development window stays disabled until it exists.
+    Cmdscomposizione->setEnabled(false);
 
     cmbScomm->addItems(sc::lista_puntate_scommessa());
     for (int i = 0; i <= 100; ++i) cmbbonus->addItem(QString::number(i));
@@ -524,6 +523,7 @@ void Form_f1g::aggiorna_prospetto() {
     Command13->setEnabled(generate && integrali_->scommesse() > 1);
     cmbstabilizza->setEnabled(importi_.empty());
     cmdvideo->setEnabled(generate && integrali_->scommesse() > 0);
+    cmdtabulato->setEnabled(cmdvideo->isEnabled());
     Command14->setEnabled(generate && integrali_->scommesse() > 0);
 }
 

@@ -27,6 +27,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 
 namespace vm::ui {
 class FlexGrid;
@@ -34,6 +35,11 @@ class PannelloVideo;
 }
 namespace vm::gp {
 struct SistemaGpSalvato;
+}
+namespace vm::print {
+class Printer;
+struct MisureRiga;
+struct DatiSviluppo;
 }
 namespace vm::ui::filtri {
 class OspiteAndLink;
@@ -185,6 +191,36 @@ public:
 private:
     void crea_controlli_vincite();
     vm::ui::scommessa::VistaPannello vista_vincite_;
+
+public:
+    // ---- stampa (Form_f1g_stampa.cpp) ----
+    // "Stampa Probabilità": the window shrinks round pic_st_pr with the range 1..n of the grid's
+    // rows; "Stampa" holds the last row to n, refuses an empty or reversed range with
+    // "Intervallo di Stampa non valido", prints the rows in the grid's order (PAGINA1) and gives
+    // the window back at its size, centred, before a printer failure is reported once.
+    void Command10_Click();
+    void cmd_stampa_pr_Click();
+    void cmdannulla_st_pr_Click();
+    void PAGINA1();
+    // "Tabulato": one bet prints its summary and itself as one job at once; more open pic_stampa
+    // (summary, summary + bets, bets; bets dalla..alla, preset 1..N). "Stampa" refuses an empty
+    // box or a range that leaves 1..N or runs backwards, else prints and closes the panel.
+    void cmdtabulato_Click();
+    void cmdstampa_Click();
+    void cmdannullastampa_Click();
+    QFrame *pic_st_pr = nullptr, *pic_stampa = nullptr;
+    QLineEdit *txtdallapart = nullptr, *txtallapart = nullptr, *txtdalla = nullptr, *txtalla = nullptr;
+    QPushButton *cmd_stampa_pr = nullptr, *cmdannulla_st_pr = nullptr, *cmdstampa = nullptr,
+                *cmdannullastampa = nullptr;
+    std::array<QRadioButton*, 3> Option1{};
+
+private:
+    void crea_controlli_stampa();
+    void chiudi_pannello_probabilita();
+    void chiudi_pic_stampa();
+    void stampa_tabulato(bool riepilogo, bool sviluppo, int dalla, int alla);
+    vm::print::DatiSviluppo dati_sviluppo(int dalla, int alla) const;
+    QSize dimensione_prima_stampa_;
 };
 
 } // namespace vm::ui::gp
