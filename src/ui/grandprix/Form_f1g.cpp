@@ -83,6 +83,7 @@ Form_f1g::Form_f1g() {
     crea_prospetto();
     crea_visore();
     crea_controlli_vincite();
+    collega_scomposizione();
     traduci_finestra(this);
     setWindowTitle(traduci(QStringLiteral("Velmora Zentar")) + QStringLiteral(" 2012"));
 }
