@@ -13,6 +13,10 @@ std::vector<int> ordina_righe(const std::vector<ChiaveRiga>& righe, ColonnaOrdin
         case ColonnaOrdine::serie: return QString::compare(a.serie, b.serie, Qt::CaseInsensitive);
         case ColonnaOrdine::quota: return a.quota < b.quota ? -1 : (b.quota < a.quota ? 1 : 0);
         case ColonnaOrdine::partite: return a.origine - b.origine;
+        case ColonnaOrdine::codice_numero: {
+            const long long x = a.codice.trimmed().toLongLong(), y = b.codice.trimmed().toLongLong();
+            return x < y ? -1 : (y < x ? 1 : 0);
+        }
         }
         return 0;
     };

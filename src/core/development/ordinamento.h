@@ -9,7 +9,10 @@
 namespace vm::sviluppo {
 
 // The button's index is the column it sorts by.
-enum class ColonnaOrdine { codice = 0, serie = 1, quota = 5, partite = 7 };
+enum class ColonnaOrdine {
+    codice = 0, serie = 1, quota = 5, partite = 7,
+    codice_numero = 100 // the code as a number (the grand-prix code "0012")
+};
 
 struct ChiaveRiga {
     QString codice, serie;

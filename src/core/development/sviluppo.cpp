@@ -138,6 +138,13 @@ void Sviluppo::aggiorna_denaro(const Denaro& denaro) {
     }
 }
 
+void Sviluppo::aggiorna_tassa_bonus(double tassa, double bonus) {
+    denaro_.tassa = tassa;
+    denaro_.bonus = bonus;
+    for (Gruppo& g : gruppi_)
+        if (g.sviluppato()) estremi(g);
+}
+
 void Sviluppo::imposta_verificata(int riga, bool verificata) {
     partite_.at(riga - 1).verificata = verificata;
 }

@@ -105,6 +105,9 @@ public:
     // matches and products do not depend on money); every stabilised stake is dropped and the
     // per-group win extremes follow the new settings.
     void aggiorna_denaro(const Denaro& denaro);
+    // A new stake tax or bonus over the bets as they are: stabilised stakes stay (a tax never
+    // changes a stake, a bonus never changes a cost); the per-group win extremes follow.
+    void aggiorna_tassa_bonus(double tassa, double bonus);
     // Marks a match's event as come true or not; bets follow at their next development.
     void imposta_verificata(int riga, bool verificata);
 

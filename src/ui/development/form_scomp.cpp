@@ -4,6 +4,7 @@
 #include "core/betting/eventi.h"
 #include "core/betting/scommessa_salvata.h"
 #include "core/development/ordinamento.h"
+#include "core/development/stabilizza_sviluppo.h"
 #include "core/development/stabilizzazione.h"
 #include "core/development/vincite.h"
 #include "core/filters/tabelle_and_link.h"
@@ -737,19 +738,10 @@ void form_scomp::stab_int() {
         tieni_riepilogo();
         lblvalorescommessainiziale->setText(QString::number(cmbScomm->currentIndex()));
     }
-    const sv::InVigore insieme = in_vigore();
-    std::vector<float> quote;
-    sv::per_ogni_scommessa(*sviluppo_, insieme, [&](int k, std::uint32_t j) { quote.push_back(float(sviluppo_->quota(k, j))); });
-    sv::RichiestaStabilizzazione r;
-    r.quote = quote;
-    r.puntate = std::span<const QString>(puntate_.data(), std::size_t(puntate_.size()));
-    r.indice = cmbScomm->currentIndex();
-    r.indice_iniziale = lblvalorescommessainiziale->text().toInt();
-    const sv::Denaro d = denaro();
-    r.tassa = d.tassa;
-    r.bonus = d.bonus;
-    r.modo = cmbstabilizza->currentIndex() == 1 ? sv::ModoStabilizzazione::multipli_di_3 : sv::ModoStabilizzazione::normale;
-    const sv::Stabilizzazione esito = sv::stabilizza(r, [](int, int) { DoEvents(); });
+    const auto modo = cmbstabilizza->currentIndex() == 1 ? sv::ModoStabilizzazione::multipli_di_3 : sv::ModoStabilizzazione::normale;
+    const sv::Stabilizzazione esito = sv::stabilizza_sviluppo(*sviluppo_, in_vigore(), puntate_, cmbScomm->currentIndex(),
+                                                              lblvalorescommessainiziale->text().toInt(), modo,
+                                                              [](int, int) { DoEvents(); });
     if (!esito.riuscita()) {
         msgbox(sv::messaggio_stabilizzazione_fallita());
         // The raises were only tried: the unit stake stands where it was; the next press keeps
@@ -762,10 +754,7 @@ void form_scomp::stab_int() {
         cmbScomm->setCurrentIndex(esito.indice);
         in_carica_ = false;
         imposta_tag(cmbScomm, cmbScomm->currentText());
-        sviluppo_->aggiorna_denaro(denaro());
     }
-    std::size_t i = 0;
-    sv::per_ogni_scommessa(*sviluppo_, insieme, [&](int k, std::uint32_t j) { sviluppo_->imposta_importo(k, j, esito.importi[i++]); });
     tag_Command13_ = QStringLiteral("stab");
     aspetto_stabilizzato(true);
     const sv::TestiRiepilogo t = sv::testi_riepilogo(esito.figure);

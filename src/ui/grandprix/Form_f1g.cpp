@@ -84,6 +84,7 @@ Form_f1g::Form_f1g() {
     crea_visore();
     crea_controlli_vincite();
     crea_controlli_stampa();
+    collega_scomposizione();
     traduci_finestra(this);
     setWindowTitle(traduci(QStringLiteral("Velmora Zentar")) + QStringLiteral(" 2012"));
 }
@@ -223,8 +224,6 @@ void Form_f1g::crea_prospetto() {
         punti_carattere(p, 8);
     punti_carattere(Command18, 7);  // its caption is the longest of the column
     Command18->hide();
-    // Not in this version: the development window stays disabled until it exists.
-    Cmdscomposizione->setEnabled(false);
 
     cmbScomm->addItems(sc::lista_puntate_scommessa());
     for (int i = 0; i <= 100; ++i) cmbbonus->addItem(QString::number(i));

@@ -190,6 +190,17 @@ public:
 
 private:
     void crea_controlli_vincite();
+
+public:
+    // ---- scomposizione (Form_f1g_scomposizione.cpp) ----
+    // "Scomposizione": refused with fewer than 3 events; otherwise this window hides and the
+    // development window opens on the drivers in play, in the order of the screen.
+    void Cmdscomposizione_Click();
+    // The development window was left: the bets generated again, unfiltered, and this window shown.
+    Q_INVOKABLE void ritorno_da_scomposizione();
+
+private:
+    void collega_scomposizione();
     vm::ui::scommessa::VistaPannello vista_vincite_;
 
 public:

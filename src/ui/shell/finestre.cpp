@@ -16,6 +16,7 @@ const Catalogo& catalogo() {
                       f::Form_piramide::id, f::form_scomp::id};
         c.finestre.insert(c.finestre.end(), {f::form_ANDLINK::id, f::form_ANDLINK2::id, f::and_link2_tot::id, f::and_link2_tot2::id});
         c.finestre.insert(c.finestre.end(), {f::Form_f1h::id, f::Form_f1i::id});
+        c.finestre.push_back(f::form_f1L::id);
         c.procedure = {
             descrivi(f::MDIForm1::mnuapri_Click), descrivi(f::MDIForm1::mnucampionato_seleziona_Click),
             descrivi(f::MDIForm1::mnucompetizioni_Click), descrivi(f::MDIForm1::mnuformula1_Click),
@@ -32,6 +33,7 @@ const Catalogo& catalogo() {
             descrivi(f::frm_pronostici::Pronostici_CercaPartite), descrivi(f::frmvelmora::AvviaPronosticiAlti),
             descrivi(f::frmvelmora::AvviaPronosticiMedi),
         };
+        c.procedure.push_back(descrivi(f::Form_f1g::ritorno_da_scomposizione));
         c.accessi = MDIForm1::accessi();
         return c;
     }();

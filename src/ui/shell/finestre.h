@@ -119,7 +119,12 @@ inline constexpr IdFinestra id{"Form_f1e"};
 namespace Form_f1g {  // grand-prix betting window
 inline constexpr IdFinestra id{"Form_f1g"};
 inline constexpr Procedura<> iniz_f1{id, "iniz_f1"};
+// The development window was left: the bets generated again, the window shown.
+inline constexpr Procedura<> ritorno_da_scomposizione{id, "ritorno_da_scomposizione"};
 } // namespace Form_f1g
+namespace form_f1L {  // development of a grand-prix system
+inline constexpr IdFinestra id{"form_f1L"};
+}
 namespace Form_f1 {  // grand-prix archive
 inline constexpr IdFinestra id{"Form_f1"};
 }

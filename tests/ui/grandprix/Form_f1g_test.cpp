@@ -613,3 +613,64 @@ TEST_F(FormF1g, AnnullaStopsTheConfirmationAndTheBarCountsTheGrandsPrix) {
     EXPECT_EQ(e->ProgressBar1->value(), 1);
     EXPECT_EQ(e->ProgressBar1->maximum(), 1);
 }
+
+// ---- scomposizione ----
+#include "ui/grandprix/form_f1L.h"
+
+TEST_F(FormF1g, ScomposizioneOpensTheDevelopmentAndEsciComesBack) {
+    stagione(4);
+    ASSERT_TRUE(vm::archivi::aggiorna_lista_gp());
+    {
+        const char* lingua = "italiano";
+        auto* m = entra(lingua);
+        ASSERT_NE(m, nullptr);
+        Form_f1g* g = analizza(m);
+        ASSERT_NE(g, nullptr);
+        ASSERT_TRUE(g->Cmdscomposizione->isEnabled());
+        // Fewer than 3 events: refused.
+        punta(g, 1, 5, "2", "11");
+        risposte.ricevuti.clear();
+        QTest::mouseClick(g->Cmdscomposizione, Qt::LeftButton);
+        ASSERT_EQ(risposte.ricevuti.size(), 1);
+        punta(g, 2, 5, "3", "12");
+        punta(g, 3, 5, "4", "13");
+        QTest::mouseClick(g->Cmdscomposizione, Qt::LeftButton);
+        auto* w = Registry::instance().find<vm::ui::gp::form_f1L>(finestre::form_f1L::id);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isVisible());
+        EXPECT_FALSE(g->isVisible());
+        EXPECT_EQ(w->lblint[0]->text(), "3");
+        EXPECT_EQ(w->lblint[1]->text(), "1");
+        EXPECT_EQ(w->lblint[2]->text(), ". . . . . .");
+        EXPECT_EQ(w->lblint[12]->text(), "4");
+        EXPECT_EQ(w->lbldesc[4]->text(), ". . . . .");
+        EXPECT_FALSE(w->Check1[2]->isEnabled());
+        EXPECT_EQ(w->lblvinmaxott->text(), "50,00");  // 6 + 8 + 12 + 24
+        // "Inverti" changes the two enabled boxes only.
+        QTest::mouseClick(w->cmdinverti, Qt::LeftButton);
+        EXPECT_FALSE(w->Check1[0]->isChecked());
+        EXPECT_FALSE(w->Check1[1]->isChecked());
+        EXPECT_TRUE(w->Check1[2]->isChecked());
+        EXPECT_EQ(w->lblint[12]->text(), "");
+        QTest::mouseClick(w->cmdinverti, Qt::LeftButton);
+        // Size 2 alone, then the tax: wins keep the net stake.
+        QTest::mouseClick(w->Check1[1], Qt::LeftButton);
+        EXPECT_EQ(w->lbltotoalescomm0->text(), "3,00");
+        EXPECT_EQ(w->lblresatotale->text(), "766,67");
+        w->cmbtassap->setCurrentIndex(5);
+        EXPECT_EQ(w->lbltotoalescomm0->text(), "3,15");
+        EXPECT_EQ(w->lblvinmaxott->text(), "26,00");
+        // "Cod." then "Pilota" descending: whole rows.
+        QTest::mouseClick(w->cmdord[2], Qt::LeftButton);
+        QTest::mouseClick(w->cmdord[2], Qt::LeftButton);
+        EXPECT_EQ(w->lblcod[1]->text(), "0013");
+        EXPECT_EQ(w->lblquote[1]->text().trimmed(), "4,00");
+        QPixmap(w->grab()).save(dir.filePath(QStringLiteral("form_f1L_%1.png").arg(QString::fromLatin1(lingua))));
+        QPixmap(w->grab()).save(QStringLiteral("/tmp/u1_form_f1L_%1.png").arg(QString::fromLatin1(lingua)));
+        QTest::mouseClick(w->cmdesci, Qt::LeftButton);
+        smaltisci();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return g->isVisible(); }));
+        EXPECT_FALSE(g->filtrate());
+        Registry::instance().unload(finestre::form_f1L::id);
+    }
+}

@@ -1,0 +1,84 @@
+#pragma once
+// The grand-prix development window "Scomposizione Scommessa": the 3 to 13 event rows of a
+// grand-prix system (code, grand prix, driver, event, odds, share), the group table (ticks,
+// integral and filtered counts), the summary with unit stake, stake tax and bonus, the yield
+// stabilisation and its cancel, the reorder of the rows, and "Esci" back to the betting window.
+// The state is the engine's (vm::gp::SviluppoGp); captions only show it.
+#include "core/grandprix/sviluppo_gp.h"
+
+#include <QWidget>
+
+#include <array>
+#include <optional>
+
+class QCheckBox;
+class QCloseEvent;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace vm::ui::filtri {
+struct RigaAndLink;
+}
+
+namespace vm::ui::gp {
+
+class form_f1L : public QWidget {
+    Q_OBJECT
+public:
+    form_f1L();
+
+    // The unit stake (1,00 .. 2000,00), bonus (0 .. 100) and stake tax (0 .. 20) lists, first
+    // entries chosen.
+    void carica_quote();
+    // The betting window's hand-over: rows in the order the bets take them (3..13), developed
+    // at once. Throws std::invalid_argument outside 3..13 rows.
+    void carica_righe(std::vector<vm::gp::RigaEventoGp> righe);
+
+    void Check1_Click(int g);
+    void cmdinverti_Click();
+    void cmbScomm_Click();
+    void cmbtassap_Click();
+    void cmbbonus_Click();
+    // 0 "Cod.", 2 "Pilota", 5 "Quota", 7 "GP"; the direction alternates across the four.
+    void cmdord_Click(int indice);
+    void Command13_Click();
+    void Command18_Click();
+    void cmdesci_Click();
+    // The AND/LINK editor's rows 1..n: the driver and team, the event code, the event.
+    std::vector<vm::ui::filtri::RigaAndLink> carica_partite() const;
+
+    const vm::gp::SviluppoGp* sviluppo() const { return sviluppo_ ? &*sviluppo_ : nullptr; }
+
+    std::array<QLabel*, 14> lblcod{}, lblserie{}, lbldesc{}, lblev{}, lblquote{}, lblperc{};
+    std::array<QPushButton*, 8> cmdord{};
+    std::array<QLabel*, 12> lbltipo{};
+    std::array<QCheckBox*, 12> Check1{};
+    std::array<QLabel*, 13> lblint{}, lblfiltrate{};
+    std::array<QLabel*, 12> lblsvil{};
+    QPushButton *cmdinverti, *cmdfiltro, *Command2;
+    QComboBox *cmbScomm, *cmbtassap, *cmbbonus, *cmbstabilizza;
+    QLabel *Label21, *Label8_0, *Label8_6, *lblscomgen, *lbltotoalescomm0, *lblvinmin, *lblvinmax, *lblresamin, *lblresamax,
+        *lblvinmaxott, *lblresatotale;
+    std::array<QPushButton*, 2> cmdsviluppo{};
+    QPushButton *Command1, *cmdsalva, *Command13, *Command18, *cmdcontrollo, *Command3, *cmdesci;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void crea_controlli();
+    void mostra_righe();
+    void mostra();
+    vm::sviluppo::Denaro denaro() const;
+    void aspetto_stabilizzato(bool si);
+    vm::sviluppo::TestiRiepilogo testi_mostrati() const;
+
+    std::optional<vm::gp::SviluppoGp> sviluppo_;
+    QStringList puntate_;
+    QString verso_ordine_;
+    bool in_carica_ = false;
+};
+
+} // namespace vm::ui::gp
