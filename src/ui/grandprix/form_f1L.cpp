@@ -93,7 +93,7 @@ void form_f1L::crea_controlli() {
     crea_etichetta(Frame2, "lblcod_14", QStringLiteral("Tipo"), 60, 300, 1000, 240);
     crea_etichetta(Frame2, "lblserie_14", QStringLiteral("Integrali"), 1300, 300, 1000, 240, destra);
     crea_etichetta(Frame2, "lblserie_15", QStringLiteral("Filtrate"), 2400, 300, 1000, 240, destra);
-    crea_etichetta(Frame2, "lblserie_16", QStringLiteral("Sviluppo"), 3600, 300, 1100, 240, Qt::AlignCenter);
+    crea_etichetta(Frame2, "lblserie_16", QStringLiteral("Sviluppo"), 3420, 300, 1460, 240, Qt::AlignCenter);
     for (int g = 0; g < 12; ++g) {
         const auto u = size_t(g);
         const int top = 580 + g * passo;

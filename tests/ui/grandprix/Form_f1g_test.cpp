@@ -620,8 +620,8 @@ TEST_F(FormF1g, AnnullaStopsTheConfirmationAndTheBarCountsTheGrandsPrix) {
 TEST_F(FormF1g, ScomposizioneOpensTheDevelopmentAndEsciComesBack) {
     stagione(4);
     ASSERT_TRUE(vm::archivi::aggiorna_lista_gp());
-    {
-        const char* lingua = "italiano";
+    for (const char* lingua : {"italiano", "inglese"}) {
+        SCOPED_TRACE(lingua);
         auto* m = entra(lingua);
         ASSERT_NE(m, nullptr);
         Form_f1g* g = analizza(m);
@@ -666,7 +666,6 @@ TEST_F(FormF1g, ScomposizioneOpensTheDevelopmentAndEsciComesBack) {
         EXPECT_EQ(w->lblcod[1]->text(), "0013");
         EXPECT_EQ(w->lblquote[1]->text().trimmed(), "4,00");
         QPixmap(w->grab()).save(dir.filePath(QStringLiteral("form_f1L_%1.png").arg(QString::fromLatin1(lingua))));
-        QPixmap(w->grab()).save(QStringLiteral("/tmp/u1_form_f1L_%1.png").arg(QString::fromLatin1(lingua)));
         QTest::mouseClick(w->cmdesci, Qt::LeftButton);
         smaltisci();
         EXPECT_TRUE(QTest::qWaitFor([&] { return g->isVisible(); }));
