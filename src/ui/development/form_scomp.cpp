@@ -104,7 +104,11 @@ form_scomp::form_scomp() {
     Timer2->start();
 }
 
-form_scomp::~form_scomp() = default;
+form_scomp::~form_scomp() {
+    // The controls still send events while they are destroyed (focus, hide): nothing of this
+    // window may handle them any more.
+    delete filtro_quote_;
+}
 
 // ---- controls ----
 

@@ -473,6 +473,9 @@ private:
     int lampeggi_ = 0;
     // ---- quote (form_scomp_quote.cpp) ----
     void collega_quote();
+    // The filter of the odds panel's events, deleted before the window's controls go: their last
+    // events must not reach a window that is being destroyed.
+    QObject* filtro_quote_ = nullptr;
     void completa_nome(int s);
     int partita_quote_ = 0;
     bool completamento_ = false;  // name completion on: set by an accepted key, off after a backspace

@@ -52,6 +52,7 @@ int indice_di(const std::array<QLineEdit*, N>& caselle, QObject* o) {
 
 void form_scomp::collega_quote() {
     auto* filtro = new FiltroQuote(this);
+    filtro_quote_ = filtro;
     // One light colour per slot, slots 6 to 10 repeating 1 to 5; names in bold.
     const char* colori[] = {"#ffffc0", "#ffe0b0", "#c8f5c8", "#c8f5f5", "#ffd0e8"};
     for (int s = 0; s < sv::numero_bookmaker; ++s) {
