@@ -4,16 +4,23 @@ namespace vm::gp {
 
 namespace sc = vm::scommessa;
 
-sc::EsitiInGioco esiti_pilota(std::optional<int> partenza, std::optional<int> arrivo) {
+sc::Esito esito_evento_gp(int codice, std::optional<int> partenza, std::optional<int> arrivo, LimitiGp limiti) {
+    if (!evento_gp_valido(codice)) return sc::Esito::non_valutato;
     // 200 is "not entered" wherever it comes from.
     if (arrivo == 200) arrivo.reset();
     if (partenza == 200) partenza.reset();
-    sc::EsitiInGioco e{primo_evento_gp, {}};
-    for (int c = primo_evento_gp; c <= ultimo_evento_gp; ++c) {
-        const bool noto = c == 7 ? partenza.has_value() : arrivo.has_value();
-        e.esiti.push_back(!noto ? sc::Esito::non_valutato
-                                : evento_avverato(c, partenza, arrivo) ? sc::Esito::vero : sc::Esito::falso);
+    const std::optional<int> letta = codice == 7 ? partenza : arrivo;
+    if (!letta) return sc::Esito::non_valutato;
+    if (limiti == LimitiGp::sviluppo) {
+        const int limite = codice == 4 || codice == 5 ? 100 : 199;
+        if (*letta > limite) return sc::Esito::non_valutato;
     }
+    return evento_avverato(codice, partenza, arrivo) ? sc::Esito::vero : sc::Esito::falso;
+}
+
+sc::EsitiInGioco esiti_pilota(std::optional<int> partenza, std::optional<int> arrivo) {
+    sc::EsitiInGioco e{primo_evento_gp, {}};
+    for (int c = primo_evento_gp; c <= ultimo_evento_gp; ++c) e.esiti.push_back(esito_evento_gp(c, partenza, arrivo));
     return e;
 }
 

@@ -17,6 +17,17 @@
 
 namespace vm::gp {
 
+// When a position counts as entered for an event. The betting window takes every position but
+// "200" (none); the development's check holds each event to its own limits: 4 and 5 need an
+// arrival of 100 or below, 6 an arrival below 200, 7 a starting position below 200.
+enum class LimitiGp { scommessa, sviluppo };
+
+// The one judge of an event 4..7 on a driver's positions (none: not entered; 200 is none too):
+// non_valutato when the position the event reads is not entered within `limiti`, or for a code
+// outside 4..7; else vero / falso as evento_avverato says.
+vm::scommessa::Esito esito_evento_gp(int codice, std::optional<int> partenza, std::optional<int> arrivo,
+                                     LimitiGp limiti = LimitiGp::scommessa);
+
 // Outcomes of the events 4..7 for these positions (none: not known): 4..6 need the arrival, 7
 // the starting position; an event whose position is unknown is not judged.
 vm::scommessa::EsitiInGioco esiti_pilota(std::optional<int> partenza, std::optional<int> arrivo);

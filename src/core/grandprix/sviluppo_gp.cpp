@@ -186,4 +186,12 @@ void SviluppoGp::imposta_verificato(int riga, bool si) {
     stab_ = {};
 }
 
+// ---- result checks ----
+
+sv::Vincenti SviluppoGp::controlla(const std::vector<bool>& verificate, const sv::GruppoFatto& fatto) {
+    const sv::InVigore insieme = in_vigore();
+    for (std::size_t i = 0; i < righe_.size(); ++i) righe_[i].verificato = i < verificate.size() && verificate[i];
+    return sv::controlla(sviluppo_, verificate, insieme, fatto);
+}
+
 } // namespace vm::gp

@@ -8,6 +8,7 @@
 // Rows are typed records; a reorder moves whole records and gives the permutation so that
 // anything keyed by row (filter panels) can follow. Bets are never enumerated twice for one
 // action, and a money change never enumerates at all.
+#include "core/development/controllo_sviluppo.h"
 #include "core/development/insiemi.h"
 #include "core/development/stabilizzazione.h"
 #include "core/development/sviluppo.h"
@@ -121,6 +122,13 @@ public:
 
     // Marks a row's event as come true; the bets follow.
     void imposta_verificato(int riga, bool si);
+
+    // ---- result checks (controllo_sviluppo_gp) ----
+    // The one results routine over this development (vm::sviluppo::controlla): the rows' marks
+    // become `verificate` alone (item r - 1 for row r; rows past its end cleared), every bet gets
+    // the won flag of those marks and nothing else (stakes, a stabilisation, the filter stay),
+    // and the winners of the bets in force are listed with their wins.
+    vm::sviluppo::Vincenti controlla(const std::vector<bool>& verificate, const vm::sviluppo::GruppoFatto& fatto = {});
 
 private:
     void sviluppa();

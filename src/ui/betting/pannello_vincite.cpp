@@ -1,5 +1,6 @@
 #include "ui/betting/pannello_vincite.h"
 
+#include "core/betting/denaro.h"
 #include "core/text/formats.h"
 #include "core/translation/traduci.h"
 #include "ui/common/controlli.h"
@@ -78,6 +79,35 @@ QVariant ModelloVincenti::headerData(int sezione, Qt::Orientation o, int ruolo) 
     return {};
 }
 
+// ---- the winning bets of a development ----
+
+void ModelloVincentiSviluppo::imposta(const vm::sviluppo::Vincenti* v) {
+    beginResetModel();
+    vincenti_ = v;
+    endResetModel();
+}
+
+int ModelloVincentiSviluppo::rowCount(const QModelIndex& p) const {
+    return p.isValid() || !vincenti_ ? 0 : int(vincenti_->righe.size());
+}
+
+QVariant ModelloVincentiSviluppo::data(const QModelIndex& i, int ruolo) const {
+    if (ruolo == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
+    if (ruolo != Qt::DisplayRole || !vincenti_ || !i.isValid() || i.row() >= rowCount()) return {};
+    const vm::sviluppo::Vincente& v = vincenti_->righe[std::size_t(i.row())];
+    switch (i.column()) {
+    case 0: return QString::number(v.numero);
+    case 1: return QString::number(v.k);
+    default: return QStringLiteral("\u20AC ") + vm::scommessa::testo_importo(v.vincita);
+    }
+}
+
+QVariant ModelloVincentiSviluppo::headerData(int sezione, Qt::Orientation o, int ruolo) const {
+    if (o != Qt::Horizontal || ruolo != Qt::DisplayRole) return QAbstractTableModel::headerData(sezione, o, ruolo);
+    static const char* const titoli[] = {"N. Scomm.", "Gruppo Da", "Vincita"};
+    return sezione >= 0 && sezione < 3 ? traduci(QString::fromUtf8(titoli[sezione])) : QVariant();
+}
+
 PannelloVincite::PannelloVincite(QWidget* padre) : QFrame(padre) {
     setObjectName(QStringLiteral("pic_vincite"));
     setFrameShape(QFrame::Box);
@@ -97,6 +127,7 @@ PannelloVincite::PannelloVincite(QWidget* padre) : QFrame(padre) {
 }
 
 void PannelloVincite::inizializza_griglia_vincenti(const QString& scommessa) {
+    MSFlexGrid2->setModel(modello);
     modello->imposta_intestazioni(scommessa, traduci(QStringLiteral("Vincita")));
     MSFlexGrid2->setColumnWidth(0, twips(larghezza_scommessa));
     MSFlexGrid2->setColumnWidth(1, twips(larghezza_vincita));
@@ -104,6 +135,7 @@ void PannelloVincite::inizializza_griglia_vincenti(const QString& scommessa) {
 }
 
 void PannelloVincite::mostra_vincenti(const vm::scommessa::EsitoControllo& esito, bool stabilizzato, bool colori) {
+    if (MSFlexGrid2->model() != modello) inizializza_griglia_vincenti(QStringLiteral("Scommessa"));
     const auto righe = vm::scommessa::righe_vincenti(esito, stabilizzato);
     lbltotalevincita->setText(righe.totale);
     lbltotalevincenti->setText(QString::number(esito.vincenti.size()));
@@ -112,7 +144,25 @@ void PannelloVincite::mostra_vincenti(const vm::scommessa::EsitoControllo& esito
     disponi();
 }
 
+void PannelloVincite::mostra_vincenti_sviluppo(vm::sviluppo::Vincenti vincenti) {
+    if (!modello_sviluppo_) modello_sviluppo_ = new ModelloVincentiSviluppo(this);
+    modello_sviluppo_->imposta(nullptr);
+    vincenti_sviluppo_ = std::move(vincenti);
+    modello_sviluppo_->imposta(&vincenti_sviluppo_);
+    MSFlexGrid2->setModel(modello_sviluppo_);
+    const int larghezze[] = {1500, 1500, 2000};  // together as wide as the betting grid's two
+    for (int c = 0; c < 3; ++c) MSFlexGrid2->setColumnWidth(c, twips(larghezze[c]));
+    lbltotalevincenti->setText(QString::number(vincenti_sviluppo_.righe.size()));
+    lbltotalevincita->setText(QStringLiteral("\u20AC ") + vm::scommessa::testo_importo(vincenti_sviluppo_.totale));
+    MSFlexGrid2->scrollToTop();
+    disponi();
+}
+
+int PannelloVincite::righe_griglia() const { return MSFlexGrid2->model()->rowCount() + 1; }
+
 void PannelloVincite::svuota() {
+    if (modello_sviluppo_) modello_sviluppo_->imposta(nullptr);
+    vincenti_sviluppo_ = {};
     modello->imposta({}, false);
     lbltotalevincenti->clear();
     lbltotalevincita->clear();

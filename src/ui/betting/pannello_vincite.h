@@ -7,6 +7,7 @@
 // VistaPannello shows one such panel alone in its window (the other panels hidden, the window
 // sized around it and centred) and gives the window back as it was.
 #include "core/betting/controllo_vincita.h"
+#include "core/development/controllo_sviluppo.h"
 
 #include <QAbstractTableModel>
 #include <QFrame>
@@ -40,6 +41,22 @@ private:
     QString intestazioni_[2];
 };
 
+// The rows of a development's check (both development windows): "N. Scomm.", "Gruppo Da" and
+// the win after "€ ", read from the list as it stands (a check of every bet of 20 matches lists
+// 988,095 rows, which a grid of cells could not hold). The list must outlive the model's use of it.
+class ModelloVincentiSviluppo : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+    void imposta(const vm::sviluppo::Vincenti* v);
+    int rowCount(const QModelIndex& p = {}) const override;
+    int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : 3; }
+    QVariant data(const QModelIndex& i, int ruolo) const override;
+    QVariant headerData(int sezione, Qt::Orientation o, int ruolo) const override;
+
+private:
+    const vm::sviluppo::Vincenti* vincenti_ = nullptr;
+};
+
 class PannelloVincite : public QFrame {
     Q_OBJECT
 public:
@@ -49,8 +66,12 @@ public:
     void inizializza_griglia_vincenti(const QString& scommessa);
     // The winners of a judged check; `colori`: the football rows' alternating backgrounds.
     void mostra_vincenti(const vm::scommessa::EsitoControllo& esito, bool stabilizzato, bool colori);
+    // The winners of a development's check: the grid's three columns (1500, 1500 and 2000
+    // twips), the count and the total after "€ ". The panel keeps the list.
+    void mostra_vincenti_sviluppo(vm::sviluppo::Vincenti vincenti);
+    const vm::sviluppo::Vincenti& vincenti_sviluppo() const { return vincenti_sviluppo_; }
     // Rows of the grid, heading row included (as the grid has always counted them).
-    int righe_griglia() const { return modello->rowCount() + 1; }
+    int righe_griglia() const;
     void svuota();
 
     ModelloVincenti* modello;
@@ -61,6 +82,8 @@ public:
 
 private:
     void disponi();
+    ModelloVincentiSviluppo* modello_sviluppo_ = nullptr;
+    vm::sviluppo::Vincenti vincenti_sviluppo_;
 };
 
 // One row of the panel of what could not be judged: its three cells.

@@ -12,6 +12,8 @@
 #include "ui/common/attesa.h"
 #include "ui/common/controlli.h"
 #include "ui/common/messaggi.h"
+#include "ui/betting/pannello_vincite.h"
+#include "ui/development/simulazione.h"
 
 #include <QAbstractTableModel>
 #include <QCheckBox>
@@ -20,7 +22,6 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -32,60 +33,11 @@ namespace vm::ui::sviluppo {
 namespace sv = vm::sviluppo;
 namespace sc = vm::scommessa;
 
-// The winners' grid reads the list as it is: a check of every bet of 20 matches lists 988,095
-// rows, which a grid of cells could not hold.
-class ModelloVincenti : public QAbstractTableModel {
+// The winners' grid: the model both development windows share.
+class ModelloVincenti : public vm::ui::scommessa::ModelloVincentiSviluppo {
 public:
-    using QAbstractTableModel::QAbstractTableModel;
-    void imposta(const sv::Vincenti* v) {
-        beginResetModel();
-        vincenti_ = v;
-        endResetModel();
-    }
-    int rowCount(const QModelIndex& padre) const override {
-        return padre.isValid() || !vincenti_ ? 0 : int(vincenti_->righe.size());
-    }
-    int columnCount(const QModelIndex& padre) const override { return padre.isValid() ? 0 : 3; }
-    QVariant data(const QModelIndex& i, int ruolo) const override {
-        if (ruolo == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
-        if (ruolo != Qt::DisplayRole || !vincenti_) return {};
-        const sv::Vincente& v = vincenti_->righe[size_t(i.row())];
-        switch (i.column()) {
-        case 0: return QString::number(v.numero);
-        case 1: return QString::number(v.k);
-        default: return QStringLiteral("\u20AC ") + sc::testo_importo(v.vincita);
-        }
-    }
-    QVariant headerData(int sezione, Qt::Orientation o, int ruolo) const override {
-        if (o != Qt::Horizontal || ruolo != Qt::DisplayRole) return QAbstractTableModel::headerData(sezione, o, ruolo);
-        static const char* const titoli[] = {"N. Scomm.", "Gruppo Da", "Vincita"};
-        return vm::lingua::traduci(QString::fromUtf8(titoli[sezione]));
-    }
-
-private:
-    const sv::Vincenti* vincenti_ = nullptr;
+    using ModelloVincentiSviluppo::ModelloVincentiSviluppo;
 };
-
-namespace {
-
-constexpr int lampeggi_massimi = 50;  // the arrow stops after the 51st blink
-
-// The arrow: yellow, pointing right, with a red dotted outline.
-QPixmap freccia(int lato) {
-    QPixmap p(lato, lato);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    const QPolygonF punta({QPointF(2, lato * 0.3), QPointF(lato * 0.55, lato * 0.3), QPointF(lato * 0.55, 2),
-                           QPointF(lato - 2, lato / 2.0), QPointF(lato * 0.55, lato - 2), QPointF(lato * 0.55, lato * 0.7),
-                           QPointF(2, lato * 0.7)});
-    g.setBrush(QColor(255, 255, 0));
-    g.setPen(QPen(QColor(255, 0, 0), 1, Qt::DotLine));
-    g.drawPolygon(punta);
-    return p;
-}
-
-} // namespace
 
 void form_scomp::crea_controlli_controllo() {
     // The winners panel: the grid on the left, the two figures and "Esci" on the right.
@@ -110,7 +62,7 @@ void form_scomp::crea_controlli_controllo() {
     MSFlexGrid2->horizontalHeader()->setStretchLastSection(true);
 
     Image2 = crea_etichetta(this, "Image2", QString(), 1020, 100, 480, 480);
-    Image2->setPixmap(freccia(fmt::twips(480)));
+    Image2->setPixmap(freccia_simulazione(fmt::twips(480)));
     Image2->hide();
     for (int i = 0; i < 2; ++i) {
         QLabel* l = lblctrlsimul[size_t(i)];
@@ -170,13 +122,7 @@ void form_scomp::Command3_Click() {
 }
 
 void form_scomp::Timer1_Timer() {
-    ++lampeggi_;
-    Image2->setVisible(Image2->isHidden());
-    if (lampeggi_ > lampeggi_massimi) {
-        Timer1->stop();
-        lampeggi_ = 0;
-        Image2->show();
-    }
+    if (!lampeggia(Image2, lampeggi_)) Timer1->stop();
 }
 
 void form_scomp::lblctrlsimul_Click(int indice) {
@@ -185,17 +131,10 @@ void form_scomp::lblctrlsimul_Click(int indice) {
         return;
     }
     if (indice != 0) return;
-    for (QCheckBox* c : Checksimul) {
-        c->hide();
-        c->setChecked(false);
-    }
     // Every mark off and every bet lost: the same routine with no row come true.
     if (sviluppo_) esegui_controllo({});
     Command16_Click();
-    frameSimul->hide();
-    for (QLabel* l : lblctrlsimul) l->hide();
-    Timer1->stop();
-    Image2->hide();
+    chiudi_colonna_simulazione(frameSimul, Checksimul, lblctrlsimul, Timer1, Image2);
     Frame7->setVisible(numero_partite() <= sv::gruppo_massimo);
     posa(lblquote[0], 5700, 0, 700, 240);
     lblpercentuale[15]->show();

@@ -50,6 +50,7 @@ form_f1L::form_f1L() {
                             Qt::WindowCloseButtonHint);
     setFixedSize(fmt::twips(12300), fmt::twips(7550));
     crea_controlli();
+    crea_controlli_controllo();
     traduci_finestra(this);
     cmbstabilizza->addItem(vm::lingua::traduci(QStringLiteral("Normale")));
     cmbstabilizza->addItem(vm::lingua::traduci(QStringLiteral("Multipli di 3")));
@@ -219,7 +220,7 @@ void form_f1L::mostra_righe() {
         lbldesc[u]->setText(r.pilota);
         lbldesc[u]->setToolTip(r.team);
         lblev[u]->setText(vm::lingua::traduci(vm::gp::evento_testo_gp(r.evento)));
-        lblev[u]->setStyleSheet(r.verificato ? QStringLiteral("background:#ff0000;") : QString());
+        lblev[u]->setStyleSheet(r.verificato ? QStringLiteral("background:#ff0000;") : QStringLiteral("background:#e8ffff;"));
         lblquote[u]->setText(r.quota);
         lblperc[u]->setText(u < perc.size() ? perc[u] : QString());
     }

@@ -5,6 +5,7 @@
 // stabilisation and its cancel, the reorder of the rows, and "Esci" back to the betting window.
 // The state is the engine's (vm::gp::SviluppoGp); captions only show it.
 #include "core/grandprix/sviluppo_gp.h"
+#include "ui/betting/pannello_vincite.h"
 
 #include <QWidget>
 
@@ -17,6 +18,8 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
+class QProgressBar;
+class QTimer;
 
 namespace vm::ui::filtri {
 struct RigaAndLink;
@@ -64,6 +67,32 @@ public:
     std::array<QPushButton*, 2> cmdsviluppo{};
     QPushButton *Command1, *cmdsalva, *Command13, *Command18, *cmdcontrollo, *Command3, *cmdesci;
 
+    // ---- controllo (form_f1L_controllo.cpp) ----
+    // "Controllo Vincita (Reale)": each row judged from its grand-prix archive; a row without an
+    // entered result, or an archive that cannot be used, stops the check with its message and
+    // marks nothing. Then the winners of the bets in force are listed on `pic_vincite`.
+    void cmdcontrollo_Click();
+    // "Controllo Vincita (Simulato)": the tick column of the rows 1..n, its two commands and
+    // the blinking arrow (51 changes of 250 ms); ticks are kept.
+    void Command3_Click();
+    void Timer1_Timer();
+    // 1 "Controllo" (the simulated check on the ticked rows), 0 "Annulla Simulazione" (every
+    // tick, mark and won flag off, the column closed); any other index does nothing.
+    void lblctrlsimul_Click(int indice);
+    void controllo_simulato();
+    // "Esci" of the winners panel: the window as it was.
+    void Command16_Click();
+    int conta_lampeggi() const { return conta_lampeggi_; }
+
+    vm::ui::scommessa::PannelloVincite* pic_vincite = nullptr;
+    QFrame* frameSimul = nullptr;
+    std::array<QCheckBox*, 13> Checksimul{};
+    std::array<QLabel*, 13> lblsimulato{};
+    std::array<QLabel*, 2> lblctrlsimul{};
+    QLabel* Image2 = nullptr;
+    QTimer* Timer1 = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+
 protected:
     void closeEvent(QCloseEvent* e) override;
 
@@ -74,6 +103,13 @@ private:
     vm::sviluppo::Denaro denaro() const;
     void aspetto_stabilizzato(bool si);
     vm::sviluppo::TestiRiepilogo testi_mostrati() const;
+
+    // ---- controllo (form_f1L_controllo.cpp) ----
+    void crea_controlli_controllo();
+    // The one end of both checks: marks from `verificate` alone, won flags, the winners shown.
+    void esegui_controllo(const std::vector<bool>& verificate);
+    int conta_lampeggi_ = 0;
+    vm::ui::scommessa::VistaPannello vista_vincite_;
 
     std::optional<vm::gp::SviluppoGp> sviluppo_;
     QStringList puntate_;
