@@ -21,6 +21,9 @@ class QPushButton;
 namespace vm::ui::filtri {
 struct RigaAndLink;
 }
+namespace vm::ui::sviluppo {
+class PannelloVista;
+}
 
 namespace vm::ui::gp {
 
@@ -64,6 +67,17 @@ public:
     std::array<QPushButton*, 2> cmdsviluppo{};
     QPushButton *Command1, *cmdsalva, *Command13, *Command18, *cmdcontrollo, *Command3, *cmdesci;
 
+    // ---- vista (form_f1L_vista.cpp) ----
+    // "Visualizza Sviluppo Integrale" (0), "Visualizza Sviluppo Filtrato" (1): the panel over the
+    // window on the first bet of the first ticked group size that has bets of that kind; nothing
+    // when there is none. Both buttons are enabled only while their kind has bets.
+    void cmdsviluppo_Click(int indice);
+    // "Esci" of the panel: the working layout back.
+    void cmdescivis_Click();
+    // The view buttons enabled by the bets there are (after every change of the development).
+    void abilita_vista();
+    vm::ui::sviluppo::PannelloVista* pctvisualizzazione = nullptr;
+
 protected:
     void closeEvent(QCloseEvent* e) override;
 
@@ -74,6 +88,9 @@ private:
     vm::sviluppo::Denaro denaro() const;
     void aspetto_stabilizzato(bool si);
     vm::sviluppo::TestiRiepilogo testi_mostrati() const;
+
+    // ---- vista (form_f1L_vista.cpp) ----
+    void crea_vista();
 
     std::optional<vm::gp::SviluppoGp> sviluppo_;
     QStringList puntate_;
