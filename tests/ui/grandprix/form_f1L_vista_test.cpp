@@ -206,3 +206,17 @@ TEST_F(VistaGp, LooksRightInEnglish) {
     EXPECT_EQ(cella(4, 1), vm::lingua::traduci("Vincente GP"));
     EXPECT_NE(cella(4, 1), "Vincente GP");
 }
+
+TEST_F(VistaGp, ABetThatWinsNothingSaysSoAndNeverKeepsThePreviousWin) {
+    // Driver 1 has no odds: pairs {1,2} and {1,3} win nothing, {2,3} wins 2 x 3.
+    ASSERT_NE(apri(righe_gp_prova(3, {0.0, 2.0, 3.0}), {2}), nullptr);
+    QTest::mouseClick(w->cmdsviluppo[0], Qt::LeftButton);
+    ASSERT_TRUE(v().isVisible());
+    EXPECT_EQ(v().lblvalore->text(), sv::niente);
+    avanti(2);
+    EXPECT_EQ(v().lblvalore->text(), "6,00 €");
+    QTest::mouseClick(v().cmdindietrovideo, Qt::LeftButton);
+    EXPECT_EQ(numero(), "2");
+    EXPECT_EQ(v().lblvalore->text(), sv::niente);
+    EXPECT_EQ(v().lblquotatot->text(), sv::niente);
+}
