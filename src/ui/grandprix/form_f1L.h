@@ -24,6 +24,9 @@ struct RigaAndLink;
 namespace vm::ui::sviluppo {
 class PannelloVista;
 }
+namespace vm::sviluppo {
+class ListaScommesse;
+}
 
 namespace vm::ui::gp {
 
@@ -91,6 +94,8 @@ private:
 
     // ---- vista (form_f1L_vista.cpp) ----
     void crea_vista();
+    // The bets of a kind over the ticked sizes; empty without a development.
+    vm::sviluppo::ListaScommesse lista_vista(vm::sviluppo::TipoInsieme tipo) const;
 
     std::optional<vm::gp::SviluppoGp> sviluppo_;
     QStringList puntate_;

@@ -35,12 +35,14 @@ const ColonnaVista colonne_gp[] = {{"lblgpv", "GP", 60, 1300, Qt::AlignLeft, &R:
 
 } // namespace
 
+sv::ListaScommesse form_f1L::lista_vista(sv::TipoInsieme tipo) const {
+    if (!sviluppo_) return sv::ListaScommesse();
+    const auto& f = sviluppo_->filtrate();
+    return sv::ListaScommesse(sviluppo_->sviluppo(), tipo, sviluppo_->contati(), f ? &*f : nullptr);
+}
+
 void form_f1L::crea_vista() {
-    auto lista = [this](sv::TipoInsieme tipo) {
-        if (!sviluppo_) return sv::ListaScommesse();
-        const auto& f = sviluppo_->filtrate();
-        return sv::ListaScommesse(sviluppo_->sviluppo(), tipo, sviluppo_->contati(), f ? &*f : nullptr);
-    };
+    auto lista = [this](sv::TipoInsieme tipo) { return lista_vista(tipo); };
     auto scheda = [this](int k, std::uint32_t numero, std::uint32_t progressivo) {
         if (!sviluppo_) throw std::out_of_range("no development");
         return vm::gp::scheda_scommessa_gp(*sviluppo_, k, numero, progressivo);
@@ -53,14 +55,9 @@ void form_f1L::crea_vista() {
 }
 
 void form_f1L::abilita_vista() {
-    const auto totale = [this](sv::TipoInsieme tipo) {
-        if (!sviluppo_) return std::uint32_t(0);
-        const auto& f = sviluppo_->filtrate();
-        return sv::ListaScommesse(sviluppo_->sviluppo(), tipo, sviluppo_->contati(), f ? &*f : nullptr).totale();
-    };
-    cmdsviluppo[0]->setEnabled(totale(sv::TipoInsieme::integrale) > 0);
+    cmdsviluppo[0]->setEnabled(lista_vista(sv::TipoInsieme::integrale).totale() > 0);
     // The filtered view only once a filter has left some bets.
-    cmdsviluppo[1]->setEnabled(totale(sv::TipoInsieme::filtrato) > 0);
+    cmdsviluppo[1]->setEnabled(lista_vista(sv::TipoInsieme::filtrato).totale() > 0);
 }
 
 void form_f1L::cmdsviluppo_Click(int indice) {
