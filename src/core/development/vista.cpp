@@ -42,7 +42,7 @@ VantaggioScheda vantaggio_scheda(const PartiteSviluppo& partite, int numero_part
 
 SchedaScommessa scheda_scommessa(const Sviluppo& sviluppo, const PartiteSviluppo& partite, int k, std::uint32_t numero,
                                  std::uint32_t progressivo, const VantaggioScheda* vantaggio) {
-    const Scommessa& s = sviluppo.scommessa(k, numero);
+    (void)sviluppo.scommessa(k, numero);  // a bet that does not exist throws before anything is read
     const bool coperta = vantaggio && vantaggio->bookmaker >= 1 && vantaggio->bookmaker <= numero_bookmaker;
 
     std::vector<RigaOrdinata> righe;
@@ -70,29 +70,38 @@ SchedaScommessa scheda_scommessa(const Sviluppo& sviluppo, const PartiteSviluppo
     // From the top by ascending code, rows without a code first; equal codes keep the rows' order.
     std::stable_sort(righe.begin(), righe.end(), [](const RigaOrdinata& a, const RigaOrdinata& b) { return a.codice < b.codice; });
 
+    std::vector<RigaScheda> testi;
+    for (const RigaOrdinata& o : righe) testi.push_back(o.testi);
+    SchedaScommessa c = scheda_su_righe(sviluppo, k, numero, progressivo, testi);
+    if (!vantaggio) return c;
+
+    // Under the economic-advantage development the bookmaker's product stands in for the bet's.
+    double quota = 0, vincita = 0;
+    c.con_bookmaker = true;
+    c.bookmaker = coperta && !vantaggio->nome.trimmed().isEmpty() ? vantaggio->nome : niente;
+    if (coperta) {
+        quota = vantaggio->quota;
+        c.bonus = testo_bonus(vantaggio->nome, k);
+        // The bookmaker's bonus is inside its product: it counts once.
+        vincita = scommessa::vincita_scommessa(sviluppo.importo_netto(k, numero), quota, 0);
+    }
+    c.quota_totale = quota > 0 ? scommessa::testo_importo(quota) : niente;
+    c.vincita = vincita > 0 ? scommessa::testo_importo(vincita) + QStringLiteral(" €") : niente;
+    return c;
+}
+
+SchedaScommessa scheda_su_righe(const Sviluppo& sviluppo, int k, std::uint32_t numero, std::uint32_t progressivo,
+                                std::span<const RigaScheda> righe) {
+    const Scommessa& s = sviluppo.scommessa(k, numero);
     SchedaScommessa c;
     for (std::size_t j = 0; j < c.righe.size(); ++j)
-        c.righe[j] = j < righe.size() ? righe[j].testi
+        c.righe[j] = j < righe.size() ? righe[j]
                                       : RigaScheda{riga_vuota, riga_vuota, riga_vuota, riga_vuota, riga_vuota, riga_vuota};
     c.numero = QString::number(progressivo);
     c.importo = scommessa::testo_importo(sviluppo.importo_record(k, numero)) + QStringLiteral(" €");
     c.vincente = s.vincente();
-
-    double quota = 0, vincita = 0;
-    const double netto = sviluppo.importo_netto(k, numero);
-    if (vantaggio) {
-        c.con_bookmaker = true;
-        c.bookmaker = coperta && !vantaggio->nome.trimmed().isEmpty() ? vantaggio->nome : niente;
-        if (coperta) {
-            quota = vantaggio->quota;
-            c.bonus = testo_bonus(vantaggio->nome, k);
-            // The bookmaker's bonus is inside its product: it counts once.
-            vincita = scommessa::vincita_scommessa(netto, quota, 0);
-        }
-    } else {
-        quota = sviluppo.quota(k, numero);
-        vincita = sviluppo.vincita(k, numero);
-    }
+    // One win per bet: net stake x product x (1 + bonus); a bet that wins nothing says so.
+    const double quota = sviluppo.quota(k, numero), vincita = sviluppo.vincita(k, numero);
     c.quota_totale = quota > 0 ? scommessa::testo_importo(quota) : niente;
     c.vincita = vincita > 0 ? scommessa::testo_importo(vincita) + QStringLiteral(" €") : niente;
     return c;

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace vm::sviluppo {
@@ -64,5 +65,12 @@ VantaggioScheda vantaggio_scheda(const PartiteSviluppo& partite, int numero_part
 // no bonus on a bookmaker's product). Throws std::out_of_range when the bet does not exist.
 SchedaScommessa scheda_scommessa(const Sviluppo& sviluppo, const PartiteSviluppo& partite, int k, std::uint32_t numero,
                                  std::uint32_t progressivo, const VantaggioScheda* vantaggio = nullptr);
+
+// The card of bet `numero` of group k over its rows already rendered (from the top; the rows
+// beyond them show riga_vuota): the running number, the stake, the product, the win and the won
+// flag by the money rules. Every development's card ends here. Throws std::out_of_range when the
+// bet does not exist.
+SchedaScommessa scheda_su_righe(const Sviluppo& sviluppo, int k, std::uint32_t numero, std::uint32_t progressivo,
+                                std::span<const RigaScheda> righe);
 
 } // namespace vm::sviluppo

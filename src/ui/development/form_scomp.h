@@ -61,6 +61,8 @@ struct RigaAndLink;
 
 namespace vm::ui::sviluppo {
 
+class PannelloVista;
+
 // One match row as the betting window hands it over (carica_partite2).
 struct PartitaScomposizione {
     int ordine = 0;          // the match's order number in the system table (field "171")
@@ -275,9 +277,9 @@ public:
     using VantaggioVista = std::function<std::optional<vm::sviluppo::VantaggioScheda>(int k, std::uint32_t numero)>;
     void imposta_vantaggio_vista(VantaggioVista vantaggio);
     // The view shown: its kind, group size and position (1-based).
-    vm::sviluppo::TipoInsieme tipo_vista() const { return tipo_vista_; }
-    int gruppo_vista() const { return gruppo_vista_; }
-    std::uint32_t posizione_vista() const { return posizione_vista_; }
+    vm::sviluppo::TipoInsieme tipo_vista() const;
+    int gruppo_vista() const;
+    std::uint32_t posizione_vista() const;
     QFrame* Shape6 = nullptr;  // marker around the group button shown
     // ---- filtro (form_scomp_filtro.cpp) ----
     // "&Filtro AND/LINK": the editor form_ANDLINK opened on the rows, this window hidden until it
@@ -416,16 +418,9 @@ private:
     // cmdsviluppo enabled for the kinds that have bets.
     void abilita_sviluppi();
     vm::sviluppo::ListaScommesse lista_vista(vm::sviluppo::TipoInsieme tipo) const;
-    void mostra_scheda(const vm::sviluppo::SchedaScommessa& scheda);
-    void marcatore_su(int indice);
-    void pagina_vista(int passo);
     void aspetto_vista(bool aperta);
-    vm::sviluppo::TipoInsieme tipo_vista_ = vm::sviluppo::TipoInsieme::integrale;
-    int gruppo_vista_ = 0;
-    std::uint32_t posizione_vista_ = 0;
+    PannelloVista* vista_ = nullptr;  // the panel pctvisualizzazione
     VantaggioVista vantaggio_vista_;
-    QSize dimensione_lavoro_;
-    std::vector<QWidget*> nascosti_vista_;  // panels the view hid, shown again on closing
     // ---- filtro (form_scomp_filtro.cpp) ----
     void crea_controlli_filtro();
     // The notice Frame_msg shown at its place, its Tag saying what its "Ok" goes on with.

@@ -51,6 +51,7 @@ form_f1L::form_f1L() {
     setFixedSize(fmt::twips(12300), fmt::twips(7550));
     crea_controlli();
     crea_controlli_controllo();
+    crea_vista();
     traduci_finestra(this);
     cmbstabilizza->addItem(vm::lingua::traduci(QStringLiteral("Normale")));
     cmbstabilizza->addItem(vm::lingua::traduci(QStringLiteral("Multipli di 3")));
@@ -263,6 +264,7 @@ void form_f1L::mostra() {
     lblresamax->setText(t.resa_massima);
     lblvinmaxott->setText(t.vincita_totale);
     lblresatotale->setText(t.resa_totale);
+    abilita_vista();
 }
 
 sv::TestiRiepilogo form_f1L::testi_mostrati() const {

@@ -24,6 +24,12 @@ class QTimer;
 namespace vm::ui::filtri {
 struct RigaAndLink;
 }
+namespace vm::ui::sviluppo {
+class PannelloVista;
+}
+namespace vm::sviluppo {
+class ListaScommesse;
+}
 
 namespace vm::ui::gp {
 
@@ -92,6 +98,16 @@ public:
     QLabel* Image2 = nullptr;
     QTimer* Timer1 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
+    // ---- vista (form_f1L_vista.cpp) ----
+    // "Visualizza Sviluppo Integrale" (0), "Visualizza Sviluppo Filtrato" (1): the panel over the
+    // window on the first bet of the first ticked group size that has bets of that kind; nothing
+    // when there is none. Both buttons are enabled only while their kind has bets.
+    void cmdsviluppo_Click(int indice);
+    // "Esci" of the panel: the working layout back.
+    void cmdescivis_Click();
+    // The view buttons enabled by the bets there are (after every change of the development).
+    void abilita_vista();
+    vm::ui::sviluppo::PannelloVista* pctvisualizzazione = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -110,6 +126,10 @@ private:
     void esegui_controllo(const std::vector<bool>& verificate);
     int conta_lampeggi_ = 0;
     vm::ui::scommessa::VistaPannello vista_vincite_;
+    // ---- vista (form_f1L_vista.cpp) ----
+    void crea_vista();
+    // The bets of a kind over the ticked sizes; empty without a development.
+    vm::sviluppo::ListaScommesse lista_vista(vm::sviluppo::TipoInsieme tipo) const;
 
     std::optional<vm::gp::SviluppoGp> sviluppo_;
     QStringList puntate_;
