@@ -50,6 +50,7 @@ form_f1L::form_f1L() {
                             Qt::WindowCloseButtonHint);
     setFixedSize(fmt::twips(12300), fmt::twips(7550));
     crea_controlli();
+    collega_stampa();
     traduci_finestra(this);
     cmbstabilizza->addItem(vm::lingua::traduci(QStringLiteral("Normale")));
     cmbstabilizza->addItem(vm::lingua::traduci(QStringLiteral("Multipli di 3")));

@@ -4,7 +4,9 @@
 // integral and filtered counts), the summary with unit stake, stake tax and bonus, the yield
 // stabilisation and its cancel, the reorder of the rows, and "Esci" back to the betting window.
 // The state is the engine's (vm::gp::SviluppoGp); captions only show it.
+#include "core/development/lista_scommesse.h"
 #include "core/grandprix/sviluppo_gp.h"
+#include "printing/riepilogo_sviluppo.h"
 
 #include <QWidget>
 
@@ -16,7 +18,10 @@ class QCloseEvent;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QLineEdit;
+class QProgressBar;
 class QPushButton;
+class QRadioButton;
 
 namespace vm::ui::filtri {
 struct RigaAndLink;
@@ -64,6 +69,25 @@ public:
     std::array<QPushButton*, 2> cmdsviluppo{};
     QPushButton *Command1, *cmdsalva, *Command13, *Command18, *cmdcontrollo, *Command3, *cmdesci;
 
+    // ---- stampa (form_f1L_stampa.cpp) ----
+    // "Stampa": the print panel with the range of the list that prints (1 to its total).
+    void Command1_Click();
+    // The panel's "Stampa": the range tested (empty boxes and an end below the start refused
+    // unless the summary alone), the summary and/or the development (filtered when Links exist,
+    // else integral) printed, each its own document; a failure said once, the panel restored.
+    void cmdstampa_Click();
+    void cmdannullastampa_Click();
+    // The bets that print: the filtered ones when the filter has Links, else the integral ones.
+    vm::sviluppo::ListaScommesse elenco_stampa() const;
+    // The summary as the window holds it.
+    vm::print::DatiRiepilogoSviluppo dati_riepilogo() const;
+    QFrame* pic_stampa = nullptr;
+    QLabel *Label10 = nullptr, *Label13 = nullptr, *Label14 = nullptr;
+    std::array<QRadioButton*, 3> Option1{};
+    QLineEdit *txtdalla = nullptr, *txtalla = nullptr;
+    QPushButton *cmdstampa = nullptr, *cmdannullastampa = nullptr;
+    QProgressBar* ProgressBar2 = nullptr;
+
 protected:
     void closeEvent(QCloseEvent* e) override;
 
@@ -74,6 +98,11 @@ private:
     vm::sviluppo::Denaro denaro() const;
     void aspetto_stabilizzato(bool si);
     vm::sviluppo::TestiRiepilogo testi_mostrati() const;
+
+    // ---- stampa (form_f1L_stampa.cpp) ----
+    void collega_stampa();
+    bool riepilogo_sc();
+    bool stampa_sviluppo_elenco();
 
     std::optional<vm::gp::SviluppoGp> sviluppo_;
     QStringList puntate_;
