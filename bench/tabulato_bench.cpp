@@ -1,6 +1,7 @@
 // "Tabulato": the development of 20,000 bets (the betting window's limit: five matches in play
 // with 4, 5, 10, 10 and 10 events) printed to a PDF file. Target: at least 100 pages per second,
 // memory flat (the resident memory after the 2,000th bet and at the end are reported).
+#include "conta_pagine.h"
 #include "principale_gui.h"
 #include "printing/qtbackend.h"
 #include "printing/stampa_tabulato.h"
@@ -21,28 +22,6 @@ double rss_byte() {
     statm >> pagine >> residenti;
     return double(residenti) * double(sysconf(_SC_PAGESIZE));
 }
-
-// The PDF back end, its pages counted.
-class ContaPagine : public vm::print::Backend {
-public:
-    explicit ContaPagine(std::unique_ptr<vm::print::Backend> b) : b_(std::move(b)) {}
-    int pagine = 0;
-    QSizeF printableCells(vm::print::Orientation o) const override { return b_->printableCells(o); }
-    vm::print::PrintError beginPage(vm::print::Orientation o) override {
-        ++pagine;
-        return b_->beginPage(o);
-    }
-    void endPage() override { b_->endPage(); }
-    vm::print::PrintError endDocument() override { return b_->endDocument(); }
-    void text(float x, float y, const QString& t, const vm::print::FontSpec& f) override { b_->text(x, y, t, f); }
-    void line(float x1, float y1, float x2, float y2, int w, const QColor& c) override { b_->line(x1, y1, x2, y2, w, c); }
-    void box(float x1, float y1, float x2, float y2, int w, const QColor& c, vm::print::FillStyle f) override {
-        b_->box(x1, y1, x2, y2, w, c, f);
-    }
-
-private:
-    std::unique_ptr<vm::print::Backend> b_;
-};
 
 vm::print::DatiSviluppo ventimila() {
     vm::print::DatiSviluppo d;

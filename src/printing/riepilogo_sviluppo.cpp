@@ -1,5 +1,6 @@
 #include "printing/riepilogo_sviluppo.h"
 
+#include "core/grandprix/eventi_gp.h"
 #include "core/translation/traduci.h"
 #include "printing/centraincolonna.h"
 #include "printing/intestazione.h"
@@ -13,7 +14,7 @@ using vm::lingua::traduci;
 
 namespace {
 
-constexpr float fondo_divisorio = 42.425f;
+constexpr float fondo_divisorio = 42.425f, fondo_divisorio_gp = 40.425f;
 
 // Headings print in capitals in every language (a translation shared with a caption may not be).
 QString intestazione(const char* italiano) { return traduci(italiano).toUpper(); }
@@ -35,7 +36,8 @@ public:
         const float fondo_dati = dati(t);
         // The divider between the two columns reaches the lower of the fixed row and both columns.
         p_.setDrawWidth(4);
-        regola_v(x0_, 39, g_ - 2.125f, std::max({fondo_divisorio, fondo_gruppi_, fondo_dati}));
+        regola_v(x0_, gp() ? 35 : 39, g_ - 2.125f,
+                 std::max({gp() ? fondo_divisorio_gp : fondo_divisorio, fondo_gruppi_, fondo_dati}));
         if (d_.numero_link > 0 && d_.tabelle) {
             p_.newPage();
             intestazione_pagina(p_, true);
@@ -45,6 +47,8 @@ public:
     }
 
 private:
+    bool gp() const { return d_.variante == VarianteTabulato::gran_premio; }
+
     // The panels' rows in match order, each cell the event the system bets on that match.
     RigheAndLink righe_and_link() const {
         RigheAndLink r;
@@ -52,8 +56,12 @@ private:
         r.nome = [this](int riga) { return d_.partite.at(std::size_t(riga - 1)).partita; };
         r.cella = [this](int riga, int) {
             const PartitaRiepilogo& p = d_.partite.at(std::size_t(riga - 1));
-            return CellaAndLink{p.tipologia, p.evento};
+            return gp() ? cella_sviluppo_gp(p.codice_evento) : CellaAndLink{p.tipologia, p.evento};
         };
+        if (gp()) {
+            r.intestazione_nomi = "Piloti";
+            r.cella_unica = true;
+        }
         return r;
     }
 
@@ -65,8 +73,10 @@ private:
 
     // A table's headings one empty line below, ruled above and 1.125 below; returns the headings'
     // row and the rule under them, and leaves the rows' type (8, not bold, thin rules).
-    template <std::size_t n>
-    std::pair<float, float> intestazioni(const char* const (&titoli)[n], const float (&bordi)[n + 1]) {
+    using Titoli = std::vector<const char*>;
+    using Bordi = std::vector<float>;
+    std::pair<float, float> intestazioni(const Titoli& titoli, const Bordi& bordi) {
+        const std::size_t n = titoli.size();
         p_.setFontSize(10);
         p_.print(QString());
         const float h = p_.currentY();
@@ -92,14 +102,16 @@ private:
     }
 
     void tabella_partite() {
-        static constexpr const char* titoli[] = {"DATA", "PAL.", "CODICE", "SERIE", "PARTITE", "TIPOLOGIA", "EVENTO", "QUOTA"};
-        static constexpr float bordi[] = {0, 10, 15, 22, 38, 65, 75, 83, 90};
+        const Titoli titoli = gp() ? Titoli{"CODICE", "GRAN PREMIO", "PILOTI", "EVENTO", "QUOTA"}
+                                   : Titoli{"DATA", "PAL.", "CODICE", "SERIE", "PARTITE", "TIPOLOGIA", "EVENTO", "QUOTA"};
+        const Bordi bordi = gp() ? Bordi{0, 7, 28, 65, 83, 90} : Bordi{0, 10, 15, 22, 38, 65, 75, 83, 90};
         const auto [h, r0] = intestazioni(titoli, bordi);
         float r = r0;
         for (std::size_t i = 0; i < d_.partite.size(); ++i) {
             const PartitaRiepilogo& m = d_.partite[i];
-            const QString celle[] = {m.data, m.palinsesto, m.codice, m.serie, m.partita, m.tipologia, m.evento, m.quota};
-            for (int c = 0; c < 8; ++c) cella(celle[c], x0_, bordi[c], bordi[c + 1], r + 0.125f);
+            const QStringList celle = gp() ? QStringList{m.codice, m.serie, m.partita, m.evento, m.quota}
+                                           : QStringList{m.data, m.palinsesto, m.codice, m.serie, m.partita, m.tipologia, m.evento, m.quota};
+            for (std::size_t c = 0; c < titoli.size(); ++c) cella(celle[qsizetype(c)], x0_, bordi[c], bordi[c + 1], r + 0.125f);
             r = p_.currentY() + 0.125f;
             if (i + 1 == d_.partite.size()) p_.setDrawWidth(4);
             regola(x0_, 0, 90, r);
@@ -107,14 +119,16 @@ private:
         p_.setDrawWidth(4);
         for (float a : {0.0f, 90.0f}) regola_v(x0_, a, h - 0.125f, r);
         p_.setDrawWidth(1);
-        for (float a : {10.0f, 15.0f, 22.0f, 38.0f, 65.0f, 75.0f, 83.0f}) regola_v(x0_, a, h - 0.125f, r);
+        for (std::size_t c = 1; c + 1 < bordi.size(); ++c) regola_v(x0_, bordi[c], h - 0.125f, r);
         p_.setCurrentY(r);
     }
 
     // Returns t, the row of "RAGGRUPPAMENTI", where the data summary starts as well.
     float raggruppamenti() {
-        static constexpr const char* titoli[] = {"TIPO", "INTEGRALI", "FILTRATE", "RIDOTTE"};
-        static constexpr float bordi[] = {0, 8, 18, 28, 38};
+        const Titoli titoli = gp() ? Titoli{"TIPO", "INTEGRALI", "FILTRATE"} : Titoli{"TIPO", "INTEGRALI", "FILTRATE", "RIDOTTE"};
+        const Bordi bordi = gp() ? Bordi{0, 10, 20, 30} : Bordi{0, 8, 18, 28, 38};
+        const float larga = bordi.back();
+        const std::size_t colonne = titoli.size();
         p_.setFontSize(8);
         p_.print(QString());
         p_.print(QString());
@@ -124,29 +138,29 @@ private:
         const float t = p_.currentY();
         p_.print(traduci("RAGGRUPPAMENTI"));
         p_.setDrawWidth(4);
-        regola(x0_, 0, 38, p_.currentY() + 0.125f);
+        regola(x0_, 0, larga, p_.currentY() + 0.125f);
         const auto [g, r0] = intestazioni(titoli, bordi);
         g_ = g;
         float r = r0;
         for (const GruppoRiepilogo& gr : d_.gruppi) {
             if (!gr.stampa) continue;
             const QString celle[] = {gr.tipo, gr.integrali, gr.filtrate, d_.ridotto ? gr.ridotte : QString()};
-            for (int c = 0; c < 4; ++c) cella(celle[c], x0_, bordi[c], bordi[c + 1], r + 0.125f);
+            for (std::size_t c = 0; c < colonne; ++c) cella(celle[c], x0_, bordi[c], bordi[c + 1], r + 0.125f);
             r = p_.currentY() + 0.125f;
-            regola(x0_, 0, 38, r);
+            regola(x0_, 0, larga, r);
         }
         p_.setDrawWidth(4);
-        regola(x0_, 0, 38, r);
-        for (float a : {0.0f, 38.0f}) regola_v(x0_, a, g_ - 0.125f, r);
+        regola(x0_, 0, larga, r);
+        for (float a : {0.0f, larga}) regola_v(x0_, a, g_ - 0.125f, r);
         p_.setDrawWidth(1);
-        for (float a : {8.0f, 18.0f, 28.0f}) regola_v(x0_, a, g_ - 0.125f, r);
+        for (std::size_t c = 1; c < colonne; ++c) regola_v(x0_, bordi[c], g_ - 0.125f, r);
 
         p_.setFontSize(10);
         p_.setFontBold(true);
-        cella(intestazione("TOTALE"), x0_, 0, 8, r + 0.125f);
+        cella(intestazione("TOTALE"), x0_, bordi[0], bordi[1], r + 0.125f);
         p_.setFontBold(false);
-        cella(d_.totale_integrali, x0_, 8, 18, r + 0.125f);
-        cella(d_.totale_filtrate, x0_, 18, 28, r + 0.125f);
+        cella(d_.totale_integrali, x0_, bordi[1], bordi[2], r + 0.125f);
+        cella(d_.totale_filtrate, x0_, bordi[2], bordi[3], r + 0.125f);
         fondo_gruppi_ = p_.currentY();
         if (d_.ridotto) {
             cella(d_.totale_ridotte, x0_, 28, 38, r + 0.125f);
@@ -250,5 +264,11 @@ private:
 } // namespace
 
 void riepilogo_sc(Printer& printer, const DatiRiepilogoSviluppo& dati) { Riepilogo(printer, dati).esegui(); }
+
+CellaAndLink cella_sviluppo_gp(int codice_evento) {
+    if (codice_evento == 5) return {traduci("Non Classif."), {}};
+    const QString testo = vm::gp::evento_testo_gp(codice_evento);
+    return {testo.isEmpty() ? QString() : traduci(testo), {}};
+}
 
 } // namespace vm::print

@@ -11,6 +11,7 @@
 // (20 matches and 12 group sizes), to the lower of the two.
 #include "core/filters/tabelle_and_link.h"
 #include "printing/printer.h"
+#include "printing/stampa_tabulato.h"
 
 #include <QString>
 #include <array>
@@ -20,6 +21,7 @@ namespace vm::print {
 
 struct PartitaRiepilogo {
     QString data, palinsesto, codice, serie, partita, tipologia, evento, quota;
+    int codice_evento = 0;  // grand prix: the event code 4..7 its panels' cells name
 };
 
 struct GruppoRiepilogo {
@@ -27,7 +29,13 @@ struct GruppoRiepilogo {
     QString tipo, integrali, filtrate, ridotte;
 };
 
+// The grand-prix variant (the grand-prix development window's summary): the events table
+// "CODICE", "GRAN PREMIO" (serie), "PILOTI" (partita), "EVENTO", "QUOTA" on edges 0, 7, 28, 65,
+// 83, 90; the groupings 30 wide ("TIPO", "INTEGRALI", "FILTRATE"); the divider at X + 35 down to
+// row 40.425; the panels' names column "Piloti" and one cell per driver, the event of his code
+// ("Non Classif." for 5).
 struct DatiRiepilogoSviluppo {
+    VarianteTabulato variante = VarianteTabulato::calcio;
     QString nome_sistema;  // empty: the title alone
     std::vector<PartitaRiepilogo> partite;
     std::array<GruppoRiepilogo, 12> gruppi{};  // sizes 2..13
@@ -47,5 +55,9 @@ struct DatiRiepilogoSviluppo {
 
 // Prints the summary as one document and ends it; the printer's failure stays in printer.error().
 void riepilogo_sc(Printer& printer, const DatiRiepilogoSviluppo& dati);
+
+// A driver's cell in the grand-prix development's printed panels: the event of code 4..7 as
+// the window names it, "Non Classif." for 5; empty for any other code.
+CellaAndLink cella_sviluppo_gp(int codice_evento);
 
 } // namespace vm::print

@@ -78,6 +78,13 @@ const TracciatoScommessa& tracciato_gp() {
     return t;
 }
 
+const TracciatoScommessa& tracciato_gp_sviluppo() {
+    static const TracciatoScommessa t{
+        {0, 5, 32, 50, 57},
+        {{"Cod.", false, 0, 5}, {"Piloti", true, 5, 32}, {"Evento", true, 32, 50}, {"Quota", true, 50, 57}}};
+    return t;
+}
+
 void intestazione_scommessa(Printer& p, const MisureRiga& m, float x0, float y, float& y_next,
                             const TracciatoScommessa& t) {
     p.setFontSize(8);

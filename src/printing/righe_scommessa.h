@@ -63,6 +63,9 @@ const TracciatoScommessa& tracciato_calcio();
 // The grand-prix window's: "Cod." (as it stands), "Pilota", "Evento", "Quota"; lines at 0, 5, 35,
 // 50, 57, every text centred in its own column.
 const TracciatoScommessa& tracciato_gp();
+// The grand-prix development window's: "Cod." (as it stands), "Piloti", "Evento", "Quota"; lines
+// at 0, 5, 32, 50, 57, every text centred in its own column.
+const TracciatoScommessa& tracciato_gp_sviluppo();
 
 // The heading row of a bet's table: lines above and below it from edge 0 to 57, the vertical
 // lines and headings of the layout.

@@ -57,7 +57,7 @@ public:
     // The names column with its top rule at y; returns the y of its bottom rule.
     float colonna_partite(float x, float y) {
         p_.setFontSize(8);
-        centraincolonna(p_, vm::lingua::traduci("Partite"), 0, x, x + m_.w[30], y - m_.h);
+        centraincolonna(p_, vm::lingua::traduci(r_.intestazione_nomi), 0, x, x + m_.w[30], y - m_.h);
         p_.line(x, y, x + m_.w[30], y);
         for (int riga : ordine_) l_partite(p_, m_, x, y, r_.nome ? r_.nome(riga) : QString(), y);
         p_.line(x, y, x + m_.w[30], y);
@@ -73,6 +73,12 @@ public:
             const int codice = codici[std::size_t(riga)];
             CellaAndLink c;
             if (codice != 0 && codice != fl::riga_fuori && r_.cella) c = r_.cella(riga, codice);
+            if (r_.cella_unica) {
+                static const TracciatoScommessa una{{0, 15}, {{"", false, 0, 15}}};
+                if (c.tipologia.isEmpty()) c.tipologia = QStringLiteral(" . . . . . . ");
+                l_riga_celle(p_, m_, x, y, una, {c.tipologia}, y);
+                continue;
+            }
             if (c.tipologia.isEmpty()) c.tipologia = QStringLiteral(" . . . ");
             if (c.evento.isEmpty()) c.evento = QStringLiteral("...");
             l_riga_a(p_, m_, x, y, c.tipologia, c.evento, y);

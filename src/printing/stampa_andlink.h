@@ -51,6 +51,11 @@ struct RigheAndLink {
     std::vector<int> ordine;                     // rows in print order; empty: 1..N
     std::function<QString(int riga)> nome;       // "Partite" column
     std::function<CellaAndLink(int riga, int codice)> cella;  // only rows the panel holds
+    // The names column's heading (Italian key, translated when printed).
+    const char* intestazione_nomi = "Partite";
+    // One text per cell (the type text) across the panel's W(15), " . . . . . . " outside the
+    // panel: the grand-prix development window's panels.
+    bool cella_unica = false;
 };
 
 // The betting windows' order: ascending schedule code, the rows without code first, rows of

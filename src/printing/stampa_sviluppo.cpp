@@ -112,7 +112,9 @@ QString trova_cod_quota(const FonteStampa& f, int k, std::uint32_t b, int p, int
     }
 }
 
-OpzioniStampa opzioni_stampa(sv::TipoInsieme tipo) {
+OpzioniStampa opzioni_stampa(sv::TipoInsieme tipo, VarianteTabulato variante) {
+    if (variante == VarianteTabulato::gran_premio)
+        return {"Sviluppo Scommesse - Totale Scommesse:", false, tipo != sv::TipoInsieme::integrale, false, true};
     switch (tipo) {
     case sv::TipoInsieme::integrale: return {"Sviluppo Scommesse - Totale Scommesse:", true, false, false};
     case sv::TipoInsieme::filtrato: return {"Sviluppo Scommesse (Filtrato) - Totale Scommesse:", false, true, false};
@@ -184,7 +186,7 @@ Colonne colonne(const Printer& p, const MisureRiga& m) {
 
 class Stampa {
 public:
-    Stampa(Printer& p, const RichiestaStampa& r) : p_(p), r_(r), o_(opzioni_stampa(r.elenco.tipo())) {}
+    Stampa(Printer& p, const RichiestaStampa& r) : p_(p), r_(r), o_(opzioni_stampa(r.elenco.tipo(), r.variante)) {}
 
     EsitoStampa esegui() {
         const std::uint64_t totale = r_.elenco.totale();
@@ -270,7 +272,8 @@ private:
         if (larga > m_.w[57]) p_.setFontSize(std::floor(24.0f * m_.w[57] / larga) / 2.0f);
         centraincolonna(p_, testa, 0, left, right, y_);
         float y = y_ + h12_;
-        intestazione_scommessa(p_, m_, left, y, y);
+        const TracciatoScommessa& tracciato = o_.gran_premio ? tracciato_gp_sviluppo() : tracciato_calcio();
+        intestazione_scommessa(p_, m_, left, y, y, tracciato);
 
         righe_.resize(k + 1);
         for (int q = 1; q <= k; ++q) {
@@ -284,7 +287,8 @@ private:
             } else {
                 l.palinsesto = trova_palinsesto(f, k, b, q);
                 l.codice = sv::numero_codice(trova_codice(f, k, b, q));
-                l.partita = trova_partite(f, k, b, q).left(22);
+                // A driver's name is cut to its wider column, never over the rules.
+                l.partita = trova_partite(f, k, b, q).left(o_.gran_premio ? 26 : 22);
                 l.tipologia = trova_tipo(f, k, b, q);
                 l.quota = trova_quota(f, k, b, q);
             }
@@ -294,7 +298,10 @@ private:
         for (int q = k; q >= 1; --q) {
             const riga_stampa& l = righe_[q];
             const QString codice = l.codice <= 0 ? QStringLiteral("...") : QStringLiteral("%1").arg(l.codice, 4, 10, QLatin1Char('0'));
-            l_riga(p_, m_, left, y, l.palinsesto, codice, l.partita, l.tipologia, l.evento, l.quota, y);
+            if (o_.gran_premio)
+                l_riga_celle(p_, m_, left, y, tracciato, {codice, l.partita, l.evento, l.quota.trimmed()}, y);
+            else
+                l_riga(p_, m_, left, y, l.palinsesto, codice, l.partita, l.tipologia, l.evento, l.quota, y);
         }
         p_.line(left, y, right, y);
 

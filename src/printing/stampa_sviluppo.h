@@ -22,6 +22,7 @@
 #include "core/development/sviluppo.h"
 #include "core/development/vantaggio.h"
 #include "printing/printer.h"
+#include "printing/stampa_tabulato.h"
 
 #include <QString>
 #include <array>
@@ -75,19 +76,25 @@ double trova_vincita(const FonteStampa& f, int k, std::uint32_t b);
 // without economic advantage or a bookmaker.
 QString trova_cod_quota(const FonteStampa& f, int k, std::uint32_t b, int p, int selettore);
 
-// The differences between the three printouts.
+// The differences between the printouts: the three lists of the development window and the
+// grand-prix development window's two (integral, filtered). A grand-prix bet is a table of
+// code, driver (cut to its column), event and odds (tracciato_gp_sviluppo), every list under
+// the one title "Sviluppo Scommesse - Totale Scommesse:".
 struct OpzioniStampa {
     const char* titolo = "";           // Italian key, followed by a blank and the total
     bool etichetta_bonus = false;      // integral: the bookmaker's name with " (n%)"
     bool spazio_fisso = false;         // filtered, reduced: 2 rows after every bet
     bool palinsesto_partita = false;   // reduced: the match's own schedule number under advantage
+    bool gran_premio = false;          // drivers: the grand-prix bet table
 };
-OpzioniStampa opzioni_stampa(vm::sviluppo::TipoInsieme tipo);
+OpzioniStampa opzioni_stampa(vm::sviluppo::TipoInsieme tipo,
+                             VarianteTabulato variante = VarianteTabulato::calcio);
 
 struct RichiestaStampa {
     FonteStampa fonte;
     vm::sviluppo::ListaScommesse elenco;  // over fonte.sviluppo
     std::int64_t dalla = 1, alla = 0;  // running numbers over the list, from 1
+    VarianteTabulato variante = VarianteTabulato::calcio;
     // Called after every printed bet with the bets printed so far (the window throttles).
     std::function<void(std::uint64_t stampate)> avanzamento;
 };

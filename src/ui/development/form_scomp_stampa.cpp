@@ -11,6 +11,7 @@
 #include "ui/betting/frmvelmora.h"
 #include "ui/common/attesa.h"
 #include "ui/common/messaggi.h"
+#include "ui/common/pannello_stampa.h"
 #include "ui/common/registry.h"
 #include "ui/common/stampa.h"
 #include "ui/shell/MDIForm1.h"
@@ -19,7 +20,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -37,33 +37,9 @@ using vm::lingua::traduci;
 
 namespace {
 
-// A range box read as the window reads its working numbers: the leading number, 0 when none.
-std::int64_t numero_casella(const QLineEdit* casella) {
-    const double v = vm::fmt::val(casella->text());
-    return std::isfinite(v) ? static_cast<std::int64_t>(std::clamp(v, -1e15, 1e15)) : 0;
+vm::ui::PannelloStampa pannello(const form_scomp& w) {
+    return {w.pic_stampa, w.Option1, w.txtdalla, w.txtalla, w.cmdstampa, w.cmdannullastampa, w.ProgressBar2};
 }
-
-// While a development printout runs, the progress bar stands in for the two buttons; they come
-// back whatever happens.
-class PulsantiNascosti {
-public:
-    PulsantiNascosti(QPushButton* a, QPushButton* b, QProgressBar* barra) : a_(a), b_(b), barra_(barra) {
-        a_->hide();
-        b_->hide();
-        barra_->show();
-    }
-    ~PulsantiNascosti() {
-        barra_->hide();
-        a_->show();
-        b_->show();
-    }
-    PulsantiNascosti(const PulsantiNascosti&) = delete;
-    PulsantiNascosti& operator=(const PulsantiNascosti&) = delete;
-
-private:
-    QPushButton *a_, *b_;
-    QProgressBar* barra_;
-};
 
 } // namespace
 
@@ -102,30 +78,8 @@ void form_scomp::Command1_Click() {
 void form_scomp::cmdannullastampa_Click() { pic_stampa->hide(); }
 
 void form_scomp::cmdstampa_Click() {
-    const std::int64_t alla = numero_casella(txtalla), dalla = numero_casella(txtdalla);
-    const bool riepilogo = Option1[0]->isChecked() || Option1[1]->isChecked();
-    const bool sviluppo = !Option1[0]->isChecked();
-    const std::uint64_t totale = elenco_stampa().totale();
-    // An empty list is said as such, before its range (1 to 0) is judged.
-    if (sviluppo && totale > 0 && alla < dalla) {
-        msgbox(traduci("L'intervallo specificato per la stampa dello sviluppo non è corretto."));
-        return;
-    }
-    const bool bets = sviluppo && vm::print::da_stampare(totale, dalla, alla) > 0;
-    if (sviluppo && !bets) {
-        msgbox(traduci("Non ci sono scommesse da stampare."));
-        if (!riepilogo) return;
-    }
-    {
-        CursoreAttesa attesa;
-        DoEventsOra();
-        // A failing summary stops here: its failure has been reported and its document ended.
-        bool ok = !riepilogo || riepilogo_sc();
-        if (ok && bets) ok = stampa_sviluppo_elenco();
-    }
-    pic_stampa->hide();
-    Option1[1]->setChecked(true);
-    DoEventsOra();
+    stampa_pannello(pannello(*this), elenco_stampa().totale(), [this] { return riepilogo_sc(); },
+                    [this] { return stampa_sviluppo_elenco(); });
 }
 
 QDate form_scomp::data_analisi() const {
@@ -194,9 +148,6 @@ bool form_scomp::riepilogo_sc() {
 
 bool form_scomp::stampa_sviluppo_elenco() {
     if (!sviluppo_) return false;
-    auto stampante = stampante_finestra(this);
-    if (!stampante) return false;
-
     std::vector<sv::RigaPartita> righe(1);
     for (const Riga& r : righe_) righe.push_back(r.dati);
     std::optional<vm::print::VantaggioStampa> vantaggio;
@@ -207,23 +158,7 @@ bool form_scomp::stampa_sviluppo_elenco() {
     richiesta.elenco = elenco_stampa();
     richiesta.dalla = numero_casella(txtdalla);
     richiesta.alla = numero_casella(txtalla);
-    const std::uint64_t da_stampare = vm::print::da_stampare(richiesta.elenco.totale(), richiesta.dalla,
-                                                             richiesta.alla);
-    // The bar counts the bets to print; it and the window's events are served a few times a
-    // second, not at every bet.
-    ProgressBar2->setRange(0, static_cast<int>(std::min<std::uint64_t>(da_stampare, INT32_MAX)));
-    ProgressBar2->setValue(0);
-    QElapsedTimer orologio;
-    orologio.start();
-    richiesta.avanzamento = [&](std::uint64_t stampate) {
-        if (orologio.elapsed() < 100 && stampate < da_stampare) return;
-        orologio.restart();
-        ProgressBar2->setValue(static_cast<int>(std::min<std::uint64_t>(stampate, INT32_MAX)));
-        DoEventsOra();
-    };
-    PulsantiNascosti nascosti(cmdstampa, cmdannullastampa, ProgressBar2);
-    vm::print::stampa_sviluppo(*stampante, richiesta);
-    return esito_stampa(*stampante, this);
+    return stampa_sviluppo_pannello(this, pannello(*this), std::move(richiesta));
 }
 
 } // namespace vm::ui::sviluppo

@@ -52,6 +52,7 @@ form_f1L::form_f1L() {
     crea_controlli();
     crea_controlli_controllo();
     crea_vista();
+    collega_stampa();
     traduci_finestra(this);
     cmbstabilizza->addItem(vm::lingua::traduci(QStringLiteral("Normale")));
     cmbstabilizza->addItem(vm::lingua::traduci(QStringLiteral("Multipli di 3")));

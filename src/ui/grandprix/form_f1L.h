@@ -4,8 +4,10 @@
 // integral and filtered counts), the summary with unit stake, stake tax and bonus, the yield
 // stabilisation and its cancel, the reorder of the rows, and "Esci" back to the betting window.
 // The state is the engine's (vm::gp::SviluppoGp); captions only show it.
+#include "core/development/lista_scommesse.h"
 #include "core/grandprix/sviluppo_gp.h"
 #include "ui/betting/pannello_vincite.h"
+#include "printing/riepilogo_sviluppo.h"
 
 #include <QWidget>
 
@@ -17,9 +19,11 @@ class QCloseEvent;
 class QComboBox;
 class QFrame;
 class QLabel;
-class QPushButton;
+class QLineEdit;
 class QProgressBar;
+class QPushButton;
 class QTimer;
+class QRadioButton;
 
 namespace vm::ui::filtri {
 struct RigaAndLink;
@@ -108,6 +112,24 @@ public:
     // The view buttons enabled by the bets there are (after every change of the development).
     void abilita_vista();
     vm::ui::sviluppo::PannelloVista* pctvisualizzazione = nullptr;
+    // ---- stampa (form_f1L_stampa.cpp) ----
+    // "Stampa": the print panel with the range of the list that prints (1 to its total).
+    void Command1_Click();
+    // The panel's "Stampa": the range tested (empty boxes and an end below the start refused
+    // unless the summary alone), the summary and/or the development (filtered when Links exist,
+    // else integral) printed, each its own document; a failure said once, the panel restored.
+    void cmdstampa_Click();
+    void cmdannullastampa_Click();
+    // The bets that print: the filtered ones when the filter has Links, else the integral ones.
+    vm::sviluppo::ListaScommesse elenco_stampa() const;
+    // The summary as the window holds it.
+    vm::print::DatiRiepilogoSviluppo dati_riepilogo() const;
+    QFrame* pic_stampa = nullptr;
+    QLabel *Label10 = nullptr, *Label13 = nullptr, *Label14 = nullptr;
+    std::array<QRadioButton*, 3> Option1{};
+    QLineEdit *txtdalla = nullptr, *txtalla = nullptr;
+    QPushButton *cmdstampa = nullptr, *cmdannullastampa = nullptr;
+    QProgressBar* ProgressBar2 = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -130,6 +152,10 @@ private:
     void crea_vista();
     // The bets of a kind over the ticked sizes; empty without a development.
     vm::sviluppo::ListaScommesse lista_vista(vm::sviluppo::TipoInsieme tipo) const;
+    // ---- stampa (form_f1L_stampa.cpp) ----
+    void collega_stampa();
+    bool riepilogo_sc();
+    bool stampa_sviluppo_elenco();
 
     std::optional<vm::gp::SviluppoGp> sviluppo_;
     QStringList puntate_;

@@ -1,0 +1,102 @@
+#include "ui/common/pannello_stampa.h"
+
+#include "core/text/formats.h"
+#include "core/translation/traduci.h"
+#include "ui/common/attesa.h"
+#include "ui/common/messaggi.h"
+#include "ui/common/stampa.h"
+
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vm::ui {
+
+using vm::lingua::traduci;
+
+namespace {
+
+// While a development printout runs, the progress bar stands in for the two buttons; they come
+// back whatever happens.
+class PulsantiNascosti {
+public:
+    explicit PulsantiNascosti(const PannelloStampa& p) : p_(p) {
+        p_.stampa->hide();
+        p_.annulla->hide();
+        p_.barra->show();
+    }
+    ~PulsantiNascosti() {
+        p_.barra->hide();
+        p_.stampa->show();
+        p_.annulla->show();
+    }
+    PulsantiNascosti(const PulsantiNascosti&) = delete;
+    PulsantiNascosti& operator=(const PulsantiNascosti&) = delete;
+
+private:
+    const PannelloStampa& p_;
+};
+
+} // namespace
+
+std::int64_t numero_casella(const QLineEdit* casella) {
+    const double v = vm::fmt::val(casella->text());
+    return std::isfinite(v) ? static_cast<std::int64_t>(std::clamp(v, -1e15, 1e15)) : 0;
+}
+
+void stampa_pannello(const PannelloStampa& p, std::uint64_t totale, const std::function<bool()>& riepilogo,
+                     const std::function<bool()>& sviluppo) {
+    const bool con_riepilogo = p.opzioni[0]->isChecked() || p.opzioni[1]->isChecked();
+    const bool con_sviluppo = !p.opzioni[0]->isChecked();
+    const std::int64_t alla = numero_casella(p.alla), dalla = numero_casella(p.dalla);
+    // An empty list is said as such, before its range is judged; an empty box holds no number.
+    const bool vuota = p.alla->text().trimmed().isEmpty() || p.dalla->text().trimmed().isEmpty();
+    if (con_sviluppo && totale > 0 && (vuota || alla < dalla)) {
+        msgbox(traduci("L'intervallo specificato per la stampa dello sviluppo non è corretto."));
+        return;
+    }
+    const bool scommesse = con_sviluppo && vm::print::da_stampare(totale, dalla, alla) > 0;
+    if (con_sviluppo && !scommesse) {
+        msgbox(traduci("Non ci sono scommesse da stampare."));
+        if (!con_riepilogo) return;
+    }
+    {
+        CursoreAttesa attesa;
+        DoEventsOra();
+        // A failing summary stops here: its failure has been reported and its document ended.
+        const bool ok = !con_riepilogo || riepilogo();
+        if (ok && scommesse) sviluppo();
+    }
+    p.pannello->hide();
+    p.opzioni[1]->setChecked(true);
+    DoEventsOra();
+}
+
+bool stampa_sviluppo_pannello(QWidget* finestra, const PannelloStampa& p, vm::print::RichiestaStampa richiesta) {
+    auto stampante = stampante_finestra(finestra);
+    if (!stampante) return false;
+    const std::uint64_t da_stampare = vm::print::da_stampare(richiesta.elenco.totale(), richiesta.dalla, richiesta.alla);
+    // The bar counts the bets to print; it and the window's events are served a few times a
+    // second, not at every bet.
+    p.barra->setRange(0, static_cast<int>(std::min<std::uint64_t>(da_stampare, INT32_MAX)));
+    p.barra->setValue(0);
+    QElapsedTimer orologio;
+    orologio.start();
+    richiesta.avanzamento = [&](std::uint64_t stampate) {
+        if (orologio.elapsed() < 100 && stampate < da_stampare) return;
+        orologio.restart();
+        p.barra->setValue(static_cast<int>(std::min<std::uint64_t>(stampate, INT32_MAX)));
+        DoEventsOra();
+    };
+    PulsantiNascosti nascosti(p);
+    vm::print::stampa_sviluppo(*stampante, richiesta);
+    return esito_stampa(*stampante, finestra);
+}
+
+} // namespace vm::ui
