@@ -50,6 +50,7 @@ form_f1L::form_f1L() {
                             Qt::WindowCloseButtonHint);
     setFixedSize(fmt::twips(12300), fmt::twips(7550));
     crea_controlli();
+    crea_controlli_filtro();
     traduci_finestra(this);
     cmbstabilizza->addItem(vm::lingua::traduci(QStringLiteral("Normale")));
     cmbstabilizza->addItem(vm::lingua::traduci(QStringLiteral("Multipli di 3")));
@@ -117,9 +118,6 @@ void form_f1L::crea_controlli() {
     cmdinverti = crea_pulsante(Frame2, "cmdinverti", QStringLiteral("Inverti"), 60, 3850, 1000, 375);
     cmdfiltro = crea_pulsante(Frame2, "cmdfiltro", QStringLiteral("&Filtro AND/LINK"), 1120, 3850, 1950, 375);
     Command2 = crea_pulsante(Frame2, "Command2", QStringLiteral("&Elimina Filtro"), 3130, 3850, 1700, 375);
-    // The AND/LINK editor of this window is not in this version yet.
-    cmdfiltro->setEnabled(false);
-    Command2->setEnabled(false);
     connect(cmdinverti, &QPushButton::clicked, this, &form_f1L::cmdinverti_Click);
 
     auto* frame3 = crea_riquadro(this, "frame3", 60, 4440, 8600, 2600);
@@ -311,7 +309,7 @@ void form_f1L::cmdord_Click(int indice) {
     if (sviluppo_->stabilizzazione().attiva) Command18_Click();
     verso_ordine_ = verso_ordine_ == QLatin1String("asc") ? QStringLiteral("desc") : QStringLiteral("asc");
     CursoreAttesa c;
-    sviluppo_->ordina(static_cast<vm::gp::OrdineGp>(indice), verso_ordine_ == QLatin1String("asc"), puntate_);
+    riordina(static_cast<vm::gp::OrdineGp>(indice), verso_ordine_ == QLatin1String("asc"));
     mostra();
 }
 
@@ -360,7 +358,7 @@ std::vector<filtri::RigaAndLink> form_f1L::carica_partite() const {
         filtri::RigaAndLink riga;
         riga.casa = r.pilota;
         riga.fuori = r.team;
-        riga.eventi.push_back({vm::gp::evento_testo_gp(r.evento), r.evento});
+        riga.eventi.push_back({vm::lingua::traduci(vm::gp::evento_testo_gp(r.evento)), r.evento});
         righe.push_back(std::move(riga));
     }
     return righe;

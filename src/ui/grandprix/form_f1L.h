@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 class QCheckBox;
@@ -19,6 +20,7 @@ class QLabel;
 class QPushButton;
 
 namespace vm::ui::filtri {
+class OspiteAndLink;
 struct RigaAndLink;
 }
 
@@ -64,6 +66,21 @@ public:
     std::array<QPushButton*, 2> cmdsviluppo{};
     QPushButton *Command1, *cmdsalva, *Command13, *Command18, *cmdcontrollo, *Command3, *cmdesci;
 
+    // ---- filtro (form_f1L_filtro.cpp) ----
+    // "&Filtro AND/LINK": the grand-prix editor Form_f1h opens on this window's rows (its apply
+    // button reads "Applicazione"); this window is hidden until the editor is left.
+    void cmdfiltro_Click();
+    // The editor's "Applicazione": every bet of every size with bets, ticked or not, judged by
+    // the program's one judge (a row is hit when the bet holds it); sizes with survivors ticked
+    // and enabled, the others unticked and disabled; a stabilisation is cancelled first. Without
+    // a Link the filtered state goes.
+    void controllo_filtro();
+    // "&Elimina Filtro": asked first; on Yes the tables are reset and the filtered state goes.
+    void Command2_Click();
+    // The filtered state dropped (tables untouched): every size with bets ticked and enabled
+    // again, totals, figures, shares and heading of the integral bets.
+    void elimina_filtrate();
+
 protected:
     void closeEvent(QCloseEvent* e) override;
 
@@ -74,6 +91,13 @@ private:
     vm::sviluppo::Denaro denaro() const;
     void aspetto_stabilizzato(bool si);
     vm::sviluppo::TestiRiepilogo testi_mostrati() const;
+
+    // ---- filtro (form_f1L_filtro.cpp) ----
+    void crea_controlli_filtro();
+    // A reorder by the engine: the filter tables' rows follow their drivers, and filtered bets
+    // shown before are filtered again in the new order.
+    void riordina(vm::gp::OrdineGp colonna, bool crescente);
+    std::shared_ptr<vm::ui::filtri::OspiteAndLink> ospite_filtro_;
 
     std::optional<vm::gp::SviluppoGp> sviluppo_;
     QStringList puntate_;
