@@ -13,6 +13,7 @@
 #include "ui/common/traduzione_finestra.h"
 #include "ui/filters/form_ANDLINK.h"
 #include "ui/shell/finestre.h"
+#include "ui/shell/principale.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -162,8 +163,9 @@ void form_f1L::crea_controlli() {
     cmdcontrollo = crea_pulsante(Frame5, "cmdcontrollo", QStringLiteral("Controllo Vincita (Reale)"), 60, 940, 3400, 375);
     Command3 = crea_pulsante(Frame5, "Command3", QStringLiteral("Controllo Vincita (Simulato)"), 60, 1380, 3400, 375);
     cmdesci = crea_pulsante(Frame5, "cmdesci", QStringLiteral("Esci"), 60, 1820, 3400, 375);
-    // Viewer, printout, win checks and saving belong to a later version.
-    for (QPushButton* b : {cmdsviluppo[0], cmdsviluppo[1], Command1, cmdsalva, cmdcontrollo, Command3}) b->setEnabled(false);
+    // Viewer, printout and win checks belong to a later version.
+    for (QPushButton* b : {cmdsviluppo[0], cmdsviluppo[1], Command1, cmdcontrollo, Command3}) b->setEnabled(false);
+    connect(cmdsalva, &QPushButton::clicked, this, &form_f1L::cmdsalva_Click);
     connect(Command13, &QPushButton::clicked, this, &form_f1L::Command13_Click);
     connect(Command18, &QPushButton::clicked, this, &form_f1L::Command18_Click);
     connect(cmdesci, &QPushButton::clicked, this, &form_f1L::cmdesci_Click);
@@ -371,7 +373,7 @@ void form_f1L::closeEvent(QCloseEvent* e) {
     vm::filtri::azzera_filtri();
     e->accept();
     // The betting window generates its own bets again and comes back.
-    chiama(f::Form_f1g::ritorno_da_scomposizione);
+    if (!chiama(f::Form_f1g::ritorno_da_scomposizione)) shell::abilita_menu();  // opened from a saved file
 }
 
 } // namespace vm::ui::gp

@@ -5,10 +5,12 @@
 // stabilisation and its cancel, the reorder of the rows, and "Esci" back to the betting window.
 // The state is the engine's (vm::gp::SviluppoGp); captions only show it.
 #include "core/grandprix/sviluppo_gp.h"
+#include "core/grandprix/sviluppo_gp_salvato.h"
 
 #include <QWidget>
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -80,6 +82,26 @@ public:
     // The filtered state dropped (tables untouched): every size with bets ticked and enabled
     // again, totals, figures, shares and heading of the integral bets.
     void elimina_filtrate();
+
+    // ---- salvataggio (form_f1L_salvataggio.cpp) ----
+    // "Salva Scommessa": the saved-systems window opens in mode "nuovo" and saves through
+    // scrivi_dati.
+    void cmdsalva_Click();
+    void nuovosistema(const QString& modo);
+    // The development as its file keeps it: rows, group ticks and counts, list positions,
+    // the filter tables with the filtered bets and their stakes, the stabilisation's first entry
+    // and kept summary. Captions are written as shown; keys (events, "Si"/"No", headings) in Italian.
+    vm::gp::SviluppoGpSalvato sviluppo_salvato() const;
+    // False, the old file whole, when it cannot be written (`disco`: the disk calls, which tests
+    // may hand in).
+    bool scrivi_dati(const std::filesystem::path& file, const vm::file::ChiamateDisco& disco = {}) const;
+    // Reopening: rows and lists from the file, the bets developed, the filter applied again
+    // when it has Links, the saved ticks, then the stabilisation run again by the engine from its
+    // first entry; every figure worked out, none read from the file's texts.
+    void carica_dati(const vm::gp::SviluppoGpSalvato& s);
+    // The saved development of that name, read whole; a damaged or missing file is reported
+    // and gives nothing.
+    static std::optional<vm::gp::SviluppoGpSalvato> leggi_sviluppo(const QString& nome);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
