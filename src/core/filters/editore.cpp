@@ -202,6 +202,24 @@ void imposta_intervallo(TabelleAndLink& t, int L, int da, int a) {
     t.link_da_a[L][1] = std::int16_t(a);
 }
 
+bool permuta_righe(TabelleAndLink& t, const std::vector<int>& da) {
+    if (da.empty()) return true;
+    const int m = int(da.size()) - 1;
+    if (m > max_righe) return false;
+    std::array<bool, max_righe + 1> visto{};
+    for (int r = 1; r <= m; ++r) {
+        const int d = da[std::size_t(r)];
+        if (d < 1 || d > m || visto[std::size_t(d)]) return false;
+        visto[std::size_t(d)] = true;
+    }
+    for (auto& link : t.and_eventi)
+        for (auto& pannello : link) {
+            const auto prima = pannello;
+            for (int r = 1; r <= m; ++r) pannello[std::size_t(r)] = prima[std::size_t(da[std::size_t(r)])];
+        }
+    return true;
+}
+
 QString testo_evento(int codice) {
     if (!scommessa::evento_valido(codice)) return {};
     return QLatin1Char(' ') + scommessa::evento_tipologia(codice).leftJustified(9, QLatin1Char(' ')) +

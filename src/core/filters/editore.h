@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace vm::filtri {
 
@@ -95,6 +96,13 @@ void pannello_indietro(TabelleAndLink& t, int L);
 void imposta_tlink(TabelleAndLink& t, const std::array<bool, max_link + 1>& ammessi);
 // The range face's "&OK": the range of Link L, clamped to 0..num_and_link(L) with da <= a.
 void imposta_intervallo(TabelleAndLink& t, int L, int da, int a);
+
+// The host's rows were reordered: `da[r]` (r = 1..m, element 0 unused) is the row that new row r
+// was before. Every panel's row entries (`and_eventi` of rows 1..m, every Link and panel, stored
+// or not) move with their rows, so each panel names the same matches or drivers as before; rows
+// m+1..20, counts, runs, flags and ranges stay. A `da` that is not a permutation of 1..m with
+// m <= 20 changes nothing and gives false.
+bool permuta_righe(TabelleAndLink& t, const std::vector<int>& da);
 
 // ---- football event texts of the editor rows ----
 // The event text of a code 3..65: a blank, the type padded with blanks to 9 characters, " - ",

@@ -27,7 +27,7 @@ void richiedi(bool condizione, const char* perche) {
 
 int scommesse_gruppo(int n, int k) { return k <= n ? matematica::combinazioni(n, k) : 0; }
 
-QString testo_evento(const RigaSviluppoGp& r) {
+QString testo_evento(const RigaSviluppoGpSalvata& r) {
     return evento_gp_valido(r.evento) ? evento_testo_gp(r.evento) : r.testo;
 }
 
@@ -63,13 +63,13 @@ SviluppoGpSalvato leggi(Reader& r, const QByteArray& dati);
 int SviluppoGpSalvato::numero_righe() const {
     bool ok = false;
     const int n = righe_evento.trimmed().toInt(&ok);
-    return ok && n >= righe_minime_sviluppo_gp && n <= righe_sviluppo_gp ? n : 0;
+    return ok && n >= righe_minime_sviluppo_gp && n <= righe_file_sviluppo_gp ? n : 0;
 }
 
 QByteArray scrivi_sviluppo_gp(const SviluppoGpSalvato& s) {
     Writer w;
     w.text(s.righe_evento).endLine();
-    for (const RigaSviluppoGp& r : s.righe)
+    for (const RigaSviluppoGpSalvata& r : s.righe)
         w.text(r.codice).text(r.archivio).text(r.gran_premio).text(r.tag_gran_premio).text(r.pilota)
             .text(r.selezione).text(testo_evento(r)).text(r.quota).endLine();
     for (const GruppoSviluppoGp& g : s.gruppi)
@@ -119,8 +119,8 @@ SviluppoGpSalvato leggi(Reader& r, const QByteArray& dati) {
     s.righe_evento = r.text();
     const int n = s.numero_righe();
     richiedi(n != 0, "the number of event rows is not 3 to 13");
-    for (int i = 0; i < righe_sviluppo_gp; ++i) {
-        RigaSviluppoGp& x = s.righe[std::size_t(i)];
+    for (int i = 0; i < righe_file_sviluppo_gp; ++i) {
+        RigaSviluppoGpSalvata& x = s.righe[std::size_t(i)];
         x.codice = r.text();
         x.archivio = r.text();
         richiedi(x.archivio.isEmpty() || nome_valido(x.archivio), "an archive that is not f1####.mdb");

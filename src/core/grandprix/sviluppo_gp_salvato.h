@@ -32,17 +32,17 @@
 
 namespace vm::gp {
 
-inline constexpr int righe_sviluppo_gp = 13;     // rows written, whatever n is
+inline constexpr int righe_file_sviluppo_gp = 13;     // rows written, whatever n is
 inline constexpr int righe_minime_sviluppo_gp = 3;
 inline constexpr int gruppi_sviluppo_gp = 12;    // group sizes 2..13
 
-struct RigaSviluppoGp {
+struct RigaSviluppoGpSalvata {
     QString codice, archivio, gran_premio, tag_gran_premio, pilota, selezione;
     // The event by its code 4..7; 0 for a row above n whose text is no event, kept in `testo`.
     int evento = 0;
     QString testo;
     QString quota;
-    bool operator==(const RigaSviluppoGp&) const = default;
+    bool operator==(const RigaSviluppoGpSalvata&) const = default;
 };
 
 struct GruppoSviluppoGp {
@@ -76,7 +76,7 @@ struct StabilizzazioneGp {
 
 struct SviluppoGpSalvato {
     QString righe_evento;                                  // block 1, n as a text
-    std::array<RigaSviluppoGp, righe_sviluppo_gp> righe{};  // row i at i - 1
+    std::array<RigaSviluppoGpSalvata, righe_file_sviluppo_gp> righe{};  // row i at i - 1
     std::array<GruppoSviluppoGp, gruppi_sviluppo_gp> gruppi{};
     std::array<QString, 13> riepilogo{};
     std::array<int, 4> liste{};       // unit stake, bonus, tax, stabilisation mode

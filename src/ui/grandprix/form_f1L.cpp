@@ -13,6 +13,7 @@
 #include "ui/common/traduzione_finestra.h"
 #include "ui/filters/form_ANDLINK.h"
 #include "ui/shell/finestre.h"
+#include "ui/shell/principale.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -53,6 +54,7 @@ form_f1L::form_f1L() {
     crea_controlli_controllo();
     crea_vista();
     collega_stampa();
+    crea_controlli_filtro();
     traduci_finestra(this);
     cmbstabilizza->addItem(vm::lingua::traduci(QStringLiteral("Normale")));
     cmbstabilizza->addItem(vm::lingua::traduci(QStringLiteral("Multipli di 3")));
@@ -120,9 +122,6 @@ void form_f1L::crea_controlli() {
     cmdinverti = crea_pulsante(Frame2, "cmdinverti", QStringLiteral("Inverti"), 60, 3850, 1000, 375);
     cmdfiltro = crea_pulsante(Frame2, "cmdfiltro", QStringLiteral("&Filtro AND/LINK"), 1120, 3850, 1950, 375);
     Command2 = crea_pulsante(Frame2, "Command2", QStringLiteral("&Elimina Filtro"), 3130, 3850, 1700, 375);
-    // The AND/LINK editor of this window is not in this version yet.
-    cmdfiltro->setEnabled(false);
-    Command2->setEnabled(false);
     connect(cmdinverti, &QPushButton::clicked, this, &form_f1L::cmdinverti_Click);
 
     auto* frame3 = crea_riquadro(this, "frame3", 60, 4440, 8600, 2600);
@@ -167,8 +166,9 @@ void form_f1L::crea_controlli() {
     cmdcontrollo = crea_pulsante(Frame5, "cmdcontrollo", QStringLiteral("Controllo Vincita (Reale)"), 60, 940, 3400, 375);
     Command3 = crea_pulsante(Frame5, "Command3", QStringLiteral("Controllo Vincita (Simulato)"), 60, 1380, 3400, 375);
     cmdesci = crea_pulsante(Frame5, "cmdesci", QStringLiteral("Esci"), 60, 1820, 3400, 375);
-    // Viewer, printout, win checks and saving belong to a later version.
-    for (QPushButton* b : {cmdsviluppo[0], cmdsviluppo[1], Command1, cmdsalva, cmdcontrollo, Command3}) b->setEnabled(false);
+    // Viewer, printout and win checks belong to a later version.
+    for (QPushButton* b : {cmdsviluppo[0], cmdsviluppo[1], Command1, cmdcontrollo, Command3}) b->setEnabled(false);
+    connect(cmdsalva, &QPushButton::clicked, this, &form_f1L::cmdsalva_Click);
     connect(Command13, &QPushButton::clicked, this, &form_f1L::Command13_Click);
     connect(Command18, &QPushButton::clicked, this, &form_f1L::Command18_Click);
     connect(cmdesci, &QPushButton::clicked, this, &form_f1L::cmdesci_Click);
@@ -315,7 +315,7 @@ void form_f1L::cmdord_Click(int indice) {
     if (sviluppo_->stabilizzazione().attiva) Command18_Click();
     verso_ordine_ = verso_ordine_ == QLatin1String("asc") ? QStringLiteral("desc") : QStringLiteral("asc");
     CursoreAttesa c;
-    sviluppo_->ordina(static_cast<vm::gp::OrdineGp>(indice), verso_ordine_ == QLatin1String("asc"), puntate_);
+    riordina(static_cast<vm::gp::OrdineGp>(indice), verso_ordine_ == QLatin1String("asc"));
     mostra();
 }
 
@@ -364,7 +364,7 @@ std::vector<filtri::RigaAndLink> form_f1L::carica_partite() const {
         filtri::RigaAndLink riga;
         riga.casa = r.pilota;
         riga.fuori = r.team;
-        riga.eventi.push_back({vm::gp::evento_testo_gp(r.evento), r.evento});
+        riga.eventi.push_back({vm::lingua::traduci(vm::gp::evento_testo_gp(r.evento)), r.evento});
         righe.push_back(std::move(riga));
     }
     return righe;
@@ -377,7 +377,7 @@ void form_f1L::closeEvent(QCloseEvent* e) {
     vm::filtri::azzera_filtri();
     e->accept();
     // The betting window generates its own bets again and comes back.
-    chiama(f::Form_f1g::ritorno_da_scomposizione);
+    if (!chiama(f::Form_f1g::ritorno_da_scomposizione)) shell::abilita_menu();  // opened from a saved file
 }
 
 } // namespace vm::ui::gp

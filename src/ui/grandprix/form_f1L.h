@@ -8,10 +8,13 @@
 #include "core/grandprix/sviluppo_gp.h"
 #include "ui/betting/pannello_vincite.h"
 #include "printing/riepilogo_sviluppo.h"
+#include "core/grandprix/sviluppo_gp_salvato.h"
 
 #include <QWidget>
 
 #include <array>
+#include <filesystem>
+#include <memory>
 #include <optional>
 
 class QCheckBox;
@@ -26,6 +29,7 @@ class QTimer;
 class QRadioButton;
 
 namespace vm::ui::filtri {
+class OspiteAndLink;
 struct RigaAndLink;
 }
 namespace vm::ui::sviluppo {
@@ -130,6 +134,40 @@ public:
     QLineEdit *txtdalla = nullptr, *txtalla = nullptr;
     QPushButton *cmdstampa = nullptr, *cmdannullastampa = nullptr;
     QProgressBar* ProgressBar2 = nullptr;
+    // ---- filtro (form_f1L_filtro.cpp) ----
+    // "&Filtro AND/LINK": the grand-prix editor Form_f1h opens on this window's rows (its apply
+    // button reads "Applicazione"); this window is hidden until the editor is left.
+    void cmdfiltro_Click();
+    // The editor's "Applicazione": every bet of every size with bets, ticked or not, judged by
+    // the program's one judge (a row is hit when the bet holds it); sizes with survivors ticked
+    // and enabled, the others unticked and disabled; a stabilisation is cancelled first. Without
+    // a Link the filtered state goes.
+    void controllo_filtro();
+    // "&Elimina Filtro": asked first; on Yes the tables are reset and the filtered state goes.
+    void Command2_Click();
+    // The filtered state dropped (tables untouched): every size with bets ticked and enabled
+    // again, totals, figures, shares and heading of the integral bets.
+    void elimina_filtrate();
+
+    // ---- salvataggio (form_f1L_salvataggio.cpp) ----
+    // "Salva Scommessa": the saved-systems window opens in mode "nuovo" and saves through
+    // scrivi_dati.
+    void cmdsalva_Click();
+    void nuovosistema(const QString& modo);
+    // The development as its file keeps it: rows, group ticks and counts, list positions,
+    // the filter tables with the filtered bets and their stakes, the stabilisation's first entry
+    // and kept summary. Captions are written as shown; keys (events, "Si"/"No", headings) in Italian.
+    vm::gp::SviluppoGpSalvato sviluppo_salvato() const;
+    // False, the old file whole, when it cannot be written (`disco`: the disk calls, which tests
+    // may hand in).
+    bool scrivi_dati(const std::filesystem::path& file, const vm::file::ChiamateDisco& disco = {}) const;
+    // Reopening: rows and lists from the file, the bets developed, the filter applied again
+    // when it has Links, the saved ticks, then the stabilisation run again by the engine from its
+    // first entry; every figure worked out, none read from the file's texts.
+    void carica_dati(const vm::gp::SviluppoGpSalvato& s);
+    // The saved development of that name, read whole; a damaged or missing file is reported
+    // and gives nothing.
+    static std::optional<vm::gp::SviluppoGpSalvato> leggi_sviluppo(const QString& nome);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -156,6 +194,12 @@ private:
     void collega_stampa();
     bool riepilogo_sc();
     bool stampa_sviluppo_elenco();
+    // ---- filtro (form_f1L_filtro.cpp) ----
+    void crea_controlli_filtro();
+    // A reorder by the engine: the filter tables' rows follow their drivers, and filtered bets
+    // shown before are filtered again in the new order.
+    void riordina(vm::gp::OrdineGp colonna, bool crescente);
+    std::shared_ptr<vm::ui::filtri::OspiteAndLink> ospite_filtro_;
 
     std::optional<vm::gp::SviluppoGp> sviluppo_;
     QStringList puntate_;

@@ -259,3 +259,44 @@ TEST(EditoreAndLink, CaptionsKeepTheBlankOfTheSign) {
     EXPECT_EQ(f::titolo_link(QStringLiteral("Link n."), 12), QStringLiteral("Link n.  12"));
     EXPECT_EQ(f::testo_intervallo(QStringLiteral("da"), QStringLiteral("a"), 0, 0), QStringLiteral("da  0  a  0"));
 }
+
+// A reorder of the host's rows: every panel keeps naming the same rows, wherever they went.
+TEST(EditoreAndLink, ARowPermutationMovesEveryPanelsRowsWithTheirRows) {
+    auto t = tabelle_vuote();
+    link_di_un_pannello(*t, 1, {1, 2}, f::righe_scommessa);
+    link_di_un_pannello(*t, 2, {5}, f::righe_scommessa);
+    t->and_eventi[2][1][5] = 7;
+    t->and_eventi[1][3][4] = 6;  // a panel not counted in its Link moves too
+    t->and_eventi[1][1][15] = 9; // beyond the rows in play: stays
+    const auto prima = *t;
+    // New order 5, 1, 4, 2, 3: new row r was row da[r].
+    const std::vector<int> da{0, 5, 1, 4, 2, 3};
+    ASSERT_TRUE(f::permuta_righe(*t, da));
+    for (int L : {1, 2})
+        for (int A : {1, 3})
+            for (int r = 1; r <= 5; ++r)
+                EXPECT_EQ(t->and_eventi[L][A][r], prima.and_eventi[L][A][da[std::size_t(r)]]) << L << A << r;
+    EXPECT_EQ(t->and_eventi[2][1][1], 7);
+    EXPECT_EQ(t->and_eventi[1][1][2], 3);
+    EXPECT_EQ(t->and_eventi[1][1][4], 3);
+    EXPECT_EQ(t->and_eventi[1][1][1], 0);
+    EXPECT_EQ(t->and_eventi[1][3][3], 6);
+    EXPECT_EQ(t->and_eventi[1][1][6], prima.and_eventi[1][1][6]);
+    EXPECT_EQ(t->and_eventi[1][1][15], 9);
+    // Only the row entries move.
+    auto senza_righe = *t;
+    senza_righe.and_eventi = prima.and_eventi;
+    EXPECT_EQ(senza_righe, prima);
+    // The inverse permutation gives the tables back.
+    std::vector<int> inversa(6, 0);
+    for (int r = 1; r <= 5; ++r) inversa[std::size_t(da[std::size_t(r)])] = r;
+    ASSERT_TRUE(f::permuta_righe(*t, inversa));
+    EXPECT_EQ(*t, prima);
+
+    // Not a permutation: nothing changes.
+    for (const std::vector<int>& male : {std::vector<int>{0, 1, 1, 3}, std::vector<int>{0, 2, 4, 1}, std::vector<int>{0, 0, 1},
+                                         std::vector<int>(23, 1)}) {
+        EXPECT_FALSE(f::permuta_righe(*t, male));
+        EXPECT_EQ(*t, prima);
+    }
+}

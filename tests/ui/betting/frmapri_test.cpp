@@ -78,8 +78,7 @@ TEST_F(Frmapri, ListsEveryKindSortedAndSparesSystemsNamedTemp)
     EXPECT_TRUE(QFile::exists(file("sistemi/temp1nus.dat")));
     EXPECT_FALSE(QFile::exists(file("sistemi/temp1.dat")));
     EXPECT_FALSE(QFile::exists(file("sistemi/nus.dat")));
-    // The football kinds (systems and developments) and grand-prix systems open; a kind with no
-    // opener registered yet (grand-prix developments) keeps "Apri" off.
+    // Every kind opens: football systems and developments, grand-prix systems and developments.
     vm::ui::scommessa::frmvelmora::registra_sistema_calcio();
     w->ListView1->setCurrentItem(w->ListView1->topLevelItem(0));
     EXPECT_TRUE(w->cmdapri->isEnabled());
@@ -88,7 +87,7 @@ TEST_F(Frmapri, ListsEveryKindSortedAndSparesSystemsNamedTemp)
     w->ListView1->setCurrentItem(w->ListView1->topLevelItem(2));
     EXPECT_TRUE(w->cmdapri->isEnabled());
     w->ListView1->setCurrentItem(w->ListView1->topLevelItem(3));
-    EXPECT_FALSE(w->cmdapri->isEnabled());
+    EXPECT_TRUE(w->cmdapri->isEnabled());
     EXPECT_FALSE(w->controllo_sistemi_esistenti("abc"));
     EXPECT_TRUE(w->controllo_sistemi_esistenti("Abc"));
     // A header click reverses the order.

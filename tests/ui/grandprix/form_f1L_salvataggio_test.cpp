@@ -1,0 +1,148 @@
+// Saving the grand-prix development through the saved-systems window and reopening it: rows,
+// ticks, money, filter and figures come back worked out again; a damaged file opens nothing; a
+// failed write keeps the old file.
+#include "support/ui/programma.h"
+#include "support/ui/sviluppo_gp_prova.h"
+
+#include "core/betting/scommessa_salvata.h"
+#include "core/filters/tabelle_and_link.h"
+#include "ui/betting/frmapri.h"
+#include "ui/betting/sistemi_salvati.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace finestre = vm::ui::shell::finestre;
+namespace fl = vm::filtri;
+using vm::ui::Registry;
+using vm::ui::gp::form_f1L;
+
+namespace {
+
+class FormF1LSalvataggio : public ProgrammaDiProva {
+protected:
+    void TearDown() override {
+        Registry::instance().unload(finestre::frmapri::id);
+        Registry::instance().unload(finestre::form_f1L::id);
+        fl::azzera_filtri();
+        ProgrammaDiProva::TearDown();
+    }
+
+    // What the reopened window must show again.
+    static QStringList stato(const form_f1L* w) {
+        QStringList s;
+        for (int i = 1; i <= 13; ++i)
+            s << w->lblcod[std::size_t(i)]->text() << w->lbldesc[std::size_t(i)]->text() << w->lblev[std::size_t(i)]->text()
+              << w->lblquote[std::size_t(i)]->text() << w->lblperc[std::size_t(i)]->text();
+        for (int g = 0; g < 12; ++g)
+            s << w->lblint[std::size_t(g)]->text() << w->lblfiltrate[std::size_t(g)]->text()
+              << QString::number(w->Check1[std::size_t(g)]->isChecked()) << QString::number(w->Check1[std::size_t(g)]->isEnabled());
+        s << w->lblint[12]->text() << w->lblfiltrate[12]->text() << w->Label8_0->text() << w->Label21->text()
+          << w->cmbScomm->currentText() << w->cmbtassap->currentText() << w->cmbbonus->currentText() << w->lblscomgen->text()
+          << w->lbltotoalescomm0->text() << w->lblvinmin->text() << w->lblvinmax->text() << w->lblresamin->text()
+          << w->lblresamax->text() << w->lblvinmaxott->text() << w->lblresatotale->text()
+          << QString::number(w->Command18->isVisible());
+        return s;
+    }
+};
+
+} // namespace
+
+TEST_F(FormF1LSalvataggio, SavedAndReopenedPlainFilteredAndStabilised) {
+    enum class Caso { semplice, filtrato, stabilizzato };
+    for (Caso caso : {Caso::semplice, Caso::filtrato, Caso::stabilizzato}) {
+        SCOPED_TRACE(int(caso));
+        form_f1L* w = apri_sviluppo_gp(dir, righe_gp_prova(5, {3.0, 4.0, 5.0, 3.5, 4.5}));
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->cmdsalva->isEnabled());
+        w->cmbtassap->setCurrentIndex(5);
+        w->cmbbonus->setCurrentIndex(10);
+        QTest::mouseClick(w->Check1[3], Qt::LeftButton);  // size 5 off
+        if (caso != Caso::semplice) {
+            fl::TabelleAndLink& t = fl::tabelle_and_link();
+            t.num_and_link[0] = t.num_and_link[1] = 1;
+            t.link_da_a[1] = {1, 1};
+            t.and_partite[0][1] = 1;
+            t.and_partite[1][1] = 2;
+            for (int r = 1; r <= 13; ++r) t.and_eventi[1][1][r] = 0;
+            t.and_eventi[1][1][1] = t.and_eventi[1][1][3] = 6;
+            t.and_ammessi[1][1][1] = 1;
+            t.and_usa_ammessi[1][1] = -1;
+            w->controllo_filtro();
+            QTest::mouseClick(w->Check1[1], Qt::LeftButton);  // size 3 off, after the filter
+        }
+        if (caso == Caso::stabilizzato) {
+            QTest::mouseClick(w->Command13, Qt::LeftButton);
+            ASSERT_TRUE(w->Command18->isVisible());
+        }
+        const QStringList prima = stato(w);
+
+        // "Salva Scommessa": the saved-systems window in mode "nuovo" saves through this window.
+        QTest::mouseClick(w->cmdsalva, Qt::LeftButton);
+        auto* a = Registry::instance().find<vm::ui::scommessa::frmapri>(finestre::frmapri::id);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->Tag, "nuovo");
+        a->txtsistema->clear();
+        a->txtsistema->setFocus();
+        QTest::keyClicks(a->txtsistema, "corsa");
+        QTest::mouseClick(a->Command4, Qt::LeftButton);
+        smaltisci();
+        ASSERT_TRUE(QFile::exists(file("sistemi/corsascf.dat")));
+
+        Registry::instance().unload(finestre::form_f1L::id);
+        smaltisci();
+        fl::azzera_filtri();
+        vm::ui::scommessa::apertura(vm::scommessa::sviluppo_gp)("corsa");
+        smaltisci();
+        w = Registry::instance().find<form_f1L>(finestre::form_f1L::id);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(stato(w), prima);
+        EXPECT_EQ(fl::tabelle_and_link().num_and_link[0], caso == Caso::semplice ? 0 : 1);
+        Registry::instance().unload(finestre::form_f1L::id);
+        smaltisci();
+        QFile::remove(file("sistemi/corsascf.dat"));
+    }
+}
+
+TEST_F(FormF1LSalvataggio, ADamagedFileOpensNothingAndAFailedWriteKeepsTheOldFile) {
+    form_f1L* w = apri_sviluppo_gp(dir, righe_gp_prova(4));
+    ASSERT_NE(w, nullptr);
+    const std::filesystem::path percorso = file("sistemi/vecchioscf.dat").toStdString();
+    ASSERT_TRUE(w->scrivi_dati(percorso));
+    const QByteArray dati = leggi("sistemi/vecchioscf.dat");
+    ASSERT_FALSE(dati.isEmpty());
+
+    QFile corto(file("sistemi/cortoscf.dat"));
+    ASSERT_TRUE(corto.open(QIODevice::WriteOnly));
+    corto.write(dati.left(dati.size() / 2));
+    corto.close();
+    Registry::instance().unload(finestre::form_f1L::id);
+    smaltisci();
+    risposte.ricevuti.clear();
+    vm::ui::scommessa::apertura(vm::scommessa::sviluppo_gp)("corto");
+    ASSERT_EQ(risposte.ricevuti.size(), 1);
+    EXPECT_TRUE(risposte.ricevuti[0].testo.startsWith("Il file della Scommessa è danneggiato:"));
+    EXPECT_FALSE(Registry::instance().loaded(finestre::form_f1L::id));
+
+    // A full disk, then a read-only folder: the write is refused and the old file stays as it was.
+    w = apri_sviluppo_gp(dir, righe_gp_prova(6));
+    ASSERT_NE(w, nullptr);
+    vm::file::ChiamateDisco pieno;
+    pieno.scrivi = [](int, const char*, std::size_t) -> std::ptrdiff_t { return -1; };
+    EXPECT_FALSE(w->scrivi_dati(percorso, pieno));
+    EXPECT_EQ(leggi("sistemi/vecchioscf.dat"), dati);
+    QFile::setPermissions(file("sistemi"), QFile::ReadOwner | QFile::ExeOwner);
+    const bool protetta = !QFileInfo(file("sistemi")).isWritable();  // not for root
+    const bool scritto = w->scrivi_dati(percorso);
+    QFile::setPermissions(file("sistemi"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (protetta) {
+        EXPECT_FALSE(scritto);
+        EXPECT_EQ(leggi("sistemi/vecchioscf.dat"), dati);
+    }
+}
