@@ -81,10 +81,16 @@ QStringList lista_bonus() {
     return lista;
 }
 
-QStringList lista_tasse() {
+namespace {
+QStringList interi(int fino_a) {
     QStringList lista;
-    for (int t = 0; t <= 20; ++t) lista << QString::number(t);
+    for (int i = 0; i <= fino_a; ++i) lista << QString::number(i);
     return lista;
 }
+} // namespace
+
+QStringList lista_bonus_interi() { return interi(100); }
+
+QStringList lista_tasse() { return interi(20); }
 
 } // namespace vm::scommessa

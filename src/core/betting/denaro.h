@@ -64,10 +64,12 @@ QString testo_numero(float x);
 
 // The choices of the money lists, in order. Unit stakes of the development window: 0,10 to
 // 500,95 in steps of 0,05, then 501,00 to 2000,00 in whole euros; of the betting window: 1,00 to
-// 2000,00 in whole euros. Bonus: 0,00 to 119,00 in steps of 0,01. Stake tax: "0" to "20".
+// 2000,00 in whole euros. Bonus: 0,00 to 119,00 in steps of 0,01 (football development), "0" to
+// "100" in whole percents (grand-prix development). Stake tax: "0" to "20".
 QStringList lista_puntate_sviluppo();
 QStringList lista_puntate_scommessa();
 QStringList lista_bonus();
+QStringList lista_bonus_interi();
 QStringList lista_tasse();
 constexpr int puntata_sviluppo_iniziale = 18;  // 1,00
 constexpr int puntata_scommessa_iniziale = 0;  // 1,00

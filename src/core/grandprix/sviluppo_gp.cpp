@@ -1,7 +1,6 @@
 #include "core/grandprix/sviluppo_gp.h"
 
 #include "core/development/ordinamento.h"
-#include "core/development/stabilizza_sviluppo.h"
 #include "core/grandprix/eventi_gp.h"
 #include "core/text/formats.h"
 
@@ -51,103 +50,44 @@ std::vector<RigaEventoGp> righe_da_consegna(const std::array<RigaSviluppoGp, mas
 }
 
 SviluppoGp::SviluppoGp(std::vector<RigaEventoGp> righe, sv::Denaro denaro)
-    : righe_(std::move(righe)), sviluppo_(partite_di(righe_), denaro) {
-    for (int k = sv::gruppo_minimo; k <= sv::gruppo_massimo; ++k) spuntati_.set(std::size_t(k));
-    sviluppa();
+    : righe_(std::move(righe)), stato_(partite_di(righe_), denaro, sv::RegolaCaselle::per_filtrate) {
+    stato_.imposta_spuntati(sv::tutti_i_gruppi());
+    stato_.elabora(sv::tutti_i_gruppi());
 }
 
-void SviluppoGp::sviluppa() { sviluppo_.elabora_tutti(); }
+bool SviluppoGp::abilitato(int k) const { return stato_.abilitato(k); }
 
-bool SviluppoGp::abilitato(int k) const {
-    if (!esiste(k)) return false;
-    return !filtrate_ || filtrate_->conteggio(k) > 0;
-}
+void SviluppoGp::spunta(int k, bool si) { stato_.spunta(k, si); }
 
-void SviluppoGp::spunta(int k, bool si) {
-    if (!abilitato(k) || spuntato(k) == si) return;
-    if (stab_.attiva) annulla_stabilizzazione({});
-    spuntati_.set(std::size_t(k), si);
-}
+void SviluppoGp::inverti() { stato_.inverti(); }
 
-void SviluppoGp::inverti() {
-    if (stab_.attiva) annulla_stabilizzazione({});
-    for (int k = sv::gruppo_minimo; k <= sv::gruppo_massimo; ++k)
-        if (abilitato(k)) spuntati_.flip(std::size_t(k));
-}
+sv::Gruppi SviluppoGp::contati() const { return stato_.contati(); }
 
-sv::Gruppi SviluppoGp::contati() const {
-    sv::Gruppi g;
-    for (int k = sv::gruppo_minimo; k <= sv::gruppo_massimo; ++k)
-        if (spuntato(k) && abilitato(k)) g.set(std::size_t(k));
-    return g;
-}
+std::uint64_t SviluppoGp::totale_integrali() const { return stato_.totale_integrali(); }
 
-std::uint64_t SviluppoGp::totale_integrali() const {
-    std::uint64_t t = 0;
-    for (int k = sv::gruppo_minimo; k <= sv::gruppo_massimo; ++k)
-        if (spuntato(k) && esiste(k)) t += integrali(k);
-    return t;
-}
+std::uint64_t SviluppoGp::totale_filtrate() const { return stato_.totale_filtrate(); }
 
-std::uint64_t SviluppoGp::totale_filtrate() const { return filtrate_ ? filtrate_->totale(contati()) : 0; }
+void SviluppoGp::imposta_filtrate(std::optional<sv::Filtrate> filtrate) { stato_.imposta_filtrate(std::move(filtrate)); }
 
-void SviluppoGp::imposta_filtrate(std::optional<sv::Filtrate> filtrate) {
-    if (stab_.attiva) annulla_stabilizzazione({});
-    filtrate_ = std::move(filtrate);
-    for (int k = sv::gruppo_minimo; k <= sv::gruppo_massimo; ++k)
-        spuntati_.set(std::size_t(k), !filtrate_ ? esiste(k) : filtrate_->conteggio(k) > 0);
-}
+sv::InVigore SviluppoGp::in_vigore() const { return stato_.in_vigore(); }
 
-sv::InVigore SviluppoGp::in_vigore() const {
-    // Filtered bets are in force while the filter kept some of the counted groups.
-    const sv::Filtrate* f = filtrate_ && filtrate_->totale(contati()) > 0 ? &*filtrate_ : nullptr;
-    return {contati(), f, nullptr};
-}
+sv::Riepilogo SviluppoGp::riepilogo() const { return stato_.riepilogo(); }
 
-sv::Riepilogo SviluppoGp::riepilogo() const {
-    return sv::vincita_max_min(sviluppo_, in_vigore());
-}
+std::vector<QString> SviluppoGp::percentuali() const { return stato_.percentuali(); }
 
-std::vector<QString> SviluppoGp::percentuali() const {
-    const sv::InVigore insieme = in_vigore();
-    return sv::calcolo_percentuale(sv::conta_partite(sviluppo_, insieme), sv::totale(sviluppo_, insieme));
-}
+void SviluppoGp::imposta_unitario(double unitario) { stato_.imposta_unitario(unitario); }
 
-void SviluppoGp::imposta_unitario(double unitario) {
-    stab_ = {};
-    sv::Denaro d = sviluppo_.denaro();
-    d.unitario = unitario;
-    sviluppo_.aggiorna_denaro(d);
-}
-
-void SviluppoGp::imposta_tassa_bonus(double tassa, double bonus) {
-    sviluppo_.aggiorna_tassa_bonus(tassa, bonus);
-    if (stab_.attiva) stab_.figure = sv::vincita_max_min(sviluppo_, in_vigore());
-}
+void SviluppoGp::imposta_tassa_bonus(double tassa, double bonus) { stato_.imposta_tassa_bonus(tassa, bonus); }
 
 sv::Stabilizzazione SviluppoGp::stabilizza(const QStringList& puntate, int indice, sv::ModoStabilizzazione modo,
                                            const sv::TestiRiepilogo& testi) {
-    const int iniziale = stab_.indice_iniziale >= 0 ? stab_.indice_iniziale : indice;
-    sv::Stabilizzazione esito = sv::stabilizza_sviluppo(sviluppo_, in_vigore(), puntate, indice, iniziale, modo);
-    if (!esito.riuscita()) return esito;
-    if (!stab_.attiva && stab_.indice_iniziale < 0) stab_.salvato = testi;
-    stab_.attiva = true;
-    stab_.indice_iniziale = iniziale;
-    stab_.figure = esito.figure;
-    return esito;
+    return stato_.stabilizza(puntate, indice, modo, testi);
 }
 
-int SviluppoGp::annulla_stabilizzazione(const QStringList& puntate) {
-    const int indice = stab_.indice_iniziale;
-    sv::Denaro d = sviluppo_.denaro();
-    if (indice >= 0 && indice < puntate.size()) d.unitario = numero(puntate.at(indice));
-    sviluppo_.aggiorna_denaro(d);  // every stake back at the unit stake, no enumeration
-    stab_ = {};
-    return indice;
-}
+int SviluppoGp::annulla_stabilizzazione(const QStringList& puntate) { return stato_.annulla_stabilizzazione(puntate); }
 
 std::vector<int> SviluppoGp::ordina(OrdineGp colonna, bool crescente, const QStringList& puntate) {
-    if (stab_.attiva) annulla_stabilizzazione(puntate);
+    if (stato_.stabilizzazione().attiva) annulla_stabilizzazione(puntate);
     std::vector<sv::ChiaveRiga> chiavi;
     for (const RigaEventoGp& r : righe_) {
         sv::ChiaveRiga c;
@@ -172,18 +112,16 @@ std::vector<int> SviluppoGp::ordina(OrdineGp colonna, bool crescente, const QStr
         da.push_back(i + 1);
     }
     righe_ = std::move(nuove);
-    const sv::Denaro d = sviluppo_.denaro();
-    sviluppo_ = sv::Sviluppo(partite_di(righe_), d);
-    sviluppa();
-    filtrate_.reset();  // bet numbers changed: the caller filters the new bets again
+    // Bet numbers change: the filtered set goes and the caller filters the new bets again.
+    stato_.sostituisci_partite(partite_di(righe_));
+    stato_.elabora(sv::tutti_i_gruppi());
     return da;
 }
 
 void SviluppoGp::imposta_verificato(int riga, bool si) {
     righe_.at(std::size_t(riga - 1)).verificato = si;
-    sviluppo_.imposta_verificata(riga, si);
-    sviluppa();  // a new development drops stabilised stakes
-    stab_ = {};
+    stato_.sviluppo_mut().imposta_verificata(riga, si);
+    stato_.elabora(sv::tutti_i_gruppi());  // a new development drops stabilised stakes
 }
 
 // ---- result checks ----
@@ -191,7 +129,7 @@ void SviluppoGp::imposta_verificato(int riga, bool si) {
 sv::Vincenti SviluppoGp::controlla(const std::vector<bool>& verificate, const sv::GruppoFatto& fatto) {
     const sv::InVigore insieme = in_vigore();
     for (std::size_t i = 0; i < righe_.size(); ++i) righe_[i].verificato = i < verificate.size() && verificate[i];
-    return sv::controlla(sviluppo_, verificate, insieme, fatto);
+    return sv::controlla(stato_.sviluppo_mut(), verificate, insieme, fatto);
 }
 
 } // namespace vm::gp

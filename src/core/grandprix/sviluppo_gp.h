@@ -11,6 +11,7 @@
 #include "core/development/controllo_sviluppo.h"
 #include "core/development/insiemi.h"
 #include "core/development/stabilizzazione.h"
+#include "core/development/stato_sviluppo.h"
 #include "core/development/sviluppo.h"
 #include "core/development/vincite.h"
 #include "core/grandprix/tabella_gp.h"
@@ -50,12 +51,7 @@ std::vector<RigaEventoGp> righe_da_consegna(const std::array<RigaSviluppoGp, mas
 enum class OrdineGp { codice = 0, pilota = 2, quota = 5, iniziale = 7 };
 
 // What the summary panel shows and the stabilisation keeps aside.
-struct StatoStabilizzazioneGp {
-    bool attiva = false;
-    int indice_iniziale = -1;           // unit-stake entry before the first attempt
-    vm::sviluppo::TestiRiepilogo salvato;  // the panel before the first attempt
-    vm::sviluppo::Riepilogo figure;     // the figures of the stakes in force
-};
+using StatoStabilizzazioneGp = vm::sviluppo::StatoStabilizzazione;
 
 class SviluppoGp {
 public:
@@ -65,23 +61,23 @@ public:
     int numero_righe() const { return static_cast<int>(righe_.size()); }
     const RigaEventoGp& riga(int r) const { return righe_.at(std::size_t(r - 1)); }
     const std::vector<RigaEventoGp>& righe() const { return righe_; }
-    const vm::sviluppo::Sviluppo& sviluppo() const { return sviluppo_; }
+    const vm::sviluppo::Sviluppo& sviluppo() const { return stato_.sviluppo(); }
     // The rows of a bet, ascending.
-    std::vector<int> righe_di(int k, std::uint32_t numero) const { return sviluppo_.partite_di(k, numero); }
+    std::vector<int> righe_di(int k, std::uint32_t numero) const { return stato_.sviluppo().partite_di(k, numero); }
 
     // ---- groups ----
-    bool esiste(int k) const { return k >= vm::sviluppo::gruppo_minimo && k <= numero_righe(); }
-    bool spuntato(int k) const { return spuntati_.test(std::size_t(k)); }
+    bool esiste(int k) const { return stato_.esiste(k); }
+    bool spuntato(int k) const { return stato_.spuntato(k); }
     // A box can change while its size has bets in force (all, or the filtered ones).
     bool abilitato(int k) const;
     // The ticks as a whole; a cancel of the stabilisation comes first when one is in force.
     void spunta(int k, bool si);
     // Every enabled box inverted at once; one recomputation.
     void inverti();
-    vm::sviluppo::Gruppi spuntati() const { return spuntati_; }
+    vm::sviluppo::Gruppi spuntati() const { return stato_.spuntati(); }
     // The boxes ticked and enabled.
     vm::sviluppo::Gruppi contati() const;
-    std::uint32_t integrali(int k) const { return sviluppo_.conteggio(k); }
+    std::uint32_t integrali(int k) const { return stato_.sviluppo().conteggio(k); }
     // Totals over the ticked boxes (the filtered one 0 without a filter).
     std::uint64_t totale_integrali() const;
     std::uint64_t totale_filtrate() const;
@@ -90,14 +86,14 @@ public:
     // A filter result over the ticked groups, or none (removed). Sizes left without bets are
     // unticked and disabled; the removal ticks again every size with bets.
     void imposta_filtrate(std::optional<vm::sviluppo::Filtrate> filtrate);
-    const std::optional<vm::sviluppo::Filtrate>& filtrate() const { return filtrate_; }
+    const std::optional<vm::sviluppo::Filtrate>& filtrate() const { return stato_.filtrate(); }
     vm::sviluppo::InVigore in_vigore() const;
     vm::sviluppo::Riepilogo riepilogo() const;
     // The share of each row 1..n (item 0 unused), "###,##0.0".
     std::vector<QString> percentuali() const;
 
     // ---- money ----
-    const vm::sviluppo::Denaro& denaro() const { return sviluppo_.denaro(); }
+    const vm::sviluppo::Denaro& denaro() const { return stato_.denaro(); }
     // A new unit stake: every stake back at it (the stabilisation is cancelled first).
     void imposta_unitario(double unitario);
     // A new tax or bonus: stabilised stakes stay, the figures follow.
@@ -109,7 +105,7 @@ public:
     // kept; `testi` is the panel as shown before, kept at the first attempt only.
     vm::sviluppo::Stabilizzazione stabilizza(const QStringList& puntate, int indice, vm::sviluppo::ModoStabilizzazione modo,
                                              const vm::sviluppo::TestiRiepilogo& testi);
-    const StatoStabilizzazioneGp& stabilizzazione() const { return stab_; }
+    const StatoStabilizzazioneGp& stabilizzazione() const { return stato_.stabilizzazione(); }
     // Every stake back at the unit stake of the entry before the first attempt; the entry is
     // returned (-1 when none was kept) and the state cleared.
     int annulla_stabilizzazione(const QStringList& puntate);
@@ -131,13 +127,9 @@ public:
     vm::sviluppo::Vincenti controlla(const std::vector<bool>& verificate, const vm::sviluppo::GruppoFatto& fatto = {});
 
 private:
-    void sviluppa();
-
     std::vector<RigaEventoGp> righe_;
-    vm::sviluppo::Sviluppo sviluppo_;
-    vm::sviluppo::Gruppi spuntati_;
-    std::optional<vm::sviluppo::Filtrate> filtrate_;
-    StatoStabilizzazioneGp stab_;
+    // Ticks, sets in force, money and stabilisation: the engine every development window shares.
+    vm::sviluppo::StatoSviluppo stato_;
 };
 
 } // namespace vm::gp

@@ -470,7 +470,33 @@ void form_scomp::mostra_righe() {
 void form_scomp::crea_sviluppo() {
     std::vector<sv::Partita> p;
     for (const Riga& r : righe_) p.push_back({r.quota, r.verificata});
-    sviluppo_.emplace(std::move(p), denaro());
+    if (stato_) {
+        stato_->sostituisci_partite(std::move(p));
+        stato_->imposta_denaro(denaro());
+    } else {
+        stato_.emplace(std::move(p), denaro(), sv::RegolaCaselle::per_sistema);
+        stato_->imposta_filtro(filtro_);
+        stato_->imposta_riduzione(riduzione_);
+    }
+    sviluppo_ = &stato_->sviluppo_mut();
+    stato_->imposta_spuntati(caselle_spuntate());
+}
+
+sv::Gruppi form_scomp::caselle_spuntate() const {
+    sv::Gruppi g;
+    for (int k = sv::gruppo_minimo; k <= sv::gruppo_massimo; ++k)
+        if (Check1[size_t(k - 2)]->isChecked()) g.set(size_t(k));
+    return g;
+}
+
+const std::optional<sv::Filtrate>& form_scomp::insiemi_filtrate() const {
+    static const std::optional<sv::Filtrate> nessuna;
+    return stato_ ? stato_->filtrate() : nessuna;
+}
+
+const std::optional<sv::Ridotte>& form_scomp::insiemi_ridotte() const {
+    static const std::optional<sv::Ridotte> nessuna;
+    return stato_ ? stato_->ridotte() : nessuna;
 }
 
 sv::Denaro form_scomp::denaro() const {
@@ -500,6 +526,7 @@ void form_scomp::calcolo_gruppi_int() {
 // ---- groups, money and the summary ----
 
 sv::Gruppi form_scomp::gruppi_contati() const {
+    if (stato_) return stato_->contati();
     sv::Gruppi g;
     for (int k = sv::gruppo_minimo; k <= sv::gruppo_massimo; ++k)
         if (Check1[size_t(k - 2)]->isChecked() && Check1[size_t(k - 2)]->isEnabled()) g.set(k);
@@ -528,16 +555,13 @@ void form_scomp::ricalcola(sv::Gruppi gruppi) {
     ProgressBar1->setValue(0);
     for (QPushButton* b : cmdsviluppo) b->hide();
     ProgressBar1->show();
-    for (int k = sv::gruppo_minimo; k <= sv::gruppo_massimo; ++k) {
-        if (!gruppi.test(size_t(k)) || sviluppo_->conteggio(k) == 0) continue;
+    stato_->elabora(gruppi, [this](int k, std::uint32_t fatte) {
         ProgressBar1->setMaximum(int(sviluppo_->conteggio(k)));
-        sviluppo_->elabora(k, [this](std::uint32_t fatte) {
-            ProgressBar1->setValue(int(fatte));
-            DoEvents();
-        });
-        mostra_gruppo(k - 2);
-    }
-    riapplica_insiemi();
+        ProgressBar1->setValue(int(fatte));
+        DoEvents();
+    });
+    for (int k = sv::gruppo_minimo; k <= sv::gruppo_massimo; ++k)
+        if (gruppi.test(size_t(k))) mostra_gruppo(k - 2);
     mostra_totali();
     calcolo_percentuale();
     vincita_max_min();
@@ -552,49 +576,45 @@ void form_scomp::mostra_totali() {
         QCheckBox* c = Check1[size_t(g)];
         if (!c->isEnabled()) continue;
         lblsvil[size_t(g)]->setText(si_no(c->isChecked()));
-        if (!c->isChecked() || !filtrate_) {
+        if (!c->isChecked() || !insiemi_filtrate()) {
             lblfiltrate[size_t(g)]->clear();
             continue;
         }
         totale += sviluppo_->conteggio(g + 2);
-        const std::uint32_t f = filtrate_->conteggio(g + 2);
+        const std::uint32_t f = insiemi_filtrate()->conteggio(g + 2);
         lblfiltrate[size_t(g)]->setText(QString::number(f));
         filtrate += f;
     }
-    if (!filtrate_)
+    if (!insiemi_filtrate())
         for (int g = 0; g < 12; ++g)
             if (Check1[size_t(g)]->isEnabled() && Check1[size_t(g)]->isChecked()) totale += sviluppo_->conteggio(g + 2);
     lblint[12]->setText(totale ? QString::number(totale) : QString());
     lblfiltrate[12]->setText(filtrate ? QString::number(filtrate) : QString());
     for (int g = 0; g <= 12; ++g) lblridotte[size_t(g)]->clear();
-    if (ridotte_ && ridotte_->k >= sv::gruppo_minimo && ridotte_->k <= sv::gruppo_massimo) {
-        const QString n = QString::number(ridotte_->numeri.size());
-        lblridotte[size_t(ridotte_->k - 2)]->setText(n);
+    const auto& ridotte = insiemi_ridotte();
+    if (ridotte && ridotte->k >= sv::gruppo_minimo && ridotte->k <= sv::gruppo_massimo) {
+        const QString n = QString::number(ridotte->numeri.size());
+        lblridotte[size_t(ridotte->k - 2)]->setText(n);
         lblridotte[12]->setText(n);
     }
     abilita_sviluppi();
 }
 
-void form_scomp::riapplica_insiemi() {
-    filtrate_.reset();
-    ridotte_.reset();
-    if (!sviluppo_) return;
-    if (filtro_) filtrate_ = filtro_(*sviluppo_, gruppi_contati());
-    if (riduzione_) ridotte_ = riduzione_(*sviluppo_, in_vigore());
-}
-
 sv::InVigore form_scomp::in_vigore() const {
-    return {gruppi_contati(), filtrate_ ? &*filtrate_ : nullptr, ridotte_ ? &*ridotte_ : nullptr};
+    if (stato_) return stato_->in_vigore();
+    return {gruppi_contati(), nullptr, nullptr};
 }
 
 void form_scomp::imposta_filtro(FiltroSviluppo filtro) {
     filtro_ = std::move(filtro);
+    if (stato_) stato_->imposta_filtro(filtro_);
     if (tag_Command13_ == QLatin1String("stab")) Command18_Click();
     ricalcola({});
 }
 
 void form_scomp::imposta_riduzione(RiduzioneSviluppo riduzione) {
     riduzione_ = std::move(riduzione);
+    if (stato_) stato_->imposta_riduzione(riduzione_);
     if (tag_Command13_ == QLatin1String("stab")) Command18_Click();
     ricalcola({});
 }
@@ -602,29 +622,27 @@ void form_scomp::imposta_riduzione(RiduzioneSviluppo riduzione) {
 void form_scomp::Check1_Click(int g) {
     if (riapertura_ || !sviluppo_) return;
     if (tag_Command13_ == QLatin1String("stab")) Command18_Click();
+    stato_->spunta(g + 2, Check1[size_t(g)]->isChecked());
     elabora_int(g);
 }
 
 void form_scomp::cmdinverti_Click() {
     if (!sviluppo_) return;
-    sv::Gruppi cambiati;
-    in_carica_ = true;
-    for (int g = 0; g < 12; ++g) {
-        QCheckBox* c = Check1[size_t(g)];
-        if (!c->isEnabled()) continue;
-        c->setChecked(!c->isChecked());
-        cambiati.set(size_t(g + 2));
-    }
-    in_carica_ = false;
-    if (cambiati.none()) return;
     if (tag_Command13_ == QLatin1String("stab")) Command18_Click();
+    const sv::Gruppi cambiati = stato_->inverti();
+    if (cambiati.none()) return;
+    in_carica_ = true;
+    for (int k = sv::gruppo_minimo; k <= sv::gruppo_massimo; ++k)
+        if (cambiati.test(size_t(k))) Check1[size_t(k - 2)]->setChecked(stato_->spuntato(k));
+    in_carica_ = false;
     ricalcola(cambiati);
 }
 
 void form_scomp::ricalcolo_denaro() {
     if (!sviluppo_) return;
     ++ricalcoli_;
-    sviluppo_->aggiorna_denaro(denaro());
+    // The unit stake puts the stakes back; a tax or bonus keeps them, stabilised or not.
+    stato_->imposta_denaro(denaro());
     for (int g = 0; g < 12; ++g) mostra_gruppo(g);
     vincita_max_min();
 }
@@ -743,9 +761,8 @@ void form_scomp::stab_int() {
         lblvalorescommessainiziale->setText(QString::number(cmbScomm->currentIndex()));
     }
     const auto modo = cmbstabilizza->currentIndex() == 1 ? sv::ModoStabilizzazione::multipli_di_3 : sv::ModoStabilizzazione::normale;
-    const sv::Stabilizzazione esito = sv::stabilizza_sviluppo(*sviluppo_, in_vigore(), puntate_, cmbScomm->currentIndex(),
-                                                              lblvalorescommessainiziale->text().toInt(), modo,
-                                                              [](int, int) { DoEvents(); });
+    const sv::Stabilizzazione esito = stato_->stabilizza(puntate_, cmbScomm->currentIndex(), modo, {},
+                                                         lblvalorescommessainiziale->text().toInt(), [](int, int) { DoEvents(); });
     if (!esito.riuscita()) {
         msgbox(sv::messaggio_stabilizzazione_fallita());
         // The raises were only tried: the unit stake stands where it was; the next press keeps
@@ -797,7 +814,8 @@ void form_scomp::Command18_Click() {
     }
     if (!sviluppo_) return;
     // Every bet back at the unit stake; the summary is worked out again, not put back.
-    sviluppo_->aggiorna_denaro(denaro());
+    stato_->annulla_stabilizzazione(puntate_);
+    stato_->imposta_denaro(denaro());
     for (int g = 0; g < 12; ++g) mostra_gruppo(g);
     vincita_max_min();
 }
@@ -838,7 +856,7 @@ sv::FileSviluppo form_scomp::file_corrente() const {
     f.puntata_visibile = !cmbScomm->isHidden();
     const auto& t = vm::filtri::tabelle_and_link();
     if (t.num_and_link[0] > 0) f.filtro = sv::FiltroSalvato{t, {}};
-    if (voce_ridotta_ && ridotte_ && !ridotte_->numeri.empty()) f.riduzione = Combo1->currentIndex();
+    if (voce_ridotta_ && insiemi_ridotte() && !insiemi_ridotte()->numeri.empty()) f.riduzione = Combo1->currentIndex();
     if (tag_Command13_ == QLatin1String("stab"))
         f.stabilizzazione = sv::StabilizzazioneSalvata{lblvalorescommessainiziale->text(), riepilogo_salvato};
     // The odds of each match in the order of the rows, so that they come back with their match.
@@ -904,11 +922,8 @@ void form_scomp::carica_dati(const sv::FileSviluppo& f) {
 
     crea_sviluppo();
     calcolo_gruppi_int();
-    for (int k = sv::gruppo_minimo; k <= std::min(n, sv::gruppo_massimo); ++k) {
-        sviluppo_->elabora(k);
-        mostra_gruppo(k - 2);
-    }
-    riapplica_insiemi();
+    stato_->elabora(sv::tutti_i_gruppi());
+    for (int g = 0; g < 12; ++g) mostra_gruppo(g);
     mostra_totali();
     if (f.stabilizzazione) {
         riepilogo_salvato = f.stabilizzazione->riepilogo;
@@ -984,7 +999,8 @@ void form_scomp::cmdesci_Click() {
 void form_scomp::closeEvent(QCloseEvent* e) {
     {
         FinestraBloccata b(shell::principale());
-        sviluppo_.reset();
+        sviluppo_ = nullptr;
+        stato_.reset();
         righe_.clear();
         vm::filtri::azzera_filtri();
         Timer2->stop();

@@ -19,6 +19,7 @@
 #include "core/development/record_partita.h"
 #include "core/development/insiemi.h"
 #include "core/development/riduzioni.h"
+#include "core/development/stato_sviluppo.h"
 #include "core/development/sviluppo.h"
 #include "core/development/vista.h"
 #include "core/development/vantaggio.h"
@@ -159,7 +160,7 @@ public:
 
     // ---- what tests and other windows read ----
     int numero_partite() const { return static_cast<int>(righe_.size()); }
-    const vm::sviluppo::Sviluppo* sviluppo() const { return sviluppo_ ? &*sviluppo_ : nullptr; }
+    const vm::sviluppo::Sviluppo* sviluppo() const { return sviluppo_; }
     const vm::sviluppo::PartiteSviluppo& partite() const { return partite_; }
     // Row i (1..N) as it stands now.
     struct Riga {
@@ -385,8 +386,6 @@ private:
     // Develops the groups in `gruppi` and refreshes totals, summary and shares once.
     void ricalcola(vm::sviluppo::Gruppi gruppi);
     void ricalcolo_denaro();
-    // The filter, then the reduction, over the bets as just developed.
-    void riapplica_insiemi();
     void mostra_gruppo(int g);
     void mostra_totali();
     void stab_int();
@@ -397,11 +396,15 @@ private:
 
     std::vector<Riga> righe_;
     QStringList puntate_;  // the unit-stake list's entries
-    std::optional<vm::sviluppo::Sviluppo> sviluppo_;
+    // Ticks, sets in force, money and stabilisation: the engine both development windows share.
+    std::optional<vm::sviluppo::StatoSviluppo> stato_;
+    vm::sviluppo::Sviluppo* sviluppo_ = nullptr;  // stato_'s development while there is one
+    // The hooks, kept here too so that a development made later gets them.
     FiltroSviluppo filtro_;
     RiduzioneSviluppo riduzione_;
-    std::optional<vm::sviluppo::Filtrate> filtrate_;
-    std::optional<vm::sviluppo::Ridotte> ridotte_;
+    vm::sviluppo::Gruppi caselle_spuntate() const;
+    const std::optional<vm::sviluppo::Filtrate>& insiemi_filtrate() const;
+    const std::optional<vm::sviluppo::Ridotte>& insiemi_ridotte() const;
     vm::sviluppo::PartiteSviluppo partite_;
     QString verso_ordine_;
     QString tag_Command13_;

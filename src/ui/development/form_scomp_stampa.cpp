@@ -62,7 +62,7 @@ sv::ListaScommesse form_scomp::elenco_stampa() const {
     if (!sviluppo_) return {};
     // The reduced bets; else, with Links, the filtered ones (even when no bet passed); else the
     // integral development.
-    if (ridotte_) return lista_vista(sv::TipoInsieme::ridotto);
+    if (insiemi_ridotte()) return lista_vista(sv::TipoInsieme::ridotto);
     if (vm::filtri::tabelle_and_link().num_and_link[0] > 0) return lista_vista(sv::TipoInsieme::filtrato);
     return lista_vista(sv::TipoInsieme::integrale);
 }
@@ -101,18 +101,18 @@ vm::print::DatiRiepilogoSviluppo form_scomp::dati_riepilogo() const {
                              lblPalinsesto[u]->text(), lblcod[u]->text(), lblserie[u]->text(), lbldesc[u]->text(),
                              lblsel[u]->text(), lblev[u]->text(), lblquote[u]->text()});
     }
-    d.ridotto = ridotte_.has_value();
+    d.ridotto = insiemi_ridotte().has_value();
     for (int g = 0; g < 12; ++g) {
         const auto u = static_cast<std::size_t>(g);
         auto& gr = d.gruppi[u];
-        gr.stampa = d.ridotto ? ridotte_->k == g + 2 : Check1[u]->isChecked();
+        gr.stampa = d.ridotto ? insiemi_ridotte()->k == g + 2 : Check1[u]->isChecked();
         gr.tipo = lbltipo[u]->text();
         gr.integrali = lblint[u]->text();
         gr.filtrate = lblfiltrate[u]->text();
         gr.ridotte = lblridotte[u]->text();
     }
     if (d.ridotto) {
-        const auto u = static_cast<std::size_t>(ridotte_->k - 2);
+        const auto u = static_cast<std::size_t>(insiemi_ridotte()->k - 2);
         d.totale_integrali = u < 12 ? lblint[u]->text() : QString();
         d.totale_filtrate = u < 12 ? lblfiltrate[u]->text() : QString();
         d.totale_ridotte = lblridotte[12]->text();

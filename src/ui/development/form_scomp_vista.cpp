@@ -72,7 +72,8 @@ void form_scomp::collega_vista() {
 }
 
 sv::ListaScommesse form_scomp::lista_vista(sv::TipoInsieme tipo) const {
-    return sv::ListaScommesse(*sviluppo_, tipo, gruppi_contati(), filtrate_ ? &*filtrate_ : nullptr, ridotte_ ? &*ridotte_ : nullptr);
+    const sv::InVigore insieme = in_vigore();
+    return sv::ListaScommesse(*sviluppo_, tipo, insieme.contati, insieme.filtrate, insieme.ridotte);
 }
 
 void form_scomp::abilita_sviluppi() {
@@ -97,8 +98,8 @@ void form_scomp::cmdsviluppo_Click(int indice) {
     const sv::TipoInsieme tipo = indice == 1 ? sv::TipoInsieme::filtrato : indice == 2 ? sv::TipoInsieme::ridotto : sv::TipoInsieme::integrale;
     if (!vista_->apri(tipo)) return;
     // The total to pay of the list shown, by the money rules of the summary.
-    const sv::Riepilogo r = tipo == sv::TipoInsieme::ridotto   ? sv::vincita_max_min_ridotte(*sviluppo_, *ridotte_)
-                            : tipo == sv::TipoInsieme::filtrato ? sv::vincita_max_min_filtrate(*sviluppo_, gruppi_contati(), *filtrate_)
+    const sv::Riepilogo r = tipo == sv::TipoInsieme::ridotto   ? sv::vincita_max_min_ridotte(*sviluppo_, *insiemi_ridotte())
+                            : tipo == sv::TipoInsieme::filtrato ? sv::vincita_max_min_filtrate(*sviluppo_, gruppi_contati(), *insiemi_filtrate())
                                                               : sv::vincita_max_min(*sviluppo_, gruppi_contati());
     lbltotimp->setText(r.scommesse ? vm::scommessa::testo_importo(r.totale_da_pagare) + QStringLiteral(" €") : sv::niente);
     aspetto_vista(true);

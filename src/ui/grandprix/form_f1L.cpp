@@ -188,8 +188,8 @@ void form_f1L::carica_quote() {
     puntate_ = sc::lista_puntate_scommessa();
     cmbScomm->addItems(puntate_);
     cmbScomm->setCurrentIndex(sc::puntata_scommessa_iniziale);
-    for (int i = 0; i <= 100; ++i) cmbbonus->addItem(QString::number(i));
-    cmbbonus->setCurrentIndex(0);
+    cmbbonus->addItems(sc::lista_bonus_interi());
+    cmbbonus->setCurrentIndex(sc::bonus_iniziale);
     cmbtassap->addItems(sc::lista_tasse());
     cmbtassap->setCurrentIndex(sc::tassa_iniziale);
     in_carica_ = false;

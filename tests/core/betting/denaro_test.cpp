@@ -77,6 +77,11 @@ TEST(Denaro, MoneyLists) {
     EXPECT_EQ(bonus[1234], "12,34");
     EXPECT_EQ(bonus.back(), "119,00");
 
+    const QStringList interi = vm::scommessa::lista_bonus_interi();
+    ASSERT_EQ(interi.size(), 101);
+    EXPECT_EQ(interi[vm::scommessa::bonus_iniziale], "0");
+    EXPECT_EQ(interi.back(), "100");
+
     const QStringList tasse = vm::scommessa::lista_tasse();
     ASSERT_EQ(tasse.size(), 21);
     EXPECT_EQ(tasse[vm::scommessa::tassa_iniziale], "0");

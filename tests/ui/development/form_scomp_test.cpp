@@ -344,6 +344,31 @@ TEST_F(FormScomp, StabilisationOfTheIntegralBets) {
     EXPECT_EQ(w->lblresatotale->text(), "354,55");
 }
 
+TEST_F(FormScomp, TaxOrBonusChangedWhileStabilisedKeepsTheStakes) {
+    ASSERT_NE(apri(quote_348), nullptr);
+    w->cmbScomm->setCurrentText("2,00");
+    spunta({2});
+    QTest::mouseClick(w->Command13, Qt::LeftButton);
+    ASSERT_EQ(importo(2, 1), "3,35");
+    ASSERT_EQ(w->lbltotoalescomm[0]->text(), "7,10");
+    const std::uint64_t bytes = w->sviluppo()->byte_scommesse();
+
+    w->cmbtassap->setCurrentIndex(10);
+    EXPECT_TRUE(w->Command18->isVisible());
+    EXPECT_EQ(importo(2, 1), "3,35");
+    EXPECT_EQ(importo(2, 2), "2,5");
+    EXPECT_EQ(importo(2, 3), "1,25");
+    EXPECT_EQ(w->lbltotoalescomm[0]->text(), "7,81");
+    w->cmbbonus->setCurrentIndex(1000);  // 10,00
+    EXPECT_EQ(importo(2, 1), "3,35");
+    EXPECT_EQ(w->lbltotoalescomm[0]->text(), "7,81");
+    EXPECT_EQ(w->sviluppo()->byte_scommesse(), bytes);
+
+    // The cancel puts the unit stake back, with the tax now in force.
+    QTest::mouseClick(w->Command18, Qt::LeftButton);
+    EXPECT_EQ(importo(2, 1), "2,2");
+}
+
 TEST_F(FormScomp, StabilisationRefusedAfterFiveRaisesPutsTheUnitStakeBack) {
     ASSERT_NE(apri(quote_246), nullptr);
     spunta({2});

@@ -1,0 +1,119 @@
+#pragma once
+// What a development window decides over its bets, the same for the football and the grand-prix
+// windows: the development itself, the group ticks and which boxes count, the bets in force
+// (integral, filtered, reduced), the money settings and the yield stabilisation with its cancel.
+// A window calls one action here and then only shows the state; every action recomputes once.
+//
+// Money: a new unit stake puts every stake back at it (a stabilisation is cancelled first); a new
+// tax or bonus keeps every stake, stabilised or not, and only the figures follow. No money change
+// enumerates the bets again.
+#include "core/development/insiemi.h"
+#include "core/development/stabilizzazione.h"
+#include "core/development/sviluppo.h"
+#include "core/development/vincite.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace vm::sviluppo {
+
+// The stabilisation in force and what it keeps aside.
+struct StatoStabilizzazione {
+    bool attiva = false;
+    int indice_iniziale = -1;  // unit-stake entry before the first attempt
+    TestiRiepilogo salvato;    // the panel before the first attempt
+    Riepilogo figure;          // the figures of the stakes in force
+};
+
+// How the boxes follow a filter: the football window keeps every size of the system enabled;
+// the grand-prix window disables the sizes the filter left without bets.
+enum class RegolaCaselle { per_sistema, per_filtrate };
+
+class StatoSviluppo {
+public:
+    // The hooks that give the sets in force after every development of the groups: the filter over
+    // the counted groups, then the reduction over what is in force; none means not in force.
+    using Filtro = std::function<std::optional<Filtrate>(const Sviluppo&, Gruppi contati)>;
+    using Riduzione = std::function<std::optional<Ridotte>(const Sviluppo&, const InVigore& prima)>;
+
+    // Nothing developed, no box ticked. Throws std::invalid_argument outside 3..20 rows.
+    StatoSviluppo(std::vector<Partita> partite, Denaro denaro, RegolaCaselle regola);
+
+    const Sviluppo& sviluppo() const { return sviluppo_; }
+    // For the rewrites a check, a reduction or the economic-advantage choice makes on the bets.
+    Sviluppo& sviluppo_mut() { return sviluppo_; }
+    // New rows (a reorder or a reopening): the development made anew at the same money, ticks
+    // kept, sets and stabilisation dropped; nothing developed until asked.
+    void sostituisci_partite(std::vector<Partita> partite);
+
+    // ---- groups ----
+    bool esiste(int k) const { return k >= gruppo_minimo && k <= sviluppo_.gruppo_piu_grande(); }
+    bool spuntato(int k) const { return spuntati_.test(std::size_t(k)); }
+    bool abilitato(int k) const;
+    Gruppi spuntati() const { return spuntati_; }
+    // The boxes ticked and enabled.
+    Gruppi contati() const;
+    // The ticks as a whole (boxes of sizes the system lacks stay as given); no recomputation.
+    void imposta_spuntati(Gruppi g) { spuntati_ = g; }
+    // One box: a stabilisation in force is cancelled first; false when nothing changed.
+    bool spunta(int k, bool si);
+    // Every enabled box inverted; returns the sizes inverted (none: nothing happened).
+    Gruppi inverti();
+    // Totals over the ticked boxes of the system; the filtered one 0 without a filter.
+    std::uint64_t totale_integrali() const;
+    std::uint64_t totale_filtrate() const;
+
+    // ---- developing and the sets in force ----
+    // Develops the groups among `gruppi` that exist, then the hooks give the sets anew.
+    void elabora(Gruppi gruppi, const std::function<void(int k, std::uint32_t fatte)>& avanzamento = {});
+    void imposta_filtro(Filtro filtro) { filtro_ = std::move(filtro); }
+    void imposta_riduzione(Riduzione riduzione) { riduzione_ = std::move(riduzione); }
+    bool ha_filtro() const { return bool(filtro_); }
+    bool ha_riduzione() const { return bool(riduzione_); }
+    // The sets anew from the hooks over the bets as they are.
+    void riapplica_insiemi();
+    // A filter result given directly (none: removed). Under RegolaCaselle::per_filtrate every size
+    // is ticked when it has bets in force afterwards. A stabilisation is cancelled first.
+    void imposta_filtrate(std::optional<Filtrate> filtrate);
+    const std::optional<Filtrate>& filtrate() const { return filtrate_; }
+    const std::optional<Ridotte>& ridotte() const { return ridotte_; }
+    InVigore in_vigore() const;
+    Riepilogo riepilogo() const;
+    // The share of each row 1..n (item 0 unused).
+    std::vector<QString> percentuali() const;
+
+    // ---- money ----
+    const Denaro& denaro() const { return sviluppo_.denaro(); }
+    // The whole settings: unit stake first (cancelling a stabilisation when it changes), then tax
+    // and bonus over the stakes as they stand.
+    void imposta_denaro(const Denaro& d);
+    void imposta_unitario(double unitario);
+    void imposta_tassa_bonus(double tassa, double bonus);
+
+    // ---- stabilisation ----
+    // Over the bets in force with the unit-stake list at entry `indice`; the entry before the
+    // first attempt is the one kept, else `iniziale` when given (a reopened development), else
+    // `indice`. On success the stakes are set, the unit stake follows the entry the run ended
+    // on, and `testi` is kept when this is the first attempt. A failure changes nothing.
+    Stabilizzazione stabilizza(const QStringList& puntate, int indice, ModoStabilizzazione modo,
+                               const TestiRiepilogo& testi, int iniziale = -1, const PassoStabilizzazione& passo = {});
+    const StatoStabilizzazione& stabilizzazione() const { return stab_; }
+    // Every stake back at the unit stake of the entry kept (the unit stake as it is when none);
+    // returns that entry (-1 when none was kept) and clears the state.
+    int annulla_stabilizzazione(const QStringList& puntate);
+
+private:
+    Sviluppo sviluppo_;
+    RegolaCaselle regola_;
+    Gruppi spuntati_;
+    Filtro filtro_;
+    Riduzione riduzione_;
+    std::optional<Filtrate> filtrate_;
+    std::optional<Ridotte> ridotte_;
+    StatoStabilizzazione stab_;
+};
+
+} // namespace vm::sviluppo
