@@ -8,6 +8,11 @@ Filtrate controllo_filtro(const Sviluppo& sviluppo, Gruppi spuntati, const filtr
     });
 }
 
+std::optional<Filtrate> filtro_tabelle(const Sviluppo& sviluppo, Gruppi gruppi, const filtri::TabelleAndLink& tabelle) {
+    if (tabelle.num_and_link[0] < 1) return std::nullopt;
+    return controllo_filtro(sviluppo, gruppi, filtri::ValutatoreAndLink(tabelle, sviluppo.numero_partite()));
+}
+
 Ridotte controllo_filtro_ridotte(const Sviluppo& sviluppo, const Ridotte& ridotte,
                                  const filtri::ValutatoreAndLink& filtro) {
     return filtra_ridotte(sviluppo, ridotte,

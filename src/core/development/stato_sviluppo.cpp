@@ -1,5 +1,6 @@
 #include "core/development/stato_sviluppo.h"
 
+#include "core/development/filtro_sviluppo.h"
 #include "core/development/stabilizza_sviluppo.h"
 #include "core/text/formats.h"
 
@@ -83,6 +84,33 @@ void StatoSviluppo::imposta_filtrate(std::optional<Filtrate> filtrate) {
     if (regola_ == RegolaCaselle::per_filtrate)
         for (int k = gruppo_minimo; k <= gruppo_massimo; ++k)
             spuntati_.set(std::size_t(k), !filtrate_ ? esiste(k) : filtrate_->conteggio(k) > 0);
+}
+
+bool StatoSviluppo::filtro_da_applicare(const filtri::TabelleAndLink& tabelle) const {
+    return tabelle.num_and_link[0] > 0 || filtro_ || filtrate_;
+}
+
+void StatoSviluppo::applica_filtro(const filtri::TabelleAndLink& tabelle) {
+    if (tabelle.num_and_link[0] < 1) {
+        elimina_filtro();
+        return;
+    }
+    if (regola_ == RegolaCaselle::per_filtrate) {
+        // Judged once over every size, ticked or not: the ticks follow the survivors.
+        filtro_ = {};
+        imposta_filtrate(filtro_tabelle(sviluppo_, tutti_i_gruppi(), tabelle));
+        return;
+    }
+    if (stab_.attiva) annulla_stabilizzazione({});
+    filtro_ = [&tabelle](const Sviluppo& s, Gruppi contati) { return filtro_tabelle(s, contati, tabelle); };
+    riapplica_insiemi();
+}
+
+void StatoSviluppo::elimina_filtro() {
+    filtro_ = {};
+    imposta_filtrate(std::nullopt);
+    ridotte_.reset();
+    if (riduzione_) ridotte_ = riduzione_(sviluppo_, in_vigore());
 }
 
 InVigore StatoSviluppo::in_vigore() const {

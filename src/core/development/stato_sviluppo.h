@@ -11,6 +11,7 @@
 #include "core/development/stabilizzazione.h"
 #include "core/development/sviluppo.h"
 #include "core/development/vincite.h"
+#include "core/filters/tabelle_and_link.h"
 
 #include <QStringList>
 
@@ -28,8 +29,12 @@ struct StatoStabilizzazione {
     Riepilogo figure;          // the figures of the stakes in force
 };
 
-// How the boxes follow a filter: the football window keeps every size of the system enabled;
-// the grand-prix window disables the sizes the filter left without bets.
+// How the boxes follow a filter, and so how the AND/LINK tables are applied (applica_filtro):
+// - per_sistema (the football window): every size of the system stays enabled; the tables become
+//   a hook judging the counted groups again after every development, so that a tick, a reorder
+//   or a reduction made again is filtered as it stands;
+// - per_filtrate (the grand-prix window): every size with bets is judged once, ticked or not; the
+//   sizes that kept bets are ticked, the others unticked and disabled.
 enum class RegolaCaselle { per_sistema, per_filtrate };
 
 class StatoSviluppo {
@@ -79,6 +84,20 @@ public:
     // is ticked when it has bets in force afterwards. A stabilisation is cancelled first.
     void imposta_filtrate(std::optional<Filtrate> filtrate);
     const std::optional<Filtrate>& filtrate() const { return filtrate_; }
+    const Filtro& filtro() const { return filtro_; }
+
+    // ---- the AND/LINK filter, as both windows apply and drop it ----
+    // False when the tables hold no Link and nothing is filtered: applying them changes nothing
+    // (a window then keeps its stabilisation and figures as they are).
+    bool filtro_da_applicare(const filtri::TabelleAndLink& tabelle) const;
+    // The tables applied by the rule of the boxes (see RegolaCaselle); with no Link the filtered
+    // state is dropped as elimina_filtro does. Under per_sistema the hook reads `tabelle` each
+    // time it judges, so they must outlive this state (the program's one set of tables does). A
+    // stabilisation is cancelled first; the sets are given anew once.
+    void applica_filtro(const filtri::TabelleAndLink& tabelle);
+    // The filtered state dropped: no hook, no filtered set, a reduction made again over the whole
+    // development; under per_filtrate every size of the system ticked again.
+    void elimina_filtro();
     const std::optional<Ridotte>& ridotte() const { return ridotte_; }
     InVigore in_vigore() const;
     Riepilogo riepilogo() const;

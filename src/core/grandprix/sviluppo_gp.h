@@ -87,6 +87,10 @@ public:
     // unticked and disabled; the removal ticks again every size with bets.
     void imposta_filtrate(std::optional<vm::sviluppo::Filtrate> filtrate);
     const std::optional<vm::sviluppo::Filtrate>& filtrate() const { return stato_.filtrate(); }
+    // The AND/LINK tables applied or dropped as every development window does (StatoSviluppo):
+    // here every size with bets is judged, ticked or not, and the ticks follow the survivors.
+    bool filtro_da_applicare(const vm::filtri::TabelleAndLink& t) const { return stato_.filtro_da_applicare(t); }
+    void applica_filtro(const vm::filtri::TabelleAndLink& t) { stato_.applica_filtro(t); }
     vm::sviluppo::InVigore in_vigore() const;
     vm::sviluppo::Riepilogo riepilogo() const;
     // The share of each row 1..n (item 0 unused), "###,##0.0".

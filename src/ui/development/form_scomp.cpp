@@ -549,17 +549,23 @@ void form_scomp::elabora_int(int g) {
 }
 
 void form_scomp::ricalcola(sv::Gruppi gruppi) {
+    ricalcola(gruppi, [this, gruppi] {
+        stato_->elabora(gruppi, [this](int k, std::uint32_t fatte) {
+            ProgressBar1->setMaximum(int(sviluppo_->conteggio(k)));
+            ProgressBar1->setValue(int(fatte));
+            DoEvents();
+        });
+    });
+}
+
+void form_scomp::ricalcola(sv::Gruppi gruppi, const std::function<void()>& azione) {
     if (!sviluppo_) return;
     ++ricalcoli_;
     CursoreAttesa attesa;
     ProgressBar1->setValue(0);
     for (QPushButton* b : cmdsviluppo) b->hide();
     ProgressBar1->show();
-    stato_->elabora(gruppi, [this](int k, std::uint32_t fatte) {
-        ProgressBar1->setMaximum(int(sviluppo_->conteggio(k)));
-        ProgressBar1->setValue(int(fatte));
-        DoEvents();
-    });
+    azione();
     for (int k = sv::gruppo_minimo; k <= sv::gruppo_massimo; ++k)
         if (gruppi.test(size_t(k))) mostra_gruppo(k - 2);
     mostra_totali();

@@ -385,6 +385,9 @@ private:
     vm::sviluppo::Denaro denaro() const;
     // Develops the groups in `gruppi` and refreshes totals, summary and shares once.
     void ricalcola(vm::sviluppo::Gruppi gruppi);
+    // The same recomputation and display around another engine action over the state (the
+    // filter applied or dropped); `gruppi` are the groups whose rows are shown again.
+    void ricalcola(vm::sviluppo::Gruppi gruppi, const std::function<void()>& azione);
     void ricalcolo_denaro();
     void mostra_gruppo(int g);
     void mostra_totali();

@@ -1,14 +1,14 @@
 // The development window's AND/LINK filter: "&Filtro AND/LINK" opens the editor form_ANDLINK
 // on the match rows, its "Applica Filtro" comes back to controllo_filtro, which installs the
 // program's one judge (vm::filtri::ValutatoreAndLink, a row hit when the bet holds the match) as
-// the window's filter hook; "&Elimina Filtro" takes it away; the notice Frame_msg and its "Ok".
+// the window's filter hook (the shared engine's applica_filtro); "&Elimina Filtro" takes it
+// away; the notice Frame_msg and its "Ok".
 #include "ui/development/form_scomp.h"
+#include "ui/development/ospite_filtro_sviluppo.h"
 
 #include "core/betting/eventi.h"
-#include "core/development/filtro_sviluppo.h"
 #include "core/filters/editore.h"
 #include "core/filters/tabelle_and_link.h"
-#include "core/filters/valutatore.h"
 #include "core/text/formats.h"
 #include "core/translation/traduci.h"
 #include "ui/common/attesa.h"
@@ -24,36 +24,7 @@
 
 namespace vm::ui::sviluppo {
 
-namespace sv = vm::sviluppo;
 namespace fl = vm::filtri;
-
-namespace {
-
-// The development window as the editor's host.
-class OspiteSviluppo : public filtri::OspiteAndLink {
-public:
-    explicit OspiteSviluppo(form_scomp& w) : w_(w) {}
-    int partite_and_link() const override { return w_.numero_partite(); }
-    std::vector<filtri::RigaAndLink> righe_and_link() const override { return w_.carica_partite(); }
-    QWidget* finestra_and_link() override { return &w_; }
-    void applica_and_link() override { w_.controllo_filtro(); }
-    void esci_and_link(int link) override {
-        // Left with no Link: nothing filters any more.
-        if (link < 1) w_.controllo_filtro();
-    }
-
-private:
-    form_scomp& w_;
-};
-
-// The filter of the tables as they stand when the bets are judged; none without a Link.
-std::optional<sv::Filtrate> filtro_tabelle(const sv::Sviluppo& s, sv::Gruppi contati) {
-    const fl::TabelleAndLink& t = fl::tabelle_and_link();
-    if (t.num_and_link[0] < 1) return std::nullopt;
-    return sv::controllo_filtro(s, contati, fl::ValutatoreAndLink(t, s.numero_partite()));
-}
-
-} // namespace
 
 void form_scomp::mostra_avviso(const QString& tag) {
     Frame_msg->setProperty("Tag", tag);
@@ -63,7 +34,7 @@ void form_scomp::mostra_avviso(const QString& tag) {
 }
 
 void form_scomp::crea_controlli_filtro() {
-    ospite_filtro_ = std::make_shared<OspiteSviluppo>(*this);
+    ospite_filtro_ = std::make_shared<filtri::OspiteFiltroSviluppo<form_scomp>>(*this, false);
     cmdfiltro->setEnabled(true);
     Command2->setEnabled(true);
     connect(cmdfiltro, &QPushButton::clicked, this, &form_scomp::cmdfiltro_Click);
@@ -104,12 +75,16 @@ void form_scomp::cmdfiltro_Click() {
 }
 
 void form_scomp::controllo_filtro() {
-    if (!sviluppo_) return;
+    if (!sviluppo_ || !stato_->filtro_da_applicare(fl::tabelle_and_link())) return;
     // The economic-advantage choices belong to the bets in force: a new set withdraws them.
     if (sve_applicato()) Command5_Click();
-    // The hook reads the tables each time the bets are judged (a tick, a reorder, a reduction
-    // made again); without a Link it filters nothing.
-    imposta_filtro(fl::tabelle_and_link().num_and_link[0] > 0 ? FiltroSviluppo(&filtro_tabelle) : FiltroSviluppo());
+    if (tag_Command13_ == QLatin1String("stab")) Command18_Click();
+    // A hook judging the tables each time the bets are developed (a tick, a reorder, a
+    // reduction made again); without a Link none.
+    ricalcola({}, [this] {
+        stato_->applica_filtro(fl::tabelle_and_link());
+        filtro_ = stato_->filtro();
+    });
     intestazione_scommesse();
     abilita_sviluppi();
 }

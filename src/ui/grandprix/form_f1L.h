@@ -141,13 +141,14 @@ public:
     // The editor's "Applicazione": every bet of every size with bets, ticked or not, judged by
     // the program's one judge (a row is hit when the bet holds it); sizes with survivors ticked
     // and enabled, the others unticked and disabled; a stabilisation is cancelled first. Without
-    // a Link the filtered state goes.
+    // a Link the filtered state goes; with none and nothing filtered nothing changes.
     void controllo_filtro();
-    // "&Elimina Filtro": asked first; on Yes the tables are reset and the filtered state goes.
+    // "&Elimina Filtro": asked first; on Yes the tables are reset and the filtered state goes:
+    // every size with bets ticked and enabled again, totals, figures, shares and heading of the
+    // integral bets.
     void Command2_Click();
-    // The filtered state dropped (tables untouched): every size with bets ticked and enabled
-    // again, totals, figures, shares and heading of the integral bets.
-    void elimina_filtrate();
+    // The rows the editor stands for (0 without a development).
+    int numero_partite() const;
 
     // ---- salvataggio (form_f1L_salvataggio.cpp) ----
     // "Salva Scommessa": the saved-systems window opens in mode "nuovo" and saves through

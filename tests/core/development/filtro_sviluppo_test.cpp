@@ -1,4 +1,5 @@
 #include "core/development/filtro_sviluppo.h"
+#include "core/development/stato_sviluppo.h"
 #include "core/development/vincite.h"
 #include "core/filters/tabelle_and_link.h"
 #include <gtest/gtest.h>
@@ -58,4 +59,67 @@ TEST(FiltroSviluppo, KeepsTheBetsThatPassTheAndLinkFilter) {
     const Ridotte r = controllo_filtro_ridotte(s, Ridotte{2, {1, 2, 5, 6}}, filtro);
     EXPECT_EQ(r.k, 2);
     EXPECT_EQ(r.numeri, (std::vector<std::uint32_t>{2, 6}));
+}
+
+// Both development windows apply and drop the tables through the state; the rule of the boxes
+// is the one difference: the football rule judges the counted groups with a hook that reads the
+// tables each time, the grand-prix rule judges every size once and the ticks follow.
+TEST(FiltroSviluppo, TheStateAppliesAndDropsTheTablesByItsRuleOfTheBoxes) {
+    struct Caso {
+        RegolaCaselle regola;
+        bool non_spuntate_giudicate, tre_abilitato, tre_spuntato_dopo;
+    };
+    for (const Caso& c : {Caso{RegolaCaselle::per_sistema, false, true, false},
+                          Caso{RegolaCaselle::per_filtrate, true, false, true}}) {
+        SCOPED_TRACE(int(c.regola));
+        vm::filtri::TabelleAndLink t;
+        vm::filtri::azzera_filtri(t);
+        StatoSviluppo s(std::vector<Partita>(4, Partita{2.0f, false}), Denaro{}, c.regola);
+        s.imposta_spuntati(gruppi({2}));
+        s.elabora(tutti_i_gruppi());
+
+        EXPECT_FALSE(s.filtro_da_applicare(t));  // no Link, nothing filtered: nothing to do
+        t = un_pannello();
+        ASSERT_TRUE(s.filtro_da_applicare(t));
+        s.applica_filtro(t);
+        ASSERT_TRUE(s.filtrate());
+        EXPECT_EQ(s.filtrate()->numeri[2], (std::vector<std::uint32_t>{2, 4, 6}));
+        EXPECT_EQ(s.filtrate()->valutati.test(3), c.non_spuntate_giudicate);
+        EXPECT_EQ(s.filtrate()->valutati.test(4), c.non_spuntate_giudicate);
+        EXPECT_FALSE(s.spuntato(3));  // sizes 3 and 4 keep no bet
+        EXPECT_EQ(s.abilitato(3), c.tre_abilitato);
+        EXPECT_EQ(s.totale_filtrate(), 3u);
+
+        // The tables reset, then applied: the filtered state goes as "&Elimina Filtro" does.
+        vm::filtri::azzera_filtri(t);
+        ASSERT_TRUE(s.filtro_da_applicare(t));
+        s.applica_filtro(t);
+        EXPECT_FALSE(s.filtrate());
+        EXPECT_FALSE(s.filtro());
+        EXPECT_EQ(s.spuntato(3), c.tre_spuntato_dopo);
+        EXPECT_TRUE(s.spuntato(2));
+        EXPECT_TRUE(s.abilitato(3));
+        EXPECT_EQ(s.in_vigore().tipo(), TipoInsieme::integrale);
+        EXPECT_FALSE(s.filtro_da_applicare(t));
+    }
+}
+
+// The football rule's hook reads the tables when it judges: a development after the tables
+// were reset (a reorder clears them) filters nothing.
+TEST(FiltroSviluppo, TheHookJudgesTheTablesAsTheyStandAtEachDevelopment) {
+    vm::filtri::TabelleAndLink t = un_pannello();
+    StatoSviluppo s(std::vector<Partita>(4, Partita{2.0f, false}), Denaro{}, RegolaCaselle::per_sistema);
+    s.imposta_spuntati(gruppi({2}));
+    s.elabora(gruppi({2}));
+    s.applica_filtro(t);
+    ASSERT_TRUE(s.filtrate());
+    EXPECT_EQ(s.totale_filtrate(), 3u);
+    s.spunta(4, true);
+    s.elabora(gruppi({4}));
+    ASSERT_TRUE(s.filtrate());
+    EXPECT_TRUE(s.filtrate()->valutati.test(4));
+    EXPECT_EQ(s.totale_filtrate(), 3u);  // size 4 keeps nothing
+    vm::filtri::azzera_filtri(t);
+    s.elabora(gruppi({2}));
+    EXPECT_FALSE(s.filtrate());
 }
