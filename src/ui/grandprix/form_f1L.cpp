@@ -21,6 +21,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSignalBlocker>
 
 namespace vm::ui::gp {
 
@@ -75,7 +77,7 @@ void form_f1L::crea_controlli() {
         cmdord[size_t(c)]->setToolTip(QStringLiteral("   ") + vm::lingua::traduci(QString::fromUtf8(suggerimenti[i])) +
                                       QStringLiteral("   "));
         punti_carattere(cmdord[size_t(c)], 7);
-        connect(cmdord[size_t(c)], &QPushButton::clicked, this, [this, c] { cmdord_Click(c); });
+        connect(cmdord[size_t(c)], &QPushButton::clicked, this, [this, c] { esegui([this, c] { cmdord_Click(c); }); });
     }
     crea_etichetta(Frame1, "lblsel_20", QStringLiteral("Evento"), x_ev, 320, 1300, 240);
     crea_etichetta(Frame1, "lblsel_15", QStringLiteral("%"), x_perc, 320, 500, 240, destra);
@@ -113,7 +115,14 @@ void form_f1L::crea_controlli() {
         lblfiltrate[u] = crea_etichetta(Frame2, "lblfiltrate_" + n, QString(), 2400, top, 1000, 240, destra);
         lblsvil[u] = crea_etichetta(Frame2, "lblsvil_" + n, QStringLiteral("Si"), 3600, top, 1100, 240, Qt::AlignCenter);
         connect(Check1[u], &QCheckBox::toggled, this, [this, g] {
-            if (!in_carica_) Check1_Click(g);
+            if (in_carica_) return;
+            if (in_corso_) {
+                // A box turned while a run is going: put back, nothing starts.
+                const QSignalBlocker b(Check1[size_t(g)]);
+                Check1[size_t(g)]->setChecked(sviluppo_ && sviluppo_->spuntato(g + 2));
+                return;
+            }
+            esegui([this, g] { Check1_Click(g); });
         });
     }
     crea_etichetta(Frame2, "lblcod_15", QStringLiteral("Totale"), 60, 580 + 12 * passo, 1000, 240);
@@ -122,7 +131,7 @@ void form_f1L::crea_controlli() {
     cmdinverti = crea_pulsante(Frame2, "cmdinverti", QStringLiteral("Inverti"), 60, 3850, 1000, 375);
     cmdfiltro = crea_pulsante(Frame2, "cmdfiltro", QStringLiteral("&Filtro AND/LINK"), 1120, 3850, 1950, 375);
     Command2 = crea_pulsante(Frame2, "Command2", QStringLiteral("&Elimina Filtro"), 3130, 3850, 1700, 375);
-    connect(cmdinverti, &QPushButton::clicked, this, &form_f1L::cmdinverti_Click);
+    connect(cmdinverti, &QPushButton::clicked, this, [this] { esegui([this] { cmdinverti_Click(); }); });
 
     auto* frame3 = crea_riquadro(this, "frame3", 60, 4440, 8600, 2600);
     frame3->setFrameShape(QFrame::Box);
@@ -169,17 +178,32 @@ void form_f1L::crea_controlli() {
     // Viewer, printout and win checks belong to a later version.
     for (QPushButton* b : {cmdsviluppo[0], cmdsviluppo[1], Command1, cmdcontrollo, Command3}) b->setEnabled(false);
     connect(cmdsalva, &QPushButton::clicked, this, &form_f1L::cmdsalva_Click);
-    connect(Command13, &QPushButton::clicked, this, &form_f1L::Command13_Click);
-    connect(Command18, &QPushButton::clicked, this, &form_f1L::Command18_Click);
+    connect(Command13, &QPushButton::clicked, this, [this] { esegui([this] { Command13_Click(); }); });
+    connect(Command18, &QPushButton::clicked, this, [this] { esegui([this] { Command18_Click(); }); });
     connect(cmdesci, &QPushButton::clicked, this, &form_f1L::cmdesci_Click);
-    connect(cmbScomm, &QComboBox::currentIndexChanged, this, [this] {
-        if (!in_carica_) cmbScomm_Click();
-    });
-    connect(cmbtassap, &QComboBox::currentIndexChanged, this, [this] {
-        if (!in_carica_) cmbtassap_Click();
-    });
-    connect(cmbbonus, &QComboBox::currentIndexChanged, this, [this] {
-        if (!in_carica_) cmbbonus_Click();
+    collega_elenco(cmbScomm, &form_f1L::cmbScomm_Click);
+    collega_elenco(cmbtassap, &form_f1L::cmbtassap_Click);
+    collega_elenco(cmbbonus, &form_f1L::cmbbonus_Click);
+}
+
+bool form_f1L::esegui(const std::function<void()>& azione) {
+    if (in_corso_) return false;
+    in_corso_ = true;
+    const auto fine = qScopeGuard([this] { in_corso_ = false; });
+    azione();
+    return true;
+}
+
+void form_f1L::collega_elenco(QComboBox* elenco, void (form_f1L::*azione)()) {
+    connect(elenco, &QComboBox::currentIndexChanged, this, [this, elenco, azione](int indice) {
+        if (in_corso_ && !in_carica_) {
+            // A choice made while a run is going: the list shows again what is in force.
+            const QSignalBlocker b(elenco);
+            elenco->setCurrentIndex(elenco->property("indice_in_vigore").toInt());
+            return;
+        }
+        elenco->setProperty("indice_in_vigore", indice);
+        if (!in_carica_) esegui([this, azione] { (this->*azione)(); });
     });
 }
 

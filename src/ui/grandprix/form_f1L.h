@@ -14,6 +14,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -206,6 +207,14 @@ private:
     QStringList puntate_;
     QString verso_ordine_;
     bool in_carica_ = false;
+    // ---- runs (form_f1L.cpp) ----
+    // Every click and list choice runs through here: one run at a time, and nothing in a run
+    // lets events in (no DoEvents), so a choice can only arrive inside a run from a message box
+    // or a nested call; it is then put back and starts nothing. False when a run was going.
+    bool esegui(const std::function<void()>& azione);
+    // A money list whose choice runs `azione` through esegui.
+    void collega_elenco(QComboBox* elenco, void (form_f1L::*azione)());
+    bool in_corso_ = false;
 };
 
 } // namespace vm::ui::gp

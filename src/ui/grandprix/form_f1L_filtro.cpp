@@ -20,8 +20,8 @@ namespace fl = vm::filtri;
 
 void form_f1L::crea_controlli_filtro() {
     ospite_filtro_ = std::make_shared<filtri::OspiteFiltroSviluppo<form_f1L>>(*this, true);
-    connect(cmdfiltro, &QPushButton::clicked, this, &form_f1L::cmdfiltro_Click);
-    connect(Command2, &QPushButton::clicked, this, &form_f1L::Command2_Click);
+    connect(cmdfiltro, &QPushButton::clicked, this, [this] { esegui([this] { cmdfiltro_Click(); }); });
+    connect(Command2, &QPushButton::clicked, this, [this] { esegui([this] { Command2_Click(); }); });
 }
 
 int form_f1L::numero_partite() const { return sviluppo_ ? sviluppo_->numero_righe() : 0; }
