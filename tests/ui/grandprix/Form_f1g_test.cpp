@@ -673,3 +673,54 @@ TEST_F(FormF1g, ScomposizioneOpensTheDevelopmentAndEsciComesBack) {
         Registry::instance().unload(finestre::form_f1L::id);
     }
 }
+
+// A filter applied in the development window goes with it: back in the betting window every
+// generated bet is in force again, unfiltered, the tables reset.
+TEST_F(FormF1g, AFilterAppliedInTheDevelopmentIsGoneAfterEsci) {
+    stagione(4);
+    ASSERT_TRUE(vm::archivi::aggiorna_lista_gp());
+    auto* m = entra("italiano");
+    ASSERT_NE(m, nullptr);
+    Form_f1g* g = analizza(m);
+    ASSERT_NE(g, nullptr);
+    for (int r = 1; r <= 3; ++r) punta(g, r, 5, QString::number(r + 1), QString::number(10 + r));
+    QTest::mouseClick(g->Command8, Qt::LeftButton);
+    ASSERT_TRUE(g->scommesse());
+    const std::size_t generate = g->scommesse()->scommesse();
+    ASSERT_GT(generate, 0u);
+
+    QTest::mouseClick(g->Cmdscomposizione, Qt::LeftButton);
+    auto* w = Registry::instance().find<vm::ui::gp::form_f1L>(finestre::form_f1L::id);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    // One Link 1..1 of one panel on rows 1 and 2, admitting one hit: {1,3} and {2,3} pass.
+    namespace fl = vm::filtri;
+    const auto righe = w->carica_partite();
+    ASSERT_EQ(righe.size(), 3u);
+    fl::TabelleAndLink& t = fl::tabelle_and_link();
+    fl::azzera_filtri(t);
+    t.num_and_link[0] = t.num_and_link[1] = 1;
+    t.link_da_a[1] = {1, 1};
+    t.and_partite[0][1] = 1;
+    t.and_partite[1][1] = 2;
+    for (int r = 1; r <= 2; ++r) t.and_eventi[1][1][r] = std::int16_t(righe[std::size_t(r - 1)].eventi[0].codice);
+    t.and_eventi[1][1][3] = 0;
+    t.and_ammessi[1][1][1] = 1;
+    t.and_usa_ammessi[1][1] = -1;
+    w->controllo_filtro();  // as the editor's "Applicazione"
+    ASSERT_TRUE(w->sviluppo()->filtrate());
+    EXPECT_EQ(w->lblfiltrate[12]->text(), "2");
+    EXPECT_FALSE(w->Check1[1]->isChecked());  // size 3 kept nothing
+    EXPECT_EQ(w->Label8_0->text(), "Scommesse Filtrate N.");
+
+    QTest::mouseClick(w->cmdesci, Qt::LeftButton);
+    smaltisci();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g->isVisible(); }));
+    EXPECT_FALSE(g->filtrate());
+    ASSERT_TRUE(g->scommesse());
+    EXPECT_EQ(g->scommesse()->scommesse(), generate);
+    fl::TabelleAndLink azzerate;
+    fl::azzera_filtri(azzerate);
+    EXPECT_TRUE(t == azzerate);
+    Registry::instance().unload(finestre::form_f1L::id);
+}
