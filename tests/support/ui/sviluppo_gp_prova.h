@@ -4,6 +4,7 @@
 // "Pilota r", team "Team r", event "Vincente GP" unless told, odds from `quote` or 2,00, 3,00,
 // ...), all on grand prix "Circuito 1" of archive `archivio`; a filter written on those rows;
 // the fixture the window's tests share. Main-program tests only.
+#include "support/filtro_prova.h"
 #include "support/ui/programma.h"
 #include "support/ui/programma_principale.h"
 #include "ui/grandprix/form_f1L.h"
@@ -64,12 +65,7 @@ struct PannelloGpProva {
 // admitting that one Link; whatever the tables held before is gone. Nothing is applied.
 inline void filtro_gp_prova(std::initializer_list<PannelloGpProva> pannelli) {
     vm::filtri::TabelleAndLink& t = vm::filtri::tabelle_and_link();
-    vm::filtri::azzera_filtri(t);
-    const auto n = std::int16_t(pannelli.size());
-    t.num_and_link[0] = 1;
-    t.num_and_link[1] = n;
-    t.link_da_a[1] = {n, n};
-    t.and_partite[0][1] = 1;
+    un_link(t, int(pannelli.size()));
     std::int16_t a = 0;
     for (const PannelloGpProva& p : pannelli) {
         ++a;

@@ -3,6 +3,7 @@
 // "Riepilogo + Sviluppo", an empty list said, a failing printer reported once with the panel
 // restored.
 #include "core/filters/tabelle_and_link.h"
+#include "support/filtro_prova.h"
 #include "support/ui/pannello_stampa_prova.h"
 #include "support/ui/programma.h"
 #include "support/ui/programma_principale.h"
@@ -133,10 +134,7 @@ TEST_F(StampaScomp, RiepilogoConLinkStampaIQuadri) {
 
     // One Link with a panel on matches 1 and 2.
     auto& t = vm::filtri::tabelle_and_link();
-    t.num_and_link[0] = 1;
-    t.num_and_link[1] = 1;
-    t.link_da_a[1] = {1, 1};
-    t.and_partite[0][1] = 1;
+    un_link(t);
     for (int m = 1; m <= 20; ++m) t.and_eventi[1][1][m] = m <= 2 ? 3 : 0;
     w->controllo_filtro();
     scopo.recording().clear();

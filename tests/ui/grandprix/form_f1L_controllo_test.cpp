@@ -2,10 +2,9 @@
 // the real check on the grand-prix archive end in the same winners panel (4 winners of n = 5,
 // rows 1-3 true, sizes 2-3, wins with the bonus); a stop shows its message and marks nothing; a
 // simulated mark never wins a real check; a bad archive name is refused. Italian and English.
+#include "support/archivio_gp_prova.h"
 #include "support/ui/sviluppo_gp_prova.h"
 
-#include "core/archives/grandprix/archivio_gp.h"
-#include "core/archives/grandprix/sessione.h"
 #include "core/translation/traduci.h"
 #include "ui/betting/pannello_vincite.h"
 #include "ui/common/registry.h"
@@ -34,14 +33,11 @@ protected:
     // Pilota 1..5 at "Circuito 1" with these arrival positions (starting positions 1..5).
     void risultati(const std::vector<const char*>& arrivi) {
         QFile::remove(dir.filePath("archivi/f10001.mdb"));
-        const QString nome = vm::gp::crea_archivio(archivi(), "Formula 1", "2008", false, QStringLiteral("f10001.mdb"));
-        vm::gp::Sessione s;
-        s.apri(archivi(), nome);
-        for (int p = 1; p <= 5; ++p) {
-            RigaGp r{0, "1", QDate(2008, 5, 1), "Circuito 1", QStringLiteral("Pilota %1").arg(p), "T", QString::number(p),
-                     arrivi[std::size_t(p - 1)]};
-            ASSERT_EQ(s.salva_riga(r), vm::gp::Sessione::Esito::salvata);
-        }
+        QList<RigaGp> righe;
+        for (int p = 1; p <= 5; ++p)
+            righe.append({0, "1", QDate(2008, 5, 1), "Circuito 1", QStringLiteral("Pilota %1").arg(p), "T", QString::number(p),
+                          arrivi[std::size_t(p - 1)]});
+        archivio_gp_prova(archivi(), righe, QStringLiteral("f10001.mdb"));
     }
     // n = 5, odds 2..6, sizes 2 and 3 only; stake 2, tax 5, bonus 10.
     form_f1L* apri(const char* lingua, const QString& archivio = QStringLiteral("f10001.mdb")) {
