@@ -1,11 +1,11 @@
 // Saving the grand-prix development through the saved-systems window and reopening it: rows,
 // ticks, money, filter and figures come back worked out again; a damaged file opens nothing; a
 // failed write keeps the old file.
+#include "support/ui/salva_sistema_prova.h"
 #include "support/ui/sviluppo_gp_prova.h"
 
 #include "core/betting/scommessa_salvata.h"
 #include "core/filters/tabelle_and_link.h"
-#include "ui/betting/frmapri.h"
 #include "ui/betting/sistemi_salvati.h"
 
 #include <QCheckBox>
@@ -68,14 +68,7 @@ TEST_F(FormF1LSalvataggio, SavedAndReopenedPlainFilteredAndStabilised) {
         const QStringList prima = stato(w);
 
         // "Salva Scommessa": the saved-systems window in mode "nuovo" saves through this window.
-        QTest::mouseClick(w->cmdsalva, Qt::LeftButton);
-        auto* a = Registry::instance().find<vm::ui::scommessa::frmapri>(finestre::frmapri::id);
-        ASSERT_NE(a, nullptr);
-        EXPECT_EQ(a->Tag, "nuovo");
-        a->txtsistema->clear();
-        a->txtsistema->setFocus();
-        QTest::keyClicks(a->txtsistema, "corsa");
-        QTest::mouseClick(a->Command4, Qt::LeftButton);
+        salva_come(w->cmdsalva, "corsa");
         smaltisci();
         ASSERT_TRUE(QFile::exists(file("sistemi/corsascf.dat")));
 
