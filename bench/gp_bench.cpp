@@ -1,12 +1,10 @@
 // The grand-prix archive: list3.dat rebuilt over 200 archives; a 2,000-row season read as the
 // archive window loads it; the standings and the summary of that season. The archives are made
 // in a scratch folder by the engine's own creator.
-#include "core/archives/grandprix/archivio_gp.h"
+#include "archivio_gp_bench.h"
 #include "core/archives/grandprix/classifiche.h"
 #include "core/archives/grandprix/sessione.h"
 #include "core/archives/liste.h"
-#include "core/db/database.h"
-#include "core/programma/stato.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -17,31 +15,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path cartella_di_prova(QTemporaryDir& dir) {
-    programma::imposta_cartelle(dir.path());
-    const fs::path c(programma::stato().percorso_archivi.toStdString());
-    fs::create_directories(c);
-    return c;
-}
-
 // 100 grands prix of 20 drivers.
 QString stagione(const fs::path& cartella) {
-    const QString nome = gp::crea_archivio(cartella, "Formula 1", "2010", false);
-    auto db = db::Database::open(cartella / nome.toStdString());
-    db::Transaction t(db);
-    auto ins = db.prepare("INSERT INTO archivio (gpn, data, circuito, pilota, team, pos_p, pos_a) VALUES (?, ?, ?, ?, ?, ?, ?)");
-    for (int g = 0; g < 100; ++g)
-        for (int p = 0; p < 20; ++p)
-            ins.run({QString::number(g + 1), QDate(2010, 1, 1).addDays(g * 3), QStringLiteral("Circuito %1").arg(g % 19),
-                     QStringLiteral("Pilota %1").arg(p), QStringLiteral("Team %1").arg(p / 2), QString::number(p + 1),
-                     QString::number((p + g) % 20 + 1)});
-    t.commit();
-    return nome;
+    return archivio_gp_bench(cartella, [](const auto& riga) {
+        for (int g = 0; g < 100; ++g)
+            for (int p = 0; p < 20; ++p)
+                riga({QString::number(g + 1), QDate(2010, 1, 1).addDays(g * 3), QStringLiteral("Circuito %1").arg(g % 19),
+                      QStringLiteral("Pilota %1").arg(p), QStringLiteral("Team %1").arg(p / 2), QString::number(p + 1),
+                      QString::number((p + g) % 20 + 1)});
+    });
 }
 
 void BM_ListaGp(benchmark::State& state) {
     QTemporaryDir dir;
-    const fs::path c = cartella_di_prova(dir);
+    const fs::path c = cartella_archivi_bench(dir);
     for (int i = 0; i < 200; ++i) gp::crea_archivio(c, QStringLiteral("Serie %1").arg(i % 7), QString::number(1990 + i % 30), i % 2);
     for (auto _ : state) benchmark::DoNotOptimize(archivi::aggiorna_lista_gp());
 }
@@ -49,7 +36,7 @@ BENCHMARK(BM_ListaGp)->Unit(benchmark::kMillisecond);
 
 void BM_LetturaStagione(benchmark::State& state) {
     QTemporaryDir dir;
-    const fs::path c = cartella_di_prova(dir);
+    const fs::path c = cartella_archivi_bench(dir);
     gp::Sessione s;
     s.apri(c, stagione(c));
     for (auto _ : state) benchmark::DoNotOptimize(s.righe());
@@ -58,7 +45,7 @@ BENCHMARK(BM_LetturaStagione)->Unit(benchmark::kMillisecond);
 
 void BM_ClassificheERiepilogo(benchmark::State& state) {
     QTemporaryDir dir;
-    const fs::path c = cartella_di_prova(dir);
+    const fs::path c = cartella_archivi_bench(dir);
     gp::Sessione s;
     s.apri(c, stagione(c));
     const auto righe = s.righe();

@@ -1,14 +1,12 @@
 // The grand-prix betting engine: the figures of a grand prix after 20 others of 22 drivers; the
 // integral bets of 13 drivers (18,432 bets); those bets through 20 Links of 50 panels; the
 // system file of those bets written and parsed.
-#include "core/archives/grandprix/archivio_gp.h"
-#include "core/db/database.h"
+#include "archivio_gp_bench.h"
 #include "core/filters/tabelle_and_link.h"
 #include "core/grandprix/filtro_gp.h"
 #include "core/grandprix/salvataggio_gp.h"
 #include "core/grandprix/statistiche.h"
 #include "core/grandprix/tabella_gp.h"
-#include "core/programma/stato.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -21,22 +19,14 @@ namespace fs = std::filesystem;
 
 void BM_StatisticheGp(benchmark::State& state) {
     QTemporaryDir dir;
-    programma::imposta_cartelle(dir.path());
-    const fs::path c(programma::stato().percorso_archivi.toStdString());
-    fs::create_directories(c);
-    const QString nome = gp::crea_archivio(c, "Formula 1", "2010", false);
-    {
-        auto db = db::Database::open(c / nome.toStdString());
-        db::Transaction t(db);
-        auto ins = db.prepare("INSERT INTO archivio (gpn, data, circuito, pilota, team, pos_p, pos_a) VALUES (?, ?, ?, ?, ?, ?, ?)");
+    const fs::path c = cartella_archivi_bench(dir);
+    const QString nome = archivio_gp_bench(c, [](const auto& riga) {
         for (int g = 0; g < 21; ++g)
             for (int p = 0; p < 22; ++p)
-                ins.run({QString::number(g + 1), QDate(2010, 3, 1).addDays(g * 14).toString(Qt::ISODate),
-                         QStringLiteral("Circuito %1").arg(g), QStringLiteral("Pilota %1").arg(p),
-                         QStringLiteral("Team %1").arg(p / 2), QString::number(p + 1),
-                         g == 20 ? QStringLiteral("200") : QString::number((p + g) % 22 + 1)});
-        t.commit();
-    }
+                riga({QString::number(g + 1), QDate(2010, 3, 1).addDays(g * 14).toString(Qt::ISODate),
+                      QStringLiteral("Circuito %1").arg(g), QStringLiteral("Pilota %1").arg(p), QStringLiteral("Team %1").arg(p / 2),
+                      QString::number(p + 1), g == 20 ? QStringLiteral("200") : QString::number((p + g) % 22 + 1)});
+    });
     const gp::GranPremioScelto scelto{nome, QDate(2010, 3, 1).addDays(20 * 14), "Circuito 20", 21};
     for (auto _ : state) benchmark::DoNotOptimize(gp::analisi_gp(c, scelto, false));
 }

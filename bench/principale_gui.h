@@ -1,12 +1,12 @@
 #pragma once
-// The main of a benchmark that draws or prints: a GUI application on the offscreen platform
-// around Google Benchmark's run.
+// The main of a benchmark that draws or prints: a GUI application (QApplication where windows are
+// made) on the offscreen platform around Google Benchmark's run.
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
-inline int esegui_benchmark_gui(int argc, char** argv) {
+template <class Applicazione = QGuiApplication> int esegui_benchmark_gui(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    Applicazione app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -8,23 +8,17 @@
 #include "core/grandprix/sviluppo_gp.h"
 #include "core/text/formats.h"
 #include "filtro_casuale.h"
+#include "righe_gp_bench.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 std::vector<vm::gp::RigaEventoGp> tredici_righe() {
-    std::vector<vm::gp::RigaEventoGp> righe;
-    for (int r = 1; r <= 13; ++r) {
-        vm::gp::RigaEventoGp g;
-        g.codice = QStringLiteral("%1").arg(r, 4, 10, QLatin1Char('0'));
-        g.pilota = QStringLiteral("Pilota %1").arg(r);
+    return righe_gp_bench(13, [](int r, vm::gp::RigaEventoGp& g) {
         g.evento = 4 + r % 4;
         g.quota = vm::fmt::format(1.15 + 0.35 * (r % 9), QStringLiteral("0.00")).rightJustified(6);
-        g.origine = r;
-        righe.push_back(g);
-    }
-    return righe;
+    });
 }
 
 void BM_FiltroSviluppoGpTrediciEventi(benchmark::State& state) {

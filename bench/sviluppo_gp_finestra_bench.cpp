@@ -1,6 +1,8 @@
 // The grand-prix development window on 13 events, every group ticked: from the hand-over of the
 // rows (carica_righe) to the group table, the shares and the summary shown. Target: under 0.5 s.
 #include "core/text/formats.h"
+#include "principale_gui.h"
+#include "righe_gp_bench.h"
 #include "ui/grandprix/form_f1L.h"
 
 #include <QApplication>
@@ -12,19 +14,12 @@
 namespace {
 
 std::vector<vm::gp::RigaEventoGp> tredici_righe() {
-    std::vector<vm::gp::RigaEventoGp> righe;
-    for (int r = 1; r <= 13; ++r) {
-        vm::gp::RigaEventoGp g;
-        g.codice = QStringLiteral("%1").arg(r, 4, 10, QLatin1Char('0'));
+    return righe_gp_bench(13, [](int r, vm::gp::RigaEventoGp& g) {
         g.gran_premio = g.tag_gp = QStringLiteral("Circuito 1");
-        g.pilota = QStringLiteral("Pilota %1").arg(r);
         g.team = QStringLiteral("Team %1").arg(r);
         g.evento = 6;
         g.quota = vm::fmt::format(1.0 + r, QStringLiteral("0.00")).rightJustified(6);
-        g.origine = r;
-        righe.push_back(g);
-    }
-    return righe;
+    });
 }
 
 void BM_ScomposizioneGpTrediciEventi(benchmark::State& state) {
@@ -48,11 +43,4 @@ BENCHMARK(BM_ScomposizioneGpTrediciEventi)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return esegui_benchmark_gui<QApplication>(argc, argv); }

@@ -3,9 +3,10 @@
 // the summary with its drivers' table and panels ("Non Classif."), nothing outside the printable
 // area, and the development read back from a PDF.
 #include "printing/qtbackend.h"
-#include "printing/recording.h"
 #include "printing/riepilogo_sviluppo.h"
 #include "printing/stampa_sviluppo.h"
+#include "support/filtro_prova.h"
+#include "support/stampa_prova.h"
 
 #include "core/betting/denaro.h"
 #include "core/filters/tabelle_and_link.h"
@@ -60,15 +61,7 @@ struct Sistema {
     }
 };
 
-struct Esito {
-    std::shared_ptr<Recording> rec = std::make_shared<Recording>();
-    Printer printer{std::make_unique<RecordingBackend>(rec)};
-    QStringList testi(const QString& inizio) const {
-        QStringList t;
-        for (const auto& op : rec->of(Kind::Text))
-            if (op.text.startsWith(inizio)) t << op.text;
-        return t;
-    }
+struct Esito : StampaRegistrata {
     // Every text and line inside the printable area.
     void dentro_la_pagina() const {
         const float w = float(printer.scaleWidth()), h = float(printer.scaleHeight());
@@ -147,11 +140,7 @@ TEST(StampaSviluppoGp, VinciteDalModuloDelDenaro) {
 
 TEST(RiepilogoSviluppoGp, TitoloTabelleEQuadri) {
     vm::filtri::TabelleAndLink t;
-    vm::filtri::azzera_filtri(t);
-    t.num_and_link[0] = 1;
-    t.num_and_link[1] = 1;
-    t.link_da_a[1] = {1, 1};
-    t.and_partite[0][1] = 1;
+    un_link(t);
     for (int r = 1; r <= 20; ++r) t.and_eventi[1][1][r] = r <= 2 ? 5 : 0;
     DatiRiepilogoSviluppo d;
     d.variante = VarianteTabulato::gran_premio;

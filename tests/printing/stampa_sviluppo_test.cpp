@@ -1,11 +1,11 @@
 // The printed development: the range and the running numbers, group headings, the two columns,
 // continuation pages, the three lists, the economic-advantage label and win, failures, and
 // nothing outside the printable area; the summary's page.
-#include "printing/recording.h"
 #include "printing/qtbackend.h"
 #include "printing/riepilogo_sviluppo.h"
 #include "printing/stampa_sviluppo.h"
 #include "core/development/vantaggio.h"
+#include "support/stampa_prova.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -33,16 +33,7 @@ struct Sistema {
     FonteStampa fonte(const VantaggioStampa* v = nullptr) const { return {&sviluppo, &righe, v}; }
 };
 
-struct Esito {
-    std::shared_ptr<Recording> rec = std::make_shared<Recording>();
-    Printer printer{std::make_unique<RecordingBackend>(rec)};
-    QStringList testi(const QString& inizio) const {
-        QStringList t;
-        for (const auto& op : rec->of(Kind::Text))
-            if (op.text.startsWith(inizio)) t << op.text;
-        return t;
-    }
-};
+using Esito = StampaRegistrata;
 
 RichiestaStampa richiesta(const Sistema& s, sv::ListaScommesse e, std::int64_t dalla, std::int64_t alla) {
     RichiestaStampa r;

@@ -3,11 +3,13 @@
 #include "core/text/formats.h"
 #include "core/translation/traduci.h"
 #include "ui/common/attesa.h"
+#include "ui/common/controlli.h"
 #include "ui/common/messaggi.h"
 #include "ui/common/stampa.h"
 
 #include <QElapsedTimer>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -44,6 +46,16 @@ private:
 };
 
 } // namespace
+
+void crea_intervallo_stampa(QWidget* riquadro, int x, int pulsante, QLabel*& Label13, QLineEdit*& txtdalla, QLabel*& Label14,
+                            QLineEdit*& txtalla, QPushButton*& cmdstampa, QPushButton*& cmdannullastampa) {
+    Label13 = crea_etichetta(riquadro, "Label13", QStringLiteral("Dalla Scommessa N."), x, 420, 2400, 255);
+    txtdalla = crea_casella(riquadro, "txtdalla", QString(), x + 2450, 400, 1200, 300, Qt::AlignRight | Qt::AlignVCenter);
+    Label14 = crea_etichetta(riquadro, "Label14", QStringLiteral("Alla Scommessa N."), x, 780, 2400, 255);
+    txtalla = crea_casella(riquadro, "txtalla", QString(), x + 2450, 760, 1200, 300, Qt::AlignRight | Qt::AlignVCenter);
+    cmdstampa = crea_pulsante(riquadro, "cmdstampa", QStringLiteral("Stampa"), x, 1320, pulsante, 375);
+    cmdannullastampa = crea_pulsante(riquadro, "cmdannullastampa", QStringLiteral("Annulla"), x + pulsante + 100, 1320, pulsante, 375);
+}
 
 std::int64_t numero_casella(const QLineEdit* casella) {
     const double v = vm::fmt::val(casella->text());

@@ -9,6 +9,7 @@
 #include <functional>
 
 class QFrame;
+class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -24,6 +25,12 @@ struct PannelloStampa {
     QPushButton *stampa = nullptr, *annulla = nullptr;
     QProgressBar* barra = nullptr;
 };
+
+// The range part of a print panel laid out from `x` twips on: "Dalla Scommessa N." and "Alla
+// Scommessa N." (named Label13 and Label14) with their boxes txtdalla and txtalla, then "Stampa"
+// and "Annulla" (cmdstampa, cmdannullastampa), `pulsante` twips wide each, below them.
+void crea_intervallo_stampa(QWidget* riquadro, int x, int pulsante, QLabel*& Label13, QLineEdit*& txtdalla, QLabel*& Label14,
+                            QLineEdit*& txtalla, QPushButton*& cmdstampa, QPushButton*& cmdannullastampa);
 
 // A range box read as the windows read their working numbers: the leading number, 0 when none.
 std::int64_t numero_casella(const QLineEdit* casella);

@@ -6,6 +6,7 @@
 #include "core/translation/traduci.h"
 #include "ui/common/controlli.h"
 #include "ui/common/flexgrid.h"
+#include "ui/common/pannello_stampa.h"
 #include "ui/common/traduzione_finestra.h"
 
 #include <QCheckBox>
@@ -87,12 +88,7 @@ void form_scomp::crea_aree_successive() {
         Option1[size_t(i)] = crea_controllo<QRadioButton>(pic_stampa, "Option1_" + QString::number(i), 240, 420 + i * 330, 3500, 300);
     for (int i = 0; i < 3; ++i) Option1[size_t(i)]->setText(QString::fromUtf8(opzioni[i]));
     Option1[0]->setChecked(true);
-    Label13 = crea_etichetta(pic_stampa, "Label13", QStringLiteral("Dalla Scommessa N."), 4000, 420, 2400, 255);
-    txtdalla = crea_casella(pic_stampa, "txtdalla", QString(), 6450, 400, 1200, 300, Qt::AlignRight | Qt::AlignVCenter);
-    Label14 = crea_etichetta(pic_stampa, "Label14", QStringLiteral("Alla Scommessa N."), 4000, 780, 2400, 255);
-    txtalla = crea_casella(pic_stampa, "txtalla", QString(), 6450, 760, 1200, 300, Qt::AlignRight | Qt::AlignVCenter);
-    cmdstampa = crea_pulsante(pic_stampa, "cmdstampa", QStringLiteral("Stampa"), 4000, 1320, 1800, 375);
-    cmdannullastampa = crea_pulsante(pic_stampa, "cmdannullastampa", QStringLiteral("Annulla"), 5900, 1320, 1800, 375);
+    crea_intervallo_stampa(pic_stampa, 4000, 1800, Label13, txtdalla, Label14, txtalla, cmdstampa, cmdannullastampa);
     ProgressBar2 = crea_controllo<QProgressBar>(pic_stampa, "ProgressBar2", 240, 1880, 8100, 240);
     ProgressBar2->setTextVisible(false);
 

@@ -126,27 +126,20 @@ void form_scomp::Timer1_Timer() {
 }
 
 void form_scomp::lblctrlsimul_Click(int indice) {
-    if (indice == 1) {
-        controllo_simulato();
-        return;
-    }
-    if (indice != 0) return;
-    // Every mark off and every bet lost: the same routine with no row come true.
-    if (sviluppo_) esegui_controllo({});
-    Command16_Click();
-    chiudi_colonna_simulazione(frameSimul, Checksimul, lblctrlsimul, Timer1, Image2);
+    const bool chiusa = comando_simulazione(
+        indice, numero_partite(), {frameSimul, Checksimul, lblctrlsimul, Timer1, Image2},
+        [this](const std::vector<bool>& verificate) {
+            if (sviluppo_) esegui_controllo(verificate);
+        },
+        [this] { Command16_Click(); });
+    if (!chiusa) return;
     Frame7->setVisible(numero_partite() <= sv::gruppo_massimo);
     posa(lblquote[0], 5700, 0, 700, 240);
     lblpercentuale[15]->show();
     cmdord[5]->show();
 }
 
-void form_scomp::controllo_simulato() {
-    if (!sviluppo_) return;
-    std::vector<bool> spuntate;
-    for (int i = 0; i < numero_partite(); ++i) spuntate.push_back(Checksimul[size_t(i)]->isChecked());
-    esegui_controllo(spuntate);
-}
+void form_scomp::controllo_simulato() { lblctrlsimul_Click(1); }
 
 // ---- the one end of both checks ----
 

@@ -22,8 +22,6 @@ namespace sv = vm::sviluppo;
 
 namespace {
 
-constexpr int margine_destro = 200, margine_basso = 450;  // the window around the panel while it is open
-
 using R = sv::RigaScheda;
 const ColonnaVista colonne_calcio[] = {{"lblPal", "Pal.", 60, 680, Qt::AlignLeft, &R::palinsesto},
                                        {"lblcodv", "Cod.", 760, 600, Qt::AlignHCenter, &R::codice},
@@ -101,7 +99,7 @@ void form_scomp::cmdsviluppo_Click(int indice) {
     const sv::Riepilogo r = tipo == sv::TipoInsieme::ridotto   ? sv::vincita_max_min_ridotte(*sviluppo_, *insiemi_ridotte())
                             : tipo == sv::TipoInsieme::filtrato ? sv::vincita_max_min_filtrate(*sviluppo_, gruppi_contati(), *insiemi_filtrate())
                                                               : sv::vincita_max_min(*sviluppo_, gruppi_contati());
-    lbltotimp->setText(r.scommesse ? vm::scommessa::testo_importo(r.totale_da_pagare) + QStringLiteral(" €") : sv::niente);
+    vista_->mostra_totale(r);
     aspetto_vista(true);
 }
 
@@ -123,8 +121,7 @@ void form_scomp::imposta_vantaggio_vista(VantaggioVista vantaggio) {
 void form_scomp::aspetto_vista(bool aperta) {
     // Frame5 and the sort hint would show beside the panel in the smaller window.
     if (aperta)
-        vista_->mostra_su(this, {Frame2, contenitore_righe, VScroll1, Frame7, Frame8, frame3, Frame5, Label1[0]}, margine_destro,
-                          margine_basso);
+        vista_->mostra_su(this, {Frame2, contenitore_righe, VScroll1, Frame7, Frame8, frame3, Frame5, Label1[0]});
     else
         // The sort hint may have ended while the view was open.
         vista_->chiudi_su(this, [this](QWidget* w) { return w != Frame8 || Timer2->isActive(); });

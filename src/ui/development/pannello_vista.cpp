@@ -3,6 +3,7 @@
 #include "ui/common/controlli.h"
 #include "ui/common/traduzione_finestra.h"
 #include "ui/shell/principale.h"
+#include "core/betting/denaro.h"
 #include "core/text/formats.h"
 
 #include <QLabel>
@@ -201,7 +202,7 @@ void PannelloVista::ridisegna() {
     if (const auto numero = lista_(tipo_).numero(gruppo_, posizione_)) visualizza(*numero, gruppo_, posizione_);
 }
 
-void PannelloVista::mostra_su(QWidget* finestra, std::initializer_list<QWidget*> pannelli, int margine_destro, int margine_basso) {
+void PannelloVista::mostra_su(QWidget* finestra, std::initializer_list<QWidget*> pannelli) {
     const QSize prima = finestra->size();
     if (isHidden()) {
         dimensione_lavoro_ = prima;
@@ -217,6 +218,10 @@ void PannelloVista::mostra_su(QWidget* finestra, std::initializer_list<QWidget*>
     show();
     raise();
     if (QMdiSubWindow* s = shell::cornice(finestra)) s->resize(finestra->size() + (s->size() - prima));
+}
+
+void PannelloVista::mostra_totale(const vm::sviluppo::Riepilogo& r) {
+    lbltotimp->setText(r.scommesse ? vm::scommessa::testo_importo(r.totale_da_pagare) + QStringLiteral(" €") : vm::sviluppo::niente);
 }
 
 void PannelloVista::chiudi_su(QWidget* finestra, const std::function<bool(QWidget*)>& torna) {

@@ -10,6 +10,7 @@
 // panel and connects "Esci". Only the bet shown is rendered; the panel keeps no bet.
 #include "core/development/insiemi.h"
 #include "core/development/lista_scommesse.h"
+#include "core/development/vincite.h"
 #include "core/development/vista.h"
 
 #include <QFrame>
@@ -45,6 +46,7 @@ public:
     using Scheda = std::function<vm::sviluppo::SchedaScommessa(int k, std::uint32_t numero, std::uint32_t progressivo)>;
 
     static constexpr int larghezza = 10770, altezza = 5070;  // twips
+    static constexpr int margine_destro = 200, margine_basso = 450;  // twips of the window around the open panel
 
     // Hidden, at the top left of `padre`; up to six columns.
     PannelloVista(QWidget* padre, std::span<const ColonnaVista> colonne, Lista lista, Scheda scheda);
@@ -64,9 +66,11 @@ public:
     // The bet shown drawn again (its card may have changed); nothing while the panel is hidden.
     void ridisegna();
     // The window laid out around the panel: those of `pannelli` that are shown are hidden and
-    // kept, the window is fixed at the panel's size plus the margins (twips), its frame follows,
-    // and the panel is shown at the top left. The window's working size is kept.
-    void mostra_su(QWidget* finestra, std::initializer_list<QWidget*> pannelli, int margine_destro, int margine_basso);
+    // kept, the window is fixed at the panel's size plus the margins, its frame follows, and the
+    // panel is shown at the top left. The window's working size is kept.
+    void mostra_su(QWidget* finestra, std::initializer_list<QWidget*> pannelli);
+    // "Totale Importo": the total to pay of the bets of the view, or "-" when it has none.
+    void mostra_totale(const vm::sviluppo::Riepilogo& r);
     // The panel hidden, the window back at its working size, the kept panels shown again (those
     // `torna` accepts, when given).
     void chiudi_su(QWidget* finestra, const std::function<bool(QWidget*)>& torna = {});

@@ -45,4 +45,20 @@ void chiudi_colonna_simulazione(QWidget* colonna, std::span<QCheckBox* const> ca
     freccia->hide();
 }
 
+bool comando_simulazione(int indice, int n, const ColonnaSimulazione& c,
+                         const std::function<void(const std::vector<bool>&)>& controlla,
+                         const std::function<void()>& chiudi_vincite) {
+    if (indice == 1) {
+        std::vector<bool> spuntate;
+        for (int i = 0; i < n && std::size_t(i) < c.caselle.size(); ++i) spuntate.push_back(c.caselle[std::size_t(i)]->isChecked());
+        controlla(spuntate);
+        return false;
+    }
+    if (indice != 0) return false;
+    controlla({});
+    chiudi_vincite();
+    chiudi_colonna_simulazione(c.colonna, c.caselle, c.comandi, c.timer, c.freccia);
+    return true;
+}
+
 } // namespace vm::ui::sviluppo

@@ -3,7 +3,9 @@
 // tick column's two commands and its blink.
 #include <QPixmap>
 
+#include <functional>
 #include <span>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -27,5 +29,22 @@ bool lampeggia(QWidget* freccia, int& conta);
 // two commands and the arrow hidden; the blink stopped (its count kept).
 void chiudi_colonna_simulazione(QWidget* colonna, std::span<QCheckBox* const> caselle, std::span<QLabel* const> comandi,
                                 QTimer* timer, QWidget* freccia);
+
+// The tick column's widgets, as chiudi_colonna_simulazione takes them.
+struct ColonnaSimulazione {
+    QWidget* colonna;
+    std::span<QCheckBox* const> caselle;
+    std::span<QLabel* const> comandi;
+    QTimer* timer;
+    QWidget* freccia;
+};
+
+// A click on the column's command `indice`, as both windows answer it: 1 ("Controllo") runs
+// `controlla` on the ticks of the first `n` boxes; 0 ("Annulla") runs it with no row come true
+// (every mark and won flag off), then `chiudi_vincite`, then closes the column. Any other index
+// does nothing. Returns true when the column was closed, for the caller to put back what it covered.
+bool comando_simulazione(int indice, int n, const ColonnaSimulazione& c,
+                         const std::function<void(const std::vector<bool>&)>& controlla,
+                         const std::function<void()>& chiudi_vincite);
 
 } // namespace vm::ui::sviluppo

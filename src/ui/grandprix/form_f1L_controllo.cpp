@@ -118,23 +118,15 @@ void form_f1L::Timer1_Timer() {
 }
 
 void form_f1L::lblctrlsimul_Click(int indice) {
-    if (indice == 1) {
-        controllo_simulato();
-        return;
-    }
-    if (indice != 0) return;
-    // Every mark off and every bet lost: the same routine with no row come true.
-    if (sviluppo_) esegui_controllo({});
-    Command16_Click();
-    vm::ui::sviluppo::chiudi_colonna_simulazione(frameSimul, Checksimul, lblctrlsimul, Timer1, Image2);
+    vm::ui::sviluppo::comando_simulazione(
+        indice, sviluppo_ ? sviluppo_->numero_righe() : 0, {frameSimul, Checksimul, lblctrlsimul, Timer1, Image2},
+        [this](const std::vector<bool>& verificate) {
+            if (sviluppo_) esegui_controllo(verificate);
+        },
+        [this] { Command16_Click(); });
 }
 
-void form_f1L::controllo_simulato() {
-    if (!sviluppo_) return;
-    std::vector<bool> spuntate;
-    for (int i = 0; i < sviluppo_->numero_righe(); ++i) spuntate.push_back(Checksimul[std::size_t(i)]->isChecked());
-    esegui_controllo(spuntate);
-}
+void form_f1L::controllo_simulato() { lblctrlsimul_Click(1); }
 
 // ---- the one end of both checks ----
 

@@ -54,12 +54,7 @@ void form_f1L::collega_stampa() {
         Option1[size_t(i)]->setText(QString::fromUtf8(opzioni[i]));
     }
     Option1[1]->setChecked(true);
-    Label13 = crea_etichetta(pic_stampa, "Label13", QStringLiteral("Dalla Scommessa N."), 3400, 420, 2400, 255);
-    txtdalla = crea_casella(pic_stampa, "txtdalla", QString(), 5850, 400, 1200, 300, Qt::AlignRight | Qt::AlignVCenter);
-    Label14 = crea_etichetta(pic_stampa, "Label14", QStringLiteral("Alla Scommessa N."), 3400, 780, 2400, 255);
-    txtalla = crea_casella(pic_stampa, "txtalla", QString(), 5850, 760, 1200, 300, Qt::AlignRight | Qt::AlignVCenter);
-    cmdstampa = crea_pulsante(pic_stampa, "cmdstampa", QStringLiteral("Stampa"), 3400, 1320, 1780, 375);
-    cmdannullastampa = crea_pulsante(pic_stampa, "cmdannullastampa", QStringLiteral("Annulla"), 5270, 1320, 1780, 375);
+    crea_intervallo_stampa(pic_stampa, 3400, 1780, Label13, txtdalla, Label14, txtalla, cmdstampa, cmdannullastampa);
     ProgressBar2 = crea_controllo<QProgressBar>(pic_stampa, "ProgressBar2", 3400, 1390, 3650, 240);
     ProgressBar2->setTextVisible(false);
     ProgressBar2->hide();

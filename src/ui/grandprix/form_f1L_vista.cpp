@@ -3,7 +3,6 @@
 // vista_gp.h: grand prix, code, driver, team, event, odds), opened by the two cmdsviluppo buttons.
 #include "ui/grandprix/form_f1L.h"
 
-#include "core/betting/denaro.h"
 #include "core/development/lista_scommesse.h"
 #include "core/development/vincite.h"
 #include "core/grandprix/vista_gp.h"
@@ -22,8 +21,6 @@ using vm::ui::sviluppo::ColonnaVista;
 using vm::ui::sviluppo::PannelloVista;
 
 namespace {
-
-constexpr int margine_destro = 200, margine_basso = 450;  // the window around the panel while it is open
 
 using R = sv::RigaScheda;
 const ColonnaVista colonne_gp[] = {{"lblgpv", "GP", 60, 1300, Qt::AlignLeft, &R::palinsesto},
@@ -69,12 +66,10 @@ void form_f1L::cmdsviluppo_Click(int indice) {
     const auto& f = sviluppo_->filtrate();
     const sv::InVigore insieme{sviluppo_->contati(), tipo == sv::TipoInsieme::filtrato && f ? &*f : nullptr, nullptr};
     const sv::Riepilogo r = sv::vincita_max_min(sviluppo_->sviluppo(), insieme);
-    pctvisualizzazione->lbltotimp->setText(r.scommesse ? vm::scommessa::testo_importo(r.totale_da_pagare) + QStringLiteral(" €")
-                                                       : sv::niente);
+    pctvisualizzazione->mostra_totale(r);
     pctvisualizzazione->mostra_su(this,
                                   {findChild<QFrame*>(QStringLiteral("Frame1")), findChild<QFrame*>(QStringLiteral("Frame2")),
-                                   findChild<QFrame*>(QStringLiteral("frame3")), findChild<QFrame*>(QStringLiteral("Frame5"))},
-                                  margine_destro, margine_basso);
+                                   findChild<QFrame*>(QStringLiteral("frame3")), findChild<QFrame*>(QStringLiteral("Frame5"))});
 }
 
 void form_f1L::cmdescivis_Click() { pctvisualizzazione->chiudi_su(this); }

@@ -2,6 +2,7 @@
 #include "core/development/stato_sviluppo.h"
 #include "core/development/vincite.h"
 #include "core/filters/tabelle_and_link.h"
+#include "support/filtro_prova.h"
 #include <gtest/gtest.h>
 
 using namespace vm::sviluppo;
@@ -12,11 +13,7 @@ namespace {
 // whose Ammessi row admits count 1 (code 1) and excludes count 2 (code 30).
 vm::filtri::TabelleAndLink un_pannello() {
     vm::filtri::TabelleAndLink t;
-    vm::filtri::azzera_filtri(t);
-    t.num_and_link[0] = 1;
-    t.num_and_link[1] = 1;
-    t.link_da_a[1] = {1, 1};
-    t.and_partite[0][1] = 1;
+    un_link(t);
     auto& eventi = t.and_eventi[1][1];
     eventi[1] = 1;
     eventi[2] = 1;

@@ -4,10 +4,9 @@
 // rules.
 #include "core/grandprix/controllo_sviluppo_gp.h"
 
-#include "core/archives/grandprix/archivio_gp.h"
-#include "core/archives/grandprix/sessione.h"
 #include "core/betting/denaro.h"
 #include "core/grandprix/controllo_vincita_gp.h"
+#include "support/archivio_gp_prova.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -53,19 +52,16 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         cartella = fs::path(dir.path().toStdString());
-        nome = crea_archivio(cartella, "Formula 1", "2008", false);
-        Sessione s;
-        s.apri(cartella, nome);
         // Pilota 1 won from pole, 2 arrived "75", 3 not classified, 4 not entered, 5 on pole
         // with no arrival entered; a later race at the same circuit never counts.
         const char* arrivi[] = {"1", "75", "100", "200", "200"};
         const char* partenze[] = {"1", "4", "3", "2", "1"};
-        for (int p = 1; p <= 5; ++p) {
-            RigaGp r{0, "1", QDate(2008, 5, 1), "Circuito 1", QStringLiteral("Pilota %1").arg(p), "T", partenze[p - 1], arrivi[p - 1]};
-            ASSERT_EQ(s.salva_riga(r), Sessione::Esito::salvata);
-        }
-        RigaGp dopo{0, "2", QDate(2008, 6, 1), "Circuito 1", "Pilota 3", "T", "1", "1"};
-        ASSERT_EQ(s.salva_riga(dopo), Sessione::Esito::salvata);
+        QList<RigaGp> righe;
+        for (int p = 1; p <= 5; ++p)
+            righe.append({0, "1", QDate(2008, 5, 1), "Circuito 1", QStringLiteral("Pilota %1").arg(p), "T", partenze[p - 1], arrivi[p - 1]});
+        righe.append({0, "2", QDate(2008, 6, 1), "Circuito 1", "Pilota 3", "T", "1", "1"});
+        nome = archivio_gp_prova(cartella, righe);
+        ASSERT_FALSE(HasFailure());
     }
     RigaEventoGp riga(int pilota, int evento, const QString& archivio = {}) const {
         RigaEventoGp r;

@@ -2,8 +2,7 @@
 // them, bets judged and paid by the football check's judge.
 #include "core/grandprix/controllo_vincita_gp.h"
 
-#include "core/archives/grandprix/archivio_gp.h"
-#include "core/archives/grandprix/sessione.h"
+#include "support/archivio_gp_prova.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -56,16 +55,13 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         cartella = fs::path(dir.path().toStdString());
-        nome = crea_archivio(cartella, "Formula 1", "2008", false);
-        Sessione s;
-        s.apri(cartella, nome);
         // A double-header at Monza: P01 not classified in the first race, winner from pole in the
         // second; P02 has no arrival entered in the second, P03 no row there.
-        for (RigaGp r : QList<RigaGp>{{0, "1", QDate(2008, 5, 1), "Monza", "P01", "T", "1", "100"},
-                                      {0, "1", QDate(2008, 5, 1), "Monza", "P02", "T", "2", "1"},
-                                      {0, "2", QDate(2008, 5, 8), "Monza", "P01", "T", "1", "1"},
-                                      {0, "2", QDate(2008, 5, 8), "Monza", "P02", "T", "2", "200"}})
-            ASSERT_EQ(s.salva_riga(r), Sessione::Esito::salvata);
+        nome = archivio_gp_prova(cartella, {{0, "1", QDate(2008, 5, 1), "Monza", "P01", "T", "1", "100"},
+                                            {0, "1", QDate(2008, 5, 1), "Monza", "P02", "T", "2", "1"},
+                                            {0, "2", QDate(2008, 5, 8), "Monza", "P01", "T", "1", "1"},
+                                            {0, "2", QDate(2008, 5, 8), "Monza", "P02", "T", "2", "200"}});
+        ASSERT_FALSE(HasFailure());
     }
     QTemporaryDir dir;
     fs::path cartella;

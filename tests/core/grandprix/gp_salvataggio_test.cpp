@@ -1,6 +1,7 @@
 #include "core/grandprix/salvataggio_gp.h"
 
 #include "core/text/seqtext.h"
+#include "support/filtro_prova.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
@@ -70,11 +71,7 @@ SistemaGpSalvato con_scommesse(bool stabilizzata, bool filtrata) {
     s.campionati = {"Formula 1", "Formula 1"};
     if (filtrata) {
         vm::filtri::TabelleAndLink t;
-        vm::filtri::azzera_filtri(t);
-        t.num_and_link[0] = 1;
-        t.num_and_link[1] = 1;
-        t.link_da_a[1] = {1, 1};
-        t.and_partite[0][1] = 1;
+        un_link(t);
         t.and_partite[1][1] = 2;
         t.and_eventi[1][1][1] = 4;
         t.and_eventi[1][1][2] = 0;

@@ -3,7 +3,8 @@
 // "Riepilogo + Sviluppo", an empty list said, a failing printer reported once with the panel
 // restored.
 #include "core/filters/tabelle_and_link.h"
-#include "printing/recording.h"
+#include "support/filtro_prova.h"
+#include "support/ui/pannello_stampa_prova.h"
 #include "support/ui/programma.h"
 #include "support/ui/programma_principale.h"
 #include "ui/development/form_scomp.h"
@@ -24,7 +25,7 @@ using vm::ui::sviluppo::form_scomp;
 
 namespace {
 
-class StampaScomp : public ProgrammaDiProva {
+class StampaScomp : public ProgrammaDiProva, protected PannelloStampaDiProva {
 protected:
     void TearDown() override {
         Registry::instance().unload(finestre::form_scomp::id);
@@ -46,19 +47,6 @@ protected:
         for (int g = 0; g < 4; ++g) QTest::mouseClick(w->Check1[size_t(g)], Qt::LeftButton);
         return w;
     }
-    int documenti() {
-        int n = 0;
-        for (const auto& op : scopo.recording().ops) n += op.kind == RecordedOp::Kind::DocumentEnd;
-        return n;
-    }
-    bool stampato(const QString& testo) { return scopo.recording().findText(testo) != nullptr; }
-    void stampa(int opzione) {
-        QTest::mouseClick(w->Command1, Qt::LeftButton);
-        w->Option1[size_t(opzione)]->setChecked(true);
-        QTest::mouseClick(w->cmdstampa, Qt::LeftButton);
-    }
-
-    vm::print::RecordingScope scopo;
     form_scomp* w = nullptr;
 };
 
@@ -114,7 +102,7 @@ TEST_F(StampaScomp, ElencoCheStampa) {
     w->imposta_riduzione({});
     w->imposta_filtro([](const sv::Sviluppo&, sv::Gruppi) -> std::optional<sv::Filtrate> { return sv::Filtrate{}; });
     const auto messaggi = risposte.ricevuti.size();
-    stampa(2);
+    stampa(w, 2);
     EXPECT_EQ(w->txtalla->text(), "0");
     ASSERT_EQ(risposte.ricevuti.size(), messaggi + 1);
     EXPECT_EQ(risposte.ricevuti.back().testo.toStdString(), "Non ci sono scommesse da stampare.");
@@ -125,14 +113,14 @@ TEST_F(StampaScomp, StampanteGuastaSegnalataUnaVolta) {
     ASSERT_NE(apri(), nullptr);
     scopo.recording().failWith = vm::print::PrintError::Refused;
     const auto messaggi = risposte.ricevuti.size();
-    stampa(1);
+    stampa(w, 1);
     // The summary fails: one message, no development run after it, the panel and buttons back.
     EXPECT_EQ(risposte.ricevuti.size(), messaggi + 1);
     EXPECT_FALSE(w->pic_stampa->isVisible());
     EXPECT_FALSE(w->cmdstampa->isHidden());
     EXPECT_TRUE(w->ProgressBar2->isHidden());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    stampa(2);
+    stampa(w, 2);
     EXPECT_EQ(risposte.ricevuti.size(), messaggi + 2);
     EXPECT_FALSE(w->cmdstampa->isHidden());
 }
@@ -140,20 +128,17 @@ TEST_F(StampaScomp, StampanteGuastaSegnalataUnaVolta) {
 TEST_F(StampaScomp, RiepilogoConLinkStampaIQuadri) {
     ASSERT_NE(apri(), nullptr);
     const QString titolo = "--------------- Quadri And/Link ---------------";
-    stampa(0);  // "Riepilogo Scommesse" without Links: one page
+    stampa(w, 0);  // "Riepilogo Scommesse" without Links: one page
     EXPECT_EQ(scopo.recording().pages(), 1);
     EXPECT_FALSE(stampato(titolo));
 
     // One Link with a panel on matches 1 and 2.
     auto& t = vm::filtri::tabelle_and_link();
-    t.num_and_link[0] = 1;
-    t.num_and_link[1] = 1;
-    t.link_da_a[1] = {1, 1};
-    t.and_partite[0][1] = 1;
+    un_link(t);
     for (int m = 1; m <= 20; ++m) t.and_eventi[1][1][m] = m <= 2 ? 3 : 0;
     w->controllo_filtro();
     scopo.recording().clear();
-    stampa(0);
+    stampa(w, 0);
     const auto& r = scopo.recording();
     ASSERT_EQ(r.pages(), 2);
     ASSERT_NE(r.findText(titolo), nullptr);

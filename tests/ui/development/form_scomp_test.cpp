@@ -5,8 +5,8 @@
 #include "core/filters/tabelle_and_link.h"
 #include "support/ui/programma.h"
 #include "support/ui/programma_principale.h"
+#include "support/ui/salva_sistema_prova.h"
 #include "core/translation/traduci.h"
-#include "ui/betting/frmapri.h"
 #include "ui/betting/sistemi_salvati.h"
 #include "ui/development/form_scomp.h"
 
@@ -461,14 +461,7 @@ TEST_F(FormScomp, ASavedDevelopmentReopensWithTheSameSummary) {
 TEST_F(FormScomp, SavedThroughTheSavedSystemsWindowAndTheBookmakerListFollows) {
     ASSERT_NE(apri(quote_348), nullptr);
     spunta({2});
-    QTest::mouseClick(w->cmdsalva, Qt::LeftButton);
-    auto* a = Registry::instance().find<vm::ui::scommessa::frmapri>(finestre::frmapri::id);
-    ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->Tag, "nuovo");
-    a->txtsistema->clear();
-    a->txtsistema->setFocus();
-    QTest::keyClicks(a->txtsistema, "derby");
-    QTest::mouseClick(a->Command4, Qt::LeftButton);
+    salva_come(w->cmdsalva, "derby");
     smaltisci();
     ASSERT_TRUE(QFile::exists(file("sistemi/derbyscp.dat")));
     EXPECT_EQ(vm::ui::shell::principale()->Tag, "derby");

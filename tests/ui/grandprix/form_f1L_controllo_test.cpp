@@ -2,11 +2,9 @@
 // the real check on the grand-prix archive end in the same winners panel (4 winners of n = 5,
 // rows 1-3 true, sizes 2-3, wins with the bonus); a stop shows its message and marks nothing; a
 // simulated mark never wins a real check; a bad archive name is refused. Italian and English.
-#include "support/ui/programma.h"
+#include "support/archivio_gp_prova.h"
 #include "support/ui/sviluppo_gp_prova.h"
 
-#include "core/archives/grandprix/archivio_gp.h"
-#include "core/archives/grandprix/sessione.h"
 #include "core/translation/traduci.h"
 #include "ui/betting/pannello_vincite.h"
 #include "ui/common/registry.h"
@@ -29,37 +27,23 @@ using vm::ui::gp::form_f1L;
 
 namespace {
 
-class ControlloF1L : public ProgrammaDiProva {
+class ControlloF1L : public SviluppoGpDiProva {
 protected:
-    void TearDown() override {
-        vm::ui::Registry::instance().unload(finestre::form_f1L::id);
-        smaltisci();
-        ProgrammaDiProva::TearDown();
-    }
     fs::path archivi() const { return fs::path(dir.filePath("archivi").toStdString()); }
     // Pilota 1..5 at "Circuito 1" with these arrival positions (starting positions 1..5).
     void risultati(const std::vector<const char*>& arrivi) {
         QFile::remove(dir.filePath("archivi/f10001.mdb"));
-        const QString nome = vm::gp::crea_archivio(archivi(), "Formula 1", "2008", false, QStringLiteral("f10001.mdb"));
-        vm::gp::Sessione s;
-        s.apri(archivi(), nome);
-        for (int p = 1; p <= 5; ++p) {
-            RigaGp r{0, "1", QDate(2008, 5, 1), "Circuito 1", QStringLiteral("Pilota %1").arg(p), "T", QString::number(p),
-                     arrivi[std::size_t(p - 1)]};
-            ASSERT_EQ(s.salva_riga(r), vm::gp::Sessione::Esito::salvata);
-        }
+        QList<RigaGp> righe;
+        for (int p = 1; p <= 5; ++p)
+            righe.append({0, "1", QDate(2008, 5, 1), "Circuito 1", QStringLiteral("Pilota %1").arg(p), "T", QString::number(p),
+                          arrivi[std::size_t(p - 1)]});
+        archivio_gp_prova(archivi(), righe, QStringLiteral("f10001.mdb"));
     }
     // n = 5, odds 2..6, sizes 2 and 3 only; stake 2, tax 5, bonus 10.
     form_f1L* apri(const char* lingua, const QString& archivio = QStringLiteral("f10001.mdb")) {
-        vm::ui::Registry::instance().unload(finestre::form_f1L::id);
-        smaltisci();
-        form_f1L* w = apri_sviluppo_gp(dir, righe_gp_prova(5, {}, archivio), lingua);
-        if (!w) return nullptr;
-        w->cmbScomm->setCurrentIndex(w->cmbScomm->findText(QStringLiteral("2,00")));
-        w->cmbtassap->setCurrentIndex(w->cmbtassap->findText(QStringLiteral("5")));
-        w->cmbbonus->setCurrentIndex(10);
-        w->Check1[2]->setChecked(false);
-        w->Check1[3]->setChecked(false);
+        if (!SviluppoGpDiProva::apri(righe_gp_prova(5, {}, archivio), lingua)) return nullptr;
+        soldi(QStringLiteral("2,00"), QStringLiteral("5"), 10);
+        spunta({2, 3});
         return w;
     }
     static bool rossa(const form_f1L* w, int r) { return w->lblev[std::size_t(r)]->styleSheet().contains("#ff0000"); }
@@ -94,7 +78,7 @@ TEST_F(ControlloF1L, SimulatedAndRealChecksListTheSameWinners) {
         const bool inglese = std::string(lingua) == "inglese";
         // Rows 1-3 won (pos_a 1), 4 not classified, 5 fifth.
         risultati({"1", "1", "1", "100", "5"});
-        form_f1L* w = apri(lingua);
+        apri(lingua);
         ASSERT_NE(w, nullptr);
         ASSERT_TRUE(w->Command3->isEnabled());
         ASSERT_TRUE(w->cmdcontrollo->isEnabled());
@@ -137,7 +121,7 @@ TEST_F(ControlloF1L, SimulatedAndRealChecksListTheSameWinners) {
 
 TEST_F(ControlloF1L, ASimulatedMarkNeverWinsARealCheck) {
     risultati({"100", "100", "100", "100", "100"});
-    form_f1L* w = apri("italiano");
+    apri("italiano");
     ASSERT_NE(w, nullptr);
     QTest::mouseClick(w->Command3, Qt::LeftButton);
     for (int i = 0; i < 5; ++i) w->Checksimul[std::size_t(i)]->setChecked(true);
@@ -171,7 +155,7 @@ TEST_F(ControlloF1L, AStopShowsItsMessageAndMarksNothing) {
         for (const auto& c : casi) {
             SCOPED_TRACE(c.caso);
             risultati(c.arrivi);
-            form_f1L* w = apri(lingua, QString::fromUtf8(c.archivio));
+            apri(lingua, QString::fromUtf8(c.archivio));
             ASSERT_NE(w, nullptr);
             risposte.ricevuti.clear();
             QTest::mouseClick(w->cmdcontrollo, Qt::LeftButton);
@@ -191,7 +175,7 @@ TEST_F(ControlloF1L, AStopShowsItsMessageAndMarksNothing) {
 
 TEST_F(ControlloF1L, TheArrowBlinks51TimesThenStays) {
     risultati({"1", "1", "1", "1", "1"});
-    form_f1L* w = apri("italiano");
+    apri("italiano");
     ASSERT_NE(w, nullptr);
     QTest::mouseClick(w->Command3, Qt::LeftButton);
     w->Timer1->stop();  // ticked by hand

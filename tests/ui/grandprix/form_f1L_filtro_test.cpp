@@ -1,7 +1,6 @@
 // The grand-prix development window's AND/LINK filter through the shared editor: the counts,
 // shares and ticks it leaves, its removal (asked, or an editor left with no Link), a reorder that
 // keeps the panels on their drivers, and "Esci" leaving no filter behind.
-#include "support/ui/programma.h"
 #include "support/ui/sviluppo_gp_prova.h"
 
 #include "core/filters/tabelle_and_link.h"
@@ -20,38 +19,15 @@ using vm::ui::gp::form_f1L;
 
 namespace {
 
-class FormF1LFiltro : public ProgrammaDiProva {
+class FormF1LFiltro : public SviluppoGpDiProva {
 protected:
-    void TearDown() override {
-        Registry::instance().unload(finestre::Form_f1h::id);
-        Registry::instance().unload(finestre::form_f1L::id);
-        fl::azzera_filtri();
-        ProgrammaDiProva::TearDown();
-    }
-
-    // One Link 1..1 of one panel on `righe` (event 6 each), T-Link admitting 1, the Ammessi row
-    // admitting the counts `ammessi`.
-    static void pannello(std::initializer_list<int> righe, std::initializer_list<int> ammessi) {
-        fl::TabelleAndLink& t = fl::tabelle_and_link();
-        fl::azzera_filtri(t);
-        t.num_and_link[0] = 1;
-        t.num_and_link[1] = 1;
-        t.link_da_a[1] = {1, 1};
-        t.and_partite[0][1] = 1;
-        t.and_partite[1][1] = std::int16_t(righe.size());
-        for (int r = 1; r <= 13; ++r) t.and_eventi[1][1][r] = 0;
-        for (int r : righe) t.and_eventi[1][1][r] = 6;
-        for (int c : ammessi) t.and_ammessi[1][1][c] = std::int16_t(c);
-        t.and_usa_ammessi[1][1] = -1;
-    }
-
     // "&Filtro AND/LINK", then the editor's apply button.
-    static vm::ui::filtri::form_ANDLINK* apri_editore(form_f1L* w) {
+    vm::ui::filtri::form_ANDLINK* apri_editore() const {
         QTest::mouseClick(w->cmdfiltro, Qt::LeftButton);
         return Registry::instance().find<vm::ui::filtri::form_ANDLINK>(finestre::Form_f1h::id);
     }
-    static void applica(form_f1L* w) {
-        auto* e = apri_editore(w);
+    void applica() const {
+        auto* e = apri_editore();
         ASSERT_NE(e, nullptr);
         EXPECT_FALSE(w->isVisible());
         QTest::mouseClick(e->Command1, Qt::LeftButton);
@@ -102,14 +78,14 @@ TEST_F(FormF1LFiltro, ApplyingTheFilterCountsTicksAndSharesTheSurvivors) {
     };
     for (const char* lingua : {"italiano", "inglese"}) {
         SCOPED_TRACE(lingua);
-        form_f1L* w = apri_sviluppo_gp(dir, righe_gp_prova(5), lingua);
+        apri(righe_gp_prova(5), lingua);
         ASSERT_NE(w, nullptr);
         ASSERT_TRUE(w->cmdfiltro->isEnabled());
         ASSERT_TRUE(w->Command2->isEnabled());
 
         // No Link yet: the editor opens with its apply button off, named after what it does here.
         fl::azzera_filtri();
-        auto* e = apri_editore(w);
+        auto* e = apri_editore();
         ASSERT_NE(e, nullptr);
         EXPECT_FALSE(e->Command1->isEnabled());
         EXPECT_EQ(e->Command1->text(), lingua == QLatin1String("italiano") ? "Applicazione" : "Apply");
@@ -123,8 +99,8 @@ TEST_F(FormF1LFiltro, ApplyingTheFilterCountsTicksAndSharesTheSurvivors) {
 
         for (const Caso& c : casi) {
             SCOPED_TRACE(c.ammessi);
-            pannello({1, 2}, {c.ammessi});
-            applica(w);
+            filtro_gp_prova({{{1, 2}, {c.ammessi}}});
+            applica();
             EXPECT_EQ(filtrate(w, 4), c.conteggi);
             EXPECT_EQ(filtrate(w, 5).last(), "");  // no size 6 in a development of 5
             EXPECT_EQ(w->lblfiltrate[12]->text(), c.totale);
@@ -148,10 +124,10 @@ TEST_F(FormF1LFiltro, ApplyingTheFilterCountsTicksAndSharesTheSurvivors) {
 // "&Elimina Filtro" answered No changes nothing; answered Yes, or the editor left once its last
 // Link is deleted, gives back the integral development, a stabilisation cancelled with it.
 TEST_F(FormF1LFiltro, RemovingTheFilterGivesBackTheIntegralDevelopment) {
-    form_f1L* w = apri_sviluppo_gp(dir, righe_gp_prova(5));
+    apri(righe_gp_prova(5));
     ASSERT_NE(w, nullptr);
-    pannello({1, 2}, {2});
-    applica(w);
+    filtro_gp_prova({{{1, 2}, {2}}});
+    applica();
     ASSERT_EQ(w->lblfiltrate[12]->text(), "8");
 
     risposte.risposta = QMessageBox::No;
@@ -173,10 +149,10 @@ TEST_F(FormF1LFiltro, RemovingTheFilterGivesBackTheIntegralDevelopment) {
     integrale(w);
 
     // Applied again, then every Link deleted in the editor and the editor left.
-    pannello({1, 2}, {2});
-    applica(w);
+    filtro_gp_prova({{{1, 2}, {2}}});
+    applica();
     ASSERT_EQ(w->lblfiltrate[12]->text(), "8");
-    auto* e = apri_editore(w);
+    auto* e = apri_editore();
     ASSERT_NE(e, nullptr);
     QTest::mouseClick(e->cmdandlik[6], Qt::LeftButton);  // "Elimina Link", answered Yes
     ASSERT_EQ(fl::tabelle_and_link().num_and_link[0], 0);
@@ -190,7 +166,7 @@ TEST_F(FormF1LFiltro, RemovingTheFilterGivesBackTheIntegralDevelopment) {
     // Left with no Link and no filter shown: the user's ticks stay.
     QTest::mouseClick(w->Check1[3], Qt::LeftButton);
     ASSERT_FALSE(w->Check1[3]->isChecked());
-    e = apri_editore(w);
+    e = apri_editore();
     ASSERT_NE(e, nullptr);
     QTest::mouseClick(e->cmdandlik[8], Qt::LeftButton);
     EXPECT_FALSE(w->Check1[3]->isChecked());
@@ -200,10 +176,10 @@ TEST_F(FormF1LFiltro, RemovingTheFilterGivesBackTheIntegralDevelopment) {
 // A reorder moves the panel's rows with their drivers and filters the new bets again; "Esci"
 // leaves no filter for the betting window.
 TEST_F(FormF1LFiltro, AReorderKeepsTheFilterOnTheSameDrivers) {
-    form_f1L* w = apri_sviluppo_gp(dir, righe_gp_prova(5, {6.0, 5.0, 4.0, 3.0, 2.0}));
+    apri(righe_gp_prova(5, {6.0, 5.0, 4.0, 3.0, 2.0}));
     ASSERT_NE(w, nullptr);
-    pannello({1, 2}, {2});
-    applica(w);
+    filtro_gp_prova({{{1, 2}, {2}}});
+    applica();
     ASSERT_EQ(w->lblfiltrate[12]->text(), "8");
 
     // "Quota" ascending: Pilota 1 goes to row 5, Pilota 2 to row 4.

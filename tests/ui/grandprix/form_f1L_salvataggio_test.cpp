@@ -1,12 +1,11 @@
 // Saving the grand-prix development through the saved-systems window and reopening it: rows,
 // ticks, money, filter and figures come back worked out again; a damaged file opens nothing; a
 // failed write keeps the old file.
-#include "support/ui/programma.h"
+#include "support/ui/salva_sistema_prova.h"
 #include "support/ui/sviluppo_gp_prova.h"
 
 #include "core/betting/scommessa_salvata.h"
 #include "core/filters/tabelle_and_link.h"
-#include "ui/betting/frmapri.h"
 #include "ui/betting/sistemi_salvati.h"
 
 #include <QCheckBox>
@@ -25,15 +24,8 @@ using vm::ui::gp::form_f1L;
 
 namespace {
 
-class FormF1LSalvataggio : public ProgrammaDiProva {
+class FormF1LSalvataggio : public SviluppoGpDiProva {
 protected:
-    void TearDown() override {
-        Registry::instance().unload(finestre::frmapri::id);
-        Registry::instance().unload(finestre::form_f1L::id);
-        fl::azzera_filtri();
-        ProgrammaDiProva::TearDown();
-    }
-
     // What the reopened window must show again.
     static QStringList stato(const form_f1L* w) {
         QStringList s;
@@ -58,22 +50,14 @@ TEST_F(FormF1LSalvataggio, SavedAndReopenedPlainFilteredAndStabilised) {
     enum class Caso { semplice, filtrato, stabilizzato };
     for (Caso caso : {Caso::semplice, Caso::filtrato, Caso::stabilizzato}) {
         SCOPED_TRACE(int(caso));
-        form_f1L* w = apri_sviluppo_gp(dir, righe_gp_prova(5, {3.0, 4.0, 5.0, 3.5, 4.5}));
+        apri(righe_gp_prova(5, {3.0, 4.0, 5.0, 3.5, 4.5}));
         ASSERT_NE(w, nullptr);
         ASSERT_TRUE(w->cmdsalva->isEnabled());
         w->cmbtassap->setCurrentIndex(5);
         w->cmbbonus->setCurrentIndex(10);
         QTest::mouseClick(w->Check1[3], Qt::LeftButton);  // size 5 off
         if (caso != Caso::semplice) {
-            fl::TabelleAndLink& t = fl::tabelle_and_link();
-            t.num_and_link[0] = t.num_and_link[1] = 1;
-            t.link_da_a[1] = {1, 1};
-            t.and_partite[0][1] = 1;
-            t.and_partite[1][1] = 2;
-            for (int r = 1; r <= 13; ++r) t.and_eventi[1][1][r] = 0;
-            t.and_eventi[1][1][1] = t.and_eventi[1][1][3] = 6;
-            t.and_ammessi[1][1][1] = 1;
-            t.and_usa_ammessi[1][1] = -1;
+            filtro_gp_prova({{{1, 3}, {1}}});
             w->controllo_filtro();
             QTest::mouseClick(w->Check1[1], Qt::LeftButton);  // size 3 off, after the filter
         }
@@ -84,14 +68,7 @@ TEST_F(FormF1LSalvataggio, SavedAndReopenedPlainFilteredAndStabilised) {
         const QStringList prima = stato(w);
 
         // "Salva Scommessa": the saved-systems window in mode "nuovo" saves through this window.
-        QTest::mouseClick(w->cmdsalva, Qt::LeftButton);
-        auto* a = Registry::instance().find<vm::ui::scommessa::frmapri>(finestre::frmapri::id);
-        ASSERT_NE(a, nullptr);
-        EXPECT_EQ(a->Tag, "nuovo");
-        a->txtsistema->clear();
-        a->txtsistema->setFocus();
-        QTest::keyClicks(a->txtsistema, "corsa");
-        QTest::mouseClick(a->Command4, Qt::LeftButton);
+        salva_come(w->cmdsalva, "corsa");
         smaltisci();
         ASSERT_TRUE(QFile::exists(file("sistemi/corsascf.dat")));
 
@@ -111,7 +88,7 @@ TEST_F(FormF1LSalvataggio, SavedAndReopenedPlainFilteredAndStabilised) {
 }
 
 TEST_F(FormF1LSalvataggio, ADamagedFileOpensNothingAndAFailedWriteKeepsTheOldFile) {
-    form_f1L* w = apri_sviluppo_gp(dir, righe_gp_prova(4));
+    apri(righe_gp_prova(4));
     ASSERT_NE(w, nullptr);
     const std::filesystem::path percorso = file("sistemi/vecchioscf.dat").toStdString();
     ASSERT_TRUE(w->scrivi_dati(percorso));
@@ -131,7 +108,7 @@ TEST_F(FormF1LSalvataggio, ADamagedFileOpensNothingAndAFailedWriteKeepsTheOldFil
     EXPECT_FALSE(Registry::instance().loaded(finestre::form_f1L::id));
 
     // A full disk, then a read-only folder: the write is refused and the old file stays as it was.
-    w = apri_sviluppo_gp(dir, righe_gp_prova(6));
+    apri(righe_gp_prova(6));
     ASSERT_NE(w, nullptr);
     vm::file::ChiamateDisco pieno;
     pieno.scrivi = [](int, const char*, std::size_t) -> std::ptrdiff_t { return -1; };

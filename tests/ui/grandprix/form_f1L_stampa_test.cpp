@@ -2,8 +2,7 @@
 // refused ranges and empty boxes, the summary and the development as two documents, the
 // filtered list when Links exist, a failing printer said once with the panel restored.
 #include "core/filters/tabelle_and_link.h"
-#include "printing/recording.h"
-#include "support/ui/programma.h"
+#include "support/ui/pannello_stampa_prova.h"
 #include "support/ui/sviluppo_gp_prova.h"
 #include "ui/common/registry.h"
 #include "ui/shell/MDIForm1.h"
@@ -19,41 +18,19 @@
 #include <QTest>
 
 namespace finestre = vm::ui::shell::finestre;
-using vm::print::RecordedOp;
 using vm::ui::Registry;
 using vm::ui::gp::form_f1L;
 
 namespace {
 
-class StampaF1L : public ProgrammaDiProva {
+class StampaF1L : public SviluppoGpDiProva, protected PannelloStampaDiProva {
 protected:
-    void TearDown() override {
-        Registry::instance().unload(finestre::form_f1L::id);
-        vm::filtri::azzera_filtri();
-        smaltisci();
-        ProgrammaDiProva::TearDown();
-    }
     // Five drivers, sizes 2 and 3 ticked: 20 bets.
     form_f1L* apri(const char* lingua = "italiano") {
-        w = apri_sviluppo_gp(dir, righe_gp_prova(5), lingua);
-        if (!w) return nullptr;
-        for (int g = 2; g < 4; ++g) QTest::mouseClick(w->Check1[size_t(g)], Qt::LeftButton);
+        if (!SviluppoGpDiProva::apri(righe_gp_prova(5), lingua)) return nullptr;
+        spunta({2, 3});
         return w;
     }
-    int documenti() {
-        int n = 0;
-        for (const auto& op : scopo.recording().ops) n += op.kind == RecordedOp::Kind::DocumentEnd;
-        return n;
-    }
-    bool stampato(const QString& testo) { return scopo.recording().findText(testo) != nullptr; }
-    void stampa(int opzione) {
-        QTest::mouseClick(w->Command1, Qt::LeftButton);
-        w->Option1[size_t(opzione)]->setChecked(true);
-        QTest::mouseClick(w->cmdstampa, Qt::LeftButton);
-    }
-
-    vm::print::RecordingScope scopo;
-    form_f1L* w = nullptr;
 };
 
 TEST_F(StampaF1L, PannelloIntervalloEDueDocumenti) {
@@ -99,7 +76,7 @@ TEST_F(StampaF1L, PannelloIntervalloEDueDocumenti) {
     // Links through which no bet was filtered: the filtered list prints, it is empty and said so.
     vm::filtri::tabelle_and_link().num_and_link[0] = 1;
     const auto messaggi = risposte.ricevuti.size();
-    stampa(2);
+    stampa(w, 2);
     EXPECT_EQ(w->txtalla->text(), "0");
     ASSERT_EQ(risposte.ricevuti.size(), messaggi + 1);
     EXPECT_EQ(risposte.ricevuti.back().testo.toStdString(), "Non ci sono scommesse da stampare.");
@@ -111,7 +88,7 @@ TEST_F(StampaF1L, StampanteGuastaSegnalataUnaVolta) {
     scopo.recording().failWith = vm::print::PrintError::Refused;
     for (int opzione : {1, 2}) {
         const auto messaggi = risposte.ricevuti.size();
-        stampa(opzione);
+        stampa(w, opzione);
         EXPECT_EQ(risposte.ricevuti.size(), messaggi + 1) << opzione;
         EXPECT_FALSE(w->pic_stampa->isVisible());
         EXPECT_FALSE(w->cmdstampa->isHidden());

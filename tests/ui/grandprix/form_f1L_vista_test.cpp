@@ -4,7 +4,6 @@
 #include "core/betting/denaro.h"
 #include "core/filters/tabelle_and_link.h"
 #include "core/translation/traduci.h"
-#include "support/ui/programma.h"
 #include "support/ui/sviluppo_gp_prova.h"
 #include "ui/development/pannello_vista.h"
 
@@ -24,21 +23,12 @@ using vm::ui::gp::form_f1L;
 
 namespace {
 
-class VistaGp : public ProgrammaDiProva {
+class VistaGp : public SviluppoGpDiProva {
 protected:
-    void TearDown() override {
-        Registry::instance().unload(finestre::form_f1L::id);
-        vm::filtri::azzera_filtri();
-        ProgrammaDiProva::TearDown();
-    }
     // n rows, only the sizes in `spuntati` left ticked.
     form_f1L* apri(std::vector<vm::gp::RigaEventoGp> righe, std::initializer_list<int> spuntati, const char* lingua = "italiano") {
-        w = apri_sviluppo_gp(dir, std::move(righe), lingua);
-        if (!w) return nullptr;
-        for (int k = 2; k <= 13; ++k)
-            if (w->Check1[size_t(k - 2)]->isEnabled() && w->Check1[size_t(k - 2)]->isChecked() !=
-                                                             (std::find(spuntati.begin(), spuntati.end(), k) != spuntati.end()))
-                QTest::mouseClick(w->Check1[size_t(k - 2)], Qt::LeftButton);
+        if (!SviluppoGpDiProva::apri(std::move(righe), lingua)) return nullptr;
+        spunta(spuntati);
         return w;
     }
     vm::ui::sviluppo::PannelloVista& v() const { return *w->pctvisualizzazione; }
@@ -48,21 +38,7 @@ protected:
     }
     // The cell of column c ("GP", "Cod.", "Piloti", "Team", "Evento", "Quote") of card row r.
     QString cella(int c, int r) const { return v().celle[size_t(c)][size_t(r)]->text(); }
-    // A filter result as the AND/LINK filter hands it to the development; the window shows it
-    // at its next refresh (here a bonus change).
-    void filtra(const sv::Filtrate& f, int bonus) {
-        const_cast<vm::gp::SviluppoGp*>(w->sviluppo())->imposta_filtrate(f);
-        w->cmbbonus->setCurrentIndex(bonus);
-        w->cmbbonus_Click();
-    }
-    void soldi(const QString& puntata, const QString& tassa, int bonus) {
-        w->cmbScomm->setCurrentIndex(w->cmbScomm->findText(puntata));
-        w->cmbtassap->setCurrentIndex(w->cmbtassap->findText(tassa));
-        w->cmbbonus->setCurrentIndex(bonus);
-    }
     void guarda(const char* lingua);
-
-    form_f1L* w = nullptr;
 };
 
 } // namespace
@@ -150,12 +126,10 @@ TEST_F(VistaGp, AStabilisedBetWinsItsOwnNetStakeTimesProductTimesBonus) {
 
 TEST_F(VistaGp, FilteredViewOpensOnTheFirstSizeWithFilteredBetsAndNumbersThemOnly) {
     ASSERT_NE(apri(righe_gp_prova(5), {2, 3, 4}), nullptr);
-    // The filter kept no pair, triples 2, 5 and 9, quadruple 3.
-    sv::Filtrate f;
-    f.valutati = w->sviluppo()->contati();
-    f.numeri[3] = {2, 5, 9};
-    f.numeri[4] = {3};
-    filtra(f, 0);
+    // Without driver 5, with driver 1 and two or three of drivers 2..4: no pair, the triples
+    // {1,2,3}, {1,2,4} and {1,3,4}, the quadruple {1,2,3,4}.
+    filtro_gp_prova({{{5}, {0}}, {{1}, {1}}, {{2, 3, 4}, {2, 3}}});
+    w->controllo_filtro();
     ASSERT_TRUE(w->cmdsviluppo[1]->isEnabled());
     QTest::mouseClick(w->cmdsviluppo[1], Qt::LeftButton);
     ASSERT_TRUE(v().isVisible());
@@ -166,19 +140,24 @@ TEST_F(VistaGp, FilteredViewOpensOnTheFirstSizeWithFilteredBetsAndNumbersThemOnl
     EXPECT_FALSE(v().cmdtipovis[0]->isEnabled());
     EXPECT_TRUE(v().cmdtipovis[1]->isEnabled());
     EXPECT_TRUE(v().cmdtipovis[2]->isEnabled());
-    // Triple 2 of five drivers is {1, 2, 4}.
-    EXPECT_EQ(cella(2, 3), "Pilota 4");
-    avanti(2);
+    EXPECT_EQ(cella(2, 3), "Pilota 3");
+    avanti();
+    EXPECT_EQ(numero(), "2");
+    EXPECT_EQ(cella(2, 3), "Pilota 4");  // the second filtered triple is {1, 2, 4}
+    avanti();
     EXPECT_EQ(numero(), "3");
+    EXPECT_EQ(cella(2, 2), "Pilota 3");
     EXPECT_FALSE(v().Cmdavantivideo->isEnabled());
     QTest::mouseClick(v().cmdtipovis[2], Qt::LeftButton);
     EXPECT_EQ(numero(), "4");  // the one filtered quadruple: both page buttons off
+    EXPECT_EQ(cella(2, 4), "Pilota 4");
     EXPECT_FALSE(v().Cmdavantivideo->isEnabled());
     EXPECT_FALSE(v().cmdindietrovideo->isEnabled());
 
-    // A filter that kept nothing leaves the filtered view closed.
+    // A filter that kept nothing (no bet holds three drivers of two) leaves the filtered view closed.
     QTest::mouseClick(v().cmdescivis, Qt::LeftButton);
-    filtra(sv::Filtrate{}, 1);
+    filtro_gp_prova({{{1, 2}, {3}}});
+    w->controllo_filtro();
     EXPECT_FALSE(w->cmdsviluppo[1]->isEnabled());
     w->cmdsviluppo_Click(1);
     EXPECT_FALSE(v().isVisible());
