@@ -6,6 +6,7 @@
 #include "support/ui/programma_principale.h"
 #include "ui/grandprix/form_f1L.h"
 
+#include "core/filters/tabelle_and_link.h"
 #include "core/grandprix/sviluppo_gp.h"
 #include "core/text/formats.h"
 
@@ -42,4 +43,19 @@ inline vm::ui::gp::form_f1L* apri_sviluppo_gp(const QTemporaryDir& dir, std::vec
     w->carica_quote();
     w->carica_righe(std::move(righe));
     return w;
+}
+
+// The AND/LINK tables of one Link (1..1) holding one panel on rows 1 and 3 ("Vincente GP"), with
+// exactly one of them hit admitted; T-Link admits 1. The caller applies it (controllo_filtro) and
+// resets the tables (azzera_filtri).
+inline void filtro_gp_prova() {
+    vm::filtri::TabelleAndLink& t = vm::filtri::tabelle_and_link();
+    t.num_and_link[0] = t.num_and_link[1] = 1;
+    t.link_da_a[1] = {1, 1};
+    t.and_partite[0][1] = 1;
+    t.and_partite[1][1] = 2;
+    for (int r = 1; r <= 13; ++r) t.and_eventi[1][1][r] = 0;
+    t.and_eventi[1][1][1] = t.and_eventi[1][1][3] = 6;
+    t.and_ammessi[1][1][1] = 1;
+    t.and_usa_ammessi[1][1] = -1;
 }

@@ -65,15 +65,7 @@ TEST_F(FormF1LSalvataggio, SavedAndReopenedPlainFilteredAndStabilised) {
         w->cmbbonus->setCurrentIndex(10);
         QTest::mouseClick(w->Check1[3], Qt::LeftButton);  // size 5 off
         if (caso != Caso::semplice) {
-            fl::TabelleAndLink& t = fl::tabelle_and_link();
-            t.num_and_link[0] = t.num_and_link[1] = 1;
-            t.link_da_a[1] = {1, 1};
-            t.and_partite[0][1] = 1;
-            t.and_partite[1][1] = 2;
-            for (int r = 1; r <= 13; ++r) t.and_eventi[1][1][r] = 0;
-            t.and_eventi[1][1][1] = t.and_eventi[1][1][3] = 6;
-            t.and_ammessi[1][1][1] = 1;
-            t.and_usa_ammessi[1][1] = -1;
+            filtro_gp_prova();
             w->controllo_filtro();
             QTest::mouseClick(w->Check1[1], Qt::LeftButton);  // size 3 off, after the filter
         }
