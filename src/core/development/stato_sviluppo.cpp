@@ -149,9 +149,15 @@ void StatoSviluppo::imposta_tassa_bonus(double tassa, double bonus) {
 Stabilizzazione StatoSviluppo::stabilizza(const QStringList& puntate, int indice, ModoStabilizzazione modo,
                                           const TestiRiepilogo& testi, int iniziale, const PassoStabilizzazione& passo) {
     const int primo = stab_.indice_iniziale >= 0 ? stab_.indice_iniziale : iniziale >= 0 ? iniziale : indice;
+    // The figures before the first attempt, taken while the stakes are still those.
+    const bool primo_tentativo = stab_.indice_iniziale < 0;
+    const Riepilogo prima = primo_tentativo ? riepilogo() : Riepilogo{};
     Stabilizzazione esito = stabilizza_sviluppo(sviluppo_, in_vigore(), puntate, indice, primo, modo, passo);
     if (!esito.riuscita()) return esito;
-    if (stab_.indice_iniziale < 0) stab_.salvato = testi;
+    if (primo_tentativo) {
+        stab_.salvato = testi;
+        stab_.iniziale = prima;
+    }
     stab_.attiva = true;
     stab_.indice_iniziale = primo;
     stab_.figure = esito.figure;

@@ -27,6 +27,7 @@ struct StatoStabilizzazione {
     int indice_iniziale = -1;  // unit-stake entry before the first attempt
     TestiRiepilogo salvato;    // the panel before the first attempt
     Riepilogo figure;          // the figures of the stakes in force
+    Riepilogo iniziale;        // the figures before the first attempt
 };
 
 // How the boxes follow a filter, and so how the AND/LINK tables are applied (applica_filtro):

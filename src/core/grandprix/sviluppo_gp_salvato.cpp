@@ -147,8 +147,7 @@ SviluppoGpSalvato leggi(Reader& r, const QByteArray& dati) {
         g.vincita_massima = r.text();
     }
     for (QString& t : s.riepilogo) t = r.text();
-    static const std::array<int, 4> voci{int(scommessa::lista_puntate_sviluppo().size()),
-                                         int(scommessa::lista_bonus().size()),
+    static const std::array<int, 4> voci{int(puntate_sviluppo_gp().size()), int(bonus_sviluppo_gp().size()),
                                          int(scommessa::lista_tasse().size()), modi_stabilizzazione};
     for (std::size_t i = 0; i < voci.size(); ++i) s.liste[i] = int(r.boundedCount(0, voci[i] - 1));
     for (QString& t : s.importi) t = r.text();
@@ -161,6 +160,9 @@ SviluppoGpSalvato leggi(Reader& r, const QByteArray& dati) {
     if (r.boolean()) {
         StabilizzazioneGp& st = s.stabilizzazione.emplace();
         st.indice_iniziale = r.text();
+        bool ok = false;
+        const int indice = st.indice_iniziale.toInt(&ok);
+        richiedi(ok && indice >= 0 && indice < voci[0], "the unit stake before the stabilisation is not in its list");
         for (QString& t : st.riepilogo) t = r.text();
         // The comma after the tenth text ends the file, with no line end.
         richiedi(r.atEnd() && dati.endsWith("\","), "the kept figures are not the file's end");
@@ -171,6 +173,126 @@ SviluppoGpSalvato leggi(Reader& r, const QByteArray& dati) {
 }
 
 } // namespace
+
+QStringList puntate_sviluppo_gp() { return scommessa::lista_puntate_scommessa(); }
+
+QStringList bonus_sviluppo_gp() { return scommessa::lista_bonus_interi(); }
+
+RigaSviluppoGpSalvata riga_salvata(const RigaEventoGp& e) {
+    return {e.codice, e.archivio, e.gran_premio, e.tag_gp, e.pilota, e.sel, e.evento, evento_testo_gp(e.evento), e.quota};
+}
+
+RigaEventoGp riga_evento(const RigaSviluppoGpSalvata& r, int origine) {
+    // The team is not kept; the event has not come true yet.
+    return {r.codice, r.archivio, r.gran_premio, r.tag_gran_premio, r.pilota, QString(), r.evento, r.quota, r.selezione,
+            false, origine};
+}
+
+std::vector<RigaEventoGp> righe_evento(const SviluppoGpSalvato& s) {
+    std::vector<RigaEventoGp> righe;
+    for (int i = 1; i <= s.numero_righe(); ++i) righe.push_back(riga_evento(s.righe[std::size_t(i - 1)], i));
+    return righe;
+}
+
+namespace {
+
+namespace sv = vm::sviluppo;
+
+// A figure as the summary labels keep it beside their captions: a single-precision number text.
+QString numero(double x) { return scommessa::testo_numero(static_cast<float>(x)); }
+QString numero(const std::optional<double>& x) { return x ? numero(*x) : QString(); }
+
+// The summary's figures with their number texts, empty without bets.
+struct FigureSalvate {
+    sv::TestiRiepilogo testi;
+    QString vincita_minima, vincita_massima, resa_minima, resa_massima, totale_da_pagare;
+};
+
+FigureSalvate figure_salvate(const sv::Riepilogo& r) {
+    FigureSalvate f{sv::testi_riepilogo(r), {}, {}, {}, {}, {}};
+    if (r.scommesse == 0) return f;
+    f.vincita_minima = sv::testo_estremo(r.vincita_minima);
+    f.vincita_massima = sv::testo_estremo(r.vincita_massima);
+    f.resa_minima = numero(r.resa_minima);
+    f.resa_massima = numero(r.resa_massima);
+    f.totale_da_pagare = numero(r.totale_da_pagare);
+    return f;
+}
+
+GruppoSviluppoGp gruppo_salvato(const SviluppoGp& g, int k) {
+    GruppoSviluppoGp gr;
+    gr.spunta = g.spuntato(k) ? 1 : 0;
+    if (!g.esiste(k)) {
+        gr.integrali = riempitivo_gruppo_gp;
+        return gr;
+    }
+    gr.integrali = QString::number(g.integrali(k));
+    if (const auto& f = g.filtrate()) gr.filtrate = QString::number(f->conteggio(k));
+    gr.sviluppo = g.spuntato(k) ? QStringLiteral("Si") : QStringLiteral("No");
+    if (g.sviluppo().sviluppato(k)) {
+        const sv::Gruppo& x = g.sviluppo().gruppo(k);
+        gr.vincita_minima = sv::testo_estremo(x.vincita_minima);
+        gr.vincita_massima = sv::testo_estremo(x.vincita_massima);
+    }
+    return gr;
+}
+
+FiltroSviluppoGp filtro_salvato(const SviluppoGp& g, const filtri::TabelleAndLink& tabelle) {
+    FiltroSviluppoGp filtro;
+    filtro.tabelle = tabelle;
+    if (const auto& fi = g.filtrate())
+        for (int k = sv::gruppo_minimo; k <= g.numero_righe(); ++k) {
+            const auto& numeri = fi->numeri[std::size_t(k)];
+            // The stake of the bet at the entry's own place in the group.
+            for (std::size_t i = 0; i < numeri.size(); ++i)
+                filtro.filtrate[std::size_t(k - 2)].push_back(
+                    {int(numeri[i]), g.sviluppo().importo_record(k, std::uint32_t(i + 1))});
+        }
+    return filtro;
+}
+
+StabilizzazioneGp stabilizzazione_salvata(const StatoStabilizzazioneGp& stato) {
+    const FigureSalvate f = figure_salvate(stato.iniziale);
+    StabilizzazioneGp st;
+    st.indice_iniziale = QString::number(stato.indice_iniziale);
+    st.riepilogo = {f.testi.vincita_minima, f.testi.vincita_massima, f.testi.resa_massima, f.testi.resa_minima,
+                    f.vincita_minima,       f.vincita_massima,       f.resa_massima,       f.resa_minima,
+                    f.totale_da_pagare,     f.testi.totale_da_pagare};
+    return st;
+}
+
+} // namespace
+
+SviluppoGpSalvato sviluppo_salvato(const SviluppoGp& g, const std::array<int, 4>& liste,
+                                   const filtri::TabelleAndLink& tabelle) {
+    SviluppoGpSalvato s;
+    const int n = g.numero_righe();
+    s.righe_evento = QString::number(n);
+    for (int i = 1; i <= righe_file_sviluppo_gp; ++i) {
+        RigaSviluppoGpSalvata& r = s.righe[std::size_t(i - 1)];
+        if (i <= n) {
+            r = riga_salvata(g.riga(i));
+        } else {
+            r.codice = r.gran_premio = r.pilota = r.testo = r.quota = riempitivo_riga_gp;
+        }
+    }
+    for (int x = 0; x < gruppi_sviluppo_gp; ++x) s.gruppi[std::size_t(x)] = gruppo_salvato(g, x + 2);
+    const bool stab = g.stabilizzazione().attiva;
+    const std::uint64_t ti = g.totale_integrali(), tf = g.totale_filtrate();
+    const FigureSalvate f = figure_salvate(g.riepilogo());
+    s.riepilogo = {ti ? QString::number(ti) : QString(), QString(), tf ? QString::number(tf) : QString(), QString(),
+                   tf ? QStringLiteral("Scommesse Filtrate N. ") : QStringLiteral("Scommesse Generate   N."),
+                   f.testi.vincita_minima, f.vincita_minima, f.testi.vincita_massima, f.vincita_massima,
+                   f.testi.resa_minima, f.resa_minima, f.testi.resa_massima, f.resa_massima};
+    s.liste = liste;
+    // The stake row's title as the window's design writes it, blanks included.
+    s.importi = {stab ? QString::fromUtf8(sv::titolo_importo_variabile) : QStringLiteral("Importo Unitario Scommessa           "),
+                 f.testi.scommesse, f.testi.scommesse, f.testi.totale_da_pagare, f.totale_da_pagare};
+    s.euro_visibile = s.puntata_visibile = !stab;
+    if (tabelle.num_and_link[0] > 0) s.filtro = filtro_salvato(g, tabelle);
+    if (stab) s.stabilizzazione = stabilizzazione_salvata(g.stabilizzazione());
+    return s;
+}
 
 std::filesystem::path file_sviluppo_gp(const QString& cartella_sistemi, const QString& nome) {
     return (cartella_sistemi + nome + QStringLiteral("scf.dat")).toStdString();

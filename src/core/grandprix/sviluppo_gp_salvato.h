@@ -21,9 +21,11 @@
 //      texts, each followed by a comma, with no line end after the last.
 #include "core/files/file_sicuri.h"
 #include "core/filters/tabelle_and_link.h"
+#include "core/grandprix/sviluppo_gp.h"
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <filesystem>
@@ -97,9 +99,36 @@ QByteArray scrivi_sviluppo_gp(const SviluppoGpSalvato& s);
 // the file is cut short or has anything after its end, a value is of the wrong kind, n is not
 // 3..13, an event of rows 1..n is no event (Italian name, or its translation in the language
 // in use), an archive is not empty nor "f1" + four digits + ".mdb", a tick is not 0/1, a list
-// position is outside its list, the AND/LINK block breaks a bound (blocco_and_link.h), a
+// position (block 5, or the unit stake before a stabilisation) is outside the window's list, the AND/LINK block breaks a bound (blocco_and_link.h), a
 // filtered count exceeds C(n, k) or an entry is not a bet of its group.
 SviluppoGpSalvato leggi_sviluppo_gp(const QByteArray& dati);
+
+// ---- the development and its file ----
+// The window's lists whose positions blocks 5 and 11 keep: the window fills its lists from these
+// very functions, so a position the reader accepts is always one of the window's entries.
+QStringList puntate_sviluppo_gp();  // unit stakes "1,00" .. "2000,00"
+QStringList bonus_sviluppo_gp();    // "0" .. "100"
+
+// The filler texts the window shows on rows above n and on group sizes above n.
+inline const QString riempitivo_riga_gp = QStringLiteral(". . . . .");
+inline const QString riempitivo_gruppo_gp = QStringLiteral(". . . . . .");
+
+// A row of the development as the file keeps it, and back (`origine`: its place 1..n).
+RigaSviluppoGpSalvata riga_salvata(const RigaEventoGp& e);
+RigaEventoGp riga_evento(const RigaSviluppoGpSalvata& r, int origine);
+// The rows 1..n of a file (n from block 1; none when it is not 3..13).
+std::vector<RigaEventoGp> righe_evento(const SviluppoGpSalvato& s);
+
+// The development as its file keeps it, every count and figure from the engine: block 3's counts,
+// per-size least and greatest win (single-precision number texts of the extremes); block 4's
+// totals, heading, and the summary's captions ("###,##0.00") with their number texts; block 6's
+// bets in play and total to pay, caption and number text; the filtered lists with the stake of
+// each entry's place; a stabilisation's first unit-stake position and the ten figures from before
+// it (captions of least win, greatest win, greatest yield, least yield; the same as number texts;
+// total to pay as number text and caption). The caller gives what only the window holds: the
+// four list positions and the AND/LINK tables. Texts are Italian keys; nothing is translated.
+SviluppoGpSalvato sviluppo_salvato(const SviluppoGp& g, const std::array<int, 4>& liste,
+                                   const filtri::TabelleAndLink& tabelle);
 
 // <cartella><nome>scf.dat.
 std::filesystem::path file_sviluppo_gp(const QString& cartella_sistemi, const QString& nome);

@@ -35,8 +35,8 @@ namespace f = vm::ui::shell::finestre;
 namespace {
 
 constexpr int passo = 255;
-const QString puntini = QStringLiteral(". . . . .");
-const QString puntini_gruppo = QStringLiteral(". . . . . .");
+const QString& puntini = vm::gp::riempitivo_riga_gp;
+const QString& puntini_gruppo = vm::gp::riempitivo_gruppo_gp;
 const Qt::Alignment destra = Qt::AlignRight | Qt::AlignVCenter;
 
 double numero(const QString& testo) {
@@ -209,10 +209,10 @@ void form_f1L::collega_elenco(QComboBox* elenco, void (form_f1L::*azione)()) {
 
 void form_f1L::carica_quote() {
     in_carica_ = true;
-    puntate_ = sc::lista_puntate_scommessa();
+    puntate_ = vm::gp::puntate_sviluppo_gp();  // the list whose positions the file keeps
     cmbScomm->addItems(puntate_);
     cmbScomm->setCurrentIndex(sc::puntata_scommessa_iniziale);
-    cmbbonus->addItems(sc::lista_bonus_interi());
+    cmbbonus->addItems(vm::gp::bonus_sviluppo_gp());
     cmbbonus->setCurrentIndex(sc::bonus_iniziale);
     cmbtassap->addItems(sc::lista_tasse());
     cmbtassap->setCurrentIndex(sc::tassa_iniziale);

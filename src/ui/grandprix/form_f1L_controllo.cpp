@@ -137,15 +137,18 @@ void form_f1L::esegui_controllo(const std::vector<bool>& verificate) {
         visibili[i] = !cmdsviluppo[i]->isHidden();
         cmdsviluppo[i]->hide();
     }
-    ProgressBar1->setMaximum(sv::gruppo_massimo - sv::gruppo_minimo + 1);
+    // A step per group size of the integral pass and, with filtered bets, of the filtered pass:
+    // the one pass over the groups moves the bar by both at once.
+    const int passi = sviluppo_->totale_filtrate() > 0 ? 2 : 1;
+    ProgressBar1->setMaximum(passi * (sv::gruppo_massimo - sv::gruppo_minimo + 1) + 1);
     ProgressBar1->setValue(0);
     ProgressBar1->show();
     ProgressBar1->raise();
     // The window repaints between groups but takes no input: a click could change the groups,
     // or start a second check, under the one running.
     setEnabled(false);
-    sv::Vincenti vincenti = sviluppo_->controlla(verificate, [this](int) {
-        ProgressBar1->setValue(ProgressBar1->value() + 1);
+    sv::Vincenti vincenti = sviluppo_->controlla(verificate, [this, passi](int) {
+        ProgressBar1->setValue(ProgressBar1->value() + passi);
         DoEvents();
     });
     setEnabled(true);

@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <tuple>
+
 
 namespace vm::ui::gp {
 
@@ -94,16 +96,9 @@ vm::print::DatiRiepilogoSviluppo form_f1L::dati_riepilogo() const {
     if (auto* m = shell::principale()) d.nome_sistema = m->Tag;
     if (!sviluppo_) return d;
     const auto& s = *sviluppo_;
-    for (const vm::gp::RigaEventoGp& r : s.righe()) {
-        vm::print::PartitaRiepilogo p;
-        p.codice = r.codice;
-        p.serie = r.gran_premio;
-        p.partita = r.pilota;
-        p.evento = traduci(vm::gp::evento_testo_gp(r.evento));
-        p.quota = r.quota.trimmed();
-        p.codice_evento = r.evento;
-        d.partite.push_back(p);
-    }
+    for (const vm::gp::RigaEventoGp& r : s.righe())
+        d.partite.push_back({QString(), QString(), r.codice, r.gran_premio, r.pilota, QString(),
+                             traduci(vm::gp::evento_testo_gp(r.evento)), r.quota.trimmed(), r.evento});
     const auto& filtrate = s.filtrate();
     for (int g = 0; g < 12; ++g) {
         const int k = g + 2;
@@ -123,14 +118,9 @@ vm::print::DatiRiepilogoSviluppo form_f1L::dati_riepilogo() const {
     // "Scommesse Filtrate" only once a filter has been applied and left bets.
     d.etichetta_scommesse = traduci(tf ? QStringLiteral("Scommesse Filtrate N.") : QStringLiteral("Scommesse Generate   N."));
     const sv::TestiRiepilogo t = sv::testi_riepilogo(s.riepilogo());
-    d.scommesse = t.scommesse;
-    d.totale_da_pagare = t.totale_da_pagare;
-    d.vincita_minima = t.vincita_minima;
-    d.resa_minima = t.resa_minima;
-    d.vincita_massima = t.vincita_massima;
-    d.resa_massima = t.resa_massima;
-    d.vincita_totale = t.vincita_totale;
-    d.resa_totale = t.resa_totale;
+    std::tie(d.scommesse, d.totale_da_pagare, d.vincita_minima, d.resa_minima, d.vincita_massima, d.resa_massima,
+             d.vincita_totale, d.resa_totale) = std::tie(t.scommesse, t.totale_da_pagare, t.vincita_minima, t.resa_minima,
+                                                         t.vincita_massima, t.resa_massima, t.vincita_totale, t.resa_totale);
     d.numero_link = vm::filtri::tabelle_and_link().num_and_link[0];
     d.tabelle = &vm::filtri::tabelle_and_link();
     return d;
@@ -147,15 +137,9 @@ bool form_f1L::stampa_sviluppo_elenco() {
     if (!sviluppo_) return false;
     // The rows as the bet tables print them: code, driver, the event named from its code.
     std::vector<sv::RigaPartita> righe(1);
-    for (const vm::gp::RigaEventoGp& r : sviluppo_->righe()) {
-        sv::RigaPartita p;
-        p.codice = r.codice;
-        p.partita = r.pilota;
-        p.evento = traduci(vm::gp::evento_testo_gp(r.evento));
-        p.serie = r.gran_premio;
-        p.quota = r.quota;
-        righe.push_back(p);
-    }
+    for (const vm::gp::RigaEventoGp& r : sviluppo_->righe())
+        righe.push_back({QString(), r.codice, r.pilota, QString(), traduci(vm::gp::evento_testo_gp(r.evento)), r.gran_premio,
+                         r.quota});
     vm::print::RichiestaStampa richiesta;
     richiesta.fonte = {&sviluppo_->sviluppo(), &righe, nullptr};
     richiesta.elenco = elenco_stampa();

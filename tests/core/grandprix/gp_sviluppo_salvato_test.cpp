@@ -246,6 +246,10 @@ TEST(SviluppoGpSalvato, AFileThatBreaksABoundIsRefusedWhole) {
         {"archive of another kind", cambia(golden_32, "\"f10001.mdb\"", "\"ca0001.mdb\"")},
         {"tick 2", cambia(golden_32, ",1,\"12,5\"", ",2,\"12,5\"")},
         {"bonus position", cambia(golden_32, "18,0,5,0", "18,100000,5,0")},
+        {"bonus past 100", cambia(golden_32, "18,0,5,0", "18,101,5,0")},
+        {"unit stake past 2000,00", cambia(golden_32, "18,0,5,0", "2000,0,5,0")},
+        {"unit stake before the stabilisation past 2000,00", cambia(golden_34, "\"18\"\r\n", "\"2000\"\r\n")},
+        {"unit stake before the stabilisation not a number", cambia(golden_34, "\"18\"\r\n", "\"x\"\r\n")},
         {"tax position", cambia(golden_32, "18,0,5,0", "18,0,21,0")},
         {"stabilisation mode", cambia(golden_32, "18,0,5,0", "18,0,5,2")},
         {"an event row without event", cambia(golden_32, "\"Vincente GP\"", "\"\"")},
@@ -255,6 +259,17 @@ TEST(SviluppoGpSalvato, AFileThatBreaksABoundIsRefusedWhole) {
         {"empty", QByteArray()},
     };
     for (const Caso& c : casi) EXPECT_THROW(leggi_sviluppo_gp(c.file), vm::seq::DamagedFile) << c.perche;
+}
+
+TEST(SviluppoGpSalvato, ListPositionsReachTheLastEntryOfTheWindowsLists) {
+    const int puntate = int(puntate_sviluppo_gp().size()), bonus = int(bonus_sviluppo_gp().size());
+    EXPECT_EQ(puntate, 2000);
+    EXPECT_EQ(puntate_sviluppo_gp().last(), "2000,00");
+    EXPECT_EQ(bonus, 101);
+    SviluppoGpSalvato s = stabilizzato();
+    s.liste = {puntate - 1, bonus - 1, 20, 1};
+    s.stabilizzazione->indice_iniziale = QString::number(puntate - 1);
+    EXPECT_EQ(leggi_sviluppo_gp(scrivi_sviluppo_gp(s)), s);
 }
 
 // Whatever the bytes, the reader returns a whole value or throws DamagedFile; never anything else.

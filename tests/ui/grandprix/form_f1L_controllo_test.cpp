@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -192,6 +193,34 @@ TEST_F(ControlloF1L, TheArrowBlinks51TimesThenStays) {
     EXPECT_FALSE(w->Timer1->isActive());
     EXPECT_EQ(w->conta_lampeggi(), 0);
     EXPECT_TRUE(w->Image2->isVisible());
+}
+
+// The bar counts the group sizes of the integral pass, and of the filtered pass when there are
+// filtered bets: 13 steps, or 25, the last never reached.
+TEST_F(ControlloF1L, TheProgressBarCountsOnePassOrTwo) {
+    risultati({"1", "1", "1", "100", "5"});
+    apri("italiano");
+    ASSERT_NE(w, nullptr);
+    std::vector<std::pair<int, int>> passi;
+    QObject::connect(w->ProgressBar1, &QProgressBar::valueChanged,
+                     [&](int v) { passi.emplace_back(w->ProgressBar1->maximum(), v); });
+    const auto controlla = [&] {
+        passi.clear();
+        QTest::mouseClick(w->cmdcontrollo, Qt::LeftButton);
+        QTest::mouseClick(w->pic_vincite->Command16, Qt::LeftButton);
+        return passi;
+    };
+    std::vector<std::pair<int, int>> attesi{{13, 0}};
+    for (int v = 1; v <= 12; ++v) attesi.emplace_back(13, v);
+    EXPECT_EQ(controlla(), attesi);
+
+    filtro_gp_prova({{{1, 3}, {1}}});
+    w->controllo_filtro();
+    ASSERT_GT(w->sviluppo()->totale_filtrate(), 0u);
+    attesi = {{25, 0}};
+    for (int v = 2; v <= 24; v += 2) attesi.emplace_back(25, v);
+    EXPECT_EQ(controlla(), attesi);
+    vm::filtri::azzera_filtri();
 }
 
 } // namespace

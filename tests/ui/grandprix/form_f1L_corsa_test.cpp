@@ -1,7 +1,6 @@
 // The grand-prix development window runs one action at a time: a list choice, a box or a heading
 // button reaching it while a run is going (here from inside the run's own message box) starts
 // nothing and is put back; the next click runs as usual.
-#include "support/ui/programma.h"
 #include "support/ui/sviluppo_gp_prova.h"
 
 #include "core/betting/denaro.h"
@@ -14,19 +13,12 @@
 #include <QPushButton>
 #include <QTest>
 
-namespace finestre = vm::ui::shell::finestre;
 using vm::ui::gp::form_f1L;
 
-class FormF1LCorsa : public ProgrammaDiProva {
-protected:
-    void TearDown() override {
-        vm::ui::Registry::instance().unload(finestre::form_f1L::id);
-        ProgrammaDiProva::TearDown();
-    }
-};
+class FormF1LCorsa : public SviluppoGpDiProva {};
 
 TEST_F(FormF1LCorsa, AChoiceMadeDuringARunStartsNoSecondRun) {
-    form_f1L* w = apri_sviluppo_gp(dir, righe_gp_prova(3, {1.0, 2.0, 4.0}));
+    apri(righe_gp_prova(3, {1.0, 2.0, 4.0}));
     ASSERT_NE(w, nullptr);
     QTest::mouseClick(w->Check1[1], Qt::LeftButton);  // size 2 alone
     ASSERT_FALSE(w->Check1[1]->isChecked());

@@ -123,3 +123,90 @@ TEST_F(FormF1LSalvataggio, ADamagedFileOpensNothingAndAFailedWriteKeepsTheOldFil
         EXPECT_EQ(leggi("sistemi/vecchioscf.dat"), dati);
     }
 }
+
+// The number-text fields of a saved file hold the engine's figures. n = 4, odds 2, 3, 4, 5,
+// unit stake 1,00, tax 5, bonus 10: 11 bets, each costing 1,05 (11,55 in all); wins q x 1,1,
+// least 6,60 (2 x 3), greatest 132,00 (2 x 3 x 4 x 5); total possible win 1,1 x 345 = 379,50.
+TEST_F(FormF1LSalvataggio, TheFileCarriesTheCountsAndFiguresOfTheEngine) {
+    apri(righe_gp_prova(4, {2.0, 3.0, 4.0, 5.0}));
+    ASSERT_NE(w, nullptr);
+    w->cmbtassap->setCurrentIndex(5);
+    w->cmbbonus->setCurrentIndex(10);
+    const std::filesystem::path percorso = file("sistemi/cifrescf.dat").toStdString();
+    ASSERT_TRUE(w->scrivi_dati(percorso));
+    vm::gp::SviluppoGpSalvato s = vm::gp::carica_sviluppo_gp(percorso);
+
+    struct Gruppo {
+        const char *integrali, *minima, *massima;
+    };
+    const Gruppo gruppi[] = {{"6", "6,6", "22"}, {"4", "26,4", "66"}, {"1", "132", "132"}};
+    for (std::size_t g = 0; g < 3; ++g) {
+        SCOPED_TRACE(g + 2);
+        EXPECT_EQ(s.gruppi[g].integrali, gruppi[g].integrali);
+        EXPECT_EQ(s.gruppi[g].vincita_minima, gruppi[g].minima);
+        EXPECT_EQ(s.gruppi[g].vincita_massima, gruppi[g].massima);
+        EXPECT_EQ(s.gruppi[g].sviluppo, "Si");
+        EXPECT_EQ(s.gruppi[g].spunta, 1);
+    }
+    EXPECT_EQ(s.gruppi[3].integrali, ". . . . . .");
+    EXPECT_EQ(s.gruppi[3].vincita_minima, "");
+    const std::array<QString, 13> riepilogo{"11", "", "", "", "Scommesse Generate   N.", "6,60", "6,6", "132,00", "132",
+                                            "-42,86", "-42,85714", "1.042,86", "1042,857"};
+    EXPECT_EQ(s.riepilogo, riepilogo);
+    const std::array<QString, 5> importi{"Importo Unitario Scommessa           ", "11", "11", "11,55", "11,55"};
+    EXPECT_EQ(s.importi, importi);
+    EXPECT_EQ(s.liste, (std::array<int, 4>{0, 10, 5, 0}));
+    EXPECT_FALSE(s.stabilizzazione);
+
+    // Stabilised: the summary before the first attempt, captions then number texts, is kept.
+    QTest::mouseClick(w->Command13, Qt::LeftButton);
+    ASSERT_TRUE(w->Command18->isVisible());
+    ASSERT_TRUE(w->scrivi_dati(percorso));
+    s = vm::gp::carica_sviluppo_gp(percorso);
+    ASSERT_TRUE(s.stabilizzazione);
+    EXPECT_EQ(s.stabilizzazione->indice_iniziale, "0");
+    const std::array<QString, 10> prima{"6,60", "132,00", "1.042,86", "-42,86", "6,6", "132", "1042,857", "-42,85714",
+                                        "11,55", "11,55"};
+    EXPECT_EQ(s.stabilizzazione->riepilogo, prima);
+    EXPECT_EQ(s.importi[0], "Scommesse ad Importo Variabile");
+    EXPECT_EQ(s.importi[1], "11");
+    EXPECT_EQ(s.importi[3], w->lbltotoalescomm0->text());
+    EXPECT_EQ(s.riepilogo[5], w->lblvinmin->text());
+    EXPECT_FALSE(s.euro_visibile || s.puntata_visibile);
+}
+
+// The unit-stake positions the file keeps index the window's own list: its last entry opens, one
+// past it is a damaged file.
+TEST_F(FormF1LSalvataggio, AUnitStakePositionOutsideTheWindowsListIsADamagedFile) {
+    apri(righe_gp_prova(4));
+    ASSERT_NE(w, nullptr);
+    const int voci = w->cmbScomm->count();
+    EXPECT_EQ(voci, vm::gp::puntate_sviluppo_gp().size());
+    w->cmbScomm->setCurrentIndex(voci - 1);
+    ASSERT_TRUE(w->scrivi_dati(file("sistemi/ultimascf.dat").toStdString()));
+    QByteArray dati = leggi("sistemi/ultimascf.dat");
+    const QByteArray ultima = QByteArray::number(voci - 1) + ",0,0,0\r\n";
+    ASSERT_TRUE(dati.contains(ultima));
+
+    Registry::instance().unload(finestre::form_f1L::id);
+    smaltisci();
+    risposte.ricevuti.clear();
+    vm::ui::scommessa::apertura(vm::scommessa::sviluppo_gp)("ultima");
+    smaltisci();
+    EXPECT_TRUE(risposte.ricevuti.empty());
+    w = Registry::instance().find<form_f1L>(finestre::form_f1L::id);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->cmbScomm->currentIndex(), voci - 1);
+    EXPECT_EQ(w->cmbScomm->currentText(), "2000,00");
+
+    QFile oltre(file("sistemi/oltrescf.dat"));
+    ASSERT_TRUE(oltre.open(QIODevice::WriteOnly));
+    oltre.write(dati.replace(ultima, QByteArray::number(voci) + ",0,0,0\r\n"));
+    oltre.close();
+    Registry::instance().unload(finestre::form_f1L::id);
+    smaltisci();
+    vm::ui::scommessa::apertura(vm::scommessa::sviluppo_gp)("oltre");
+    ASSERT_EQ(risposte.ricevuti.size(), 1);
+    EXPECT_TRUE(risposte.ricevuti[0].testo.startsWith("Il file della Scommessa è danneggiato:"));
+    EXPECT_FALSE(Registry::instance().loaded(finestre::form_f1L::id));
+}
