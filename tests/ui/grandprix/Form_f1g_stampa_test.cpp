@@ -1,99 +1,27 @@
 // The grand-prix betting window's printouts: the probability table of a range of the grid's rows and
 // "Tabulato" (one bet at once as one job, more through the options panel); Italian and
 // English.
-#include "support/ui/programma.h"
+#include "support/ui/scommessa_gp_prova.h"
 #include "printing/recording.h"
-#include "support/ui/programma_principale.h"
-#include "ui/grandprix/Form_f1e.h"
-#include "ui/grandprix/Form_f1g.h"
 
-#include "core/archives/grandprix/archivio_gp.h"
-#include "core/archives/grandprix/sessione.h"
-#include "core/archives/liste.h"
-#include "core/programma/stato.h"
-#include "ui/betting/pannello_vincite.h"
-#include "ui/common/flexgrid.h"
 #include "ui/common/registry.h"
-#include "ui/shell/MDIForm1.h"
-#include "ui/shell/avvio.h"
 #include "ui/shell/finestre.h"
-#include "ui/shell/frmSplash.h"
-#include "ui/shell/principale.h"
 
-#include <QAction>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
-#include <QTreeWidget>
 
 namespace finestre = vm::ui::shell::finestre;
-namespace fs = std::filesystem;
 
-using vm::gp::RigaGp;
 using vm::ui::Registry;
-using vm::ui::gp::Form_f1e;
 using vm::ui::gp::Form_f1g;
 
 namespace {
 
-class StampaF1g : public ProgrammaDiProva {
-protected:
-    void TearDown() override {
-        for (auto id : {finestre::Form_f1g::id, finestre::Form_f1e::id}) Registry::instance().unload(id);
-        smaltisci();
-        ProgrammaDiProva::TearDown();
-    }
-    fs::path archivi() const { return fs::path(dir.filePath("archivi").toStdString()); }
-    // Three drivers; grands prix 1 and 2 run, 3 (on `data_gp3`) not yet.
-    QString stagione() {
-        const QString nome = vm::gp::crea_archivio(archivi(), "Formula 1", "2008", false);
-        vm::gp::Sessione s;
-        s.apri(archivi(), nome);
-        for (int g = 0; g < 3; ++g)
-            for (int p = 0; p < 3; ++p) {
-                const bool corsa = g < 2;
-                RigaGp r{0, QString::number(g + 1), data_gp3.addDays(14 * (g - 2)), QStringLiteral("Circuito %1").arg(g + 1),
-                         QStringLiteral("Pilota %1").arg(p + 1), QStringLiteral("Team %1").arg(p),
-                         corsa ? QString::number(p + 1) : QStringLiteral("200"),
-                         corsa ? QString::number(3 - p) : QStringLiteral("200")};
-                EXPECT_EQ(s.salva_riga(r), vm::gp::Sessione::Esito::salvata);
-            }
-        return nome;
-    }
-    Form_f1g* analizza(const char* lingua) {
-        if (!entra_nel_programma(dir, lingua)) return nullptr;
-        QAction* voce = vm::ui::shell::principale()->voce("mnuscformula1");
-        if (!voce || !voce->isEnabled()) return nullptr;
-        voce->trigger();
-        auto* e = Registry::instance().find<Form_f1e>(finestre::Form_f1e::id);
-        if (!e || e->ListView1->topLevelItemCount() < 1) return nullptr;
-        QTreeWidgetItem* it = e->ListView1->topLevelItem(0);
-        e->ListView1->setCurrentItem(it);
-        QTest::mouseClick(e->ListView1->viewport(), Qt::LeftButton, {}, e->ListView1->visualItemRect(it).center());
-        QTest::mouseClick(e->cmdconferma, Qt::LeftButton);
-        auto* g = Registry::instance().find<Form_f1g>(finestre::Form_f1g::id);
-        return g && g->isVisible() ? g : nullptr;
-    }
-    // Odds and code of one event of the driver on screen row `riga`, as the user types them.
-    static void punta(Form_f1g* g, int riga, int colonna, const QString& quota, const QString& codice) {
-        g->premi_cella(riga, colonna);
-        ASSERT_TRUE(g->picquote2->isVisible());
-        g->cmbevento2->setCurrentText(codice);
-        g->cmbquota2->setCurrentText(quota);
-        QTest::mouseClick(g->Command1, Qt::LeftButton);
-    }
-    static int riga_di(Form_f1g* g, const QString& pilota) {
-        for (std::size_t i = 0; i < g->righe().size(); ++i)
-            if (g->tabella()[std::size_t(g->righe()[i])].pilota == pilota) return int(i) + 1;
-        return -1;
-    }
-    const QDate data_gp3{2008, 4, 13};
-};
+class StampaF1g : public ScommessaGpDiProva {};
 
 std::size_t volte(const vm::print::Recording& r, const QString& testo) {
     std::size_t n = 0;
@@ -107,12 +35,7 @@ TEST_F(StampaF1g, ProbabilityTableHoldsItsRangeToTheGridAndGivesTheWindowBack) {
     for (const char* lingua : {"italiano", "inglese"}) {
         SCOPED_TRACE(lingua);
         const bool inglese = std::string(lingua) == "inglese";
-        for (auto id : {finestre::Form_f1g::id, finestre::Form_f1e::id}) Registry::instance().unload(id);
-        smaltisci();
-        QFile::remove(dir.filePath("archivi/f10001.mdb"));
-        stagione();
-        ASSERT_TRUE(vm::archivi::aggiorna_lista_gp());
-        Form_f1g* g = analizza(lingua);
+        Form_f1g* g = di_nuovo(lingua);
         ASSERT_NE(g, nullptr);
         const int n = int(g->righe().size());
         ASSERT_GE(n, 3);
@@ -164,12 +87,7 @@ TEST_F(StampaF1g, TabulatoPrintsOneBetAtOnceAndOpensItsPanelForMore) {
     for (const char* lingua : {"italiano", "inglese"}) {
         SCOPED_TRACE(lingua);
         const bool inglese = std::string(lingua) == "inglese";
-        for (auto id : {finestre::Form_f1g::id, finestre::Form_f1e::id}) Registry::instance().unload(id);
-        smaltisci();
-        QFile::remove(dir.filePath("archivi/f10001.mdb"));
-        stagione();
-        ASSERT_TRUE(vm::archivi::aggiorna_lista_gp());
-        Form_f1g* g = analizza(lingua);
+        Form_f1g* g = di_nuovo(lingua);
         ASSERT_NE(g, nullptr);
         EXPECT_FALSE(g->cmdtabulato->isEnabled());
         punta(g, riga_di(g, "Pilota 1"), 5, "4", "0001");

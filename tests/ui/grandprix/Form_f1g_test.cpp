@@ -1,7 +1,5 @@
 #include "support/ui/didascalie.h"
-#include "support/ui/programma.h"
-#include "ui/grandprix/Form_f1e.h"
-#include "ui/grandprix/Form_f1g.h"
+#include "support/ui/scommessa_gp_prova.h"
 
 #include "core/archives/grandprix/archivio_gp.h"
 #include "core/archives/grandprix/sessione.h"
@@ -18,9 +16,7 @@
 #include "ui/common/video_scommessa.h"
 #include "ui/filters/form_ANDLINK.h"
 #include "ui/shell/MDIForm1.h"
-#include "ui/shell/avvio.h"
 #include "ui/shell/finestre.h"
-#include "ui/shell/frmSplash.h"
 #include "ui/shell/principale.h"
 
 #include <QAction>
@@ -37,7 +33,6 @@
 #include <QTreeWidget>
 
 namespace finestre = vm::ui::shell::finestre;
-namespace fs = std::filesystem;
 
 using vm::gp::RigaGp;
 using vm::ui::FlexGrid;
@@ -48,42 +43,22 @@ using vm::ui::gp::Form_f1g;
 
 namespace {
 
-class FormF1g : public ProgrammaDiProva {
+class FormF1g : public ScommessaGpDiProva {
 protected:
-    void TearDown() override {
-        for (auto id : {finestre::Form_f1g::id, finestre::Form_f1e::id}) Registry::instance().unload(id);
-        smaltisci();
-        ProgrammaDiProva::TearDown();
-    }
-    fs::path archivi() const { return fs::path(dir.filePath("archivi").toStdString()); }
     // A season of `piloti` drivers: grands prix 1..3 run, 4 and 5 not yet.
     QString stagione(int piloti) {
-        const QString nome = vm::gp::crea_archivio(archivi(), "Formula 1", "2008", false);
-        vm::gp::Sessione s;
-        s.apri(archivi(), nome);
+        QList<RigaGp> righe;
         for (int g = 0; g < 5; ++g)
             for (int p = 0; p < piloti; ++p) {
                 const bool corsa = g < 3;
-                RigaGp r{0, QString::number(g + 1), QDate(2008, 3, 16).addDays(14 * g), QStringLiteral("Circuito %1").arg(g + 1),
-                         QStringLiteral("Pilota %1").arg(p + 1, 2, 10, QChar('0')), QStringLiteral("Team %1").arg(p / 2),
-                         corsa ? QString::number((p + g) % piloti + 1) : QStringLiteral("200"),
-                         corsa ? QString::number((p + 2 * g) % piloti + 1) : QStringLiteral("200")};
-                EXPECT_EQ(s.salva_riga(r), vm::gp::Sessione::Esito::salvata);
+                righe.append({0, QString::number(g + 1), QDate(2008, 3, 16).addDays(14 * g), QStringLiteral("Circuito %1").arg(g + 1),
+                              QStringLiteral("Pilota %1").arg(p + 1, 2, 10, QChar('0')), QStringLiteral("Team %1").arg(p / 2),
+                              corsa ? QString::number((p + g) % piloti + 1) : QStringLiteral("200"),
+                              corsa ? QString::number((p + 2 * g) % piloti + 1) : QStringLiteral("200")});
             }
-        return nome;
+        return archivio_gp_prova(archivi(), righe);
     }
-    vm::ui::shell::MDIForm1* entra(const char* lingua) {
-        QFile f(file("lang"));
-        if (!f.open(QIODevice::WriteOnly)) return nullptr;
-        f.write(QByteArray("\"") + lingua + "\"\r\n");
-        f.close();
-        vm::ui::shell::avvia_programma_principale(dir.path());
-        auto* s = Registry::instance().find<vm::ui::shell::frmSplash>(finestre::frmSplash::id);
-        if (!s) return nullptr;
-        QTest::mouseClick(s->Command1, Qt::LeftButton);
-        smaltisci();
-        return vm::ui::shell::principale();
-    }
+    vm::ui::shell::MDIForm1* entra(const char* lingua) { return entra_nel_programma(dir, lingua); }
     // Through the menu, the archive chosen, the proposal confirmed: the betting window.
     Form_f1g* analizza(vm::ui::shell::MDIForm1* m) {
         QAction* voce = m->voce("mnuscformula1");
