@@ -1,0 +1,237 @@
+#include "support/ui/utente.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QCursor>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+namespace utente {
+namespace {
+
+// What a message names a widget by: its class, its objectName and the title of its window.
+QString descrivi(const QWidget* w) {
+    if (!w) return QStringLiteral("nothing");
+    QString s = QString::fromLatin1(w->metaObject()->className());
+    if (!w->objectName().isEmpty()) s += QStringLiteral(" \"%1\"").arg(w->objectName());
+    if (const QWidget* f = w->window(); f != w)
+        s += QStringLiteral(" in %1 \"%2\"").arg(QString::fromLatin1(f->metaObject()->className()), f->windowTitle());
+    else if (!w->windowTitle().isEmpty())
+        s += QStringLiteral(" \"%1\"").arg(w->windowTitle());
+    return s;
+}
+
+bool fallisce(const QString& perche) {
+    ADD_FAILURE() << perche.toStdString();
+    return false;
+}
+
+// The widget a user's click at `punto` of `controllo` really reaches, or null (with a failure)
+// when it is not the control or one of its children.
+QWidget* bersaglio(QWidget* controllo, QPoint punto, QPoint* globale) {
+    if (!controllo) return fallisce(QStringLiteral("no control to click")), nullptr;
+    if (!controllo->isVisible()) return fallisce(descrivi(controllo) + QStringLiteral(" is not shown")), nullptr;
+    if (!controllo->isEnabled()) return fallisce(descrivi(controllo) + QStringLiteral(" is disabled")), nullptr;
+    if (!controllo->rect().contains(punto))
+        return fallisce(QStringLiteral("(%1,%2) lies outside %3").arg(punto.x()).arg(punto.y()).arg(descrivi(controllo))), nullptr;
+    // A window just shown (a popup list or menu) reaches the screen a moment later.
+    QWindow* finestra = controllo->window()->windowHandle();
+    if (!finestra || (!finestra->isExposed() && !QTest::qWaitForWindowExposed(finestra)))
+        return fallisce(QStringLiteral("the window of %1 is not on the screen").arg(descrivi(controllo))), nullptr;
+    if (QWidget* modale = QApplication::activeModalWidget(); modale && modale != controllo->window() && !modale->isAncestorOf(controllo))
+        return fallisce(QStringLiteral("%1 is behind the modal window %2").arg(descrivi(controllo), descrivi(modale))), nullptr;
+    *globale = controllo->mapToGlobal(punto);
+    QWidget* sotto = QApplication::widgetAt(*globale);
+    if (sotto != controllo && !controllo->isAncestorOf(sotto))
+        return fallisce(QStringLiteral("a click on %1 reaches %2").arg(descrivi(controllo), descrivi(sotto))), nullptr;
+    return sotto;
+}
+
+bool clic(QWidget* controllo, QPoint punto, Qt::MouseButton tasto, Qt::KeyboardModifiers modificatori, bool doppio) {
+    QPoint g;
+    QWidget* sotto = bersaglio(controllo, punto, &g);
+    if (!sotto) return false;
+    QCursor::setPos(g);  // the pointer goes there first, as the user's hand moves it
+    if (doppio)
+        QTest::mouseDClick(sotto, tasto, modificatori, sotto->mapFromGlobal(g));
+    else
+        QTest::mouseClick(sotto, tasto, modificatori, sotto->mapFromGlobal(g));
+    return true;
+}
+
+QStringList testi(const QList<QAction*>& azioni) {
+    QStringList t;
+    for (const QAction* a : azioni)
+        if (!a->isSeparator()) t << testo_visibile(a->text());
+    return t;
+}
+
+} // namespace
+
+bool mostra(QWidget* w) {
+    if (!w) return fallisce(QStringLiteral("no window to show"));
+    QWidget* f = w->window();
+    f->show();
+    if (!QTest::qWaitForWindowExposed(f)) return fallisce(descrivi(f) + QStringLiteral(" never reached the screen"));
+    f->raise();
+    f->activateWindow();
+    QApplication::setActiveWindow(f);
+    if (!QTest::qWaitForWindowActive(f)) return fallisce(descrivi(f) + QStringLiteral(" never became active"));
+    return true;
+}
+
+bool clicca(QWidget* controllo, Qt::MouseButton tasto, Qt::KeyboardModifiers modificatori) {
+    return clic(controllo, controllo ? controllo->rect().center() : QPoint(), tasto, modificatori, false);
+}
+
+bool doppio_clic(QWidget* controllo) {
+    return clic(controllo, controllo ? controllo->rect().center() : QPoint(), Qt::LeftButton, {}, true);
+}
+
+bool clicca_in(QWidget* controllo, QPoint punto, Qt::MouseButton tasto) {
+    return clic(controllo, punto, tasto, {}, false);
+}
+
+bool doppio_clic_in(QWidget* controllo, QPoint punto) { return clic(controllo, punto, Qt::LeftButton, {}, true); }
+
+QWidget* trova(QWidget* finestra, const QString& nome) {
+    if (finestra) {
+        if (auto* c = finestra->findChild<QWidget*>(nome)) return c;
+        return fallisce(QStringLiteral("%1 has no control \"%2\"").arg(descrivi(finestra), nome)), nullptr;
+    }
+    for (QWidget* t : QApplication::topLevelWidgets()) {
+        if (t->objectName() == nome) return t;
+        if (auto* c = t->findChild<QWidget*>(nome)) return c;
+    }
+    return fallisce(QStringLiteral("no window holds a control \"%1\"").arg(nome)), nullptr;
+}
+
+bool clicca(QWidget* finestra, const QString& nome) {
+    QWidget* c = trova(finestra, nome);
+    return c && clicca(c);
+}
+
+bool scegli_voce(QComboBox* lista, const QString& voce) {
+    if (!lista) return fallisce(QStringLiteral("no list to choose from"));
+    const int i = lista->findText(voce);
+    if (i < 0) return fallisce(QStringLiteral("%1 has no item \"%2\"").arg(descrivi(lista), voce));
+    if (!clicca(lista)) return false;
+    QAbstractItemView* vista = lista->view();
+    if (!attendi([vista] { return vista->isVisible(); }, QStringLiteral("the list of ") + descrivi(lista))) return false;
+    const QModelIndex indice = lista->model()->index(i, lista->modelColumn(), lista->rootModelIndex());
+    vista->scrollTo(indice);  // the user scrolls the open list to the item
+    return clicca_in(vista->viewport(), vista->visualRect(indice).center());
+}
+
+QWidget* fuoco() {
+    QWidget* f = QApplication::focusWidget();
+    if (!f) fallisce(QStringLiteral("no control holds the keyboard focus (active window: %1)").arg(descrivi(QApplication::activeWindow())));
+    return f;
+}
+
+bool scrivi(const QString& testo) {
+    QWidget* f = fuoco();
+    if (!f) return false;
+    QTest::keyClicks(f, testo);
+    return true;
+}
+
+bool premi(Qt::Key tasto, Qt::KeyboardModifiers modificatori) {
+    QWidget* f = fuoco();
+    if (!f) return false;
+    QTest::keyClick(f, tasto, modificatori);
+    return true;
+}
+
+QString testo_visibile(const QString& testo) {
+    QString t = testo.section(QLatin1Char('\t'), 0, 0);
+    QString s;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (t[i] == QLatin1Char('&')) {
+            if (i + 1 < t.size() && t[i + 1] == QLatin1Char('&')) s += t[++i];
+            continue;
+        }
+        s += t[i];
+    }
+    return s.trimmed();  // menu titles are spaced apart with blanks
+}
+
+bool scegli_menu(QMenuBar* barra, const QStringList& percorso) {
+    if (!barra || percorso.isEmpty()) return fallisce(QStringLiteral("no menu bar or no item to pick"));
+    QWidget* contenitore = barra;
+    QList<QAction*> azioni = barra->actions();
+    for (qsizetype i = 0; i < percorso.size(); ++i) {
+        QAction* voce = nullptr;
+        for (QAction* a : azioni)
+            if (a->isVisible() && !a->isSeparator() && testo_visibile(a->text()) == percorso[i]) voce = a;
+        if (!voce)
+            return fallisce(QStringLiteral("no menu item \"%1\" among: %2").arg(percorso[i], testi(azioni).join(QStringLiteral(", "))));
+        if (!voce->isEnabled()) return fallisce(QStringLiteral("the menu item \"%1\" is disabled").arg(percorso[i]));
+        const QRect r = contenitore == barra ? barra->actionGeometry(voce)
+                                             : static_cast<QMenu*>(contenitore)->actionGeometry(voce);
+        if (!clicca_in(contenitore, r.center())) return false;
+        if (i + 1 == percorso.size()) break;
+        QMenu* sotto = voce->menu();
+        if (!sotto) return fallisce(QStringLiteral("the menu item \"%1\" opens no menu").arg(percorso[i]));
+        if (!attendi([sotto] { return sotto->isVisible(); }, QStringLiteral("the menu \"%1\" to open").arg(percorso[i]))) return false;
+        contenitore = sotto;
+        azioni = sotto->actions();
+    }
+    return true;
+}
+
+bool attendi(const std::function<bool()>& condizione, const QString& cosa, int millisecondi) {
+    if (QTest::qWaitFor(condizione, millisecondi)) return true;
+    return fallisce(QStringLiteral("waited in vain for ") + cosa);
+}
+
+Risposta::Risposta(QString pulsante) : pulsante_(std::move(pulsante)) {
+    timer_.setInterval(10);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { guarda(); });
+    timer_.start();
+}
+
+Risposta::~Risposta() {
+    if (!arrivata_) ADD_FAILURE() << "no window came to answer with \"" << pulsante_.toStdString() << "\"";
+}
+
+void Risposta::guarda() {
+    QWidget* box = QApplication::activeModalWidget();
+    if (!box || !box->isVisible() || !box->windowHandle() || !box->windowHandle()->isExposed()) return;
+    timer_.stop();
+    arrivata_ = true;
+    titolo = box->windowTitle();
+    if (auto* m = qobject_cast<QMessageBox*>(box)) {
+        testo = m->text();
+    } else {
+        QStringList etichette;
+        for (const QLabel* l : box->findChildren<QLabel*>())
+            if (l->isVisible() && !l->text().isEmpty()) etichette << l->text();
+        testo = etichette.join(QLatin1Char('\n'));
+    }
+    QStringList visti;
+    for (QAbstractButton* b : box->findChildren<QAbstractButton*>()) {
+        if (!b->isVisible()) continue;
+        if (testo_visibile(b->text()) == pulsante_) {
+            clicca(b);
+            return;
+        }
+        visti << testo_visibile(b->text());
+    }
+    ADD_FAILURE() << "the window \"" << testo.toStdString() << "\" has no button \"" << pulsante_.toStdString()
+                  << "\", only: " << visti.join(QStringLiteral(", ")).toStdString();
+    if (auto* d = qobject_cast<QDialog*>(box))
+        d->reject();
+    else
+        box->close();
+}
+
+} // namespace utente
