@@ -2,7 +2,8 @@
 # Installs what is missing, builds (every warning an error), runs every test; runs them again
 # under the Italian locale; builds once more with the address and undefined-behaviour sanitizers
 # (in ${ASAN_DIR:-build-asan}) and runs every test there; then every benchmark in a short mode.
-# SKIP_SANITIZERS=1 leaves out the sanitized build.
+# SKIP_SANITIZERS=1 leaves out the sanitized build. A test run that leaves a file in the source
+# tree, in the folder the script was started from or at the top of the build folder fails it.
 #
 # The sanitized build alone, as made here:
 #   BUILD_DIR=build-asan scripts/build.sh -DVM_SANITIZE=address,undefined -DVM_BENCHMARKS=OFF
