@@ -3,7 +3,8 @@
 # under the Italian locale; builds once more with the address and undefined-behaviour sanitizers
 # (in ${ASAN_DIR:-build-asan}) and runs every test there; then every benchmark in a short mode.
 # SKIP_SANITIZERS=1 leaves out the sanitized build. A test run that leaves a file in the source
-# tree, in the folder the script was started from or at the top of the build folder fails it.
+# tree, in the folder the script was started from, at the top of the build folder or in its
+# program folder fails it.
 #
 # The sanitized build alone, as made here:
 #   BUILD_DIR=build-asan scripts/build.sh -DVM_SANITIZE=address,undefined -DVM_BENCHMARKS=OFF
@@ -36,14 +37,18 @@ passati=0
 falliti=0
 lasciati=0
 # impronta BUILD_DIR: what a test run must leave as it found it: the source tree outside the build
-# folders, the folder this script was started from, and the top of the build folder and of its
-# tests/ (where ctest starts every test); ctest's own Testing/ is left out.
+# folders, the folder this script was started from, the top of the build folder and of its tests/
+# (where ctest starts every test; ctest's own Testing/ left out) and the built program folder.
 impronta() {
     git status --porcelain --ignored=matching --untracked-files=all \
         | grep -vE "^!! ($BUILD_DIR|$ASAN_DIR)/\$" | sed 's|^|sources: |' || true
     ls -A "$partenza" | sed 's|^|start folder: |'
     ls -A "$1" | grep -vx 'Testing' | sed "s|^|$1/: |"
-    ls -A "$1/tests" | sed "s|^|$1/tests/: |"
+    local d
+    for d in tests programma programma/archivi programma/sistemi; do
+        [ -d "$1/$d" ] && ls -A "$1/$d" | sed "s|^|$1/$d/: |"
+    done
+    return 0
 }
 prove() {  # prove BUILD_DIR: every test of that build; counts what passed and failed
     impronta "$1" >"$prima"
