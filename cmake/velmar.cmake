@@ -36,7 +36,44 @@ if(VM_SANITIZE)
   add_compile_options(-fsanitize=${VM_SANITIZE} -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${VM_SANITIZE})
   if(VM_SANITIZE MATCHES "undefined")
-    add_compile_options(-fno-sanitize-recover=undefined)
-    add_link_options(-fno-sanitize-recover=undefined)
+    # GCC's undefined group leaves out a float converted to an integer that cannot hold it.
+    add_compile_options(-fsanitize=float-cast-overflow -fno-sanitize-recover=undefined,float-cast-overflow)
+    add_link_options(-fsanitize=float-cast-overflow -fno-sanitize-recover=undefined,float-cast-overflow)
   endif()
 endif()
+
+# ---- precompiled headers ----
+# velmar_precompiled(TARGET KIND) precompiles the standard and Qt headers most of a layer's files
+# include (KIND: core, windows, tests, window_tests); a fresh build of the windows spends most of
+# its time parsing Qt. Off by default when a compiler launcher (ccache) is set: ccache would miss
+# on every file that uses a precompiled header unless told to be sloppy about it.
+if(CMAKE_CXX_COMPILER_LAUNCHER)
+  set(_vm_pch_default OFF)
+else()
+  set(_vm_pch_default ON)
+endif()
+option(VM_PCH "Precompile the common standard and Qt headers" ${_vm_pch_default})
+
+set(_vm_pch_core <algorithm> <array> <filesystem> <functional> <map> <memory> <optional> <set>
+    <string> <vector> <QByteArray> <QDate> <QDir> <QFile> <QHash> <QList> <QString> <QStringList>
+    <QVariant>)
+set(_vm_pch_windows ${_vm_pch_core} <QAction> <QApplication> <QCheckBox> <QCloseEvent> <QComboBox>
+    <QFrame> <QHeaderView> <QLabel> <QLineEdit> <QMdiArea> <QMdiSubWindow> <QMenu> <QPointer>
+    <QProgressBar> <QPushButton> <QRadioButton> <QScrollBar> <QTimer> <QTreeWidget> <QWidget>)
+
+function(velmar_precompiled target kind)
+  if(NOT VM_PCH)
+    return()
+  endif()
+  if(kind STREQUAL "core")
+    target_precompile_headers(${target} PRIVATE ${_vm_pch_core})
+  elseif(kind STREQUAL "windows")
+    target_precompile_headers(${target} PRIVATE ${_vm_pch_windows})
+  elseif(kind STREQUAL "tests")
+    target_precompile_headers(${target} PRIVATE ${_vm_pch_core} <gtest/gtest.h>)
+  elseif(kind STREQUAL "window_tests")
+    target_precompile_headers(${target} PRIVATE ${_vm_pch_windows} <QTest> <gtest/gtest.h>)
+  else()
+    message(FATAL_ERROR "velmar_precompiled: unknown kind ${kind}")
+  endif()
+endfunction()

@@ -2,7 +2,9 @@
 # Installs what is missing, builds (every warning an error), runs every test; runs them again
 # under the Italian locale; builds once more with the address and undefined-behaviour sanitizers
 # (in ${ASAN_DIR:-build-asan}) and runs every test there; then every benchmark in a short mode.
-# SKIP_SANITIZERS=1 leaves out the sanitized build.
+# SKIP_SANITIZERS=1 leaves out the sanitized build. A test run that leaves a file in the source
+# tree, in the folder the script was started from, at the top of the build folder or in its
+# program folder fails it.
 #
 # The sanitized build alone, as made here:
 #   BUILD_DIR=build-asan scripts/build.sh -DVM_SANITIZE=address,undefined -DVM_BENCHMARKS=OFF
@@ -10,6 +12,7 @@
 # The tests under another locale (C.UTF-8 when unset; the locale must be installed):
 #   VELMAR_TEST_LOCALE=it_IT.UTF-8 ctest --test-dir build -j4 --output-on-failure
 set -euo pipefail
+partenza=$PWD
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
 ASAN_DIR=${ASAN_DIR:-build-asan}
@@ -27,11 +30,35 @@ fase() {  # fase NAME: closes the stage before and opens this one
 }
 
 esito=$(mktemp)
-trap 'rm -f "$esito"' EXIT
+prima=$(mktemp)
+dopo=$(mktemp)
+trap 'rm -f "$esito" "$prima" "$dopo"' EXIT
 passati=0
 falliti=0
+lasciati=0
+# impronta BUILD_DIR: what a test run must leave as it found it: the source tree outside the build
+# folders, the folder this script was started from, the top of the build folder and of its tests/
+# (where ctest starts every test; ctest's own Testing/ left out) and the built program folder.
+impronta() {
+    git status --porcelain --ignored=matching --untracked-files=all \
+        | grep -vE "^!! ($BUILD_DIR|$ASAN_DIR)/\$" | sed 's|^|sources: |' || true
+    ls -A "$partenza" | sed 's|^|start folder: |'
+    ls -A "$1" | grep -vx 'Testing' | sed "s|^|$1/: |"
+    local d
+    for d in tests programma programma/archivi programma/sistemi; do
+        [ -d "$1/$d" ] && ls -A "$1/$d" | sed "s|^|$1/$d/: |"
+    done
+    return 0
+}
 prove() {  # prove BUILD_DIR: every test of that build; counts what passed and failed
+    impronta "$1" >"$prima"
     ctest --test-dir "$1" --output-on-failure -j"$JOBS" | tee "$esito"
+    impronta "$1" >"$dopo"
+    if ! diff "$prima" "$dopo" >/dev/null; then
+        echo "The tests left files behind (+ new, - gone):"
+        diff "$prima" "$dopo" | grep '^[<>]' | sed 's/^</-/; s/^>/+/'
+        lasciati=$((lasciati + 1))
+    fi
     local riga
     riga=$(grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$esito" | tail -n 1)
     local f=${riga#*passed, }; f=${f%% *}
@@ -87,3 +114,7 @@ echo "==== times"
 printf '  %s\n' "${tempi[@]}"
 echo "  total: $((SECONDS - inizio)) s"
 echo "tests: $passati passed, $falliti failed"
+if [ "$lasciati" -gt 0 ]; then
+    echo "$lasciati test runs left files behind (listed after each run)"
+    exit 1
+fi

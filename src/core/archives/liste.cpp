@@ -3,6 +3,7 @@
 #include "core/archives/championship/codici.h"
 #include "core/betting/esiti.h"
 #include "core/db/database.h"
+#include "core/programma/nella_cartella.h"
 #include "core/programma/stato.h"
 #include "core/text/seqtext.h"
 
@@ -21,12 +22,13 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path nel_archivio(const QString& nome) {
-    return fs::path(QFile::encodeName(programma::stato().percorso_archivi + nome).toStdString());
+    return fs::path(QFile::encodeName(programma::nella_cartella(programma::stato().percorso_archivi, nome)).toStdString());
 }
 
 // Archive files of the folder matching the pattern, in name order (letter case ignored, as the
 // folder listing of the archives has always come).
 QStringList archivi(const QString& modello) {
+    if (programma::stato().percorso_archivi.isEmpty()) return {};
     return QDir(programma::stato().percorso_archivi)
         .entryList({modello}, QDir::Files, QDir::Name | QDir::IgnoreCase);
 }

@@ -3,6 +3,7 @@
 #include "core/companion/quote.h"
 #include "core/companion/righe_testo.h"
 #include "core/files/file_sicuri.h"
+#include "core/programma/nella_cartella.h"
 #include "core/text/seqtext.h"
 
 #include <QDir>
@@ -93,8 +94,8 @@ std::optional<int> nome_non_valido(const ElencoBookmaker& elenco) {
     return std::nullopt;
 }
 
-QString file_elenco(const QString& cartella_programma) { return QDir(cartella_programma).filePath("qorv.dat"); }
-QString file_percentuali(const QString& cartella_programma) { return QDir(cartella_programma).filePath("qorv%.dat"); }
+QString file_elenco(const QString& cartella_programma) { return programma::nella_cartella(cartella_programma, "qorv.dat"); }
+QString file_percentuali(const QString& cartella_programma) { return programma::nella_cartella(cartella_programma, "qorv%.dat"); }
 
 CaricamentoElenco carica_elenco(const QString& cartella_programma) {
     const QString f = file_elenco(cartella_programma);

@@ -3,6 +3,7 @@
 #include "core/companion/bookmaker.h"
 #include "core/companion/righe_testo.h"
 #include "core/files/file_sicuri.h"
+#include "core/programma/nella_cartella.h"
 #include "core/text/formats.h"
 #include "core/text/seqtext.h"
 #include "core/translation/traduci.h"
@@ -32,8 +33,8 @@ SlotBookmaker leggi_slot(const QByteArray& linea) {
 
 } // namespace
 
-QString file_qorv2(const QString& cartella_programma) { return QDir(cartella_programma).filePath(QStringLiteral("qorv2.dat")); }
-QString file_qorv3(const QString& cartella_programma) { return QDir(cartella_programma).filePath(QStringLiteral("qorv3.dat")); }
+QString file_qorv2(const QString& cartella_programma) { return programma::nella_cartella(cartella_programma, QStringLiteral("qorv2.dat")); }
+QString file_qorv3(const QString& cartella_programma) { return programma::nella_cartella(cartella_programma, QStringLiteral("qorv3.dat")); }
 
 QByteArray scrivi_qorv3(const SlotsBookmaker& voci) {
     seq::Writer w;

@@ -92,6 +92,7 @@ bool rinomina_sicura(const fs::path& da, const fs::path& a)
 
 bool scrivi_sicuro(const fs::path& file, const QByteArray& dati, const ChiamateDisco& disco)
 {
+    if (file.empty()) return false;  // no file named: nothing lands beside it in the current folder
     fs::path nuovo;
     const int fd = crea_accanto(file, nuovo);
     if (fd < 0)

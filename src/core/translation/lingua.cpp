@@ -1,4 +1,5 @@
 #include "core/translation/lingua.h"
+#include "core/programma/nella_cartella.h"
 #include "core/programma/stato.h"
 #include "core/text/seqtext.h"
 
@@ -33,7 +34,7 @@ bool scrivi_file_lingua(const std::filesystem::path& file, const QString& lingua
 }
 
 std::filesystem::path file_lingua() {
-    return std::filesystem::path(programma::stato().cartella_programma.toStdString()) / "lang";
+    return std::filesystem::path(programma::nella_cartella(programma::stato().cartella_programma, QStringLiteral("lang")).toStdString());
 }
 
 QString leggi_lingua_programma() {

@@ -14,7 +14,9 @@ void ProgrammaDiProva::SetUp() {
     for (const char* f : {"lang.mdb", "velmar.ini"})
         ASSERT_TRUE(QFile::copy(QStringLiteral(VELMAR_PROGRAM_DIR "/") + f, dir.filePath(f))) << f;
     QDir(dir.path()).mkdir("archivi");
+    // The program folder is this test's before any window or engine call can write into it.
     vm::programma::stato() = vm::programma::StatoProgramma{};
+    vm::programma::imposta_cartelle(dir.path());
     vm::lingua::azzera_traduzioni();
     vm::ui::imposta_terminazione([this] { ++terminazioni; });
     for (const char* s : {"http", "https"}) QDesktopServices::setUrlHandler(s, &pagine, "apri");
@@ -29,6 +31,7 @@ void ProgrammaDiProva::TearDown() {
     for (const char* s : {"http", "https"}) QDesktopServices::unsetUrlHandler(s);
     vm::ui::imposta_terminazione({});
     vm::lingua::azzera_traduzioni();
+    vm::programma::stato() = vm::programma::StatoProgramma{};  // the folder goes with the test
 }
 
 void ProgrammaDiProva::smaltisci() {

@@ -108,10 +108,10 @@ protected:
         if (doppio) QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, centro(g, riga, colonna));
         else QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centro(g, riga, colonna));
     }
-    void salva_immagine(QWidget* w, const QString& nome) {
-        const QString cartella = QStringLiteral(VELMAR_BINARY_DIR "/schermate");
-        QDir().mkpath(cartella);
-        w->grab().save(cartella + "/" + nome + ".png");
+    // Kept for a look only when VM_GRAB_DIR names a folder: a run leaves nothing behind.
+    static void salva_immagine(QWidget* w, const QString& nome) {
+        const QString cartella = qEnvironmentVariable("VM_GRAB_DIR");
+        if (!cartella.isEmpty()) w->grab().save(cartella + "/" + nome + ".png");
     }
 };
 
