@@ -16,9 +16,11 @@ struct MenuLavoro {
     std::map<QObject*, QMetaObject::Connection> finestre;
 };
 
+// Never destroyed: windows the registry still holds at exit give their holds back while the
+// program's statics go, and must not find this one gone.
 MenuLavoro& menu() {
-    static MenuLavoro m;
-    return m;
+    static auto* m = new MenuLavoro;
+    return *m;
 }
 
 // The entries follow the holds. Only the actions are touched: a window destroyed while the main
