@@ -67,7 +67,7 @@ AzioniScelta azioni() {
         .esci = esci,
         .aggiornamento_possibile =
             [] { return shell::comando_dichiarato(QStringLiteral("mnuaggiorna_Click")) && !aggiornamento::in_corso(); },
-        .chiusa = [] { chiama(f::MDIForm1::abilita_menu); },
+        .chiusa = [] { shell::abilita_menu(Registry::instance().find(f::Form_scelta_camp::id)); },
         .principale = [] { return static_cast<QWidget*>(shell::principale()); },
         .cornice = [](QWidget* w) { return static_cast<QWidget*>(shell::cornice(w)); },
     };

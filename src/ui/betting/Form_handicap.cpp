@@ -76,7 +76,7 @@ Form_handicap::Form_handicap() {
 }
 
 void Form_handicap::carica() {
-    shell::disabilita_menu();
+    shell::disabilita_menu(this);
     bordo_cornice(Shape3, Frame1);
     auto testi = vm::scommessa::leggi_testi_handicap(vm::scommessa::file_handicap());
     if (!testi) {
@@ -112,7 +112,7 @@ void Form_handicap::cmdconferma_Click() {
 void Form_handicap::cmdannulla_Click() { chiudi(this); }
 
 void Form_handicap::closeEvent(QCloseEvent* e) {
-    shell::abilita_menu();
+    shell::abilita_menu(this);
     e->accept();
 }
 

@@ -68,6 +68,8 @@ constexpr Gruppo gruppi[11] = {
 } // namespace
 
 frmvelmora::frmvelmora() {
+    // The menus stay off while the analysis is open: they would set it up again or touch its season.
+    shell::disabilita_menu(this);
     setWindowTitle(QStringLiteral("Click 'Evento' per ordine '%' – su 'Squadre' per Performance – su '%' per inserire la Quota"));
     stile_cornice(this, Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(twips(12645), twips(8805));
@@ -337,7 +339,7 @@ void frmvelmora::closeEvent(QCloseEvent* e) {
     tabella_tmp.chiudi();
     if (auto* m = shell::principale())
         m->setWindowTitle(vm::lingua::traduci(QStringLiteral("Velmora Zentar")) + QStringLiteral(" 2012"));
-    shell::abilita_menu();
+    shell::abilita_menu(this);
     if (form_caricata(f::Form_scelta_camp::id)) Registry::instance().unload(f::Form_scelta_camp::id);
     if (form_caricata(f::Form_f1e::id)) Registry::instance().unload(f::Form_f1e::id);
     DoEventsOra();

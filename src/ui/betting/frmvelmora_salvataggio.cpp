@@ -96,8 +96,10 @@ void frmvelmora::apri_sistema(const QString& nome) {
     auto* m = shell::principale();
     if (!m) return;
     const QString titolo = m->windowTitle();
+    const QString nome_sistema = m->Tag;
     m->mnusccalcio_Click();
-    m->setWindowTitle(titolo);  // the caption names the system reopened
+    m->setWindowTitle(titolo);  // the caption and the printouts name the system reopened
+    m->Tag = nome_sistema;
     auto* scelta = Registry::instance().find<vm::ui::analisi::Form_scelta_camp>(f::Form_scelta_camp::id);
     auto* w = Registry::instance().find<frmvelmora>(f::frmvelmora::id);
     if (!scelta || !w) return;

@@ -94,7 +94,7 @@ form_scomp::form_scomp() {
 
     // Form_Load.
     leggi_nomi_bookmaker();
-    shell::disabilita_menu();
+    shell::disabilita_menu(this);
     cmbstabilizza->addItem(vm::lingua::traduci(QStringLiteral("Normale")));
     cmbstabilizza->addItem(vm::lingua::traduci(QStringLiteral("Multipli di 3")));
     cmbstabilizza->setCurrentIndex(0);
@@ -1014,8 +1014,9 @@ void form_scomp::closeEvent(QCloseEvent* e) {
             m->setWindowTitle(vm::lingua::traduci(QStringLiteral("Velmora Zentar")) + QStringLiteral(" 2012"));
     }
     e->accept();
-    // The betting window enumerates its own bets again and comes back; without it the menus return.
-    if (!chiama(f::frmvelmora::ritorno_da_scomposizione)) shell::abilita_menu();
+    // The betting window enumerates its own bets again and comes back, holding the menus itself.
+    shell::abilita_menu(this);
+    chiama(f::frmvelmora::ritorno_da_scomposizione);
     DoEventsOra();
 }
 

@@ -49,6 +49,7 @@ QString titolo() { return traduci(QStringLiteral("Velmora Zentar")) + QStringLit
 } // namespace
 
 Form_f1e::Form_f1e() {
+    ui::shell::disabilita_menu(this);
     setWindowTitle(QStringLiteral("Velmora Zentar"));
     setWindowIcon(icona_programma());
     stile_cornice(this, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -346,11 +347,11 @@ void Form_f1e::cmdconferma_Click() {
 }
 
 void Form_f1e::Command4_Click() {
-    ui::shell::abilita_menu();
     close();
 }
 
 void Form_f1e::closeEvent(QCloseEvent* e) {
+    ui::shell::abilita_menu(this);
     QTimer::singleShot(0, [] { Registry::instance().unload(f::Form_f1g::id); });
     e->accept();
 }

@@ -75,6 +75,7 @@ void colora(QFrame* f, unsigned bgr) {
 } // namespace
 
 Form_f1g::Form_f1g() {
+    ui::shell::disabilita_menu(this);
     setWindowTitle(QStringLiteral("Velmora Zentar"));
     setWindowIcon(icona_programma());
     stile_cornice(this, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -663,7 +664,7 @@ void Form_f1g::Command3_Click() {
 void Form_f1g::cmdesci_Click() { close(); }
 
 void Form_f1g::closeEvent(QCloseEvent* e) {
-    ui::shell::abilita_menu();
+    ui::shell::abilita_menu(this);
     // The set-up window goes too, once this close is over (it may be the one closing us).
     QTimer::singleShot(0, [] { Registry::instance().unload(f::Form_f1e::id); });
     e->accept();

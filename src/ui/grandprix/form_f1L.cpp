@@ -48,6 +48,8 @@ double numero(const QString& testo) {
 } // namespace
 
 form_f1L::form_f1L() {
+    // Opened from a saved file it stands alone: the menus would open a second analysis beside it.
+    shell::disabilita_menu(this);
     setWindowTitle(QStringLiteral("Scomposizione Scommessa"));
     stile_cornice(this, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                             Qt::WindowCloseButtonHint);
@@ -400,8 +402,9 @@ void form_f1L::closeEvent(QCloseEvent* e) {
     sviluppo_.reset();
     vm::filtri::azzera_filtri();
     e->accept();
-    // The betting window generates its own bets again and comes back.
-    if (!chiama(f::Form_f1g::ritorno_da_scomposizione)) shell::abilita_menu();  // opened from a saved file
+    // The betting window generates its own bets again and comes back, holding the menus itself.
+    shell::abilita_menu(this);
+    chiama(f::Form_f1g::ritorno_da_scomposizione);
 }
 
 } // namespace vm::ui::gp

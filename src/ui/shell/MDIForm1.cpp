@@ -49,6 +49,7 @@ MDIForm1::MDIForm1() {
     l->addWidget(area_, 1);
     setCentralWidget(centro);
     crea_menu();
+    registra_menu_lavoro({voce("mnufile"), voce("mnuarchivi"), voce("mnu_velmora")});
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -197,14 +198,6 @@ void MDIForm1::cambia_lingua_interfaccia(const QString& lingua) {
 
 void MDIForm1::mnuItaliano_Click() { cambia_lingua_interfaccia(vm::lingua::kItaliano); }
 void MDIForm1::mnuInglese_Click() { cambia_lingua_interfaccia(vm::lingua::kInglese); }
-
-void MDIForm1::disabilita_menu() {
-    for (const char* n : {"mnufile", "mnuarchivi", "mnu_velmora"}) voce(n)->setEnabled(false);
-}
-
-void MDIForm1::abilita_menu() {
-    for (const char* n : {"mnufile", "mnuarchivi", "mnu_velmora"}) voce(n)->setEnabled(true);
-}
 
 void MDIForm1::mnuesci_Click() { close(); }
 

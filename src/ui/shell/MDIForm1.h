@@ -48,8 +48,6 @@ public slots:
     void mnucompetizioni_Click();
     void mnuformula1_Click();
     void mnuaggiorna_Click();
-    void disabilita_menu();
-    void abilita_menu();
     void mnusccalcio_Click();
     void mnuscformula1_Click();
     void crea_progress();
@@ -96,6 +94,8 @@ private:
     void disponi_banda();
     void cambia_lingua_interfaccia(const QString& lingua);
     void pronostici(const QString& tipo);
+    // A new system: no name, no window of an earlier one, the caption given.
+    void nuovo_sistema(const QString& titolo);
     void apri_campionati(bool crea);
     void mostra_soltanto(IdFinestra finestra);
 

@@ -54,16 +54,25 @@ void apri_frmvelmora() {
 
 } // namespace
 
+void MDIForm1::nuovo_sistema(const QString& titolo) {
+    // A betting window left from an earlier system would be taken up again with its picks.
+    auto& r = Registry::instance();
+    r.unload(f::frmvelmora::id);
+    r.unload(f::Form_scelta_camp::id);
+    Tag.clear();
+    setWindowTitle(titolo);
+}
+
 void MDIForm1::pronostici(const QString& tipo) {
     QWidget* scelta = nullptr;
     {
         FinestraBloccata b(this);
-        setWindowTitle(vm::lingua::traduci(QStringLiteral("Velmora Zentar")) + QStringLiteral(" 2012"));
+        nuovo_sistema(vm::lingua::traduci(QStringLiteral("Velmora Zentar")) + QStringLiteral(" 2012"));
         form_ProgressBar::mostra();
         vm::programma::stato().tipo_pronostici = tipo;
-        disabilita_menu();
         scelta = mostra_figlia(f::Form_scelta_camp::id);
         if (!scelta) return;
+        disabilita_menu(scelta);
         scelta->setWindowTitle(vm::lingua::traduci(QStringLiteral("Pronostici")));
         if (auto* l = controllo(scelta, "Label2_0")) {
             l->setProperty("text", vm::lingua::traduci(QStringLiteral("Elaborazione Archivi ...")));
@@ -99,10 +108,10 @@ void MDIForm1::mnusccalcio_Click() {
     QWidget* scelta = nullptr;
     {
         FinestraBloccata b(this);
-        setWindowTitle(vm::lingua::traduci(QStringLiteral("Velmora Zentar")) + QStringLiteral(" 2012"));
-        disabilita_menu();
+        nuovo_sistema(vm::lingua::traduci(QStringLiteral("Velmora Zentar")) + QStringLiteral(" 2012"));
         scelta = mostra_figlia(f::Form_scelta_camp::id);
         if (!scelta) return;
+        disabilita_menu(scelta);
         if (auto* l = controllo(scelta, "Label2_0")) {
             l->setProperty("text", QStringLiteral("Elaborazione Archivi ..."));  // shown as written
             l->show();
@@ -125,9 +134,9 @@ void MDIForm1::mnunuovasc_Click() { mnusccalcio_Click(); }
 void MDIForm1::mnuscformula1_Click() {
     {
         FinestraBloccata b(this);
+        Tag.clear();
         setWindowTitle(vm::lingua::traduci(QStringLiteral("Velmora Zentar")));
-        disabilita_menu();
-        mostra_figlia(f::Form_f1e::id);
+        mostra_figlia(f::Form_f1e::id);  // it holds the menus from its creation
         DoEventsOra();
     }
     CursoreAttesa c;
@@ -145,11 +154,12 @@ void MDIForm1::apri_campionati(bool crea) {
     CursoreAttesa c;
     FinestraBloccata b(this);
     Registry::instance().unload(f::frmcampionati::id);
-    if (!mostra_figlia(f::frmcampionati::id)) return;
+    QWidget* w = mostra_figlia(f::frmcampionati::id);
+    if (!w) return;
     chiama(f::frmcampionati::iniz_cmpionati, -1);
     if (crea) chiama(f::frmcampionati::modo_crea);
     DoEventsOra();
-    disabilita_menu();
+    disabilita_menu(w);
     DoEventsOra();
 }
 

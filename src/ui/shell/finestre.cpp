@@ -20,8 +20,7 @@ const Catalogo& catalogo() {
         c.procedure = {
             descrivi(f::MDIForm1::mnuapri_Click), descrivi(f::MDIForm1::mnucampionato_seleziona_Click),
             descrivi(f::MDIForm1::mnucompetizioni_Click), descrivi(f::MDIForm1::mnuformula1_Click),
-            descrivi(f::MDIForm1::mnuaggiorna_Click), descrivi(f::MDIForm1::disabilita_menu),
-            descrivi(f::MDIForm1::abilita_menu), descrivi(f::MDIForm1::mnusccalcio_Click),
+            descrivi(f::MDIForm1::mnuaggiorna_Click), descrivi(f::MDIForm1::mnusccalcio_Click),
             descrivi(f::MDIForm1::mnuscformula1_Click), descrivi(f::MDIForm1::crea_progress),
             descrivi(f::MDIForm1::goto_velmora_HP),
             descrivi(f::frmcampionati::iniz_cmpionati), descrivi(f::frmcampionati::modo_crea),

@@ -22,8 +22,6 @@ inline constexpr Procedura<> mnucampionato_seleziona_Click{id, "mnucampionato_se
 inline constexpr Procedura<> mnucompetizioni_Click{id, "mnucompetizioni_Click"};
 inline constexpr Procedura<> mnuformula1_Click{id, "mnuformula1_Click"};
 inline constexpr Procedura<> mnuaggiorna_Click{id, "mnuaggiorna_Click"};
-inline constexpr Procedura<> disabilita_menu{id, "disabilita_menu"};
-inline constexpr Procedura<> abilita_menu{id, "abilita_menu"};
 inline constexpr Procedura<> mnusccalcio_Click{id, "mnusccalcio_Click"};
 inline constexpr Procedura<> mnuscformula1_Click{id, "mnuscformula1_Click"};
 inline constexpr Procedura<> crea_progress{id, "crea_progress"};

@@ -133,10 +133,9 @@ void frmSplash::Image2_Click() {
     termina_programma();
 }
 
-void frmSplash::Form_KeyPress() {
-    close();
-    avvio();
-}
+// A key does what the button does: as the about box it only closes. The start-up runs once, at
+// start: run again under an open betting window it would remove that window's work database.
+void frmSplash::Form_KeyPress() { Command1_Click(); }
 
 bool frmSplash::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(e)->text().isEmpty()) {

@@ -64,14 +64,6 @@ void sposta_figlia(QWidget* finestra, int x, int y) {
     else if (finestra) finestra->move(x, y);
 }
 
-void disabilita_menu() {
-    if (MDIForm1* m = principale()) m->disabilita_menu();
-}
-
-void abilita_menu() {
-    if (MDIForm1* m = principale()) m->abilita_menu();
-}
-
 void dichiara_comando(const QString& nome, std::function<void()> azione) { comandi().insert(nome, std::move(azione)); }
 
 bool comando_dichiarato(const QString& nome) { return comandi().contains(nome); }

@@ -16,8 +16,11 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <initializer_list>
 
+class QAction;
 class QMdiSubWindow;
+class QObject;
 class QWidget;
 
 namespace vm::ui::shell {
@@ -38,9 +41,16 @@ QMdiSubWindow* cornice(QWidget* finestra);
 // Places a child window: its frame's top-left corner in the workspace, in pixels.
 void sposta_figlia(QWidget* finestra, int x, int y);
 
-// The menus File, Archivi and Gestione Scommesse are disabled while a working window is open.
-void disabilita_menu();
-void abilita_menu();
+// The menus File, Archivi and Gestione Scommesse are off while any working window that took them
+// is open, whatever order the windows close in. A window holds them once however often it asks,
+// gives its hold back on its close, and gives it back anyway when it is destroyed; the menus
+// return with the last hold.
+void disabilita_menu(QObject* finestra);
+void abilita_menu(QObject* finestra);
+// How many windows hold the menus now.
+int menu_trattenuti();
+// The main window's entries that the holds switch (a new main window replaces the old ones).
+void registra_menu_lavoro(std::initializer_list<QAction*> voci);
 
 // Operations of the main window that other parts provide (the archive update: "mnuaggiorna_Click",
 // "Timer1_Timer"): a menu item bound to one is enabled once it is declared.

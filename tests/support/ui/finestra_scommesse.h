@@ -25,7 +25,6 @@ inline vm::ui::scommessa::frmvelmora* cerca_finestra_scommesse(const QTemporaryD
             scelta.campionati[size_t(r.numero)].giornata = r.mostra_terminato() ? r.giornate : r.giornata_mostrata();
         }
     scelta.per_data = false;
-    m->disabilita_menu();
     QWidget* f = vm::ui::shell::mostra_figlia(vm::ui::shell::finestre::frmvelmora::id);
     if (!f || !vm::ui::chiama(vm::ui::shell::finestre::frmvelmora::iniz)) return nullptr;
     auto* w = qobject_cast<vm::ui::scommessa::frmvelmora*>(f);

@@ -256,9 +256,9 @@ TEST_F(SceltaCamp, EsciClosesTheChooserAndTheBettingWindowAndGivesTheMenusBack) 
     FinestraSostituta<VelmoraDiProva> velmora(finestre::frmvelmora::id);
     vm::ui::shell::MDIForm1* m = entra();
     ASSERT_NE(m, nullptr);
-    m->disabilita_menu();
     auto* w = qobject_cast<Form_scelta_camp*>(vm::ui::shell::mostra_figlia(finestre::Form_scelta_camp::id));
     ASSERT_NE(w, nullptr);
+    vm::ui::shell::disabilita_menu(w);  // as the Calcio menu holds them for the chooser
     ASSERT_NE(Registry::instance().get(finestre::frmvelmora::id), nullptr);
     QTest::mouseClick(w->Command5[0], Qt::LeftButton);
     smaltisci();

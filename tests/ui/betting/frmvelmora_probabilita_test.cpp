@@ -76,7 +76,6 @@ protected:
         if (!w) {
             auto* m = entra_nel_programma(dir, lingua);
             if (!m) return nullptr;
-            m->disabilita_menu();
             QWidget* f = vm::ui::shell::mostra_figlia(finestre::frmvelmora::id);
             if (!f || !vm::ui::chiama(finestre::frmvelmora::iniz)) return nullptr;
             w = qobject_cast<frmvelmora*>(f);

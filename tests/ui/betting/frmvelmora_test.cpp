@@ -38,8 +38,7 @@ class FrmVelmora : public ProgrammaDiProva {
 protected:
     MDIForm1* entra(const char* lingua = "italiano") { return entra_nel_programma(dir, lingua); }
     // The window opened behind the chooser as the Calcio menu opens it.
-    frmvelmora* apri(MDIForm1* m) {
-        m->disabilita_menu();
+    frmvelmora* apri(MDIForm1*) {
         QWidget* w = vm::ui::shell::mostra_figlia(finestre::frmvelmora::id);
         if (!w || !vm::ui::chiama(finestre::frmvelmora::iniz)) return nullptr;
         return qobject_cast<frmvelmora*>(w);

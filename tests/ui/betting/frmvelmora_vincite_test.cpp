@@ -70,7 +70,6 @@ protected:
                 scelta.campionati[size_t(r.numero)].giornata = 24;
             }
         scelta.per_data = false;
-        m->disabilita_menu();
         QWidget* f = vm::ui::shell::mostra_figlia(vm::ui::shell::finestre::frmvelmora::id);
         if (!f || !vm::ui::chiama(vm::ui::shell::finestre::frmvelmora::iniz)) return nullptr;
         w = qobject_cast<frmvelmora*>(f);

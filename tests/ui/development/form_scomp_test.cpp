@@ -525,7 +525,6 @@ protected:
                 scelta.campionati[size_t(r.numero)].giornata = r.mostra_terminato() ? r.giornate : r.giornata_mostrata();
             }
         scelta.per_data = false;
-        m->disabilita_menu();
         QWidget* f = vm::ui::shell::mostra_figlia(finestre::frmvelmora::id);
         if (!f || !vm::ui::chiama(finestre::frmvelmora::iniz)) return nullptr;
         v = qobject_cast<frmvelmora*>(f);

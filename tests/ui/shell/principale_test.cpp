@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <memory>
+#include <vector>
 
 namespace finestre = vm::ui::shell::finestre;
 
@@ -178,11 +180,12 @@ TEST_F(Principale, InfoShowsTheSplashAsAboutBox) {
     smaltisci();
     EXPECT_FALSE(vm::ui::form_caricata(finestre::frmSplash::id));
     EXPECT_FALSE(m->isVisible());
-    // a key closes it and runs the start-up step
+    // a key closes it as the button does: the start-up step ran once, at start
     m->voce("mnuinfo")->trigger();
     QTest::keyClick(Registry::instance().find<frmSplash>(finestre::frmSplash::id), Qt::Key_Space);
     smaltisci();
-    EXPECT_TRUE(m->isVisible());
+    EXPECT_FALSE(vm::ui::form_caricata(finestre::frmSplash::id));
+    EXPECT_FALSE(m->isVisible());
 }
 
 TEST_F(Principale, EnglishSwitchesEveryCaptionAndBack) {
@@ -318,12 +321,56 @@ TEST_F(Principale, ChampionshipArchiveOpensFromItsTwoItems) {
 TEST_F(Principale, WorkingWindowsDisableThreeMenus) {
     MDIForm1* m = entra();
     ASSERT_NE(m, nullptr);
-    vm::ui::shell::disabilita_menu();
+    QWidget finestra;
+    vm::ui::shell::disabilita_menu(&finestra);
     for (const char* v : {"mnufile", "mnuarchivi", "mnu_velmora"}) EXPECT_FALSE(m->voce(v)->isEnabled()) << v;
     for (const char* v : {"mnuguida", "mnupronostici", "RisultatiTempoReale"}) EXPECT_TRUE(m->voce(v)->isEnabled()) << v;
-    vm::ui::shell::disabilita_menu();
-    vm::ui::shell::abilita_menu();  // not counted: one call enables them again
+    vm::ui::shell::abilita_menu(&finestra);
     for (const char* v : {"mnufile", "mnuarchivi", "mnu_velmora"}) EXPECT_TRUE(m->voce(v)->isEnabled()) << v;
+}
+
+// Windows A, B and C take and give back the menus in many orders: the menus come back with the
+// last hold only, a window counts once however often it asks, and one destroyed without its
+// close gives its hold back all the same.
+TEST_F(Principale, TheMenusComeBackWithTheLastWindowThatHoldsThem) {
+    enum Azione { prende, rende, distrutta };
+    struct Passo {
+        int finestra;
+        Azione azione;
+        bool menu_attivi;  // after the step
+    };
+    const std::vector<std::pair<const char*, std::vector<Passo>>> casi = {
+        {"closed in reverse order", {{0, prende, false}, {1, prende, false}, {1, rende, false}, {0, rende, true}}},
+        {"closed in opening order", {{0, prende, false}, {1, prende, false}, {0, rende, false}, {1, rende, true}}},
+        {"standings over the betting window",
+         {{0, prende, false}, {1, prende, false}, {1, rende, false}, {1, rende, false}, {0, rende, true}}},
+        {"a window that never held gives nothing back", {{0, prende, false}, {2, rende, false}, {0, rende, true}}},
+        {"asked twice, given back once", {{0, prende, false}, {0, prende, false}, {0, rende, true}}},
+        {"destroyed without its close", {{0, prende, false}, {1, prende, false}, {1, distrutta, false}, {0, distrutta, true}}},
+        {"given back, then destroyed", {{0, prende, false}, {1, prende, false}, {0, rende, false}, {0, distrutta, false},
+                                        {1, rende, true}}},
+        {"three windows", {{0, prende, false}, {1, prende, false}, {2, prende, false}, {1, rende, false},
+                           {0, distrutta, false}, {2, rende, true}}},
+    };
+    MDIForm1* m = entra();
+    ASSERT_NE(m, nullptr);
+    for (const auto& [nome, passi] : casi) {
+        SCOPED_TRACE(nome);
+        std::vector<std::unique_ptr<QWidget>> finestre_aperte;
+        for (int i = 0; i < 3; ++i) finestre_aperte.push_back(std::make_unique<QWidget>());
+        for (std::size_t n = 0; n < passi.size(); ++n) {
+            const Passo& p = passi[n];
+            QWidget* w = finestre_aperte[std::size_t(p.finestra)].get();
+            if (p.azione == prende) vm::ui::shell::disabilita_menu(w);
+            else if (p.azione == rende) vm::ui::shell::abilita_menu(w);
+            else finestre_aperte[std::size_t(p.finestra)].reset();
+            for (const char* v : {"mnufile", "mnuarchivi", "mnu_velmora"})
+                EXPECT_EQ(m->voce(v)->isEnabled(), p.menu_attivi) << "step " << n << ' ' << v;
+        }
+        finestre_aperte.clear();
+        EXPECT_EQ(vm::ui::shell::menu_trattenuti(), 0);
+        EXPECT_TRUE(m->voce("mnufile")->isEnabled());
+    }
 }
 
 TEST_F(Principale, PagesOpenAtTheAddressesOfTheSettings) {

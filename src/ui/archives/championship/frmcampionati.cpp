@@ -568,7 +568,7 @@ void frmcampionati::closeEvent(QCloseEvent* e) {
     }
     chiudi_campionato();
     nomi_.chiudi();
-    ui::shell::abilita_menu();
+    ui::shell::abilita_menu(this);
     e->accept();
 }
 

@@ -445,16 +445,12 @@ void Form_coppa::cmdesci_Click() {
 void Form_coppa::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     // The main instance takes the menus away while it is open, as its own menu bar did.
-    if (ruolo_ == Ruolo::principale && !menu_disabilitati_) {
-        ui::shell::disabilita_menu();
-        menu_disabilitati_ = true;
-    }
+    if (ruolo_ == Ruolo::principale) ui::shell::disabilita_menu(this);
 }
 
 void Form_coppa::closeEvent(QCloseEvent* e) {
     sessione_.chiudi();
-    if (menu_disabilitati_) ui::shell::abilita_menu();
-    menu_disabilitati_ = false;
+    ui::shell::abilita_menu(this);
     e->accept();
 }
 

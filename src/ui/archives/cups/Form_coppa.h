@@ -115,7 +115,6 @@ private:
     bool nuova_ = false;
     bool cancellazione_ = false;
     bool in_completamento_ = false;
-    bool menu_disabilitati_ = false;
 };
 
 // The listing instances of the betting window's look-up, made on first use (null without a

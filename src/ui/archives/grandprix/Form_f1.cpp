@@ -433,11 +433,8 @@ void Form_f1::cmdesci_Click() { close(); }
 
 void Form_f1::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
-    if (!menu_disabilitati_) {
-        // While this window is open the menus cannot bring it up a second time under its dialogs.
-        ui::shell::disabilita_menu();
-        menu_disabilitati_ = true;
-    }
+    // While this window is open the menus cannot bring it up a second time under its dialogs.
+    ui::shell::disabilita_menu(this);
 }
 
 void Form_f1::closeEvent(QCloseEvent* e) {
@@ -453,8 +450,7 @@ void Form_f1::closeEvent(QCloseEvent* e) {
     }
     sessione_.chiudi();
     for (IdFinestra id : {f::Form_f1b::id, f::Form_f1c::id, f::Form_f1d::id}) Registry::instance().unload(id);
-    if (menu_disabilitati_) ui::shell::abilita_menu();
-    menu_disabilitati_ = false;
+    ui::shell::abilita_menu(this);
     e->accept();
 }
 

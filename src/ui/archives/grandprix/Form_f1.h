@@ -134,7 +134,6 @@ private:
     bool riga_selezionata_ = false;
     bool cancellazione_ = false;
     bool in_completamento_ = false;
-    bool menu_disabilitati_ = false;
     bool in_chiusura_ = false;
 };
 
