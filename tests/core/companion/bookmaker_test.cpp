@@ -64,7 +64,7 @@ TEST(ElencoBookmaker, ADamagedListKeepsItsReadableLines) {
 // A line whose name could not be written back, or whose flag is no whole number, is unreadable:
 // the list keeps the lines before it.
 TEST(ElencoBookmaker, LinesThatCouldNotBeSavedAreNotRead) {
-    for (const QByteArray terza : {QByteArray("Gam\"ma,1"), QByteArray("\"Gam\tma\",1"), QByteArray("\"Gamma\",1E+300"),
+    for (const QByteArray& terza : {QByteArray("Gam\"ma,1"), QByteArray("\"Gam\tma\",1"), QByteArray("\"Gamma\",1E+300"),
                                    QByteArray("\"Gamma\",\"1E+300\""), QByteArray("\"Gamma\",-1E+300")}) {
         const LetturaElenco l = leggi_elenco_bookmaker("\"Alfa\",1\r\n\"Beta\",0\r\n" + terza + "\r\n\"Delta\",1\r\n");
         EXPECT_EQ(l.avviso, "2 of 10 lines could be read") << terza.constData();
