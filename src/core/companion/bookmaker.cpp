@@ -3,9 +3,9 @@
 #include "core/companion/quote.h"
 #include "core/companion/righe_testo.h"
 #include "core/files/file_sicuri.h"
-#include "core/text/numeri_letti.h"
 #include "core/text/seqtext.h"
 
+#include "core/text/numeri_letti.h"
 #include <QDir>
 #include <QFile>
 #include <algorithm>
