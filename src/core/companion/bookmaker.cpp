@@ -5,7 +5,9 @@
 #include "core/files/file_sicuri.h"
 #include "core/text/seqtext.h"
 
+// Bounds the flags read as numbers.
 #include "core/text/numeri_letti.h"
+
 #include <QDir>
 #include <QFile>
 #include <algorithm>
