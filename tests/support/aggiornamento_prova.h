@@ -13,7 +13,11 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QMap>
+#include <cstring>
 #include <filesystem>
+#include <vector>
+
+#include <zlib.h>
 
 namespace prova_agg {
 
@@ -56,6 +60,41 @@ inline QStringList riga_coppa(int n, const QString& data, const QString& a, cons
 inline vm::aggiornamento::CoppiaChiavi& chiavi() {
     static vm::aggiornamento::CoppiaChiavi c = vm::aggiornamento::nuova_coppia_chiavi();
     return c;
+}
+
+// The package of `righe` copies of `riga` between `testa` and `coda`, compressed as it is made:
+// its data, hundreds of megabytes below, is never held whole.
+inline QByteArray pacchetto_ripetuto(const QByteArray& testa, const QByteArray& riga, int righe, const QByteArray& coda) {
+    const qint64 n = testa.size() + qint64(riga.size()) * righe + coda.size();
+    QByteArray out(4, '\0');
+    for (int i = 0; i < 4; ++i) out[i] = char((quint32(n) >> (8 * i)) & 0xFF);
+    z_stream z;
+    std::memset(&z, 0, sizeof z);
+    if (deflateInit(&z, Z_BEST_COMPRESSION) != Z_OK) return {};
+    std::vector<char> buffer(64 * 1024);
+    auto comprimi = [&](const QByteArray& pezzo, int modo) {
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(pezzo.constData()));
+        z.avail_in = uInt(pezzo.size());
+        do {
+            z.next_out = reinterpret_cast<Bytef*>(buffer.data());
+            z.avail_out = uInt(buffer.size());
+            deflate(&z, modo);
+            out.append(buffer.data(), qsizetype(buffer.size() - z.avail_out));
+        } while (z.avail_out == 0);
+    };
+    comprimi(testa, Z_NO_FLUSH);
+    for (int i = 0; i < righe; ++i) comprimi(riga, Z_NO_FLUSH);
+    comprimi(coda, Z_FINISH);
+    deflateEnd(&z);
+    return out;
+}
+
+// A package of some 270 KB whose data is 268 MB, under its 256 MiB bound: one block of 4,095 rows
+// of 65,535 commas.
+inline QByteArray pacchetto_di_virgole() {
+    return pacchetto_ripetuto("Velmora\r\n-----------Fine Messaggio-----------\r\n1,\"15/03/2012\"\r\n"
+                              "\"ca0001.mdb\",4095,4,\"A\",\"2012\",\"20\"\r\n",
+                              QByteArray(65535, ',') + "\r\n", 4095, "\"fine\"\r\n");
 }
 
 } // namespace prova_agg

@@ -38,6 +38,7 @@ inline constexpr const char* nessun_codice = "...";
 // The odds list: "------", "1,00", 1,01 to 19,99 in steps of 0,01, then 20,00 to 200,00 in
 // steps of 0,05 (5502 entries). The match-code list: "------", "0000" to "9999".
 QStringList lista_quote();
+inline constexpr double quota_lista_minima = 1.0, quota_lista_massima = 200.0;  // its first and last odds
 QStringList lista_codici_partita();
 
 // Typed odds as the entry panel keeps them: the first "." read as the decimal comma, the value

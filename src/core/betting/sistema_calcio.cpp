@@ -3,6 +3,7 @@
 #include "core/betting/denaro.h"
 #include "core/files/file_sicuri.h"
 #include "core/filters/blocco_and_link.h"
+#include "core/text/numeri_letti.h"
 #include "core/text/seqtext.h"
 
 #include <QFile>
@@ -258,9 +259,9 @@ SistemaCalcio leggi_sistema_calcio(const QByteArray& dati)
         for (int j = 0; j < scommesse; ++j) {
             ScommessaSalvata b;
             b.codice = r.text();
-            b.quota = float(r.number());
+            b.quota = fmt::leggi_single(r);
             if (g.multipli_di_3)
-                b.importo = float(r.number());
+                b.importo = fmt::leggi_single(r);
             b.quote_testo = r.text();
             b.palinsesto = r.text();
             g.scommesse.append(std::move(b));

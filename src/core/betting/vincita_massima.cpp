@@ -1,6 +1,7 @@
 #include "core/betting/vincita_massima.h"
 
 #include "core/text/formats.h"
+#include "core/text/numeri_letti.h"
 #include "core/text/seqtext.h"
 
 namespace vm::scommessa {
@@ -14,7 +15,7 @@ int leggi_vincita_massima(const std::filesystem::path& file) {
     try {
         seq::Reader r = seq::Reader::fromFile(file);
         const double n = r.number();
-        if (n >= 0 && n < posizioni_vincita_massima && n == double(int(n))) return int(n);
+        if (const auto p = fmt::intero_entro(n, 0, posizioni_vincita_massima - 1); p && *p == n) return *p;
     } catch (const seq::DamagedFile&) {
     }
     return posizione_vincita_massima_iniziale;

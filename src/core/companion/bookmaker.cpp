@@ -6,10 +6,14 @@
 #include "core/programma/nella_cartella.h"
 #include "core/text/seqtext.h"
 
+// Bounds the flags read as numbers.
+#include "core/text/numeri_letti.h"
+
 #include <QDir>
 #include <QFile>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vm::compagno {
 
@@ -43,7 +47,9 @@ int flag(const QVariant& v) {
     }
     if (v.typeId() == QMetaType::Bool) return v.toBool() ? -1 : 0;
     if (!v.isValid()) throw seq::DamagedFile("no flag");
-    return int(std::lround(v.toDouble()));
+    const auto n = fmt::intero_entro(std::round(v.toDouble()), std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    if (!n) throw seq::DamagedFile("a flag beyond a whole number");
+    return *n;
 }
 
 QString avviso_righe(int lette) {
@@ -56,11 +62,16 @@ bool salva(const QString& file, const QByteArray& dati) {
 
 } // namespace
 
+Bookmaker bookmaker_da_valori(const QString& nome, const QVariant& valore) {
+    // A name the writer could not put back as it is would change at the next save.
+    if (!testo_conservabile(nome)) throw seq::DamagedFile("a name holding a double quote or a control character");
+    return {nome, flag(valore)};
+}
+
 Bookmaker leggi_riga_bookmaker(const QByteArray& linea) {
     seq::Reader in(linea);
-    Bookmaker b;
-    b.nome = in.text();
-    b.visibile = flag(in.value());
+    const QString nome = in.text();
+    const Bookmaker b = bookmaker_da_valori(nome, in.value());
     if (!in.atEnd()) throw seq::DamagedFile("more than a name and a flag");
     return b;
 }

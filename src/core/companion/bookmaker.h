@@ -7,6 +7,7 @@
 // file as it was.
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <array>
 #include <optional>
 
@@ -112,6 +113,10 @@ float percentuale_resa_qorv(const QString& cartella_programma, const QString& no
 
 namespace vm::compagno {
 // One line "name",flag of qorv.dat or of an odds group; throws seq::DamagedFile when the line is
-// not a text followed by a flag (a number or a quoted number).
+// not a text followed by a flag (a number or a quoted number), or the name could not be written
+// back (a double quote or a control character).
 Bookmaker leggi_riga_bookmaker(const QByteArray& linea);
+// The same check for a name and a flag read elsewhere (a development file keeps the list as
+// texts): the bookmaker they make, or seq::DamagedFile when qorv.dat's reader would refuse them.
+Bookmaker bookmaker_da_valori(const QString& nome, const QVariant& flag);
 } // namespace vm::compagno

@@ -1,12 +1,16 @@
 #include "core/development/file_sviluppo.h"
 
+#include "core/companion/bookmaker.h"
 #include "core/files/file_sicuri.h"
 #include "core/filters/blocco_and_link.h"
 #include "core/maths/combinatoria.h"
 #include "core/text/formats.h"
+#include "core/text/numeri_letti.h"
 #include "core/text/seqtext.h"
 
 #include <QFile>
+
+#include <cmath>
 
 namespace vm::sviluppo {
 
@@ -25,9 +29,8 @@ constexpr std::array<int, 8> conteggi_aggiunti{0, 14, 15, 16, 17, 18, 19, 20};
 int leggi_n(const QString& testo) {
     bool ok = false;
     const double x = testo.trimmed().toDouble(&ok);
-    if (!ok || x != static_cast<int>(x)) return 0;
-    const int n = static_cast<int>(x);
-    return n >= partite_minime && n <= partite_massime ? n : 0;
+    if (!ok || x != std::trunc(x)) return 0;
+    return fmt::intero_entro(x, partite_minime, partite_massime).value_or(0);
 }
 
 void scrivi_filtro(Writer& w, const FiltroSalvato& f, int n) {
@@ -58,8 +61,8 @@ void leggi_filtro(Reader& r, FiltroSalvato& f, int n) {
         auto& v = f.filtrate[k];
         v.resize(c);
         for (FiltrataSalvata& p : v) {
-            p.posto = static_cast<float>(r.number());
-            p.importo = static_cast<float>(r.number());
+            p.posto = fmt::leggi_single(r);
+            p.importo = fmt::leggi_single(r);
         }
     }
     filtri::leggi_bandiere_and_link(r, t);
@@ -159,14 +162,16 @@ FileSviluppo leggi_file_sviluppo(const QByteArray& dati) {
     f.bookmaker.resize(static_cast<std::size_t>(n));
     for (auto& partita : f.bookmaker)
         for (QuotaBookmaker& q : partita) {
-            q.codice = static_cast<float>(r.number());
-            q.quota = static_cast<float>(r.number());
+            q.codice = fmt::leggi_single(r);
+            q.quota = fmt::leggi_single(r);
         }
     if (r.boolean()) {
         f.elenco_bookmaker.emplace();
+        // The list goes over the companion's qorv.dat on reopening: it must be one its reader takes.
         for (auto& [nome, flag] : *f.elenco_bookmaker) {
             nome = r.text();
             flag = r.text();
+            compagno::bookmaker_da_valori(nome, flag);
         }
     }
     f.sve = r.text();

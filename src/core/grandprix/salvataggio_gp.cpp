@@ -2,6 +2,7 @@
 
 #include "core/betting/selezioni.h"
 #include "core/filters/blocco_and_link.h"
+#include "core/text/numeri_letti.h"
 #include "core/text/seqtext.h"
 
 namespace vm::gp {
@@ -102,6 +103,13 @@ SistemaGpSalvato leggi_salvataggio_gp(const QByteArray& dati) {
                 throw vm::seq::DamagedFile("campo");
             }
         }
+        // The odds of events 4..7 are entries of the odds list; the code a four-digit number.
+        for (std::size_t e = 3; e < 7; ++e)
+            if (v[e] && !(*v[e] >= vm::scommessa::quota_lista_minima && *v[e] <= vm::scommessa::quota_lista_massima)) throw vm::seq::DamagedFile("quota");
+        if (v[8]) {
+            const auto codice = vm::fmt::intero_entro(*v[8], 0, 9999);
+            if (!codice || *codice != *v[8]) throw vm::seq::DamagedFile("codice");
+        }
         s.voci.push_back(v);
     }
     s.bonus = intero(r, 0, 100);
@@ -133,8 +141,10 @@ SistemaGpSalvato leggi_salvataggio_gp(const QByteArray& dati) {
         for (long long k = 0; k < n; ++k) {
             SistemaGpSalvato::Scommessa b;
             b.codice = r.text();
-            b.quota = float(r.number());
-            if (s.stabilizzata) b.importo = float(r.number());
+            b.quota = vm::fmt::leggi_single(r);
+            // A bet's odds is a product of list entries (an odds that is no number counts 0).
+            if (b.quota < 0) throw vm::seq::DamagedFile("quota");
+            if (s.stabilizzata) b.importo = vm::fmt::leggi_single(r);
             b.quote_testo = r.text();
             s.scommesse.push_back(b);
         }

@@ -5,6 +5,7 @@
 #include "core/filters/blocco_and_link.h"
 #include "core/grandprix/eventi_gp.h"
 #include "core/maths/combinatoria.h"
+#include "core/text/numeri_letti.h"
 #include "core/text/seqtext.h"
 #include "core/translation/traduci.h"
 
@@ -50,7 +51,7 @@ void leggi_filtro(Reader& r, FiltroSviluppoGp& f, int n) {
         lista.resize(std::size_t(r.boundedCount(0, massimo)));
         for (FiltrataGp& e : lista) {
             e.scommessa = int(r.boundedCount(1, massimo));
-            e.importo = float(r.number());
+            e.importo = vm::fmt::leggi_single(r);
         }
     }
     filtri::leggi_bandiere_and_link(r, t);

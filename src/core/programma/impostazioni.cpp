@@ -79,6 +79,12 @@ QUrl indirizzo(const QString& sito, const QString& pagina) {
     return url.isValid() ? url : QUrl();
 }
 
+int impostazione_intera(const QString& chiave, int predefinito, int minimo) {
+    bool ok = false;
+    const int v = impostazione(chiave).trimmed().toInt(&ok);
+    return ok && v >= minimo ? v : predefinito;
+}
+
 QString impostazione_in_lingua(const QString& chiave, const QString& lingua, const QString& predefinito) {
     const QString italiano = impostazione(chiave, predefinito);
     if (lingua == vm::lingua::kItaliano || lingua.isEmpty()) return italiano;

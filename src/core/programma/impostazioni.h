@@ -9,6 +9,9 @@ namespace vm::programma {
 // The file is parsed once and again only when it changes (its time or size) or the program folder
 // does; safe from any thread.
 QString impostazione(const QString& chiave, const QString& predefinito = {});
+// The setting as a whole number; `predefinito` when it is missing, not a whole number or below
+// `minimo`.
+int impostazione_intera(const QString& chiave, int predefinito, int minimo);
 
 // The setting "gruppo/chiave" in the language `lingua` ("italiano", "inglese"): the Italian text
 // is the key itself ("produttore/prodotto"), the text of another language the key followed by

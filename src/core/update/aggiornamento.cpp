@@ -214,8 +214,9 @@ EsitoAggiornamento applica_aggiornamento(const DatiAggiornamento& dati, const Op
     return esito;
 }
 
-DatiAggiornamento ricevi_pacchetto(const QByteArray& pacchetto, const std::optional<QByteArray>& firma,
-                                   const QString& chiave) {
+namespace {
+
+void controlla_firma(const QByteArray& pacchetto, const std::optional<QByteArray>& firma, const QString& chiave) {
     if (pacchetto.size() > massimo_pacchetto)
         throw ErroreAggiornamento(da_tradurre("Il pacchetto di aggiornamento è troppo grande."));
     if (!chiave.trimmed().isEmpty()) {
@@ -223,8 +224,27 @@ DatiAggiornamento ricevi_pacchetto(const QByteArray& pacchetto, const std::optio
         if (!firma_valida(pacchetto, *firma, chiave))
             throw ErroreAggiornamento(da_tradurre("La firma del pacchetto di aggiornamento non è valida."));
     }
+}
+
+} // namespace
+
+DatiAggiornamento sommario_pacchetto(const QByteArray& pacchetto, const std::optional<QByteArray>& firma,
+                                     const QString& chiave) {
+    controlla_firma(pacchetto, firma, chiave);
+    LettorePacchetto lettore(pacchetto);
+    return leggi_sommario(lettore);
+}
+
+DatiAggiornamento ricevi_pacchetto(const QByteArray& pacchetto, const std::optional<QByteArray>& firma,
+                                   const QString& chiave) {
+    controlla_firma(pacchetto, firma, chiave);
+    DatiAggiornamento dati;
+    {
+        LettorePacchetto lettore(pacchetto);
+        dati = leggi_dati(lettore);
+    }
+    // Inflated again, whole, only once the data has been accepted.
     const QByteArray testo = leggi_pacchetto(pacchetto);
-    DatiAggiornamento dati = leggi_dati(testo);
 
     const fs::path cartella = cartella_archivi();
     std::error_code ec;

@@ -81,6 +81,12 @@ EsitoAggiornamento applica_aggiornamento(const DatiAggiornamento& dati, const Op
 DatiAggiornamento ricevi_pacchetto(const QByteArray& pacchetto, const std::optional<QByteArray>& firma,
                                    const QString& chiave);
 
+// What the update check needs of a package just downloaded: the signature checked as by
+// ricevi_pacchetto, then only the message, A and D inflated and read (leggi_sommario). Writes
+// nothing. Throws ErroreAggiornamento for a refused package.
+DatiAggiornamento sommario_pacchetto(const QByteArray& pacchetto, const std::optional<QByteArray>& firma,
+                                     const QString& chiave);
+
 // L: the date in lstupd; data_mai_aggiornato when the file is missing or holds no dd/mm/yyyy date.
 QDate data_ultimo_aggiornamento();
 // Whether the package date D is later than L (the notice of a new update).

@@ -7,6 +7,9 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+#include <functional>
+
 namespace vm::aggiornamento {
 
 using vm::lingua::da_tradurre;
@@ -17,29 +20,60 @@ namespace {
     throw ErroreAggiornamento(da_tradurre("I dati di aggiornamento non sono validi."), dettaglio);
 }
 
-// The file's lines, line ends removed; a last line without its end is still a line.
+// The file's lines, line ends removed; a last line without its end is still a line. The bytes
+// come piece by piece from `altri` (empty at the end), so that only the line at hand is held.
 class Righe {
 public:
-    explicit Righe(const QByteArray& dati) : testo_(seq::fromCp1252(dati)) {}
-    bool fine() const { return pos_ >= testo_.size(); }
+    explicit Righe(std::function<QByteArray()> altri) : altri_(std::move(altri)) {}
+    bool fine() {
+        while (pos_ >= buffer_.size())
+            if (!carica()) return true;
+        return false;
+    }
     int numero() const { return numero_; }
-    // The next line; the end of the file where a line is needed refuses the data.
-    QString prossima(const char* cosa) {
+    // The next line's bytes; the end of the file where a line is needed refuses the data, and so
+    // does a line longer than massimo_riga, before more of it is read.
+    QByteArray prossima_grezza(const char* cosa) {
         if (fine()) rifiuta(QStringLiteral("the file ends before %1").arg(QLatin1String(cosa)));
-        qsizetype fine_riga = testo_.indexOf(u'\n', pos_);
-        if (fine_riga < 0) fine_riga = testo_.size();
-        QString r = testo_.mid(pos_, fine_riga - pos_);
+        qsizetype fine_riga;
+        while ((fine_riga = buffer_.indexOf('\n', pos_)) < 0) {
+            if (buffer_.size() - pos_ > massimo_riga + 1) rifiuta(QStringLiteral("line %1 is too long").arg(numero_ + 1));
+            if (!carica()) {
+                fine_riga = buffer_.size();
+                break;
+            }
+        }
+        QByteArray r = buffer_.mid(pos_, fine_riga - pos_);
         pos_ = fine_riga + 1;
         ++numero_;
-        if (r.endsWith(u'\r')) r.chop(1);
+        if (r.endsWith('\r')) r.chop(1);
         if (r.size() > massimo_riga) rifiuta(QStringLiteral("line %1 is too long").arg(numero_));
         return r;
     }
+    QString prossima(const char* cosa) { return seq::fromCp1252(prossima_grezza(cosa)); }
 private:
-    QString testo_;
+    bool carica() {
+        QByteArray pezzo = altri_();
+        if (pezzo.isEmpty()) return false;
+        buffer_.remove(0, std::min(pos_, buffer_.size()));
+        pos_ = 0;
+        buffer_ += pezzo;
+        return true;
+    }
+    std::function<QByteArray()> altri_;
+    QByteArray buffer_;
     qsizetype pos_ = 0;
     int numero_ = 0;
 };
+
+// The whole of `dati` as one piece.
+std::function<QByteArray()> tutto(const QByteArray& dati) {
+    return [dati, dato = false]() mutable {
+        if (dato) return QByteArray();
+        dato = true;
+        return dati;
+    };
+}
 
 // A line of sequential values: split at commas outside double quotes, unquoted values trimmed.
 QStringList valori(const QString& riga, int attesi, int numero) {
@@ -94,6 +128,38 @@ void leggi_testa(Righe& r, DatiAggiornamento& d) {
     if (!leggi_data(d.data).isValid()) rifiuta(QStringLiteral("the package date %1 is not a date").arg(d.data));
 }
 
+DatiAggiornamento leggi_tutto(Righe& r) {
+    DatiAggiornamento d;
+    leggi_testa(r, d);
+    QSet<QString> visti;
+    while (!r.fine()) {
+        const QStringList h = valori(r.prossima("a block header"), 6, r.numero());
+        BloccoArchivio b;
+        b.file = h[0];
+        if (!tipo_archivio(b.file)) rifiuta(QStringLiteral("line %1: %2 is not the name of an archive").arg(r.numero()).arg(b.file));
+        if (visti.contains(b.file)) rifiuta(QStringLiteral("line %1: %2 named twice").arg(r.numero()).arg(b.file));
+        visti.insert(b.file);
+        const int righe = conteggio(h[1], "row count", r.numero());
+        b.campi = conteggio(h[2], "field count", r.numero());
+        if (b.campi > massimo_campi) rifiuta(QStringLiteral("line %1: %2 fields, more than a table holds").arg(r.numero()).arg(b.campi));
+        b.serie = h[3];
+        b.stagione = h[4];
+        b.squadre = h[5];
+        b.righe.reserve(righe);
+        for (int i = 0; i < righe; ++i) {
+            const QByteArray riga = r.prossima_grezza("the last row of a block");
+            // Piece 0 and one piece a field at most: counted before the row is split, since a
+            // list of pieces takes some thirty times the bytes of its commas.
+            if (riga.count(',') > b.campi)
+                rifiuta(QStringLiteral("line %1: more values than the %2 fields of the block").arg(r.numero()).arg(b.campi));
+            b.righe << seq::fromCp1252(riga).split(u',');
+        }
+        valori(r.prossima("a block trailer"), 1, r.numero());
+        d.blocchi << std::move(b);
+    }
+    return d;
+}
+
 } // namespace
 
 std::optional<TipoArchivio> tipo_archivio(const QString& nome) {
@@ -114,35 +180,27 @@ QDate leggi_data(const QString& testo) {
 }
 
 DatiAggiornamento leggi_sommario(const QByteArray& dati) {
-    Righe r(dati);
+    Righe r(tutto(dati));
+    DatiAggiornamento d;
+    leggi_testa(r, d);
+    return d;
+}
+
+DatiAggiornamento leggi_sommario(LettorePacchetto& pacchetto) {
+    Righe r([&pacchetto] { return pacchetto.prossimo(); });
     DatiAggiornamento d;
     leggi_testa(r, d);
     return d;
 }
 
 DatiAggiornamento leggi_dati(const QByteArray& dati) {
-    Righe r(dati);
-    DatiAggiornamento d;
-    leggi_testa(r, d);
-    QSet<QString> visti;
-    while (!r.fine()) {
-        const QStringList h = valori(r.prossima("a block header"), 6, r.numero());
-        BloccoArchivio b;
-        b.file = h[0];
-        if (!tipo_archivio(b.file)) rifiuta(QStringLiteral("line %1: %2 is not the name of an archive").arg(r.numero()).arg(b.file));
-        if (visti.contains(b.file)) rifiuta(QStringLiteral("line %1: %2 named twice").arg(r.numero()).arg(b.file));
-        visti.insert(b.file);
-        const int righe = conteggio(h[1], "row count", r.numero());
-        b.campi = conteggio(h[2], "field count", r.numero());
-        b.serie = h[3];
-        b.stagione = h[4];
-        b.squadre = h[5];
-        b.righe.reserve(righe);
-        for (int i = 0; i < righe; ++i) b.righe << r.prossima("the last row of a block").split(u',');
-        valori(r.prossima("a block trailer"), 1, r.numero());
-        d.blocchi << std::move(b);
-    }
-    return d;
+    Righe r(tutto(dati));
+    return leggi_tutto(r);
+}
+
+DatiAggiornamento leggi_dati(LettorePacchetto& pacchetto) {
+    Righe r([&pacchetto] { return pacchetto.prossimo(); });
+    return leggi_tutto(r);
 }
 
 QByteArray scrivi_dati(const DatiAggiornamento& d) {

@@ -24,6 +24,11 @@ inline constexpr const char* riga_fine_messaggio = "-----------Fine Messaggio---
 inline constexpr qsizetype massimo_riga = 64 * 1024;
 inline constexpr qsizetype massimo_messaggio = 64 * 1024;
 inline constexpr int massimo_conteggio = 32767;
+// F at most the fields an archive table can have (SQLite's column limit); a row line at most
+// F + 1 values.
+inline constexpr int massimo_campi = 2000;
+
+class LettorePacchetto;
 
 enum class TipoArchivio { Campionato, Coppa, GranPremio };
 
@@ -54,9 +59,14 @@ struct DatiAggiornamento {
 // The message, A and D alone (what the update check needs). Throws ErroreAggiornamento when the
 // file ends before them or they are out of bounds, D included.
 DatiAggiornamento leggi_sommario(const QByteArray& dati);
+// The same, inflating only the start of a package.
+DatiAggiornamento leggi_sommario(LettorePacchetto& pacchetto);
 // The whole file. Throws ErroreAggiornamento for: a bad name, an archive named twice, a count out
-// of range, fewer row lines than R, a missing trailer, an over-long line or message, D not a date.
+// of range, fewer row lines than R, a row line with more than F + 1 values, a missing trailer, an
+// over-long line or message, D not a date.
 DatiAggiornamento leggi_dati(const QByteArray& dati);
+// The same, reading the package's data as it is inflated (what is refused stops the inflation).
+DatiAggiornamento leggi_dati(LettorePacchetto& pacchetto);
 // The file of `dati` (R is the number of rows of each block). Throws ErroreAggiornamento when a
 // count is beyond massimo_conteggio.
 QByteArray scrivi_dati(const DatiAggiornamento& dati);

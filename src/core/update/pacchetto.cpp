@@ -36,7 +36,11 @@ QByteArray scrivi_pacchetto(const QByteArray& dati) {
     return out;
 }
 
-QByteArray leggi_pacchetto(const QByteArray& pacchetto) {
+struct LettorePacchetto::Stato {
+    z_stream z;
+};
+
+LettorePacchetto::LettorePacchetto(const QByteArray& pacchetto) {
     if (pacchetto.size() > massimo_pacchetto)
         throw ErroreAggiornamento(da_tradurre("Il pacchetto di aggiornamento è troppo grande."));
     if (pacchetto.size() < 4) danneggiato(QStringLiteral("length field missing"));
@@ -44,24 +48,46 @@ QByteArray leggi_pacchetto(const QByteArray& pacchetto) {
     for (int i = 0; i < 4; ++i) u |= static_cast<quint32>(static_cast<unsigned char>(pacchetto[i])) << (8 * i);
     const auto n = static_cast<qint32>(u);
     if (n < 0 || n > massimo_dati) danneggiato(QStringLiteral("length %1 out of range").arg(n));
+    n_ = n;
+    auto z = std::make_unique<Stato>();
+    std::memset(&z->z, 0, sizeof z->z);
+    if (inflateInit(&z->z) != Z_OK) danneggiato(QStringLiteral("zlib unavailable"));
+    z_ = std::move(z);
+    z_->z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(pacchetto.constData() + 4));
+    z_->z.avail_in = static_cast<uInt>(pacchetto.size() - 4);
+}
 
-    // Inflated into n + 1 bytes, so that a stream longer than n is seen as such.
-    QByteArray out(static_cast<qsizetype>(n) + 1, Qt::Uninitialized);
-    z_stream z;
-    std::memset(&z, 0, sizeof z);
-    if (inflateInit(&z) != Z_OK) danneggiato(QStringLiteral("zlib unavailable"));
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(pacchetto.constData() + 4));
-    z.avail_in = static_cast<uInt>(pacchetto.size() - 4);
-    z.next_out = reinterpret_cast<Bytef*>(out.data());
-    z.avail_out = static_cast<uInt>(out.size());
-    const int r = inflate(&z, Z_FINISH);
-    const auto prodotti = static_cast<qint64>(z.total_out);
-    const uInt avanzo = z.avail_in;
-    inflateEnd(&z);
-    if (r != Z_STREAM_END) danneggiato(QStringLiteral("stream damaged or cut (zlib %1)").arg(r));
-    if (prodotti != n) danneggiato(QStringLiteral("%1 bytes instead of %2").arg(prodotti).arg(n));
-    if (avanzo != 0) danneggiato(QStringLiteral("%1 bytes after the stream").arg(avanzo));
-    out.resize(n);
+LettorePacchetto::~LettorePacchetto() { inflateEnd(&z_->z); }
+
+QByteArray LettorePacchetto::prossimo(qsizetype massimo) {
+    z_stream& z = z_->z;
+    while (!finito_) {
+        // One byte more than n may hold, so that a stream longer than n is seen as such.
+        const qint64 spazio = std::min<qint64>(std::max<qsizetype>(massimo, 1), n_ + 1 - letti_);
+        QByteArray out(static_cast<qsizetype>(spazio), Qt::Uninitialized);
+        z.next_out = reinterpret_cast<Bytef*>(out.data());
+        z.avail_out = static_cast<uInt>(out.size());
+        const int r = inflate(&z, Z_NO_FLUSH);
+        const qsizetype prodotti = out.size() - static_cast<qsizetype>(z.avail_out);
+        letti_ += prodotti;
+        out.resize(prodotti);
+        if (letti_ > n_) danneggiato(QStringLiteral("more than %1 bytes").arg(n_));
+        if (r == Z_STREAM_END) {
+            if (letti_ != n_) danneggiato(QStringLiteral("%1 bytes instead of %2").arg(letti_).arg(n_));
+            if (z.avail_in != 0) danneggiato(QStringLiteral("%1 bytes after the stream").arg(z.avail_in));
+            finito_ = true;
+        } else if (r != Z_OK) {
+            danneggiato(QStringLiteral("stream damaged or cut (zlib %1)").arg(r));
+        }
+        if (!out.isEmpty()) return out;
+    }
+    return {};
+}
+
+QByteArray leggi_pacchetto(const QByteArray& pacchetto) {
+    LettorePacchetto l(pacchetto);
+    QByteArray out;
+    for (QByteArray pezzo = l.prossimo(); !pezzo.isEmpty(); pezzo = l.prossimo()) out += pezzo;
     return out;
 }
 

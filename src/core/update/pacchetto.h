@@ -5,6 +5,7 @@
 // end where the file ends.
 #include <QByteArray>
 #include <QString>
+#include <memory>
 #include <stdexcept>
 
 namespace vm::aggiornamento {
@@ -32,5 +33,26 @@ QByteArray scrivi_pacchetto(const QByteArray& dati);
 // massimo_pacchetto, shorter than its length field, n is negative or beyond massimo_dati, the
 // stream is damaged, inflates to more or fewer than n bytes, or bytes follow its end.
 QByteArray leggi_pacchetto(const QByteArray& pacchetto);
+
+// The update data of a package piece by piece, with the checks of leggi_pacchetto, so that a
+// reader refuses what it reads before the rest is inflated: a small package may inflate to
+// hundreds of megabytes. The package must outlive the reader.
+class LettorePacchetto {
+public:
+    // Throws ErroreAggiornamento for a package too long, without its length field or with n out
+    // of range.
+    explicit LettorePacchetto(const QByteArray& pacchetto);
+    ~LettorePacchetto();
+    LettorePacchetto(const LettorePacchetto&) = delete;
+    LettorePacchetto& operator=(const LettorePacchetto&) = delete;
+    // The next piece of the data, at most `massimo` bytes; empty once the data is over, when the
+    // stream's end, its length and the bytes after it have been checked (ErroreAggiornamento).
+    QByteArray prossimo(qsizetype massimo = 256 * 1024);
+private:
+    struct Stato;
+    std::unique_ptr<Stato> z_;
+    qint64 n_ = 0, letti_ = 0;
+    bool finito_ = false;
+};
 
 } // namespace vm::aggiornamento

@@ -8,6 +8,8 @@
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <exception>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -22,14 +24,34 @@ template <class F>
 auto lavoro_in_background(F&& lavoro, QWidget* da_bloccare = nullptr) -> std::invoke_result_t<F> {
     using Risultato = std::invoke_result_t<F>;
     FinestraBloccata blocco(da_bloccare);
-    QFuture<Risultato> futuro = QtConcurrent::run(std::forward<F>(lavoro));
-    QFutureWatcher<Risultato> osservatore;
+    // Kept here and thrown again as it was: QtConcurrent would wrap an exception of another kind
+    // than QException, and the caller could no longer tell one failure from another.
+    std::exception_ptr errore;
+    auto protetto = [&errore, l = std::forward<F>(lavoro)]() mutable {
+        if constexpr (std::is_void_v<Risultato>) {
+            try {
+                l();
+            } catch (...) {
+                errore = std::current_exception();
+            }
+        } else {
+            try {
+                return std::optional<Risultato>(l());
+            } catch (...) {
+                errore = std::current_exception();
+            }
+            return std::optional<Risultato>();
+        }
+    };
+    auto futuro = QtConcurrent::run(std::move(protetto));
+    QFutureWatcher<void> osservatore;
     QEventLoop attesa;
     QObject::connect(&osservatore, &QFutureWatcherBase::finished, &attesa, &QEventLoop::quit);
-    osservatore.setFuture(futuro);
+    osservatore.setFuture(QFuture<void>(futuro));
     if (!futuro.isFinished()) attesa.exec(QEventLoop::ExcludeUserInputEvents);
-    futuro.waitForFinished();  // rethrows what the work threw
-    if constexpr (!std::is_void_v<Risultato>) return futuro.result();
+    futuro.waitForFinished();
+    if (errore) std::rethrow_exception(errore);
+    if constexpr (!std::is_void_v<Risultato>) return *futuro.result();
 }
 
 } // namespace vm::ui

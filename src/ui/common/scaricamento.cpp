@@ -7,6 +7,7 @@
 #include <QNetworkReply>
 #include <QTimer>
 
+#include <chrono>
 #include <memory>
 
 namespace vm::ui {
@@ -22,12 +23,20 @@ QNetworkAccessManager& rete() {
     return *m;
 }
 
+constexpr const char* proprieta_annullata = "vm_annullata";
+
 } // namespace
 
-int timeout_scaricamento() {
-    bool ok = false;
-    const int v = vm::programma::impostazione(QStringLiteral("aggiornamento/timeout")).trimmed().toInt(&ok);
-    return ok && v >= 1 ? v : 30;
+int timeout_scaricamento() { return vm::programma::impostazione_intera(QStringLiteral("aggiornamento/timeout"), 30, 1); }
+
+int durata_massima_scaricamento() {
+    return vm::programma::impostazione_intera(QStringLiteral("aggiornamento/durata_massima"), 600, 1);
+}
+
+void annulla_scaricamento(QNetworkReply* risposta) {
+    if (!risposta || risposta->isFinished()) return;
+    risposta->setProperty(proprieta_annullata, true);
+    risposta->abort();
 }
 
 QNetworkReply* scarica(const RichiestaHttp& richiesta, std::function<void(RispostaHttp)> fatto) {
@@ -52,6 +61,11 @@ QNetworkReply* scarica(const RichiestaHttp& richiesta, std::function<void(Rispos
         r->abort();
     });
     attesa->start();
+    // A server that sends a byte now and then keeps the time-out above from ever firing.
+    QTimer::singleShot(std::chrono::seconds(std::max(1, richiesta.durata_massima_secondi)), r, [r, scaduta] {
+        *scaduta = true;
+        r->abort();
+    });
     QObject::connect(r, &QNetworkReply::metaDataChanged, r, [r, massimo, troppo] {
         const QVariant lunghezza = r->header(QNetworkRequest::ContentLengthHeader);
         if (lunghezza.isValid() && lunghezza.toLongLong() > massimo) {
@@ -73,6 +87,7 @@ QNetworkReply* scarica(const RichiestaHttp& richiesta, std::function<void(Rispos
         out.codice = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         out.troppo_grande = *troppo;
         out.scaduta = *scaduta;
+        out.annullata = r->property(proprieta_annullata).toBool();
         if (r->error() == QNetworkReply::NoError && !*troppo) {
             if (out.codice == 304) out.non_cambiata = true;
             else if (out.codice == 200 || (out.codice == 0 && r->url().isLocalFile())) {

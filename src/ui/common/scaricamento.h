@@ -1,7 +1,7 @@
 #pragma once
 // One HTTP GET for both programs' downloads: uncached, its body bounded, ended by a time-out when
-// nothing arrives for a while; the answer comes back on the interface thread, the window keeps
-// working meanwhile.
+// nothing arrives for a while and by an overall limit however slowly bytes trickle in; the answer
+// comes back on the interface thread, the window keeps working meanwhile.
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
@@ -16,13 +16,15 @@ struct RichiestaHttp {
     qint64 massimo = 0;             // bytes of body at most; beyond them the download is dropped
     int timeout_secondi = 30;       // seconds without receiving anything
     QByteArray etag, modificato;    // If-None-Match / If-Modified-Since when not empty
+    int durata_massima_secondi = 600;  // seconds for the whole download, however it goes
 };
 
 struct RispostaHttp {
     bool ricevuta = false;      // 200 (or a local file) with a whole body within its bound
     bool non_cambiata = false;  // 304
     bool troppo_grande = false; // the body went beyond its bound
-    bool scaduta = false;       // the time-out ended it
+    bool scaduta = false;       // the time-out or the overall limit ended it
+    bool annullata = false;     // annulla_scaricamento ended it
     int codice = 0;             // the HTTP status; 0 when none came
     QByteArray corpo, etag, modificato;
 };
@@ -30,10 +32,15 @@ struct RispostaHttp {
 // The seconds a download may go without receiving anything: aggiornamento/timeout of velmar.ini,
 // 30 when missing or not a whole number of at least 1.
 int timeout_scaricamento();
+// The seconds a whole download may take: aggiornamento/durata_massima of velmar.ini, 600 when
+// missing or not a whole number of at least 1.
+int durata_massima_scaricamento();
 
 // Starts the download; `fatto` runs once with what came back. An invalid address answers nothing
 // received, after the call returns. Returns the reply under way (null for an invalid address),
 // which the caller may abort.
 QNetworkReply* scarica(const RichiestaHttp& richiesta, std::function<void(RispostaHttp)> fatto);
+// Ends a download under way at the user's request: its answer comes with `annullata` set.
+void annulla_scaricamento(QNetworkReply* risposta);
 
 } // namespace vm::ui

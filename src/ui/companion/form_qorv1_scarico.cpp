@@ -47,7 +47,7 @@ void form_qorv1::Command18_Click() {
         return;
     Command18->setEnabled(false);
     const RichiestaHttp q{vm::programma::indirizzo(QStringLiteral("indirizzi/download"), QLatin1String(cq::pagina_settimanale)),
-                          cq::massimo_settimanale, timeout_scaricamento(), {}, {}};
+                          cq::massimo_settimanale, timeout_scaricamento(), {}, {}, durata_massima_scaricamento()};
     QPointer<form_qorv1> self(this);
     scarica(q, [self](const RispostaHttp& r) {
         if (!self) return;

@@ -1,5 +1,6 @@
 #include "ui/development/form_scomp.h"
 
+#include "core/companion/bookmaker.h"
 #include "core/betting/denaro.h"
 #include "core/betting/eventi.h"
 #include "core/betting/scommessa_salvata.h"
@@ -881,11 +882,12 @@ sv::FileSviluppo form_scomp::file_corrente() const {
             std::array<std::pair<QString, QString>, 10> l;
             for (auto& [nome, flag] : l) {
                 nome = r.value().toString();
-                flag = r.value().toString();
+                flag = QString::number(vm::compagno::bookmaker_da_valori(nome, r.value()).visibile);
             }
             f.elenco_bookmaker = l;
         } catch (const seq::DamagedFile&) {
-            // A short list is not carried: the reopened development keeps the list there is then.
+            // A short or damaged list is not carried: the reopened development keeps the list there
+            // is then.
         }
     }
     f.sve = caption_Command5_;
@@ -940,7 +942,8 @@ void form_scomp::carica_dati(const sv::FileSviluppo& f) {
         const QString cartella = vm::programma::stato().cartella_programma;
         seq::Writer w;
         for (const auto& [nome, flag] : *f.elenco_bookmaker) w.text(nome).text(flag).endLine();
-        if (w.save((cartella + QStringLiteral("qorv3.dat")).toStdString()))
+        // Only a list the companion reads whole replaces its own.
+        if (vm::compagno::leggi_elenco_bookmaker(w.bytes()).avviso.isEmpty() && w.save((cartella + QStringLiteral("qorv3.dat")).toStdString()))
             sc::copia_file((cartella + QStringLiteral("qorv3.dat")).toStdString(), (cartella + QStringLiteral("qorv.dat")).toStdString());
     }
     // Off until the reopening applies it again over the bets developed anew.

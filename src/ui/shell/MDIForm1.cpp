@@ -19,9 +19,12 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vm::ui::shell {
 namespace {
@@ -104,6 +107,10 @@ void MDIForm1::crea_avviso_e_banda() {
         l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(QLatin1String(colore)));
     }
     pct_small->hide();
+    // At the end of the band while the package downloads (the update shows it).
+    auto* cmdannulla = new QPushButton(QStringLiteral("Annulla"), Pct_big);
+    cmdannulla->setObjectName("cmdannulla");
+    cmdannulla->hide();
     Pct_big->installEventFilter(this);
     Pct_big->hide();
 }
@@ -118,6 +125,11 @@ void MDIForm1::disponi_banda() {
     lblprogress_1->setGeometry(QRect(QPoint(0, 0), banda));
     lblprogress_0->setGeometry(QRect(QPoint(0, 0), banda));
     pct_small->setGeometry(0, 0, qBound(0, qRound(banda.width() * frazione_banda_), banda.width()), banda.height());
+    if (auto* cmdannulla = Pct_big->findChild<QPushButton*>(QStringLiteral("cmdannulla"))) {
+        const int larghezza = std::max(vm::fmt::twips(1215), cmdannulla->sizeHint().width());
+        cmdannulla->setGeometry(banda.width() - larghezza, 0, larghezza, banda.height());
+        cmdannulla->raise();
+    }
 }
 
 void MDIForm1::crea_progress() {

@@ -9,12 +9,14 @@
 #include "ui/common/lavoro_in_background.h"
 #include "ui/common/messaggi.h"
 #include "ui/common/scaricamento.h"
+#include "ui/common/solo_controllo.h"
 #include "ui/shell/MDIForm1.h"
 #include "ui/shell/principale.h"
 #include "ui/update/Form_msg.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFrame>
@@ -24,9 +26,12 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 
+#include <exception>
 #include <functional>
+#include <new>
 #include <optional>
 
 namespace vm::ui::aggiornamento {
@@ -53,12 +58,6 @@ Stato& stato() {
     return s;
 }
 
-int impostazione_intera(const char* chiave, int predefinito, int minimo) {
-    bool ok = false;
-    const int v = vm::programma::impostazione(QString::fromLatin1(chiave)).trimmed().toInt(&ok);
-    return ok && v >= minimo ? v : predefinito;
-}
-
 QUrl indirizzo_pacchetto() {
     return vm::programma::indirizzo(QStringLiteral("indirizzi/download"), QStringLiteral("/download/") + QLatin1String(agg::nome_download));
 }
@@ -67,7 +66,7 @@ QString chiave() { return vm::programma::impostazione(QStringLiteral("aggiorname
 
 // GETs `url` (ui/common/scaricamento.h); a conditional GET names the package last accepted.
 void scarica(const QUrl& url, qint64 massimo, bool condizionata, std::function<void(Risposta)> fatto) {
-    vm::ui::RichiestaHttp q{url, massimo, timeout_scaricamento(), {}, {}};
+    vm::ui::RichiestaHttp q{url, massimo, timeout_scaricamento(), {}, {}, durata_massima_scaricamento()};
     if (condizionata) {
         q.etag = stato().etag;
         q.modificato = stato().modificato;
@@ -90,7 +89,8 @@ void scarica_pacchetto(bool condizionata, std::function<void(Pacchetto)> fatto) 
         }
         QUrl url_firma = url;
         url_firma.setPath(url.path() + QStringLiteral(".sig"));
-        scarica(url_firma, massimo_firma, false, [r, fatto](Risposta f) {
+        scarica(url_firma, massimo_firma, false, [r, fatto](Risposta f) mutable {
+            r.annullata = f.annullata;
             fatto({r, f.ricevuta ? std::optional<QByteArray>(f.corpo) : std::nullopt});
         });
     });
@@ -117,6 +117,21 @@ QString rifiuto(const QString& primo, const agg::ErroreAggiornamento& e) {
     QString t = vm::lingua::traduci(primo) + u'\n' + vm::lingua::traduci(e.testo());
     if (!e.dettaglio().isEmpty()) t += QStringLiteral(" (") + e.dettaglio() + u')';
     return t;
+}
+
+// What went wrong in a step, whatever it threw: no failure of an update may end the program.
+agg::ErroreAggiornamento errore_di(std::exception_ptr p) {
+    try {
+        std::rethrow_exception(p);
+    } catch (const agg::ErroreAggiornamento& e) {
+        return e;
+    } catch (const std::bad_alloc&) {
+        return agg::ErroreAggiornamento(vm::lingua::da_tradurre("Memoria insufficiente per l'aggiornamento."));
+    } catch (const std::exception& e) {
+        return agg::ErroreAggiornamento(vm::lingua::da_tradurre("Errore imprevisto durante l'aggiornamento."), QString::fromUtf8(e.what()));
+    } catch (...) {
+        return agg::ErroreAggiornamento(vm::lingua::da_tradurre("Errore imprevisto durante l'aggiornamento."));
+    }
 }
 
 bool finestre_aperte(MDIForm1* m) {
@@ -152,13 +167,22 @@ void mnuaggiorna_Click() {
 
     std::optional<Pacchetto> arrivato;
     {
+        // Only the band's "Annulla" takes input while the package comes: a server may trickle.
+        QPushButton* annulla = m->Pct_big->findChild<QPushButton*>(QStringLiteral("cmdannulla"));
         QEventLoop attesa;
+        SoloControllo solo(annulla);
+        if (annulla) {
+            QObject::connect(annulla, &QPushButton::clicked, &attesa, [] { annulla_scaricamento(stato().in_volo); });
+            annulla->show();
+        }
         scarica_pacchetto(false, [&](Pacchetto p) {
             arrivato = std::move(p);
             attesa.quit();
         });
-        if (!arrivato) attesa.exec(QEventLoop::ExcludeUserInputEvents);
+        if (!arrivato) attesa.exec();
+        if (annulla) annulla->hide();
     }
+    if (arrivato->risposta.annullata) return;  // the user's own choice: nothing to say
     if (!arrivato->risposta.ricevuta) {
         m->Pct_big->hide();
         msgbox(QStringLiteral("Impossibile effettuare l'aggiornamento. Verificare se è disponibile una connessione a Internet."),
@@ -167,10 +191,14 @@ void mnuaggiorna_Click() {
     }
     agg::DatiAggiornamento dati;
     try {
-        dati = agg::ricevi_pacchetto(arrivato->risposta.corpo, arrivato->firma, chiave());
-    } catch (const agg::ErroreAggiornamento& e) {
+        // A small package may inflate to hundreds of megabytes: read off the interface thread.
+        const Pacchetto& p = *arrivato;
+        const QString k = chiave();
+        dati = lavoro_in_background([&p, k] { return agg::ricevi_pacchetto(p.risposta.corpo, p.firma, k); }, m);
+    } catch (...) {
         m->Pct_big->hide();
-        msgbox(rifiuto(QStringLiteral("Il pacchetto di aggiornamento è stato rifiutato: nessun archivio è stato modificato."), e),
+        msgbox(rifiuto(QStringLiteral("Il pacchetto di aggiornamento è stato rifiutato: nessun archivio è stato modificato."),
+                       errore_di(std::current_exception())),
                QMessageBox::Warning);
         return;
     }
@@ -193,14 +221,10 @@ void mnuaggiorna_Click() {
         msgbox(rifiuto(QStringLiteral("L'aggiornamento è incompleto: solo gli archivi elencati sono stati aggiornati."), e),
                QMessageBox::Warning);
         return;
-    } catch (const agg::ErroreAggiornamento& e) {
-        m->Pct_big->hide();
-        msgbox(rifiuto(QStringLiteral("L'aggiornamento non è riuscito: nessun archivio è stato modificato."), e), QMessageBox::Warning);
-        return;
-    } catch (const std::exception& e) {
+    } catch (...) {
         m->Pct_big->hide();
         msgbox(rifiuto(QStringLiteral("L'aggiornamento non è riuscito: nessun archivio è stato modificato."),
-                       agg::ErroreAggiornamento(QStringLiteral("Impossibile aggiornare l'archivio"), QString::fromUtf8(e.what()))),
+                       errore_di(std::current_exception())),
                QMessageBox::Warning);
         return;
     }
@@ -218,7 +242,7 @@ void Timer1_Timer() {
     if (!m || in_corso() || m->Picture1->isVisibleTo(m) || m->Pct_big->isVisibleTo(m)) return;
     if (!vm::shell::notifica_aggiornamenti_attiva()) return;
     Stato& s = stato();
-    const qint64 intervallo = impostazione_intera("aggiornamento/intervallo", 60, 0) * 60'000LL;
+    const qint64 intervallo = vm::programma::impostazione_intera(QStringLiteral("aggiornamento/intervallo"), 60, 0) * 60'000LL;
     if (s.ultimo_controllo.isValid() && s.ultimo_controllo.elapsed() < intervallo) return;
     s.ultimo_controllo.start();
     s.controllo = true;
@@ -230,12 +254,14 @@ void Timer1_Timer() {
         finestra->aggiorna_voci();
         if (!p.risposta.ricevuta) return;  // unchanged, or failed: nothing to say
         try {
-            const agg::DatiAggiornamento dati = agg::ricevi_pacchetto(p.risposta.corpo, p.firma, chiave());
+            // The date is all the notice needs: nothing is inflated past it, nothing written.
+            const agg::DatiAggiornamento dati = agg::sommario_pacchetto(p.risposta.corpo, p.firma, chiave());
             ricorda(p.risposta);
             if (finestra->Pct_big->isVisibleTo(finestra)) return;
             finestra->Picture1->setVisible(agg::aggiornamento_disponibile(dati));
-        } catch (const agg::ErroreAggiornamento&) {
-            // A package refused by the check is simply not announced.
+        } catch (...) {
+            // A package refused by the check is not announced; the log keeps why.
+            qWarning().noquote() << "update check:" << QString::fromUtf8(errore_di(std::current_exception()).what());
         }
     });
 }

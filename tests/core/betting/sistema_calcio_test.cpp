@@ -148,6 +148,8 @@ TEST(SistemaCalcio, DamagedFilesAreRefusedWhole)
         {"a selected-events count not the cells", sostituisci("0,0,4\r\n", "0,0,4\r\n").replace("\"3\"\r\n4\r\n", "\"3\"\r\n5\r\n")},
         {"an unknown count code", sostituisci(",500,500,500,500,500,500,500,500,500,500,500,500,", ",7,500,500,500,500,500,500,500,500,500,500,500,")},
         {"a text where a number goes", sostituisci("0,0,4\r\n", "0,\"x\",4\r\n")},
+        {"a bet's odds beyond a Single", sostituisci("\"1.1.2\",5.5,3,", "\"1.1.2\",1E+300,3,")},
+        {"a bet's stake beyond a Single", sostituisci("\"1.1.2\",5.5,3,", "\"1.1.2\",5.5,-1E+39,")},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);

@@ -61,6 +61,17 @@ TEST(ElencoBookmaker, ADamagedListKeepsItsReadableLines) {
     EXPECT_EQ(l.elenco[3], (Bookmaker{"Bookmaker 4", 1}));
 }
 
+// A line whose name could not be written back, or whose flag is no whole number, is unreadable:
+// the list keeps the lines before it.
+TEST(ElencoBookmaker, LinesThatCouldNotBeSavedAreNotRead) {
+    for (const QByteArray& terza : {QByteArray("Gam\"ma,1"), QByteArray("\"Gam\tma\",1"), QByteArray("\"Gamma\",1E+300"),
+                                   QByteArray("\"Gamma\",\"1E+300\""), QByteArray("\"Gamma\",-1E+300")}) {
+        const LetturaElenco l = leggi_elenco_bookmaker("\"Alfa\",1\r\n\"Beta\",0\r\n" + terza + "\r\n\"Delta\",1\r\n");
+        EXPECT_EQ(l.avviso, "2 of 10 lines could be read") << terza.constData();
+        EXPECT_EQ(l.elenco[2], (Bookmaker{"Bookmaker 3", 1})) << terza.constData();
+    }
+}
+
 TEST_F(Cartella, ANameGivenTwiceIsRefusedAndNothingIsWritten) {
     const QByteArray prima = (carica_elenco(dir.path()), leggi("qorv.dat"));
     ElencoBookmaker e = elenco_predefinito();

@@ -154,6 +154,34 @@ TEST(FileSviluppo, CutOrOutOfBoundFilesAreReportedAsDamaged) {
     EXPECT_THROW(leggi_file_sviluppo(QByteArray(b).replace(c2 + 2, 1, "11")), vm::seq::DamagedFile);
 }
 
+// Values a damaged file may hold where the window expects a small number or the companion's list:
+// each is refused as damage, never converted or carried over qorv.dat.
+TEST(FileSviluppo, ValuesBeyondTheirKindAreReportedAsDamaged) {
+    FileSviluppo f = con_filtro();
+    f.elenco_bookmaker.emplace();
+    for (int b = 0; b < 10; ++b) (*f.elenco_bookmaker)[size_t(b)] = {QString("Bookmaker %1").arg(b + 1), "1"};
+    const QByteArray b = scrivi_file_sviluppo(f);
+    ASSERT_NO_THROW(leggi_file_sviluppo(b));
+    const struct {
+        const char *da, *a;
+    } casi[] = {
+        {"\"5\"\r\n", "\"1E+300\"\r\n"},                    // N
+        {"\"5\"\r\n", "\"-1E+300\"\r\n"},
+        {"3,1.85\r\n", "3,1E+300\r\n"},                       // a bookmaker's odds
+        {"12,2.5\r\n", "-1E+39,2.5\r\n"},                     // a bookmaker's code
+        {"4,2.1,9", "4,1E+300,9"},                               // a filtered bet's stake
+        {"\"Bookmaker 3\",\"1\"", "\"Bookmaker 3\",\"sì\""},    // a flag that is no number
+        {"\"Bookmaker 3\",\"1\"", "\"Bookmaker 3\",\"1E+300\""},
+        {"\"Bookmaker 3\",\"1\"", "Book\"maker 3,\"1\""},       // a name that cannot be saved
+    };
+    for (const auto& c : casi) {
+        ASSERT_TRUE(b.contains(c.da)) << c.da;
+        QByteArray danneggiato = b;
+        danneggiato.replace(b.indexOf(c.da), qsizetype(qstrlen(c.da)), c.a);
+        EXPECT_THROW(leggi_file_sviluppo(danneggiato), vm::seq::DamagedFile) << c.a;
+    }
+}
+
 TEST(FileSviluppo, FileWithoutExtraMarksReadsAsBefore) {
     const FileSviluppo f = con_filtro();
     const QByteArray b = scrivi_file_sviluppo(f);

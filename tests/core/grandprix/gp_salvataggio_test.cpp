@@ -111,6 +111,32 @@ TEST(SalvataggioGp, IntegralFilteredAndMultiplesOfThreeRoundTrip) {
     EXPECT_TRUE(b.contains("1,1,1,1\r\n\r\n2\r\n4,0,\r\n"));
 }
 
+// Numbers a damaged file may hold where odds or a match code stand: refused, never stored as an
+// infinity or converted to a code.
+TEST(SalvataggioGp, OddsAndCodesBeyondTheirRangeAreRefused) {
+    const QByteArray b = scrivi_salvataggio_gp(con_scommesse(true, false));
+    ASSERT_NO_THROW(leggi_salvataggio_gp(b));
+    const struct {
+        const char *da, *a;
+    } casi[] = {
+        {",1.5,", ",1E+300,"},     // odds of an event, beyond the list
+        {",1.5,", ",200.05,"},
+        {",1.5,", ",0.99,"},
+        {",1,12,", ",1,1E+300,"},  // the match code
+        {",1,12,", ",1,10000,"},
+        {",1,12,", ",1,12.5,"},
+        {"\"0605\",5.6,", "\"0605\",1E+300,"},  // a bet's odds
+        {"\"0605\",5.6,", "\"0605\",-2,"},
+        {"\"0605\",5.6,3,", "\"0605\",5.6,1E+39,"},  // its stake
+    };
+    for (const auto& c : casi) {
+        ASSERT_TRUE(b.contains(c.da)) << c.da;
+        QByteArray danneggiato = b;
+        danneggiato.replace(b.indexOf(c.da), qsizetype(qstrlen(c.da)), c.a);
+        EXPECT_THROW(leggi_salvataggio_gp(danneggiato), vm::seq::DamagedFile) << c.a;
+    }
+}
+
 TEST(SalvataggioGp, DamagedFilesNeverCrashHangOrHalfOpen) {
     const QByteArray b = scrivi_salvataggio_gp(con_scommesse(true, true));
     // Every cut: refused whole.

@@ -242,6 +242,7 @@ TEST(SviluppoGpSalvato, AFileThatBreaksABoundIsRefusedWhole) {
         {"filtered above C(5,2)", cambia(f, "5\r\n7,2.5", "11\r\n7,2.5")},
         {"entry not a bet", cambia(f, "10,4.25", "11,4.25")},
         {"entry 0", cambia(f, "10,4.25", "0,4.25")},
+        {"a stake beyond a Single", cambia(f, "10,4.25", "10,1E+300")},
         {"archive path", cambia(golden_32, "\"f10001.mdb\"", "\"..\\\\f10001.mdb\"")},
         {"archive of another kind", cambia(golden_32, "\"f10001.mdb\"", "\"ca0001.mdb\"")},
         {"tick 2", cambia(golden_32, ",1,\"12,5\"", ",2,\"12,5\"")},

@@ -94,6 +94,8 @@ TEST(DatiAggiornamento, RefusesBadNamesCountsAndDates) {
         {"R above the lines given", testa + "\"ca0001.mdb\",3,2,\"A\",\"2012\",\"20\"\r\nx,1\r\n0\r\n"},
         {"no trailer", testa + "\"ca0001.mdb\",1,2,\"A\",\"2012\",\"20\"\r\nx,1,2\r\n"},
         {"F out of range", testa + "\"ca0001.mdb\",0,70000,\"A\",\"2012\",\"20\"\r\n0\r\n"},
+        {"F beyond what a table holds", testa + "\"ca0001.mdb\",0,2001,\"A\",\"2012\",\"20\"\r\n0\r\n"},
+        {"a row of more values than F + 1", testa + "\"ca0001.mdb\",1,2,\"A\",\"2012\",\"20\"\r\nx,1,2,\r\n0\r\n"},
         {"a header of five values", testa + "\"ca0001.mdb\",0,2,\"A\",\"2012\"\r\n0\r\n"},
         {"D not a date", "t\r\n-----------Fine Messaggio-----------\r\n1,\"15 marzo\"\r\n" + blocco},
         {"D 31/02/2012", "t\r\n-----------Fine Messaggio-----------\r\n1,\"31/02/2012\"\r\n" + blocco},

@@ -13,6 +13,7 @@
 #include "ui/update/aggiornamento_online.h"
 
 #include <QAction>
+#include <QMenuBar>
 #include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
@@ -68,13 +69,15 @@ protected:
         ASSERT_TRUE(prova_agg::copia_campioni(archivi, {"ca0001.mdb", "ca0002.mdb"}));
     }
 
-    void impostazioni(const QString& chiave = {}, int timeout = 30) {
+    void impostazioni(const QString& chiave = {}, int timeout = 30, int durata_massima = 600, const QString& indirizzo = {}) {
         QFile f(file("velmar.ini"));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         QString testo = QString::fromUtf8(f.readAll());
         f.close();
-        testo.replace(QRegularExpression("download=[^\n]*"), "download=" + server.indirizzo());
-        testo += QStringLiteral("\n[aggiornamento]\nintervallo=0\ntimeout=%1\nchiave=%2\n").arg(timeout).arg(chiave);
+        testo.replace(QRegularExpression("download=[^\n]*"), "download=" + (indirizzo.isEmpty() ? server.indirizzo() : indirizzo));
+        testo.remove(QRegularExpression("\n\\[aggiornamento\\][^\\[]*"));
+        testo += QStringLiteral("\n[aggiornamento]\nintervallo=0\ntimeout=%1\nchiave=%2\ndurata_massima=%3\n")
+                     .arg(timeout).arg(chiave).arg(durata_massima);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(testo.toUtf8());
     }
@@ -113,6 +116,27 @@ protected:
 
     QString archivi;
     ServerProva server;
+};
+
+// A server that answers the head of a long body and then sends it one byte at a time, `passo_ms`
+// apart, `massimo` bytes at most.
+class ServerGocciolante : public ServerHttp {
+public:
+    int passo_ms = 100;
+    int massimo = 300;
+    int inviati = 0;
+
+private:
+    void rispondi(QTcpSocket* s, const QByteArray&) override {
+        s->write("HTTP/1.1 200 OK\r\nContent-Length: 5548\r\nConnection: close\r\n\r\n");
+        auto* t = new QTimer(s);
+        QObject::connect(t, &QTimer::timeout, s, [this, s, t] {
+            if (inviati >= massimo) return t->stop();
+            s->write("x", 1);
+            ++inviati;
+        });
+        t->start(passo_ms);
+    }
 };
 
 // Closes the message window as the user would, keeping its text.
@@ -285,6 +309,76 @@ TEST_F(AggiornamentoOnline, TheCheckAnnouncesANewerPackageOnly) {
     controlla();
     EXPECT_FALSE(m->Picture1->isVisibleTo(m));
     EXPECT_TRUE(risposte.ricevuti.isEmpty());
+}
+
+// Bytes that come one by one keep the no-data time-out from firing: the overall limit ends the
+// download, and so does the band's "Annulla", clicked where the screen shows it.
+TEST_F(AggiornamentoOnline, ATricklingServerIsEndedByTheOverallLimitOrByAnnulla) {
+    MDIForm1* m = entra();
+    ASSERT_NE(m, nullptr);
+    const auto prima = prova_agg::istantanea(archivi);
+    {
+        ServerGocciolante lento;
+        impostazioni({}, 30, 1, lento.indirizzo());
+        m->mnuaggiorna_Click();
+        ASSERT_EQ(risposte.ricevuti.size(), 1);
+        EXPECT_TRUE(risposte.ricevuti[0].testo.startsWith("Impossibile effettuare l'aggiornamento."));
+        EXPECT_GT(lento.inviati, 0);
+        EXPECT_LT(lento.inviati, lento.massimo);  // ended while bytes were still coming
+    }
+    risposte.ricevuti.clear();
+    {
+        ServerGocciolante lento;
+        impostazioni({}, 30, 600, lento.indirizzo());
+        bool sul_pulsante = false;
+        QTimer utente;
+        QObject::connect(&utente, &QTimer::timeout, [&] {
+            auto* annulla = m->Pct_big->findChild<QPushButton*>("cmdannulla");
+            if (!annulla || !annulla->isVisible() || lento.inviati < 3) return;
+            utente.stop();
+            // A click elsewhere in the window meanwhile is not taken.
+            QMenuBar* barra = m->menuBar();
+            const QPoint menu = barra->mapToGlobal(barra->actionGeometry(barra->actions().value(0)).center());
+            if (QWidget* w = QApplication::widgetAt(menu)) QTest::mouseClick(w, Qt::LeftButton, {}, w->mapFromGlobal(menu));
+            const QPoint centro = annulla->mapToGlobal(annulla->rect().center());
+            QWidget* w = QApplication::widgetAt(centro);
+            sul_pulsante = w == annulla;
+            if (w) QTest::mouseClick(w, Qt::LeftButton, {}, w->mapFromGlobal(centro));
+        });
+        utente.start(20);
+        m->mnuaggiorna_Click();
+        EXPECT_TRUE(sul_pulsante);
+        EXPECT_LT(lento.inviati, lento.massimo);
+        EXPECT_TRUE(risposte.ricevuti.isEmpty());  // the user's own choice: no message
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_FALSE(m->Pct_big->isVisibleTo(m));
+        EXPECT_TRUE(m->voce("mnuaggiorna")->isEnabled());
+    }
+    EXPECT_EQ(prova_agg::istantanea(archivi), prima);
+}
+
+// A package whose data would take gigabytes as split rows is refused, and a failure of any kind is
+// shown, never the end of the program.
+TEST_F(AggiornamentoOnline, AnInflatingPackageIsRefusedWithAMessage) {
+    server.pacchetto = prova_agg::pacchetto_di_virgole();
+    impostazioni();
+    MDIForm1* m = entra();
+    ASSERT_NE(m, nullptr);
+    const auto prima = prova_agg::istantanea(archivi);
+    m->mnuaggiorna_Click();
+    ASSERT_EQ(risposte.ricevuti.size(), 1);
+    EXPECT_TRUE(risposte.ricevuti[0].testo.startsWith(
+        "Il pacchetto di aggiornamento è stato rifiutato: nessun archivio è stato modificato.\nI dati di aggiornamento non sono validi."))
+        << risposte.ricevuti[0].testo.toStdString();
+    EXPECT_FALSE(m->Pct_big->isVisibleTo(m));
+    EXPECT_EQ(prova_agg::istantanea(archivi), prima);
+
+    // The hourly check reads the date alone: it announces the package and writes nothing.
+    QFile::remove(archivi + "lstupd");
+    const auto senza_lstupd = prova_agg::istantanea(archivi);
+    controlla();
+    EXPECT_TRUE(m->Picture1->isVisibleTo(m));
+    EXPECT_EQ(prova_agg::istantanea(archivi), senza_lstupd);
 }
 
 } // namespace
