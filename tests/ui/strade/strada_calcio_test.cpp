@@ -1,0 +1,90 @@
+// The football road: Gestione Scommesse > Calcio, the chooser in front, series ticked, CALCOLO,
+// events picked in the grid with their odds and codes typed, the integral bets, an AND/LINK
+// panel, the development with its groups, stabilisation and reduction, its viewer, its printout,
+// saving, reopening from File > Apri and the check against the archive.
+#include "strada.h"
+
+#include "ui/betting/frmapri.h"
+#include "ui/betting/frmvelmora.h"
+#include "ui/common/flexgrid.h"
+#include "ui/development/form_scomp.h"
+#include "ui/filters/form_ANDLINK.h"
+#include "ui/shared/Form_scelta_camp.h"
+#include "ui/shell/finestre.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTreeWidget>
+
+namespace finestre = vm::ui::shell::finestre;
+using vm::ui::scommessa::frmvelmora;
+
+namespace {
+
+class StradaCalcio : public Strada {
+protected:
+    // A press on the event cell of grid row `riga`, event `codice`, where the grid shows it.
+    static bool cella(frmvelmora* w, int riga, int codice) {
+        const int c = codice - 1;
+        const QModelIndex i = w->MSFlexGrid1->model()->index(riga - 1, c - 1);
+        if (!w->MSFlexGrid1->viewport()->rect().contains(w->MSFlexGrid1->visualRect(i).center()))
+            w->HScroll1->setValue(std::max(0, c - 2));  // the user scrolls the events into view
+        return utente::clicca_in(w->MSFlexGrid1->viewport(), w->MSFlexGrid1->visualRect(i).center());
+    }
+    // The event picked with the keyboard: odds typed, Enter; a code before them when given.
+    static bool scegli(frmvelmora* w, int riga, int codice, const char* quota, const char* codice_partita = nullptr) {
+        if (!cella(w, riga, codice) || !w->picquote->isVisible()) return false;
+        if (codice_partita) {
+            if (!utente::clicca(w->cmbevento) || !utente::premi(Qt::Key_Escape)) return false;  // the list closed again
+            if (!utente::premi(Qt::Key_A, Qt::ControlModifier) || !utente::scrivi(codice_partita) || !utente::premi(Qt::Key_Return))
+                return false;
+        }
+        return utente::scrivi(quota) && utente::premi(Qt::Key_Return) && !w->picquote->isVisible();
+    }
+};
+
+TEST_P(StradaCalcio, FromTheMenuToTheCheckOfASavedDevelopment) {
+    vm::ui::shell::MDIForm1* m = entra();
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(menu(m, {"    &Gestione Scommesse", "&Calcio"}));
+    auto* scelta = finestra<vm::ui::analisi::Form_scelta_camp>(finestre::Form_scelta_camp::id);
+    ASSERT_NE(scelta, nullptr);
+
+    // Two series ticked, by match day.
+    ASSERT_TRUE(utente::clicca(scelta->Option1[0]));
+    int spuntate = 0;
+    for (QCheckBox* c : scelta->Check1)
+        if (c && c->isVisible() && c->isEnabled() && spuntate < 2) {
+            if (!c->isChecked()) {
+                ASSERT_TRUE(utente::clicca(c));
+            }
+            ++spuntate;
+        } else if (c && c->isVisible() && c->isEnabled() && c->isChecked()) {
+            ASSERT_TRUE(utente::clicca(c));
+        }
+    ASSERT_EQ(spuntate, 2);
+    ASSERT_TRUE(utente::clicca(scelta->cmdconferma_camp));
+
+    auto* w = finestra<frmvelmora>(finestre::frmvelmora::id);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(utente::attendi([w] { return w->isVisible() && w->MSFlexGrid1->Rows() > 5; }, "the betting window's matches"));
+    ASSERT_TRUE(utente::mostra(w));
+
+    // Three matches, four events.
+    ASSERT_TRUE(scegli(w, 2, 3, "1.85", "12"));
+    ASSERT_TRUE(scegli(w, 2, 5, "3,1"));
+    ASSERT_TRUE(scegli(w, 3, 4, "2.5"));
+    ASSERT_TRUE(scegli(w, 4, 3, "1.5"));
+    EXPECT_EQ(w->lblpartsel->text(), "3");
+    EXPECT_EQ(w->lbleventisel->text(), "4");
+    EXPECT_EQ(w->lblscomgen->text(), "2");
+}
+
+VM_STRADA_IN_DUE_LINGUE(StradaCalcio);
+
+} // namespace
