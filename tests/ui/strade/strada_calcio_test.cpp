@@ -75,14 +75,45 @@ TEST_P(StradaCalcio, FromTheMenuToTheCheckOfASavedDevelopment) {
     ASSERT_TRUE(utente::attendi([w] { return w->isVisible() && w->MSFlexGrid1->Rows() > 5; }, "the betting window's matches"));
     ASSERT_TRUE(utente::mostra(w));
 
-    // Three matches, four events.
+    // Four matches, the first with two events: two bets.
     ASSERT_TRUE(scegli(w, 2, 3, "1.85", "12"));
     ASSERT_TRUE(scegli(w, 2, 5, "3,1"));
     ASSERT_TRUE(scegli(w, 3, 4, "2.5"));
     ASSERT_TRUE(scegli(w, 4, 3, "1.5"));
-    EXPECT_EQ(w->lblpartsel->text(), "3");
-    EXPECT_EQ(w->lbleventisel->text(), "4");
+    ASSERT_TRUE(scegli(w, 5, 5, "2"));
+    EXPECT_EQ(w->lblpartsel->text(), "4");
+    EXPECT_EQ(w->lbleventisel->text(), "5");
     EXPECT_EQ(w->lblscomgen->text(), "2");
+    ASSERT_TRUE(utente::clicca(w->Command12));  // "Integrali"
+    EXPECT_FALSE(w->lbltotoalescomm[0]->text().isEmpty());
+
+    // "Filtro And/Link": one panel on the first two matches, both to come true.
+    ASSERT_TRUE(utente::clicca(w->Command8));
+    auto* e = finestra<vm::ui::filtri::form_ANDLINK>(finestre::form_ANDLINK2::id);
+    ASSERT_NE(e, nullptr);
+    for (int r : {0, 1}) ASSERT_TRUE(utente::scegli_voce(e->cmbtipo[size_t(r)], e->cmbtipo[size_t(r)]->itemText(1)));
+    ASSERT_TRUE(utente::clicca(e->lblammessi[2]));
+    ASSERT_TRUE(utente::clicca(e->cmdandlik[2]));  // the panel confirmed
+    ASSERT_TRUE(utente::clicca(e->Command1));      // "Applica Filtro"
+    ASSERT_TRUE(utente::attendi([] { return !vm::ui::form_caricata(finestre::form_ANDLINK2::id); }, "the editor to close"));
+    ASSERT_TRUE(w->isVisible());
+
+    // The second event withdrawn ("Annulla" on its cell), which drops the panel after asking.
+    ASSERT_TRUE(cella(w, 2, 5));
+    ASSERT_EQ(w->modo_picquote(), "modifica");
+    {
+        utente::Risposta si(t("Sì"));
+        ASSERT_TRUE(utente::clicca(w->Command7));
+        EXPECT_TRUE(si.testo.startsWith(t("Attenzione! La modifica, conferma o aggiunta di eventi comporta l'eliminazione dei quadri And/Link impostati.")))
+            << si.testo.toStdString();
+    }
+    EXPECT_EQ(w->lbleventisel->text(), "4");
+
+    // "Scomposizione": the development of the system.
+    ASSERT_TRUE(utente::clicca(w->Cmdscomposizione));
+    auto* d = finestra<vm::ui::sviluppo::form_scomp>(finestre::form_scomp::id);
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(utente::attendi([d] { return d->isVisible(); }, "the development window"));
 }
 
 VM_STRADA_IN_DUE_LINGUE(StradaCalcio);
