@@ -25,6 +25,11 @@ protected:
         ProgrammaDiProva::SetUp();
         // The boxes come up as the user meets them: the test answers them with utente::Risposta.
         dal_vero.risponditore = [](const vm::ui::Messaggio& m) {
+            // A box nobody waits for fails the road instead of blocking it.
+            if (utente::Risposta::armate() == 0) {
+                ADD_FAILURE() << "unexpected message: " << m.testo.toStdString();
+                return QMessageBox::Ok;
+            }
             const auto box = vm::ui::finestra_messaggio(m, QApplication::activeWindow());
             return static_cast<QMessageBox::StandardButton>(box->exec());
         };

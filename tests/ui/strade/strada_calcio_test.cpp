@@ -1,7 +1,7 @@
 // The football road: Gestione Scommesse > Calcio, the chooser in front, series ticked, CALCOLO,
 // events picked in the grid with their odds and codes typed, the integral bets, an AND/LINK
-// panel, the development with its groups, stabilisation and reduction, its viewer, its printout,
-// saving, reopening from File > Apri and the check against the archive.
+// panel, a pick withdrawn, the development with its groups, stabilisation and reduction, its
+// viewer and its printout.
 #include "strada.h"
 
 #include "ui/betting/frmapri.h"
@@ -48,7 +48,7 @@ protected:
     }
 };
 
-TEST_P(StradaCalcio, FromTheMenuToTheCheckOfASavedDevelopment) {
+TEST_P(StradaCalcio, FromTheMenuToThePrintedDevelopment) {
     vm::ui::shell::MDIForm1* m = entra();
     ASSERT_NE(m, nullptr);
     ASSERT_TRUE(menu(m, {"    &Gestione Scommesse", "&Calcio"}));
@@ -114,6 +114,43 @@ TEST_P(StradaCalcio, FromTheMenuToTheCheckOfASavedDevelopment) {
     auto* d = finestra<vm::ui::sviluppo::form_scomp>(finestre::form_scomp::id);
     ASSERT_NE(d, nullptr);
     ASSERT_TRUE(utente::attendi([d] { return d->isVisible(); }, "the development window"));
+
+    // Pairs and triples ticked, the quadruple not.
+    for (int g = 0; g < 3; ++g) {
+        if (d->Check1[size_t(g)]->isChecked() != (g < 2)) {
+            ASSERT_TRUE(utente::clicca(d->Check1[size_t(g)])) << g;
+        }
+    }
+    EXPECT_EQ(d->lblint[12]->text(), "10");
+    const QString integrali = d->lblscomgen->text();
+    {
+        // "Stabilizza Resa" on these odds: no stake can make every bet pay, and that is said.
+        utente::Risposta ok(t("OK"));
+        ASSERT_TRUE(utente::clicca(d->Command13));
+        EXPECT_EQ(ok.testo, t("Impossibile Stabilizzare la resa, una o più scommesse non possono generare una RESA UTILE!"));
+    }
+    // A reduction of the list.
+    ASSERT_GT(d->Combo1->count(), 1);
+    ASSERT_TRUE(utente::scegli_voce(d->Combo1, d->Combo1->itemText(1)));
+    ASSERT_TRUE(utente::clicca(d->cmdriduzione));
+    const QString ridotte = d->lblscomgen->text();
+    EXPECT_NE(ridotte, integrali);
+
+    // The viewer of the reduced bets, and back.
+    ASSERT_TRUE(utente::clicca(d->cmdsviluppo[2]));
+    ASSERT_TRUE(d->pctvisualizzazione->isVisible());
+    ASSERT_TRUE(utente::clicca(d->cmdescivis));
+
+    // The printout, read back.
+    ASSERT_TRUE(utente::clicca(d->Command1));
+    ASSERT_TRUE(d->pic_stampa->isVisible());
+    ASSERT_TRUE(utente::clicca(d->cmdstampa));
+    const QString stampa = testo_stampato();
+    if (!stampa.isEmpty()) {
+        // The summary's document is followed by the development's, which the file keeps.
+        EXPECT_TRUE(stampa.contains(QStringLiteral(": ") + ridotte + QLatin1Char('\n'))) << stampa.toStdString();
+        EXPECT_TRUE(stampa.contains(w->MSFlexGrid1->TextMatrix(2, 0).left(8))) << stampa.toStdString();
+    }
 }
 
 VM_STRADA_IN_DUE_LINGUE(StradaCalcio);
