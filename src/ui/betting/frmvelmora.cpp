@@ -100,7 +100,11 @@ frmvelmora::frmvelmora() {
     connect(cmbScomm, &QComboBox::activated, this, [this] { cmbScomm_Click(); });
     connect(cmbtassap, &QComboBox::activated, this, [this] { cmbtassap_Click(); });
     connect(cmbbonus, &QComboBox::activated, this, [this] { cmbbonus_Click(); });
-    for (QComboBox* c : {cmbevento, cmbquota}) c->lineEdit()->installEventFilter(this);
+    // The combo boxes themselves hold the focus (their line edits pass it on to them), so their
+    // keys and focus changes are read there.
+    for (QComboBox* c : {cmbevento, cmbquota}) c->installEventFilter(this);
+    // Enter on a focused panel button presses it, as everywhere else in the program's panels.
+    for (QPushButton* b : {Command4, Command7}) b->setAutoDefault(true);
     connect(Command3, &QPushButton::clicked, this, &frmvelmora::Command3_Click);
     // Later parts of the window: the buttons that wait for them stay disabled.
     for (QPushButton* b : {Command9, Command12, Command11, Command14, Command8, Command13, Command18, cmdvideo,
@@ -285,27 +289,29 @@ bool frmvelmora::eventFilter(QObject* o, QEvent* e) {
         if (codice < 0) return false;  // movement keys and the like keep their ordinary work
         return !txtPalinsesto_KeyPress(codice);
     }
-    // The entry panel's Enter chain and the typed values made list entries on leaving.
-    // (Events reach this filter while the controls are still being made: the combo is found
-    // from the line edit, never read from a member not yet set.)
-    auto* testo = qobject_cast<QLineEdit*>(o);
-    auto* c = testo ? qobject_cast<QComboBox*>(testo->parent()) : nullptr;
-    if (c && (c->objectName() == QLatin1String("cmbevento") || c->objectName() == QLatin1String("cmbquota"))) {
-        if (e->type() == QEvent::FocusOut) {
+    // The entry panel's Enter chain, the typed values made list entries on leaving, and the
+    // whole text selected on arriving, so that what is typed replaces "------".
+    auto* c = qobject_cast<QComboBox*>(o);
+    if (c && c != cmbevento && c != cmbquota) c = nullptr;
+    if (c && e->type() == QEvent::FocusIn) {
+        c->lineEdit()->selectAll();
+    } else if (c && e->type() == QEvent::FocusOut) {
+        // Opening the list or leaving the program is not leaving the box.
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+        if (r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason)
             c == cmbevento ? cmbevento_LostFocus() : cmbquota_LostFocus();
-        } else if (e->type() == QEvent::KeyPress) {
-            const int k = static_cast<QKeyEvent*>(e)->key();
-            if (k != Qt::Key_Return && k != Qt::Key_Enter) return QWidget::eventFilter(o, e);
-            if (c == cmbevento) {
-                cmbevento_LostFocus();
-                cmbquota->setFocus();
-            } else {
-                Command4->setFocus();
-                cmbquota_LostFocus();
-                Command4_Click();
-            }
-            return true;
+    } else if (c && e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k != Qt::Key_Return && k != Qt::Key_Enter) return QWidget::eventFilter(o, e);
+        if (c == cmbevento) {
+            cmbevento_LostFocus();
+            cmbquota->setFocus();
+        } else {
+            Command4->setFocus();
+            cmbquota_LostFocus();
+            Command4_Click();
         }
+        return true;
     }
     if (e->type() == QEvent::Resize || e->type() == QEvent::Show)
         QTimer::singleShot(0, this, [this] { disponi_intestazioni(); });

@@ -127,6 +127,7 @@ void frmvelmora::MSFlexGrid1_MouseDown(int riga, int colonna, QPoint punto) {
     MSFlexGrid1->setEnabled(false);
     disabilita_pulsanti();
     cmbquota->setFocus();
+    cmbquota->lineEdit()->selectAll();  // also when the focus was already there
 }
 
 void frmvelmora::chiudi_picquote() {

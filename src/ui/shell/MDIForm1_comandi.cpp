@@ -50,6 +50,8 @@ void apri_frmvelmora() {
     chiama(f::frmvelmora::iniz);
     centra_form(v);
     if (QMdiSubWindow* s = cornice(v)) s->move(s->x() - twips(75), s->y());  // a little left of the centre
+    // The chooser is where the user acts next: the betting window waits behind it.
+    if (form_caricata(f::Form_scelta_camp::id)) mostra_figlia(f::Form_scelta_camp::id);
 }
 
 } // namespace

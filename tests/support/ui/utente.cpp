@@ -10,12 +10,15 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
 
 namespace utente {
 namespace {
+
+int armate_ = 0;
 
 // What a message names a widget by: its class, its objectName and the title of its window.
 QString descrivi(const QWidget* w) {
@@ -59,7 +62,11 @@ bool clic(QWidget* controllo, QPoint punto, Qt::MouseButton tasto, Qt::KeyboardM
     QPoint g;
     QWidget* sotto = bersaglio(controllo, punto, &g);
     if (!sotto) return false;
-    QCursor::setPos(g);  // the pointer goes there first, as the user's hand moves it
+    // The pointer goes there first, as the user's hand moves it (an open list takes the item
+    // under the pointer from this move).
+    QCursor::setPos(g);
+    QMouseEvent mossa(QEvent::MouseMove, sotto->mapFromGlobal(QPointF(g)), QPointF(g), Qt::NoButton, Qt::NoButton, modificatori);
+    QApplication::sendEvent(sotto, &mossa);
     if (doppio)
         QTest::mouseDClick(sotto, tasto, modificatori, sotto->mapFromGlobal(g));
     else
@@ -128,7 +135,9 @@ bool scegli_voce(QComboBox* lista, const QString& voce) {
     if (!attendi([vista] { return vista->isVisible(); }, QStringLiteral("the list of ") + descrivi(lista))) return false;
     const QModelIndex indice = lista->model()->index(i, lista->modelColumn(), lista->rootModelIndex());
     vista->scrollTo(indice);  // the user scrolls the open list to the item
-    return clicca_in(vista->viewport(), vista->visualRect(indice).center());
+    if (!clicca_in(vista->viewport(), vista->visualRect(indice).center())) return false;
+    // Some styles flash the chosen item before the list closes.
+    return attendi([vista] { return !vista->isVisible(); }, QStringLiteral("the list of ") + descrivi(lista) + QStringLiteral(" to close"));
 }
 
 QWidget* fuoco() {
@@ -197,9 +206,13 @@ Risposta::Risposta(QString pulsante) : pulsante_(std::move(pulsante)) {
     timer_.setInterval(10);
     QObject::connect(&timer_, &QTimer::timeout, [this] { guarda(); });
     timer_.start();
+    ++armate_;
 }
 
+int Risposta::armate() { return armate_; }
+
 Risposta::~Risposta() {
+    if (!arrivata_) --armate_;
     if (!arrivata_) ADD_FAILURE() << "no window came to answer with \"" << pulsante_.toStdString() << "\"";
 }
 
@@ -208,6 +221,7 @@ void Risposta::guarda() {
     if (!box || !box->isVisible() || !box->windowHandle() || !box->windowHandle()->isExposed()) return;
     timer_.stop();
     arrivata_ = true;
+    --armate_;
     titolo = box->windowTitle();
     if (auto* m = qobject_cast<QMessageBox*>(box)) {
         testo = m->text();

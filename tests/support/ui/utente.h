@@ -77,6 +77,8 @@ public:
     Risposta& operator=(const Risposta&) = delete;
 
     bool arrivata() const { return arrivata_; }
+    // How many answers wait for their box now.
+    static int armate();
     QString testo;
     QString titolo;
 

@@ -7,6 +7,7 @@
 #include "support/ui/programma.h"
 #include "support/ui/finestra_scommesse.h"
 #include "support/ui/programma_principale.h"
+#include "support/ui/utente.h"
 #include "core/betting/sistema_calcio.h"
 #include "core/text/formats.h"
 #include "ui/shared/Form_scelta_camp.h"
@@ -169,12 +170,12 @@ TEST_F(SceltePartite, TheEntryPanelConfirmsNormalisedValuesAndAsksBeforeTakingAC
     EXPECT_EQ(w->MSFlexGrid1->cellBackColor(riga_di(2), 3), vm::ui::FlexGrid::bgr(0xFF));
     w->txtPalinsesto->setText("5");
     scrivi(w->cmbevento, "12");
-    QTest::keyClick(w->cmbevento->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(w->cmbevento, Qt::Key_Return);
     EXPECT_EQ(w->cmbevento->currentText(), "0012");
     // Q2 answered No: the panel stays, nothing is written, match 1 keeps its code.
     risposte.risposta = QMessageBox::No;
     scrivi(w->cmbquota, "1.5");
-    QTest::keyClick(w->cmbquota->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(w->cmbquota, Qt::Key_Return);
     EXPECT_EQ(w->cmbquota->currentText(), "1,50");
     ASSERT_FALSE(risposte.ricevuti.isEmpty());
     EXPECT_TRUE(ultimo().startsWith("Il codice evento specificato è stato già assegnato alla partita "));
@@ -194,7 +195,7 @@ TEST_F(SceltePartite, TheEntryPanelConfirmsNormalisedValuesAndAsksBeforeTakingAC
 
     // Yes to Q2 with valid odds: written, match 1 gives up its code.
     scrivi(w->cmbquota, "300");
-    QTest::keyClick(w->cmbquota->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(w->cmbquota, Qt::Key_Return);
     EXPECT_FALSE(w->picquote->isVisible());
     const auto p2 = *selezioni().partita(2);
     EXPECT_EQ(p2.quota(4), "200,00");
@@ -231,6 +232,52 @@ TEST_F(SceltePartite, TheEntryPanelConfirmsNormalisedValuesAndAsksBeforeTakingAC
     QTest::mouseClick(w->Command4, Qt::LeftButton);
     EXPECT_EQ(vm::filtri::tabelle_and_link().num_and_link[0], 0);
     EXPECT_EQ(selezioni().partita(3)->quota(5), "2,00");
+}
+
+// The panel worked from the keyboard alone, as the user does once the cell is clicked: what is
+// typed replaces "------", leaving a box makes its value a list entry, Enter goes from the
+// schedule number to the code, to the odds, and confirms; Enter on a focused button presses it.
+TEST_F(SceltePartite, TheEntryPanelTakesTheKeyboard) {
+    ASSERT_NE(cerca(2), nullptr);
+    ASSERT_TRUE(utente::mostra(w));
+    const auto cella = [this](int ordine, int codice) {
+        const int r = riga_di(ordine), c = codice - 1;
+        w->HScroll1->setValue(std::max(0, c - 2));
+        return w->MSFlexGrid1->visualRect(w->MSFlexGrid1->model()->index(r - 1, c - 1)).center();
+    };
+
+    // Typed odds replace "------"; leaving the box by Tab makes 1.5 the entry 1,50.
+    ASSERT_TRUE(utente::clicca_in(w->MSFlexGrid1->viewport(), cella(1, 3)));
+    ASSERT_TRUE(w->picquote->isVisible());
+    ASSERT_EQ(QApplication::focusWidget(), w->cmbquota);
+    ASSERT_TRUE(utente::scrivi("1.5"));
+    EXPECT_EQ(w->cmbquota->currentText(), "1.5");
+    ASSERT_TRUE(utente::premi(Qt::Key_Tab));
+    EXPECT_EQ(w->cmbquota->currentText(), "1,50");
+    ASSERT_EQ(QApplication::focusWidget(), w->Command4);
+    // Enter on the focused "Conferma".
+    ASSERT_TRUE(utente::premi(Qt::Key_Return));
+    EXPECT_FALSE(w->picquote->isVisible());
+    EXPECT_EQ(selezioni().partita(1)->quota(3), "1,50");
+
+    // Schedule number, Enter, code, Enter, odds, Enter: all three stored as typed.
+    ASSERT_TRUE(utente::clicca_in(w->MSFlexGrid1->viewport(), cella(2, 4)));
+    ASSERT_TRUE(utente::clicca(w->txtPalinsesto));
+    ASSERT_TRUE(utente::scrivi("7"));
+    ASSERT_TRUE(utente::premi(Qt::Key_Return));
+    ASSERT_EQ(QApplication::focusWidget(), w->cmbevento);
+    ASSERT_TRUE(utente::scrivi("12"));
+    ASSERT_TRUE(utente::premi(Qt::Key_Return));
+    EXPECT_EQ(w->cmbevento->currentText(), "0012");
+    ASSERT_EQ(QApplication::focusWidget(), w->cmbquota);
+    ASSERT_TRUE(utente::scrivi("1.85"));
+    ASSERT_TRUE(utente::premi(Qt::Key_Enter));
+    EXPECT_FALSE(w->picquote->isVisible());
+    EXPECT_TRUE(risposte.ricevuti.isEmpty()) << ultimo().toStdString();
+    const auto p2 = *selezioni().partita(2);
+    EXPECT_EQ(p2.quota(4), "1,85");
+    EXPECT_EQ(p2.codice_partita, "0012");
+    EXPECT_EQ(p2.palinsesto, "7");
 }
 
 TEST_F(SceltePartite, ThePickPastTwentyThousandBetsAloneIsWithdrawnAndCancellaSelezioniClearsAll) {
@@ -542,13 +589,13 @@ TEST_F(SceltePartite, FromTheMenuToTheIntegralBets) {
 
     clic(w->ordine_riga(2), 3);
     scrivi(w->cmbquota, "2");
-    QTest::keyClick(w->cmbquota->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(w->cmbquota, Qt::Key_Return);
     clic(w->ordine_riga(2), 5);
     scrivi(w->cmbquota, "3");
-    QTest::keyClick(w->cmbquota->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(w->cmbquota, Qt::Key_Return);
     clic(w->ordine_riga(3), 4);
     scrivi(w->cmbquota, "1,5");
-    QTest::keyClick(w->cmbquota->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(w->cmbquota, Qt::Key_Return);
     EXPECT_EQ(w->lblpartsel->text(), "2");
     EXPECT_EQ(w->lbleventisel->text(), "3");
     EXPECT_EQ(w->lblscomgen->text(), "2");

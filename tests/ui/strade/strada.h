@@ -1,0 +1,75 @@
+#pragma once
+// A road through the main program walked as a user walks it, in the language of the test's
+// parameter: the program entered in its own program folder with the shipped championship
+// archives, message boxes shown for real and answered by their buttons (utente::Risposta), the
+// printer a PDF file in the folder.
+#include "core/analysis/archivi_prova.h"
+#include "core/translation/traduci.h"
+#include "printing/destination.h"
+#include "printing/qtbackend.h"
+#include "support/ui/programma.h"
+#include "support/ui/programma_principale.h"
+#include "support/ui/utente.h"
+#include "ui/common/messaggi.h"
+#include "ui/common/registry.h"
+#include "ui/shell/MDIForm1.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QProcess>
+#include <QStandardPaths>
+
+class Strada : public ProgrammaDiProva, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        ProgrammaDiProva::SetUp();
+        // The boxes come up as the user meets them: the test answers them with utente::Risposta.
+        dal_vero.risponditore = [](const vm::ui::Messaggio& m) {
+            // A box nobody waits for fails the road instead of blocking it.
+            if (utente::Risposta::armate() == 0) {
+                ADD_FAILURE() << "unexpected message: " << m.testo.toStdString();
+                return QMessageBox::Ok;
+            }
+            const auto box = vm::ui::finestra_messaggio(m, QApplication::activeWindow());
+            return static_cast<QMessageBox::StandardButton>(box->exec());
+        };
+        const QString pdf = file("stampa.pdf");
+        vm::print::setBackendFactory([pdf] { return vm::print::QtBackend::pdfFile(pdf); });
+    }
+    void TearDown() override {
+        vm::print::setBackendFactory({});
+        ProgrammaDiProva::TearDown();
+    }
+    bool inglese() const { return QByteArray(GetParam()) == "inglese"; }
+    // The main window shown and active, the shipped archives in the program folder.
+    vm::ui::shell::MDIForm1* entra() {
+        std::filesystem::path cartella;
+        vm::ui::shell::MDIForm1* m = entra_nel_programma(dir, GetParam());
+        if (!m) return nullptr;
+        prova::copia_archivi_del_programma(dir, cartella);
+        if (::testing::Test::HasFatalFailure() || !utente::mostra(m)) return nullptr;
+        return m;
+    }
+    // What the screen shows for an Italian text of the program in the test's language.
+    static QString t(const char* italiano) { return utente::testo_visibile(vm::lingua::traduci(QString::fromUtf8(italiano))); }
+    // A main-menu item through the Italian texts of its path.
+    static bool menu(vm::ui::shell::MDIForm1* m, std::initializer_list<const char*> percorso) {
+        QStringList visibili;
+        for (const char* p : percorso) visibili << t(p);
+        return utente::scegli_menu(m->menuBar(), visibili);
+    }
+    // The printout's text, read back from the PDF; empty when the tool is not installed.
+    QString testo_stampato() const {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty()) return {};
+        QProcess p;
+        p.start("pdftotext", {"-layout", file("stampa.pdf"), "-"});
+        p.waitForFinished(60000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+    template <typename T> static T* finestra(vm::ui::IdFinestra id) { return vm::ui::Registry::instance().find<T>(id); }
+
+    vm::ui::RisposteAutomatiche dal_vero;
+};
+
+#define VM_STRADA_IN_DUE_LINGUE(Suite) \
+    INSTANTIATE_TEST_SUITE_P(, Suite, ::testing::Values("italiano", "inglese"), [](const auto& i) { return std::string(i.param); })

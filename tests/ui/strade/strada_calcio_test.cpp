@@ -1,0 +1,158 @@
+// The football road: Gestione Scommesse > Calcio, the chooser in front, series ticked, CALCOLO,
+// events picked in the grid with their odds and codes typed, the integral bets, an AND/LINK
+// panel, a pick withdrawn, the development with its groups, stabilisation and reduction, its
+// viewer and its printout.
+#include "strada.h"
+
+#include "ui/betting/frmapri.h"
+#include "ui/betting/frmvelmora.h"
+#include "ui/common/flexgrid.h"
+#include "ui/development/form_scomp.h"
+#include "ui/filters/form_ANDLINK.h"
+#include "ui/shared/Form_scelta_camp.h"
+#include "ui/shell/finestre.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTreeWidget>
+
+namespace finestre = vm::ui::shell::finestre;
+using vm::ui::scommessa::frmvelmora;
+
+namespace {
+
+class StradaCalcio : public Strada {
+protected:
+    // A press on the event cell of grid row `riga`, event `codice`, where the grid shows it.
+    static bool cella(frmvelmora* w, int riga, int codice) {
+        const int c = codice - 1;
+        const QModelIndex i = w->MSFlexGrid1->model()->index(riga - 1, c - 1);
+        if (!w->MSFlexGrid1->viewport()->rect().contains(w->MSFlexGrid1->visualRect(i).center()))
+            w->HScroll1->setValue(std::max(0, c - 2));  // the user scrolls the events into view
+        return utente::clicca_in(w->MSFlexGrid1->viewport(), w->MSFlexGrid1->visualRect(i).center());
+    }
+    // The event picked with the keyboard: odds typed, Enter; a code before them when given.
+    static bool scegli(frmvelmora* w, int riga, int codice, const char* quota, const char* codice_partita = nullptr) {
+        if (!cella(w, riga, codice) || !w->picquote->isVisible()) return false;
+        if (codice_partita) {
+            if (!utente::clicca(w->cmbevento) || !utente::premi(Qt::Key_Escape)) return false;  // the list closed again
+            if (!utente::premi(Qt::Key_A, Qt::ControlModifier) || !utente::scrivi(codice_partita) || !utente::premi(Qt::Key_Return))
+                return false;
+        }
+        return utente::scrivi(quota) && utente::premi(Qt::Key_Return) && !w->picquote->isVisible();
+    }
+};
+
+TEST_P(StradaCalcio, FromTheMenuToThePrintedDevelopment) {
+    vm::ui::shell::MDIForm1* m = entra();
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(menu(m, {"    &Gestione Scommesse", "&Calcio"}));
+    auto* scelta = finestra<vm::ui::analisi::Form_scelta_camp>(finestre::Form_scelta_camp::id);
+    ASSERT_NE(scelta, nullptr);
+
+    // Two series ticked, by match day.
+    ASSERT_TRUE(utente::clicca(scelta->Option1[0]));
+    int spuntate = 0;
+    for (QCheckBox* c : scelta->Check1)
+        if (c && c->isVisible() && c->isEnabled() && spuntate < 2) {
+            if (!c->isChecked()) {
+                ASSERT_TRUE(utente::clicca(c));
+            }
+            ++spuntate;
+        } else if (c && c->isVisible() && c->isEnabled() && c->isChecked()) {
+            ASSERT_TRUE(utente::clicca(c));
+        }
+    ASSERT_EQ(spuntate, 2);
+    ASSERT_TRUE(utente::clicca(scelta->cmdconferma_camp));
+
+    auto* w = finestra<frmvelmora>(finestre::frmvelmora::id);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(utente::attendi([w] { return w->isVisible() && w->MSFlexGrid1->Rows() > 5; }, "the betting window's matches"));
+    ASSERT_TRUE(utente::mostra(w));
+
+    // Four matches, the first with two events: two bets.
+    ASSERT_TRUE(scegli(w, 2, 3, "1.85", "12"));
+    ASSERT_TRUE(scegli(w, 2, 5, "3,1"));
+    ASSERT_TRUE(scegli(w, 3, 4, "2.5"));
+    ASSERT_TRUE(scegli(w, 4, 3, "1.5"));
+    ASSERT_TRUE(scegli(w, 5, 5, "2"));
+    EXPECT_EQ(w->lblpartsel->text(), "4");
+    EXPECT_EQ(w->lbleventisel->text(), "5");
+    EXPECT_EQ(w->lblscomgen->text(), "2");
+    ASSERT_TRUE(utente::clicca(w->Command12));  // "Integrali"
+    EXPECT_FALSE(w->lbltotoalescomm[0]->text().isEmpty());
+
+    // "Filtro And/Link": one panel on the first two matches, both to come true.
+    ASSERT_TRUE(utente::clicca(w->Command8));
+    auto* e = finestra<vm::ui::filtri::form_ANDLINK>(finestre::form_ANDLINK2::id);
+    ASSERT_NE(e, nullptr);
+    for (int r : {0, 1}) ASSERT_TRUE(utente::scegli_voce(e->cmbtipo[size_t(r)], e->cmbtipo[size_t(r)]->itemText(1)));
+    ASSERT_TRUE(utente::clicca(e->lblammessi[2]));
+    ASSERT_TRUE(utente::clicca(e->cmdandlik[2]));  // the panel confirmed
+    ASSERT_TRUE(utente::clicca(e->Command1));      // "Applica Filtro"
+    ASSERT_TRUE(utente::attendi([] { return !vm::ui::form_caricata(finestre::form_ANDLINK2::id); }, "the editor to close"));
+    ASSERT_TRUE(w->isVisible());
+
+    // The second event withdrawn ("Annulla" on its cell), which drops the panel after asking.
+    ASSERT_TRUE(cella(w, 2, 5));
+    ASSERT_EQ(w->modo_picquote(), "modifica");
+    {
+        utente::Risposta si(t("Sì"));
+        ASSERT_TRUE(utente::clicca(w->Command7));
+        EXPECT_TRUE(si.testo.startsWith(t("Attenzione! La modifica, conferma o aggiunta di eventi comporta l'eliminazione dei quadri And/Link impostati.")))
+            << si.testo.toStdString();
+    }
+    EXPECT_EQ(w->lbleventisel->text(), "4");
+
+    // "Scomposizione": the development of the system.
+    ASSERT_TRUE(utente::clicca(w->Cmdscomposizione));
+    auto* d = finestra<vm::ui::sviluppo::form_scomp>(finestre::form_scomp::id);
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(utente::attendi([d] { return d->isVisible(); }, "the development window"));
+
+    // Pairs and triples ticked, the quadruple not.
+    for (int g = 0; g < 3; ++g) {
+        if (d->Check1[size_t(g)]->isChecked() != (g < 2)) {
+            ASSERT_TRUE(utente::clicca(d->Check1[size_t(g)])) << g;
+        }
+    }
+    EXPECT_EQ(d->lblint[12]->text(), "10");
+    const QString integrali = d->lblscomgen->text();
+    {
+        // "Stabilizza Resa" on these odds: no stake can make every bet pay, and that is said.
+        utente::Risposta ok(t("OK"));
+        ASSERT_TRUE(utente::clicca(d->Command13));
+        EXPECT_EQ(ok.testo, t("Impossibile Stabilizzare la resa, una o più scommesse non possono generare una RESA UTILE!"));
+    }
+    // A reduction of the list.
+    ASSERT_GT(d->Combo1->count(), 1);
+    ASSERT_TRUE(utente::scegli_voce(d->Combo1, d->Combo1->itemText(1)));
+    ASSERT_TRUE(utente::clicca(d->cmdriduzione));
+    const QString ridotte = d->lblscomgen->text();
+    EXPECT_NE(ridotte, integrali);
+
+    // The viewer of the reduced bets, and back.
+    ASSERT_TRUE(utente::clicca(d->cmdsviluppo[2]));
+    ASSERT_TRUE(d->pctvisualizzazione->isVisible());
+    ASSERT_TRUE(utente::clicca(d->cmdescivis));
+
+    // The printout, read back.
+    ASSERT_TRUE(utente::clicca(d->Command1));
+    ASSERT_TRUE(d->pic_stampa->isVisible());
+    ASSERT_TRUE(utente::clicca(d->cmdstampa));
+    const QString stampa = testo_stampato();
+    if (!stampa.isEmpty()) {
+        // The summary's document is followed by the development's, which the file keeps.
+        EXPECT_TRUE(stampa.contains(QStringLiteral(": ") + ridotte + QLatin1Char('\n'))) << stampa.toStdString();
+        EXPECT_TRUE(stampa.contains(w->MSFlexGrid1->TextMatrix(2, 0).left(8))) << stampa.toStdString();
+    }
+}
+
+VM_STRADA_IN_DUE_LINGUE(StradaCalcio);
+
+} // namespace

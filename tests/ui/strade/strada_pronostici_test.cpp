@@ -1,0 +1,47 @@
+// The predictions road: Pronostici > Probabilità Alta, the compact chooser in front, a date of
+// the shipped seasons typed, CALCOLO, the predictions window with its rows.
+#include "strada.h"
+
+#include "ui/analysis/frm_pronostici.h"
+#include "ui/common/flexgrid.h"
+#include "ui/shared/Form_scelta_camp.h"
+#include "ui/shell/finestre.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace finestre = vm::ui::shell::finestre;
+
+namespace {
+
+using StradaPronostici = Strada;
+
+TEST_P(StradaPronostici, FromTheCompactChooserToThePredictions) {
+    vm::ui::shell::MDIForm1* m = entra();
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(menu(m, {"    &Pronostici", "Probabilità &Alta"}));
+    auto* scelta = finestra<vm::ui::analisi::Form_scelta_camp>(finestre::Form_scelta_camp::id);
+    ASSERT_NE(scelta, nullptr);
+    ASSERT_TRUE(scelta->compatta());
+
+    // A day of the last match days of the shipped seasons, and the three days after it.
+    ASSERT_TRUE(utente::clicca(scelta->Option1[1]));
+    ASSERT_TRUE(utente::clicca(scelta->txtData));
+    ASSERT_TRUE(utente::premi(Qt::Key_A, Qt::ControlModifier));
+    ASSERT_TRUE(utente::scrivi("16/05/2026"));
+    ASSERT_TRUE(utente::clicca(scelta->cmdconferma_camp));
+
+    auto* p = finestra<vm::ui::analisi::frm_pronostici>(finestre::frm_pronostici::id);
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(utente::attendi([p] { return p->isVisible(); }, "the predictions window"));
+    EXPECT_GT(p->partite(), 0);
+    EXPECT_GT(p->MSFlexGrid1->Rows(), 1);
+    EXPECT_FALSE(p->MSFlexGrid1->TextMatrix(1, 2).isEmpty());
+    // The predictions window is where the user acts now.
+    EXPECT_TRUE(utente::clicca(p->MSFlexGrid1));
+}
+
+VM_STRADA_IN_DUE_LINGUE(StradaPronostici);
+
+} // namespace
