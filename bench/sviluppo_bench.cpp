@@ -81,8 +81,8 @@ void Riferimento(benchmark::State& state) {
 }
 BENCHMARK(Riferimento)->Unit(benchmark::kMillisecond);
 
-void inverti(const std::vector<Partita>& p) {
-    Sviluppo s(p, Denaro{1.0, 5.0, 10.0});
+void inverti(const std::vector<Partita>& p, RegolaProdotto regola) {
+    Sviluppo s(p, Denaro{1.0, 5.0, 10.0}, regola);
     const Gruppi tutti = tutti_i_gruppi();
     for (int k = gruppo_minimo; k <= gruppo_massimo; ++k) s.elabora(k);
     const Riepilogo r = vincita_max_min(s, tutti);
@@ -91,13 +91,15 @@ void inverti(const std::vector<Partita>& p) {
     benchmark::DoNotOptimize(testi);
 }
 
+// Argument 0: the football rule of the product; 1: the grand-prix rule.
 void Inverti(benchmark::State& state) {
     using orologio = std::chrono::steady_clock;
+    const RegolaProdotto regola = state.range(0) ? RegolaProdotto::doppia : RegolaProdotto::singola;
     const auto p = venti();
     double motore = std::numeric_limits<double>::max(), ciclo = motore;
     for (auto _ : state) {
         const auto t0 = orologio::now();
-        inverti(p);
+        inverti(p, regola);
         const auto t1 = orologio::now();
         state.PauseTiming();
         esegui_riferimento(p);
@@ -109,7 +111,7 @@ void Inverti(benchmark::State& state) {
     }
     state.counters["rapporto"] = motore / ciclo;
 }
-BENCHMARK(Inverti)->Unit(benchmark::kMillisecond);
+BENCHMARK(Inverti)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void StabilizzaResa(benchmark::State& state) {
     Sviluppo s(venti(), Denaro{1.0, 5.0, 10.0});
