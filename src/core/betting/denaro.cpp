@@ -23,21 +23,7 @@ float puntata_record(double puntata_netta, double tassa_percento) {
     return float(puntata_netta * tassa_percento / 100 + puntata_netta);
 }
 
-double quota_sviluppo(float prodotto) { return fmt::roundHalfEven(double(prodotto), 2); }
-
-void ContoScommesse::aggiungi(double puntata_netta, double quota) {
-    const double vincita = vincita_scommessa(puntata_netta, quota, bonus_);
-    if (scommesse_ == 0) {
-        massima_ = minima_ = vincita;
-    } else {
-        massima_ = std::max(massima_, vincita);
-        minima_ = std::min(minima_, vincita);
-    }
-    ++scommesse_;
-    nette_ += puntata_netta;
-    da_pagare_ += costo_scommessa(puntata_netta, tassa_);
-    possibile_ += vincita;
-}
+double centesimi_pari_lento(double x) { return fmt::roundHalfEven(x, 2); }
 
 std::optional<double> ContoScommesse::resa_massima() const {
     if (!scommesse_) return std::nullopt;

@@ -11,6 +11,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <optional>
 
 namespace vm::scommessa {
@@ -24,18 +27,48 @@ std::optional<double> resa_percento(double vincita, double da_pagare);
 
 // The stake a bet record holds after generation: the net stake with its tax, single precision.
 float puntata_record(double puntata_netta, double tassa_percento);
+// x rounded to 2 decimals, an exact half to the even neighbour: fmt::roundHalfEven(x, 2) to the
+// bit, inline and without its library calls, since a development rounds every one of its bets.
+double centesimi_pari(double x);
+double centesimi_pari_lento(double x);  // the general routine, for what the inline path leaves
 // The odds product of a developed bet as money reads it: the single-precision product rounded to
 // 2 decimals (an exact half to the even neighbour). The betting window uses its products as
 // generated.
-double quota_sviluppo(float prodotto);
+inline double quota_sviluppo(float prodotto) { return centesimi_pari(double(prodotto)); }
+
+inline double centesimi_pari(double x) {
+    const double scalato = x * 100.0;
+    // Past 2^52 every double is whole (and NaN and the infinities go the same way).
+    if (!(std::fabs(scalato) < 0x1p52)) return centesimi_pari_lento(x);
+    const auto intero = static_cast<std::int64_t>(scalato);
+    const double frazione = std::fabs(scalato - static_cast<double>(intero));
+    // Without branches: whether a bet's product goes up is as good as random.
+    const bool su = (frazione > 0.5) | ((frazione == 0.5) & ((intero & 1) != 0));
+    const double r = std::fabs(static_cast<double>(intero)) + static_cast<double>(su);
+    return std::copysign(r, scalato) / 100.0;
+}
 
 // Figures of the bets in force, all at the same tax and bonus.
 class ContoScommesse {
 public:
     ContoScommesse(double tassa_percento, double bonus_percento)
-        : tassa_(tassa_percento), bonus_(bonus_percento) {}
+        : tassa_(1 + tassa_percento / 100), bonus_(1 + bonus_percento / 100) {}
 
-    void aggiungi(double puntata_netta, double quota);
+    // Inline: a development adds every one of its bets. The factors are those of
+    // costo_scommessa and vincita_scommessa, worked out once.
+    void aggiungi(double puntata_netta, double quota) {
+        const double vincita = puntata_netta * quota * bonus_;
+        if (scommesse_ == 0) {
+            massima_ = minima_ = vincita;
+        } else {
+            massima_ = std::max(massima_, vincita);
+            minima_ = std::min(minima_, vincita);
+        }
+        ++scommesse_;
+        nette_ += puntata_netta;
+        da_pagare_ += puntata_netta * tassa_;
+        possibile_ += vincita;
+    }
 
     long long scommesse() const { return scommesse_; }
     double puntate_nette() const { return nette_; }          // total before tax
@@ -49,7 +82,7 @@ public:
     std::optional<double> resa_minima() const;
 
 private:
-    double tassa_, bonus_;
+    double tassa_, bonus_;  // 1 + tax / 100, 1 + bonus / 100
     long long scommesse_ = 0;
     double nette_ = 0, da_pagare_ = 0, possibile_ = 0, massima_ = 0, minima_ = 0;
 };

@@ -6,12 +6,12 @@
 
 namespace vm::sviluppo {
 
-StatoSviluppo::StatoSviluppo(std::vector<Partita> partite, Denaro denaro, RegolaCaselle regola)
-    : sviluppo_(std::move(partite), denaro), regola_(regola) {}
+StatoSviluppo::StatoSviluppo(std::vector<Partita> partite, Denaro denaro, RegolaCaselle regola, RegolaProdotto prodotto)
+    : sviluppo_(std::move(partite), denaro, prodotto), regola_(regola) {}
 
 void StatoSviluppo::sostituisci_partite(std::vector<Partita> partite) {
     const Denaro d = sviluppo_.denaro();
-    sviluppo_ = Sviluppo(std::move(partite), d);
+    sviluppo_ = Sviluppo(std::move(partite), d, sviluppo_.regola());
     filtrate_.reset();
     ridotte_.reset();
     stab_ = {};

@@ -46,7 +46,8 @@ public:
     using Riduzione = std::function<std::optional<Ridotte>(const Sviluppo&, const InVigore& prima)>;
 
     // Nothing developed, no box ticked. Throws std::invalid_argument outside 3..20 rows.
-    StatoSviluppo(std::vector<Partita> partite, Denaro denaro, RegolaCaselle regola);
+    StatoSviluppo(std::vector<Partita> partite, Denaro denaro, RegolaCaselle regola,
+                  RegolaProdotto prodotto = RegolaProdotto::singola);
 
     const Sviluppo& sviluppo() const { return sviluppo_; }
     // For the rewrites a check, a reduction or the economic-advantage choice makes on the bets.

@@ -29,8 +29,8 @@ Gruppi tutti_i_gruppi() {
     return g;
 }
 
-Sviluppo::Sviluppo(std::vector<Partita> partite, Denaro denaro)
-    : partite_(std::move(partite)), denaro_(denaro) {
+Sviluppo::Sviluppo(std::vector<Partita> partite, Denaro denaro, RegolaProdotto regola)
+    : partite_(std::move(partite)), denaro_(denaro), regola_(regola) {
     if (numero_partite() < partite_minime || numero_partite() > partite_massime)
         throw std::invalid_argument("a system holds 3 to 20 matches");
 }
@@ -63,6 +63,57 @@ bool Sviluppo::sviluppato(int k) const {
     return k >= gruppo_minimo && k <= gruppo_massimo && gruppi_[k].sviluppato();
 }
 
+namespace {
+
+// Group k over the odds quote[1..n]: the bets in lexicographic order a[0] < ... < a[k-1], the last
+// place varying fastest. prodotto[m] and maschera[m] hold the product and the rows of
+// a[0..m-1], so a step recomputes only the places that changed; the product is still taken
+// a[0], a[1], ... from the left. The progress is called between runs of 1000 bets, never
+// inside one.
+template <bool doppia>
+void enumera(Gruppo& g, int n, const std::array<double, partite_massime + 1>& quote, std::uint32_t verificate,
+             const Avanzamento& avanzamento) {
+    const int k = g.k;
+    const auto c = static_cast<std::uint32_t>(g.scommesse.size());
+    std::array<int, gruppo_massimo> a{};
+    std::array<double, gruppo_massimo + 1> prodotto{};
+    std::array<std::uint32_t, gruppo_massimo + 1> maschera{};
+    prodotto[0] = 1.0;
+    for (int m = 0; m < k; ++m) a[m] = m + 1;
+    int da = 0;
+    float qmin = 0, qmax = 0;
+    Scommessa* out = g.scommesse.data();
+    for (std::uint32_t j = 0; j < c;) {
+        const std::uint32_t fine = std::min(c, j + 1000 - j % 1000);
+        for (; j < fine; ++j) {
+            for (int m = da; m < k; ++m) {
+                prodotto[m + 1] = prodotto[m] * quote[a[m]];
+                maschera[m + 1] = maschera[m] | (1u << a[m]);
+            }
+            const double centesimi = doppia ? scommessa::centesimi_pari(prodotto[k])
+                                            : scommessa::quota_sviluppo(static_cast<float>(prodotto[k]));
+            const float q = static_cast<float>(centesimi);
+            const std::uint32_t bits = maschera[k];
+            out[j] = {(bits & ~verificate) == 0 ? bits | Scommessa::bit_vincente : bits, q};
+            if (j == 0 || q < qmin) qmin = q;
+            if (j == 0 || q > qmax) qmax = q;
+
+            int pos = k - 1;
+            while (pos >= 0 && a[pos] == n - k + pos + 1) --pos;
+            if (pos < 0) break;
+            ++a[pos];
+            for (int m = pos + 1; m < k; ++m) a[m] = a[m - 1] + 1;
+            da = pos;
+        }
+        if (j < fine) ++j;  // the last bet ended the walk
+        if (avanzamento && j % 1000 == 0) avanzamento(j);
+    }
+    g.quota_minima = qmin;
+    g.quota_massima = qmax;
+}
+
+} // namespace
+
 void Sviluppo::elabora(int k, const Avanzamento& avanzamento) {
     Gruppo& g = gruppo_mut(k);
     g = Gruppo{};
@@ -78,39 +129,14 @@ void Sviluppo::elabora(int k, const Avanzamento& avanzamento) {
         quote[i] = partite_[i - 1].quota;
         if (partite_[i - 1].verificata) verificate |= 1u << i;
     }
+    // Every bet holds k of the n rows: each row is in C(n - 1, k - 1) of them.
+    const auto presenze = static_cast<std::int32_t>(matematica::combinazioni(n - 1, k - 1));
+    for (int i = 1; i <= n; ++i) g.presenze[i] = presenze;
 
-    // Lexicographic k-subsets a[0] < ... < a[k-1] of the rows 1..n, the last varying fastest.
-    // prodotto[m] and maschera[m] hold the product and the rows of a[0..m-1], so that a step
-    // recomputes only the places that changed; the multiplication order stays a[0], a[1], ...
-    std::array<int, gruppo_massimo> a{};
-    std::array<double, gruppo_massimo + 1> prodotto{};
-    std::array<std::uint32_t, gruppo_massimo + 1> maschera{};
-    prodotto[0] = 1.0;
-    for (int m = 0; m < k; ++m) a[m] = m + 1;
-    int da = 0;
-    float qmin = 0, qmax = 0;
-    for (std::uint32_t j = 0; j < c; ++j) {
-        for (int m = da; m < k; ++m) {
-            prodotto[m + 1] = prodotto[m] * quote[a[m]];
-            maschera[m + 1] = maschera[m] | (1u << a[m]);
-        }
-        const float q = static_cast<float>(scommessa::quota_sviluppo(static_cast<float>(prodotto[k])));
-        const std::uint32_t bits = maschera[k];
-        g.scommesse[j] = {(bits & ~verificate) == 0 ? bits | Scommessa::bit_vincente : bits, q};
-        for (int m = 0; m < k; ++m) ++g.presenze[a[m]];
-        if (j == 0 || q < qmin) qmin = q;
-        if (j == 0 || q > qmax) qmax = q;
-        if (avanzamento && (j + 1) % 1000 == 0) avanzamento(j + 1);
-
-        int pos = k - 1;
-        while (pos >= 0 && a[pos] == n - k + pos + 1) --pos;
-        if (pos < 0) break;
-        ++a[pos];
-        for (int m = pos + 1; m < k; ++m) a[m] = a[m - 1] + 1;
-        da = pos;
-    }
-    g.quota_minima = qmin;
-    g.quota_massima = qmax;
+    if (regola_ == RegolaProdotto::doppia)
+        enumera<true>(g, n, quote, verificate, avanzamento);
+    else
+        enumera<false>(g, n, quote, verificate, avanzamento);
     estremi(g);
 }
 

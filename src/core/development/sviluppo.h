@@ -21,9 +21,15 @@ inline constexpr int gruppo_massimo = 13;
 
 // One match row of the system.
 struct Partita {
-    float quota = 0;          // odds, single precision
+    double quota = 0;         // odds: a football row's single-precision reading, a grand-prix row's double
     bool verificata = false;  // the event came true (the row shows it in red)
 };
+
+// How a bet's odds product becomes its 2-decimal figure. Both multiply the odds from the left in
+// double and round an exact half to the even neighbour; the football development first takes the
+// product once to single precision and rounds that, the grand-prix development rounds the double
+// product itself (1,05 x 1,30: 1,36 and 1,37).
+enum class RegolaProdotto { singola, doppia };
 
 // The money settings of the development: unit stake, stake tax and bonus (both in percent).
 struct Denaro {
@@ -46,7 +52,7 @@ struct Scommessa {
     static constexpr std::uint32_t bit_ridotta = 1u << 30;
     std::uint32_t bits = 0;  // bit i for match row i (bit 0 unused); bit 31: every event of the bet came true;
                              // bit 30: a reduction keeps the bet
-    float quota = 0;         // product of the odds, taken once to single precision, rounded to 2 decimals
+    float quota = 0;         // product of the odds rounded to 2 decimals by the development's rule
                              // (money reads it back as that 2-decimal figure: quota_sviluppo)
 
     std::uint32_t partite() const { return bits & maschera_partite; }
@@ -81,11 +87,12 @@ using Avanzamento = std::function<void(std::uint32_t fatte)>;
 class Sviluppo {
 public:
     // Throws std::invalid_argument when the number of matches is not 3..20.
-    explicit Sviluppo(std::vector<Partita> partite, Denaro denaro = {});
+    explicit Sviluppo(std::vector<Partita> partite, Denaro denaro = {}, RegolaProdotto regola = RegolaProdotto::singola);
 
     int numero_partite() const { return static_cast<int>(partite_.size()); }
     const Partita& partita(int riga) const { return partite_.at(riga - 1); }
     const Denaro& denaro() const { return denaro_; }
+    RegolaProdotto regola() const { return regola_; }
     // The largest group size of this system: min(N, 13).
     int gruppo_piu_grande() const;
 
@@ -155,6 +162,7 @@ private:
 
     std::vector<Partita> partite_;
     Denaro denaro_;
+    RegolaProdotto regola_ = RegolaProdotto::singola;
     std::array<Gruppo, gruppo_massimo + 1> gruppi_{};
 };
 

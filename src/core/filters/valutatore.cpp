@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <thread>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace vm::filtri {
 namespace {
 
@@ -138,6 +142,8 @@ struct PannelloPiano {
     std::uint32_t consecutivi = 0;      // blocchi: bit r, longest block r passes
     std::size_t tabella_inizio = 0;     // verdetti, blocchi: where the panel's table starts
     const PannelloAndLink* p = nullptr; // diretto
+    // Betting windows: byte m the code asked of row m, 0xFF where the panel asks nothing.
+    alignas(16) std::array<std::uint8_t, 32> codici{};
 };
 
 struct ValutatoreAndLink::Piano {
@@ -240,14 +246,54 @@ struct PextHardware {
 
 constexpr std::size_t blocco = 1024;
 
-template <class Pext>
-inline void filtra_blocco(const ValutatoreAndLink::Piano& piano, const MascheraRighe* scommesse,
+// The bets of a batch as the block loop reads them. Match sets: a bet is its rows, and the rows a
+// panel reads of it are its hits.
+struct Insiemi {
+    using Voce = MascheraRighe;
+    const MascheraRighe* scommesse;
+    Voce carica(std::size_t i) const { return scommesse[i]; }
+    static MascheraRighe colpite(Voce v, const PannelloPiano&) { return v; }
+};
+
+// Event codes: a bet is its code on each row (byte m for row m), and its hits on a panel are the
+// rows where its code is the one the panel asks.
+struct Codici {
+    struct alignas(16) Voce {
+        std::array<std::uint8_t, 32> b;
+    };
+    const std::uint8_t* codici;
+    int righe;
+    Voce carica(std::size_t i) const {
+        Voce v{};
+        std::copy_n(codici + i * std::size_t(righe), righe, v.b.begin() + 1);
+        return v;
+    }
+    static MascheraRighe colpite(const Voce& v, const PannelloPiano& p) {
+#ifdef __SSE2__
+        const auto* a = reinterpret_cast<const __m128i*>(v.b.data());
+        const auto* c = reinterpret_cast<const __m128i*>(p.codici.data());
+        const auto basso = std::uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_load_si128(a), _mm_load_si128(c))));
+        const auto alto = std::uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_load_si128(a + 1), _mm_load_si128(c + 1))));
+        return (basso | alto << 16) & p.righe;
+#else
+        MascheraRighe r = 0;
+        for (MascheraRighe righe = p.righe; righe; righe &= righe - 1) {
+            const int m = std::countr_zero(righe);
+            if (v.b[std::size_t(m)] == p.codici[std::size_t(m)]) r |= riga_bit(m);
+        }
+        return r;
+#endif
+    }
+};
+
+template <class Pext, class Sorgente>
+inline void filtra_blocco(const ValutatoreAndLink::Piano& piano, const Sorgente& sorgente, std::size_t inizio,
                           std::uint8_t* esiti, std::size_t n) {
-    MascheraRighe bet[blocco];
+    typename Sorgente::Voce bet[blocco];
     std::uint16_t pos[blocco];
     std::uint8_t s[blocco], cnt[blocco];
     for (std::size_t j = 0; j < n; ++j) {
-        bet[j] = scommesse[j];
+        bet[j] = sorgente.carica(inizio + j);
         pos[j] = std::uint16_t(j);
         s[j] = 0;
     }
@@ -286,12 +332,12 @@ inline void filtra_blocco(const ValutatoreAndLink::Piano& piano, const MascheraR
             case PannelloPiano::conteggio: {
                 const std::uint32_t ammessi = p.ammessi;
                 for (std::size_t j = 0; j < vivi; ++j)
-                    cnt[j] += std::uint8_t((ammessi >> std::popcount(bet[j] & righe)) & 1);
+                    cnt[j] += std::uint8_t((ammessi >> std::popcount(Sorgente::colpite(bet[j], p) & righe)) & 1);
                 break;
             }
             case PannelloPiano::verdetti: {
                 const std::uint8_t* tabella = piano.verdetti.data() + p.tabella_inizio;
-                for (std::size_t j = 0; j < vivi; ++j) cnt[j] += tabella[pext(bet[j], righe)];
+                for (std::size_t j = 0; j < vivi; ++j) cnt[j] += tabella[pext(Sorgente::colpite(bet[j], p), righe)];
                 break;
             }
             case PannelloPiano::blocchi: {
@@ -299,7 +345,7 @@ inline void filtra_blocco(const ValutatoreAndLink::Piano& piano, const MascheraR
                 const std::uint16_t* alta = bassa + voci_basse;
                 const std::uint32_t ammessi = p.ammessi, consecutivi = p.consecutivi;
                 for (std::size_t j = 0; j < vivi; ++j) {
-                    const std::uint32_t x = pext(bet[j], righe);
+                    const std::uint32_t x = pext(Sorgente::colpite(bet[j], p), righe);
                     const std::uint32_t b = bassa[x & (voci_basse - 1)], h = alta[x >> meta];
                     const std::uint32_t r = std::max({b & 0xffu, h & 0xffu, (b >> 8) + (h >> 8)});
                     cnt[j] += std::uint8_t((ammessi >> std::popcount(x)) & (consecutivi >> r) & 1);
@@ -307,7 +353,7 @@ inline void filtra_blocco(const ValutatoreAndLink::Piano& piano, const MascheraR
                 break;
             }
             case PannelloPiano::diretto:
-                for (std::size_t j = 0; j < vivi; ++j) cnt[j] += std::uint8_t(p.p->regge(bet[j]));
+                for (std::size_t j = 0; j < vivi; ++j) cnt[j] += std::uint8_t(p.p->regge(Sorgente::colpite(bet[j], p)));
                 break;
             }
         }
@@ -316,23 +362,25 @@ inline void filtra_blocco(const ValutatoreAndLink::Piano& piano, const MascheraR
     for (std::size_t j = 0; j < vivi; ++j) esiti[pos[j]] = (piano.tlink >> s[j]) & 1;
 }
 
-template <class Pext>
-inline void filtra_tratto(const ValutatoreAndLink::Piano& piano, const MascheraRighe* scommesse,
+template <class Pext, class Sorgente>
+inline void filtra_tratto(const ValutatoreAndLink::Piano& piano, const Sorgente& sorgente, std::size_t inizio,
                           std::uint8_t* esiti, std::size_t n) {
     for (std::size_t i = 0; i < n; i += blocco)
-        filtra_blocco<Pext>(piano, scommesse + i, esiti + i, std::min(blocco, n - i));
+        filtra_blocco<Pext>(piano, sorgente, inizio + i, esiti + i, std::min(blocco, n - i));
 }
 
-void filtra_tratto_base(const ValutatoreAndLink::Piano& piano, const MascheraRighe* scommesse,
+template <class Sorgente>
+void filtra_tratto_base(const ValutatoreAndLink::Piano& piano, const Sorgente& sorgente, std::size_t inizio,
                         std::uint8_t* esiti, std::size_t n) {
-    filtra_tratto<PextSoftware>(piano, scommesse, esiti, n);
+    filtra_tratto<PextSoftware>(piano, sorgente, inizio, esiti, n);
 }
 
 #ifdef VM_PEXT_HARDWARE
+template <class Sorgente>
 __attribute__((flatten, target("bmi2,popcnt"))) void filtra_tratto_bmi2(
-    const ValutatoreAndLink::Piano& piano, const MascheraRighe* scommesse, std::uint8_t* esiti,
+    const ValutatoreAndLink::Piano& piano, const Sorgente& sorgente, std::size_t inizio, std::uint8_t* esiti,
     std::size_t n) {
-    filtra_tratto<PextHardware>(piano, scommesse, esiti, n);
+    filtra_tratto<PextHardware>(piano, sorgente, inizio, esiti, n);
 }
 #endif
 
@@ -358,6 +406,10 @@ ValutatoreAndLink::Piano ValutatoreAndLink::piano(std::size_t scommesse, bool pe
             const PannelloAndLink& p = pannelli_[l.primo + a];
             PannelloPiano pp;
             pp.righe = p.righe;
+            pp.codici.fill(0xFF);
+            for (int m = 1; m <= max_righe; ++m)
+                if ((p.righe & riga_bit(m)) && p.eventi[std::size_t(m)] > 0 && p.eventi[std::size_t(m)] < 0xFF)
+                    pp.codici[std::size_t(m)] = std::uint8_t(p.eventi[std::size_t(m)]);
             const int k = std::popcount(p.righe);
             if (!p.usa_consecutivi) {
                 pp.modo = PannelloPiano::conteggio;
@@ -382,32 +434,56 @@ ValutatoreAndLink::Piano ValutatoreAndLink::piano(std::size_t scommesse, bool pe
     return piano;
 }
 
+namespace {
+
+template <class Sorgente>
+auto tratto_per(bool pext) {
+#ifdef VM_PEXT_HARDWARE
+    if (pext) return &filtra_tratto_bmi2<Sorgente>;
+#endif
+    (void)pext;
+    return &filtra_tratto_base<Sorgente>;
+}
+
+} // namespace
+
 void ValutatoreAndLink::filtra_insiemi(std::span<const MascheraRighe> scommesse,
                                        std::span<std::uint8_t> esiti) const {
     const std::size_t n = std::min(scommesse.size(), esiti.size());
     const bool pext = pext_veloce();
     const Piano p = piano(n, pext);
-    auto tratto = pext ?
-#ifdef VM_PEXT_HARDWARE
-                       &filtra_tratto_bmi2
-#else
-                       &filtra_tratto_base
-#endif
-                       : &filtra_tratto_base;
+    const auto tratto = tratto_per<Insiemi>(pext);
+    const Insiemi sorgente{scommesse.data()};
 
     constexpr std::size_t minimo_per_filo = 1 << 15;
     const std::size_t fili = std::clamp<std::size_t>(
         std::min<std::size_t>(std::thread::hardware_concurrency(), n / minimo_per_filo), 1, 64);
     if (fili == 1) {
-        tratto(p, scommesse.data(), esiti.data(), n);
+        tratto(p, sorgente, 0, esiti.data(), n);
         return;
     }
     std::vector<std::thread> lavoro;
     const std::size_t passo = (n + fili - 1) / fili;
     for (std::size_t inizio = 0; inizio < n; inizio += passo)
-        lavoro.emplace_back(tratto, std::cref(p), scommesse.data() + inizio, esiti.data() + inizio,
+        lavoro.emplace_back(tratto, std::cref(p), std::cref(sorgente), inizio, esiti.data() + inizio,
                             std::min(passo, n - inizio));
     for (auto& t : lavoro) t.join();
+}
+
+void ValutatoreAndLink::filtra_codici(std::span<const std::uint8_t> codici, int righe, std::span<std::uint8_t> esiti,
+                                      const std::function<void(std::size_t fatti)>& avanzamento) const {
+    righe = std::clamp(righe, 0, max_righe);
+    const std::size_t n = righe == 0 ? esiti.size() : std::min(esiti.size(), codici.size() / std::size_t(righe));
+    const bool pext = pext_veloce();
+    const Piano p = piano(n, pext);
+    const auto tratto = tratto_per<Codici>(pext);
+    const Codici sorgente{codici.data(), righe};
+    constexpr std::size_t passo = 1000;  // the progress is told in thousands of bets
+    for (std::size_t inizio = 0; inizio < n; inizio += passo) {
+        const std::size_t quanti = std::min(passo, n - inizio);
+        tratto(p, sorgente, inizio, esiti.data() + inizio, quanti);
+        if (avanzamento) avanzamento(inizio + quanti);
+    }
 }
 
 std::vector<std::uint32_t> ValutatoreAndLink::passanti(std::span<const MascheraRighe> scommesse) const {

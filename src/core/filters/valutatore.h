@@ -15,6 +15,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -70,6 +71,12 @@ public:
     // esiti[i] = 1 when scommesse[i] (a set of match rows) passes, else 0; large batches are
     // shared among the processor's cores. `esiti` has the size of `scommesse`.
     void filtra_insiemi(std::span<const MascheraRighe> scommesse, std::span<std::uint8_t> esiti) const;
+    // Betting windows, many bets at once: `codici` holds `righe` codes a bet, bet after bet (bet i's
+    // code on match row m at codici[i * righe + m - 1], codes 0..254); esiti[i] = 1 when bet i
+    // passes, the verdicts of passa_codici. `avanzamento` hears the bets judged so far after each
+    // thousand and at the end.
+    void filtra_codici(std::span<const std::uint8_t> codici, int righe, std::span<std::uint8_t> esiti,
+                       const std::function<void(std::size_t fatti)>& avanzamento = {}) const;
     // Positions (0-based) of the passing sets, in order.
     std::vector<std::uint32_t> passanti(std::span<const MascheraRighe> scommesse) const;
 

@@ -1,6 +1,6 @@
 #include "core/grandprix/filtro_gp.h"
 
-#include "core/filters/valutatore.h"
+#include "core/filters/filtro_scommesse.h"
 #include "core/grandprix/eventi_gp.h"
 
 namespace vm::gp {
@@ -10,13 +10,7 @@ namespace sc = vm::scommessa;
 std::vector<std::uint32_t> controllo_filtro(const sc::Integrali& integrali, const vm::filtri::TabelleAndLink& tabelle) {
     vm::filtri::TabelleAndLink t = tabelle;
     vm::filtri::completa_tlink(t);
-    const vm::filtri::ValutatoreAndLink giudice(t, integrali.partite());
-    std::vector<std::uint32_t> passano;
-    for (std::size_t k = 1; k <= integrali.scommesse(); ++k) {
-        const auto codici = integrali.codici(k);
-        if (giudice.passa_codici(codici)) passano.push_back(std::uint32_t(k));
-    }
-    return passano;
+    return vm::filtri::passanti_integrali(vm::filtri::ValutatoreAndLink(t, integrali.partite()), integrali);
 }
 
 std::array<RigaEditoreGp, 13> righe_editore_gp(const sc::Integrali& integrali) {

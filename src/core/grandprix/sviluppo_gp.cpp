@@ -22,7 +22,8 @@ std::vector<sv::Partita> partite_di(const std::vector<RigaEventoGp>& righe) {
     if (int(righe.size()) < righe_minime_gp || int(righe.size()) > massimo_piloti_gp)
         throw std::invalid_argument("a grand-prix development holds 3 to 13 rows");
     std::vector<sv::Partita> p;
-    for (const RigaEventoGp& r : righe) p.push_back({r.valore_quota(), r.verificato});
+    // The grand prix multiplies the odds as read from their texts, in double.
+    for (const RigaEventoGp& r : righe) p.push_back({numero(r.quota), r.verificato});
     return p;
 }
 
@@ -50,7 +51,8 @@ std::vector<RigaEventoGp> righe_da_consegna(const std::array<RigaSviluppoGp, mas
 }
 
 SviluppoGp::SviluppoGp(std::vector<RigaEventoGp> righe, sv::Denaro denaro)
-    : righe_(std::move(righe)), stato_(partite_di(righe_), denaro, sv::RegolaCaselle::per_filtrate) {
+    : righe_(std::move(righe)),
+      stato_(partite_di(righe_), denaro, sv::RegolaCaselle::per_filtrate, sv::RegolaProdotto::doppia) {
     stato_.imposta_spuntati(sv::tutti_i_gruppi());
     stato_.elabora(sv::tutti_i_gruppi());
 }

@@ -202,3 +202,28 @@ TEST(Sviluppo, GroupExtremesTextsReadBackWithCommaOrPoint) {
     EXPECT_DOUBLE_EQ(leggi_estremo("12.5"), 12.5);
     EXPECT_DOUBLE_EQ(leggi_estremo("abc"), 0.0);
 }
+
+TEST(Sviluppo, OddsProductIsRoundedByTheRuleOfTheDevelopment) {
+    // Football rows hold the odds read in single precision and the product is taken once to
+    // single precision before its cents; grand-prix rows hold the odds read in double and the
+    // double product is rounded. Exact halves go to the even neighbour under both.
+    struct Caso {
+        double a, b;
+        double singola, doppia;
+    };
+    const Caso casi[] = {
+        {1.05, 1.30, 1.36, 1.37}, {2.25, 2.10, 4.72, 4.73}, {4.50, 1.05, 4.72, 4.73}, {1.05, 1.50, 1.57, 1.58},
+        {2.05, 1.50, 3.07, 3.08}, {1.30, 1.35, 1.75, 1.76}, {1.01, 1.50, 1.51, 1.52}, {1.55, 1.50, 2.32, 2.33},
+        {2.50, 1.21, 3.03, 3.02}, {1.45, 1.50, 2.18, 2.17}, {2.15, 1.50, 3.23, 3.22},  // the float product lands above
+        {1.50, 0.75, 1.12, 1.12}, {1.50, 1.25, 1.88, 1.88},                            // exact halves
+        {1.35, 1.50, 2.03, 2.03}, {1.85, 1.50, 2.78, 2.78}, {3.30, 1.05, 3.46, 3.46},
+    };
+    for (const Caso& c : casi) {
+        Sviluppo calcio({{float(c.a), false}, {float(c.b), false}, {1.0f, false}}, {}, RegolaProdotto::singola);
+        Sviluppo gp({{c.a, false}, {c.b, false}, {1.0, false}}, {}, RegolaProdotto::doppia);
+        calcio.elabora(2);
+        gp.elabora(2);
+        EXPECT_EQ(calcio.quota(2, 1), c.singola) << c.a << " x " << c.b;
+        EXPECT_EQ(gp.quota(2, 1), c.doppia) << c.a << " x " << c.b;
+    }
+}

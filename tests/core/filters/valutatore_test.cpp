@@ -200,6 +200,8 @@ TEST(Valutatore, AgreesWithThePlainReadingOnRandomFilters) {
         const vm::filtri::ValutatoreAndLink v(*f.t, n);
 
         std::vector<vm::filtri::MascheraRighe> insiemi;
+        std::vector<std::uint8_t> tutti_i_codici;
+        std::vector<bool> attesi_codici;
         for (int b = 0; b < 40; ++b) {
             const vm::filtri::MascheraRighe bet = (MascheraRighe(caso()) << 1) & ((MascheraRighe(2) << n) - 2);
             insiemi.push_back(bet);
@@ -212,10 +214,14 @@ TEST(Valutatore, AgreesWithThePlainReadingOnRandomFilters) {
             ASSERT_EQ(v.passa_codici(codici),
                       riferimento(*f.t, n, [&](int m, int codice) { return codici[m - 1] == codice; }))
                 << "trial " << prova;
+            for (int c : codici) tutti_i_codici.push_back(std::uint8_t(c));
+            attesi_codici.push_back(v.passa_codici(codici));
         }
         std::vector<std::uint8_t> esiti(insiemi.size());
         v.filtra_insiemi(insiemi, esiti);
         for (std::size_t i = 0; i < insiemi.size(); ++i) ASSERT_EQ(esiti[i], v.passa_insieme(insiemi[i]));
+        v.filtra_codici(tutti_i_codici, n, esiti);
+        for (std::size_t i = 0; i < attesi_codici.size(); ++i) ASSERT_EQ(esiti[i] != 0, attesi_codici[i]) << "trial " << prova;
     }
 }
 
@@ -259,6 +265,54 @@ TEST(Valutatore, LargeBatchesAgreeWithTheSingleBetJudge) {
                 passano += esiti[i];
             }
             EXPECT_EQ(v.passanti(tutti).size(), passano);
+        }
+    }
+}
+
+TEST(Valutatore, BatchesOfEventCodesAgreeWithTheSingleBetJudge) {
+    // 20,000 bets (the most a system makes), large enough for the per-panel tables; rows on one
+    // to four events, panels asking codes the rows have and codes they do not.
+    std::mt19937 caso(37);
+    auto tra = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(caso); };
+    for (const int n : {5, 13, 20}) {
+        std::vector<int> eventi(std::size_t(n) + 1);
+        for (int m = 1; m <= n; ++m) eventi[std::size_t(m)] = tra(1, 4);
+        std::vector<std::uint8_t> codici;
+        for (int b = 0; b < 20000; ++b)
+            for (int m = 1; m <= n; ++m) codici.push_back(std::uint8_t(3 + tra(0, eventi[std::size_t(m)] - 1)));
+        for (int prova = 0; prova < 3; ++prova) {
+            Filtro f;
+            for (int l = 0; l < 4; ++l) {
+                const int L = f.link(tra(0, 4), tra(4, 12));
+                for (int a = 0; a < 12; ++a) {
+                    std::map<int, int> righe, ammessi, consecutivi;
+                    const int dentro = tra(2, n);
+                    for (int m = 1; m <= n; ++m)
+                        righe[m] = tra(1, n) <= dentro ? 3 + tra(0, 4) : (tra(0, 5) == 0 ? 500 : 0);
+                    for (int c = 0; c <= vm::filtri::max_righe; ++c) {
+                        ammessi[c] = tra(0, 2) ? c : 500;
+                        consecutivi[c] = tra(0, 2) ? c : (c + 1) * 10;
+                    }
+                    f.pannello(L, righe, ammessi, a % 3 ? consecutivi : std::map<int, int>{});
+                }
+            }
+            f.ammetti(tra(1, 4));
+            f.ammetti(tra(0, 4));
+            const vm::filtri::ValutatoreAndLink v(*f.t, n);
+            std::vector<std::uint8_t> esiti(20000);
+            std::vector<std::size_t> avanzamento;
+            v.filtra_codici(codici, n, esiti, [&](std::size_t fatti) { avanzamento.push_back(fatti); });
+            std::size_t passano = 0;
+            for (std::size_t i = 0; i < esiti.size(); ++i) {
+                const std::vector<int> bet(codici.begin() + std::ptrdiff_t(i) * n, codici.begin() + std::ptrdiff_t(i + 1) * n);
+                ASSERT_EQ(esiti[i] != 0, v.passa_codici(bet)) << n << " rows, trial " << prova << " bet " << i;
+                passano += esiti[i];
+            }
+            EXPECT_GT(passano, 0u) << n << " rows, trial " << prova;
+            EXPECT_LT(passano, esiti.size()) << n << " rows, trial " << prova;
+            ASSERT_EQ(avanzamento.size(), 20u);
+            EXPECT_EQ(avanzamento.front(), 1000u);
+            EXPECT_EQ(avanzamento.back(), 20000u);
         }
     }
 }

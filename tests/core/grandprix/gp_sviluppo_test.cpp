@@ -57,6 +57,27 @@ TEST(SviluppoGp, ContaEdEnumeraComeLoSviluppo) {
     EXPECT_EQ(sc::testo_importo(p.sviluppo().quota(2, 1)), QStringLiteral("3,12"));
 }
 
+TEST(SviluppoGp, IlProdottoDelleQuoteSiArrotondaInDoppiaPrecisione) {
+    // The odds texts multiplied in double and the double product rounded to its cents, wins and
+    // the summary on that figure; a football development of the same odds gives one cent less.
+    struct Caso {
+        const char *a, *b;
+        const char* quota;
+        double vincita;  // unit stake 2, bonus 10
+    };
+    const Caso casi[] = {{"  1,05", "  1,30", "1,37", 2 * 1.37 * 1.1},
+                         {"  2,25", "  2,10", "4,73", 2 * 4.73 * 1.1},
+                         {"  2,50", "  1,21", "3,02", 2 * 3.02 * 1.1},
+                         {"  1,50", "  0,75", "1,12", 2 * 1.12 * 1.1}};
+    for (const Caso& c : casi) {
+        SviluppoGp s(righe({QString::fromLatin1(c.a), QString::fromLatin1(c.b), QStringLiteral("  1,00")}), {2.0, 0.0, 10.0});
+        EXPECT_EQ(sc::testo_importo(s.sviluppo().quota(2, 1)), QString::fromLatin1(c.quota)) << c.a << " x " << c.b;
+        EXPECT_DOUBLE_EQ(s.sviluppo().vincita(2, 1), c.vincita) << c.a << " x " << c.b;
+        solo_gruppo(s, 2);
+        EXPECT_DOUBLE_EQ(s.riepilogo().vincita_massima, std::max(c.vincita, 2 * s.sviluppo().quota(2, 2) * 1.1));
+    }
+}
+
 TEST(SviluppoGp, RiepilogoDelGruppoDaDueConTassaEBonus) {
     SviluppoGp s(righe({QStringLiteral("  2,00"), QStringLiteral("  3,00"), QStringLiteral("  4,00")}));
     solo_gruppo(s, 2);
