@@ -11,9 +11,41 @@
 #include <filesystem>
 #include <functional>
 
+#include "core/archives/championship/archivio.h"
+
 namespace vm::db { class Database; }
 
 namespace vm::campionato {
+
+// One data line of a CSV file of results: its line number (for messages) and its values.
+struct RigaCsv {
+    int numero = 0;
+    QStringList campi;
+};
+// The data lines of a UTF-8 CSV text whose header is exactly `colonne` (values separated by
+// commas, a value in double quotes may hold commas and ""); blank lines are passed over. Throws
+// ErroreArchivio naming the line for another header, a line with another number of values or
+// an empty file.
+QList<RigaCsv> tabella_csv(const QByteArray& testo, const QStringList& colonne);
+// The ErroreArchivio of a CSV line that is not the layout.
+ErroreArchivio errore_riga_csv(int numero, const QString& perche);
+
+// The archive files of `cartella` that `valido` accepts and whose session (opened, read and
+// closed again) names this competition and season: the ones an import with replacement deletes.
+template <typename Sessione>
+QStringList archivi_della_stagione(const std::filesystem::path& cartella, bool (*valido)(const QString&),
+                                   const QString& serie, const QString& stagione) {
+    QStringList out;
+    std::error_code ec;
+    for (const auto& voce : std::filesystem::directory_iterator(cartella, ec)) {
+        const QString nome = QString::fromStdString(voce.path().filename().string());
+        if (!valido(nome)) continue;
+        Sessione s;
+        s.apri(cartella, nome);
+        if (s.serie() == serie && s.stagione() == stagione) out << nome;
+    }
+    return out;
+}
 
 struct PartitaCsv {
     QDate data;
