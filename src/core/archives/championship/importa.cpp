@@ -81,6 +81,13 @@ QList<RigaCsv> tabella_csv(const QByteArray& testo, const QStringList& colonne) 
     return out;
 }
 
+QByteArray leggi_file_csv(const fs::path& csv) {
+    QFile f(QString::fromStdString(csv.string()));
+    if (!f.open(QIODevice::ReadOnly))
+        throw ErroreArchivio(QStringLiteral("Impossibile leggere il file dei risultati"), f.fileName());
+    return f.readAll();
+}
+
 QList<PartitaCsv> leggi_csv(const QByteArray& testo) {
     QList<PartitaCsv> out;
     for (const auto& [n, c] : tabella_csv(testo, colonne_csv)) {
@@ -179,10 +186,7 @@ QHash<QString, QString> stagioni_in_archivio(const fs::path& cartella) {
 QString importa_stagione(const fs::path& cartella, const fs::path& csv, db::Database* drawtc,
                          bool sostituisci, const std::function<void(const QString&)>& avviso) {
     const auto chi = stagione_da_nome(QString::fromStdString(csv.filename().string()));
-    QFile f(QString::fromStdString(csv.string()));
-    if (!f.open(QIODevice::ReadOnly))
-        throw ErroreArchivio(QStringLiteral("Impossibile leggere il file dei risultati"), f.fileName());
-    const auto stagione = prepara_stagione(leggi_csv(f.readAll()));
+    const auto stagione = prepara_stagione(leggi_csv(leggi_file_csv(csv)));
     if (stagione.squadre < 2 || stagione.squadre > 2 * massimo_partite_giornata || stagione.giornate.isEmpty())
         throw ErroreArchivio(QStringLiteral("File dei risultati non valido"),
                              QStringLiteral("%1 squadre, %2 giornate").arg(stagione.squadre).arg(stagione.giornate.size()));

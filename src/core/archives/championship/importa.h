@@ -30,21 +30,29 @@ QList<RigaCsv> tabella_csv(const QByteArray& testo, const QStringList& colonne);
 // The ErroreArchivio of a CSV line that is not the layout.
 ErroreArchivio errore_riga_csv(int numero, const QString& perche);
 
-// The archive files of `cartella` that `valido` accepts and whose session (opened, read and
-// closed again) names this competition and season: the ones an import with replacement deletes.
-template <typename Sessione>
-QStringList archivi_della_stagione(const std::filesystem::path& cartella, bool (*valido)(const QString&),
-                                   const QString& serie, const QString& stagione) {
-    QStringList out;
+// The bytes of a CSV file of results; throws ErroreArchivio when it cannot be read.
+QByteArray leggi_file_csv(const std::filesystem::path& csv);
+
+// Makes room for a season imported again: deletes (through `elimina`) the archive files of
+// `cartella` that `valido` accepts and whose session names this competition and season; without
+// `sostituisci` such a file is an error ("Il campionato è già presente in archivio").
+template <typename Sessione, typename Elimina>
+void sostituisci_stagione(const std::filesystem::path& cartella, bool (*valido)(const QString&), Elimina elimina,
+                          const QString& serie, const QString& stagione, bool sostituisci) {
     std::error_code ec;
     for (const auto& voce : std::filesystem::directory_iterator(cartella, ec)) {
         const QString nome = QString::fromStdString(voce.path().filename().string());
         if (!valido(nome)) continue;
-        Sessione s;
-        s.apri(cartella, nome);
-        if (s.serie() == serie && s.stagione() == stagione) out << nome;
+        bool stessa = false;
+        {
+            Sessione s;
+            s.apri(cartella, nome);
+            stessa = s.serie() == serie && s.stagione() == stagione;
+        }
+        if (!stessa) continue;
+        if (!sostituisci) throw ErroreArchivio(QStringLiteral("Il campionato è già presente in archivio"), nome);
+        elimina(cartella, nome);
     }
-    return out;
 }
 
 struct PartitaCsv {

@@ -2,7 +2,6 @@
 
 #include "core/archives/championship/importa.h"
 
-#include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -14,14 +13,6 @@ namespace {
 
 const QStringList colonne{"date",    "stage",   "group",   "home",    "away",     "ht_home", "ht_away",
                           "ft_home", "ft_away", "et_home", "et_away", "pen_home", "pen_away"};
-
-// Deletes the archives of `cartella` of this competition and season (an error without `sostituisci`).
-void elimina_stagione(const fs::path& cartella, const StagioneCoppa& chi, bool sostituisci) {
-    for (const QString& nome : campionato::archivi_della_stagione<Sessione>(cartella, nome_valido, chi.serie, chi.stagione)) {
-        if (!sostituisci) throw ErroreArchivio(QStringLiteral("Il campionato è già presente in archivio"), nome);
-        elimina_coppa(cartella, nome);
-    }
-}
 
 } // namespace
 
@@ -73,11 +64,8 @@ QList<PartitaCoppa> leggi_csv_coppa(const QByteArray& testo) {
 
 QString importa_coppa(const fs::path& cartella, const fs::path& csv, bool sostituisci) {
     const StagioneCoppa chi = stagione_coppa_da_nome(QString::fromStdString(csv.filename().string()));
-    QFile f(QString::fromStdString(csv.string()));
-    if (!f.open(QIODevice::ReadOnly))
-        throw ErroreArchivio(QStringLiteral("Impossibile leggere il file dei risultati"), f.fileName());
-    QList<PartitaCoppa> partite = leggi_csv_coppa(f.readAll());
-    elimina_stagione(cartella, chi, sostituisci);
+    QList<PartitaCoppa> partite = leggi_csv_coppa(campionato::leggi_file_csv(csv));
+    campionato::sostituisci_stagione<Sessione>(cartella, nome_valido, elimina_coppa, chi.serie, chi.stagione, sostituisci);
     const QString nome = crea_archivio_coppa(cartella, chi.serie, chi.stagione);
     try {
         Sessione s;

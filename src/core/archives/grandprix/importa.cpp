@@ -2,7 +2,6 @@
 
 #include "core/archives/championship/importa.h"
 
-#include <QFile>
 #include <QRegularExpression>
 
 namespace fs = std::filesystem;
@@ -12,14 +11,6 @@ namespace vm::gp {
 namespace {
 
 const QStringList colonne{"round", "date", "grand_prix", "circuit", "driver", "team", "grid", "arrival"};
-
-// Deletes the archives of `cartella` of this competition and season (an error without `sostituisci`).
-void elimina_stagione(const fs::path& cartella, const StagioneGp& chi, bool sostituisci) {
-    for (const QString& nome : campionato::archivi_della_stagione<Sessione>(cartella, nome_valido, chi.serie, chi.stagione)) {
-        if (!sostituisci) throw ErroreArchivio(QStringLiteral("Il campionato è già presente in archivio"), nome);
-        elimina_archivio(cartella, nome);
-    }
-}
 
 } // namespace
 
@@ -55,11 +46,8 @@ QList<RigaGp> leggi_csv_gp(const QByteArray& testo) {
 
 QString importa_gp(const fs::path& cartella, const fs::path& csv, bool sostituisci) {
     const StagioneGp chi = stagione_gp_da_nome(QString::fromStdString(csv.filename().string()));
-    QFile f(QString::fromStdString(csv.string()));
-    if (!f.open(QIODevice::ReadOnly))
-        throw ErroreArchivio(QStringLiteral("Impossibile leggere il file dei risultati"), f.fileName());
-    QList<RigaGp> righe = leggi_csv_gp(f.readAll());
-    elimina_stagione(cartella, chi, sostituisci);
+    QList<RigaGp> righe = leggi_csv_gp(campionato::leggi_file_csv(csv));
+    campionato::sostituisci_stagione<Sessione>(cartella, nome_valido, elimina_archivio, chi.serie, chi.stagione, sostituisci);
     const QString nome = crea_archivio(cartella, chi.serie, chi.stagione, false);
     try {
         Sessione s;
