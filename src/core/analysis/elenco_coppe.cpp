@@ -45,18 +45,21 @@ bool nome_coppa_valido(const QString& nome) {
 
 QDate PartitaScelta::giorno() const { return fmt::parseDate(data); }
 
-QByteArray templist_dat(const QList<PartitaScelta>& partite) {
+seq::Writer templist_dat(const QList<PartitaScelta>& partite) {
     seq::Writer w;
     w.integer(partite.size()).endLine();
     for (const auto& p : partite)
         w.text(p.competizione).text(p.stagione).text(p.file).text(p.numero).text(p.data).text(p.squadra_a)
             .text(p.squadra_b).endLine();
-    return w.bytes();
+    return w;
 }
 
-bool scrivi_templist(const std::filesystem::path& file, const QList<PartitaScelta>& partite) {
+bool scrivi_templist(const std::filesystem::path& file, const QList<PartitaScelta>& partite,
+                     QString* non_scrivibile) {
     if (partite.size() > massimo_partite_scelte) return false;  // its readers could not count them
-    return file::scrivi_sicuro(file, templist_dat(partite));
+    const seq::Writer w = templist_dat(partite);
+    if (non_scrivibile) *non_scrivibile = w.unwritable();
+    return w.save(file);
 }
 
 TemplistLetto leggi_templist(const std::filesystem::path& file, const QList<RigaCoppa>& list2) {

@@ -6,6 +6,8 @@
 //                 (competition, season, file, "N.", date dd/mm/yyyy, team A, team B).
 //   cancel.dat    the cup matches taken out of the choice, appended: date text, team A, team B.
 // All three in the sequential-text form (vm::seq): Windows-1252, CRLF, texts in quotes.
+#include "core/text/seqtext.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -39,11 +41,13 @@ struct PartitaScelta {
     bool operator==(const PartitaScelta&) const = default;
 };
 
-// The bytes of templist.dat for these records (the count, then one line per record).
-QByteArray templist_dat(const QList<PartitaScelta>& partite);
+// templist.dat for these records (the count, then one line per record), not yet written.
+seq::Writer templist_dat(const QList<PartitaScelta>& partite);
 // Replaces templist.dat with these records through a safe replacement; false, with the old file
-// as it was, when it cannot be written. The chooser writes it only with at least one record.
-bool scrivi_templist(const std::filesystem::path& file, const QList<PartitaScelta>& partite);
+// as it was, when it cannot be written: more than massimo_partite_scelte records, a text the
+// file cannot carry (then given in `non_scrivibile`, when asked for) or a failed write.
+bool scrivi_templist(const std::filesystem::path& file, const QList<PartitaScelta>& partite,
+                     QString* non_scrivibile = nullptr);
 
 // A record of templist.dat left out, and why.
 struct PartitaScartata {

@@ -2,6 +2,7 @@
 
 #include "core/db/database.h"
 #include "core/files/file_sicuri.h"
+#include "core/text/seqtext.h"
 
 #include <QUuid>
 #include <unistd.h>
@@ -52,7 +53,7 @@ void crea_accanto(const fs::path& file, const std::function<void(db::Database&)>
 }
 
 bool nome_competizione_valido(const QString& serie) {
-    return !serie.trimmed().isEmpty() && !serie.contains(QChar('"'));
+    return !serie.trimmed().isEmpty() && !serie.contains(QChar('"')) && seq::fuori_cp1252(serie).isEmpty();
 }
 
 } // namespace vm::archivi

@@ -22,7 +22,8 @@ std::optional<QString> primo_nome_libero(const std::filesystem::path& cartella, 
 void crea_accanto(const std::filesystem::path& file, const std::function<void(db::Database&)>& costruisci);
 
 // Whether a competition name can be stored and listed: not empty once trimmed, and without a
-// double quotation mark (the list files hold it between quotes).
+// double quotation mark (the list files hold it between quotes), and every character one that
+// the list files can carry (Windows-1252).
 bool nome_competizione_valido(const QString& serie);
 
 } // namespace vm::archivi

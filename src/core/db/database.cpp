@@ -46,6 +46,8 @@ void check(sqlite3* db, int rc, const QString& what = {})
         fail(db, what);
 }
 
+bool durableCommits = true;  // see Database::setDurableCommits
+
 // Opens with the given flags and sets up the connection the way every database is used.
 sqlite3* openRaw(const std::filesystem::path& file, int flags)
 {
@@ -58,6 +60,8 @@ sqlite3* openRaw(const std::filesystem::path& file, int flags)
     }
     sqlite3_busy_timeout(db, 5000);
     sqlite3_exec(db, "PRAGMA foreign_keys=OFF", nullptr, nullptr, nullptr);
+    if (!durableCommits)
+        sqlite3_exec(db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
     return db;
 }
 
@@ -118,6 +122,11 @@ void Database::close()
         sqlite3_close_v2(db_);
         db_ = nullptr;
     }
+}
+
+void Database::setDurableCommits(bool durable)
+{
+    durableCommits = durable;
 }
 
 Database Database::open(const std::filesystem::path& file, bool readOnly)

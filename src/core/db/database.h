@@ -58,6 +58,10 @@ public:
     static Database create(const std::filesystem::path& file);
     // A private database in memory (scratch work tables).
     static Database memory();
+    // Whether a commit waits until the disk holds it (the default). A build tool that writes
+    // archives no one reads until it ends turns it off for its whole run: the files are then as
+    // whole as ever once it has ended, only a crash of the machine meanwhile could cut them.
+    static void setDurableCommits(bool durable);
 
     bool isOpen() const { return db_ != nullptr; }
     void close();

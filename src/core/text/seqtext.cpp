@@ -18,15 +18,37 @@ constexpr char16_t kHigh[32] = {
     0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178,
 };
 
-char encodeChar(char16_t u)
+// The byte of a code point, or nothing when Windows-1252 has none.
+std::optional<char> byteOf(char32_t u)
 {
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
         return char(u);
     for (int i = 0; i < 32; ++i) {
-        if (kHigh[i] == u || (kHigh[i] == 0 && u == 0x80 + i))
+        if (kHigh[i] == u || (kHigh[i] == 0 && u == char32_t(0x80 + i)))
             return char(0x80 + i);
     }
-    return '?';
+    return std::nullopt;
+}
+
+bool carried(char32_t u) { return byteOf(u).has_value(); }
+
+// The folded form of one character outside Windows-1252: its compatibility decomposition less
+// combining marks, or nothing when some other character remains.
+std::optional<QString> folded(char32_t u)
+{
+    const QString d = QString::fromUcs4(&u, 1).normalized(QString::NormalizationForm_KD);
+    QString out;
+    for (char32_t c : d.toUcs4()) {
+        if (QChar::category(c) == QChar::Mark_NonSpacing || QChar::category(c) == QChar::Mark_SpacingCombining ||
+            QChar::category(c) == QChar::Mark_Enclosing)
+            continue;
+        if (!carried(c))
+            return std::nullopt;
+        out.append(QString::fromUcs4(&c, 1));
+    }
+    if (out.isEmpty())
+        return std::nullopt;  // a lone mark folds to nothing: refused, never dropped unseen
+    return out;
 }
 
 // The largest magnitude whose text reads back: rounded to 15 digits the largest doubles would
@@ -119,13 +141,41 @@ QByteArray toCp1252(const QString& s)
 {
     QByteArray out;
     out.reserve(s.size());
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        const char16_t u = s[i].unicode();
-        if (QChar::isHighSurrogate(u) && i + 1 < s.size() && s[i + 1].isLowSurrogate())
-            ++i;  // one '?' for a character outside the basic plane
-        out.append(encodeChar(u));
-    }
+    for (char32_t u : s.toUcs4())
+        out.append(byteOf(u).value_or('?'));  // one '?' for a character outside the basic plane too
     return out;
+}
+
+QString fuori_cp1252(const QString& s)
+{
+    QList<char32_t> fuori;
+    for (char32_t u : s.toUcs4()) {
+        if (!carried(u) && !fuori.contains(u))
+            fuori.append(u);
+    }
+    return QString::fromUcs4(fuori.constData(), fuori.size());
+}
+
+NomeCp1252 nome_cp1252(const QString& s)
+{
+    NomeCp1252 esito;
+    QList<char32_t> rifiutati;
+    for (char32_t u : s.toUcs4()) {
+        if (carried(u)) {
+            esito.nome.append(QString::fromUcs4(&u, 1));
+        } else if (const auto f = folded(u)) {
+            esito.nome.append(*f);
+        } else if (!rifiutati.contains(u)) {
+            rifiutati.append(u);
+        }
+    }
+    esito.rifiutati = QString::fromUcs4(rifiutati.constData(), rifiutati.size());
+    return esito;
+}
+
+QString dettaglio_nome_non_scrivibile(const QString& nome, const QString& caratteri)
+{
+    return QStringLiteral("%1: %2").arg(nome, caratteri);
 }
 
 QString fromCp1252(const QByteArray& b)
@@ -148,10 +198,17 @@ void Writer::sep()
     lineStarted_ = true;
 }
 
+QByteArray Writer::encoded(const QString& s)
+{
+    if (unwritable_.isNull() && !fuori_cp1252(s).isEmpty())
+        unwritable_ = s;
+    return writtenBytes(s);
+}
+
 Writer& Writer::text(const QString& s)
 {
     sep();
-    QByteArray b = writtenBytes(s);
+    QByteArray b = encoded(s);
     b.replace('"', '\'');
     out_.append('"').append(b).append('"');
     return *this;
@@ -210,13 +267,13 @@ Writer& Writer::rawLine(const QString& line)
 {
     if (lineStarted_)
         endLine();
-    out_.append(writtenBytes(line));
+    out_.append(encoded(line));
     return endLine();
 }
 
 bool Writer::save(const std::filesystem::path& file) const
 {
-    return file::scrivi_sicuro(file, out_);
+    return complete() && file::scrivi_sicuro(file, out_);
 }
 
 // ---- Reader ----------------------------------------------------------------------------

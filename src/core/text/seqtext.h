@@ -26,6 +26,8 @@ public:
 // kind, a NaN as 0. The format has no escape for a double quote inside a text: one is written
 // as a single quote. A control character but the tab, in a text or a raw line, is written as a
 // blank, since a reader takes a Ctrl+Z for the end of the file and a line end for a record's.
+// A text with a character Windows-1252 has no byte for is never written changed without a word:
+// the writer keeps the first such text (unwritable()), and save() then writes nothing and fails.
 class Writer {
 public:
     Writer& text(const QString& s);      // "s"
@@ -43,11 +45,19 @@ public:
     QByteArray bytes() const { return out_; }
     // Writes beside the target and renames over it (scrivi_sicuro); false, with the old file
     // byte-identical and nothing left beside it, on any failure.
+    // Also false, and nothing written, when a text could not be carried (see unwritable()).
     bool save(const std::filesystem::path& file) const;
+    // Whether every text given could be written as it stands; bytes() holds a '?' for each
+    // character that could not, so a caller taking bytes() checks this first.
+    bool complete() const { return unwritable_.isNull(); }
+    // The first text that could not be carried; a null QString while complete().
+    QString unwritable() const { return unwritable_; }
 private:
     void sep();
+    QByteArray encoded(const QString& s);
     QByteArray out_;
     bool lineStarted_ = false;
+    QString unwritable_;
 };
 
 // Reads values in order across lines, as Input # does. A file cut short (a Ctrl+Z with more
@@ -98,7 +108,30 @@ private:
     QString truncation_;     // how the data was cut, empty while whole
 };
 
+// Windows-1252 bytes; a character without one becomes '?' (see fuori_cp1252 to know first).
 QByteArray toCp1252(const QString& s);
 QString fromCp1252(const QByteArray& b);
+
+// The characters of `s` that Windows-1252 cannot carry, each once, in order of appearance;
+// empty when the whole text can be written.
+QString fuori_cp1252(const QString& s);
+
+// The one rule for names the archives and the data files share (team, driver, circuit and
+// competition names, typed or imported): a character outside Windows-1252 is replaced by its
+// compatibility decomposition less its combining marks when what is left can be carried
+// ("Qarabağ" -> "Qarabag", "ﬁ" -> "fi"); any other character ("ł", Cyrillic, an emoji) cannot be
+// folded and is named in `rifiutati`, and the name is then refused whole. Characters that
+// Windows-1252 carries ("é", "Š", "€") are never touched.
+struct NomeCp1252 {
+    QString nome;       // the folded name (meaningful when ok())
+    QString rifiutati;  // the characters that could not be folded, each once
+    bool ok() const { return rifiutati.isEmpty(); }
+};
+NomeCp1252 nome_cp1252(const QString& s);
+// The text shown when a name is refused or cannot be written, and its detail: the name, then the
+// characters in question.
+inline constexpr const char* testo_nome_non_scrivibile =
+    "Il nome contiene caratteri che gli archivi non possono contenere";
+QString dettaglio_nome_non_scrivibile(const QString& nome, const QString& caratteri);
 
 } // namespace vm::seq

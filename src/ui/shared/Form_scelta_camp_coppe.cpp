@@ -380,8 +380,14 @@ void Form_scelta_camp::imposta_partite_scelte(const QList<vm::analisi::PartitaSc
 
 void Form_scelta_camp::cmdconferma_Click() {
     if (!scelte_.isEmpty()) {
-        if (!vm::analisi::scrivi_templist(cartella_archivi() / vm::analisi::nome_templist, scelte_)) {
-            msgbox(QStringLiteral("Impossibile scrivere l'elenco delle partite scelte."), QMessageBox::Warning);
+        QString non_scrivibile;
+        if (!vm::analisi::scrivi_templist(cartella_archivi() / vm::analisi::nome_templist, scelte_, &non_scrivibile)) {
+            if (!non_scrivibile.isNull())
+                msgbox(vm::lingua::traduci(QString::fromLatin1(vm::seq::testo_nome_non_scrivibile)) + '\n' +
+                           vm::seq::dettaglio_nome_non_scrivibile(non_scrivibile, vm::seq::fuori_cp1252(non_scrivibile)),
+                       QMessageBox::Warning);
+            else
+                msgbox(QStringLiteral("Impossibile scrivere l'elenco delle partite scelte."), QMessageBox::Warning);
             return;  // the panel stays, with the old file as it was
         }
         const QSignalBlocker b(Check1[45]);

@@ -132,7 +132,7 @@ TEST_F(Ricerche, TemplistByteAByte) {
     const QByteArray atteso = "2\r\n"
                               "\"Coppa Italia\",\"2010/2011\",\"cl0002.mdb\",\"12\",\"20/01/2011\",\"Alfa\",\"Citt\xE0 \xE8\"\r\n"
                               "\"Coppa Uefa\",\"2010/2011\",\"cl0001.mdb\",\"3\",\"5/3/2011\",\"Gamma\",\"Delta\"\r\n";
-    EXPECT_EQ(templist_dat(partite), atteso);
+    EXPECT_EQ(templist_dat(partite).bytes(), atteso);
     ASSERT_TRUE(scrivi_templist(cartella / nome_templist, partite));
     EXPECT_EQ(leggi("templist.dat"), atteso);
 

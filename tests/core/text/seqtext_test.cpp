@@ -304,3 +304,71 @@ TEST(SeqText, EveryNumberTheWriterPrintsReadsBack)
         EXPECT_NO_THROW(r.number()) << c.testo.toStdString();
     }
 }
+
+// Names outside Windows-1252: letters with marks fold to their base letter, letters of their own
+// and other scripts are refused whole, what the code page holds is never touched.
+TEST(SeqText, NamesFoldToWhatTheFilesCarryOrAreRefused)
+{
+    struct Caso {
+        const char* nome;
+        const char* piegato;    // meaningful when nothing is refused
+        const char* rifiutati;  // characters that cannot be folded
+    };
+    const Caso casi[] = {
+        {"Qarabağ Ağdam FK", "Qarabag Agdam FK", ""},
+        {"Ferencvárosi TC", "Ferencvárosi TC", ""},  // á is in the code page
+        {"Győri ETO", "Gyori ETO", ""},
+        {"Sergio Pérez", "Sergio Pérez", ""},
+        {"Šachtar 5€", "Šachtar 5€", ""},  // Š and € have bytes of their own
+        {"ﬁnale", "finale", ""},           // a ligature folds to its letters
+        {"Legia Warszawa Łódź", "", "Ł"},  // Ł has no decomposition
+        {"Спартак", "", "Спартк"},  // each character once
+        {"Team 😀 😀", "", "😀"},
+        {"", "", ""},
+    };
+    for (const auto& c : casi) {
+        const QString nome = QString::fromUtf8(c.nome);
+        const NomeCp1252 esito = nome_cp1252(nome);
+        EXPECT_EQ(esito.rifiutati, QString::fromUtf8(c.rifiutati)) << c.nome;
+        if (esito.ok()) {
+            EXPECT_EQ(esito.nome, QString::fromUtf8(c.piegato)) << c.nome;
+            EXPECT_TRUE(fuori_cp1252(esito.nome).isEmpty()) << c.nome;
+            EXPECT_EQ(nome_cp1252(esito.nome).nome, esito.nome) << c.nome;  // folding twice changes nothing
+        }
+    }
+}
+
+// The writer never writes a text changed without a word: it names the first text it cannot
+// carry and save() leaves the old file as it was.
+TEST(SeqText, WriterReportsATextItCannotCarry)
+{
+    QTemporaryDir dir;
+    const std::filesystem::path file = std::filesystem::path(dir.path().toStdString()) / "templist.dat";
+    struct Caso {
+        const char* testo;
+        bool scritto;
+    };
+    const Caso casi[] = {
+        {"Qarabag Agdam FK", true},  {"Šachtar € Œ", true}, {"Qarabağ Ağdam FK", false},
+        {"Łódź", false},             {"Спартак", false},    {"😀", false},
+    };
+    for (const auto& c : casi) {
+        ASSERT_TRUE(Writer().text("vecchio").save(file));
+        Writer w;
+        w.text("Milan").text(QString::fromUtf8(c.testo)).endLine();
+        EXPECT_EQ(w.complete(), c.scritto) << c.testo;
+        EXPECT_EQ(w.save(file), c.scritto) << c.testo;
+        QFile f(QString::fromStdString(file.string()));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        if (c.scritto) {
+            EXPECT_TRUE(w.unwritable().isNull());
+            EXPECT_EQ(Reader(f.readAll()).text(), "Milan");
+        } else {
+            EXPECT_EQ(w.unwritable(), QString::fromUtf8(c.testo));
+            EXPECT_EQ(f.readAll(), QByteArray("\"vecchio\""));
+        }
+    }
+    Writer raw;
+    raw.rawLine(QString::fromUtf8("1;Ağdam"));
+    EXPECT_FALSE(raw.complete());
+}

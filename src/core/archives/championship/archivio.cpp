@@ -3,6 +3,7 @@
 #include "core/archives/championship/elenco.h"
 #include "core/db/database.h"
 #include "core/text/formats.h"
+#include "core/text/seqtext.h"
 
 #include <QRegularExpression>
 
@@ -13,6 +14,14 @@ namespace vm::campionato {
 ErroreArchivio::ErroreArchivio(const QString& testo, const QString& dettaglio)
     : std::runtime_error((dettaglio.isEmpty() ? testo : testo + ": " + dettaglio).toStdString()),
       testo_(testo), dettaglio_(dettaglio) {}
+
+QString nome_archiviabile(const QString& nome) {
+    const seq::NomeCp1252 esito = seq::nome_cp1252(nome);
+    if (!esito.ok())
+        throw ErroreArchivio(QString::fromLatin1(seq::testo_nome_non_scrivibile),
+                             seq::dettaglio_nome_non_scrivibile(nome, esito.rifiutati));
+    return esito.nome;
+}
 
 bool nome_archivio_valido(const QString& nome) {
     static const QRegularExpression re(QStringLiteral("^ca[0-9]{4}\\.mdb$"));

@@ -37,6 +37,11 @@ auto sul_database(const QString& testo, F&& f) {
     }
 }
 
+// A team, driver or circuit name as every archive kind stores it: folded by seq::nome_cp1252, so
+// that the archive and every data file made from it hold the same name. Throws ErroreArchivio
+// (seq::testo_nome_non_scrivibile, naming the characters) for a name that cannot be folded.
+QString nome_archiviabile(const QString& nome);
+
 inline constexpr int massimo_archivi_campionato = 9998;
 inline constexpr int massimo_partite_giornata = 15;
 

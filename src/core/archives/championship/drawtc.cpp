@@ -1,4 +1,5 @@
 #include "core/archives/championship/drawtc.h"
+#include "core/archives/championship/archivio.h"
 
 #include "core/db/database.h"
 
@@ -26,7 +27,7 @@ QString completa_squadra(db::Database& drawtc, const QString& inizio) {
 void aggiungi_nomi_squadre(db::Database& drawtc, const QStringList& nomi) {
     db::Transaction t(drawtc);
     for (const auto& n : nomi) {
-        const QString nome = n.trimmed();
+        const QString nome = nome_archiviabile(n.trimmed());
         if (nome.isEmpty()) continue;
         if (!drawtc.scalar("SELECT 1 FROM \"squadre\" WHERE \"squadre\" = ? COLLATE NOCASE", {nome}).isValid())
             drawtc.exec("INSERT INTO \"squadre\" (\"squadre\") VALUES (?)", {nome});

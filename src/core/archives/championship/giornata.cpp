@@ -51,6 +51,14 @@ void capitalizza_squadre(GiornataTesti& g, int n) {
     for (int i = 1; i <= std::min(n, 30); ++i) g.squadre[i] = format_squadra(g.squadre[i]);
 }
 
+namespace {
+// Every team box in the form the archive stores; a name that cannot be folded stops the save
+// before anything is written.
+void piega_squadre(GiornataTesti& g, int n) {
+    for (int i = 1; i <= std::min(n, 30); ++i) g.squadre[i] = nome_archiviabile(g.squadre[i]);
+}
+} // namespace
+
 QString squadra_duplicata(const GiornataTesti& g, int n) {
     n = std::min(n, 30);
     for (int i = 1; i <= n; ++i) {
@@ -67,6 +75,7 @@ bool duplicati_ammessi(const QString& sigla_serie) { return sigla_serie.left(3) 
 EsitoSalvataggio salva_giornata(db::Database& db, int giornata, int n, GiornataTesti& g,
                                 const QString& sigla_serie) {
     capitalizza_squadre(g, n);
+    piega_squadre(g, n);
     if (!duplicati_ammessi(sigla_serie)) {
         const QString dup = squadra_duplicata(g, n);
         if (!dup.isEmpty()) return {EsitoSalvataggio::Duplicata, dup};

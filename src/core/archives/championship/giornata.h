@@ -35,7 +35,8 @@ struct EsitoSalvataggio {
     QString squadra;  // the duplicated team
 };
 
-// Saves a match day: capitalises the team boxes (in g), refuses a team entered twice on one
+// Saves a match day: capitalises the team boxes and folds them by nome_archiviabile (in g; a
+// name that cannot be folded throws ErroreArchivio before anything is written), refuses a team entered twice on one
 // date unless the series admits it, then writes dates, teams and goals of the n÷2 matches into
 // the match day's row in one transaction (an empty box as a single blank, a date that is not
 // valid as Null; columns the table lacks are skipped). Throws ErroreArchivio when the database

@@ -44,10 +44,6 @@ QStringList campi_csv(const QString& riga) {
     return out;
 }
 
-ErroreArchivio errore_riga(int n, const QString& perche) {
-    return ErroreArchivio(QStringLiteral("File dei risultati non valido"), QStringLiteral("riga %1: %2").arg(n).arg(perche));
-}
-
 // The name with its "FC"/"AFC" words left out, without regard to case: spellings of one club.
 QString chiave_squadra(const QString& nome) {
     QStringList parole;
@@ -58,8 +54,12 @@ QString chiave_squadra(const QString& nome) {
 
 } // namespace
 
-QList<PartitaCsv> leggi_csv(const QByteArray& testo) {
-    QList<PartitaCsv> out;
+ErroreArchivio errore_riga_csv(int numero, const QString& perche) {
+    return ErroreArchivio(QStringLiteral("File dei risultati non valido"), QStringLiteral("riga %1: %2").arg(numero).arg(perche));
+}
+
+QList<RigaCsv> tabella_csv(const QByteArray& testo, const QStringList& colonne) {
+    QList<RigaCsv> out;
     const QStringList righe = QString::fromUtf8(testo).split('\n');
     int n = 0;
     bool intestazione = true;
@@ -69,31 +69,47 @@ QList<PartitaCsv> leggi_csv(const QByteArray& testo) {
         if (riga.trimmed().isEmpty()) continue;
         const QStringList c = campi_csv(riga);
         if (intestazione) {
-            if (c != colonne_csv) throw errore_riga(n, QStringLiteral("intestazione attesa: ") + colonne_csv.join(','));
+            if (c != colonne) throw errore_riga_csv(n, QStringLiteral("intestazione attesa: ") + colonne.join(','));
             intestazione = false;
             continue;
         }
-        if (c.size() != colonne_csv.size()) throw errore_riga(n, QStringLiteral("%1 valori invece di 8").arg(c.size()));
+        if (c.size() != colonne.size())
+            throw errore_riga_csv(n, QStringLiteral("%1 valori invece di %2").arg(c.size()).arg(colonne.size()));
+        out.append({n, c});
+    }
+    if (intestazione) throw errore_riga_csv(n, QStringLiteral("file vuoto"));
+    return out;
+}
+
+QByteArray leggi_file_csv(const fs::path& csv) {
+    QFile f(QString::fromStdString(csv.string()));
+    if (!f.open(QIODevice::ReadOnly))
+        throw ErroreArchivio(QStringLiteral("Impossibile leggere il file dei risultati"), f.fileName());
+    return f.readAll();
+}
+
+QList<PartitaCsv> leggi_csv(const QByteArray& testo) {
+    QList<PartitaCsv> out;
+    for (const auto& [n, c] : tabella_csv(testo, colonne_csv)) {
         PartitaCsv p;
         p.data = QDate::fromString(c[0].trimmed(), Qt::ISODate);
-        if (!p.data.isValid()) throw errore_riga(n, QStringLiteral("data non valida"));
+        if (!p.data.isValid()) throw errore_riga_csv(n, QStringLiteral("data non valida"));
         if (!c[1].trimmed().isEmpty()) {
             bool ok = false;
             p.giornata = c[1].trimmed().toInt(&ok);
-            if (!ok || p.giornata < 1 || p.giornata > 99) throw errore_riga(n, QStringLiteral("giornata non valida"));
+            if (!ok || p.giornata < 1 || p.giornata > 99) throw errore_riga_csv(n, QStringLiteral("giornata non valida"));
         }
         p.casa = c[2].simplified();
         p.fuori = c[3].simplified();
-        if (p.casa.isEmpty() || p.fuori.isEmpty()) throw errore_riga(n, QStringLiteral("squadra mancante"));
+        if (p.casa.isEmpty() || p.fuori.isEmpty()) throw errore_riga_csv(n, QStringLiteral("squadra mancante"));
         QString* gol[] = {&p.pt_casa, &p.pt_fuori, &p.ft_casa, &p.ft_fuori};
         for (int k = 0; k < 4; ++k) {
             *gol[k] = c[4 + k].trimmed();
             static const QRegularExpression cifre(QStringLiteral("^[0-9]{0,2}$"));
-            if (!cifre.match(*gol[k]).hasMatch()) throw errore_riga(n, QStringLiteral("punteggio non valido"));
+            if (!cifre.match(*gol[k]).hasMatch()) throw errore_riga_csv(n, QStringLiteral("punteggio non valido"));
         }
         out.append(p);
     }
-    if (intestazione) throw errore_riga(n, QStringLiteral("file vuoto"));
     return out;
 }
 
@@ -170,10 +186,7 @@ QHash<QString, QString> stagioni_in_archivio(const fs::path& cartella) {
 QString importa_stagione(const fs::path& cartella, const fs::path& csv, db::Database* drawtc,
                          bool sostituisci, const std::function<void(const QString&)>& avviso) {
     const auto chi = stagione_da_nome(QString::fromStdString(csv.filename().string()));
-    QFile f(QString::fromStdString(csv.string()));
-    if (!f.open(QIODevice::ReadOnly))
-        throw ErroreArchivio(QStringLiteral("Impossibile leggere il file dei risultati"), f.fileName());
-    const auto stagione = prepara_stagione(leggi_csv(f.readAll()));
+    const auto stagione = prepara_stagione(leggi_csv(leggi_file_csv(csv)));
     if (stagione.squadre < 2 || stagione.squadre > 2 * massimo_partite_giornata || stagione.giornate.isEmpty())
         throw ErroreArchivio(QStringLiteral("File dei risultati non valido"),
                              QStringLiteral("%1 squadre, %2 giornate").arg(stagione.squadre).arg(stagione.giornate.size()));

@@ -11,9 +11,49 @@
 #include <filesystem>
 #include <functional>
 
+#include "core/archives/championship/archivio.h"
+
 namespace vm::db { class Database; }
 
 namespace vm::campionato {
+
+// One data line of a CSV file of results: its line number (for messages) and its values.
+struct RigaCsv {
+    int numero = 0;
+    QStringList campi;
+};
+// The data lines of a UTF-8 CSV text whose header is exactly `colonne` (values separated by
+// commas, a value in double quotes may hold commas and ""); blank lines are passed over. Throws
+// ErroreArchivio naming the line for another header, a line with another number of values or
+// an empty file.
+QList<RigaCsv> tabella_csv(const QByteArray& testo, const QStringList& colonne);
+// The ErroreArchivio of a CSV line that is not the layout.
+ErroreArchivio errore_riga_csv(int numero, const QString& perche);
+
+// The bytes of a CSV file of results; throws ErroreArchivio when it cannot be read.
+QByteArray leggi_file_csv(const std::filesystem::path& csv);
+
+// Makes room for a season imported again: deletes (through `elimina`) the archive files of
+// `cartella` that `valido` accepts and whose session names this competition and season; without
+// `sostituisci` such a file is an error ("Il campionato è già presente in archivio").
+template <typename Sessione, typename Elimina>
+void sostituisci_stagione(const std::filesystem::path& cartella, bool (*valido)(const QString&), Elimina elimina,
+                          const QString& serie, const QString& stagione, bool sostituisci) {
+    std::error_code ec;
+    for (const auto& voce : std::filesystem::directory_iterator(cartella, ec)) {
+        const QString nome = QString::fromStdString(voce.path().filename().string());
+        if (!valido(nome)) continue;
+        bool stessa = false;
+        {
+            Sessione s;
+            s.apri(cartella, nome);
+            stessa = s.serie() == serie && s.stagione() == stagione;
+        }
+        if (!stessa) continue;
+        if (!sostituisci) throw ErroreArchivio(QStringLiteral("Il campionato è già presente in archivio"), nome);
+        elimina(cartella, nome);
+    }
+}
 
 struct PartitaCsv {
     QDate data;

@@ -191,6 +191,7 @@ Sessione::Esito Sessione::salva_riga(RigaGp& r) {
     for (QString* t : {&r.gpn, &r.circuito, &r.pilota, &r.team, &r.pos_p, &r.pos_a}) *t = t->trimmed();
     if (!r.data.isValid() || r.gpn.isEmpty() || r.circuito.isEmpty() || r.pilota.isEmpty() || r.team.isEmpty())
         return Esito::incompleta;
+    for (QString* t : {&r.circuito, &r.pilota, &r.team}) *t = campionato::nome_archiviabile(*t);
     return sul_database(QStringLiteral("Impossibile salvare la riga"), [&] {
         db::Transaction t(db());
         if (db().scalar("SELECT 1 FROM \"archivio\" WHERE \"data\" = ? AND \"pilota\" = ? AND \"ID\" <> ?",

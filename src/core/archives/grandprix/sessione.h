@@ -85,7 +85,8 @@ public:
     // Stores the row by its ID (scomparsa when that row is gone: nothing is written), or as a new
     // row when it has none (its ID is set). Texts are trimmed; incompleta without a date, gpn,
     // circuito, pilota or team; duplicata when another row has the same date and driver (without
-    // case). Driver, circuit and team join their lists of archivio2 when not there yet. One
+    // case). Circuit, driver and team are folded by nome_archiviabile (ErroreArchivio for a name
+    // that cannot be) and join their lists of archivio2 when not there yet. One
     // transaction: on a refusal or a throw nothing is stored.
     Esito salva_riga(RigaGp& riga);
     // Writes one position of the row of (data, pilota): the stored code as given.

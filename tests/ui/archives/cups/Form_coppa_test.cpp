@@ -471,3 +471,20 @@ TEST_P(FormCoppaLingua, LooksRight) {
 INSTANTIATE_TEST_SUITE_P(Lingue, FormCoppaLingua, ::testing::Values("italiano", "inglese"));
 
 } // namespace
+
+// The real cup seasons the build puts into the program folder, listed as a new user first sees them.
+TEST_F(FormCoppa, TheProgramFolderListsTheSampleSeasonsAtFirstStart) {
+    const QDir campioni(QStringLiteral(VELMAR_PROGRAM_DIR) + "/archivi");
+    const QStringList files = campioni.entryList({"cl*.mdb"}, QDir::Files);
+    if (files.isEmpty()) GTEST_SKIP() << "the sample archives are not built";
+    fs::create_directories(archivi());
+    for (const auto& f : files) ASSERT_TRUE(QFile::copy(campioni.filePath(f), QString::fromStdString((archivi() / f.toStdString()).string())));
+    MDIForm1* m = entra();
+    ASSERT_NE(m, nullptr);
+    Form_coppa* w = apri(m);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->ListView1->topLevelItemCount(), 2);
+    EXPECT_EQ(w->ListView1->topLevelItem(0)->text(0), "Uefa Champions League");
+    EXPECT_EQ(w->ListView1->topLevelItem(0)->text(1), "2025/2026");  // newest season first
+    EXPECT_EQ(w->ListView1->topLevelItem(1)->text(1), "2024/2025");
+}

@@ -400,3 +400,24 @@ TEST_P(ClassificheF1, StandingsAndSummaryWindows) {
 INSTANTIATE_TEST_SUITE_P(Lingue, ClassificheF1, ::testing::Values("italiano", "inglese"));
 
 } // namespace
+
+// The real seasons the build puts into the program folder, listed as a new user first sees them.
+TEST_F(FormF1, TheProgramFolderListsTheSampleSeasonsAtFirstStart) {
+    const QDir campioni(QStringLiteral(VELMAR_PROGRAM_DIR) + "/archivi");
+    const QStringList files = campioni.entryList({"f1*.mdb"}, QDir::Files);
+    if (files.isEmpty()) GTEST_SKIP() << "the sample archives are not built";
+    fs::create_directories(archivi());
+    for (const auto& f : files) ASSERT_TRUE(QFile::copy(campioni.filePath(f), QString::fromStdString((archivi() / f.toStdString()).string())));
+    MDIForm1* m = entra();
+    ASSERT_NE(m, nullptr);
+    Form_f1* w = apri(m);
+    ASSERT_NE(w, nullptr);
+    QStringList stagioni;
+    for (int i = 0; i < w->ListView1->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* it = w->ListView1->topLevelItem(i);
+        EXPECT_EQ(it->text(0), "Formula 1");
+        stagioni << it->text(1);
+    }
+    stagioni.sort();
+    EXPECT_EQ(stagioni, QStringList({"2024", "2025", "2026"}));
+}

@@ -1,0 +1,88 @@
+#include "core/archives/cups/importa.h"
+
+#include "core/archives/championship/importa.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+namespace fs = std::filesystem;
+
+namespace vm::coppa {
+
+namespace {
+
+const QStringList colonne{"date",    "stage",   "group",   "home",    "away",     "ht_home", "ht_away",
+                          "ft_home", "ft_away", "et_home", "et_away", "pen_home", "pen_away"};
+
+} // namespace
+
+StagioneCoppa stagione_coppa_da_nome(const QString& nome_file) {
+    static const QRegularExpression re(QStringLiteral("^CL_([0-9]{4})-([0-9]{4})\\.csv$"));
+    const auto m = re.match(nome_file);
+    if (!m.hasMatch() || m.captured(2).toInt() != m.captured(1).toInt() + 1)
+        throw ErroreArchivio(QStringLiteral("Nome del file dei risultati non valido"), nome_file);
+    return {competizioni_offerte().at(1), m.captured(1) + '/' + m.captured(2)};
+}
+
+QString fase_da_stadio(const QString& stadio) {
+    // Short Italian phase names, as a user would type them in the narrow "Fase" column.
+    static const QList<std::pair<QString, QString>> fasi{
+        {QStringLiteral("League"), QStringLiteral("Lega")},
+        {QStringLiteral("Playoffs"), QStringLiteral("Spareggi")},
+        {QStringLiteral("Finals, Round of 16"), QStringLiteral("Ottavi")},
+        {QStringLiteral("Finals, Quarterfinals"), QStringLiteral("Quarti")},
+        {QStringLiteral("Finals, Semifinals"), QStringLiteral("Semifinali")},
+        {QStringLiteral("Finals, Final"), QStringLiteral("Finale")},
+    };
+    for (const auto& [inizio, fase] : fasi)
+        if (stadio == inizio || stadio.startsWith(inizio + ',')) return fase;
+    return stadio;
+}
+
+QList<PartitaCoppa> leggi_csv_coppa(const QByteArray& testo) {
+    QList<PartitaCoppa> out;
+    static const QRegularExpression cifre(QStringLiteral("^[0-9]{0,2}$"));
+    for (const auto& [n, c] : campionato::tabella_csv(testo, colonne)) {
+        PartitaCoppa p;
+        p.data = QDate::fromString(c[0].trimmed(), Qt::ISODate);
+        if (!p.data.isValid()) throw campionato::errore_riga_csv(n, QStringLiteral("data non valida"));
+        p.testo[2] = c[3].simplified();
+        p.testo[3] = c[4].simplified();
+        if (p.testo[2].isEmpty() || p.testo[3].isEmpty())
+            throw campionato::errore_riga_csv(n, QStringLiteral("squadra mancante"));
+        for (int k = 4; k < 12; ++k) {
+            p.testo[k] = c[k + 1].trimmed();
+            if (!cifre.match(p.testo[k]).hasMatch())
+                throw campionato::errore_riga_csv(n, QStringLiteral("punteggio non valido"));
+        }
+        p.testo[12] = fase_da_stadio(c[1].simplified());
+        p.testo[13] = c[2].simplified();
+        out.append(p);
+    }
+    return out;
+}
+
+QString importa_coppa(const fs::path& cartella, const fs::path& csv, bool sostituisci) {
+    const StagioneCoppa chi = stagione_coppa_da_nome(QString::fromStdString(csv.filename().string()));
+    QList<PartitaCoppa> partite = leggi_csv_coppa(campionato::leggi_file_csv(csv));
+    campionato::sostituisci_stagione<Sessione>(cartella, nome_valido, elimina_coppa, chi.serie, chi.stagione, sostituisci);
+    const QString nome = crea_archivio_coppa(cartella, chi.serie, chi.stagione);
+    try {
+        Sessione s;
+        s.apri(cartella, nome);
+        for (auto& p : partite) {
+            const auto esito = s.salva_partita(p);
+            if (esito != Sessione::Esito::salvata)
+                throw ErroreArchivio(QStringLiteral("Impossibile salvare la partita"),
+                                     p.squadra_a() + " - " + p.squadra_b());
+        }
+        s.chiudi();
+    } catch (...) {
+        std::error_code ec;
+        fs::remove(cartella / nome.toStdString(), ec);
+        throw;
+    }
+    return nome;
+}
+
+} // namespace vm::coppa
