@@ -4,6 +4,7 @@
 // makes it, packages signed with a key of the test's own.
 #include "core/archives/cups/archivio.h"
 #include "core/db/database.h"
+#include "core/programma/stato.h"
 #include "core/update/aggiornamento.h"
 #include "core/update/firma.h"
 #include "core/update/pacchetto.h"
@@ -38,6 +39,21 @@ inline bool copia_campioni(const QString& archivi, const QStringList& nomi) {
         QFile::setPermissions(archivi + n, QFile::ReadOwner | QFile::WriteOwner);
     }
     return true;
+}
+
+inline const QStringList& stagioni_campione() {
+    static const QStringList nomi{"ca0001.mdb", "ca0002.mdb", "ca0003.mdb", "ca0004.mdb"};
+    return nomi;
+}
+
+// The program folder `cartella_programma` made the program's, its archives folder holding the four
+// sample seasons; returns the archives folder, empty when it could not be made.
+inline QString prepara_cartella(const QString& cartella_programma) {
+    vm::programma::stato() = vm::programma::StatoProgramma{};
+    vm::programma::imposta_cartelle(cartella_programma);
+    const QString archivi = vm::programma::stato().percorso_archivi;
+    if (!QDir().mkpath(archivi) || !copia_campioni(archivi, stagioni_campione())) return {};
+    return archivi;
 }
 
 // A cup competition archive made by the program's creator, with a team in archivio2.

@@ -21,11 +21,8 @@ class Aggiornamento : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        vm::programma::stato() = vm::programma::StatoProgramma{};
-        vm::programma::imposta_cartelle(dir.path());
-        archivi = vm::programma::stato().percorso_archivi;
-        ASSERT_TRUE(QDir().mkpath(archivi));
-        ASSERT_TRUE(prova_agg::copia_campioni(archivi, {"ca0001.mdb", "ca0002.mdb", "ca0003.mdb", "ca0004.mdb"}));
+        archivi = prova_agg::prepara_cartella(dir.path());
+        ASSERT_FALSE(archivi.isEmpty());
         cartella = fs::path(QFile::encodeName(archivi).toStdString());
     }
 
