@@ -342,6 +342,7 @@ TEST_F(CercaCoppe, TheSearchTakesItsOwnChooserChoiceNotTheSharedFile) {
     ASSERT_TRUE(scrivi_templist(cartella / nome_templist, {altrui}));  // the other program confirms
 
     SceltaAnalisi scelta;
+    scelta.per_data = false;
     scelta.coppe = true;
     scelta.partite_coppa = {mia};
     const EsitoRicerca esito = cerca_campionati(cartella, scelta);
