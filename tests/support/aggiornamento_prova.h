@@ -14,6 +14,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QMap>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
 #include <filesystem>
 
 namespace prova_agg {
@@ -46,15 +48,24 @@ inline const QStringList& stagioni_campione() {
     return nomi;
 }
 
-// The program folder `cartella_programma` made the program's, its archives folder holding the four
-// sample seasons; returns the archives folder, empty when it could not be made.
-inline QString prepara_cartella(const QString& cartella_programma) {
-    vm::programma::stato() = vm::programma::StatoProgramma{};
-    vm::programma::imposta_cartelle(cartella_programma);
-    const QString archivi = vm::programma::stato().percorso_archivi;
-    if (!QDir().mkpath(archivi) || !copia_campioni(archivi, stagioni_campione())) return {};
-    return archivi;
-}
+// A program folder of the test's own, the program's, its archives folder holding the four sample
+// seasons.
+class CartellaCampione : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        vm::programma::stato() = vm::programma::StatoProgramma{};
+        vm::programma::imposta_cartelle(dir.path());
+        archivi = vm::programma::stato().percorso_archivi;
+        ASSERT_TRUE(QDir().mkpath(archivi));
+        ASSERT_TRUE(copia_campioni(archivi, stagioni_campione()));
+        cartella = std::filesystem::path(QFile::encodeName(archivi).toStdString());
+    }
+
+    QTemporaryDir dir;
+    QString archivi;
+    std::filesystem::path cartella;
+};
 
 // A cup competition archive made by the program's creator, with a team in archivio2.
 inline void crea_coppa(const std::filesystem::path& cartella, const QString& nome, const QString& serie,

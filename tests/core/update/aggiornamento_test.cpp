@@ -17,14 +17,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Aggiornamento : public ::testing::Test {
+class Aggiornamento : public prova_agg::CartellaCampione {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        archivi = prova_agg::prepara_cartella(dir.path());
-        ASSERT_FALSE(archivi.isEmpty());
-        cartella = fs::path(QFile::encodeName(archivi).toStdString());
-    }
 
     QList<vm::db::Row> righe(const QString& nome, const QString& sql) {
         auto db = vm::db::Database::open(cartella / nome.toStdString(), true);
@@ -43,9 +37,6 @@ protected:
         return d;
     }
 
-    QTemporaryDir dir;
-    QString archivi;
-    fs::path cartella;
     Opzioni opzioni;
 };
 

@@ -24,13 +24,11 @@ namespace {
 
 const QStringList& kArchivi = prova_agg::stagioni_campione();
 
-class Ripresa : public ::testing::Test {
+class Ripresa : public prova_agg::CartellaCampione {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        archivi = prova_agg::prepara_cartella(dir.path());
-        ASSERT_FALSE(archivi.isEmpty());
-        cartella = fs::path(QFile::encodeName(archivi).toStdString());
+        CartellaCampione::SetUp();
+        if (HasFatalFailure()) return;
         for (int p = 0; p < 2; ++p) {
             pacchetti[p] = DatiAggiornamento{"Velmora", {}, 4, p ? "16/03/2012" : "15/03/2012", {}};
             for (const QString& n : kArchivi) {
@@ -68,9 +66,6 @@ protected:
         EXPECT_TRUE(resti().isEmpty()) << resti().join(' ').toStdString();
     }
 
-    QTemporaryDir dir;
-    QString archivi;
-    fs::path cartella;
     DatiAggiornamento pacchetti[2];
 };
 
