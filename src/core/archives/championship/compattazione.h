@@ -12,9 +12,9 @@ namespace vm::campionato {
 inline constexpr const char* prefisso_db_compattazione = "dbtmp";
 inline constexpr const char* nome_db_compattazione = "dbtmp.mdb";
 
-// Compacts the archive `nome` of `cartella`. Throws ErroreArchivio ("Impossibile compattare il
-// campionato", or "archivio in uso" while another program keeps it locked; "Nome di archivio non
-// valido" for a name that is no season archive's) with the archive as it was.
+// Compacts the archive `nome` of `cartella`; a dbtmp.mdb left by an earlier version is removed
+// first. Throws ErroreArchivio (the compaction failed, the archive is in use by another program,
+// or the name is no season archive's) with the archive as it was.
 void compatta_archivio(const std::filesystem::path& cartella, const QString& nome);
 
 } // namespace vm::campionato
