@@ -133,7 +133,7 @@ public:
             esito_.stato = EsitoRicerca::annullata;
             return esito_;
         }
-        if (scelta_.coppe) cerca_coppe_scelte(cartella_, scelta_.stagione_coppe, esito_);
+        if (scelta_.coppe) cerca_coppe_scelte(cartella_, scelta_.stagione_coppe, scelta_.partite_coppa, esito_);
         filtra_partite(esito_.partite, scelta_.solo_senza_risultato, scelta_.solo_con_risultato);
         return esito_;
     }

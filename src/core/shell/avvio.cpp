@@ -5,6 +5,7 @@
 #include "core/programma/stato.h"
 #include "core/text/formats.h"
 #include "core/text/seqtext.h"
+#include "core/update/ripresa.h"
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
@@ -40,6 +41,9 @@ EsitoAvvio avvio_archivi(std::chrono::milliseconds limite) {
     programma::imposta_cartelle(programma::stato().cartella_programma);
     const fs::path archivi = cartella(programma::stato().percorso_archivi);
     EsitoAvvio esito;
+    // An update cut among its replacements is finished first: the archives are then all of one
+    // package before anything reads them.
+    aggiornamento::riprendi_aggiornamento(archivi);
     esito.non_recuperati = archivi::recupera_archivi(archivi).non_recuperati;
     // The work database of the last session; at start nothing else can be using it.
     std::error_code ec;
@@ -60,6 +64,18 @@ std::unique_ptr<QLockFile> blocca_cartella_programma(const QString& cartellaProg
     blocco->setStaleLockTime(0);
     if (!blocco->tryLock(0)) return nullptr;
     return blocco;
+}
+
+void ripresa_compagno(const QString& cartellaProgramma) {
+    // Only while the main program is not running: a journal of a running one is its live update.
+    const auto blocco = blocca_cartella_programma(cartellaProgramma);
+    if (!blocco) return;
+    programma::imposta_cartelle(cartellaProgramma);
+    const fs::path archivi = cartella(programma::stato().percorso_archivi);
+    if (!aggiornamento::riprendi_aggiornamento(archivi).completate.isEmpty()) {
+        archivi::crea_liste();
+        archivi::ordina_liste();
+    }
 }
 
 void prepara_cartella_sistemi() {

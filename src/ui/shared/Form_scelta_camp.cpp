@@ -440,6 +440,7 @@ vm::analisi::SceltaAnalisi Form_scelta_camp::scelta() const {
     s.solo_senza_risultato = Check3->isChecked();
     s.solo_con_risultato = Check4->isChecked();
     s.stagione_coppe = stagione(CMBCAMPIONATOB3);
+    s.partite_coppa = confermate_;
     return s;
 }
 

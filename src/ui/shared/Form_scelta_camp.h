@@ -190,6 +190,7 @@ private:
     QString file_aperto_;          // the archive shown in MSFlexGrid1
     QList<vm::analisi::PartitaArchivioCoppa> partite_;
     QList<vm::analisi::PartitaScelta> scelte_;
+    QList<vm::analisi::PartitaScelta> confermate_;  // the choice the search takes (SceltaAnalisi::partite_coppa)
     QList<vm::analisi::RigaCoppa> list2_;
 };
 
