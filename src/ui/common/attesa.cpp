@@ -2,14 +2,92 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QEvent>
+#include <QPointer>
+
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace vm::ui {
 
 namespace {
+
 constexpr int intervalloMinimo = 10;  // ms
+
+// What a user does to a window: a click (a frame's close box too), a key, the wheel, a shortcut.
+// The window system's own close request of a top-level window (Alt+F4) is user input to the
+// event loop, which keeps it queued meanwhile.
+bool input_utente(const QObject* destinatario, const QEvent* e) {
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+        return destinatario->isWidgetType() || destinatario->isWindowType();
+    case QEvent::Shortcut:
+        return true;
+    default:
+        return false;
+    }
 }
 
-void DoEventsOra() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+// The application-wide filter behind InputTrattenuto: installed by the outermost guard, it keeps
+// a copy of every input event and swallows the original.
+class Trattenitore : public QObject {
+public:
+    int guardie = 0;
+
+    void rilascia() {
+        // Posted again, in order, to whoever still exists.
+        auto tenuti = std::exchange(tenuti_, {});
+        for (auto& [destinatario, evento] : tenuti)
+            if (destinatario) QCoreApplication::postEvent(destinatario, evento.release());
+    }
+
+protected:
+    bool eventFilter(QObject* destinatario, QEvent* e) override {
+        if (!input_utente(destinatario, e)) return false;
+        tenuti_.emplace_back(destinatario, std::unique_ptr<QEvent>(e->clone()));
+        return true;
+    }
+
+private:
+    std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> tenuti_;
+};
+
+// Never destroyed: it may be asked for after the application object is gone.
+Trattenitore& trattenitore() {
+    static Trattenitore* t = new Trattenitore;
+    return *t;
+}
+
+} // namespace
+
+InputTrattenuto::InputTrattenuto() {
+    Trattenitore& t = trattenitore();
+    if (t.guardie++ == 0 && QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(&t);
+}
+
+InputTrattenuto::~InputTrattenuto() {
+    Trattenitore& t = trattenitore();
+    if (--t.guardie > 0) return;
+    if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(&t);
+    t.rilascia();
+}
+
+void DoEventsOra() {
+    InputTrattenuto trattenuto;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
 
 void DoEvents() {
     static QElapsedTimer ultimo;
