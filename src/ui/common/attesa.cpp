@@ -4,6 +4,8 @@
 #include <QCursor>
 #include <QEvent>
 #include <QPointer>
+#include <QWidget>
+#include <QWindow>
 
 #include <memory>
 #include <utility>
@@ -40,6 +42,21 @@ bool input_utente(const QObject* destinatario, const QEvent* e) {
     }
 }
 
+// The stop button of the running step, if it has one.
+QPointer<QWidget>& arresto() {
+    static QPointer<QWidget> pulsante;
+    return pulsante;
+}
+
+// Input for the stop button passes, and the window's own dispatch of it (the window's events,
+// which reach the button next); everything else is held.
+bool per_arresto(QObject* destinatario) {
+    QWidget* p = arresto();
+    if (!p) return false;
+    if (destinatario->isWindowType()) return p->window()->windowHandle() == destinatario;
+    return destinatario == static_cast<QObject*>(p);
+}
+
 // The application-wide filter behind InputTrattenuto: installed by the outermost guard, it keeps
 // a copy of every input event and swallows the original.
 class Trattenitore : public QObject {
@@ -55,7 +72,7 @@ public:
 
 protected:
     bool eventFilter(QObject* destinatario, QEvent* e) override {
-        if (!input_utente(destinatario, e)) return false;
+        if (!input_utente(destinatario, e) || per_arresto(destinatario)) return false;
         tenuti_.emplace_back(destinatario, std::unique_ptr<QEvent>(e->clone()));
         return true;
     }
@@ -84,9 +101,14 @@ InputTrattenuto::~InputTrattenuto() {
     t.rilascia();
 }
 
+PulsanteArresto::PulsanteArresto(QWidget* pulsante) : precedente_(arresto()) { arresto() = pulsante; }
+PulsanteArresto::~PulsanteArresto() { arresto() = precedente_; }
+
 void DoEventsOra() {
     InputTrattenuto trattenuto;
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // With a stop button the window system's input is let out of its queue, for the filter to
+    // pass that button's click alone and hold the rest.
+    QCoreApplication::processEvents(arresto() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
 }
 
 void DoEvents() {

@@ -2,6 +2,8 @@
 // Helpers for long work done on the user-interface thread.
 #include <QElapsedTimer>
 
+class QWidget;
+
 namespace vm::ui {
 
 // Lets pending window events run (painting, timers such as the busy window's), at most once every
@@ -22,6 +24,18 @@ public:
     ~InputTrattenuto();
     InputTrattenuto(const InputTrattenuto&) = delete;
     InputTrattenuto& operator=(const InputTrattenuto&) = delete;
+};
+
+// The stop button of a step: while the guard lives, the step's pumping lets the user's click on
+// that one control through (and only that), so that the step can see it and stop.
+class PulsanteArresto {
+public:
+    explicit PulsanteArresto(QWidget* pulsante);
+    ~PulsanteArresto();
+    PulsanteArresto(const PulsanteArresto&) = delete;
+    PulsanteArresto& operator=(const PulsanteArresto&) = delete;
+private:
+    QWidget* precedente_;
 };
 
 // The hourglass for the lifetime of the guard.
