@@ -524,6 +524,7 @@ void Form_f1g::aggiorna_prospetto() {
     Command18->setVisible(!importi_.empty());
     Command13->setEnabled(generate && integrali_->scommesse() > 1 && !stabilizzazione_fallita_);
     cmbstabilizza->setVisible(importi_.empty());
+    Label_stab->setVisible(importi_.empty());
     // Stabilised, every bet has its own stake: the unit-stake list has nothing to say.
     cmbScomm->setVisible(importi_.empty());
     Label7->setText(traduci(importi_.empty() ? QStringLiteral("Importo Unitario Scommessa")

@@ -649,6 +649,8 @@ TEST_F(FormF1g, ScomposizioneOpensTheDevelopmentAndEsciComesBack) {
         EXPECT_EQ(w->lblcod[1]->text(), "0013");
         EXPECT_EQ(w->lblquote[1]->text().trimmed(), "4,00");
         QPixmap(w->grab()).save(dir.filePath(QStringLiteral("form_f1L_%1.png").arg(QString::fromLatin1(lingua))));
+        if (const QString png = qEnvironmentVariable("VM_GRAB_DIR"); !png.isEmpty())
+            w->grab().save(png + QStringLiteral("/form_f1L_%1.png").arg(QString::fromLatin1(lingua)));
         QTest::mouseClick(w->cmdesci, Qt::LeftButton);
         smaltisci();
         EXPECT_TRUE(QTest::qWaitFor([&] { return g->isVisible(); }));
@@ -774,6 +776,7 @@ TEST_F(FormF1g, TheStabilisedStateShowsOnThePanel) {
         ASSERT_FALSE(g->importi().empty());
         EXPECT_FALSE(g->cmbScomm->isVisible());
         EXPECT_FALSE(g->cmbstabilizza->isVisible());
+        EXPECT_FALSE(g->Label_stab->isVisible());
         EXPECT_EQ(g->Label7->text(), it ? "Scommesse ad Importo Variabile" : "Variable-Stake Bets");
         EXPECT_LE(g->Label7->sizeHint().width(), g->Label7->width());
         if (const QString png = qEnvironmentVariable("VM_GRAB_DIR"); !png.isEmpty())
