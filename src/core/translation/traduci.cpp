@@ -1,4 +1,5 @@
 #include "core/translation/traduci.h"
+#include "core/translation/traduci_in.h"
 #include "core/db/database.h"
 #include "core/translation/lingua.h"
 #include "core/programma/stato.h"
@@ -41,19 +42,22 @@ void leggi(Tabella& t) {
 }
 
 std::mutex mutex_;
-Tabella tabella_;
+Tabella tabella_, altra_;  // the interface's language; the last other one asked for
 
-// The table for the current language, read when the language or the program folder changed.
+// The table of `lingua`, read when the language or the program folder changed.
+const Tabella& tabella_di(Tabella& t, const QString& lingua) {
+    const QString file = programma::stato().cartella_programma + QStringLiteral("lang.mdb");
+    if (!t.letta || t.file != file || t.lingua != lingua) {
+        t.file = file;
+        t.lingua = lingua;
+        leggi(t);
+    }
+    return t;
+}
+
 const Tabella& attuale() {
     const auto& s = programma::stato();
-    const QString file = s.cartella_programma + QStringLiteral("lang.mdb");
-    const QString lingua = lingua_valida(s.lingua) ? s.lingua : kItaliano;
-    if (!tabella_.letta || tabella_.file != file || tabella_.lingua != lingua) {
-        tabella_.file = file;
-        tabella_.lingua = lingua;
-        leggi(tabella_);
-    }
-    return tabella_;
+    return tabella_di(tabella_, lingua_valida(s.lingua) ? s.lingua : kItaliano);
 }
 
 } // namespace
@@ -76,6 +80,14 @@ QString traduci(const QString& testo) {
     return testo_visibile(it == t.righe.constEnd() ? testo : *it);
 }
 
+QString traduci_in(const QString& testo, const QString& lingua) {
+    if (!lingua_valida(lingua)) return testo_visibile(testo);
+    std::lock_guard lock(mutex_);
+    const auto& t = tabella_di(altra_, lingua);
+    auto it = t.righe.constFind(chiave_traduzione(testo));
+    return testo_visibile(it == t.righe.constEnd() ? testo : *it);
+}
+
 bool traduzione_presente(const QString& testo) {
     std::lock_guard lock(mutex_);
     return attuale().righe.contains(chiave_traduzione(testo));
@@ -84,6 +96,7 @@ bool traduzione_presente(const QString& testo) {
 void azzera_traduzioni() {
     std::lock_guard lock(mutex_);
     tabella_ = Tabella{};
+    altra_ = Tabella{};
 }
 
 } // namespace vm::lingua
