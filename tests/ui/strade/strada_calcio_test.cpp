@@ -214,6 +214,7 @@ TEST_P(StradaCalcio, FromTheMenuThroughThePrintoutToTheReopenedCheck) {
     // "Salva Scommessa": the name typed in the saved-systems window, saved.
     const Cifre salvate = cifre(d);
     ASSERT_FALSE(salvate.scommesse.empty());
+    EXPECT_EQ(salvate.tipo, vm::sviluppo::TipoInsieme::ridotto);
     ASSERT_TRUE(utente::clicca(d->cmdsalva));
     auto* a = elenco("nuovo");
     ASSERT_NE(a, nullptr);
