@@ -5,6 +5,7 @@
 // A line without exactly one TAB stops the build with the file and line; an Italian text given two
 // different English texts is reported and the first (in file-name order) holds.
 #include "core/db/database.h"
+#include "core/translation/chiave_esatta.h"
 #include "core/translation/traduci.h"
 #include <QFile>
 #include <QHash>
@@ -39,7 +40,8 @@ bool leggi(const QString& file, QList<Riga>& righe, QHash<QString, qsizetype>& i
         }
         Riga r{campi[0], campi[1], dove};
         r.italiano.replace(u'\'', u'`');
-        const QString chiave = vm::lingua::chiave_traduzione(r.italiano);
+        // Rows that differ in case only are distinct: the lookup prefers the one in the text's own case.
+        const QString chiave = vm::lingua::chiave_esatta(r.italiano);
         auto it = indice.constFind(chiave);
         if (it != indice.constEnd()) {
             if (righe[*it].inglese != r.inglese) {

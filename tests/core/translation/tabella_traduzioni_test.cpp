@@ -3,6 +3,7 @@
 // lookup, has its row in the source tables data/lang/*.tsv, and the translation table built
 // from them gives each row back, with apostrophes, in both languages.
 #include "core/programma/stato.h"
+#include "core/translation/chiave_esatta.h"
 #include "core/translation/traduci.h"
 #include <QDir>
 #include <QDirIterator>
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QRegularExpression>
 #include "core/db/database.h"
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -85,20 +87,21 @@ QHash<QString, Riga> tabelleSorgente() {
             if (linea.trimmed().isEmpty() || linea.startsWith(u'#')) continue;
             const QStringList campi = linea.split(u'\t');
             // The first row of a text holds, as in the built table.
-            if (campi.size() == 2 && !righe.contains(vm::lingua::chiave_traduzione(campi[0])))
-                righe.insert(vm::lingua::chiave_traduzione(campi[0]), {campi[0], campi[1]});
+            if (campi.size() == 2 && !righe.contains(vm::lingua::chiave_esatta(campi[0])))
+                righe.insert(vm::lingua::chiave_esatta(campi[0]), {campi[0], campi[1]});
         }
     }
     return righe;
 }
 
 TEST(TabellaTraduzioni, EveryTextOfTheProgramHasItsRow) {
-    const auto righe = tabelleSorgente();
+    QSet<QString> chiavi;  // a text finds a row written in any case
+    for (const auto& r : tabelleSorgente()) chiavi.insert(vm::lingua::chiave_traduzione(r.italiano));
     const auto testi = testiDelProgramma();
     ASSERT_FALSE(testi.isEmpty());
     QStringList mancanti;
     for (const auto& t : testi)
-        if (!righe.contains(vm::lingua::chiave_traduzione(t.testo)))
+        if (!chiavi.contains(vm::lingua::chiave_traduzione(t.testo)))
             mancanti << QStringLiteral("%1: \"%2\"").arg(t.dove, t.testo);
     EXPECT_TRUE(mancanti.isEmpty()) << "No row in data/lang/*.tsv for:\n"
                                     << mancanti.join(u'\n').toStdString();
