@@ -25,6 +25,9 @@ namespace f = vm::ui::shell::finestre;
 
 namespace {
 
+// The chooser's captions of a step of the search (vm::analisi::FaseRicerca as a number).
+inline constexpr Procedura<int> fase_ricerca{f::Form_scelta_camp::id, "fase_ricerca"};
+
 // Both windows take no input while the search runs.
 class FinestreDisabilitate {
 public:
@@ -82,6 +85,10 @@ void frmvelmora::Command6_Click(vm::analisi::SceltaAnalisi scelta) {
             QMetaObject::invokeMethod(
                 finestra, [finestra, fatte, totale, serie] { finestra->progresso(fatte, totale, serie); },
                 Qt::QueuedConnection);
+        };
+        controllo.fase = [finestra](vm::analisi::FaseRicerca fase) {
+            QMetaObject::invokeMethod(
+                finestra, [fase] { chiama(fase_ricerca, int(fase)); }, Qt::QueuedConnection);
         };
         auto& tabella = tabella_tmp;
         esito = lavoro_in_background(
