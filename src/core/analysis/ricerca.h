@@ -75,9 +75,10 @@ TestiFase testi_fase(FaseRicerca fase);
 
 struct ControlloRicerca {
     AvanzamentoRicerca avanzamento;
-    std::function<void(FaseRicerca)> fase;
     // Read between matches of a walk: once true the search stops and returns `annullata`.
     const std::atomic_bool* annulla = nullptr;
+    // Each step the progress panel names, as the search reaches it.
+    std::function<void(FaseRicerca)> fase;
 };
 
 inline constexpr const char* testo_intervallo_non_valido = lingua::da_tradurre("L'intervallo specificato non è valido.");
