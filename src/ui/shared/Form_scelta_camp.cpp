@@ -233,13 +233,13 @@ void Form_scelta_camp::crea_pannello_modo() {
     connect(Option1[0], &QRadioButton::toggled, this, &Form_scelta_camp::Option1_Click);
 
     // The search's progress band, in the same place, hidden until the search shows it.
-    Pic_progress = crea_riquadro(Picture6, "Pic_progress", 7950, 4920, 3405, 1350);
+    Pic_progress = crea_riquadro(Picture6, "Pic_progress", 7950, 4920, 3405, 1080);
     Pic_progress->setFrameShape(QFrame::Box);
     Pic_progress->setAutoFillBackground(true);
     // The heading twice, the second one pixel up and left over the first: raised lettering.
     for (int i = 0; i < 2; ++i) {
         QLabel* l = crea_etichetta(Pic_progress, i == 0 ? "Label3_5" : "Label3_6", QString(), 105 - 15 * i,
-                                   60 - 15 * i, 3225, 255, Qt::AlignCenter);
+                                   45 - 15 * i, 3225, 255, Qt::AlignCenter);
         QFont grassetto = l->font();
         grassetto.setBold(true);
         l->setFont(grassetto);
@@ -249,9 +249,9 @@ void Form_scelta_camp::crea_pannello_modo() {
         non_tradurre(l);
         Label3_progresso[size_t(i)] = l;
     }
-    Label2[0] = testo_a_capo(Pic_progress, "Label2_0", QString(), 90, 345, 3225, 525);
+    Label2[0] = testo_a_capo(Pic_progress, "Label2_0", QString(), 90, 300, 3225, 345);
     non_tradurre(Label2[0]);
-    pic_est = crea_riquadro(Pic_progress, "pic_est", 90, 930, 3225, 300);
+    pic_est = crea_riquadro(Pic_progress, "pic_est", 90, 690, 3225, 300);
     pic_est->setFrameShape(QFrame::Box);
     pic_barra = barra(pic_est, "pic_barra", 0, 0, 15, 300, QColor(0, 0, 192));
     Pic_progress->hide();
