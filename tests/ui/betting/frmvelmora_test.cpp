@@ -19,6 +19,7 @@
 #include "ui/shell/principale.h"
 
 #include <QAction>
+#include <functional>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -206,26 +207,34 @@ protected:
     QList<vm::db::Row> tabella(frmvelmora* w) {
         return w->tabella_tmp.database().select("SELECT * FROM \"tmp\" ORDER BY \"171\"");
     }
+    // The sample archives in this program folder, and a search by match day of the championships
+    // `prendi` takes (in row order), each at the match day its row shows; their numbers in `spuntati`.
+    vm::analisi::SceltaAnalisi scelta_campioni(const std::function<bool(const vm::analisi::RigaCampionato&)>& prendi,
+                                               QList<int>& spuntati) {
+        std::filesystem::path cartella;
+        prova::copia_archivi_del_programma(dir, cartella);
+        if (HasFatalFailure()) return {};
+        const auto elenco = vm::analisi::ElencoCampionati::campionati_tutti(cartella);
+        auto scelta = vm::analisi::SceltaAnalisi::da_elenco(elenco);
+        for (auto& c : scelta.campionati) c.spuntato = false;
+        for (const auto& r : elenco.righe)
+            if (r.presente() && prendi(r)) {
+                spuntati << r.numero;
+                scelta.campionati[size_t(r.numero)].spuntato = true;
+                scelta.campionati[size_t(r.numero)].giornata = r.mostra_terminato() ? r.giornate : r.giornata_mostrata();
+            }
+        scelta.per_data = false;
+        return scelta;
+    }
 };
 
 TEST_F(RicercaCalcio, TwoSeriesGiveTheirMatchesWithTheirSeriesAndTheSameTableTwice) {
     MDIForm1* m = entra();
     ASSERT_NE(m, nullptr);
-    std::filesystem::path cartella;
-    prova::copia_archivi_del_programma(dir, cartella);
-    if (HasFatalFailure()) return;
-    const auto elenco = vm::analisi::ElencoCampionati::campionati_tutti(cartella);
-    auto scelta = vm::analisi::SceltaAnalisi::da_elenco(elenco);
     QList<int> spuntati;
-    for (auto& c : scelta.campionati) c.spuntato = false;
-    for (const auto& r : elenco.righe)
-        if (r.presente() && spuntati.size() < 2) {
-            spuntati << r.numero;
-            scelta.campionati[size_t(r.numero)].spuntato = true;
-            scelta.campionati[size_t(r.numero)].giornata = r.mostra_terminato() ? r.giornate : r.giornata_mostrata();
-        }
+    const auto scelta = scelta_campioni([&](const vm::analisi::RigaCampionato&) { return spuntati.size() < 2; }, spuntati);
+    if (HasFatalFailure()) return;
     ASSERT_EQ(spuntati.size(), 2);
-    scelta.per_data = false;
 
     frmvelmora* w = apri(m);
     ASSERT_NE(w, nullptr);
@@ -298,23 +307,17 @@ protected:
     void verifica_passi(const char* lingua, const Attesi& a) {
         MDIForm1* m = entra(lingua);
         ASSERT_NE(m, nullptr);
-        std::filesystem::path cartella;
-        prova::copia_archivi_del_programma(dir, cartella);
-        if (HasFatalFailure()) return;
-        const auto elenco = vm::analisi::ElencoCampionati::campionati_tutti(cartella);
-        auto scelta = vm::analisi::SceltaAnalisi::da_elenco(elenco);
         // The first championship whose description differs from its short label.
-        int k = -1;
-        for (auto& c : scelta.campionati) c.spuntato = false;
-        for (const auto& r : elenco.righe)
-            if (k < 0 && r.presente() &&
-                vm::analisi::scheda_campionato(r.numero)->nome_completo != vm::analisi::serie_abbr(r.numero)) {
-                k = r.numero;
-                scelta.campionati[size_t(k)].spuntato = true;
-                scelta.campionati[size_t(k)].giornata = r.mostra_terminato() ? r.giornate : r.giornata_mostrata();
-            }
-        ASSERT_GE(k, 0) << "no sample archive of a championship with a long name";
-        scelta.per_data = false;
+        QList<int> spuntati;
+        const auto scelta = scelta_campioni(
+            [&](const vm::analisi::RigaCampionato& r) {
+                return spuntati.isEmpty() &&
+                       vm::analisi::scheda_campionato(r.numero)->nome_completo != vm::analisi::serie_abbr(r.numero);
+            },
+            spuntati);
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(spuntati.size(), 1) << "no sample archive of a championship with a long name";
+        const int k = spuntati[0];
         const QString descrizione = vm::analisi::scheda_campionato(k)->nome_completo;
 
         auto* scelta_camp = Registry::instance().get<Form_scelta_camp>(finestre::Form_scelta_camp::id);
