@@ -25,9 +25,6 @@ namespace f = vm::ui::shell::finestre;
 
 namespace {
 
-// The chooser's captions of a step of the search (vm::analisi::FaseRicerca as a number).
-inline constexpr Procedura<int> fase_ricerca{f::Form_scelta_camp::id, "fase_ricerca"};
-
 // Both windows take no input while the search runs.
 class FinestreDisabilitate {
 public:
@@ -88,7 +85,13 @@ void frmvelmora::Command6_Click(vm::analisi::SceltaAnalisi scelta) {
         };
         controllo.fase = [finestra](vm::analisi::FaseRicerca fase) {
             QMetaObject::invokeMethod(
-                finestra, [fase] { chiama(fase_ricerca, int(fase)); }, Qt::QueuedConnection);
+                finestra,
+                [fase] {
+                    // The chooser's captions of the step, when it is still there.
+                    if (QWidget* s = Registry::instance().find(f::Form_scelta_camp::id))
+                        QMetaObject::invokeMethod(s, "fase_ricerca", Q_ARG(int, int(fase)));
+                },
+                Qt::QueuedConnection);
         };
         auto& tabella = tabella_tmp;
         esito = lavoro_in_background(

@@ -463,8 +463,6 @@ void Form_scelta_camp::progresso_ricerca(int fatti, int totale, const QString& t
         return;
     }
     Label2[0]->setText(testo);
-    if (!testo.isEmpty())
-        for (QLabel* l : lblmsgprogress) l->setText(testo);
     const int larghezza = pic_est->width();
     pic_barra->resize(std::clamp(int(qint64(larghezza) * std::clamp(fatti, 0, totale) / totale), 0, larghezza),
                       pic_est->height());

@@ -333,7 +333,7 @@ protected:
         w->Command6_Click(scelta);
         scelta_camp->progresso_mostrato = {};
         const qsizetype inizio = visti.indexOf(a.acquisizione + " | " + a.analisi + " | ");
-        const qsizetype campionato = visti.indexOf(a.acquisizione + " | " + descrizione + " | " + descrizione);
+        const qsizetype campionato = visti.indexOf(a.acquisizione + " | " + descrizione + " | ");
         const qsizetype database = visti.indexOf(a.acquisizione + " |  | " + a.database);
         const qsizetype verifica = visti.indexOf(a.verifica + " | " + a.elaborazione + " | " + a.database);
         EXPECT_TRUE(inizio >= 0 && inizio < campionato && campionato < database && database < verifica)
