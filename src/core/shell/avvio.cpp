@@ -2,6 +2,7 @@
 #include "core/db/database.h"
 #include "core/archives/liste.h"
 #include "core/archives/recupero.h"
+#include "core/programma/cartelle.h"
 #include "core/programma/stato.h"
 #include "core/text/formats.h"
 #include "core/text/seqtext.h"
@@ -79,10 +80,9 @@ void ripresa_compagno(const QString& cartellaProgramma) {
 }
 
 void prepara_cartella_sistemi() {
+    programma::crea_cartelle_programma();
     std::error_code ec;
-    const fs::path sistemi = cartella(programma::stato().cartella_programma) / "sistemi";
-    fs::create_directories(sistemi, ec);
-    fs::remove(sistemi / "nus.dat", ec);
+    fs::remove(cartella(programma::stato().percorso_sistemi) / "nus.dat", ec);
 }
 
 bool ripara_ca0261(const fs::path& cartellaArchivi) {

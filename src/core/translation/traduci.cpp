@@ -1,4 +1,5 @@
 #include "core/translation/traduci.h"
+#include "core/translation/chiave_esatta.h"
 #include "core/translation/traduci_in.h"
 #include "core/db/database.h"
 #include "core/translation/lingua.h"
@@ -14,7 +15,8 @@ struct Tabella {
     QString file;
     QString lingua;
     bool letta = false;
-    QHash<QString, QString> righe;
+    QHash<QString, QString> righe;   // by chiave_traduzione: the first row of a text
+    QHash<QString, QString> esatte;  // by chiave_esatta: the first row written in that very case
 };
 
 QString senzaSpazi(const QString& s) {
@@ -26,18 +28,23 @@ QString senzaSpazi(const QString& s) {
 
 void leggi(Tabella& t) {
     t.righe.clear();
+    t.esatte.clear();
     t.letta = true;
     try {
         auto db = db::Database::open(t.file.toStdString(), true);
         const QString sql = QStringLiteral("SELECT %1, %2 FROM \"traduzioni\" ORDER BY rowid")
                                 .arg(db::Database::quote(kItaliano), db::Database::quote(t.lingua));
         for (const auto& r : db.select(sql)) {
-            const QString chiave = chiave_traduzione(r.value(0).toString());
+            const QString italiano = r.value(0).toString();
+            const QString chiave = chiave_traduzione(italiano);
             // The first row of a text holds, as the table has always been read.
             if (!t.righe.contains(chiave)) t.righe.insert(chiave, r.value(1).toString());
+            const QString esatta = chiave_esatta(italiano);
+            if (!t.esatte.contains(esatta)) t.esatte.insert(esatta, r.value(1).toString());
         }
     } catch (const std::exception&) {
         t.righe.clear();  // an unreadable table leaves every text as written
+        t.esatte.clear();
     }
 }
 
@@ -62,11 +69,13 @@ const Tabella& attuale() {
 
 } // namespace
 
-QString chiave_traduzione(const QString& testo) {
-    QString k = senzaSpazi(testo.toLower());
+QString chiave_esatta(const QString& testo) {
+    QString k = senzaSpazi(testo);
     k.replace(u'\'', u'`');
     return k;
 }
+
+QString chiave_traduzione(const QString& testo) { return chiave_esatta(testo.toLower()); }
 
 QString testo_visibile(QString testo) {
     testo.replace(u'`', u'\'');
@@ -76,6 +85,8 @@ QString testo_visibile(QString testo) {
 QString traduci(const QString& testo) {
     std::lock_guard lock(mutex_);
     const auto& t = attuale();
+    // A row written in the text's own case wins over one that differs from it in case only.
+    if (auto it = t.esatte.constFind(chiave_esatta(testo)); it != t.esatte.constEnd()) return testo_visibile(*it);
     auto it = t.righe.constFind(chiave_traduzione(testo));
     return testo_visibile(it == t.righe.constEnd() ? testo : *it);
 }
