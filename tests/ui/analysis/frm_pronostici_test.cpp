@@ -251,10 +251,16 @@ TEST_F(FrmPronostici, AMatchIsDatedByItsOwnMatchDayNotByAClubSharingItsShortName
     auto* w = qobject_cast<frm_pronostici*>(Registry::instance().get(finestre::frm_pronostici::id));
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(vm::ui::chiama(finestre::frm_pronostici::Pronostici_CercaPartite, vm::analisi::minimo_media));
+    bool prevista = false;
     for (const auto& r : w->righe()) {
+        if (r.partita == "Sporting Clube.-Cd Tondela") {
+            prevista = true;
+            EXPECT_EQ(r.data, "15/03/2026");
+        }
         const QDate d = QDate::fromString(r.data, "dd/MM/yyyy");
         EXPECT_TRUE(d >= QDate(2026, 3, 14) && d <= QDate(2026, 4, 23)) << r.partita.toStdString() << " " << r.data.toStdString();
     }
+    EXPECT_TRUE(prevista);  // the home side's win reaches the minimum
 }
 
 } // namespace
