@@ -74,6 +74,13 @@ protected:
         auto* w = Registry::instance().find<Form_coppa>(finestre::Form_coppa::id);
         return w && w->isVisible() ? w : nullptr;
     }
+    // The window open on a new, empty archive cl0001.mdb of a 2011/2012 cup.
+    Form_coppa* apri_nuovo_archivio() {
+        MDIForm1* m = entra();
+        if (!m || vm::coppa::crea_archivio_coppa(archivi(), "Uefa Champions League", "2011/2012") != "cl0001.mdb")
+            return nullptr;
+        return apri(m);
+    }
     static bool menu_attivi(MDIForm1* m) {
         return m->voce("mnufile")->isEnabled() && m->voce("mnuarchivi")->isEnabled() &&
                m->voce("mnu_velmora")->isEnabled();
@@ -187,10 +194,7 @@ TEST_F(FormCoppa, CreationProposesTheSeasonAndMakesTheArchive) {
 }
 
 TEST_F(FormCoppa, MatchesAreTypedSavedListedAndDeleted) {
-    MDIForm1* m = entra();
-    ASSERT_NE(m, nullptr);
-    ASSERT_EQ(vm::coppa::crea_archivio_coppa(archivi(), "Uefa Champions League", "2011/2012"), "cl0001.mdb");
-    Form_coppa* w = apri(m);
+    Form_coppa* w = apri_nuovo_archivio();
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(w->Tag(), "cl0001.mdb");
 
@@ -291,10 +295,7 @@ TEST_F(FormCoppa, MatchesAreTypedSavedListedAndDeleted) {
 // The date box as the user types into it: digits only, the slashes the box's own, the whole year
 // kept and shown; a date that cannot be read stays in the box and Salva says so.
 TEST_F(FormCoppa, TheDateBoxTakesTheWholeDateAndSaysWhenItCannotBeRead) {
-    MDIForm1* m = entra();
-    ASSERT_NE(m, nullptr);
-    ASSERT_EQ(vm::coppa::crea_archivio_coppa(archivi(), "Uefa Champions League", "2011/2012"), "cl0001.mdb");
-    Form_coppa* w = apri(m);
+    Form_coppa* w = apri_nuovo_archivio();
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(utente::mostra(w));
     QLineEdit* data = w->txtarchivio[1];
