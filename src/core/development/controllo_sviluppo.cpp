@@ -1,5 +1,6 @@
 #include "core/development/controllo_sviluppo.h"
 
+#include "core/analysis/elenco_coppe.h"
 #include "core/betting/controllo_vincita.h"
 #include "core/filters/editore.h"
 
@@ -13,26 +14,29 @@ bool nome_archivio_campionato(const QString& nome) {
 }
 
 std::optional<scommessa::Risultato> risultato_partita(const std::filesystem::path& cartella_archivi,
-                                                      const PartitaDaControllare& p) {
+                                                      const PartitaDaControllare& p, const QDate& data_analisi) {
     // A name read from a saved file must not reach outside the archives folder.
-    if (!nome_archivio_campionato(p.archivio) || p.giornata < 1) return std::nullopt;
+    const bool coppa = analisi::nome_coppa_valido(p.archivio);
+    if (!coppa && (!nome_archivio_campionato(p.archivio) || p.giornata < 1)) return std::nullopt;
     const std::filesystem::path archivio = cartella_archivi / p.archivio.toStdString();
     const scommessa::RicercaCampionato ricerca{true, caratteri_squadra};
     for (qsizetype trattino = p.partita.indexOf(QLatin1Char('-')); trattino >= 0;
          trattino = p.partita.indexOf(QLatin1Char('-'), trattino + 1)) {
-        if (auto r = scommessa::risultato_campionato(archivio, p.giornata, p.partita.left(trattino),
-                                                     p.partita.mid(trattino + 1), ricerca))
+        const QString casa = p.partita.left(trattino), fuori = p.partita.mid(trattino + 1);
+        // A cup row has no match day: its meeting is the one the betting window's check takes.
+        if (auto r = coppa ? scommessa::risultato_coppa(archivio, casa, fuori, data_analisi)
+                           : scommessa::risultato_campionato(archivio, p.giornata, casa, fuori, ricerca))
             return r;
     }
     return std::nullopt;
 }
 
 EsitiReali esiti_reali(const std::filesystem::path& cartella_archivi, const std::vector<PartitaDaControllare>& partite,
-                       const std::optional<scommessa::Handicap>& handicap) {
+                       const std::optional<scommessa::Handicap>& handicap, const QDate& data_analisi) {
     EsitiReali e;
     for (std::size_t i = 0; i < partite.size(); ++i) {
         const PartitaDaControllare& p = partite[i];
-        const auto r = risultato_partita(cartella_archivi, p);
+        const auto r = risultato_partita(cartella_archivi, p, data_analisi);
         const int codice = filtri::converti_tipo(p.tipo_evento, p.evento);
         const scommessa::Esito esito =
             r && r->casa && r->ospite ? scommessa::esito_evento(codice, *r, handicap) : scommessa::Esito::non_valutato;

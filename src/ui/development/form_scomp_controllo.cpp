@@ -91,10 +91,12 @@ void form_scomp::cmdcontrollo_Click() {
     auto handicap = sc::handicap_programma();
     if (!handicap)
         handicap = sc::Handicap::da_testi(QString::number(sc::lato_handicap_iniziale), QString::fromLatin1(sc::valore_handicap_iniziale));
+    // A cup row's meeting is picked by the analysis date, as in the betting window's check.
+    const QDate analisi = data_analisi().isValid() ? data_analisi() : QDate::currentDate();
     sv::EsitiReali esiti;
     {
         CursoreAttesa attesa;
-        esiti = sv::esiti_reali(cartella, partite, handicap);
+        esiti = sv::esiti_reali(cartella, partite, handicap, analisi);
     }
     if (!esiti.completi()) {
         msgbox(QStringLiteral("Non risultano aggiornati i risultati di una o più partite tra quelle in gioco."), QMessageBox::Information,

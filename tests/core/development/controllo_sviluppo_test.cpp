@@ -112,6 +112,64 @@ TEST(ControlloSviluppo, ArchiveLookUpTakesEachRowsOwnMeetingAndStopsOnAMissingRe
     EXPECT_EQ(esiti_reali(cartella, {riga("Roma-Lazio", "ca0007.mdb", 1, 9)}, std::nullopt).senza_risultato, 1);
 }
 
+TEST(ControlloSviluppo, ACupRowIsJudgedOnTheMeetingNearestTheAnalysisDate) {
+    QTemporaryDir dir;
+    // Juventus-Torino met twice (2-0 in September, 0-1 in February, a third not played yet);
+    // Milan-Napoli has no result at all.
+    prova::crea_coppa(prova::in(dir.path(), "cl0003.mdb"),
+                      {{QDate(2024, 9, 1), "Juventus", "Torino", "2", "0", "1", "0"},
+                       {QDate(2025, 2, 2), "Juventus", "Torino", "0", "1", "0", "0"},
+                       {QDate(2025, 3, 1), "Juventus", "Torino", QVariant(), QVariant(), QVariant(), QVariant()},
+                       {QDate(2025, 2, 2), "Paris Saint-Germain", "Lille", "1", "1", "0", "1"},
+                       {QDate(2025, 2, 3), "Milan", "Napoli", QVariant(), QVariant(), QVariant(), QVariant()}});
+    prova::crea_campionato(prova::in(dir.path(), "ca0007.mdb"), "A", "2024/2025", 8,
+                           {{prova::Incontro{"Roma", "Lazio", "2", "0", "1", "0", QDate(2025, 2, 1)}}});
+    const std::filesystem::path cartella = QFile::encodeName(dir.path()).toStdString();
+    const QDate febbraio(2025, 2, 5), autunno(2024, 10, 1);
+
+    const struct {
+        const char* caso;
+        PartitaDaControllare riga;
+        QDate analisi;
+        int senza_risultato;  // 0: judged
+        bool vera;
+    } casi[] = {
+        {"the winter meeting: the away win", riga("Juventus-Torino", "cl0003.mdb", 0, 5), febbraio, 0, true},
+        {"the winter meeting: no home win", riga("Juventus-Torino", "cl0003.mdb", 0, 3), febbraio, 0, false},
+        {"the autumn meeting", riga("Juventus-Torino", "cl0003.mdb", 0, 3), autunno, 0, true},
+        {"a half-time event", riga("Juventus-Torino", "cl0003.mdb", 0, 6), autunno, 0, true},
+        {"a hyphenated team", riga("Paris Saint-Germain-Lille", "cl0003.mdb", 0, 8), febbraio, 0, true},
+        {"a meeting without result", riga("Milan-Napoli", "cl0003.mdb", 0, 3), febbraio, 1, false},
+        {"teams in the other order", riga("Torino-Juventus", "cl0003.mdb", 0, 3), febbraio, 1, false},
+        {"a cup that is not there", riga("Juventus-Torino", "cl0009.mdb", 0, 3), febbraio, 1, false},
+        {"a cup name reaching outside the folder", riga("Juventus-Torino", "../cl0003.mdb", 0, 3), febbraio, 1, false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        const EsitiReali e = esiti_reali(cartella, {c.riga}, handicap_iniziale, c.analisi);
+        EXPECT_EQ(e.senza_risultato, c.senza_risultato);
+        if (e.completi()) {
+            EXPECT_EQ(e.verificate, std::vector<bool>{c.vera});
+        }
+    }
+
+    // A development with a championship row and two cup rows is checked whole: each row gets its
+    // own mark, and the bets holding only rows that came true win.
+    const EsitiReali e = esiti_reali(cartella,
+                                     {riga("Roma-Lazio", "ca0007.mdb", 1, 3), riga("Juventus-Torino", "cl0003.mdb", 0, 3),
+                                      riga("Paris Saint-Germain-Lille", "cl0003.mdb", 0, 4)},
+                                     handicap_iniziale, febbraio);
+    ASSERT_TRUE(e.completi()) << e.senza_risultato;
+    EXPECT_EQ(e.verificate, (std::vector<bool>{true, false, true}));
+    Sviluppo s = sviluppo_di(3);
+    const Vincenti v = controlla(s, e.verificate, InVigore{tutti_i_gruppi()});
+    EXPECT_TRUE(s.partita(1).verificata);
+    EXPECT_FALSE(s.partita(2).verificata);
+    EXPECT_TRUE(s.partita(3).verificata);
+    ASSERT_EQ(v.righe.size(), 1u);
+    EXPECT_EQ(v.righe[0].scommessa, numero_di(s, 2, bit({1, 3})));
+}
+
 TEST(ControlloSviluppo, OnlyTheWonFlagsMoveAndWinsAreTheMoneyRulesOnes) {
     Sviluppo s = sviluppo_di(5, Denaro{2.0, 5.0, 10.0});
     // A stabilised stake stays and pays its own win.

@@ -1,6 +1,7 @@
 // The development window's result checks: the real check on a sample archive, its stop on a
 // missing result, the same answer after saving and reopening; the simulated check's ticks,
 // numbering, kept stakes, cancel and blinking arrow; the winners panel in both languages.
+#include "core/analysis/archivi_prova.h"
 #include "core/betting/denaro.h"
 #include "core/betting/scommessa_salvata.h"
 #include "core/db/database.h"
@@ -10,6 +11,7 @@
 #include "core/translation/traduci.h"
 #include "support/ui/programma.h"
 #include "support/ui/programma_principale.h"
+#include "support/ui/utente.h"
 #include "ui/betting/sistemi_salvati.h"
 #include "ui/development/form_scomp.h"
 
@@ -191,6 +193,34 @@ TEST_F(ControlloScomp, AMatchWithoutResultStopsWithTheMessageAndChangesNothing) 
     EXPECT_TRUE(w->pic_vincite->isHidden());
     EXPECT_TRUE(w->cmdsviluppo[1]->isVisible());
     for (int i = 1; i <= 4; ++i) EXPECT_FALSE(w->riga(i).verificata);
+}
+
+// Cup matches come with match day 0: each is judged on its cup meeting, as the betting window
+// judges it, beside a championship row.
+TEST_F(ControlloScomp, CupRowsAreJudgedOnTheirCupMeetingWithoutARefusal) {
+    prova::crea_coppa(prova::in(file("archivi"), "cl0002.mdb"),
+                      {{QDate(2025, 2, 2), "Juventus", "Torino", "0", "1", "0", "0"},
+                       {QDate(2025, 2, 3), "Paris Saint-Germain", "Lille", "2", "2", "1", "0"}});
+    prova::crea_campionato(prova::in(file("archivi"), "ca0001.mdb"), "A", "2024/2025", 8,
+                           {{prova::Incontro{"Roma", "Lazio", "2", "0", "1", "0", QDate(2025, 2, 1)}}});
+    std::vector<PartitaScomposizione> righe = {
+        {1, "100", "40", "Juventus-Torino", "Coppa", "2,00", 5, "cl0002.mdb", 0},              // away win: came true
+        {2, "101", "41", "Paris Saint-Germain-Lille", "Coppa", "3,00", 3, "cl0002.mdb", 0},  // home win: lost
+        {3, "102", "42", "Roma-Lazio", "Serie A", "4,00", 3, "ca0001.mdb", 1},               // home win: came true
+    };
+    ASSERT_NE(apri(righe), nullptr);
+    spunta({2});
+    ASSERT_TRUE(utente::mostra(w));
+    const std::size_t prima = risposte.ricevuti.size();
+    ASSERT_TRUE(utente::clicca(w->cmdcontrollo));
+    EXPECT_EQ(risposte.ricevuti.size(), prima);
+    EXPECT_TRUE(w->riga(1).verificata);
+    EXPECT_FALSE(w->riga(2).verificata);
+    EXPECT_TRUE(w->riga(3).verificata);
+    // Of the three pairs only rows 1 and 3 won: 1,00 × 2 × 4.
+    ASSERT_TRUE(w->pic_vincite->isVisible());
+    EXPECT_EQ(w->lbltotalevincenti->text(), "1");
+    EXPECT_EQ(w->lbltotalevincita->text(), QStringLiteral("\u20AC 8,00"));
 }
 
 TEST_F(ControlloScomp, SimulatedCheckNumbersTheWinnersKeepsStakesAndCancelClearsEverything) {
