@@ -96,9 +96,6 @@ TEST_P(StradaCoppe, AMatchTypedIntoANewCupIsChosenAndSearched) {
     menu(m, "mnu_velmora", "mnusccalcio");
     auto* scelta = finestra_visibile<vm::ui::analisi::Form_scelta_camp>(finestre::Form_scelta_camp::id);
     ASSERT_NE(scelta, nullptr);
-    // The betting window opens over the chooser: the user drags it aside to reach the chooser.
-    if (QWidget* v = Registry::instance().find(finestre::frmvelmora::id))  // until the chooser comes in front
-        if (QMdiSubWindow* c = vm::ui::shell::cornice(v)) c->move(c->parentWidget()->width() - 30, c->parentWidget()->height() - 30);
     QCheckBox* serie = nullptr;
     for (int i = 0; i < 45 && !serie; ++i)
         if (scelta->Check1[std::size_t(i)]->isVisible() && scelta->Check1[std::size_t(i)]->isEnabled())
