@@ -55,7 +55,6 @@ void MostraClassifica(const vm::analisi::SceltaAnalisi& scelta, const QString& e
     }
     campionati->ListView1->setCurrentItem(riga);
     campionati->AvviaClassifica();
-    campionati->Command1->setEnabled(false);
 
     auto* risultati = registro.get<shell::frmCasaFuoricasa>(f::frmCasaFuoricasa::id);
     shell::mostra_figlia(f::frmcampionati::id);

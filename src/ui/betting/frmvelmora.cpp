@@ -237,10 +237,10 @@ void frmvelmora::disponi_intestazioni() {
         x1 = std::min(x1, h->viewport()->width());
         QLabel* l = intestazioni_gruppi[i];
         l->setVisible(x0 >= 0 && x1 > x0);
-        if (x0 >= 0 && x1 > x0) l->setGeometry(x0, 0, x1 - x0, h->height());
+        if (x0 >= 0 && x1 > x0) l->setGeometry(x0, 0, x1 - x0, fmt::twips(g->RowHeight(0)));
     }
     const int base = g->x() + g->frameWidth() + g->verticalHeader()->width();
-    const int riga1 = g->y() + g->frameWidth() + h->height();
+    const int riga1 = g->y() + g->frameWidth() + fmt::twips(g->RowHeight(0));
     // A button beyond the grid's view would stand over its scroll bar: only the part in view shows.
     const int vista = g->viewport()->width();
     for (int i = 0; i < 63; ++i) {
@@ -249,7 +249,7 @@ void frmvelmora::disponi_intestazioni() {
         const int w = std::min(larghezza(c), vista - posizione(c));
         b->setVisible(w > 0);
         if (w <= 0) continue;
-        b->setGeometry(base + posizione(c), riga1, w, g->rowHeight(0));
+        b->setGeometry(base + posizione(c), riga1, w, fmt::twips(g->RowHeight(1)));
         b->raise();
     }
 }

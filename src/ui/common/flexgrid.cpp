@@ -3,8 +3,10 @@
 #include "core/text/formats.h"
 #include "ui/common/carattere.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -16,11 +18,30 @@ constexpr int defaultRowTwips = 240;
 constexpr int defaultColTwips = 960;
 constexpr int cellRoles[] = {Qt::DisplayRole, Qt::BackgroundRole, Qt::ForegroundRole, Qt::FontRole,
                              Qt::TextAlignmentRole};
+
+// The column header holds the heading row and, below it, the room of the other fixed rows (drawn
+// by the frozen view laid over it): it paints its sections the heading row's height only.
+class HeadingRow : public QHeaderView {
+public:
+    HeadingRow(QWidget* parent, const int& height) : QHeaderView(Qt::Horizontal, parent), height_(height) {}
+
+protected:
+    void paintSection(QPainter* p, const QRect& rect, int logical) const override {
+        QRect r = rect;
+        if (height_ > 0 && height_ < r.height()) r.setHeight(height_);
+        QHeaderView::paintSection(p, r, logical);
+    }
+
+private:
+    const int& height_;
+};
 } // namespace
 
 QColor FlexGrid::bgr(unsigned bgrColour) { return QColor::fromRgb(QRgb(fmt::bgrToRgb(bgrColour))); }
 
 FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
+    headingHeight_ = fmt::twips(defaultRowTwips);
+    setHorizontalHeader(new HeadingRow(this, headingHeight_));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);  // a narrow column cuts its text, as it always did
@@ -32,7 +53,7 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
         h->setHighlightSections(false);
     }
     horizontalHeader()->setDefaultSectionSize(fmt::twips(defaultColTwips));
-    horizontalHeader()->setFixedHeight(fmt::twips(defaultRowTwips));
+    horizontalHeader()->setFixedHeight(headingHeight_);
     verticalHeader()->setDefaultSectionSize(fmt::twips(defaultRowTwips));
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setFixedWidth(fmt::twips(defaultColTwips));
@@ -56,6 +77,7 @@ void FlexGrid::setRows(int rows) {
     rows = std::max(rows, headRows());
     setRowCount(rows - headRows());
     fillHeaders();
+    setFrozenRows();
     row_ = std::min(row_, std::max(0, rows - 1));
 }
 
@@ -98,6 +120,112 @@ void FlexGrid::remap(int fixedRows, int fixedCols) {
             for (size_t i = 0; i < roles.size(); ++i)
                 if (roles[i].isValid()) setCellData(r, c, cellRoles[i], roles[i]);
         }
+    setFrozenRows();
+}
+
+void FlexGrid::setFrozenRows() {
+    const int k = frozenRows();
+    if (k > 0 && !frozen_) {
+        frozen_ = new QTableView(this);
+        frozen_->setModel(model());
+        frozen_->setFocusPolicy(Qt::NoFocus);
+        frozen_->setSelectionMode(QAbstractItemView::NoSelection);
+        frozen_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        frozen_->setWordWrap(false);
+        frozen_->setTextElideMode(Qt::ElideNone);
+        frozen_->setFrameShape(QFrame::NoFrame);
+        frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        frozen_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        frozen_->setHorizontalScrollMode(horizontalScrollMode());
+        frozen_->horizontalHeader()->hide();
+        frozen_->horizontalHeader()->setMinimumSectionSize(0);
+        frozen_->horizontalHeader()->setDefaultSectionSize(horizontalHeader()->defaultSectionSize());
+        QHeaderView* v = frozen_->verticalHeader();
+        v->setMinimumSectionSize(1);
+        v->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+        v->setSectionResizeMode(QHeaderView::Fixed);
+        v->setDefaultAlignment(verticalHeader()->defaultAlignment());
+        v->setHighlightSections(false);
+        v->setSectionsClickable(true);
+        connect(v, &QHeaderView::sectionPressed, this, [this](int i) { trackHeader(Qt::Vertical, i); });
+        connect(v, &QHeaderView::sectionClicked, this, &FlexGrid::Click);
+        connect(horizontalHeader(), &QHeaderView::sectionResized, frozen_, [this](int c, int, int w) {
+            frozen_->setColumnHidden(c, w == 0);
+            if (w > 0) frozen_->setColumnWidth(c, w);
+        });
+        connect(horizontalScrollBar(), &QScrollBar::valueChanged, frozen_->horizontalScrollBar(), &QScrollBar::setValue);
+        // It never scrolls down: its first rows are the fixed ones.
+        connect(frozen_->verticalScrollBar(), &QScrollBar::valueChanged, frozen_, [this](int valore) {
+            if (valore != 0) frozen_->verticalScrollBar()->setValue(0);
+        });
+        frozen_->viewport()->installEventFilter(this);
+    }
+    if (frozen_) {
+        // The rows that become fixed take their heights along; the table keeps them hidden, so
+        // that no data row can scroll under them.
+        for (int r = 0; r < std::min(rowCount(), std::max(k, hiddenRows_) + 1); ++r) {
+            if (r < k && !isRowHidden(r)) frozen_->setRowHeight(r, rowHeight(r));
+            setRowHidden(r, r < k);
+        }
+        hiddenRows_ = k;
+    }
+    horizontalHeader()->setFixedHeight(headingHeight_ + frozenHeight());
+    updateGeometries();  // the data start under the heading's new height
+}
+
+int FlexGrid::frozenHeight() const {
+    int h = 0;
+    for (int r = 0; frozen_ && r < std::min(frozenRows(), rowCount()); ++r) h += frozen_->rowHeight(r);
+    return h;
+}
+
+void FlexGrid::placeFrozen() {
+    if (!frozen_) return;
+    const int k = frozenRows();
+    frozen_->setVisible(k > 0 && !horizontalHeader()->isHidden());
+    if (k == 0) return;
+    for (int c = 0; c < columnCount(); ++c) {
+        frozen_->setColumnHidden(c, isColumnHidden(c) || columnWidth(c) == 0);
+        if (!frozen_->isColumnHidden(c)) frozen_->setColumnWidth(c, columnWidth(c));
+    }
+    QHeaderView* v = verticalHeader();
+    frozen_->verticalHeader()->setVisible(!v->isHidden());
+    frozen_->verticalHeader()->setFixedWidth(v->width());
+    const int left = v->isHidden() ? 0 : v->width();
+    frozen_->setGeometry(frameWidth(), frameWidth() + headingHeight_, left + viewport()->width(), frozenHeight());
+    frozen_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+    frozen_->raise();
+}
+
+void FlexGrid::updateGeometries() {
+    QTableWidget::updateGeometries();
+    placeFrozen();
+}
+
+// Presses on the frozen rows are presses on fixed cells; the wheel scrolls the grid.
+bool FlexGrid::eventFilter(QObject* o, QEvent* e) {
+    if (!frozen_ || o != frozen_->viewport()) return QTableWidget::eventFilter(o, e);
+    const auto at = [this](QMouseEvent* m) {
+        const QPoint p = m->position().toPoint();
+        const int r = frozen_->rowAt(p.y()), c = frozen_->columnAt(p.x());
+        if (r < 0 || c < 0) return false;
+        mouseRow_ = r + headRows();
+        mouseCol_ = c + headCols();
+        return true;
+    };
+    switch (e->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* m = static_cast<QMouseEvent*>(e);
+        at(m);
+        emit MouseDown(m->button());
+        return true;
+    }
+    case QEvent::MouseMove: at(static_cast<QMouseEvent*>(e)); return true;
+    case QEvent::MouseButtonRelease: emit Click(); return true;
+    case QEvent::MouseButtonDblClick: emit DblClick(); return true;
+    case QEvent::Wheel: QCoreApplication::sendEvent(viewport(), e); return true;
+    default: return QTableWidget::eventFilter(o, e);
+    }
 }
 
 // Without an item of their own the table's headers would number their sections.
@@ -145,13 +273,23 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text) { setCellDat
 void FlexGrid::setRow(int row) {
     if (row < 0 || row >= Rows()) return;
     row_ = row;
-    if (!isFixed(row_, col_)) setCurrentCell(row_ - headRows(), col_ - headCols());
+    showCurrent();
 }
 
 void FlexGrid::setCol(int col) {
     if (col < 0 || col >= Cols()) return;
     col_ = col;
-    if (!isFixed(row_, col_)) setCurrentCell(row_ - headRows(), col_ - headCols());
+    showCurrent();
+}
+
+// A grid not shown yet opens at its first rows and columns whatever its current cell: the table
+// would otherwise scroll to that cell when it is first shown.
+void FlexGrid::showCurrent() {
+    if (isFixed(row_, col_)) return;
+    const bool scroll = hasAutoScroll();
+    if (!isVisible()) setAutoScroll(false);
+    setCurrentCell(row_ - headRows(), col_ - headCols());
+    setAutoScroll(scroll);
 }
 
 QColor FlexGrid::cellBackColor(int row, int col) const {
@@ -192,14 +330,21 @@ void FlexGrid::setColWidth(int col, int twips) {
 
 int FlexGrid::RowHeight(int row) const {
     if (row < 0 || row >= Rows()) return 0;
-    if (row == 0 && headRows()) return fmt::twips_di(horizontalHeader()->height());
+    if (row == 0 && headRows()) return fmt::twips_di(headingHeight_);
+    if (frozen_ && row < fixedRows_) return fmt::twips_di(frozen_->rowHeight(row - headRows()));
     return fmt::twips_di(rowHeight(row - headRows()));
 }
 
 void FlexGrid::setRowHeight(int row, int twips) {
     if (row < 0 || row >= Rows()) return;
-    if (row == 0 && headRows()) horizontalHeader()->setFixedHeight(fmt::twips(twips));
-    else QTableWidget::setRowHeight(row - headRows(), fmt::twips(twips));
+    if (row == 0 && headRows()) {
+        headingHeight_ = fmt::twips(twips);
+    } else {
+        QTableWidget::setRowHeight(row - headRows(), fmt::twips(twips));
+        if (frozen_ && row < fixedRows_) frozen_->setRowHeight(row - headRows(), fmt::twips(twips));
+        else return;
+    }
+    setFrozenRows();
 }
 
 void FlexGrid::setColAlignment(int col, Qt::Alignment a) {
@@ -213,6 +358,7 @@ void FlexGrid::AddItem(const QString& tabbedCells, int index) {
     index = std::max(index, headRows());
     insertRow(index - headRows());
     fillHeaders();
+    if (index < fixedRows_) setFrozenRows();
     const QStringList cells = tabbedCells.split('\t');
     for (int c = 0; c < std::min<int>(int(cells.size()), Cols()); ++c) setTextMatrix(index, c, cells[c]);
 }
@@ -220,6 +366,7 @@ void FlexGrid::AddItem(const QString& tabbedCells, int index) {
 void FlexGrid::RemoveItem(int index) {
     if (index < headRows() || index >= Rows()) return;
     removeRow(index - headRows());
+    if (index < fixedRows_) setFrozenRows();
 }
 
 void FlexGrid::Clear() {

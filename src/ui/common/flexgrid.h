@@ -2,19 +2,23 @@
 // A read-only grid addressed the way the program's grids always were: by grid row and column,
 // counting the fixed heading rows and columns. Rows/Cols include the fixed ones; row 0 is the
 // heading row when FixedRows >= 1 and column 0 the heading column when FixedCols >= 1 (they stay in
-// place while the rest scrolls). Sizes are in twips (15 twips = 1 pixel). Colours are QColors; the
-// program's BGR constants go through FlexGrid::bgr().
+// place while the rest scrolls). Further fixed rows (FixedRows 2 and more) stay in place under the
+// heading row as well: no data row ever scrolls under them. Sizes are in twips (15 twips = 1
+// pixel). Colours are QColors; the program's BGR constants go through FlexGrid::bgr().
 //
 // Defaults: Rows 2, Cols 2, FixedRows 1, FixedCols 1; rows 240 twips high, columns 960 wide; font
 // "MS Sans Serif" 8.25 (its stand-in), texts cut by a narrow column rather than elided; white
 // cells, fixed cells in the button colour; no highlight of the current cell (the cell colours stay
 // visible). Row/Col name the current cell that the Cell... properties and Text address; a click
-// moves it to the clicked cell. A row or column out of range is ignored (reads give empty values).
+// moves it to the clicked cell. Setting them on a grid not shown yet does not scroll it. A row
+// or column out of range is ignored (reads give empty values).
 //
 // It is a QTableWidget, but use the grid coordinates of this class, not the table's own indexes.
 #include <QColor>
 #include <QHash>
 #include <QTableWidget>
+
+class QTableView;
 
 namespace vm::ui {
 
@@ -89,6 +93,8 @@ signals:
     void DblClick();
 
 protected:
+    void updateGeometries() override;
+    bool eventFilter(QObject* o, QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -107,6 +113,13 @@ private:
     void remap(int fixedRows, int fixedCols);
     bool track(const QPoint& viewportPos);
     void trackHeader(Qt::Orientation o, int logical);
+    void showCurrent();
+    // The fixed rows after the heading row: table rows 0 .. frozenRows() - 1, hidden in the table
+    // and shown by frozen_, a view of the same cells laid over the lower part of the heading.
+    int frozenRows() const { return fixedRows_ > 1 ? fixedRows_ - 1 : 0; }
+    void setFrozenRows();
+    void placeFrozen();
+    int frozenHeight() const;
 
     int fixedRows_ = 1;
     int fixedCols_ = 1;
@@ -114,6 +127,9 @@ private:
     int col_ = 1;
     int mouseRow_ = 0;
     int mouseCol_ = 0;
+    QTableView* frozen_ = nullptr;
+    int headingHeight_ = 0;
+    int hiddenRows_ = 0;  // pixels of row 0; the table's header also holds the frozen rows
     QTableWidgetItem corner_;  // cell (0, 0) when both a heading row and column exist
     QHash<int, Qt::Alignment> colAlignment_;
 };

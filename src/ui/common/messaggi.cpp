@@ -20,6 +20,8 @@ QString titolo_messaggi(TitoloMessaggio t) {
 
 std::unique_ptr<QMessageBox> finestra_messaggio(const Messaggio& m, QWidget* parent) {
     auto box = std::make_unique<QMessageBox>(m.icona, m.titolo, m.testo, m.pulsanti, parent);
+    // A box with no title of its own shows the program's name, never the name of its file.
+    if (m.titolo.isEmpty()) box->setWindowTitle(titolo_messaggi(TitoloMessaggio::Programma));
     const std::pair<QMessageBox::StandardButton, QString> etichette[] = {
         {QMessageBox::Yes, vm::lingua::traduci(QStringLiteral("Sì"))},
         {QMessageBox::No, vm::lingua::traduci(QStringLiteral("No"))},

@@ -13,7 +13,7 @@ namespace vm::ui {
 enum class TitoloMessaggio {
     Programma2012,  // translated "Velmora Zentar" + " 2012": the main program's own
     Programma,      // the translated program title alone
-    Nessuno,        // no title of its own
+    Nessuno,        // no title of its own: the box shows the program's name
 };
 
 struct Messaggio {

@@ -98,10 +98,11 @@ Form_QR::Form_QR(QWidget* parent) : QDialog(parent) {
     Check1->setStyleSheet(QStringLiteral("color: white; background: rgb(128, 128, 255);"));
     Command1 = crea_pulsante(this, "Command1", QStringLiteral("&Conferma"), 1260, 1125, 1425, 345);
     Command1->setFont(carattere(QStringLiteral("Arial"), 9.75, true));
-    // " 1.00", then i / 100 for i = 101 to 499 in the plain form (trailing zeros dropped), " 5.00"
-    Combo1->addItem(QStringLiteral(" 1.00"));
-    for (int i = 101; i <= 499; ++i) Combo1->addItem(" " + QString::number(i / 100.0, 'g', 15));
-    Combo1->addItem(QStringLiteral(" 5.00"));
+    // " 1,00", then i / 100 for i = 101 to 499 in the plain form (trailing zeros dropped), " 5,00":
+    // a decimal comma, as every other figure of the program shows
+    Combo1->addItem(QStringLiteral(" 1,00"));
+    for (int i = 101; i <= 499; ++i) Combo1->addItem(" " + QString::number(i / 100.0, 'g', 15).replace(u'.', u','));
+    Combo1->addItem(QStringLiteral(" 5,00"));
     Combo1->setCurrentIndex(0);
     Combo1->installEventFilter(this);
     connect(Command1, &QPushButton::clicked, this, &Form_QR::Command1_Click);
@@ -109,7 +110,7 @@ Form_QR::Form_QR(QWidget* parent) : QDialog(parent) {
     Combo1->setFocus();
 }
 
-float Form_QR::valore(const QString& voce) { return float(voce.trimmed().toDouble()); }
+float Form_QR::valore(const QString& voce) { return float(QString(voce.trimmed()).replace(u',', u'.').toDouble()); }
 
 void Form_QR::Command1_Click() {
     auto& m = vm::compagno::memoria_calcolo();

@@ -74,7 +74,7 @@ void prepara_griglia(FlexGrid* g, int colonne, unsigned sfondo) {
     g->verticalHeader()->hide();
 }
 
-// The second heading row is a row of the table: it gets the heading colours.
+// The second heading row is not drawn by the header: it gets the heading colours of its own.
 void colora_intestazione(FlexGrid* g) {
     for (int c = 0; c < g->Cols(); ++c) {
         g->setCellBackColor(1, c, FlexGrid::bgr(blu_intestazione));
@@ -411,12 +411,12 @@ void form_qorv1::posiziona_pulsanti_ord() {
         for (int j = 0; j < 4; ++j) larghezza += h->sectionSize(4 * b + j);
         QLabel* nome = lblNomeBook[b];
         nome->setText(MSFlexGrid1->TextMatrix(0, 4 * b));
-        nome->setGeometry(x, 0, larghezza, h->height());
+        nome->setGeometry(x, 0, larghezza, twips(MSFlexGrid1->RowHeight(0)));
         nome->setVisible(larghezza > 0);
         QPushButton* p = cmdord2[b];
         const int w = h->sectionSize(4 * b);
         const int left = sinistra + x;
-        p->setGeometry(left, MSFlexGrid1->y() + h->height(), w + 1, twips(altezza_riga));
+        p->setGeometry(left, MSFlexGrid1->y() + twips(MSFlexGrid1->RowHeight(0)), w + 1, twips(altezza_riga));
         const bool dentro = w > 0 && x >= 0 && left + w <= destra;
         p->setVisible(dentro && Check1[b]->isChecked());
         if (p->isVisible()) p->raise();

@@ -197,6 +197,8 @@ form_qorv2::form_qorv2(QWidget* parent)
     iniz_griglia();
     traduci_finestra(this);
     aggiorna_didascalie();
+    // It takes the place of form_qorv1, which stands centred on the screen as well.
+    centra_form(this);
 }
 
 void form_qorv2::iniz_griglia() {
@@ -226,10 +228,10 @@ void form_qorv2::iniz_griglia() {
     // the buttons lie over the cells of heading row 1, the draw's none when it is out
     QHeaderView* h = MSFlexGrid1->horizontalHeader();
     const int sinistra = MSFlexGrid1->x() + MSFlexGrid1->viewport()->x();
-    const int alto = MSFlexGrid1->y() + MSFlexGrid1->viewport()->y();
+    const int alto = MSFlexGrid1->y() + MSFlexGrid1->frameWidth() + twips(MSFlexGrid1->RowHeight(0));
     for (int c = 0; c < 15; ++c) {
         const int w = h->sectionSize(c);
-        cmdord[c]->setGeometry(sinistra + h->sectionViewportPosition(c), alto, w + 1, MSFlexGrid1->rowHeight(0));
+        cmdord[c]->setGeometry(sinistra + h->sectionViewportPosition(c), alto, w + 1, twips(MSFlexGrid1->RowHeight(1)));
         cmdord[c]->setVisible(w > 0);
         cmdord[c]->raise();
     }
@@ -240,7 +242,7 @@ void form_qorv2::iniz_griglia() {
         int larghezza = 0;
         for (int c = gruppi[g]; c < gruppi[g + 1]; ++c) larghezza += h->sectionSize(c);
         lblGruppo[g]->setText(MSFlexGrid1->TextMatrix(0, gruppi[g]));
-        lblGruppo[g]->setGeometry(h->sectionViewportPosition(gruppi[g]), 0, larghezza, h->height());
+        lblGruppo[g]->setGeometry(h->sectionViewportPosition(gruppi[g]), 0, larghezza, twips(MSFlexGrid1->RowHeight(0)));
         lblGruppo[g]->setVisible(larghezza > 0);
     }
 }

@@ -196,8 +196,13 @@ void MDIForm1::mnuNotificaAggiornamenti_Click() {
     if (!vm::shell::imposta_notifica_aggiornamenti(attiva)) msgbox(QStringLiteral("Impossibile salvare l'impostazione."), QMessageBox::Warning);
     const bool ora = vm::shell::notifica_aggiornamenti_attiva();
     v->setChecked(ora);
-    if (ora) Timer1->start();
-    else Timer1->stop();
+    if (ora) {
+        Timer1->start();
+    } else {
+        // The user does not want the notice: the one up now goes too.
+        Timer1->stop();
+        Picture1->hide();
+    }
 }
 
 void MDIForm1::cambia_lingua_interfaccia(const QString& lingua) {

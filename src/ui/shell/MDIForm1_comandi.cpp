@@ -7,6 +7,7 @@
 #include "core/translation/traduci.h"
 #include "core/text/formats.h"
 #include "ui/shell/MDIForm1.h"
+#include "ui/shell/esterni.h"
 #include "ui/common/attesa.h"
 #include "ui/shell/form_ProgressBar.h"
 #include "ui/shell/finestre.h"
@@ -14,7 +15,6 @@
 #include "ui/shell/principale.h"
 #include "ui/common/procedure.h"
 #include "ui/common/registry.h"
-#include <QDesktopServices>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -28,11 +28,6 @@ namespace f = finestre;
 // A control of a window by its name ("Label2_0" for item 0 of the array Label2).
 QWidget* controllo(QWidget* finestra, const char* nome) {
     return finestra ? finestra->findChild<QWidget*>(QString::fromLatin1(nome)) : nullptr;
-}
-
-void apri_pagina(const QString& sito, const QString& pagina = {}) {
-    const QUrl url = vm::programma::indirizzo(sito, pagina);
-    if (url.isValid()) QDesktopServices::openUrl(url);
 }
 
 // The frame of a child window, in twips as the window's design gives them.
@@ -193,10 +188,10 @@ void MDIForm1::mnuhandicap_Click() { mostra_soltanto(f::Form_handicap::id); }
 
 void MDIForm1::mnuaggiorna_Click() { esegui_comando(QStringLiteral("mnuaggiorna_Click")); }
 
-void MDIForm1::mnuqorv_Click() { vm::programma::avvia_programma(QStringLiteral("qorv")); }
+void MDIForm1::mnuqorv_Click() { avvia_esterno(QStringLiteral("qorv")); }
 
 void MDIForm1::mnugiudalinea_Click() {
-    if (vm::programma::stato().lingua == vm::lingua::kItaliano) vm::programma::avvia_programma(QStringLiteral("guida"));
+    if (vm::programma::stato().lingua == vm::lingua::kItaliano) avvia_esterno(QStringLiteral("guida"));
     else apri_pagina(QStringLiteral("indirizzi/secondo"), QStringLiteral("/download/manual.pdf"));
 }
 

@@ -8,6 +8,7 @@
 #include "core/translation/traduci.h"
 #include "core/text/formats.h"
 #include "ui/shell/avvio.h"
+#include "ui/shell/esterni.h"
 #include "ui/shell/immagini.h"
 #include "ui/shell/finestre.h"
 #include "ui/shell/principale.h"
@@ -128,9 +129,7 @@ void frmSplash::Timer3_Timer() {
 
 void frmSplash::Image2_Click() {
     // The updater is not one of our programs: when it is there, it takes over and we end.
-    if (!vm::programma::programma_presente(QStringLiteral("vmrupdate"))) return;
-    vm::programma::avvia_programma(QStringLiteral("vmrupdate"));
-    termina_programma();
+    if (avvia_esterno(QStringLiteral("vmrupdate"))) termina_programma();
 }
 
 // A key does what the button does: as the about box it only closes. The start-up runs once, at

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -93,6 +94,18 @@ bool mostra(QWidget* w) {
     f->activateWindow();
     QApplication::setActiveWindow(f);
     if (!QTest::qWaitForWindowActive(f)) return fallisce(descrivi(f) + QStringLiteral(" never became active"));
+    return true;
+}
+
+bool rotella(QWidget* controllo, QPoint punto, int scatti) {
+    QPoint g;
+    QWidget* sotto = bersaglio(controllo, punto, &g);
+    if (!sotto) return false;
+    QCursor::setPos(g);
+    const QPoint angolo(0, -120 * scatti);
+    QWheelEvent ruota(sotto->mapFromGlobal(QPointF(g)), QPointF(g), QPoint(), angolo, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(sotto, &ruota);
     return true;
 }
 

@@ -35,6 +35,10 @@ bool doppio_clic(QWidget* controllo);
 bool clicca_in(QWidget* controllo, QPoint punto, Qt::MouseButton tasto = Qt::LeftButton);
 bool doppio_clic_in(QWidget* controllo, QPoint punto);
 
+// Turns the mouse wheel by `scatti` notches (positive: towards the user, scrolling down) with the
+// pointer at `punto` of `controllo`; the widget the screen shows there receives it.
+bool rotella(QWidget* controllo, QPoint punto, int scatti);
+
 // The control named `nome` (objectName) inside `finestra`, or among every top-level window when
 // `finestra` is null; null (and a failure) when there is none.
 QWidget* trova(QWidget* finestra, const QString& nome);

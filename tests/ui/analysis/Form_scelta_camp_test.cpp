@@ -7,6 +7,7 @@
 #include "core/translation/traduci.h"
 #include "support/ui/finestra_sostituta.h"
 #include "support/ui/programma.h"
+#include "support/ui/utente.h"
 #include "ui/shared/Form_scelta_camp.h"
 #include "ui/analysis/MostraClassifica.h"
 #include "ui/archives/championship/frmcampionati.h"
@@ -342,7 +343,6 @@ TEST_F(SceltaCamp, MostraClassificaForAChampionshipMatchShowsItsStandingsAndBesi
     EXPECT_EQ(camp->archivio_aperto(), file);  // the newest season of the series
     EXPECT_EQ(camp->modo(), vm::ui::campionato::frmcampionati::Modo::Classifica);
     EXPECT_FALSE(camp->classifica().isEmpty());
-    EXPECT_FALSE(camp->Command1->isEnabled());
     EXPECT_TRUE(ris->isVisible());
     EXPECT_EQ(ris->x(), camp->x() + camp->width());
     EXPECT_EQ(ris->y(), camp->y());
@@ -351,6 +351,12 @@ TEST_F(SceltaCamp, MostraClassificaForAChampionshipMatchShowsItsStandingsAndBesi
         EXPECT_TRUE(ris->MSFlexGrid1->TextMatrix(r, 1).startsWith(lunga + "-")) << ris->MSFlexGrid1->TextMatrix(r, 1).toStdString();
     ASSERT_GT(ris->MSFlexGrid2->Rows(), 1);
     EXPECT_TRUE(risposte.ricevuti.isEmpty());
+    // "Campionati" stays usable: it leads back to the archive list.
+    ASSERT_TRUE(utente::mostra(camp));
+    camp->raise();
+    if (QWidget* cornice = camp->parentWidget()) cornice->raise();
+    ASSERT_TRUE(utente::clicca(camp->Command1));
+    EXPECT_EQ(camp->modo(), vm::ui::campionato::frmcampionati::Modo::Lista);
 }
 
 TEST_F(SceltaCamp, MostraClassificaWithoutAnArchiveOfTheSeriesOrForACupTheUserIsTold) {

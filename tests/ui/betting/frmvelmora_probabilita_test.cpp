@@ -4,11 +4,13 @@
 #include "core/analysis/cella.h"
 #include "core/analysis/piramide_scelte.h"
 #include "core/text/formats.h"
+#include "core/translation/traduci.h"
 #include "printing/recording.h"
 #include "support/tabella_sistema_prova.h"
 #include "support/ui/finestra_sostituta.h"
 #include "support/ui/programma.h"
 #include "support/ui/programma_principale.h"
+#include "support/ui/utente.h"
 #include "ui/analysis/Form_piramide.h"
 #include "ui/betting/frmvelmora.h"
 #include "ui/common/flexgrid.h"
@@ -259,6 +261,34 @@ TEST_F(Probabilita, TheProgressBandShowsWhileAGridInViewFills) {
         EXPECT_TRUE(v->isEnabled());
         EXPECT_EQ(v->MSFlexGrid1->TextMatrix(41, 0), "Casa40");
     }
+}
+
+// Turned with the wheel, the grid scrolls its matches under the heading rows: the first match in
+// view starts below the sort buttons, and a click on its percentage picks, it does not sort.
+TEST_F(Probabilita, TheWheelScrollsTheMatchesUnderTheHeadingsAndSortButtons) {
+    frmvelmora* v = apri(partite(30));
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(utente::mostra(v));
+    FlexGrid* g = v->MSFlexGrid1;
+    const auto colonna0 = [&] {
+        QStringList l;
+        for (int r = 2; r < g->Rows(); ++r) l << g->TextMatrix(r, 0);
+        return l;
+    };
+    const QStringList ordine = colonna0();
+    const QString ordinamento = v->cmdprob[0]->property("Tag").toString();
+    ASSERT_TRUE(utente::rotella(g->viewport(), QPoint(20, 20), 2));
+    ASSERT_GT(g->verticalScrollBar()->value(), 0);
+    const int in_vista = g->rowAt(0);  // the table's row: grid row in_vista + 1
+    ASSERT_GE(in_vista + 1, 3);
+    const QRect cella = g->visualRect(g->model()->index(in_vista, 2));  // grid column 3, the first event
+    EXPECT_GE(g->viewport()->mapTo(v, cella.topLeft()).y(), v->cmdprob[0]->mapTo(v, QPoint(0, v->cmdprob[0]->height())).y());
+    EXPECT_EQ(g->TextMatrix(1, 0), vm::lingua::traduci("Squadra A"));  // the heading row stays
+    ASSERT_TRUE(utente::clicca_in(g, g->viewport()->mapTo(g, cella.center())));
+    EXPECT_EQ(g->MouseRow(), in_vista + 1);
+    EXPECT_EQ(g->MouseCol(), 3);
+    EXPECT_EQ(colonna0(), ordine);  // not sorted
+    EXPECT_EQ(v->cmdprob[0]->property("Tag").toString(), ordinamento);
 }
 
 TEST_F(Probabilita, HeaderSortsOrderTheRowsAndLeaveTheTableAsItWas) {

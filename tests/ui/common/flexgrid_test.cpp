@@ -1,6 +1,11 @@
 #include "ui/common/flexgrid.h"
 
+#include "core/text/formats.h"
+#include "support/ui/utente.h"
+
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -124,4 +129,85 @@ TEST(FlexGrid, AClickMovesTheCurrentCellAndTellsTheMouseCell) {
     EXPECT_EQ(g.Row(), 2);
     EXPECT_EQ(g.Col(), 2);
     EXPECT_EQ(clicks.count(), 1);
+}
+
+// A grid with two fixed rows (a heading row and a row of column names over the data): the wheel
+// scrolls the data only. A click where the screen shows the second fixed row lands on that row,
+// and the first data row in view starts under it.
+TEST(FlexGrid, TheWheelScrollsTheDataUnderBothFixedRows) {
+    FlexGrid g;
+    g.setCols(4);
+    g.setRows(40);
+    g.setFixedRows(2);
+    g.setTextMatrix(0, 1, "Partite");
+    g.setTextMatrix(1, 1, "Squadra A");
+    g.setTextMatrix(1, 0, "N.");
+    for (int r = 2; r < 40; ++r) g.setTextMatrix(r, 1, QString("partita %1").arg(r));
+    g.resize(300, 200);
+    ASSERT_TRUE(utente::mostra(&g));
+    EXPECT_EQ(g.RowHeight(0), 240);
+    EXPECT_EQ(g.RowHeight(1), 240);
+    const int alto = vm::fmt::twips(240);
+    const QRect colonna1 = g.visualRect(g.model()->index(0, 0));
+    const int x = g.viewport()->mapTo(&g, colonna1.center()).x();
+    const int y_titoli = g.frameWidth() + alto + alto / 2;  // the middle of the second fixed row
+    // The top of the first data row in view, in the grid's coordinates.
+    const auto cima_prima_riga = [&] {
+        const int r = g.rowAt(0);
+        return g.viewport()->mapTo(&g, QPoint(0, g.rowViewportPosition(r))).y();
+    };
+
+    EXPECT_GE(cima_prima_riga(), g.frameWidth() + 2 * alto);
+    ASSERT_TRUE(utente::rotella(g.viewport(), QPoint(20, 20), 2));
+    QCoreApplication::processEvents();
+    ASSERT_GT(g.verticalScrollBar()->value(), 0);
+    EXPECT_GT(g.rowAt(0) + 1, 2);  // the first data rows went up
+    EXPECT_GE(cima_prima_riga(), g.frameWidth() + 2 * alto);
+
+    // Where the second fixed row stood it still stands.
+    QSignalSpy premuti(&g, &FlexGrid::MouseDown);
+    ASSERT_TRUE(utente::clicca_in(&g, QPoint(x, y_titoli)));
+    EXPECT_EQ(premuti.count(), 1);
+    EXPECT_EQ(g.MouseRow(), 1);
+    EXPECT_EQ(g.MouseCol(), 1);
+    EXPECT_EQ(g.TextMatrix(g.MouseRow(), g.MouseCol()), "Squadra A");
+    const int riga_corrente = g.Row();
+    ASSERT_TRUE(utente::clicca_in(&g, QPoint(5, y_titoli)));  // its heading cell
+    EXPECT_EQ(g.MouseRow(), 1);
+    EXPECT_EQ(g.MouseCol(), 0);
+    EXPECT_EQ(g.Row(), riga_corrente);  // a fixed cell never becomes the current one
+
+    // Under it, the first data row in view.
+    ASSERT_TRUE(utente::clicca_in(&g, QPoint(x, g.frameWidth() + 2 * alto + alto / 2)));
+    EXPECT_EQ(g.MouseRow(), g.rowAt(0) + 1);
+    EXPECT_EQ(g.Row(), g.rowAt(0) + 1);
+    // The wheel over the fixed rows scrolls the data too.
+    const int prima = g.verticalScrollBar()->value();
+    ASSERT_TRUE(utente::rotella(&g, QPoint(x, y_titoli), 1));
+    EXPECT_GT(g.verticalScrollBar()->value(), prima);
+
+    // A taller second fixed row pushes the data down with it.
+    g.setRowHeight(1, 480);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g.RowHeight(1), 480);
+    EXPECT_GE(cima_prima_riga(), g.frameWidth() + 3 * alto);
+    ASSERT_TRUE(utente::clicca_in(&g, QPoint(x, g.frameWidth() + 2 * alto + alto / 2)));
+    EXPECT_EQ(g.MouseRow(), 1);
+}
+
+// A grid set up before it is shown opens at its first rows and columns, whatever its current cell.
+TEST(FlexGrid, AGridOpensAtItsStartWhateverItsCurrentCell) {
+    FlexGrid g;
+    g.setCols(14);
+    g.setRows(60);
+    for (int c = 1; c < 14; ++c) g.setColWidth(c, 1200);
+    g.setRow(59);
+    g.setCol(13);
+    g.resize(300, 200);
+    ASSERT_TRUE(utente::mostra(&g));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g.horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(g.verticalScrollBar()->value(), 0);
+    EXPECT_EQ(g.Row(), 59);
+    EXPECT_EQ(g.Col(), 13);
 }

@@ -29,4 +29,17 @@ TEST_F(Messaggi, ButtonsAreLabelledInTheInterfaceLanguage) {
     }
 }
 
+// A box without a title of its own is titled with the program's name, never with the name of
+// the program's file that the toolkit would show.
+TEST_F(Messaggi, ABoxWithoutATitleOfItsOwnShowsTheProgramsName) {
+    for (const char* lingua : {"italiano", "inglese"}) {
+        SCOPED_TRACE(lingua);
+        vm::programma::stato().lingua = lingua;
+        const vm::ui::Messaggio m{"Testo", vm::ui::titolo_messaggi(vm::ui::TitoloMessaggio::Nessuno)};
+        EXPECT_EQ(vm::ui::finestra_messaggio(m)->windowTitle(), "Velmora Zentar");
+        const vm::ui::Messaggio proprio{"Testo", vm::ui::titolo_messaggi()};
+        EXPECT_EQ(vm::ui::finestra_messaggio(proprio)->windowTitle(), "Velmora Zentar 2012");
+    }
+}
+
 } // namespace

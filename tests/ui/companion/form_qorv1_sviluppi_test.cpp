@@ -76,7 +76,10 @@ public:
             auto* d = qobject_cast<Form_QR*>(w);
             ASSERT_NE(d, nullptr) << w->objectName().toStdString();
             EXPECT_EQ(d->Combo1->count(), 401);
-            d->Combo1->setCurrentIndex(d->Combo1->findText(QString::fromLatin1(voce)));
+            // the list shows the odds with a decimal comma
+            const int i = d->Combo1->findText(QString::fromLatin1(voce).replace(u'.', u','));
+            EXPECT_GE(i, 0) << voce;
+            d->Combo1->setCurrentIndex(i);
             d->Check1->setChecked(tutte);
             if (invio) QTest::keyClick(d->Combo1, Qt::Key_Return);
             else QTest::mouseClick(d->Command1, Qt::LeftButton);
@@ -318,12 +321,17 @@ TEST_F(FormQorv1Sviluppi, CapitalDialogsListsAndValues) {
     EXPECT_EQ(Form_QR::valore(" 1.00"), 1.0f);
     EXPECT_EQ(Form_QR::valore(" 1.1"), 1.1f);
     EXPECT_EQ(Form_QR::valore(" 5.00"), 5.0f);
+    EXPECT_EQ(Form_QR::valore(" 1,00"), 1.0f);
+    EXPECT_EQ(Form_QR::valore(" 1,1"), 1.1f);
+    EXPECT_EQ(Form_QR::valore(" 4,99"), 4.99f);
     Form_QR q;
-    EXPECT_EQ(q.Combo1->itemText(0), " 1.00");
-    EXPECT_EQ(q.Combo1->itemText(9), " 1.09");
-    EXPECT_EQ(q.Combo1->itemText(10), " 1.1");
+    // A decimal comma, as every other figure of the program.
+    EXPECT_EQ(q.Combo1->itemText(0), " 1,00");
+    EXPECT_EQ(q.Combo1->itemText(9), " 1,09");
+    EXPECT_EQ(q.Combo1->itemText(10), " 1,1");
     EXPECT_EQ(q.Combo1->itemText(100), " 2");
-    EXPECT_EQ(q.Combo1->itemText(400), " 5.00");
+    EXPECT_EQ(q.Combo1->itemText(400), " 5,00");
+    for (int i = 0; i < q.Combo1->count(); ++i) EXPECT_FALSE(q.Combo1->itemText(i).contains(u'.')) << i;
     Form_capitale c;
     EXPECT_EQ(c.Combo1->itemText(0), " 1000");
     EXPECT_EQ(c.Combo1->itemText(199), " 200000");

@@ -2,6 +2,7 @@
 // first, the stakes of the clicked match, the sorts, the draw left out, the variant and back, the
 // exit, the printout.
 #include "support/ui/programma.h"
+#include "support/ui/utente.h"
 #include "core/companion/gruppo_quote.h"
 #include "core/programma/stato.h"
 #include "core/translation/traduci.h"
@@ -23,6 +24,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -122,6 +125,31 @@ TEST_F(FormQorv2, ElaboraShowsTheTableBestFirstWithTheStakesOfTheFirstMatch) {
     EXPECT_EQ(f->lblimp[0]->text(), "5.000,00");
     EXPECT_EQ(f->lblimp[1]->text(), "3.000,00");
     EXPECT_EQ(f->lblimp[2]->text(), "2.000,00");
+}
+
+// The table opens centred on the screen, where the main window stands, not in a corner; scrolled
+// with the wheel, its matches pass under the sort buttons and a click on the first one in view
+// picks that match.
+TEST_F(FormQorv2, OpensCentredAndScrollsItsMatchesUnderTheSortButtons) {
+    cq::GruppoQuote g;
+    for (int i = 0; i < 40; ++i) g.righe << partita(QStringLiteral("Squadra%1").arg(i, 2, 10, QLatin1Char('0')), "2,20", "3,60", "3,90");
+    form_qorv2* f = elabora(g);
+    ASSERT_NE(f, nullptr);
+    const QRect schermo = f->screen()->availableGeometry();
+    EXPECT_LE((f->frameGeometry().center() - schermo.center()).manhattanLength(), 10)
+        << f->frameGeometry().x() << ',' << f->frameGeometry().y();
+    ASSERT_TRUE(utente::mostra(f));
+    FlexGrid* griglia = f->MSFlexGrid1;
+    ASSERT_TRUE(utente::rotella(griglia->viewport(), QPoint(50, 50), 3));
+    ASSERT_GT(griglia->verticalScrollBar()->value(), 0);
+    const int in_vista = griglia->rowAt(0);  // the table's row: grid row in_vista + 1
+    const QRect cella = griglia->visualRect(griglia->model()->index(in_vista, 1));
+    const QPoint cima = griglia->viewport()->mapTo(f, cella.topLeft());
+    for (int c : {1, 5})
+        EXPECT_GE(cima.y(), f->cmdord[c]->geometry().bottom()) << c;
+    ASSERT_TRUE(utente::clicca_in(griglia, griglia->viewport()->mapTo(griglia, cella.center())));
+    EXPECT_EQ(f->lblpartita[0]->text(), QStringLiteral(" ") + griglia->TextMatrix(in_vista + 1, 1));
+    EXPECT_NE(griglia->TextMatrix(in_vista + 1, 1), colonna(griglia, 1).section(' ', 0, 0));  // not the first match
 }
 
 // After a sort a click gives the stakes of the match shown in the row; each column alternates.

@@ -1,10 +1,12 @@
 #include "support/ui/programma.h"
+#include "support/ui/utente.h"
 #include "ui/shell/finestre.h"
 #include "core/db/database.h"
 #include "core/programma/stato.h"
 #include "core/translation/traduci.h"
 #include "ui/shell/MDIForm1.h"
 #include "ui/shell/avvio.h"
+#include "ui/shell/esterni.h"
 #include "ui/shell/frmSplash.h"
 #include "ui/shell/principale.h"
 #include "ui/common/registry.h"
@@ -394,6 +396,63 @@ TEST_F(Principale, PagesOpenAtTheAddressesOfTheSettings) {
     QStringList aperte;
     for (const QUrl& u : pagine.aperte) aperte << u.toString();
     EXPECT_EQ(aperte, attese);
+}
+
+// An item whose page or program cannot be reached says why, in the interface language: no
+// browser to show a page (its address is given so it can be copied), the splash window's updater
+// button without the updater in the program folder.
+TEST_F(Principale, ItemsThatCannotReachTheirPageOrProgramSayWhy) {
+    MDIForm1* m = entra();
+    ASSERT_NE(m, nullptr);
+    struct SenzaBrowser {
+        SenzaBrowser() { vm::ui::shell::imposta_apertura_pagine([](const QUrl&) { return false; }); }
+        ~SenzaBrowser() { vm::ui::shell::imposta_apertura_pagine({}); }
+    } senza_browser;
+    struct Caso {
+        QList<QAction*> menu;
+        QString atteso;
+    };
+    const auto prova = [&](const QList<Caso>& casi) {
+        for (const Caso& c : casi) {
+            SCOPED_TRACE(c.atteso.toStdString());
+            risposte.ricevuti.clear();
+            ASSERT_TRUE(utente::mostra(m));
+            // The last item of the bar lies in its overflow on the 800-pixel test screen: it is
+            // triggered as the overflow list would.
+            if (c.menu.size() == 1) c.menu[0]->trigger();
+            else ASSERT_TRUE(utente::scegli_menu(m->menuBar(), c.menu));
+            ASSERT_EQ(risposte.ricevuti.size(), 1);
+            EXPECT_EQ(risposte.ricevuti[0].testo, c.atteso);
+            EXPECT_EQ(risposte.ricevuti[0].icona, QMessageBox::Warning);
+        }
+    };
+    prova({
+        {{m->voce("RisultatiTempoReale")},
+         "Impossibile aprire la pagina: nessun browser web disponibile.\nhttps://livescore.velmora-zentar.example/soccer/livescores/"},
+        {{m->voce("mnuguida"), m->voce("mnuprimoutilizzo")},
+         "Impossibile aprire la pagina: nessun browser web disponibile.\nhttps://www.velmora-zentar.example/download/Primi_Passi.pdf"},
+    });
+    m->voce("mnuInglese")->trigger();
+    prova({
+        {{m->voce("RisultatiTempoReale")},
+         "Unable to open the page: no web browser is available.\nhttps://livescore.velmora-zentar.example/soccer/livescores/"},
+        {{m->voce("mnuguida"), m->voce("mnulink")}, "Unable to open the page: no web browser is available.\nhttps://en.velmora-zentar.example/"},
+    });
+    EXPECT_TRUE(pagine.aperte.isEmpty());
+
+    risposte.ricevuti.clear();
+    // Guida > Info shows the splash window with its updater button.
+    ASSERT_TRUE(utente::mostra(m));
+    ASSERT_TRUE(utente::scegli_menu(m->menuBar(), QList<QAction*>{m->voce("mnuguida"), m->voce("mnuinfo")}));
+    auto* s = Registry::instance().find<frmSplash>(finestre::frmSplash::id);
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(utente::mostra(s));
+    ASSERT_TRUE(utente::clicca(s->Image2));
+    ASSERT_EQ(risposte.ricevuti.size(), 1);
+    EXPECT_EQ(risposte.ricevuti[0].testo, "Program not found in the program folder: vmrupdate");
+    EXPECT_EQ(terminazioni, 0);
+    EXPECT_TRUE(s->isVisible());
+    s->close();
 }
 
 TEST_F(Principale, UpdateNoticeSwitchAndBlinking) {

@@ -3,6 +3,7 @@
 #include "support/aggiornamento_prova.h"
 #include "support/server_http.h"
 #include "support/ui/programma.h"
+#include "support/ui/utente.h"
 #include "ui/common/registry.h"
 #include "ui/shell/MDIForm1.h"
 #include "ui/shell/avvio.h"
@@ -282,8 +283,11 @@ TEST_F(AggiornamentoOnline, TheCheckAnnouncesANewerPackageOnly) {
     // With the notice shown, under nomess, or while a fetch runs, the server sees nothing.
     const int richieste = server.richieste;
     controlla();
-    m->Picture1->hide();
-    m->voce("mnuNotificaAggiornamenti")->trigger();
+    // Switching the notice off takes the notice shown away at once.
+    ASSERT_TRUE(utente::mostra(m));
+    ASSERT_TRUE(utente::scegli_menu(m->menuBar(), QList<QAction*>{m->voce("mnuarchivi"), m->voce("mnuNotificaAggiornamenti")}));
+    EXPECT_FALSE(m->voce("mnuNotificaAggiornamenti")->isChecked());
+    EXPECT_FALSE(m->Picture1->isVisibleTo(m));
     controlla();
     EXPECT_EQ(server.richieste, richieste);
     m->voce("mnuNotificaAggiornamenti")->trigger();

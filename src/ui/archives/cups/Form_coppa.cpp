@@ -789,6 +789,7 @@ bool mostra_risultati_coppa(const QString& competizione, const QDate& data, cons
         w->cmdesci->move(w->MSFlexGrid1->x() + w->MSFlexGrid1->width() - w->cmdesci->width(), twips(2300));
         w->setFixedSize(w->MSFlexGrid1->x() + w->MSFlexGrid1->width() + twips(120), twips(2800));
         QWidget* mostrata = ui::shell::mostra_come_figlia(w);
+        w->MSFlexGrid1->horizontalScrollBar()->setValue(0);  // date and teams in view
         QWidget* frame = ui::shell::cornice(w) ? static_cast<QWidget*>(ui::shell::cornice(w)) : mostrata;
         frame->move(frame->x(), alto);
         alto += frame->height();

@@ -28,6 +28,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QCoreApplication>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -475,9 +477,27 @@ TEST_F(FormCoppa, TheLookUpOpensBothListingsWithTheMatchInCyan) {
             ASSERT_EQ(s.salva_partita(p), vm::coppa::Sessione::Esito::salvata);
         }
     }
+    // The archive window opens with the date and the teams in view, not scrolled to the last column.
+    Form_coppa* archivio = apri(m);
+    ASSERT_NE(archivio, nullptr);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(archivio->MSFlexGrid1->Rows(), 6);
+    EXPECT_GT(archivio->MSFlexGrid1->horizontalScrollBar()->maximum(), 0);  // there is somewhere to scroll to
+    EXPECT_EQ(archivio->MSFlexGrid1->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(archivio->MSFlexGrid1->columnViewportPosition(0), 0);
+    Registry::instance().unload(finestre::Form_coppa::id);
+    smaltisci();
+
     ASSERT_TRUE(vm::ui::coppa::mostra_risultati_coppa("Uefa Champions League", QDate(2011, 10, 19), "Juventus", "Celtic", 0));
     Form_coppa* casa = vm::ui::coppa::coppa_casa();
     Form_coppa* fuori = vm::ui::coppa::coppa_fuori();
+    QCoreApplication::processEvents();
+    for (Form_coppa* elenco : {casa, fuori}) {
+        SCOPED_TRACE(elenco->windowTitle().toStdString());
+        EXPECT_GT(elenco->MSFlexGrid1->horizontalScrollBar()->maximum(), 0);
+        EXPECT_EQ(elenco->MSFlexGrid1->horizontalScrollBar()->value(), 0);
+        EXPECT_EQ(elenco->MSFlexGrid1->columnViewportPosition(0), 0);  // the date column first
+    }
     EXPECT_EQ(casa->windowTitle(), vm::lingua::traduci("Risultati squadra in casa"));
     EXPECT_EQ(fuori->windowTitle(), vm::lingua::traduci("Risultati squadra fuori casa"));
     EXPECT_TRUE(casa->cmdesci->isVisible());
