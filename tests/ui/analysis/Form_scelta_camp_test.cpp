@@ -11,6 +11,7 @@
 #include "ui/shared/Form_scelta_camp.h"
 #include "ui/analysis/MostraClassifica.h"
 #include "ui/archives/championship/frmcampionati.h"
+#include "ui/archives/cups/Form_coppa.h"
 #include "ui/shell/frmCasaFuoricasa.h"
 #include "core/analysis/nomi.h"
 #include "ui/common/flexgrid.h"
@@ -64,6 +65,8 @@ protected:
         auto& r = Registry::instance();
         for (auto id : {finestre::Form_scelta_camp::id, finestre::frmcampionati::id, finestre::frmCasaFuoricasa::id})
             r.unload(id);
+        // A cup match's look-up opens the cup listings, kept across look-ups: not across tests.
+        vm::ui::coppa::scarica_coppe_squadre();
         ProgrammaDiProva::TearDown();
     }
     // The chooser as the menu of a new system prepares it, on its own.
