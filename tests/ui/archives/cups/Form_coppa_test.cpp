@@ -512,6 +512,19 @@ TEST_F(FormCoppa, TheLookUpOpensBothListingsWithTheMatchInCyan) {
     EXPECT_FALSE(Registry::instance().loaded(finestre::Form_coppa::id));  // separate instances
     salva_immagine(vm::ui::shell::principale(), "coppa_ricerca_it");
 
+    // The same in English, the date first again.
+    vm::ui::coppa::scarica_coppe_squadre();
+    smaltisci();
+    m->voce("mnuInglese")->trigger();
+    ASSERT_TRUE(vm::ui::coppa::mostra_risultati_coppa("Uefa Champions League", QDate(2011, 10, 19), "Juventus", "Celtic", 0));
+    casa = vm::ui::coppa::coppa_casa();
+    fuori = vm::ui::coppa::coppa_fuori();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(casa->windowTitle(), "HOME TEAM RESULTS");
+    for (Form_coppa* elenco : {casa, fuori}) EXPECT_EQ(elenco->MSFlexGrid1->horizontalScrollBar()->value(), 0);
+    salva_immagine(vm::ui::shell::principale(), "coppa_ricerca_en");
+    m->voce("mnuItaliano")->trigger();
+
     EXPECT_FALSE(vm::ui::coppa::mostra_risultati_coppa("Coppa Italia", {}, "Juventus", "Celtic", 0));
     EXPECT_EQ(risposte.ricevuti.last().testo, "Competizione non presente in archivio: Coppa Italia");
     QPointer<Form_coppa> c(casa), f(fuori);
