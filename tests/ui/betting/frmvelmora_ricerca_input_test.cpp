@@ -1,7 +1,7 @@
 // What the user does while the statistics search runs: "Esci" of the betting window waits for
 // the search to end; the window then closes with the search's table whole and nothing left
 // running in it.
-#include "support/ui/coda_utente.h"
+#include "support/ui/utente.h"
 #include "support/ui/finestra_scommesse.h"
 #include "support/ui/programma.h"
 #include "ui/common/flexgrid.h"
@@ -31,7 +31,7 @@ TEST_F(RicercaInput, EsciDuranteLaRicercaChiudeDopoLaRicerca) {
     ASSERT_TRUE(w);
     const int righe = w->MSFlexGrid1->Rows();
     ASSERT_GT(righe, 2);
-    ASSERT_TRUE(coda_utente::clic(w->cmdesci)) << "Esci is not where the screen shows it";
+    ASSERT_TRUE(utente::clicca_in_coda(w->cmdesci)) << "Esci is not where the screen shows it";
     // "CALCOLO" again on the same choice, the click waiting meanwhile.
     ASSERT_NE(w->scelta_pronostici(), nullptr);
     w->Command6_Click(*w->scelta_pronostici());

@@ -4,7 +4,7 @@
 // restored.
 #include "core/filters/tabelle_and_link.h"
 #include "support/filtro_prova.h"
-#include "support/ui/coda_utente.h"
+#include "support/ui/utente.h"
 #include "support/ui/pannello_stampa_prova.h"
 #include "support/ui/programma.h"
 #include "support/ui/programma_principale.h"
@@ -59,7 +59,7 @@ TEST_F(StampaScomp, EsciDuranteLaStampaChiudeDopoLaStampaIntera) {
     QTest::mouseClick(w->Command1, Qt::LeftButton);
     w->Option1[2]->setChecked(true);
     QPointer<form_scomp> finestra(w);
-    ASSERT_TRUE(coda_utente::clic(w->cmdesci)) << "Esci is not where the screen shows it";
+    ASSERT_TRUE(utente::clicca_in_coda(w->cmdesci)) << "Esci is not where the screen shows it";
     QTest::mouseClick(w->cmdstampa, Qt::LeftButton);
     // The printout ran whole in a window still open.
     EXPECT_EQ(documenti(), 1);
@@ -80,7 +80,7 @@ TEST_F(StampaScomp, UnClicSuUnAltroControlloAttendeLaFineDellaStampa) {
     w->Option1[2]->setChecked(true);
     QCheckBox* gruppo = w->Check1[0];  // the pairs, ticked: ten of the bets
     ASSERT_TRUE(gruppo->isChecked());
-    ASSERT_TRUE(coda_utente::clic(gruppo)) << "the tick is not where the screen shows it";
+    ASSERT_TRUE(utente::clicca_in_coda(gruppo)) << "the tick is not where the screen shows it";
     QTest::mouseClick(w->cmdstampa, Qt::LeftButton);
     EXPECT_TRUE(gruppo->isChecked());
     EXPECT_TRUE(stampato("Sviluppo Scommesse - Totale Scommesse: 26"));
