@@ -126,8 +126,9 @@ bool clicca_in_coda(QWidget* controllo, QPoint punto) {
     QWidget* sotto = bersaglio(controllo, punto, &g);
     if (!sotto) return false;
     const QPointF locale = sotto->mapFromGlobal(QPointF(g));
-    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        auto* e = new QMouseEvent(t, locale, QPointF(g), Qt::LeftButton,
+    // The pointer moved there first, as in clic().
+    for (QEvent::Type t : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        auto* e = new QMouseEvent(t, locale, QPointF(g), t == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
                                   t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
         QSpontaneKeyEvent::setSpontaneous(e);
         QCoreApplication::postEvent(sotto, e);
