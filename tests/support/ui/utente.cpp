@@ -157,7 +157,9 @@ QMdiSubWindow* cornice_di(QWidget* finestra, QPoint* chiusura) {
     QWidget* w = finestra;
     while (w && !qobject_cast<QMdiSubWindow*>(w)) w = w->parentWidget();
     auto* s = qobject_cast<QMdiSubWindow*>(w);
-    if (!s) return fallisce(descrivi(finestra) + QStringLiteral(" has no frame with a close box")), nullptr;
+    // A frame customised without the close button shows none.
+    if (!s || ((s->windowFlags() & Qt::CustomizeWindowHint) && !(s->windowFlags() & Qt::WindowCloseButtonHint)))
+        return fallisce(descrivi(finestra) + QStringLiteral(" has no frame with a close box")), nullptr;
     QStyleOptionTitleBar o;
     o.initFrom(s);
     o.subControls = QStyle::SC_All;

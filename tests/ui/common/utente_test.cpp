@@ -9,6 +9,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -205,6 +208,23 @@ TEST(Utente, InputQueuedWhileBusyArrivesWhenEventsRunAndOnlyWhereTheScreenShowsI
     EXPECT_NONFATAL_FAILURE(utente::clicca_in_coda(f.pulsante), "a click on");
     QCoreApplication::processEvents();
     EXPECT_EQ(f.clic, 1);
+}
+
+TEST(Utente, FrameClosedByItsCloseBoxWhenItShowsOne) {
+    QMdiArea area;
+    area.resize(500, 400);
+    auto* chiudibile = area.addSubWindow(new QWidget);
+    chiudibile->setGeometry(10, 10, 200, 150);
+    auto* senza = area.addSubWindow(new QWidget, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    senza->setGeometry(250, 10, 200, 150);
+    ASSERT_TRUE(utente::mostra(&area));
+    QPointer<QMdiSubWindow> finestra(chiudibile);
+    chiudibile->setAttribute(Qt::WA_DeleteOnClose);
+    ASSERT_TRUE(utente::chiudi(chiudibile->widget()));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(finestra);
+    EXPECT_NONFATAL_FAILURE(utente::chiudi(senza->widget()), "has no frame with a close box");
+    EXPECT_TRUE(senza->isVisible());
 }
 
 TEST(Utente, MenuPickedWhereItIsDrawn) {
