@@ -165,6 +165,8 @@ void Form_f1g::crea_pannello_quote() {
     cmbquota2 = crea_controllo<QComboBox>(picquote2, "cmbquota2", 1490, 570, 1350, 330);
     for (QComboBox* c : {cmbevento2, cmbquota2}) {
         c->setEditable(true);
+        // What is typed stays as typed: completed from the list, "11" would become "1100".
+        c->setCompleter(nullptr);
         c->setInsertPolicy(QComboBox::NoInsert);
     }
     cmbevento2->addItems(sc::lista_codici_partita());

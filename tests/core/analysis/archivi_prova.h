@@ -94,10 +94,12 @@ namespace prova {
 
 // The season archives of the program folder copied into `dir`, made the program's folder, with
 // the list files built as the program builds them at start (never written into the program
-// folder itself). Fails the test when there is nothing to copy.
-inline void copia_archivi_del_programma(const QTemporaryDir& dir, std::filesystem::path& cartella) {
+// folder itself). `modelli` names the archives taken: the championship seasons unless told
+// (cl*.mdb the cups, f1*.mdb the grands prix). Fails the test when there is nothing to copy.
+inline void copia_archivi_del_programma(const QTemporaryDir& dir, std::filesystem::path& cartella,
+                                        const QStringList& modelli = {QStringLiteral("ca*.mdb")}) {
     const QString origine = QStringLiteral(VELMAR_PROGRAM_DIR "/archivi");
-    const QStringList campioni = QDir(origine).entryList({"ca*.mdb"}, QDir::Files);
+    const QStringList campioni = QDir(origine).entryList(modelli, QDir::Files);
     ASSERT_FALSE(campioni.isEmpty());
     vm::programma::imposta_cartelle(dir.path());
     const QString archivi = vm::programma::stato().percorso_archivi;

@@ -9,9 +9,14 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QSpontaneKeyEvent>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWindow>
@@ -51,13 +56,32 @@ QWidget* bersaglio(QWidget* controllo, QPoint punto, QPoint* globale) {
     QWindow* finestra = controllo->window()->windowHandle();
     if (!finestra || (!finestra->isExposed() && !QTest::qWaitForWindowExposed(finestra)))
         return fallisce(QStringLiteral("the window of %1 is not on the screen").arg(descrivi(controllo))), nullptr;
-    if (QWidget* modale = QApplication::activeModalWidget(); modale && modale != controllo->window() && !modale->isAncestorOf(controllo))
+    // An open list or menu takes every click while it is up, above a modal window too: the user
+    // could only have opened it from where the input goes.
+    const bool in_lista_aperta = controllo->window() == QApplication::activePopupWidget();
+    if (QWidget* modale = QApplication::activeModalWidget();
+        modale && !in_lista_aperta && modale != controllo->window() && !modale->isAncestorOf(controllo))
         return fallisce(QStringLiteral("%1 is behind the modal window %2").arg(descrivi(controllo), descrivi(modale))), nullptr;
     *globale = controllo->mapToGlobal(punto);
     QWidget* sotto = QApplication::widgetAt(*globale);
     if (sotto != controllo && !controllo->isAncestorOf(sotto))
         return fallisce(QStringLiteral("a click on %1 reaches %2").arg(descrivi(controllo), descrivi(sotto))), nullptr;
     return sotto;
+}
+
+// What the program has pending when the user acts again: a human's next click or key always
+// comes after the event loop has run what the last one posted (a box selecting its text on
+// focus, a list opening), never in the middle of it.
+void lascia_lavorare() { QCoreApplication::processEvents(); }
+
+// The text a keyboard gives with the key: with Ctrl a letter gives its control character
+// (Ctrl+A is "\x01"), which no box takes as typed text; QTest would send the plain letter.
+QString testo_del_tasto(Qt::Key tasto, Qt::KeyboardModifiers modificatori) {
+    if ((modificatori & Qt::ControlModifier) && tasto >= Qt::Key_A && tasto <= Qt::Key_Z)
+        return QString(QChar(char16_t(tasto - Qt::Key_A + 1)));
+    if (modificatori & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return {};
+    const char c = QTest::keyToAscii(tasto);
+    return c ? QString(QChar::fromLatin1(c)) : QString();
 }
 
 bool clic(QWidget* controllo, QPoint punto, Qt::MouseButton tasto, Qt::KeyboardModifiers modificatori, bool doppio) {
@@ -73,6 +97,7 @@ bool clic(QWidget* controllo, QPoint punto, Qt::MouseButton tasto, Qt::KeyboardM
         QTest::mouseDClick(sotto, tasto, modificatori, sotto->mapFromGlobal(g));
     else
         QTest::mouseClick(sotto, tasto, modificatori, sotto->mapFromGlobal(g));
+    lascia_lavorare();
     return true;
 }
 
@@ -107,6 +132,71 @@ bool rotella(QWidget* controllo, QPoint punto, int scatti) {
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(sotto, &ruota);
     return true;
+}
+
+bool clicca_in_coda(QWidget* controllo, QPoint punto) {
+    QPoint g;
+    QWidget* sotto = bersaglio(controllo, punto, &g);
+    if (!sotto) return false;
+    const QPointF locale = sotto->mapFromGlobal(QPointF(g));
+    // The pointer moved there first, as in clic().
+    for (QEvent::Type t : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        auto* e = new QMouseEvent(t, locale, QPointF(g), t == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                                  t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QSpontaneKeyEvent::setSpontaneous(e);
+        QCoreApplication::postEvent(sotto, e);
+    }
+    return true;
+}
+
+bool clicca_in_coda(QWidget* controllo) { return clicca_in_coda(controllo, controllo ? controllo->rect().center() : QPoint()); }
+
+bool premi_in_coda(QWidget* controllo, Qt::Key tasto, const QString& testo) {
+    if (!controllo) return fallisce(QStringLiteral("no control to type into"));
+    for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        auto* e = new QKeyEvent(t, tasto, Qt::NoModifier, testo);
+        QSpontaneKeyEvent::setSpontaneous(e);
+        QCoreApplication::postEvent(controllo, e);
+    }
+    return true;
+}
+
+namespace {
+
+// The frame a child window of the main window's workspace is shown in, and the centre of its
+// close box as the style draws the frame's title bar.
+QMdiSubWindow* cornice_di(QWidget* finestra, QPoint* chiusura) {
+    if (!finestra) return fallisce(QStringLiteral("no window to close")), nullptr;
+    QWidget* w = finestra;
+    while (w && !qobject_cast<QMdiSubWindow*>(w)) w = w->parentWidget();
+    auto* s = qobject_cast<QMdiSubWindow*>(w);
+    // A frame customised without the close button shows none.
+    if (!s || ((s->windowFlags() & Qt::CustomizeWindowHint) && !(s->windowFlags() & Qt::WindowCloseButtonHint)))
+        return fallisce(descrivi(finestra) + QStringLiteral(" has no frame with a close box")), nullptr;
+    QStyleOptionTitleBar o;
+    o.initFrom(s);
+    o.subControls = QStyle::SC_All;
+    o.titleBarFlags = s->windowFlags();
+    o.titleBarState = s->windowState();
+    o.text = s->windowTitle();
+    if (s->isActiveWindow()) o.state |= QStyle::State_Active;
+    o.rect = QRect(0, 0, s->width(), s->style()->pixelMetric(QStyle::PM_TitleBarHeight, &o, s));
+    *chiusura = s->style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarCloseButton, s).center();
+    return s;
+}
+
+} // namespace
+
+bool chiudi(QWidget* finestra) {
+    QPoint punto;
+    QMdiSubWindow* s = cornice_di(finestra, &punto);
+    return s && clicca_in(s, punto);
+}
+
+bool chiudi_in_coda(QWidget* finestra) {
+    QPoint punto;
+    QMdiSubWindow* s = cornice_di(finestra, &punto);
+    return s && clicca_in_coda(s, punto);
 }
 
 bool clicca(QWidget* controllo, Qt::MouseButton tasto, Qt::KeyboardModifiers modificatori) {
@@ -161,16 +251,21 @@ QWidget* fuoco() {
 }
 
 bool scrivi(const QString& testo) {
-    QWidget* f = fuoco();
-    if (!f) return false;
-    QTest::keyClicks(f, testo);
+    // Each key goes where the focus is when it is pressed.
+    for (QChar c : testo) {
+        QWidget* f = fuoco();
+        if (!f) return false;
+        QTest::keyClicks(f, QString(c));
+        lascia_lavorare();
+    }
     return true;
 }
 
 bool premi(Qt::Key tasto, Qt::KeyboardModifiers modificatori) {
     QWidget* f = fuoco();
     if (!f) return false;
-    QTest::keyClick(f, tasto, modificatori);
+    QTest::sendKeyEvent(QTest::Click, f, tasto, testo_del_tasto(tasto, modificatori), modificatori);
+    lascia_lavorare();
     return true;
 }
 

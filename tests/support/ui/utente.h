@@ -47,8 +47,21 @@ template <typename T> T* trova(QWidget* finestra, const QString& nome) {
 }
 bool clicca(QWidget* finestra, const QString& nome);
 
+// Input the user gives while the program is busy with a step: it waits in the queue, as the
+// window system's does, and the program meets it only when it lets input run (after the step, or
+// in a stop button's loop). The click lands where the screen shows the control now, with the
+// same refusals as clicca(); the key goes to `controllo` as if it held the focus then.
+bool clicca_in_coda(QWidget* controllo);
+bool clicca_in_coda(QWidget* controllo, QPoint punto);
+bool premi_in_coda(QWidget* controllo, Qt::Key tasto, const QString& testo);
+
+// The close box of the frame a child window of the main window is shown in, clicked where the
+// frame's title bar draws it; chiudi_in_coda() is that click made while the program is busy.
+bool chiudi(QWidget* finestra);
+bool chiudi_in_coda(QWidget* finestra);
+
 // Opens the list of `lista` with a click and clicks its item whose text is `voce` where the open
-// list shows it.
+// list shows it; the list may belong to a modal window.
 bool scegli_voce(QComboBox* lista, const QString& voce);
 
 // The widget holding the keyboard focus, with a failure when none does.

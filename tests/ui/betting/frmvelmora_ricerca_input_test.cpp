@@ -1,7 +1,8 @@
-// What the user does while the statistics search runs: "Esci" of the betting window waits for
+// What the user does while the statistics search runs: "Esci" of the betting window (or its
+// frame's close box) waits for
 // the search to end; the window then closes with the search's table whole and nothing left
 // running in it.
-#include "support/ui/coda_utente.h"
+#include "support/ui/utente.h"
 #include "support/ui/finestra_scommesse.h"
 #include "support/ui/programma.h"
 #include "ui/common/flexgrid.h"
@@ -10,6 +11,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+
+#include <functional>
 
 namespace finestre = vm::ui::shell::finestre;
 using vm::ui::Registry;
@@ -24,25 +27,30 @@ protected:
         smaltisci();
         ProgrammaDiProva::TearDown();
     }
+    // The window closed by the user while the search runs again: the click, queued by `chiudi`,
+    // waits for the search to end; the window then closes with the search's table whole.
+    void chiusa_durante_la_ricerca(const std::function<bool(frmvelmora*)>& chiudi) {
+        QPointer<frmvelmora> w = cerca_finestra_scommesse(dir, 2);
+        ASSERT_TRUE(w);
+        const int righe = w->MSFlexGrid1->Rows();
+        ASSERT_GT(righe, 2);
+        ASSERT_TRUE(chiudi(w)) << "the close is not where the screen shows it";
+        // "CALCOLO" again on the same choice, the click waiting meanwhile.
+        ASSERT_NE(w->scelta_pronostici(), nullptr);
+        w->Command6_Click(*w->scelta_pronostici());
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->MSFlexGrid1->Rows(), righe);
+        EXPECT_TRUE(vm::ui::form_caricata(finestre::frmvelmora::id));
+        // Then the click arrives and the window goes.
+        QCoreApplication::processEvents();
+        smaltisci();
+        EXPECT_FALSE(vm::ui::form_caricata(finestre::frmvelmora::id));
+        EXPECT_FALSE(w);
+    }
 };
 
 TEST_F(RicercaInput, EsciDuranteLaRicercaChiudeDopoLaRicerca) {
-    QPointer<frmvelmora> w = cerca_finestra_scommesse(dir, 2);
-    ASSERT_TRUE(w);
-    const int righe = w->MSFlexGrid1->Rows();
-    ASSERT_GT(righe, 2);
-    ASSERT_TRUE(coda_utente::clic(w->cmdesci)) << "Esci is not where the screen shows it";
-    // "CALCOLO" again on the same choice, the click waiting meanwhile.
-    ASSERT_NE(w->scelta_pronostici(), nullptr);
-    w->Command6_Click(*w->scelta_pronostici());
-    ASSERT_TRUE(w);
-    EXPECT_EQ(w->MSFlexGrid1->Rows(), righe);
-    EXPECT_TRUE(vm::ui::form_caricata(finestre::frmvelmora::id));
-    // Then the click arrives and the window goes.
-    QCoreApplication::processEvents();
-    smaltisci();
-    EXPECT_FALSE(vm::ui::form_caricata(finestre::frmvelmora::id));
-    EXPECT_FALSE(w);
+    chiusa_durante_la_ricerca([](frmvelmora* f) { return utente::clicca_in_coda(f->cmdesci); });
 }
 
 } // namespace

@@ -4,12 +4,10 @@
 #include "ui/common/attesa.h"
 #include "ui/common/lavoro_in_background.h"
 
-#include "support/ui/coda_utente.h"
+#include "support/ui/utente.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -38,12 +36,6 @@ struct Finestra {
     int clic = 0;
 };
 
-void tasto_in_coda(QWidget* w, QEvent::Type t, Qt::Key k, const QString& testo) {
-    auto* e = new QKeyEvent(t, k, Qt::NoModifier, testo);
-    QSpontaneKeyEvent::setSpontaneous(e);
-    QCoreApplication::postEvent(w, e);
-}
-
 struct Passo {
     const char* nome;
     std::function<void()> lavora;  // the step, letting events run as it goes
@@ -53,9 +45,8 @@ class InputDuranteIlLavoro : public ::testing::TestWithParam<Passo> {};
 
 TEST_P(InputDuranteIlLavoro, AttendeLaFineDelPassoEArrivaUnaVoltaSola) {
     Finestra f;
-    ASSERT_TRUE(coda_utente::clic(&f.b));
-    tasto_in_coda(&f.e, QEvent::KeyPress, Qt::Key_A, "a");
-    tasto_in_coda(&f.e, QEvent::KeyRelease, Qt::Key_A, "a");
+    ASSERT_TRUE(utente::clicca_in_coda(&f.b));
+    ASSERT_TRUE(utente::premi_in_coda(&f.e, Qt::Key_A, "a"));
     GetParam().lavora();
     EXPECT_EQ(f.clic, 0);
     EXPECT_TRUE(f.e.text().isEmpty());

@@ -5,8 +5,13 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -114,6 +119,112 @@ TEST(Utente, MessageBoxAnsweredByItsButtonAndWindowsBehindItRefuseClicks) {
     EXPECT_EQ(scelta, QMessageBox::No);
     EXPECT_TRUE(rifiutato);
     EXPECT_NONFATAL_FAILURE({ utente::Risposta r(QStringLiteral("OK")); }, "no window came");
+}
+
+// A box as the program's date boxes are: it takes digits only and selects its text once it has
+// the focus (after the click that gave it, as the event loop runs on).
+class SoloCifre : public QObject {
+public:
+    explicit SoloCifre(QLineEdit* casella) : casella_(casella) { casella->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) {
+            const QString t = static_cast<QKeyEvent*>(e)->text();
+            if (!t.isEmpty() && t[0].isPrint() && !t[0].isDigit()) return true;
+        } else if (e->type() == QEvent::FocusIn) {
+            QTimer::singleShot(0, casella_, [c = casella_] { c->selectAll(); });
+        }
+        return false;
+    }
+
+private:
+    QLineEdit* casella_;
+};
+
+TEST(Utente, KeysArriveAsAKeyboardGivesThemOnceTheProgramHasCaughtUp) {
+    struct Caso {
+        const char* nome;
+        bool ctrl_a;  // the text selected with Ctrl+A first
+    };
+    for (const Caso& c : {Caso{"selected on focus", false}, Caso{"selected with Ctrl+A", true}}) {
+        SCOPED_TRACE(c.nome);
+        Finestra f;
+        SoloCifre filtro(f.casella);
+        f.casella->setText(QStringLiteral("18122026"));
+        ASSERT_TRUE(utente::mostra(f.w.get()));
+        ASSERT_TRUE(utente::clicca(f.casella));
+        if (c.ctrl_a) {
+            f.casella->deselect();
+            ASSERT_TRUE(utente::premi(Qt::Key_A, Qt::ControlModifier));
+        }
+        ASSERT_TRUE(utente::scrivi(QStringLiteral("1005")));
+        EXPECT_EQ(f.casella->text().toStdString(), "1005");
+    }
+}
+
+TEST(Utente, ListInsideAModalWindowPickedWhereItOpens) {
+    Finestra f;
+    ASSERT_TRUE(utente::mostra(f.w.get()));
+    int scelta = -1;
+    QObject::connect(f.pulsante, &QPushButton::clicked, [&] {
+        QDialog d(f.w.get());
+        d.resize(220, 120);
+        auto* lista = new QComboBox(&d);
+        lista->setGeometry(10, 10, 120, 24);
+        for (int i = 1; i <= 30; ++i) lista->addItem(QString::number(i));
+        auto* ok = new QPushButton(QStringLiteral("OK"), &d);
+        ok->setGeometry(10, 70, 80, 30);
+        QObject::connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
+        QObject::connect(lista, &QComboBox::activated, [&](int i) { scelta = i; });
+        QTimer::singleShot(0, &d, [&] {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&d));
+            EXPECT_TRUE(utente::scegli_voce(lista, QStringLiteral("27")));
+            EXPECT_TRUE(utente::clicca(ok));
+        });
+        d.exec();
+    });
+    ASSERT_TRUE(utente::clicca(f.pulsante));
+    EXPECT_EQ(scelta, 26);
+}
+
+TEST(Utente, InputQueuedWhileBusyArrivesWhenEventsRunAndOnlyWhereTheScreenShowsIt) {
+    Finestra f;
+    ASSERT_TRUE(utente::mostra(f.w.get()));
+    ASSERT_TRUE(utente::clicca_in_coda(f.pulsante));
+    ASSERT_TRUE(utente::premi_in_coda(f.casella, Qt::Key_X, QStringLiteral("x")));
+    EXPECT_EQ(f.clic, 0);
+    EXPECT_TRUE(f.casella->text().isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.clic, 1);
+    EXPECT_EQ(f.casella->text(), QStringLiteral("x"));
+
+    f.pulsante->setEnabled(false);
+    EXPECT_NONFATAL_FAILURE(utente::clicca_in_coda(f.pulsante), "is disabled");
+    f.pulsante->setEnabled(true);
+    auto* sopra = new QWidget(f.w.get());
+    sopra->setGeometry(0, 0, 200, 60);
+    sopra->show();
+    EXPECT_NONFATAL_FAILURE(utente::clicca_in_coda(f.pulsante), "a click on");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.clic, 1);
+}
+
+TEST(Utente, FrameClosedByItsCloseBoxWhenItShowsOne) {
+    QMdiArea area;
+    area.resize(500, 400);
+    auto* chiudibile = area.addSubWindow(new QWidget);
+    chiudibile->setGeometry(10, 10, 200, 150);
+    auto* senza = area.addSubWindow(new QWidget, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    senza->setGeometry(250, 10, 200, 150);
+    ASSERT_TRUE(utente::mostra(&area));
+    QPointer<QMdiSubWindow> finestra(chiudibile);
+    chiudibile->setAttribute(Qt::WA_DeleteOnClose);
+    ASSERT_TRUE(utente::chiudi(chiudibile->widget()));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(finestra);
+    EXPECT_NONFATAL_FAILURE(utente::chiudi(senza->widget()), "has no frame with a close box");
+    EXPECT_TRUE(senza->isVisible());
 }
 
 TEST(Utente, MenuPickedWhereItIsDrawn) {

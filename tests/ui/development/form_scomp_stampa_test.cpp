@@ -4,7 +4,7 @@
 // restored.
 #include "core/filters/tabelle_and_link.h"
 #include "support/filtro_prova.h"
-#include "support/ui/coda_utente.h"
+#include "support/ui/utente.h"
 #include "support/ui/pannello_stampa_prova.h"
 #include "support/ui/programma.h"
 #include "support/ui/programma_principale.h"
@@ -13,11 +13,15 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+#include <algorithm>
+#include <functional>
 
 namespace finestre = vm::ui::shell::finestre;
 namespace sv = vm::sviluppo;
@@ -49,29 +53,41 @@ protected:
         for (int g = 0; g < 4; ++g) QTest::mouseClick(w->Check1[size_t(g)], Qt::LeftButton);
         return w;
     }
+    // The window closed by the user while its printout runs: the click, queued by `chiudi`, waits
+    // for the printout to end whole and closes the window only afterwards.
+    void chiusa_durante_la_stampa(const std::function<bool(form_scomp*)>& chiudi) {
+        ASSERT_NE(apri(), nullptr);
+        // The development is wider than this screen: dragged left until its close box is in view.
+        if (QMdiSubWindow* c = vm::ui::shell::cornice(w)) vm::ui::shell::sposta_figlia(w, std::min(0, c->parentWidget()->width() - c->width()), 0);
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        w->Option1[2]->setChecked(true);
+        QPointer<form_scomp> finestra(w);
+        ASSERT_TRUE(chiudi(w)) << "the close is not where the screen shows it";
+        QTest::mouseClick(w->cmdstampa, Qt::LeftButton);
+        // The printout ran whole in a window still open.
+        EXPECT_EQ(documenti(), 1);
+        EXPECT_TRUE(stampato("Scommessa N. 26   -   Importo € 1"));
+        ASSERT_TRUE(finestra);
+        EXPECT_TRUE(vm::ui::form_caricata(finestre::form_scomp::id));
+        EXPECT_FALSE(w->cmdstampa->isHidden());
+        // Then the click reaches the window, which closes.
+        QCoreApplication::processEvents();
+        smaltisci();
+        EXPECT_FALSE(vm::ui::form_caricata(finestre::form_scomp::id));
+        EXPECT_FALSE(finestra);
+    }
     form_scomp* w = nullptr;
 };
 
-// What the user does while the development prints waits for the printout to end: "Esci" closes
-// the window only afterwards, and a click on a group's tick changes nothing in the list printing.
+// What the user does while the development prints waits for the printout to end: "Esci" (or the
+// frame's close box) closes the window only afterwards, and a click on a group's tick changes
+// nothing in the list printing.
 TEST_F(StampaScomp, EsciDuranteLaStampaChiudeDopoLaStampaIntera) {
-    ASSERT_NE(apri(), nullptr);
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
-    w->Option1[2]->setChecked(true);
-    QPointer<form_scomp> finestra(w);
-    ASSERT_TRUE(coda_utente::clic(w->cmdesci)) << "Esci is not where the screen shows it";
-    QTest::mouseClick(w->cmdstampa, Qt::LeftButton);
-    // The printout ran whole in a window still open.
-    EXPECT_EQ(documenti(), 1);
-    EXPECT_TRUE(stampato("Scommessa N. 26   -   Importo € 1"));
-    ASSERT_TRUE(finestra);
-    EXPECT_TRUE(vm::ui::form_caricata(finestre::form_scomp::id));
-    EXPECT_FALSE(w->cmdstampa->isHidden());
-    // Then the click reaches the window, which closes.
-    QCoreApplication::processEvents();
-    smaltisci();
-    EXPECT_FALSE(vm::ui::form_caricata(finestre::form_scomp::id));
-    EXPECT_FALSE(finestra);
+    chiusa_durante_la_stampa([](form_scomp* f) { return utente::clicca_in_coda(f->cmdesci); });
+}
+
+TEST_F(StampaScomp, LaCasellaDiChiusuraDuranteLaStampaChiudeDopoLaStampaIntera) {
+    chiusa_durante_la_stampa([](form_scomp* f) { return utente::chiudi_in_coda(f); });
 }
 
 TEST_F(StampaScomp, UnClicSuUnAltroControlloAttendeLaFineDellaStampa) {
@@ -80,7 +96,7 @@ TEST_F(StampaScomp, UnClicSuUnAltroControlloAttendeLaFineDellaStampa) {
     w->Option1[2]->setChecked(true);
     QCheckBox* gruppo = w->Check1[0];  // the pairs, ticked: ten of the bets
     ASSERT_TRUE(gruppo->isChecked());
-    ASSERT_TRUE(coda_utente::clic(gruppo)) << "the tick is not where the screen shows it";
+    ASSERT_TRUE(utente::clicca_in_coda(gruppo)) << "the tick is not where the screen shows it";
     QTest::mouseClick(w->cmdstampa, Qt::LeftButton);
     EXPECT_TRUE(gruppo->isChecked());
     EXPECT_TRUE(stampato("Sviluppo Scommesse - Totale Scommesse: 26"));

@@ -14,6 +14,7 @@
 #include "ui/common/registry.h"
 #include "ui/shell/MDIForm1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QMenuBar>
 #include <QProcess>
@@ -41,12 +42,13 @@ protected:
         ProgrammaDiProva::TearDown();
     }
     bool inglese() const { return QByteArray(GetParam()) == "inglese"; }
-    // The main window shown and active, the shipped archives in the program folder.
-    vm::ui::shell::MDIForm1* entra() {
+    // The main window shown and active, the shipped archives in the program folder (the
+    // championship seasons unless `modelli` names others).
+    vm::ui::shell::MDIForm1* entra(const QStringList& modelli = {QStringLiteral("ca*.mdb")}) {
         std::filesystem::path cartella;
         vm::ui::shell::MDIForm1* m = entra_nel_programma(dir, GetParam());
         if (!m) return nullptr;
-        prova::copia_archivi_del_programma(dir, cartella);
+        prova::copia_archivi_del_programma(dir, cartella, modelli);
         if (::testing::Test::HasFatalFailure() || !utente::mostra(m)) return nullptr;
         return m;
     }
@@ -67,6 +69,22 @@ protected:
         return QString::fromUtf8(p.readAllStandardOutput());
     }
     template <typename T> static T* finestra(vm::ui::IdFinestra id) { return vm::ui::Registry::instance().find<T>(id); }
+    // The window `id` once it is shown, its closed predecessors disposed of meanwhile.
+    template <class T> static T* finestra_visibile(vm::ui::IdFinestra id) {
+        T* w = nullptr;
+        const bool vista = utente::attendi(
+            [&] {
+                smaltisci();
+                w = vm::ui::Registry::instance().find<T>(id);
+                return w && w->isVisible();
+            },
+            id.testo());
+        return vista ? w : nullptr;
+    }
+    // A main-menu item through the window's own named entries (objectNames).
+    static bool voce_menu(vm::ui::shell::MDIForm1* m, const char* titolo, const char* voce) {
+        return utente::scegli_menu(m->menuBar(), QList<QAction*>{m->voce(titolo), m->voce(voce)});
+    }
 
     vm::ui::RisposteAutomatiche dal_vero;
 };

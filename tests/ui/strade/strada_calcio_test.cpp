@@ -127,6 +127,11 @@ TEST_P(StradaCalcio, FromTheMenuThroughThePrintoutToTheReopenedCheck) {
             ASSERT_TRUE(utente::clicca(c));
         }
     ASSERT_EQ(spuntate, 2);
+    // Match day 26 of both: one whose results the archive holds, for the check at the end.
+    for (std::size_t i = 0; i < scelta->Check1.size() - 1; ++i)
+        if (scelta->Check1[i]->isChecked()) {
+            ASSERT_TRUE(utente::scegli_voce(scelta->cmbgior_camp[i], "26"));
+        }
     ASSERT_TRUE(utente::clicca(scelta->cmdconferma_camp));
 
     auto* w = finestra<frmvelmora>(finestre::frmvelmora::id);
@@ -134,12 +139,14 @@ TEST_P(StradaCalcio, FromTheMenuThroughThePrintoutToTheReopenedCheck) {
     ASSERT_TRUE(utente::attendi([w] { return w->isVisible() && w->MSFlexGrid1->Rows() > 5; }, "the betting window's matches"));
     ASSERT_TRUE(utente::mostra(w));
 
-    // Four matches, the first with two events: two bets.
+    // Four matches of Serie A 2025-26, match day 26, the first with two events: two bets. The
+    // events kept came true (Sassuolo-Verona 3-0, Juventus-Como 0-2, Lecce-Inter 0-2,
+    // Cagliari-Lazio 0-0); the one withdrawn later did not.
     ASSERT_TRUE(scegli(w, 2, 3, "1.85", "12"));
     ASSERT_TRUE(scegli(w, 2, 5, "3,1"));
-    ASSERT_TRUE(scegli(w, 3, 4, "2.5"));
-    ASSERT_TRUE(scegli(w, 4, 3, "1.5"));
-    ASSERT_TRUE(scegli(w, 5, 5, "2"));
+    ASSERT_TRUE(scegli(w, 3, 5, "2.5"));
+    ASSERT_TRUE(scegli(w, 4, 5, "1.5"));
+    ASSERT_TRUE(scegli(w, 5, 4, "2"));
     EXPECT_EQ(w->lblpartsel->text(), "4");
     EXPECT_EQ(w->lbleventisel->text(), "5");
     EXPECT_EQ(w->lblscomgen->text(), "2");
@@ -250,16 +257,24 @@ TEST_P(StradaCalcio, FromTheMenuThroughThePrintoutToTheReopenedCheck) {
     uguali(cifre(r), salvate);
     EXPECT_EQ(r->lblscomgen->text(), ridotte);
 
-    // "Controllo Vincita (Reale)" against the archive: the matches picked are those of the match
-    // day to come, whose results the archive does not hold yet, so that is said and no bet is judged.
-    {
-        utente::Risposta ok(t("OK"));
-        ASSERT_TRUE(utente::clicca(r->cmdcontrollo));
-        EXPECT_EQ(ok.testo, t("Non risultano aggiornati i risultati di una o più partite tra quelle in gioco."));
+    // "Controllo Vincita (Reale)" against the archive, which holds the results of match day 26.
+    ASSERT_TRUE(utente::clicca(r->cmdcontrollo));
+    const char* const partite[] = {"Us Sassuolo Calcio-Hellas Verona Fc", "Juventus Fc-Como 1907",
+                                   "Us Lecce-Fc Internazionale Milano", "Cagliari Calcio-Ss Lazio"};
+    ASSERT_EQ(r->numero_partite(), 4);
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(r->riga(i).dati.partita.toStdString(), partite[i - 1]);
+        EXPECT_TRUE(r->riga(i).verificata) << i;
     }
-    EXPECT_FALSE(r->pic_vincite->isVisible());
-    EXPECT_TRUE(r->vincenti().righe.empty());
-    for (int i = 1; i <= r->numero_partite(); ++i) EXPECT_FALSE(r->riga(i).verificata) << i;
+    // Every event came true: every bet of the reduction in force wins, and the panel says so.
+    EXPECT_TRUE(r->pic_vincite->isVisible());
+    EXPECT_EQ(r->vincenti().righe.size(), salvate.scommesse.size());
+    EXPECT_EQ(r->lbltotalevincenti->text(), ridotte);
+    // The reduction kept the four triples: at odds 1.85, 2.5, 1.5 and 2 and a stake of 1 they pay
+    // 6.94 + 9.25 + 5.55 + 7.50, each win to the cent.
+    EXPECT_EQ(ridotte, "4");
+    EXPECT_NEAR(r->vincenti().totale, 29.24, 1e-9);
+    EXPECT_EQ(r->lbltotalevincita->text().toStdString(), "\u20AC 29,24");
     uguali(cifre(r), salvate);
 }
 
