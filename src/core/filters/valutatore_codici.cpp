@@ -92,8 +92,8 @@ inline void giudica_passo(const PianoCodici& piano, const std::uint8_t* codici, 
     // Rows past the bet's codes and bets past the step read 0: never a hit.
     for (int m = 1; m <= max_righe; ++m) std::memset(colonna[m], 0, larghi);
     for (std::size_t j = 0; j < n; ++j) {
-        const std::uint8_t* bet = codici + (inizio + j) * std::size_t(righe);
-        for (int m = 1; m <= righe; ++m) colonna[m][j] = bet[m - 1];
+        const std::size_t bet = (inizio + j) * std::size_t(righe);
+        for (int m = 1; m <= righe; ++m) colonna[m][j] = codici[bet + std::size_t(m - 1)];
     }
 
     const U zero = U{}, uno = zero + std::uint8_t(1);
