@@ -1,6 +1,6 @@
 // The betting window's AND/LINK filter: 20,000 bets over 13 matches (five matches on 2 events,
 // four on 5, four on 1) through 20 Links of 50 panels, with the summary of the kept bets.
-// Target: under 0.2 s.
+// Target: under 20 ms.
 #include "core/betting/prospetto.h"
 #include "core/filters/filtro_scommesse.h"
 #include "filtro_casuale.h"

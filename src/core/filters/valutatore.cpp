@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <thread>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 namespace vm::filtri {
 namespace {
@@ -61,6 +58,20 @@ ValutatoreAndLink::ValutatoreAndLink(const TabelleAndLink& t, int righe_in_gioco
         else if (l.da <= 0 && l.a >= l.numero) l.costante = 1;
         link_.push_back(l);
     }
+}
+
+std::uint32_t PannelloAndLink::righe_adiacenti() const {
+    std::uint32_t segue = 0;
+    int i = 0, precedente = -1;
+    for (MascheraRighe r = righe; r; r &= r - 1, ++i) {
+        const int m = std::countr_zero(r);
+        if (precedente >= 0) {
+            const MascheraRighe tra = (riga_bit(m) - 1) & ~((riga_bit(precedente) << 1) - 1);
+            if ((tra & ~ponti) == 0) segue |= std::uint32_t(1) << i;
+        }
+        precedente = m;
+    }
+    return segue;
 }
 
 namespace {
@@ -142,8 +153,6 @@ struct PannelloPiano {
     std::uint32_t consecutivi = 0;      // blocchi: bit r, longest block r passes
     std::size_t tabella_inizio = 0;     // verdetti, blocchi: where the panel's table starts
     const PannelloAndLink* p = nullptr; // diretto
-    // Betting windows: byte m the code asked of row m, 0xFF where the panel asks nothing.
-    alignas(16) std::array<std::uint8_t, 32> codici{};
 };
 
 struct ValutatoreAndLink::Piano {
@@ -166,26 +175,11 @@ int corsa_massima(std::uint32_t x, std::uint32_t segue) {
     return r;
 }
 
-// Bit i set when packed row i continues packed row i - 1 (only 0-coded rows between them).
-std::uint32_t righe_adiacenti(const PannelloAndLink& p) {
-    std::uint32_t segue = 0;
-    int i = 0, precedente = -1;
-    for (MascheraRighe righe = p.righe; righe; righe &= righe - 1, ++i) {
-        const int m = std::countr_zero(righe);
-        if (precedente >= 0) {
-            const MascheraRighe tra = (riga_bit(m) - 1) & ~((riga_bit(precedente) << 1) - 1);
-            if ((tra & ~p.ponti) == 0) segue |= std::uint32_t(1) << i;
-        }
-        precedente = m;
-    }
-    return segue;
-}
-
 constexpr int righe_verdetti = 12;  // largest panel judged from one verdict table
 
 // Verdicts of a panel for every subset x of its rows, x packed in row order.
 void tabella_verdetti(const PannelloAndLink& p, std::vector<std::uint8_t>& verdetti) {
-    const std::uint32_t segue = righe_adiacenti(p);
+    const std::uint32_t segue = p.righe_adiacenti();
     const std::uint32_t quanti = std::uint32_t(1) << std::popcount(p.righe);
     for (std::uint32_t x = 0; x < quanti; ++x) {
         const bool regge = (!p.usa_ammessi || ((p.ammessi >> std::popcount(x)) & 1)) &&
@@ -204,7 +198,7 @@ constexpr std::size_t voci_basse = std::size_t(1) << meta;
 std::size_t voci_alte(int k) { return std::size_t(1) << std::max(k - meta, 0); }
 
 void tabella_blocchi(const PannelloAndLink& p, std::vector<std::uint16_t>& blocchi) {
-    const std::uint32_t segue = righe_adiacenti(p);
+    const std::uint32_t segue = p.righe_adiacenti();
     const bool attraversa = (segue >> meta) & 1;
     const std::uint32_t segue_basso = segue & (voci_basse - 1);
     const std::uint32_t segue_alto = (segue >> meta) & ~std::uint32_t(1);
@@ -253,37 +247,6 @@ struct Insiemi {
     const MascheraRighe* scommesse;
     Voce carica(std::size_t i) const { return scommesse[i]; }
     static MascheraRighe colpite(Voce v, const PannelloPiano&) { return v; }
-};
-
-// Event codes: a bet is its code on each row (byte m for row m), and its hits on a panel are the
-// rows where its code is the one the panel asks.
-struct Codici {
-    struct alignas(16) Voce {
-        std::array<std::uint8_t, 32> b;
-    };
-    const std::uint8_t* codici;
-    int righe;
-    Voce carica(std::size_t i) const {
-        Voce v{};
-        std::copy_n(codici + i * std::size_t(righe), righe, v.b.begin() + 1);
-        return v;
-    }
-    static MascheraRighe colpite(const Voce& v, const PannelloPiano& p) {
-#ifdef __SSE2__
-        const auto* a = reinterpret_cast<const __m128i*>(v.b.data());
-        const auto* c = reinterpret_cast<const __m128i*>(p.codici.data());
-        const auto basso = std::uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_load_si128(a), _mm_load_si128(c))));
-        const auto alto = std::uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_load_si128(a + 1), _mm_load_si128(c + 1))));
-        return (basso | alto << 16) & p.righe;
-#else
-        MascheraRighe r = 0;
-        for (MascheraRighe righe = p.righe; righe; righe &= righe - 1) {
-            const int m = std::countr_zero(righe);
-            if (v.b[std::size_t(m)] == p.codici[std::size_t(m)]) r |= riga_bit(m);
-        }
-        return r;
-#endif
-    }
 };
 
 template <class Pext, class Sorgente>
@@ -406,10 +369,6 @@ ValutatoreAndLink::Piano ValutatoreAndLink::piano(std::size_t scommesse, bool pe
             const PannelloAndLink& p = pannelli_[l.primo + a];
             PannelloPiano pp;
             pp.righe = p.righe;
-            pp.codici.fill(0xFF);
-            for (int m = 1; m <= max_righe; ++m)
-                if ((p.righe & riga_bit(m)) && p.eventi[std::size_t(m)] > 0 && p.eventi[std::size_t(m)] < 0xFF)
-                    pp.codici[std::size_t(m)] = std::uint8_t(p.eventi[std::size_t(m)]);
             const int k = std::popcount(p.righe);
             if (!p.usa_consecutivi) {
                 pp.modo = PannelloPiano::conteggio;
@@ -468,22 +427,6 @@ void ValutatoreAndLink::filtra_insiemi(std::span<const MascheraRighe> scommesse,
         lavoro.emplace_back(tratto, std::cref(p), std::cref(sorgente), inizio, esiti.data() + inizio,
                             std::min(passo, n - inizio));
     for (auto& t : lavoro) t.join();
-}
-
-void ValutatoreAndLink::filtra_codici(std::span<const std::uint8_t> codici, int righe, std::span<std::uint8_t> esiti,
-                                      const std::function<void(std::size_t fatti)>& avanzamento) const {
-    righe = std::clamp(righe, 0, max_righe);
-    const std::size_t n = righe == 0 ? esiti.size() : std::min(esiti.size(), codici.size() / std::size_t(righe));
-    const bool pext = pext_veloce();
-    const Piano p = piano(n, pext);
-    const auto tratto = tratto_per<Codici>(pext);
-    const Codici sorgente{codici.data(), righe};
-    constexpr std::size_t passo = 1000;  // the progress is told in thousands of bets
-    for (std::size_t inizio = 0; inizio < n; inizio += passo) {
-        const std::size_t quanti = std::min(passo, n - inizio);
-        tratto(p, sorgente, inizio, esiti.data() + inizio, quanti);
-        if (avanzamento) avanzamento(inizio + quanti);
-    }
 }
 
 std::vector<std::uint32_t> ValutatoreAndLink::passanti(std::span<const MascheraRighe> scommesse) const {

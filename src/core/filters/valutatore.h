@@ -45,6 +45,9 @@ struct PannelloAndLink {
     };
     Misura misura(MascheraRighe colpite) const;
     static int blocco_massimo(MascheraRighe colpite, MascheraRighe ponti);
+    // The panel's rows packed in row order (row i: the i-th of `righe`): bit i set when row i
+    // continues the block of row i - 1 (only rows coded 0 between them).
+    std::uint32_t righe_adiacenti() const;
     bool regge(MascheraRighe colpite) const;
 };
 

@@ -316,3 +316,53 @@ TEST(Valutatore, BatchesOfEventCodesAgreeWithTheSingleBetJudge) {
         }
     }
 }
+
+TEST(Valutatore, BatchesOfEventCodesAgreeWithTheSingleBetJudgeOnEveryPanelShape) {
+    // Every bet of ten rows on events 3 and 4 (1,024 bets: more than one step of a thousand, the
+    // last vector part empty), judged by a filter of twelve rows: rows 11 and 12 lie past the
+    // bets' codes and are never hit.
+    constexpr int righe = 10;
+    std::vector<std::uint8_t> codici;
+    for (int b = 0; b < 1 << righe; ++b)
+        for (int m = 1; m <= righe; ++m) codici.push_back(std::uint8_t(3 + ((b >> (m - 1)) & 1)));
+    const std::size_t n = codici.size() / righe;
+
+    struct Forma {
+        const char* nome;
+        std::map<int, int> eventi, ammessi, consecutivi;
+        int reggono;  // bets for which the panel holds; -1: only compared with the single-bet judge
+    };
+    const std::map<int, int> ogni_conteggio{{0, 0}, {1, 1}, {2, 2}, {3, 3}};
+    const Forma forme[] = {
+        {"every count admitted", {{1, 3}, {2, 3}, {3, 4}}, ogni_conteggio, {}, 1024},
+        {"no count that can occur", {{1, 3}, {2, 3}, {3, 4}}, {{5, 5}}, {}, 0},
+        {"counts 0 and 2, not 1", {{1, 3}, {2, 4}, {4, 3}}, {{0, 0}, {2, 2}}, {}, 512},
+        {"counts 1 to 2", {{1, 3}, {2, 4}, {4, 3}}, {{1, 1}, {2, 2}}, {}, 768},
+        {"a run across a row coded 0, ended by a row coded 500",
+         {{1, 3}, {2, 3}, {3, 0}, {4, 3}, {5, 500}, {6, 3}}, {}, {{3, 3}}, 128},
+        {"no run at all", {{2, 3}, {3, 3}, {7, 4}}, ogni_conteggio, {{0, 0}}, 128},
+        {"codes no bet holds", {{1, 300}, {2, -2}, {3, 3}}, {{0, 0}}, {}, 512},
+        {"rows past the bets' codes", {{11, 3}, {12, 4}, {1, 3}}, {{1, 1}}, {{1, 1}}, 512},
+    };
+    for (const Forma& forma : forme) {
+        Filtro f;
+        f.pannello(f.link(1, 1), forma.eventi, forma.ammessi, forma.consecutivi);
+        // A second Link, holding for 3 bets in 4 (row 9 or 10 on event 4) beside a panel that
+        // tests nothing; with T-Link {0, 2} a bet passes when both Links hold or both fail.
+        const int L = f.link(2, 2);
+        f.pannello(L, {{9, 4}, {10, 4}}, {{1, 1}, {2, 2}});
+        f.pannello(L, {{8, 3}}, {});
+        f.ammetti(0);
+        f.ammetti(2);
+        const vm::filtri::ValutatoreAndLink v(*f.t, 12);
+        std::vector<std::uint8_t> esiti(n);
+        v.filtra_codici(codici, righe, esiti);
+        int passano = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::vector<int> bet(codici.begin() + std::ptrdiff_t(i * righe), codici.begin() + std::ptrdiff_t((i + 1) * righe));
+            ASSERT_EQ(esiti[i] != 0, v.passa_codici(bet)) << forma.nome << ", bet " << i;
+            passano += esiti[i];
+        }
+        EXPECT_EQ(passano, forma.reggono * 3 / 4 + (1024 - forma.reggono) / 4) << forma.nome;
+    }
+}

@@ -2,6 +2,7 @@
 // it, three matches typed into the odds grids, "Elabora 3 partite", the capital and the recovery
 // odds chosen in their boxes, and the triple development shown.
 #include "support/ui/programma.h"
+#include "support/ui/schermata_guida.h"
 #include "support/ui/utente.h"
 #include "core/companion/calcolo.h"
 #include "ui/common/flexgrid.h"
@@ -10,6 +11,7 @@
 #include "ui/companion/dialoghi_recupero.h"
 #include "ui/companion/finestre.h"
 #include "ui/companion/form_qorv1.h"
+#include "ui/companion/form_qorv2.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,6 +32,7 @@ using vm::ui::Registry;
 using vm::ui::compagno::Form_capitale;
 using vm::ui::compagno::Form_QR;
 using vm::ui::compagno::form_qorv1;
+using vm::ui::compagno::form_qorv2;
 namespace finestre = vm::ui::compagno::finestre;
 
 namespace {
@@ -79,6 +82,7 @@ protected:
         vm::compagno::stato_calcolo().azzera_percentuali_fisse();
     }
     void TearDown() override {
+        Registry::instance().unload(finestre::form_qorv2::id);
         Registry::instance().unload(finestre::form_qorv1::id);
         ProgrammaDiProva::TearDown();
     }
@@ -154,6 +158,24 @@ TEST_P(StradaCompagno, ThreeMatchesTypedGiveATripleDevelopment) {
     ASSERT_TRUE(utente::clicca(w->Command1));
     EXPECT_FALSE(w->MSFlexGrid3->isVisible());
     EXPECT_TRUE(w->MSFlexGrid1->isVisible());
+
+    // "Elabora 1 partita": the advantage table of the three matches, one row each; its Esci
+    // gives the odds back as they were.
+    ASSERT_TRUE(utente::clicca(w->cmdconferma1));
+    form_qorv2* v = nullptr;
+    ASSERT_TRUE(utente::attendi([&v] {
+        v = Registry::instance().find<form_qorv2>(finestre::form_qorv2::id);
+        return v && v->isVisible();
+    }, QStringLiteral("the advantage table")));
+    ASSERT_TRUE(utente::mostra(v));
+    QStringList squadre;
+    for (int r = 2; r < v->MSFlexGrid1->Rows(); ++r) squadre << v->MSFlexGrid1->TextMatrix(r, 1) + v->MSFlexGrid1->TextMatrix(r, 2);
+    EXPECT_EQ(squadre.size(), 3) << squadre.join(QLatin1Char('|')).toStdString();
+    for (const auto& p : partite) EXPECT_TRUE(squadre.join(QLatin1Char('|')).contains(QString::fromLatin1(p.casa))) << p.casa;
+    utente::schermata_guida(v, GetParam(), QStringLiteral("compagno_vantaggio"));
+    ASSERT_TRUE(utente::clicca(v->Command1));
+    ASSERT_TRUE(utente::attendi([] { return !Registry::instance().loaded(finestre::form_qorv2::id); }, QStringLiteral("the table to close")));
+    EXPECT_EQ(w->MSFlexGrid2->TextMatrix(3, 1), "Gamma");
 }
 
 INSTANTIATE_TEST_SUITE_P(Lingue, StradaCompagno, ::testing::Values("italiano", "inglese"));

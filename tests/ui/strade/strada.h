@@ -9,6 +9,7 @@
 #include "printing/qtbackend.h"
 #include "support/ui/programma.h"
 #include "support/ui/programma_principale.h"
+#include "support/ui/schermata_guida.h"
 #include "support/ui/utente.h"
 #include "ui/common/messaggi.h"
 #include "ui/common/registry.h"
@@ -67,6 +68,10 @@ protected:
         p.start("pdftotext", {"-layout", file("stampa.pdf"), "-"});
         p.waitForFinished(60000);
         return QString::fromUtf8(p.readAllStandardOutput());
+    }
+    // The step's window pictured for the user's guide (only when VM_SCHERMATE_GUIDA is set).
+    void schermata(QWidget* w, const char* nome, double scala = 0.75) const {
+        utente::schermata_guida(w, GetParam(), QString::fromLatin1(nome), scala);
     }
     template <typename T> static T* finestra(vm::ui::IdFinestra id) { return vm::ui::Registry::instance().find<T>(id); }
     // The window `id` once it is shown, its closed predecessors disposed of meanwhile.

@@ -110,6 +110,7 @@ protected:
 TEST_P(StradaCalcio, FromTheMenuThroughThePrintoutToTheReopenedCheck) {
     vm::ui::shell::MDIForm1* m = entra();
     ASSERT_NE(m, nullptr);
+    schermata(m->menuBar(), "avvio", 1.0);
     ASSERT_TRUE(menu(m, {"    &Gestione Scommesse", "&Calcio"}));
     auto* scelta = finestra<vm::ui::analisi::Form_scelta_camp>(finestre::Form_scelta_camp::id);
     ASSERT_NE(scelta, nullptr);
@@ -132,6 +133,7 @@ TEST_P(StradaCalcio, FromTheMenuThroughThePrintoutToTheReopenedCheck) {
         if (scelta->Check1[i]->isChecked()) {
             ASSERT_TRUE(utente::scegli_voce(scelta->cmbgior_camp[i], "26"));
         }
+    schermata(scelta, "calcio_scelta");
     ASSERT_TRUE(utente::clicca(scelta->cmdconferma_camp));
 
     auto* w = finestra<frmvelmora>(finestre::frmvelmora::id);
@@ -152,6 +154,7 @@ TEST_P(StradaCalcio, FromTheMenuThroughThePrintoutToTheReopenedCheck) {
     EXPECT_EQ(w->lblscomgen->text(), "2");
     ASSERT_TRUE(utente::clicca(w->Command12));  // "Integrali"
     EXPECT_FALSE(w->lbltotoalescomm[0]->text().isEmpty());
+    schermata(w, "calcio_scommessa");
 
     // "Filtro And/Link": one panel on the first two matches, both to come true.
     ASSERT_TRUE(utente::clicca(w->Command8));
@@ -201,6 +204,7 @@ TEST_P(StradaCalcio, FromTheMenuThroughThePrintoutToTheReopenedCheck) {
     ASSERT_TRUE(utente::clicca(d->cmdriduzione));
     const QString ridotte = d->lblscomgen->text();
     EXPECT_NE(ridotte, integrali);
+    schermata(d, "calcio_sviluppo");
 
     // The viewer of the reduced bets, and back.
     ASSERT_TRUE(utente::clicca(d->cmdsviluppo[2]));
@@ -210,6 +214,7 @@ TEST_P(StradaCalcio, FromTheMenuThroughThePrintoutToTheReopenedCheck) {
     // The printout, read back.
     ASSERT_TRUE(utente::clicca(d->Command1));
     ASSERT_TRUE(d->pic_stampa->isVisible());
+    schermata(d, "calcio_stampa");
     ASSERT_TRUE(utente::clicca(d->cmdstampa));
     const QString stampa = testo_stampato();
     if (!stampa.isEmpty()) {
@@ -228,6 +233,7 @@ TEST_P(StradaCalcio, FromTheMenuThroughThePrintoutToTheReopenedCheck) {
     ASSERT_TRUE(utente::clicca(a->txtsistema));
     ASSERT_TRUE(utente::premi(Qt::Key_A, Qt::ControlModifier));
     ASSERT_TRUE(utente::scrivi("strada"));
+    schermata(a, "calcio_salva");
     ASSERT_TRUE(utente::clicca(a->Command4));
     ASSERT_TRUE(utente::attendi([a = QPointer(a)] { return !a || !a->isVisible(); }, "the saved-systems window to close"));
     EXPECT_TRUE(QFile::exists(file("sistemi/stradascp.dat")));
