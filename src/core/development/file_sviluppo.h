@@ -28,6 +28,7 @@
 //  then, only with a filter: one line per stored panel (Links and panels in 8b order) with the
 //  Ammessi codes of counts 0 and 14..20, then the Consecutivi codes of the same counts, which
 //  section 8b does not hold. A file without these lines reads as before.
+#include "core/development/insiemi.h"
 #include "core/development/sviluppo.h"
 #include "core/filters/tabelle_and_link.h"
 
@@ -68,6 +69,12 @@ struct FiltroSalvato {
     std::array<std::vector<FiltrataSalvata>, gruppo_massimo + 1> filtrate{};
     bool operator==(const FiltroSalvato&) const = default;
 };
+
+// The filtered bets of the sizes in `mostrate` as the file keeps them: each size's filtered places
+// in order, the j-th beside the stake field of the size's bet j (its place among the size's bets,
+// not the bet the j-th place names). The sizes outside `mostrate` stay empty.
+std::array<std::vector<FiltrataSalvata>, gruppo_massimo + 1> filtrate_salvate(const Sviluppo& sviluppo,
+                                                                              const Filtrate& filtrate, Gruppi mostrate);
 
 struct StabilizzazioneSalvata {
     QString indice_iniziale;               // lblvalorescommessainiziale
