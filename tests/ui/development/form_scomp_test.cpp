@@ -504,7 +504,7 @@ TEST_F(FormScomp, AFilteredDevelopmentKeepsItsFilteredBetsAndTitleInItsFile) {
     filtro += "#FALSE#\r\n#FALSE#\r\n";  // no reduction, no stabilisation
     const qsizetype inizio = salvato.indexOf("\r\n#TRUE#\r\n1,100,");
     ASSERT_GE(inizio, 0);
-    EXPECT_EQ(salvato.mid(inizio + 2, filtro.size()), filtro);
+    EXPECT_EQ(salvato.mid(inizio + 2, filtro.size()).toStdString(), filtro.toStdString());
 
     // Reopened, the filter is applied again: the same filtered bets, title and file.
     vm::filtri::azzera_filtri();
