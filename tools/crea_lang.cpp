@@ -5,6 +5,7 @@
 // A line without exactly one TAB stops the build with the file and line; an Italian text given two
 // different English texts is reported and the first (in file-name order) holds.
 #include "core/db/database.h"
+#include "core/translation/chiave_esatta.h"
 #include "core/translation/traduci.h"
 #include <QFile>
 #include <QHash>
@@ -18,7 +19,8 @@ struct Riga {
     QString italiano, inglese, origine;
 };
 
-bool leggi(const QString& file, QList<Riga>& righe, QHash<QString, qsizetype>& indice) {
+bool leggi(const QString& file, QList<Riga>& righe, QHash<QString, qsizetype>& indice,
+           QHash<QString, qsizetype>& primi) {
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "%s: cannot be read\n", qPrintable(file));
@@ -39,7 +41,9 @@ bool leggi(const QString& file, QList<Riga>& righe, QHash<QString, qsizetype>& i
         }
         Riga r{campi[0], campi[1], dove};
         r.italiano.replace(u'\'', u'`');
-        const QString chiave = vm::lingua::chiave_traduzione(r.italiano);
+        // Rows that differ in case only are distinct (the lookup prefers the one in the text's own
+        // case); one that translates as the first row of its text in any case adds nothing.
+        const QString chiave = vm::lingua::chiave_esatta(r.italiano);
         auto it = indice.constFind(chiave);
         if (it != indice.constEnd()) {
             if (righe[*it].inglese != r.inglese) {
@@ -48,6 +52,9 @@ bool leggi(const QString& file, QList<Riga>& righe, QHash<QString, qsizetype>& i
             }
             continue;
         }
+        const QString senza_maiuscole = vm::lingua::chiave_traduzione(r.italiano);
+        if (auto p = primi.constFind(senza_maiuscole); p != primi.constEnd() && righe[*p].inglese == r.inglese) continue;
+        if (!primi.contains(senza_maiuscole)) primi.insert(senza_maiuscole, righe.size());
         indice.insert(chiave, righe.size());
         righe.append(r);
     }
@@ -62,9 +69,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     QList<Riga> righe;
-    QHash<QString, qsizetype> indice;
+    QHash<QString, qsizetype> indice, primi;  // by chiave_esatta; the first row of a text in any case
     bool ok = true;
-    for (int i = 2; i < argc; ++i) ok = leggi(QString::fromLocal8Bit(argv[i]), righe, indice) && ok;
+    for (int i = 2; i < argc; ++i) ok = leggi(QString::fromLocal8Bit(argv[i]), righe, indice, primi) && ok;
     if (!ok) return 1;
 
     const std::filesystem::path destinazione(argv[1]);

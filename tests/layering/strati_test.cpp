@@ -33,7 +33,7 @@ TEST(Strati, TheSourceTreeKeepsItsLayers) {
     ASSERT_TRUE(moduli.gui.count("QPainter") && moduli.print_support.count("QPrinter"));
     ASSERT_FALSE(moduli.gui.count("QString"));
 
-    const auto file = vm::prova::leggi_sorgenti(std::string(VELMAR_SOURCE_DIR) + "/src");
+    const auto file = vm::prova::leggi_sorgenti(VELMAR_SOURCE_DIR "/src");
     ASSERT_GT(file.size(), 50u);
     for (const auto& v : controlla_strati(file, moduli))
         ADD_FAILURE() << "src/" << v.file << ":" << v.riga << " includes " << v.inclusione << ": " << v.regola;

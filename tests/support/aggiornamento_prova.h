@@ -4,6 +4,7 @@
 // makes it, packages signed with a key of the test's own.
 #include "core/archives/cups/archivio.h"
 #include "core/db/database.h"
+#include "core/programma/stato.h"
 #include "core/update/aggiornamento.h"
 #include "core/update/firma.h"
 #include "core/update/pacchetto.h"
@@ -13,8 +14,10 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QMap>
+#include <QTemporaryDir>
 #include <cstring>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include <zlib.h>
@@ -43,6 +46,30 @@ inline bool copia_campioni(const QString& archivi, const QStringList& nomi) {
     }
     return true;
 }
+
+inline const QStringList& stagioni_campione() {
+    static const QStringList nomi{"ca0001.mdb", "ca0002.mdb", "ca0003.mdb", "ca0004.mdb"};
+    return nomi;
+}
+
+// A program folder of the test's own, the program's, its archives folder holding the four sample
+// seasons.
+class CartellaCampione : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        vm::programma::stato() = vm::programma::StatoProgramma{};
+        vm::programma::imposta_cartelle(dir.path());
+        archivi = vm::programma::stato().percorso_archivi;
+        ASSERT_TRUE(QDir().mkpath(archivi));
+        ASSERT_TRUE(copia_campioni(archivi, stagioni_campione()));
+        cartella = std::filesystem::path(QFile::encodeName(archivi).toStdString());
+    }
+
+    QTemporaryDir dir;
+    QString archivi;
+    std::filesystem::path cartella;
+};
 
 // A cup competition archive made by the program's creator, with a team in archivio2.
 inline void crea_coppa(const std::filesystem::path& cartella, const QString& nome, const QString& serie,

@@ -86,6 +86,28 @@ QString ottienidata(const fs::path& cartella_archivi, const SceltaAnalisi& scelt
     }
 }
 
+QString data_in_giornata(const fs::path& archivio, int giornata, const QString& casa, const QString& fuori) {
+    try {
+        auto db = db::Database::open(archivio, /*readOnly=*/true);
+        const QStringList campi = db.fieldNames(QStringLiteral("calendario"));
+        auto st = db.prepare(QStringLiteral("SELECT * FROM \"calendario\" WHERE CAST(\"c1\" AS INTEGER) = ?"));
+        st.bind(1, giornata);
+        while (st.step()) {
+            for (int i = 1;; ++i) {
+                const int colonna_data = int(campi.indexOf(campionato::nome_d(i)));
+                if (campionato::col_fuori(i) >= campi.size() || colonna_data < 0) break;
+                if (testo_campo(st.value(campionato::col_casa(i))) != casa ||
+                    testo_campo(st.value(campionato::col_fuori(i))) != fuori)
+                    continue;
+                const QDate d = data_campo(st.value(colonna_data));
+                return d.isValid() ? fmt::date(d) : QString();
+            }
+        }
+    } catch (const std::exception&) {
+    }
+    return {};
+}
+
 QString data_partita_sviluppo(const fs::path& cartella_archivi, const QDate& data_analisi, const QString& archivio,
                               const QString& serie, const QString& partita) {
     if (etichetta_coppa(serie.left(10))) return ottienidata2(cartella_archivi, serie, partita);

@@ -43,6 +43,13 @@ struct OpzioniData {
 QString ottienidata(const std::filesystem::path& cartella_archivi, const SceltaAnalisi& scelta,
                     const QString& serie, const QString& partita, const OpzioniData& opzioni = {});
 
+// The date of a championship match where it was analysed: the slot of match day `giornata` of
+// the archive whose teams are `casa` and `fuori` in full, as the archive holds them. Whole names
+// keep apart two clubs that a shortened name joins ("Sporting Clube."). Empty when the day, the
+// match or its date is not there or the archive cannot be read.
+QString data_in_giornata(const std::filesystem::path& archivio, int giornata, const QString& casa,
+                         const QString& fuori);
+
 // The development window's summary: the cup look-up for a label whose first ten characters are
 // a cup label (etichetta_coppa), otherwise the championship look-up with the development
 // window's options in the match's own archive.

@@ -1,6 +1,7 @@
 #include "core/analysis/elenco_coppe.h"
 
 #include "core/archives/liste.h"
+#include "core/files/blocco_file.h"
 #include "core/files/file_sicuri.h"
 #include "core/text/formats.h"
 #include "core/text/seqtext.h"
@@ -59,7 +60,7 @@ bool scrivi_templist(const std::filesystem::path& file, const QList<PartitaScelt
     if (partite.size() > massimo_partite_scelte) return false;  // its readers could not count them
     const seq::Writer w = templist_dat(partite);
     if (non_scrivibile) *non_scrivibile = w.unwritable();
-    return w.save(file);
+    return file::modifica_bloccata(file, [&] { return w.save(file); });
 }
 
 TemplistLetto leggi_templist(const std::filesystem::path& file, const QList<RigaCoppa>& list2) {
@@ -76,17 +77,26 @@ TemplistLetto leggi_templist(const std::filesystem::path& file, const QList<Riga
         p.data = testo(in.value());
         p.squadra_a = testo(in.value());
         p.squadra_b = testo(in.value());
+        letto.partite << p;
+    }
+    if (in.truncated()) throw seq::DamagedFile(in.truncation().toStdString());
+    return vaglia_scelte(letto.partite, list2);
+}
+
+TemplistLetto vaglia_scelte(const QList<PartitaScelta>& partite, const QList<RigaCoppa>& list2) {
+    TemplistLetto vagliate;
+    for (qsizetype i = 0; i < partite.size(); ++i) {
+        const PartitaScelta& p = partite[i];
         const bool elencato = nome_coppa_valido(p.file) &&
                               std::any_of(list2.begin(), list2.end(), [&](const RigaCoppa& r) { return r.file == p.file; });
         if (!elencato)
-            letto.scartate << PartitaScartata{int(i + 1), PartitaScartata::archivio_non_in_elenco, p.file};
+            vagliate.scartate << PartitaScartata{int(i + 1), PartitaScartata::archivio_non_in_elenco, p.file};
         else if (!p.giorno().isValid())
-            letto.scartate << PartitaScartata{int(i + 1), PartitaScartata::data_non_valida, p.data};
+            vagliate.scartate << PartitaScartata{int(i + 1), PartitaScartata::data_non_valida, p.data};
         else
-            letto.partite << p;
+            vagliate.partite << p;
     }
-    if (in.truncated()) throw seq::DamagedFile(in.truncation().toStdString());
-    return letto;
+    return vagliate;
 }
 
 QByteArray riga_cancel(const QString& data, const QString& squadra_a, const QString& squadra_b) {
@@ -97,16 +107,19 @@ QByteArray riga_cancel(const QString& data, const QString& squadra_a, const QStr
 
 bool aggiungi_cancel(const std::filesystem::path& file, const QString& data, const QString& squadra_a,
                      const QString& squadra_b) {
-    QByteArray contenuto;
-    if (esiste(file)) {
-        QFile f(QString::fromStdString(file.string()));
-        if (!f.open(QIODevice::ReadOnly)) return false;
-        contenuto = f.readAll();
-        if (f.error() != QFileDevice::NoError) return false;
-        // A last line left without its end would swallow the new one.
-        if (!contenuto.isEmpty() && !contenuto.endsWith('\n')) contenuto += "\r\n";
-    }
-    return file::scrivi_sicuro(file, contenuto + riga_cancel(data, squadra_a, squadra_b));
+    // Both programs' choosers append: the read and the replacement go under the file's lock.
+    return file::modifica_bloccata(file, [&] {
+        QByteArray contenuto;
+        if (esiste(file)) {
+            QFile f(QString::fromStdString(file.string()));
+            if (!f.open(QIODevice::ReadOnly)) return false;
+            contenuto = f.readAll();
+            if (f.error() != QFileDevice::NoError) return false;
+            // A last line left without its end would swallow the new one.
+            if (!contenuto.isEmpty() && !contenuto.endsWith('\n')) contenuto += "\r\n";
+        }
+        return file::scrivi_sicuro(file, contenuto + riga_cancel(data, squadra_a, squadra_b));
+    });
 }
 
 } // namespace vm::analisi

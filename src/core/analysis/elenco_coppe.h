@@ -43,9 +43,11 @@ struct PartitaScelta {
 
 // templist.dat for these records (the count, then one line per record), not yet written.
 seq::Writer templist_dat(const QList<PartitaScelta>& partite);
-// Replaces templist.dat with these records through a safe replacement; false, with the old file
-// as it was, when it cannot be written: more than massimo_partite_scelte records, a text the
-// file cannot carry (then given in `non_scrivibile`, when asked for) or a failed write.
+// Replaces templist.dat with these records through a safe replacement, under the file's lock;
+// false, with the old file as it was, when it cannot be written: more than
+// massimo_partite_scelte records, a text the file cannot carry (then given in `non_scrivibile`,
+// when asked for), a lock that cannot be had or a failed write. The chooser writes it only with
+// at least one record.
 bool scrivi_templist(const std::filesystem::path& file, const QList<PartitaScelta>& partite,
                      QString* non_scrivibile = nullptr);
 
@@ -67,11 +69,15 @@ struct TemplistLetto {
 // file reads as no record. Throws vm::seq::DamagedFile when the count is not 0..32767 or the
 // file holds fewer records than it says.
 TemplistLetto leggi_templist(const std::filesystem::path& file, const QList<RigaCoppa>& list2);
+// The same test for chosen matches held in memory: the usable ones, and the ones left out
+// (numbered from 1 in the list's order).
+TemplistLetto vaglia_scelte(const QList<PartitaScelta>& partite, const QList<RigaCoppa>& list2);
 
 // The bytes of one cancel.dat line.
 QByteArray riga_cancel(const QString& data, const QString& squadra_a, const QString& squadra_b);
-// Appends one line to cancel.dat (made when missing) through a safe replacement; false, with
-// the file as it was, when it cannot be read or written.
+// Appends one line to cancel.dat (made when missing) through a safe replacement, under the
+// file's lock (both programs' choosers append); false, with the file as it was, when it cannot
+// be locked, read or written.
 bool aggiungi_cancel(const std::filesystem::path& file, const QString& data, const QString& squadra_a,
                      const QString& squadra_b);
 

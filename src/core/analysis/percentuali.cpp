@@ -1,5 +1,6 @@
 #include "core/analysis/percentuali.h"
 
+#include "core/maths/arrotondamento.h"
 #include "core/text/formats.h"
 
 #include <cmath>
@@ -71,8 +72,9 @@ int NumeroEventoRisEsatti(int gol_casa, int gol_fuori) {
 
 void percentuali_tabella_gol(PercentualiPartita& p, const QString& casa, const QString& fuori,
                              const TabellaGol& tabella_gol, bool risultati_esatti) {
-    // A: the home team's home matches; B: the away team's away matches.
-    double nA = 0, sA = 0, cA = 0, uA = 0, nB = 0, sB = 0, cB = 0, uB = 0;
+    // A: the home team's home matches; B: the away team's away matches. Every share below is a
+    // fraction of these counts, rounded on the counts themselves.
+    qint64 nA = 0, sA = 0, cA = 0, uA = 0, nB = 0, sB = 0, cB = 0, uB = 0;
     std::array<double, 27> tA{}, tB{};
     for (const auto& g : tabella_gol) {
         const bool sotto = g.gol_casa + g.gol_fuori < 3;
@@ -91,30 +93,32 @@ void percentuali_tabella_gol(PercentualiPartita& p, const QString& casa, const Q
             ++tB[NumeroEventoRisEsatti(g.gol_casa, g.gol_fuori)];
         }
     }
-    const auto scrivi = [&](int campo, double valore) { p[campo] = float(arrotonda_decimo(valore)); };
+    const auto scrivi = [&](int campo, qint64 numeratore, qint64 denominatore) {
+        p[campo] = float(matematica::decimo_esatto(numeratore, denominatore));
+    };
     if (nA > 0) {
-        scrivi(15, sA / nA * 100);
-        scrivi(17, 100 - sA / nA * 100);
+        scrivi(15, 100 * sA, nA);
+        scrivi(17, 100 * (nA - sA), nA);
     }
     if (nB > 0) {
-        scrivi(16, sB / nB * 100);
-        scrivi(18, 100 - sB / nB * 100);
+        scrivi(16, 100 * sB, nB);
+        scrivi(18, 100 * (nB - sB), nB);
     }
     if (nA > 0 && nB > 0) {
-        const double gg = arrotonda_decimo(
-            ((sA / nA * 100) / 2 + (cA / nA * 100) / 2 + (cB / nB * 100) / 2 + (sB / nB * 100) / 2) / 2);
+        // The mean of four rates: A scores and concedes at home, B concedes and scores away.
+        const double gg = matematica::decimo_esatto(25 * ((sA + cA) * nB + (sB + cB) * nA), nA * nB);
         p[19] = float(gg);
         p[20] = float(100 - gg);
     }
     // Under: each team's whole share rounded down, 0 for a team without matches.
-    const double pA = nA > 0 ? std::floor(100 / nA * uA) : 0, pB = nB > 0 ? std::floor(100 / nB * uB) : 0;
-    const double under = arrotonda_decimo((pA + pB) / 2);
+    const qint64 pA = nA > 0 ? 100 * uA / nA : 0, pB = nB > 0 ? 100 * uB / nB : 0;
+    const double under = matematica::decimo_esatto(pA + pB, 2);
     p[29] = float(under);
     p[30] = float(100 - under);
     p[24] = p[30];
 
     if (risultati_esatti && nA + nB > 0)
-        for (int k = 1; k <= 26; ++k) p[39 + k] = float((tA[k] + tB[k]) * 100 / (nA + nB));
+        for (int k = 1; k <= 26; ++k) p[39 + k] = float((tA[k] + tB[k]) * 100 / double(nA + nB));
 }
 
 void adegua_partita_singola(PercentualiPartita& p) {

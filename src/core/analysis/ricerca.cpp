@@ -125,6 +125,7 @@ public:
             esito_.errori << ErroreRicerca{lingua::da_tradurre("Data di analisi non valida"), {}};
             return esito_;
         }
+        if (controllo_.fase) controllo_.fase(FaseRicerca::archivi);
         try {
             for (int k = 0; k < numero_campionati; ++k)
                 if (scelta_.campionati[k].spuntato) campionato(k);
@@ -133,7 +134,7 @@ public:
             esito_.stato = EsitoRicerca::annullata;
             return esito_;
         }
-        if (scelta_.coppe) cerca_coppe_scelte(cartella_, scelta_.stagione_coppe, esito_);
+        if (scelta_.coppe) cerca_coppe_scelte(cartella_, scelta_.stagione_coppe, scelta_.partite_coppa, esito_);
         filtra_partite(esito_.partite, scelta_.solo_senza_risultato, scelta_.solo_con_risultato);
         return esito_;
     }
@@ -145,13 +146,14 @@ private:
         if (controllo_.annulla && controllo_.annulla->load()) throw Annullata{};
         if (!controllo_.avanzamento) return;
         const int parte = totale > 0 ? std::clamp(fatte * 1000 / totale, 0, 1000) : 0;
-        controllo_.avanzamento(passate_fatte_ * 1000 + parte, std::max(1, passate_totali_) * 1000, serie_);
+        controllo_.avanzamento(passate_fatte_ * 1000 + parte, std::max(1, passate_totali_) * 1000, descrizione_);
     }
 
     // Every pass of championship k; its matches join the result when its first pass listed them.
     void campionato(int k) {
         const SceltaCampionato& c = scelta_.campionati[k];
         serie_ = serie_abbr(k);
+        descrizione_ = scheda_campionato(k)->nome_completo;
         QList<PartitaAnalizzata> elencate;
         Contatori contatori;
         TabellaGol tabella_gol;
@@ -245,11 +247,33 @@ private:
     const ControlloRicerca& controllo_;
     scommessa::Handicap handicap_;
     EsitoRicerca esito_;
-    QString serie_;
+    QString serie_, descrizione_;
     int passate_totali_ = 0, passate_fatte_ = 0;
 };
 
 } // namespace
+
+TestiFase testi_fase(FaseRicerca fase) {
+    TestiFase t;
+    switch (fase) {
+    case FaseRicerca::archivi:
+        t.titolo = QString::fromUtf8(lingua::da_tradurre("Acquisizione Dati"));
+        t.messaggio = QString::fromUtf8(lingua::da_tradurre("Analisi archivi in corso ..."));
+        t.barra_vuota = true;
+        break;
+    case FaseRicerca::database:
+        t.pannello = QString::fromUtf8(lingua::da_tradurre("Creazione Database Scommesse"));
+        t.messaggio = QString();
+        t.barra_vuota = t.barra_grande_vuota = true;
+        break;
+    case FaseRicerca::verifica:
+        t.titolo = QString::fromUtf8(lingua::da_tradurre("Verifica Campionati"));
+        t.messaggio = QString::fromUtf8(lingua::da_tradurre("Elaborazione dati in corso..."));
+        t.barra_vuota = true;
+        break;
+    }
+    return t;
+}
 
 EsitoRicerca cerca_campionati(const fs::path& cartella_archivi, const SceltaAnalisi& scelta,
                               const ControlloRicerca& controllo) {
@@ -260,8 +284,11 @@ EsitoRicerca ricerca_statistica(const fs::path& cartella_archivi, const SceltaAn
                                 const fs::path& file_tmp, const ControlloRicerca& controllo) {
     EsitoRicerca esito = cerca_campionati(cartella_archivi, scelta, controllo);
     if (esito.stato != EsitoRicerca::completata) return esito;
+    if (controllo.fase) controllo.fase(FaseRicerca::database);
     try {
-        tabella.scrivi(file_tmp, esito.partite);
+        tabella.scrivi(file_tmp, esito.partite, [&] {
+            if (controllo.fase) controllo.fase(FaseRicerca::verifica);
+        });
     } catch (const std::exception& e) {
         tabella.chiudi();
         esito.errori << ErroreRicerca{lingua::da_tradurre("Impossibile scrivere il database della ricerca"),

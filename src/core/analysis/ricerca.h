@@ -27,6 +27,7 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 namespace vm::analisi {
 
@@ -51,13 +52,33 @@ struct EsitoRicerca {
     QString riepilogo_errori() const;
 };
 
-// Progress of the whole search: `fatte` of `totale` steps, and the series label being searched.
-using AvanzamentoRicerca = std::function<void(int fatte, int totale, const QString& serie)>;
+// Progress of the whole search: `fatte` of `totale` steps, and the description of the
+// championship being searched (its full name, as the progress panel names it).
+using AvanzamentoRicerca = std::function<void(int fatte, int totale, const QString& campionato)>;
+
+// The steps of the search that its progress panel names, in the order they come.
+enum class FaseRicerca {
+    archivi,   // before the first championship: the archives are being read
+    database,  // the system table is being created
+    verifica   // its fields are made: the matches are being written into it
+};
+
+// The captions of a step, Italian texts for traduci; nullopt leaves a caption as it is.
+struct TestiFase {
+    std::optional<QString> titolo;     // the panel's heading (Label3(5), Label3(6))
+    std::optional<QString> messaggio;  // its message line (Label2(0))
+    std::optional<QString> pannello;   // the big panel's two lines (lblmsgprogress)
+    bool barra_vuota = false;          // the small bar starts again from empty
+    bool barra_grande_vuota = false;   // and the big panel's bar too
+};
+TestiFase testi_fase(FaseRicerca fase);
 
 struct ControlloRicerca {
     AvanzamentoRicerca avanzamento;
     // Read between matches of a walk: once true the search stops and returns `annullata`.
     const std::atomic_bool* annulla = nullptr;
+    // Each step the progress panel names, as the search reaches it.
+    std::function<void(FaseRicerca)> fase;
 };
 
 inline constexpr const char* testo_intervallo_non_valido = lingua::da_tradurre("L'intervallo specificato non è valido.");

@@ -143,19 +143,18 @@ EsitoRicerca cerca_coppe(const fs::path& cartella, Stagione stagione, const QLis
     return esito;
 }
 
-void cerca_coppe_scelte(const std::filesystem::path& cartella_archivi, Stagione stagione, EsitoRicerca& esito) {
-    const auto templist = cartella_archivi / nome_templist;
-    std::error_code ec;
-    if (!std::filesystem::exists(templist, ec)) {  // the chooser writes it whenever it ticks the cups
+void cerca_coppe_scelte(const std::filesystem::path& cartella_archivi, Stagione stagione,
+                        const QList<PartitaScelta>& scelte, EsitoRicerca& esito) {
+    if (scelte.isEmpty()) {  // the chooser confirmed none
         esito.errori << ErroreRicerca{lingua::da_tradurre("Le partite delle coppe non sono state analizzate"),
                                       QString::fromLatin1(nome_templist)};
         return;
     }
     TemplistLetto letto;
     try {
-        letto = leggi_templist(templist, leggi_list2(cartella_archivi / nome_list2));
+        letto = vaglia_scelte(scelte, leggi_list2(cartella_archivi / nome_list2));
     } catch (const seq::DamagedFile& e) {
-        esito.errori << ErroreRicerca{lingua::da_tradurre("Elenco delle partite delle coppe illeggibile"),
+        esito.errori << ErroreRicerca{lingua::da_tradurre("Elenco degli archivi delle competizioni illeggibile"),
                                       QString::fromLocal8Bit(e.what())};
         return;
     }

@@ -1,5 +1,5 @@
 #pragma once
-// The cup statistics search: the chosen cup matches (templist.dat, elenco_coppe.h) get their
+// The cup statistics search: the chosen cup matches (PartitaScelta, elenco_coppe.h) get their
 // event percentages from the counters of their two teams over the matches of their cup archive
 // played strictly before their date (and, when asked, over the previous season's archive of the
 // same competition), with the cup formulas below.
@@ -36,11 +36,12 @@ PercentualiPartita percentuali_coppa(const RecordSquadra* casa, const RecordSqua
 EsitoRicerca cerca_coppe(const std::filesystem::path& cartella_archivi, Stagione stagione,
                          const QList<PartitaScelta>& partite);
 
-// The chosen cup matches of a statistics search: the records of templist.dat (list2.dat naming
-// the cup archives) searched with cerca_coppe and their rows appended to `esito`, in file order.
-// A missing or unreadable templist.dat, a record left out and every match without a row are
-// reported as failures of `esito`.
-void cerca_coppe_scelte(const std::filesystem::path& cartella_archivi, Stagione stagione, EsitoRicerca& esito);
+// The chosen cup matches of a statistics search: those its own chooser confirmed (`scelte`,
+// list2.dat naming the cup archives) searched with cerca_coppe and their rows appended to
+// `esito`, in their order. No match, an unreadable list2.dat, a match left out and every match
+// without a row are reported as failures of `esito`.
+void cerca_coppe_scelte(const std::filesystem::path& cartella_archivi, Stagione stagione,
+                        const QList<PartitaScelta>& scelte, EsitoRicerca& esito);
 
 inline constexpr const char* testo_coppa_non_letta = lingua::da_tradurre("Archivio della coppa non leggibile");
 inline constexpr const char* testo_partita_coppa_mancante = lingua::da_tradurre("Partita non trovata nell'archivio della coppa");

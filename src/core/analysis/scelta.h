@@ -4,6 +4,7 @@
 // that the search, saved systems and predictions read. The chooser window shows these values;
 // it never has to read a caption back: a row's "Terminato" item and the season items are told
 // by their position.
+#include "core/analysis/elenco_coppe.h"
 #include "core/analysis/giornata.h"
 #include "core/analysis/nomi.h"
 
@@ -99,6 +100,9 @@ struct SceltaAnalisi {
     bool solo_senza_risultato = false;          // Check3
     bool solo_con_risultato = false;            // Check4
     Stagione stagione_coppe = Stagione::in_corso;  // CMBCAMPIONATOB3
+    // The cup matches this chooser last confirmed. Never read back from templist.dat, which the
+    // other program's chooser may have replaced since.
+    QList<PartitaScelta> partite_coppa;
 
     // The season ordinals a championship search walks, in order: 1 the current season, 2 the
     // previous one (from stagione_da to stagione_a; none when the range is empty).

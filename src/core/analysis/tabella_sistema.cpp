@@ -45,7 +45,8 @@ namespace {
 QVariant gol(std::optional<int> g) { return g ? QVariant(*g) : QVariant(); }
 } // namespace
 
-void TabellaSistema::scrivi(const fs::path& file, const QList<PartitaAnalizzata>& partite) {
+void TabellaSistema::scrivi(const fs::path& file, const QList<PartitaAnalizzata>& partite,
+                            const std::function<void()>& creata) {
     db_.close();
     // Built beside and put in place only when complete: a failure keeps the previous table.
     fs::path nuovo = file;
@@ -62,6 +63,7 @@ void TabellaSistema::scrivi(const fs::path& file, const QList<PartitaAnalizzata>
         auto st = db.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                  .arg(db::Database::quote(QString::fromLatin1(nome_tabella_sistema)),
                                       campi.join(','), segnaposti.join(',')));
+        if (creata) creata();
         db::Transaction t(db);
         int ordine = 0;
         for (const auto& p : partite) {

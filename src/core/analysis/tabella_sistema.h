@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 namespace vm::analisi {
@@ -67,7 +68,9 @@ public:
     // puts it in place of the old one, then keeps it open. "171" numbers the records 1..N in
     // list order. Throws vm::db::Error (or std::filesystem::filesystem_error) when the file
     // cannot be written: the previous table is then as it was, and closed.
-    void scrivi(const std::filesystem::path& file, const QList<PartitaAnalizzata>& partite);
+    // `creata` runs once the empty table is made, before its rows are written.
+    void scrivi(const std::filesystem::path& file, const QList<PartitaAnalizzata>& partite,
+                const std::function<void()>& creata = {});
 
     bool aperta() const { return db_.isOpen(); }
     db::Database& database() { return db_; }

@@ -4,8 +4,9 @@
 //   - a save cut short leaves the archive's rollback journal (<archive>-journal) beside it; the
 //     database engine puts the archive back as it was before that save only when it opens the
 //     archive for writing, and refuses to read it at all until then;
-//   - a compaction cut short leaves its scratch copy (dbtmp*.mdb) beside the archive, which it
-//     never replaced.
+//   - a compaction of an earlier version, which worked on a copy, cut short leaves its scratch
+//     copy (dbtmp*.mdb) beside the archive, which it never replaced (compactions are made in
+//     place now).
 // Run before anything reads the archives, while no other writer works in the folder (the program
 // folder's lock).
 #include <QStringList>

@@ -2,6 +2,7 @@
 
 #include "core/companion/quote.h"
 #include "core/companion/righe_testo.h"
+#include "core/files/blocco_file.h"
 #include "core/files/file_sicuri.h"
 #include "core/programma/nella_cartella.h"
 #include "core/text/seqtext.h"
@@ -111,10 +112,13 @@ QString file_percentuali(const QString& cartella_programma) { return programma::
 CaricamentoElenco carica_elenco(const QString& cartella_programma) {
     const QString f = file_elenco(cartella_programma);
     QFile in(f);
-    if (!in.exists()) {
-        salva(f, scrivi_elenco_bookmaker(elenco_predefinito()));
-        return {elenco_predefinito(), true, {}};
-    }
+    // Made under the file's lock, so that a list the main program puts in place meanwhile is kept.
+    bool fatto = false;
+    file::modifica_bloccata(f.toStdString(), [&] {
+        fatto = !in.exists();
+        return fatto && salva(f, scrivi_elenco_bookmaker(elenco_predefinito()));
+    });
+    if (fatto) return {elenco_predefinito(), true, {}};
     if (!in.open(QIODevice::ReadOnly)) return {elenco_predefinito(), false, in.errorString()};
     LetturaElenco l = leggi_elenco_bookmaker(in.readAll());
     return {l.elenco, false, l.avviso};

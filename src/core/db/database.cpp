@@ -31,6 +31,8 @@ QString fileLabel(sqlite3* db)
     msg += " (" + fileLabel(db) + ")";
     if (db && sqlite3_errcode(db) == SQLITE_INTERRUPT)
         throw Interrotto(msg.toStdString());
+    if (db && (sqlite3_errcode(db) == SQLITE_BUSY || sqlite3_errcode(db) == SQLITE_LOCKED))
+        throw Occupato(msg.toStdString());
     throw Error(msg.toStdString());
 }
 

@@ -40,6 +40,13 @@ public:
     using Error::Error;
 };
 
+// The file is locked by another connection (another program's) longer than the busy time-out
+// allows; nothing was changed.
+class Occupato : public Error {
+public:
+    using Error::Error;
+};
+
 class Statement;
 struct Interruzione;
 

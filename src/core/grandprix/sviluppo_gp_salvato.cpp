@@ -7,7 +7,9 @@
 #include "core/maths/combinatoria.h"
 #include "core/text/numeri_letti.h"
 #include "core/text/seqtext.h"
+#include "core/translation/lingua.h"
 #include "core/translation/traduci.h"
+#include "core/translation/traduci_in.h"
 
 #include <QFile>
 
@@ -32,11 +34,14 @@ QString testo_evento(const RigaSviluppoGpSalvata& r) {
     return evento_gp_valido(r.evento) ? evento_testo_gp(r.evento) : r.testo;
 }
 
-// The code of an event text: its Italian name or that name in the language in use.
+// The code of an event text: its Italian name or that name in either language of the interface
+// (the file keeps the caption the window showed when it was saved).
 int codice_evento(const QString& testo) {
     if (const int c = evento_da_testo_gp(testo)) return c;
     for (int c = primo_evento_gp; c <= ultimo_evento_gp; ++c)
-        if (testo == lingua::traduci(evento_testo_gp(c))) return c;
+        if (testo == lingua::traduci(evento_testo_gp(c)) ||
+            testo == lingua::traduci_in(evento_testo_gp(c), lingua::kInglese))
+            return c;
     return 0;
 }
 
@@ -161,9 +166,11 @@ SviluppoGpSalvato leggi(Reader& r, const QByteArray& dati) {
     if (r.boolean()) {
         StabilizzazioneGp& st = s.stabilizzazione.emplace();
         st.indice_iniziale = r.text();
+        // Empty: no stake to go back to; the undo keeps the one the list shows.
         bool ok = false;
         const int indice = st.indice_iniziale.toInt(&ok);
-        richiedi(ok && indice >= 0 && indice < voci[0], "the unit stake before the stabilisation is not in its list");
+        richiedi(st.indice_iniziale.isEmpty() || (ok && indice >= 0 && indice < voci[0]),
+                 "the unit stake before the stabilisation is not in its list");
         for (QString& t : st.riepilogo) t = r.text();
         // The comma after the tenth text ends the file, with no line end.
         richiedi(r.atEnd() && dati.endsWith("\","), "the kept figures are not the file's end");
@@ -225,6 +232,7 @@ GruppoSviluppoGp gruppo_salvato(const SviluppoGp& g, int k) {
     gr.spunta = g.spuntato(k) ? 1 : 0;
     if (!g.esiste(k)) {
         gr.integrali = riempitivo_gruppo_gp;
+        gr.sviluppo = QStringLiteral("...");  // as the window shows a size above the rows
         return gr;
     }
     gr.integrali = QString::number(g.integrali(k));

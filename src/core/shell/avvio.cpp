@@ -2,9 +2,11 @@
 #include "core/db/database.h"
 #include "core/archives/liste.h"
 #include "core/archives/recupero.h"
+#include "core/programma/cartelle.h"
 #include "core/programma/stato.h"
 #include "core/text/formats.h"
 #include "core/text/seqtext.h"
+#include "core/update/ripresa.h"
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
@@ -40,6 +42,9 @@ EsitoAvvio avvio_archivi(std::chrono::milliseconds limite) {
     programma::imposta_cartelle(programma::stato().cartella_programma);
     const fs::path archivi = cartella(programma::stato().percorso_archivi);
     EsitoAvvio esito;
+    // An update cut among its replacements is finished first: the archives are then all of one
+    // package before anything reads them.
+    aggiornamento::riprendi_aggiornamento(archivi);
     esito.non_recuperati = archivi::recupera_archivi(archivi).non_recuperati;
     // The work database of the last session; at start nothing else can be using it.
     std::error_code ec;
@@ -62,11 +67,22 @@ std::unique_ptr<QLockFile> blocca_cartella_programma(const QString& cartellaProg
     return blocco;
 }
 
+void ripresa_compagno(const QString& cartellaProgramma) {
+    // Only while the main program is not running: a journal of a running one is its live update.
+    const auto blocco = blocca_cartella_programma(cartellaProgramma);
+    if (!blocco) return;
+    programma::imposta_cartelle(cartellaProgramma);
+    const fs::path archivi = cartella(programma::stato().percorso_archivi);
+    if (!aggiornamento::riprendi_aggiornamento(archivi).completate.isEmpty()) {
+        archivi::crea_liste();
+        archivi::ordina_liste();
+    }
+}
+
 void prepara_cartella_sistemi() {
+    programma::crea_cartelle_programma();
     std::error_code ec;
-    const fs::path sistemi = cartella(programma::stato().cartella_programma) / "sistemi";
-    fs::create_directories(sistemi, ec);
-    fs::remove(sistemi / "nus.dat", ec);
+    fs::remove(cartella(programma::stato().percorso_sistemi) / "nus.dat", ec);
 }
 
 bool ripara_ca0261(const fs::path& cartellaArchivi) {

@@ -24,19 +24,29 @@ struct EsitoAvvio {
 };
 
 // avvio's engine part, in this order: sets percorso_sistemi and percorso_archivi from the program
-// folder; puts back archives cut in the middle of a save and removes the scratch files of cut
+// folder; finishes an archive update cut among its replacements and sweeps what it left
+// (vm::aggiornamento::riprendi_aggiornamento); puts back archives cut in the middle of a save and removes the scratch files of cut
 // compactions (vm::archivi::recupera_archivi); deletes the left-over work database tmp.mdb; rebuilds
 // and sorts the archive list files, each archive's queries bounded by `limite`. The old list files
 // stay until new ones are whole. Safe to run off the interface thread (it touches no window). Only
 // the start runs it: the rebuild other windows ask for is crea_liste and ordina_liste alone.
 EsitoAvvio avvio_archivi(std::chrono::milliseconds limite = archivi::limite_archivio);
 
-// The lock that makes velmar_eng the only writer of a program folder's archives while it runs:
-// the file velmar_eng.lock in the program folder. Returns the lock held, or null when another
-// running velmar_eng holds it (a lock left by a program that is no longer running is taken
-// over). The companion only reads the archives and takes no lock.
+// The lock that makes velmar_eng the only one of its kind on a program folder while it runs (the
+// one that creates, updates, repairs and rebuilds the lists of the archives): the file
+// velmar_eng.lock in the program folder. Returns the lock held, or null when another running
+// velmar_eng holds it (a lock left by a program that is no longer running is taken over). The
+// companion writes to the folder too, beside a running velmar_eng: through the cup chooser the
+// analizza flags of cup archives (under the database engine's locks), templist.dat and cancel.dat
+// (under their lock files, vm::file::modifica_bloccata).
 inline constexpr const char* nome_blocco_programma = "velmar_eng.lock";
 std::unique_ptr<QLockFile> blocca_cartella_programma(const QString& cartellaProgramma);
+
+// The companion's start, before it reads any archive: when no velmar_eng runs on the folder (its
+// lock, held meanwhile), finishes an archive update cut among its replacements and sweeps what it
+// left, then rebuilds the list files when archives were put in place. A running velmar_eng did
+// so at its own start, and its journal is then its live update: left alone.
+void ripresa_compagno(const QString& cartellaProgramma);
 
 // Creates the folder `sistemi` when missing and deletes the unnamed saved system `nus.dat`.
 void prepara_cartella_sistemi();

@@ -1,4 +1,6 @@
 #include "core/translation/traduci.h"
+#include "core/translation/chiave_esatta.h"
+#include "core/translation/traduci_in.h"
 #include "core/db/database.h"
 #include "core/translation/lingua.h"
 #include "core/programma/stato.h"
@@ -13,7 +15,8 @@ struct Tabella {
     QString file;
     QString lingua;
     bool letta = false;
-    QHash<QString, QString> righe;
+    QHash<QString, QString> righe;   // by chiave_traduzione: the first row of a text
+    QHash<QString, QString> esatte;  // by chiave_esatta: the first row written in that very case
 };
 
 QString senzaSpazi(const QString& s) {
@@ -25,44 +28,54 @@ QString senzaSpazi(const QString& s) {
 
 void leggi(Tabella& t) {
     t.righe.clear();
+    t.esatte.clear();
     t.letta = true;
     try {
         auto db = db::Database::open(t.file.toStdString(), true);
         const QString sql = QStringLiteral("SELECT %1, %2 FROM \"traduzioni\" ORDER BY rowid")
                                 .arg(db::Database::quote(kItaliano), db::Database::quote(t.lingua));
         for (const auto& r : db.select(sql)) {
-            const QString chiave = chiave_traduzione(r.value(0).toString());
+            const QString italiano = r.value(0).toString();
+            const QString chiave = chiave_traduzione(italiano);
             // The first row of a text holds, as the table has always been read.
             if (!t.righe.contains(chiave)) t.righe.insert(chiave, r.value(1).toString());
+            const QString esatta = chiave_esatta(italiano);
+            if (!t.esatte.contains(esatta)) t.esatte.insert(esatta, r.value(1).toString());
         }
     } catch (const std::exception&) {
         t.righe.clear();  // an unreadable table leaves every text as written
+        t.esatte.clear();
     }
 }
 
 std::mutex mutex_;
-Tabella tabella_;
+Tabella tabella_, altra_;  // the interface's language; the last other one asked for
 
-// The table for the current language, read when the language or the program folder changed.
+// The table of `lingua`, read when the language or the program folder changed.
+const Tabella& tabella_di(Tabella& t, const QString& lingua) {
+    const QString file = programma::stato().cartella_programma + QStringLiteral("lang.mdb");
+    if (!t.letta || t.file != file || t.lingua != lingua) {
+        t.file = file;
+        t.lingua = lingua;
+        leggi(t);
+    }
+    return t;
+}
+
 const Tabella& attuale() {
     const auto& s = programma::stato();
-    const QString file = s.cartella_programma + QStringLiteral("lang.mdb");
-    const QString lingua = lingua_valida(s.lingua) ? s.lingua : kItaliano;
-    if (!tabella_.letta || tabella_.file != file || tabella_.lingua != lingua) {
-        tabella_.file = file;
-        tabella_.lingua = lingua;
-        leggi(tabella_);
-    }
-    return tabella_;
+    return tabella_di(tabella_, lingua_valida(s.lingua) ? s.lingua : kItaliano);
 }
 
 } // namespace
 
-QString chiave_traduzione(const QString& testo) {
-    QString k = senzaSpazi(testo.toLower());
+QString chiave_esatta(const QString& testo) {
+    QString k = senzaSpazi(testo);
     k.replace(u'\'', u'`');
     return k;
 }
+
+QString chiave_traduzione(const QString& testo) { return chiave_esatta(testo.toLower()); }
 
 QString testo_visibile(QString testo) {
     testo.replace(u'`', u'\'');
@@ -72,6 +85,16 @@ QString testo_visibile(QString testo) {
 QString traduci(const QString& testo) {
     std::lock_guard lock(mutex_);
     const auto& t = attuale();
+    // A row written in the text's own case wins over one that differs from it in case only.
+    if (auto it = t.esatte.constFind(chiave_esatta(testo)); it != t.esatte.constEnd()) return testo_visibile(*it);
+    auto it = t.righe.constFind(chiave_traduzione(testo));
+    return testo_visibile(it == t.righe.constEnd() ? testo : *it);
+}
+
+QString traduci_in(const QString& testo, const QString& lingua) {
+    if (!lingua_valida(lingua)) return testo_visibile(testo);
+    std::lock_guard lock(mutex_);
+    const auto& t = tabella_di(altra_, lingua);
     auto it = t.righe.constFind(chiave_traduzione(testo));
     return testo_visibile(it == t.righe.constEnd() ? testo : *it);
 }
@@ -84,6 +107,7 @@ bool traduzione_presente(const QString& testo) {
 void azzera_traduzioni() {
     std::lock_guard lock(mutex_);
     tabella_ = Tabella{};
+    altra_ = Tabella{};
 }
 
 } // namespace vm::lingua

@@ -5,8 +5,8 @@
 
 namespace vm::lingua {
 
-// The Italian text in the interface language. The text is matched exactly after normalisation
-// (see chiave_traduzione) against the Italian column of the table; the result is the stored
+// The Italian text in the interface language: a row in the text's own case first (chiave_esatta.h),
+// else one in any case (chiave_traduzione), against the Italian column; the result is the stored
 // text of the language column. A text with no row, or an unreadable table, comes back as
 // written. Either way the result is ready to be shown: the backticks that stand for apostrophes
 // in the table (and in a few texts of the program) come back as apostrophes.

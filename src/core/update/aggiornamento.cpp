@@ -12,6 +12,7 @@
 #include "core/translation/traduci.h"
 #include "core/update/firma.h"
 #include "core/update/pacchetto.h"
+#include "core/update/ripresa.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -157,7 +158,6 @@ EsitoAggiornamento applica_aggiornamento(const DatiAggiornamento& dati, const Op
             }
         }
     } scarta{cartella};
-    QList<fs::path> copie;
     for (int i = 0; i < totale; ++i) {
         const BloccoArchivio& b = dati.blocchi[i];
         const auto tipo = tipo_archivio(b.file);
@@ -184,25 +184,33 @@ EsitoAggiornamento applica_aggiornamento(const DatiAggiornamento& dati, const Op
         } catch (const std::exception& e) {
             blocco_fallito(b.file, QString::fromUtf8(e.what()));
         }
-        copie << copia;
         if (o.avanzamento) o.avanzamento(i + 1, totale);
     }
 
-    scarta.attivo = false;
     EsitoAggiornamento esito{dati.data, dati.messaggio, {}, {}};
-    for (int i = 0; i < totale; ++i) {
-        const QString& nome = dati.blocchi[i].file;
-        // Every copy is whole and committed: only a failing rename can stop here now.
-        if (!file::rinomina_sicura(copie[i], in(cartella, nome))) {
-            std::error_code ec;
-            if (fs::exists(copie[i], ec))
-                throw AggiornamentoParziale(da_tradurre("Impossibile sostituire l'archivio"),
-                                            nome + QStringLiteral("; ") + esito.archivi.join(QStringLiteral(", ")));
-        }
-        esito.archivi << nome;
+    // Every copy is whole and committed: the replacements go through a journal, so that a run cut
+    // among them is finished at the next start (riprendi_aggiornamento). lstupd goes last.
+    const QString nome_lavoro = QFile::decodeName(scratch.filename().string().c_str()) + u'/';
+    QList<Sostituzione> sostituzioni;
+    for (const auto& b : dati.blocchi) sostituzioni.append({nome_lavoro + b.file, b.file});
+    const QString lstupd = QString::fromLatin1(nome_lstupd);
+    if (file::scrivi_sicuro(in(scratch, lstupd), seq::toCp1252(dati.data + QStringLiteral("\r\n"))))
+        sostituzioni.append({nome_lavoro + lstupd, lstupd});
+    else
+        esito.avvisi << lstupd;
+    const int fatte = sostituisci(cartella, sostituzioni, o.dopo_rinomina);
+    if (fatte < 0)
+        throw ErroreAggiornamento(da_tradurre("Impossibile sostituire l'archivio"), QString::fromLatin1(nome_registro));
+    scarta.attivo = false;
+    for (int i = 0; i < std::min(fatte, totale); ++i) esito.archivi << dati.blocchi[i].file;
+    if (fatte < int(sostituzioni.size())) {
+        // The journal and the copies not yet in place stay: the next start finishes the update.
+        lavoro.setAutoRemove(false);
+        if (fatte < totale)
+            throw AggiornamentoParziale(da_tradurre("Impossibile sostituire l'archivio"),
+                                        dati.blocchi[fatte].file + QStringLiteral("; ") + esito.archivi.join(QStringLiteral(", ")));
+        esito.avvisi << lstupd;
     }
-    if (!file::scrivi_sicuro(in(cartella, nome_lstupd), seq::toCp1252(dati.data + QStringLiteral("\r\n"))))
-        esito.avvisi << QString::fromLatin1(nome_lstupd);
     if (totale > 0) {
         const auto liste = archivi::crea_liste();
         const auto ordinate = archivi::ordina_liste();

@@ -24,7 +24,8 @@
 namespace vm::aggiornamento {
 
 // The rare failure after the first archive was replaced (a rename refused by the file system):
-// the archives named in the detail hold the update, the others do not; lstupd is unchanged.
+// the archives named in the detail hold the update, the others do not yet; lstupd is unchanged.
+// The replacement journal stays, and the next start finishes the update (ripresa.h).
 class AggiornamentoParziale : public ErroreAggiornamento {
 public:
     using ErroreAggiornamento::ErroreAggiornamento;
@@ -58,6 +59,9 @@ struct Opzioni {
     // Runs before each block's transaction is committed (index from 0); tests throw from it to
     // play a write that fails.
     std::function<void(int blocco)> prima_del_commit;
+    // Runs after each file put in place (k from 1; the archives in package order, lstupd last);
+    // tests stop the run there as a kill would.
+    std::function<void(int k)> dopo_rinomina;
 };
 
 struct EsitoAggiornamento {

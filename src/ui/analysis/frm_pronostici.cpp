@@ -314,8 +314,11 @@ void frm_pronostici::Pronostici_CercaPartite(int minimo) {
             riga.serie = serie;
             riga.partita = v->MSFlexGrid1->TextMatrix(r, 0) + u'-' + v->MSFlexGrid1->TextMatrix(r, 1);
             // A date that no archive gives stays empty; the search goes on.
-            riga.data = vm::analisi::ottienidata(archivi, *scelta, riga.serie, riga.partita);
-            if (riga.data.isEmpty()) riga.data = vm::analisi::ottienidata2(archivi, riga.serie, riga.partita);
+            if (r - 2 < v->righe_griglia().size()) {
+                const auto& sistema = v->righe_griglia()[r - 2];
+                riga.data = v->data_partita(sistema.ordine, sistema.casa.value_or(QString()),
+                                            sistema.fuori.value_or(QString()));
+            }
             riga.eventi = vm::analisi::prevedi(p, minimo);
             trovati.push_back(std::move(riga));
         }

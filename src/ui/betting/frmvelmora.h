@@ -119,6 +119,11 @@ public:
     void cmbquota_LostFocus();
     // The match (order number, field "171") shown on grid row `riga`; 0 for none.
     int ordine_riga(int riga) const;
+    // The date (dd/mm/yyyy) of the match of order `ordine`, its teams `casa` and `fuori` in full as
+    // the system table holds them: a championship match from the archive and match day it was
+    // analysed from, a cup match from its competition's archive; empty when none is found. The
+    // predictions and the bet printout both date their matches by it.
+    QString data_partita(int ordine, const QString& casa, const QString& fuori) const;
     // The mode of the open panel: "impostazione" or "modifica" (the Tag of picquote).
     const QString& modo_picquote() const { return modo_picquote_; }
 

@@ -83,6 +83,16 @@ void frmvelmora::Command6_Click(vm::analisi::SceltaAnalisi scelta) {
                 finestra, [finestra, fatte, totale, serie] { finestra->progresso(fatte, totale, serie); },
                 Qt::QueuedConnection);
         };
+        controllo.fase = [finestra](vm::analisi::FaseRicerca fase) {
+            QMetaObject::invokeMethod(
+                finestra,
+                [fase] {
+                    // The chooser's captions of the step, when it is still there.
+                    if (QWidget* s = Registry::instance().find(f::Form_scelta_camp::id))
+                        QMetaObject::invokeMethod(s, "fase_ricerca", Q_ARG(int, int(fase)));
+                },
+                Qt::QueuedConnection);
+        };
         auto& tabella = tabella_tmp;
         esito = lavoro_in_background(
             [&] { return vm::analisi::ricerca_statistica(cartella, scelta, tabella, file_tmp, controllo); });

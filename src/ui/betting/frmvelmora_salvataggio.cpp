@@ -282,10 +282,8 @@ sc::SistemaCalcio frmvelmora::sistema_in_memoria() {
     }
     s.coppe = scelta.coppe;
     if (s.coppe) {
-        QList<vm::analisi::PartitaScelta> partite;
-        if (auto* scelta_camp = Registry::instance().find<vm::ui::analisi::Form_scelta_camp>(f::Form_scelta_camp::id))
-            partite = scelta_camp->partite_scelte();
-        for (const auto& p : partite)
+        // The matches whose figures the search computed, whatever the choosers confirmed since.
+        for (const auto& p : scelta.partite_coppa)
             s.partite_coppa.append({p.competizione, p.stagione, p.file, p.numero, p.data, p.squadra_a, p.squadra_b});
         s.stagione_coppe = int(scelta.stagione_coppe);
     }

@@ -184,11 +184,21 @@ void frmvelmora::stampa_tabulato(bool riepilogo, bool con_sviluppo) {
     esito_stampa(*stampante, this);
 }
 
+QString frmvelmora::data_partita(int ordine, const QString& casa, const QString& fuori) const {
+    const bool noto = ordine > 0 && ordine < serie_partita.size();
+    if (!noto) return {};
+    const QString& serie = serie_partita[ordine];
+    const std::filesystem::path archivi = QFile::encodeName(vm::programma::stato().percorso_archivi).toStdString();
+    if (competizione_coppa(serie)) return vm::analisi::ottienidata2(archivi, serie, casa + u'-' + fuori);
+    if (ordine >= archivio_partita.size() || ordine >= giornata_partita.size()) return {};
+    // The full names and the match day: a name cut to fourteen characters can be two clubs'.
+    return vm::analisi::data_in_giornata(archivi / QFile::encodeName(archivio_partita[ordine]).toStdString(),
+                                         giornata_partita[ordine], casa, fuori);
+}
+
 std::vector<pr::PartitaTabulato> frmvelmora::partite_tabulato(bool con_date) const {
     std::vector<pr::PartitaTabulato> partite;
     if (!integrali_) return partite;
-    const auto* scelta = scelta_pronostici();
-    const std::filesystem::path archivi = QFile::encodeName(vm::programma::stato().percorso_archivi).toStdString();
     for (const sc::PartitaInGioco& p : integrali_->partite_in_gioco()) {
         pr::PartitaTabulato t;
         t.nome = p.nome;
@@ -196,11 +206,7 @@ std::vector<pr::PartitaTabulato> frmvelmora::partite_tabulato(bool con_date) con
         t.palinsesto = p.palinsesto;
         t.competizione = p.ordine >= 0 && p.ordine < serie_partita.size() ? serie_partita[p.ordine] : QString();
         t.eventi = p.eventi;
-        if (con_date) {
-            t.data = competizione_coppa(t.competizione) ? vm::analisi::ottienidata2(archivi, t.competizione, t.nome)
-                     : scelta ? vm::analisi::ottienidata(archivi, *scelta, t.competizione, t.nome)
-                              : QString();
-        }
+        if (con_date) t.data = data_partita(p.ordine, p.casa, p.fuori);
         partite.push_back(std::move(t));
     }
     return partite;

@@ -1,5 +1,6 @@
 #include "ui/common/avvio_programma.h"
 
+#include "core/programma/cartelle.h"
 #include "core/programma/stato.h"
 #include "core/translation/lingua.h"
 #include "ui/common/icona.h"
@@ -11,6 +12,7 @@ namespace vm::ui {
 
 void prepara_interfaccia(const QString& cartella_programma) {
     vm::programma::imposta_cartelle(cartella_programma);
+    vm::programma::crea_cartelle_programma();
     vm::lingua::carica_lingua();
     installa_traduzioni_qt(vm::programma::stato().lingua);
     QApplication::setWindowIcon(icona_programma());

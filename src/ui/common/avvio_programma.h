@@ -4,7 +4,7 @@
 
 namespace vm::ui {
 
-// Sets the folder paths from the program folder, reads (or creates) the language file, loads Qt's
+// Sets the folder paths from the program folder and makes its own folders when missing, reads (or creates) the language file, loads Qt's
 // own translations for that language and gives every window the program's icon.
 void prepara_interfaccia(const QString& cartella_programma);
 

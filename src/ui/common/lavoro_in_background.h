@@ -2,6 +2,7 @@
 // Long engine work run off the interface thread while a window waits for it as it always has:
 // frozen (blocca_finestra), taking no input, with the busy window or any other progress display
 // still moving, since painting and timers go on. The work must touch no window.
+#include "ui/common/attesa.h"
 #include "ui/common/procedure.h"
 
 #include <QEventLoop>
@@ -48,7 +49,10 @@ auto lavoro_in_background(F&& lavoro, QWidget* da_bloccare = nullptr) -> std::in
     QEventLoop attesa;
     QObject::connect(&osservatore, &QFutureWatcherBase::finished, &attesa, &QEventLoop::quit);
     osservatore.setFuture(QFuture<void>(futuro));
-    if (!futuro.isFinished()) attesa.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!futuro.isFinished()) {
+        InputTrattenuto trattenuto;
+        attesa.exec(QEventLoop::ExcludeUserInputEvents);
+    }
     futuro.waitForFinished();
     if (errore) std::rethrow_exception(errore);
     if constexpr (!std::is_void_v<Risultato>) return *futuro.result();

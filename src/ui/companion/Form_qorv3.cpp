@@ -4,13 +4,13 @@
 #include "core/programma/stato.h"
 #include "core/text/formats.h"
 #include "core/translation/traduci.h"
+#include "ui/common/attesa.h"
 #include "ui/common/carattere.h"
 #include "ui/common/controlli.h"
 #include "ui/common/messaggi.h"
 #include "ui/common/registry.h"
 #include "ui/common/traduzione_finestra.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
@@ -149,7 +149,7 @@ void Form_qorv3::accorpamento() {
     ProgressBar2->setValue(0);
     frmprogr->show();
     frmprogr->raise();
-    QApplication::processEvents();
+    DoEventsOra();
     const cq::EsitoFusione e = cq::fondi_gruppi(sistemi(), gruppi, nome, sostituisci);
     ProgressBar2->setValue(ProgressBar2->maximum());
     frmprogr->hide();

@@ -1,5 +1,7 @@
 #include "ui/companion/avvio.h"
 
+#include "core/shell/avvio.h"
+
 #include "ui/common/avvio_programma.h"
 #include "ui/common/procedure.h"
 #include "ui/common/registry.h"
@@ -11,6 +13,7 @@ namespace vm::ui::compagno {
 
 void avvia_compagno(const QString& cartella_programma) {
     prepara_interfaccia(cartella_programma);
+    vm::shell::ripresa_compagno(cartella_programma);
     QWidget* w = Registry::instance().get(finestre::form_qorv1::id);
     if (!w) return;
     centra_form(w);

@@ -1,12 +1,12 @@
 #include "ui/companion/form_progress.h"
 
 #include "core/text/formats.h"
+#include "ui/common/attesa.h"
 #include "ui/common/carattere.h"
 #include "ui/common/controlli.h"
 #include "ui/common/registry.h"
 #include "ui/common/traduzione_finestra.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 
@@ -40,7 +40,7 @@ void form_progress::avvia(QWidget* chiamante, int passi) {
         move(g.left() + g.width() / 2 - width() / 2, g.top() + g.height() / 2 - height() / 2);
     }
     show();
-    QApplication::processEvents();
+    DoEventsOra();
 }
 
 void form_progress::passo() {
@@ -48,7 +48,7 @@ void form_progress::passo() {
     ProgressBar1->setValue(v);
     // pending events run every few steps: a long fill stays responsive without paying for it on
     // every row
-    if (v % 64 == 0 || v == ProgressBar1->maximum()) QApplication::processEvents();
+    if (v % 64 == 0 || v == ProgressBar1->maximum()) DoEventsOra();
 }
 
 } // namespace vm::ui::compagno

@@ -1011,7 +1011,6 @@ void form_scomp::nuovosistema(const QString& modo) {
 
 void form_scomp::cmdesci_Click() {
     CursoreAttesa c;
-    DoEventsOra();
     close();
 }
 

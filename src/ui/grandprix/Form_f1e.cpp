@@ -316,6 +316,7 @@ void Form_f1e::cmdconferma_Click() {
     cmdannulla->setEnabled(true);
     {
         CursoreAttesa c;
+        PulsanteArresto arresto(cmdannulla);
         std::vector<vm::gp::FigurePilota> figure;
         std::vector<QDate> date;
         const bool precedente = CMBCAMPIONATOB3->currentIndex() == 1;

@@ -193,8 +193,8 @@ void Form_f1g::crea_prospetto() {
     cmbvinmax = crea_controllo<QComboBox>(Picture7, "cmbvinmax", xa, 1320, lc, 330);
     Label_stab = crea_etichetta(Picture7, "Label_stab", QStringLiteral("Stabilizzazione"), 120, 1770, la, 280);
     cmbstabilizza = crea_controllo<QComboBox>(Picture7, "cmbstabilizza", xa, 1740, lc, 330);
-    cmbstabilizza->addItem(QStringLiteral("Normale"));
-    cmbstabilizza->addItem(QStringLiteral("Multipli di 3"));
+    cmbstabilizza->addItem(traduci(QStringLiteral("Normale")));
+    cmbstabilizza->addItem(traduci(QStringLiteral("Multipli di 3")));
 
     const int x = 4700, lf = 2300, xv = x + lf + 50, lv = 1200;
     Label8_0 = crea_etichetta(Picture7, "Label8_0", QStringLiteral("Scommesse Generate N."), x, 90, lf, 280);
@@ -407,7 +407,7 @@ static bool via_filtri() {
     if (t.num_and_link[0] <= 0) return true;
     if (!domanda(traduci(QStringLiteral("Attenzione! La modifica, conferma o aggiunta di eventi comporta "
                                         "l'eliminazione dei quadri And/Link impostati.")) +
-                 QStringLiteral("\nConfermi Modifica?")))
+                 QLatin1Char('\n') + traduci(QStringLiteral("Confermi Modifica?"))))
         return false;
     vm::filtri::azzera_filtri(t);
     return true;
@@ -480,10 +480,13 @@ void Form_f1g::controllo_eventi_piloti() {
     const auto c = vm::gp::conta_gp(tabella_);
     lbleventisel->setText(c.eventi ? QString::number(c.eventi) : QString());
     lblpartsel->setText(c.piloti ? QString::number(c.piloti) : QString());
+    // The development takes one event a driver: offered only while the two counts agree.
+    Cmdscomposizione->setEnabled(c.piloti == c.eventi);
 }
 
 void Form_f1g::scarta_scommesse() {
     integrali_.reset();
+    stabilizzazione_fallita_ = false;
     filtrate_ = false;
     if (!importi_.empty()) {
         importi_.clear();
@@ -520,8 +523,15 @@ void Form_f1g::aggiorna_prospetto() {
     Command9->setEnabled(c.scommesse >= 1);
     Command13->setVisible(importi_.empty());
     Command18->setVisible(!importi_.empty());
-    Command13->setEnabled(generate && integrali_->scommesse() > 1);
-    cmbstabilizza->setEnabled(importi_.empty());
+    Command13->setEnabled(generate && integrali_->scommesse() > 1 && !stabilizzazione_fallita_);
+    cmbstabilizza->setVisible(importi_.empty());
+    Label_stab->setVisible(importi_.empty());
+    // Stabilised, every bet has its own stake: the unit-stake list has nothing to say.
+    cmbScomm->setVisible(importi_.empty());
+    Label7->setText(traduci(importi_.empty() ? QStringLiteral("Importo Unitario Scommessa")
+                                             : QStringLiteral("Scommesse ad Importo Variabile")));
+    // The longer caption takes the place of the hidden list too.
+    Label7->resize(importi_.empty() ? Label_bonus->width() : cmbScomm->geometry().right() - Label7->x(), Label7->height());
     cmdvideo->setEnabled(generate && integrali_->scommesse() > 0);
     cmdtabulato->setEnabled(cmdvideo->isEnabled());
     Command14->setEnabled(generate && integrali_->scommesse() > 0);
@@ -589,6 +599,9 @@ void Form_f1g::Command13_Click() {
         s = vm::sviluppo::stabilizza(r);
     }
     if (!s.riuscita()) {
+        // Tried again only on other bets: a new generation or a filter.
+        stabilizzazione_fallita_ = true;
+        Command13->setEnabled(false);
         msgbox(vm::sviluppo::messaggio_stabilizzazione_fallita());
         return;
     }

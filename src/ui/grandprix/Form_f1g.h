@@ -173,6 +173,7 @@ private:
     bool vincita_accettata_ = false;  // the excess over the payable win accepted since the last pick
     bool generazione_annullata = false;
     bool filtrate_ = false;
+    bool stabilizzazione_fallita_ = false;  // "Stabilizza Resa" refused on the bets in force
     std::shared_ptr<vm::ui::filtri::OspiteAndLink> ospite_filtro_;
 
 public:
@@ -193,7 +194,8 @@ private:
 
 public:
     // ---- scomposizione (Form_f1g_scomposizione.cpp) ----
-    // "Scomposizione": refused with fewer than 3 events; otherwise this window hides and the
+    // "Scomposizione" (enabled while every driver in play holds one event): refused, saying why,
+    // with fewer than 3 events or a driver holding more than one; otherwise this window hides and the
     // development window opens on the drivers in play, in the order of the screen.
     void Cmdscomposizione_Click();
     // The development window was left: the bets generated again, unfiltered, and this window shown.

@@ -16,7 +16,6 @@ namespace vm::ui::gp {
 namespace f = vm::ui::shell::finestre;
 
 void Form_f1g::collega_scomposizione() {
-    Cmdscomposizione->setEnabled(true);
     connect(Cmdscomposizione, &QPushButton::clicked, this, &Form_f1g::Cmdscomposizione_Click);
 }
 
@@ -27,14 +26,22 @@ void Form_f1g::Cmdscomposizione_Click() {
             "Non è stato selezionato alcun evento. Non è possibile effettuare la scomposizione.")));
         return;
     }
-    if (c.eventi < 3) {
+    const auto meno_di_tre = [] {
         msgbox(vm::lingua::traduci(
             QStringLiteral("Sono stati selezionati meno di 3 eventi, impossibile effettuare la scomposizione")));
-        return;
-    }
+    };
+    if (c.eventi < 3) return meno_di_tre();
+    // A row holds one event: a driver with more would lose all but one of them on the way.
+    for (const auto& p : vm::gp::piloti_in_gioco(tabella_, righe_))
+        if (p.eventi.size() > 1) {
+            msgbox(vm::lingua::traduci(QStringLiteral(
+                       "Il pilota %1 ha più di un evento in gioco: la scomposizione ne accetta uno solo per pilota."))
+                       .arg(tabella_.at(std::size_t(p.ordine)).pilota));
+            return;
+        }
     // The rows as data, each from its own record, in the order of the screen.
     auto righe = vm::gp::righe_da_consegna(vm::gp::righe_sviluppo_gp(tabella_, righe_));
-    if (int(righe.size()) < vm::gp::righe_minime_gp) return;
+    if (int(righe.size()) < vm::gp::righe_minime_gp) return meno_di_tre();
     CursoreAttesa attesa;
     Registry::instance().unload(f::form_f1L::id);
     auto* w = qobject_cast<form_f1L*>(shell::mostra_figlia(f::form_f1L::id));

@@ -177,8 +177,9 @@ void form_f1L::crea_controlli() {
     cmdcontrollo = crea_pulsante(Frame5, "cmdcontrollo", QStringLiteral("Controllo Vincita (Reale)"), 60, 940, 3400, 375);
     Command3 = crea_pulsante(Frame5, "Command3", QStringLiteral("Controllo Vincita (Simulato)"), 60, 1380, 3400, 375);
     cmdesci = crea_pulsante(Frame5, "cmdesci", QStringLiteral("Esci"), 60, 1820, 3400, 375);
-    // Viewer, printout and win checks belong to a later version.
-    for (QPushButton* b : {cmdsviluppo[0], cmdsviluppo[1], Command1, cmdcontrollo, Command3}) b->setEnabled(false);
+    // The views wait for bets to show (abilita_vista); printing and the checks are wired with
+    // their panels.
+    for (QPushButton* b : cmdsviluppo) b->setEnabled(false);
     connect(cmdsalva, &QPushButton::clicked, this, &form_f1L::cmdsalva_Click);
     connect(Command13, &QPushButton::clicked, this, [this] { esegui([this] { Command13_Click(); }); });
     connect(Command18, &QPushButton::clicked, this, [this] { esegui([this] { Command18_Click(); }); });

@@ -93,8 +93,9 @@ std::optional<vm::gp::SviluppoGpSalvato> form_f1L::leggi_sviluppo(const QString&
 void form_f1L::carica_dati(const vm::gp::SviluppoGpSalvato& s) {
     std::vector<vm::gp::RigaEventoGp> righe = vm::gp::righe_evento(s);
     in_carica_ = true;
-    // A stabilisation runs again from the entry it started from.
-    posa(cmbScomm, s.stabilizzazione ? s.stabilizzazione->indice_iniziale.toInt() : s.liste[0]);
+    // A stabilisation runs again from the entry it started from, when the file kept it.
+    const bool da_prima = s.stabilizzazione && !s.stabilizzazione->indice_iniziale.isEmpty();
+    posa(cmbScomm, da_prima ? s.stabilizzazione->indice_iniziale.toInt() : s.liste[0]);
     posa(cmbbonus, s.liste[1]);
     posa(cmbtassap, s.liste[2]);
     posa(cmbstabilizza, s.liste[3]);

@@ -1,5 +1,6 @@
 #include "ui/shared/Form_scelta_camp.h"
 
+#include "core/analysis/ricerca.h"
 #include "core/programma/stato.h"
 #include "core/text/formats.h"
 #include "core/translation/traduci.h"
@@ -235,9 +236,22 @@ void Form_scelta_camp::crea_pannello_modo() {
     Pic_progress = crea_riquadro(Picture6, "Pic_progress", 7950, 4920, 3405, 1080);
     Pic_progress->setFrameShape(QFrame::Box);
     Pic_progress->setAutoFillBackground(true);
-    Label2[0] = testo_a_capo(Pic_progress, "Label2_0", QString(), 90, 60, 3225, 525);
+    // The heading twice, the second one pixel up and left over the first: raised lettering.
+    for (int i = 0; i < 2; ++i) {
+        QLabel* l = crea_etichetta(Pic_progress, i == 0 ? "Label3_5" : "Label3_6", QString(), 105 - 15 * i,
+                                   45 - 15 * i, 3225, 255, Qt::AlignCenter);
+        QFont grassetto = l->font();
+        grassetto.setBold(true);
+        l->setFont(grassetto);
+        QPalette colori = l->palette();
+        colori.setColor(QPalette::WindowText, i == 0 ? QColor(128, 128, 128) : QColor(0, 0, 128));
+        l->setPalette(colori);
+        non_tradurre(l);
+        Label3_progresso[size_t(i)] = l;
+    }
+    Label2[0] = testo_a_capo(Pic_progress, "Label2_0", QString(), 90, 300, 3225, 345);
     non_tradurre(Label2[0]);
-    pic_est = crea_riquadro(Pic_progress, "pic_est", 90, 645, 3225, 300);
+    pic_est = crea_riquadro(Pic_progress, "pic_est", 90, 690, 3225, 300);
     pic_est->setFrameShape(QFrame::Box);
     pic_barra = barra(pic_est, "pic_barra", 0, 0, 15, 300, QColor(0, 0, 192));
     Pic_progress->hide();
@@ -440,6 +454,7 @@ vm::analisi::SceltaAnalisi Form_scelta_camp::scelta() const {
     s.solo_senza_risultato = Check3->isChecked();
     s.solo_con_risultato = Check4->isChecked();
     s.stagione_coppe = stagione(CMBCAMPIONATOB3);
+    s.partite_coppa = confermate_;
     return s;
 }
 
@@ -454,7 +469,23 @@ void Form_scelta_camp::progresso_ricerca(int fatti, int totale, const QString& t
                       pic_est->height());
     Pic_progress->raise();
     Pic_progress->show();
+    if (progresso_mostrato) progresso_mostrato();
     DoEvents();
+}
+
+void Form_scelta_camp::fase_ricerca(int fase) {
+    const vm::analisi::TestiFase t = vm::analisi::testi_fase(vm::analisi::FaseRicerca(fase));
+    const auto tradotto = [](const QString& testo) { return testo.isEmpty() ? testo : vm::lingua::traduci(testo); };
+    if (t.titolo)
+        for (QLabel* l : Label3_progresso) l->setText(tradotto(*t.titolo));
+    if (t.messaggio) Label2[0]->setText(tradotto(*t.messaggio));
+    if (t.pannello)
+        for (QLabel* l : lblmsgprogress) l->setText(tradotto(*t.pannello));
+    if (t.barra_vuota) pic_barra->resize(0, pic_est->height());
+    if (t.barra_grande_vuota) pic_bigbarra->resize(0, pic_bigest->height());
+    Pic_progress->raise();
+    Pic_progress->show();
+    if (progresso_mostrato) progresso_mostrato();
 }
 
 // ---- Buttons ---------------------------------------------------------------------------------

@@ -83,6 +83,10 @@ public:
     // The search's progress on Pic_progress: `fatti` of `totale` with the text of the step;
     // totale 0 hides the band.
     Q_INVOKABLE void progresso_ricerca(int fatti, int totale, const QString& testo);
+    // The captions of a step of the search (a vm::analisi::FaseRicerca), translated.
+    Q_INVOKABLE void fase_ricerca(int fase);
+    // Runs after each change of the progress panel (tests watch the panel through it).
+    std::function<void()> progresso_mostrato;
 
     // The mode a reopened system asks for: by match day (Option1_0) or by date (Option1_1).
     void imposta_analisi_per_giornata(bool per_giornata);
@@ -135,6 +139,7 @@ public:
     QComboBox* cmbGG;
     QFrame *Pic_progress, *pic_est, *pic_barra;
     std::array<QLabel*, 1> Label2{};
+    std::array<QLabel*, 2> Label3_progresso{};    // Label3(5), Label3(6): the panel's heading
     QCalendarWidget* MonthView1;
     QLabel* lblapri;
     QFrame *pic_bigprogress, *pic_bigest, *pic_bigbarra;
@@ -190,6 +195,7 @@ private:
     QString file_aperto_;          // the archive shown in MSFlexGrid1
     QList<vm::analisi::PartitaArchivioCoppa> partite_;
     QList<vm::analisi::PartitaScelta> scelte_;
+    QList<vm::analisi::PartitaScelta> confermate_;  // the choice the search takes (SceltaAnalisi::partite_coppa)
     QList<vm::analisi::RigaCoppa> list2_;
 };
 

@@ -373,6 +373,7 @@ void Form_scelta_camp::mnututte_Click() {
 
 void Form_scelta_camp::imposta_partite_scelte(const QList<vm::analisi::PartitaScelta>& partite) {
     scelte_ = partite;
+    confermate_ = partite;
     mostra_scelte();
     const QSignalBlocker b(Check1[45]);
     Check1[45]->setChecked(!scelte_.isEmpty());
@@ -390,6 +391,7 @@ void Form_scelta_camp::cmdconferma_Click() {
                 msgbox(QStringLiteral("Impossibile scrivere l'elenco delle partite scelte."), QMessageBox::Warning);
             return;  // the panel stays, with the old file as it was
         }
+        confermate_ = scelte_;
         const QSignalBlocker b(Check1[45]);
         Check1[45]->setChecked(true);
     }

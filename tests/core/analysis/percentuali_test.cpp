@@ -163,6 +163,19 @@ TEST(TabellaGol, PercentualiDaiGolDelleDueSquadre) {
     EXPECT_FALSE(maiuscole[15]);
 }
 
+TEST(TabellaGol, MetaEsattaArrotondataInSu) {
+    // Alfa at home: 3 matches, scored in 2, conceded in all; Beta away: 12 matches, scored in 7,
+    // conceded in all. GG is (2/3 + 3/3 + 12/12 + 7/12) / 4 = 81,25 exactly.
+    TabellaGol t{{"Alfa", "X", 1, 1}, {"Alfa", "Y", 2, 1}, {"Alfa", "Z", 0, 1}};
+    for (int i = 0; i < 12; ++i) t.append({"W", "Beta", 1, i < 7 ? 1 : 0});
+    PercentualiPartita p;
+    percentuali_tabella_gol(p, "Alfa", "Beta", t, false);
+    EXPECT_FLOAT_EQ(*p[19], 81.3f);
+    EXPECT_FLOAT_EQ(*p[20], 18.7f);
+    EXPECT_FLOAT_EQ(*p[15], 66.7f);
+    EXPECT_FLOAT_EQ(*p[18], 41.7f);
+}
+
 TEST(TabellaGol, RisultatiEsattiPerData) {
     const TabellaGol t{{"Alfa", "X", 2, 1}, {"Alfa", "Y", 1, 0}, {"Alfa", "Z", 2, 1}, {"W", "Beta", 2, 1}, {"V", "Beta", 0, 0}};
     PercentualiPartita p;

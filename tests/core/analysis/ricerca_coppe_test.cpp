@@ -1,6 +1,8 @@
 #include "core/analysis/ricerca_coppe.h"
 
 #include "core/analysis/percentuali.h"
+#include "core/analysis/ricerca.h"
+#include "core/analysis/scelta.h"
 #include "core/archives/cups/archivio.h"
 #include "core/archives/cups/sessione.h"
 #include "core/archives/liste.h"
@@ -283,8 +285,8 @@ TEST_F(CercaCoppe, AMissingArchiveOrMatchGivesNoRowAndIsNamed) {
     EXPECT_TRUE(esito.errori[1].dettaglio.contains("15/09/2011"));
 }
 
-// The search's driver of the chosen cup matches: templist.dat read, each record searched, the
-// failures reported.
+// The search's driver of the chosen cup matches: the chooser's confirmed choice checked against
+// list2.dat, each match searched, the failures reported.
 struct CartellaCoppe {
     QTemporaryDir dir;
     fs::path cartella() const { return QFile::encodeName(dir.path()).toStdString(); }
@@ -295,16 +297,15 @@ struct CartellaCoppe {
     }
 };
 
-TEST(CercaCoppeScelte, EveryRecordReachesTheCupSearchAndEachFailureIsNamed) {
+TEST(CercaCoppeScelte, EveryChosenMatchReachesTheCupSearchAndEachFailureIsNamed) {
     CartellaCoppe c;
     c.scrivi("list2.dat", "\"cl0002.mdb\",\"Coppa Italia\",\"2010/2011\",\"16\"\r\n");
-    ASSERT_TRUE(scrivi_templist(c.cartella() / nome_templist,
-                                {{"Coppa Italia", "2010/2011", "cl0002.mdb", "1", "20/01/2011", "Roma", "Lazio"},
-                                 {"Coppa Italia", "2010/2011", "cl0009.mdb", "2", "21/01/2011", "Inter", "Milan"},
-                                 {"Coppa Italia", "2010/2011", "cl0002.mdb", "3", "22/01/2011", "Bari", "Lecce"}}));
+    const QList<PartitaScelta> scelte{{"Coppa Italia", "2010/2011", "cl0002.mdb", "1", "20/01/2011", "Roma", "Lazio"},
+                                      {"Coppa Italia", "2010/2011", "cl0009.mdb", "2", "21/01/2011", "Inter", "Milan"},
+                                      {"Coppa Italia", "2010/2011", "cl0002.mdb", "3", "22/01/2011", "Bari", "Lecce"}};
     EsitoRicerca e;
     e.partite << PartitaAnalizzata{};  // a championship's row stays first
-    cerca_coppe_scelte(c.cartella(), Stagione::in_corso, e);
+    cerca_coppe_scelte(c.cartella(), Stagione::in_corso, scelte, e);
     EXPECT_EQ(e.partite.size(), 1);
     ASSERT_EQ(e.errori.size(), 3);
     EXPECT_EQ(e.errori[0].testo, "Partita di coppa scartata");  // its archive is not a listed cup
@@ -313,19 +314,41 @@ TEST(CercaCoppeScelte, EveryRecordReachesTheCupSearchAndEachFailureIsNamed) {
     EXPECT_EQ(e.errori[2].testo, testo_coppa_non_letta);
 }
 
-TEST(CercaCoppeScelte, AMissingOrDamagedListIsOneFailure) {
+TEST(CercaCoppeScelte, NoChoiceOrADamagedCupListIsOneFailure) {
     CartellaCoppe c;
-    EsitoRicerca mancante;
-    cerca_coppe_scelte(c.cartella(), Stagione::in_corso, mancante);
-    ASSERT_EQ(mancante.errori.size(), 1);
-    EXPECT_EQ(mancante.errori[0].testo, "Le partite delle coppe non sono state analizzate");
+    EsitoRicerca nessuna;
+    cerca_coppe_scelte(c.cartella(), Stagione::in_corso, {}, nessuna);
+    ASSERT_EQ(nessuna.errori.size(), 1);
+    EXPECT_EQ(nessuna.errori[0].testo, "Le partite delle coppe non sono state analizzate");
 
-    c.scrivi("templist.dat", "5\r\n\"Coppa Italia\"\r\n");
+    c.scrivi("list2.dat", "\"cl0002.mdb\",\"Coppa Italia\"\r\n");
     EsitoRicerca danneggiato;
-    cerca_coppe_scelte(c.cartella(), Stagione::in_corso, danneggiato);
+    cerca_coppe_scelte(c.cartella(), Stagione::in_corso,
+                       {{"Coppa Italia", "2010/2011", "cl0002.mdb", "1", "20/01/2011", "Roma", "Lazio"}}, danneggiato);
     ASSERT_EQ(danneggiato.errori.size(), 1);
-    EXPECT_EQ(danneggiato.errori[0].testo, "Elenco delle partite delle coppe illeggibile");
+    EXPECT_EQ(danneggiato.errori[0].testo, "Elenco degli archivi delle competizioni illeggibile");
     EXPECT_TRUE(danneggiato.partite.isEmpty());
+}
+
+// The other program's chooser confirming its own cup choice replaces templist.dat; the search of
+// this program still takes the matches its own chooser confirmed.
+TEST_F(CercaCoppe, TheSearchTakesItsOwnChooserChoiceNotTheSharedFile) {
+    const QString file = archivio("Coppa Uefa", "2011/2012",
+                                  {{{2011, 9, 14}, "Alfa", "Beta", {"", "", "1", "0"}}, {{2011, 9, 20}, "Gamma", "Delta", {}}});
+    ASSERT_TRUE(vm::archivi::aggiorna_lista_coppe().ok());
+    const PartitaScelta mia{"Coppa Uefa", "2011/2012", file, "1", "14/09/2011", "Alfa", "Beta"};
+    const PartitaScelta altrui{"Coppa Uefa", "2011/2012", file, "2", "20/09/2011", "Gamma", "Delta"};
+    ASSERT_TRUE(scrivi_templist(cartella / nome_templist, {mia}));
+    ASSERT_TRUE(scrivi_templist(cartella / nome_templist, {altrui}));  // the other program confirms
+
+    SceltaAnalisi scelta;
+    scelta.per_data = false;
+    scelta.coppe = true;
+    scelta.partite_coppa = {mia};
+    const EsitoRicerca esito = cerca_campionati(cartella, scelta);
+    ASSERT_EQ(esito.partite.size(), 1) << esito.riepilogo_errori().toStdString();
+    EXPECT_EQ(esito.partite[0].casa, "Alfa");
+    EXPECT_EQ(esito.partite[0].fuori, "Beta");
 }
 
 } // namespace

@@ -266,6 +266,39 @@ TEST_F(RicercaCampionati, TabellaDiSistema) {
     EXPECT_EQ(righe(tabella.database()), r);
 }
 
+// The steps the progress panel names, in order, with the championship's description between the
+// reading of the archives and the system table; a refused search names none.
+TEST_F(RicercaCampionati, FasiDellAvanzamento) {
+    QStringList passi;
+    ControlloRicerca controllo;
+    controllo.fase = [&](FaseRicerca f) { passi << QString::number(int(f)); };
+    controllo.avanzamento = [&](int, int, const QString& campionato) {
+        if (passi.isEmpty() || passi.back() != campionato) passi << campionato;
+    };
+    TabellaSistema tabella;
+    ricerca_statistica(cartella, scelta, tabella, cartella / "tmp.mdb", controllo);
+    EXPECT_EQ(passi, QStringList({"0", scheda_campionato(0)->nome_completo, "1", "2"}));
+
+    passi.clear();
+    scelta.stagione_da = Stagione::precedente;
+    ricerca_statistica(cartella, scelta, tabella, cartella / "tmp.mdb", controllo);
+    EXPECT_TRUE(passi.isEmpty());
+
+    // What each step shows: Italian texts for the translation table, nothing else changed.
+    const auto archivi = testi_fase(FaseRicerca::archivi), database = testi_fase(FaseRicerca::database),
+               verifica = testi_fase(FaseRicerca::verifica);
+    EXPECT_EQ(archivi.titolo, "Acquisizione Dati");
+    EXPECT_EQ(archivi.messaggio, "Analisi archivi in corso ...");
+    EXPECT_FALSE(archivi.pannello);
+    EXPECT_EQ(database.pannello, "Creazione Database Scommesse");
+    EXPECT_EQ(database.messaggio, "");
+    EXPECT_FALSE(database.titolo);
+    EXPECT_TRUE(database.barra_grande_vuota);
+    EXPECT_EQ(verifica.titolo, "Verifica Campionati");
+    EXPECT_EQ(verifica.messaggio, "Elaborazione dati in corso...");
+    EXPECT_FALSE(verifica.pannello);
+}
+
 TEST(TabellaSistemaScritta, ValoriArrotondatiNomiInteriEElenchi) {
     QTemporaryDir dir;
     const fs::path tmp = fs::path(QFile::encodeName(dir.path()).toStdString()) / "tmp.mdb";

@@ -5,6 +5,7 @@
 
 #include "core/analysis/archivi_prova.h"
 #include "core/text/seqtext.h"
+#include "support/figlio.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -172,6 +173,28 @@ TEST_F(Ricerche, CancelDatSiAccoda) {
     EXPECT_EQ(leggi("cancel.dat"), QByteArray("\"20/01/2011\",\"Alfa\",\"Beta\"\r\n"
                                               "\"x\",\"y\",\"z\"\r\n"
                                               "\"21/01/2011\",\"Citt\xE0\",\"Delta\"\r\n"));
+}
+
+// Both programs' choosers append to cancel.dat: two processes appending at once lose no line.
+TEST_F(Ricerche, CancelDatKeepsEveryLineOfTwoProgramsAppendingAtOnce) {
+    constexpr int kRighe = 200;
+    const auto accoda = [&](char programma) {
+        return [this, programma](int i) -> char {
+            return aggiungi_cancel(cartella / nome_cancel, "20/01/2011", QStringLiteral("%1%2").arg(programma).arg(i), "Beta")
+                       ? 'x'
+                       : '-';
+        };
+    };
+    Figlio primo(accoda('A'), kRighe), secondo(accoda('B'), kRighe);
+    EXPECT_EQ(primo.esiti(), QByteArray(kRighe, 'x'));
+    EXPECT_EQ(secondo.esiti(), QByteArray(kRighe, 'x'));
+    const QList<QByteArray> righe = leggi("cancel.dat").split('\n');
+    EXPECT_EQ(righe.size(), 2 * kRighe + 1);  // the last line's end leaves an empty piece
+    for (const char programma : {'A', 'B'})
+        for (int i = 0; i < kRighe; ++i)
+            EXPECT_TRUE(righe.contains(riga_cancel("20/01/2011", QStringLiteral("%1%2").arg(programma).arg(i), "Beta").chopped(1)))
+                << programma << i;
+    EXPECT_FALSE(QFile::exists(dir.path() + "/cancel.dat.lock"));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "core/db/database.h"
 #include "core/programma/stato.h"
 #include "core/shell/avvio.h"
+#include "support/figlio.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -51,53 +52,6 @@ bool stessa_giornata(const campionato::GiornataTesti& a, const campionato::Giorn
             return false;
     return true;
 }
-
-// A child process running `lavoro` until it is killed; it writes one byte to the pipe after each
-// round, so that the parent kills it in the middle of a later round.
-class Figlio {
-public:
-    template <class F>
-    explicit Figlio(F lavoro) {
-        if (::pipe(tubo_) != 0) throw std::runtime_error("pipe");
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::close(tubo_[0]);
-            try {
-                for (int giro = 0;; ++giro) {
-                    lavoro(giro);
-                    const char c = 'x';
-                    if (::write(tubo_[1], &c, 1) != 1) ::_exit(3);
-                }
-            } catch (...) {
-                ::_exit(2);
-            }
-        }
-        ::close(tubo_[1]);
-    }
-    // Waits for a child that kills itself. False when it ended otherwise.
-    bool attendi_fine() {
-        int stato = 0;
-        ::waitpid(pid_, &stato, 0);
-        ::close(tubo_[0]);
-        return WIFSIGNALED(stato) && WTERMSIG(stato) == SIGKILL;
-    }
-    // Waits for `giri` rounds, lets the next run for `attesa_us` microseconds, then kills.
-    // False when the child ended on its own (a failure of its work).
-    bool uccidi_dopo(int giri, int attesa_us) {
-        char c;
-        for (int i = 0; i < giri; ++i)
-            if (::read(tubo_[0], &c, 1) != 1) break;
-        ::usleep(attesa_us);
-        ::kill(pid_, SIGKILL);
-        int stato = 0;
-        ::waitpid(pid_, &stato, 0);
-        ::close(tubo_[0]);
-        return WIFSIGNALED(stato) && WTERMSIG(stato) == SIGKILL;
-    }
-private:
-    int tubo_[2]{};
-    pid_t pid_ = -1;
-};
 
 class Recupero : public ::testing::Test {
 protected:

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <unistd.h>
 
 using namespace vm::gp;
@@ -38,7 +39,8 @@ SviluppoGpSalvato sviluppo(int n = 3) {
     }
     s.gruppi[0] = {"3", "", "0", "", 1, "12,5", "Si", "20,30"};
     s.gruppi[1] = {"1", "", "0", "", 1, "9,3", "Si", "9,30"};
-    for (int g = 2; g < gruppi_sviluppo_gp; ++g) s.gruppi[std::size_t(g)] = {". . . . . .", "", "", "", 0, "0", "No", ""};
+    for (int g = n - 1; g < gruppi_sviluppo_gp; ++g) s.gruppi[std::size_t(g)] = {". . . . . .", "", "", "", 0, "0", "...", ""};
+    for (int g = 2; g < n - 1; ++g) s.gruppi[std::size_t(g)] = {"1", "", "", "", 0, "0", "No", ""};
     s.riepilogo = {"4", "", "", "", "Scommesse Generate   N.", "7,75", "7,75", "20,30", "20,3",
                    "93,75", "93,75", "407,50", "407,5"};
     s.liste = {18, 0, 5, 0};
@@ -59,7 +61,8 @@ QByteArray golden_testa(bool visibili, int n = 3) {
     for (int i = n + 1; i <= 13; ++i) b += "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
     b += "\"3\",\"\",\"0\",\"\",1,\"12,5\",\"Si\",\"20,30\"\r\n";
     b += "\"1\",\"\",\"0\",\"\",1,\"9,3\",\"Si\",\"9,30\"\r\n";
-    for (int g = 2; g < 12; ++g) b += "\". . . . . .\",\"\",\"\",\"\",0,\"0\",\"No\",\"\"\r\n";
+    for (int g = 2; g < n - 1; ++g) b += "\"1\",\"\",\"\",\"\",0,\"0\",\"No\",\"\"\r\n";
+    for (int g = std::max(n - 1, 2); g < 12; ++g) b += "\". . . . . .\",\"\",\"\",\"\",0,\"0\",\"...\",\"\"\r\n";
     b += "\"4\",\"\",\"\",\"\",\"Scommesse Generate   N.\",\"7,75\",\"7,75\",\"20,30\",\"20,3\","
          "\"93,75\",\"93,75\",\"407,50\",\"407,5\"\r\n";
     b += "18,0,5,0\r\n";
@@ -79,6 +82,17 @@ SviluppoGpSalvato stabilizzato() {
 }
 
 const QByteArray golden_34 = golden_testa(false) + "#FALSE#\r\n#TRUE#\r\n\"18\"\r\n"
+    "\"7,75\",\"20,30\",\"407,50\",\"93,75\",\"7,75\",\"20,3\",\"407,5\",\"93,75\",\"4,2\",\"4,20\",";
+
+// Stabilised with no stake kept from before: the undo has nothing to go back to, and says so by
+// an empty text.
+SviluppoGpSalvato stabilizzato_senza_indice() {
+    SviluppoGpSalvato s = stabilizzato();
+    s.stabilizzazione->indice_iniziale.clear();
+    return s;
+}
+
+const QByteArray golden_34_senza_indice = golden_testa(false) + "#FALSE#\r\n#TRUE#\r\n\"\"\r\n"
     "\"7,75\",\"20,30\",\"407,50\",\"93,75\",\"7,75\",\"20,3\",\"407,5\",\"93,75\",\"4,2\",\"4,20\",";
 
 // n = 5, one Link (1..2 of its 2 panels), T-Link admits 1. Panel 1 holds rows 1 and 2 with
@@ -153,6 +167,7 @@ TEST(SviluppoGpSalvato, GoldenFilesAreWrittenReadAndWrittenAgainByteForByte) {
     const Caso casi[] = {
         {"plain", sviluppo(), golden_32, 32},
         {"stabilised", stabilizzato(), golden_34, 34},
+        {"stabilised, no stake before", stabilizzato_senza_indice(), golden_34_senza_indice, 34},
         {"filtered", filtrato(), golden_filtrato(), 1067},
     };
     for (const Caso& c : casi) {
@@ -202,6 +217,22 @@ protected:
     }
     QTemporaryDir dir;
 };
+
+// A file saved under the English interface and opened under the Italian one, and the reverse:
+// the event is known by its caption in either language.
+TEST_F(SviluppoGpInglese, AnEventCaptionOfEitherLanguageIsReadUnderBoth) {
+    QByteArray inglese = golden_32;
+    inglese.replace("\"Vincente GP\"", "\"GP Winner\"").replace("\"Classificato\"", "\"Classified\"");
+    for (const QString& lingua : {vm::lingua::kItaliano, vm::lingua::kInglese})
+        for (const QByteArray& file : {inglese, golden_32}) {
+            SCOPED_TRACE(lingua.toStdString());
+            vm::programma::stato().lingua = lingua;
+            const SviluppoGpSalvato letto = leggi_sviluppo_gp(file);
+            EXPECT_EQ(letto.righe[0].evento, 6);
+            EXPECT_EQ(letto.righe[2].evento, 4);
+            EXPECT_EQ(scrivi_sviluppo_gp(letto), golden_32);
+        }
+}
 
 TEST_F(SviluppoGpInglese, AnEventWrittenInEnglishIsReadByItsCodeAndWrittenInItalian) {
     QByteArray inglese = golden_32;
@@ -336,3 +367,15 @@ TEST(SviluppoGpSalvato, AFailedSaveIsReportedAndKeepsTheOldFile) {
 }
 
 } // namespace
+
+// The group sizes above the rows read "..." in the file, as the window shows them; the sizes
+// that can be developed read "Si" or "No" as they are ticked.
+TEST(SviluppoGpSalvato, SizesAboveTheRowsAreWrittenAsDots) {
+    SviluppoGp g(righe_evento(sviluppo(4)));
+    g.spunta(3, false);
+    const SviluppoGpSalvato s = sviluppo_salvato(g, {0, 0, 0, 0}, {});
+    EXPECT_EQ(s.gruppi[0].sviluppo, "Si");
+    EXPECT_EQ(s.gruppi[1].sviluppo, "No");
+    EXPECT_EQ(s.gruppi[2].sviluppo, "Si");
+    for (int k = 5; k <= 13; ++k) EXPECT_EQ(s.gruppi[std::size_t(k - 2)].sviluppo, "...") << k;
+}

@@ -3,6 +3,7 @@
 // lookup, has its row in the source tables data/lang/*.tsv, and the translation table built
 // from them gives each row back, with apostrophes, in both languages.
 #include "core/programma/stato.h"
+#include "core/translation/chiave_esatta.h"
 #include "core/translation/traduci.h"
 #include <QDir>
 #include <QDirIterator>
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QRegularExpression>
 #include "core/db/database.h"
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -76,6 +78,7 @@ struct Riga {
 // Italian key -> the row, from every source table.
 QHash<QString, Riga> tabelleSorgente() {
     QHash<QString, Riga> righe;
+    QHash<QString, QString> primi;  // a text in any case -> the key of its first row
     const QDir dir(QStringLiteral(VELMAR_SOURCE_DIR "/data/lang"));
     for (const QString& nome : dir.entryList({"*.tsv"}, QDir::Files)) {
         QFile f(dir.filePath(nome));
@@ -84,21 +87,26 @@ QHash<QString, Riga> tabelleSorgente() {
             if (linea.endsWith(u'\r')) linea.chop(1);
             if (linea.trimmed().isEmpty() || linea.startsWith(u'#')) continue;
             const QStringList campi = linea.split(u'\t');
-            // The first row of a text holds, as in the built table.
-            if (campi.size() == 2 && !righe.contains(vm::lingua::chiave_traduzione(campi[0])))
-                righe.insert(vm::lingua::chiave_traduzione(campi[0]), {campi[0], campi[1]});
+            // The first row of a text holds, as in the built table; a row in another case is one
+            // of its own only where it translates differently.
+            if (campi.size() != 2 || righe.contains(vm::lingua::chiave_esatta(campi[0]))) continue;
+            const QString senza_maiuscole = vm::lingua::chiave_traduzione(campi[0]);
+            if (primi.contains(senza_maiuscole) && righe[primi[senza_maiuscole]].inglese == campi[1]) continue;
+            if (!primi.contains(senza_maiuscole)) primi.insert(senza_maiuscole, vm::lingua::chiave_esatta(campi[0]));
+            righe.insert(vm::lingua::chiave_esatta(campi[0]), {campi[0], campi[1]});
         }
     }
     return righe;
 }
 
 TEST(TabellaTraduzioni, EveryTextOfTheProgramHasItsRow) {
-    const auto righe = tabelleSorgente();
+    QSet<QString> chiavi;  // a text finds a row written in any case
+    for (const auto& r : tabelleSorgente()) chiavi.insert(vm::lingua::chiave_traduzione(r.italiano));
     const auto testi = testiDelProgramma();
     ASSERT_FALSE(testi.isEmpty());
     QStringList mancanti;
     for (const auto& t : testi)
-        if (!righe.contains(vm::lingua::chiave_traduzione(t.testo)))
+        if (!chiavi.contains(vm::lingua::chiave_traduzione(t.testo)))
             mancanti << QStringLiteral("%1: \"%2\"").arg(t.dove, t.testo);
     EXPECT_TRUE(mancanti.isEmpty()) << "No row in data/lang/*.tsv for:\n"
                                     << mancanti.join(u'\n').toStdString();
@@ -163,10 +171,15 @@ TEST_F(CreaLang, BuildsTheTableWithApostrophesAsBackticks) {
 
 TEST_F(CreaLang, AConflictKeepsTheFirstRowAndABadLineStopsTheBuild) {
     QString errori;
-    ASSERT_EQ(esegui({"Entra\tEnter\n", "entra \tCome in\n"}, &errori), 0);
+    ASSERT_EQ(esegui({"Entra\tEnter\n", " Entra \tCome in\n"}, &errori), 0);
     EXPECT_TRUE(errori.contains("already translated")) << errori.toStdString();
     ASSERT_EQ(righe().size(), 1);
     EXPECT_EQ(righe()[0][1], "Enter");
+    // Another case with its own translation is a row of its own, and no conflict.
+    ASSERT_EQ(esegui({"CHIUDI\tCLOSE\n", "Chiudi\tClose\n"}, &errori), 0);
+    EXPECT_FALSE(errori.contains("already translated")) << errori.toStdString();
+    EXPECT_EQ(righe(), QList<vm::db::Row>({{"CHIUDI", "CLOSE"}, {"Chiudi", "Close"}}));
+    ASSERT_EQ(esegui({"Entra\tEnter\n"}), 0);
     EXPECT_EQ(esegui({"Entra\tEnter\n", "Solo italiano\n"}, &errori), 1);
     EXPECT_TRUE(errori.contains("t1.tsv:1")) << errori.toStdString();
     EXPECT_EQ(righe()[0][1], "Enter");  // the table there was stays

@@ -54,6 +54,18 @@ TEST_F(Traduci, MatchesTheNormalisedTextExactly) {
     for (const auto& c : casi) EXPECT_EQ(vm::lingua::traduci(c.testo), c.atteso) << c.testo.toStdString();
 }
 
+// Two rows that differ in case only each translate their own text; any other case of the text
+// takes the first of them.
+TEST_F(Traduci, ARowInTheTextsOwnCaseWins) {
+    scrivi({{"CHIUDI", "CLOSE"}, {"Chiudi", "Close"}, {"Stampa", "Print"}});
+    vm::lingua::azzera_traduzioni();
+    struct Caso { QString testo, atteso; };
+    const QList<Caso> casi = {
+        {"CHIUDI", "CLOSE"}, {"Chiudi", "Close"}, {" Chiudi ", "Close"}, {"chiudi", "CLOSE"}, {"STAMPA", "Print"},
+    };
+    for (const auto& c : casi) EXPECT_EQ(vm::lingua::traduci(c.testo), c.atteso) << c.testo.toStdString();
+}
+
 TEST_F(Traduci, ItalianGivesTheStoredItalianText) {
     vm::programma::stato().lingua = vm::lingua::kItaliano;
     EXPECT_EQ(vm::lingua::traduci(" entra"), "Entra");

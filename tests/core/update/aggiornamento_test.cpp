@@ -17,17 +17,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Aggiornamento : public ::testing::Test {
+class Aggiornamento : public prova_agg::CartellaCampione {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        vm::programma::stato() = vm::programma::StatoProgramma{};
-        vm::programma::imposta_cartelle(dir.path());
-        archivi = vm::programma::stato().percorso_archivi;
-        ASSERT_TRUE(QDir().mkpath(archivi));
-        ASSERT_TRUE(prova_agg::copia_campioni(archivi, {"ca0001.mdb", "ca0002.mdb", "ca0003.mdb", "ca0004.mdb"}));
-        cartella = fs::path(QFile::encodeName(archivi).toStdString());
-    }
 
     QList<vm::db::Row> righe(const QString& nome, const QString& sql) {
         auto db = vm::db::Database::open(cartella / nome.toStdString(), true);
@@ -46,9 +37,6 @@ protected:
         return d;
     }
 
-    QTemporaryDir dir;
-    QString archivi;
-    fs::path cartella;
     Opzioni opzioni;
 };
 

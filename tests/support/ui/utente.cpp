@@ -1,6 +1,7 @@
 #include "support/ui/utente.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -195,6 +196,15 @@ bool scegli_menu(QMenuBar* barra, const QStringList& percorso) {
         azioni = sotto->actions();
     }
     return true;
+}
+
+bool scegli_menu(QMenuBar* barra, const QList<QAction*>& percorso) {
+    QStringList testi;
+    for (const QAction* a : percorso) {
+        if (!a) return fallisce(QStringLiteral("no menu item to pick"));
+        testi << testo_visibile(a->text());
+    }
+    return scegli_menu(barra, testi);
 }
 
 bool attendi(const std::function<bool()>& condizione, const QString& cosa, int millisecondi) {

@@ -17,6 +17,7 @@
 #include <Qt>
 #include <functional>
 
+class QAction;
 class QComboBox;
 class QMenuBar;
 class QWidget;
@@ -57,6 +58,9 @@ bool premi(Qt::Key tasto, Qt::KeyboardModifiers modificatori = {});
 // after a tab are ignored): the title is clicked where the bar draws it, then every item where its
 // open menu draws it. Fails when an item is missing, hidden or disabled.
 bool scegli_menu(QMenuBar* barra, const QStringList& percorso);
+// The same through the items themselves (a window's named actions), by the texts they show in the
+// language of the run.
+bool scegli_menu(QMenuBar* barra, const QList<QAction*>& percorso);
 // The visible text of a menu item or button: without '&', the shortcut after a tab and the blanks
 // around it.
 QString testo_visibile(const QString& testo);

@@ -8,6 +8,7 @@
 #include "ui/common/registry.h"
 #include "ui/shell/finestre.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -114,6 +115,29 @@ TEST_F(PannelloCoppe, TheFirstLoadTicksTheUnplayedMatchesOfTheFirstOpenDayAndThe
                          "\"Coppa Italia\",\"2025/2026\",\"cl0001.mdb\",\"2\",\"10/03/2026\",\"Gamma\",\"Delta\"\r\n"));
     EXPECT_TRUE(w->scelta().coppe);
     EXPECT_TRUE(risposte.ricevuti.isEmpty());
+}
+
+// A click where the screen shows `w`: whatever covers it there takes the click instead.
+void clicca_dove_si_vede(QWidget* w) {
+    const QPoint centro = w->mapToGlobal(w->rect().center());
+    QWidget* sotto = QApplication::widgetAt(centro);
+    ASSERT_TRUE(sotto == w || w->isAncestorOf(sotto)) << "covered or hidden: " << w->objectName().toStdString();
+    QTest::mouseClick(sotto, Qt::LeftButton, {}, sotto->mapFromGlobal(centro));
+}
+
+// The other program's chooser replacing templist.dat with its own choice changes nothing of what
+// the search here takes: the matches this chooser confirmed, and only once confirmed.
+TEST_F(PannelloCoppe, TheSearchTakesTheChoiceConfirmedHereNotTheSharedFile) {
+    Form_scelta_camp* w = apri();
+    carica(w, 0);
+    EXPECT_TRUE(w->scelta().partite_coppa.isEmpty());  // ticked, not confirmed yet
+    clicca_dove_si_vede(w->cmdconferma);
+    const QList<PartitaScelta> confermate = w->scelta().partite_coppa;
+    ASSERT_EQ(confermate.size(), 3);
+    EXPECT_EQ(confermate[0].squadra_a, "Eta");
+    ASSERT_TRUE(vm::analisi::scrivi_templist(prova::in(archivi, "templist.dat"),
+                                             {{"Europa League", "2025/2026", "cl0002.mdb", "1", "10/03/2026", "Gamma", "Delta"}}));
+    EXPECT_EQ(w->scelta().partite_coppa, confermate);
 }
 
 TEST_F(PannelloCoppe, AReopenedSystemsMatchesAreListedAndTheCupBoxStaysTicked) {

@@ -1,6 +1,7 @@
 // The predictions window: the sorted table, the 24 multiple selections from 8 matches on, a new
 // search starting empty, scrolling to the last prediction, the pages of its printout and the
 // menu items that lead to it.
+#include "core/analysis/nomi.h"
 #include "core/text/formats.h"
 #include "printing/recording.h"
 #include "../../core/analysis/archivi_prova.h"
@@ -211,6 +212,55 @@ TEST_F(FrmPronostici, TheSearchTakesTheEligibleMatchesOfTheProbabilityTable) {
     trovate.sort();
     EXPECT_EQ(trovate, attese);
     EXPECT_EQ(w->MSFlexGrid1->Rows(), std::max(2, int(attese.size()) + 1));
+}
+
+// Two Portuguese clubs share the name shortened to fourteen characters ("Sporting Clube."): on
+// match day 26 Sporting Clube De Portugal-Cd Tondela is played on 15/03/2026, while Sporting Clube
+// De Braga met Cd Tondela on match day 1 (10/08/2025). Each match is dated by its own archive,
+// match day and full names, in the betting window's look-up and in the predictions it feeds.
+TEST_F(FrmPronostici, AMatchIsDatedByItsOwnMatchDayNotByAClubSharingItsShortName) {
+    if (!entra_nel_programma(dir)) FAIL();
+    std::filesystem::path cartella;
+    prova::copia_archivi_del_programma(dir, cartella);
+    if (HasFatalFailure()) return;
+    const auto portogallo = vm::analisi::campionato_da_etichetta("Por - Liga");
+    ASSERT_TRUE(portogallo.has_value());
+    const auto elenco = vm::analisi::ElencoCampionati::campionati_tutti(cartella);
+    ASSERT_TRUE(elenco.righe[size_t(portogallo->numero)].presente());
+    auto scelta = vm::analisi::SceltaAnalisi::da_elenco(elenco);
+    for (auto& c : scelta.campionati) c.spuntato = false;
+    scelta.campionati[size_t(portogallo->numero)].spuntato = true;
+    scelta.campionati[size_t(portogallo->numero)].giornata = 26;
+    scelta.per_data = false;
+    scelta.data = QDate(2026, 5, 16);
+    auto* v = qobject_cast<vm::ui::scommessa::frmvelmora*>(vm::ui::shell::mostra_figlia(finestre::frmvelmora::id));
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(vm::ui::chiama(finestre::frmvelmora::iniz));
+    v->Command6_Click(scelta);
+
+    bool trovata = false;
+    for (const auto& r : v->righe_griglia()) {
+        if (r.casa != "Sporting Clube De Portugal" || r.fuori != "Cd Tondela") continue;
+        trovata = true;
+        EXPECT_EQ(v->data_partita(r.ordine, *r.casa, *r.fuori), "15/03/2026");
+    }
+    ASSERT_TRUE(trovata);
+
+    // Match day 26 was played from 14/03/2026 to 23/04/2026: no prediction is dated outside it.
+    frm_pronostici::imposta_seme(1);
+    auto* w = qobject_cast<frm_pronostici*>(Registry::instance().get(finestre::frm_pronostici::id));
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(vm::ui::chiama(finestre::frm_pronostici::Pronostici_CercaPartite, vm::analisi::minimo_media));
+    bool prevista = false;
+    for (const auto& r : w->righe()) {
+        if (r.partita == "Sporting Clube.-Cd Tondela") {
+            prevista = true;
+            EXPECT_EQ(r.data, "15/03/2026");
+        }
+        const QDate d = QDate::fromString(r.data, "dd/MM/yyyy");
+        EXPECT_TRUE(d >= QDate(2026, 3, 14) && d <= QDate(2026, 4, 23)) << r.partita.toStdString() << " " << r.data.toStdString();
+    }
+    EXPECT_TRUE(prevista);  // the home side's win reaches the minimum
 }
 
 } // namespace

@@ -865,7 +865,8 @@ TEST_F(SceltePartite, ChangedArchivesPutThePicksBackOnTheirOwnMatches) {
         ASSERT_NE(scelta, nullptr);
         EXPECT_FALSE(scelta->pic_bigprogress->isVisible());
         EXPECT_FALSE(scelta->Picture6->isHidden());
-        EXPECT_EQ(scelta->lblmsgprogress[0]->text(), "Lettura dati in corso");
+        // the search run by the reopening names the creation of the table last on the big panel
+        EXPECT_EQ(scelta->lblmsgprogress[0]->text(), "Creazione Database Scommesse");
         w->cmdesci_Click();
         smaltisci();
     }

@@ -3,6 +3,7 @@
 #include "core/analysis/archivi_prova.h"
 #include "core/analysis/cella.h"
 #include "core/analysis/nomi.h"
+#include "core/analysis/ricerca.h"
 #include "core/analysis/scelta.h"
 #include "core/text/formats.h"
 #include "support/ui/programma.h"
@@ -10,6 +11,7 @@
 #include "ui/betting/frmvelmora.h"
 #include "ui/common/flexgrid.h"
 #include "ui/common/registry.h"
+#include "ui/shared/Form_scelta_camp.h"
 #include "ui/shell/MDIForm1.h"
 #include "ui/shell/avvio.h"
 #include "ui/shell/finestre.h"
@@ -17,6 +19,7 @@
 #include "ui/shell/principale.h"
 
 #include <QAction>
+#include <functional>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -30,6 +33,7 @@ namespace finestre = vm::ui::shell::finestre;
 
 using vm::ui::Registry;
 using vm::ui::scommessa::frmvelmora;
+using vm::ui::analisi::Form_scelta_camp;
 using vm::ui::shell::MDIForm1;
 
 namespace {
@@ -203,26 +207,34 @@ protected:
     QList<vm::db::Row> tabella(frmvelmora* w) {
         return w->tabella_tmp.database().select("SELECT * FROM \"tmp\" ORDER BY \"171\"");
     }
+    // The sample archives in this program folder, and a search by match day of the championships
+    // `prendi` takes (in row order), each at the match day its row shows; their numbers in `spuntati`.
+    vm::analisi::SceltaAnalisi scelta_campioni(const std::function<bool(const vm::analisi::RigaCampionato&)>& prendi,
+                                               QList<int>& spuntati) {
+        std::filesystem::path cartella;
+        prova::copia_archivi_del_programma(dir, cartella);
+        if (HasFatalFailure()) return {};
+        const auto elenco = vm::analisi::ElencoCampionati::campionati_tutti(cartella);
+        auto scelta = vm::analisi::SceltaAnalisi::da_elenco(elenco);
+        for (auto& c : scelta.campionati) c.spuntato = false;
+        for (const auto& r : elenco.righe)
+            if (r.presente() && prendi(r)) {
+                spuntati << r.numero;
+                scelta.campionati[size_t(r.numero)].spuntato = true;
+                scelta.campionati[size_t(r.numero)].giornata = r.mostra_terminato() ? r.giornate : r.giornata_mostrata();
+            }
+        scelta.per_data = false;
+        return scelta;
+    }
 };
 
 TEST_F(RicercaCalcio, TwoSeriesGiveTheirMatchesWithTheirSeriesAndTheSameTableTwice) {
     MDIForm1* m = entra();
     ASSERT_NE(m, nullptr);
-    std::filesystem::path cartella;
-    prova::copia_archivi_del_programma(dir, cartella);
-    if (HasFatalFailure()) return;
-    const auto elenco = vm::analisi::ElencoCampionati::campionati_tutti(cartella);
-    auto scelta = vm::analisi::SceltaAnalisi::da_elenco(elenco);
     QList<int> spuntati;
-    for (auto& c : scelta.campionati) c.spuntato = false;
-    for (const auto& r : elenco.righe)
-        if (r.presente() && spuntati.size() < 2) {
-            spuntati << r.numero;
-            scelta.campionati[size_t(r.numero)].spuntato = true;
-            scelta.campionati[size_t(r.numero)].giornata = r.mostra_terminato() ? r.giornate : r.giornata_mostrata();
-        }
+    const auto scelta = scelta_campioni([&](const vm::analisi::RigaCampionato&) { return spuntati.size() < 2; }, spuntati);
+    if (HasFatalFailure()) return;
     ASSERT_EQ(spuntati.size(), 2);
-    scelta.per_data = false;
 
     frmvelmora* w = apri(m);
     ASSERT_NE(w, nullptr);
@@ -283,6 +295,68 @@ TEST_F(RicercaCalcio, TwoSeriesGiveTheirMatchesWithTheirSeriesAndTheSameTableTwi
     w->cmdesci_Click();
     ASSERT_TRUE(QTest::qWaitFor(chiusa));
     EXPECT_TRUE(menu_attivi(m));
+}
+
+// What the chooser's progress panel shows while the search runs: its heading, its message line
+// and the big panel's line, each time the panel changes.
+class ProgressoRicerca : public RicercaCalcio {
+protected:
+    struct Attesi {
+        QString acquisizione, analisi, database, verifica, elaborazione;
+    };
+    void verifica_passi(const char* lingua, const Attesi& a) {
+        MDIForm1* m = entra(lingua);
+        ASSERT_NE(m, nullptr);
+        // The first championship whose description differs from its short label.
+        QList<int> spuntati;
+        const auto scelta = scelta_campioni(
+            [&](const vm::analisi::RigaCampionato& r) {
+                return spuntati.isEmpty() &&
+                       vm::analisi::scheda_campionato(r.numero)->nome_completo != vm::analisi::serie_abbr(r.numero);
+            },
+            spuntati);
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(spuntati.size(), 1) << "no sample archive of a championship with a long name";
+        const int k = spuntati[0];
+        const QString descrizione = vm::analisi::scheda_campionato(k)->nome_completo;
+
+        auto* scelta_camp = Registry::instance().get<Form_scelta_camp>(finestre::Form_scelta_camp::id);
+        ASSERT_NE(scelta_camp, nullptr);
+        QStringList visti;  // "heading | message | big panel", each change once
+        scelta_camp->progresso_mostrato = [&] {
+            const QString v = scelta_camp->Label3_progresso[1]->text() + " | " + scelta_camp->Label2[0]->text() +
+                              " | " + scelta_camp->lblmsgprogress[0]->text();
+            if (visti.isEmpty() || visti.back() != v) visti << v;
+        };
+        frmvelmora* w = apri(m);
+        ASSERT_NE(w, nullptr);
+        w->Command6_Click(scelta);
+        scelta_camp->progresso_mostrato = {};
+        const qsizetype inizio = visti.indexOf(a.acquisizione + " | " + a.analisi + " | ");
+        const qsizetype campionato = visti.indexOf(a.acquisizione + " | " + descrizione + " | ");
+        const qsizetype database = visti.indexOf(a.acquisizione + " |  | " + a.database);
+        const qsizetype verifica = visti.indexOf(a.verifica + " | " + a.elaborazione + " | " + a.database);
+        EXPECT_TRUE(inizio >= 0 && inizio < campionato && campionato < database && database < verifica)
+            << visti.join(u'\n').toStdString();
+        EXPECT_EQ(scelta_camp->Label3_progresso[0]->text(), scelta_camp->Label3_progresso[1]->text());
+
+        if (const QString png = qEnvironmentVariable("VM_GRAB_DIR"); !png.isEmpty()) {
+            scelta_camp->fase_ricerca(int(vm::analisi::FaseRicerca::verifica));
+            scelta_camp->Pic_progress->grab().save(png + "/Pic_progress_" + lingua + ".png");
+        }
+        w->cmdesci_Click();
+        ASSERT_TRUE(QTest::qWaitFor(chiusa));
+    }
+};
+
+TEST_F(ProgressoRicerca, InItalian) {
+    verifica_passi("italiano", {"Acquisizione Dati", "Analisi archivi in corso ...", "Creazione Database Scommesse",
+                                "Verifica Campionati", "Elaborazione dati in corso..."});
+}
+
+TEST_F(ProgressoRicerca, InEnglish) {
+    verifica_passi("inglese", {"Data Acquisition", "Analysing archives ...", "Creating Bets Database",
+                               "Checking Championships", "Processing data..."});
 }
 
 } // namespace

@@ -133,6 +133,8 @@ TEST(Utente, MenuPickedWhereItIsDrawn) {
     ASSERT_TRUE(utente::scegli_menu(w.menuBar(), {QStringLiteral("File"), QStringLiteral("Nuova Scommessa"), QStringLiteral("Calcio")}));
     EXPECT_EQ(scelte, 1);
     EXPECT_FALSE(file->isVisible());
+    ASSERT_TRUE(utente::scegli_menu(w.menuBar(), QList<QAction*>{file->menuAction(), sotto->menuAction(), calcio}));
+    EXPECT_EQ(scelte, 2);
     EXPECT_NONFATAL_FAILURE(utente::scegli_menu(w.menuBar(), {QStringLiteral("File"), QStringLiteral("Nuova Scommessa"), QStringLiteral("Formula 1")}),
                             "\"Formula 1\" is disabled");
     sotto->close();

@@ -353,6 +353,8 @@ TEST_F(FormQorv1Sviluppi, LooksRightInItalianAndEnglish) {
             if (!cartella.isEmpty()) x->grab().save(cartella + QStringLiteral("/Form_Quote_Qorv_%1.png").arg(lingua));
             auto* f = qobject_cast<Form_Quote_Qorv*>(x);
             ASSERT_NE(f, nullptr);
+            // its own row, not the capitals of another window's "CHIUDI"
+            EXPECT_EQ(f->Command2->text(), QString(lingua) == "inglese" ? "Close" : "Chiudi");
             QTest::mouseClick(f->Command2, Qt::LeftButton);
         });
         clicca(w->CmdSistemi2);

@@ -9,6 +9,7 @@
 #include "ui/companion/finestre.h"
 #include "ui/companion/form_qorv1.h"
 
+#include <QDir>
 #include <QLockFile>
 #include <QPushButton>
 #include <QTest>
@@ -63,5 +64,14 @@ TEST_F(FormQorv1, StartsBesideAMainProgramThatHoldsTheFolder) {
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(vm::shell::blocca_cartella_programma(dir.path()) == nullptr) << "the main program's lock was lost";
+    Registry::instance().unload(finestre::form_qorv1::id);
+}
+
+// Started first on a fresh program folder, the companion makes the folder of saved systems, where
+// its autosave writes.
+TEST_F(FormQorv1, StartedFirstMakesTheSystemsFolder) {
+    ASSERT_FALSE(QDir(dir.filePath("sistemi")).exists());
+    vm::ui::compagno::avvia_compagno(dir.path());
+    EXPECT_TRUE(QDir(dir.filePath("sistemi")).exists());
     Registry::instance().unload(finestre::form_qorv1::id);
 }

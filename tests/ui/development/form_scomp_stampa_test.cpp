@@ -4,6 +4,7 @@
 // restored.
 #include "core/filters/tabelle_and_link.h"
 #include "support/filtro_prova.h"
+#include "support/ui/coda_utente.h"
 #include "support/ui/pannello_stampa_prova.h"
 #include "support/ui/programma.h"
 #include "support/ui/programma_principale.h"
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -49,6 +51,44 @@ protected:
     }
     form_scomp* w = nullptr;
 };
+
+// What the user does while the development prints waits for the printout to end: "Esci" closes
+// the window only afterwards, and a click on a group's tick changes nothing in the list printing.
+TEST_F(StampaScomp, EsciDuranteLaStampaChiudeDopoLaStampaIntera) {
+    ASSERT_NE(apri(), nullptr);
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    w->Option1[2]->setChecked(true);
+    QPointer<form_scomp> finestra(w);
+    ASSERT_TRUE(coda_utente::clic(w->cmdesci)) << "Esci is not where the screen shows it";
+    QTest::mouseClick(w->cmdstampa, Qt::LeftButton);
+    // The printout ran whole in a window still open.
+    EXPECT_EQ(documenti(), 1);
+    EXPECT_TRUE(stampato("Scommessa N. 26   -   Importo € 1"));
+    ASSERT_TRUE(finestra);
+    EXPECT_TRUE(vm::ui::form_caricata(finestre::form_scomp::id));
+    EXPECT_FALSE(w->cmdstampa->isHidden());
+    // Then the click reaches the window, which closes.
+    QCoreApplication::processEvents();
+    smaltisci();
+    EXPECT_FALSE(vm::ui::form_caricata(finestre::form_scomp::id));
+    EXPECT_FALSE(finestra);
+}
+
+TEST_F(StampaScomp, UnClicSuUnAltroControlloAttendeLaFineDellaStampa) {
+    ASSERT_NE(apri(), nullptr);
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    w->Option1[2]->setChecked(true);
+    QCheckBox* gruppo = w->Check1[0];  // the pairs, ticked: ten of the bets
+    ASSERT_TRUE(gruppo->isChecked());
+    ASSERT_TRUE(coda_utente::clic(gruppo)) << "the tick is not where the screen shows it";
+    QTest::mouseClick(w->cmdstampa, Qt::LeftButton);
+    EXPECT_TRUE(gruppo->isChecked());
+    EXPECT_TRUE(stampato("Sviluppo Scommesse - Totale Scommesse: 26"));
+    EXPECT_EQ(documenti(), 1);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(gruppo->isChecked());
+    EXPECT_TRUE(vm::ui::form_caricata(finestre::form_scomp::id));
+}
 
 TEST_F(StampaScomp, PannelloIntervalloEDueDocumenti) {
     ASSERT_NE(apri(), nullptr);

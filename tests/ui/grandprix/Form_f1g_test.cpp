@@ -1,5 +1,6 @@
 #include "support/ui/didascalie.h"
 #include "support/ui/scommessa_gp_prova.h"
+#include "support/ui/utente.h"
 
 #include "core/archives/grandprix/archivio_gp.h"
 #include "core/archives/grandprix/sessione.h"
@@ -72,6 +73,12 @@ protected:
         QTest::mouseClick(e->cmdconferma, Qt::LeftButton);
         auto* g = Registry::instance().find<Form_f1g>(finestre::Form_f1g::id);
         return g && g->isVisible() ? g : nullptr;
+    }
+    // Entered in `lingua`, the proposal analysed: the betting window, shown as the user sees it.
+    Form_f1g* aperta(const char* lingua) {
+        auto* m = entra(lingua);
+        Form_f1g* g = m ? analizza(m) : nullptr;
+        return g && utente::mostra(g) ? g : nullptr;
     }
     static void clicca(FlexGrid* g, int riga, int colonna) {
         g->scrollTo(g->model()->index(riga - 1, colonna));
@@ -497,6 +504,7 @@ TEST_F(FormF1g, SavedAndReopenedThroughTheSavedSystemsWindow) {
     ASSERT_TRUE(g->isVisible());
     EXPECT_EQ(g->lblpartsel->text(), "4");
     EXPECT_EQ(g->lbleventisel->text(), "8");
+    EXPECT_FALSE(g->Cmdscomposizione->isEnabled());  // two events a driver
     EXPECT_EQ(g->tabella()[std::size_t(g->righe()[0])].codice, 11);
     ASSERT_TRUE(g->scommesse());
     EXPECT_EQ(g->scommesse()->scommesse(), 6u);
@@ -641,6 +649,8 @@ TEST_F(FormF1g, ScomposizioneOpensTheDevelopmentAndEsciComesBack) {
         EXPECT_EQ(w->lblcod[1]->text(), "0013");
         EXPECT_EQ(w->lblquote[1]->text().trimmed(), "4,00");
         QPixmap(w->grab()).save(dir.filePath(QStringLiteral("form_f1L_%1.png").arg(QString::fromLatin1(lingua))));
+        if (const QString png = qEnvironmentVariable("VM_GRAB_DIR"); !png.isEmpty())
+            w->grab().save(png + QStringLiteral("/form_f1L_%1.png").arg(QString::fromLatin1(lingua)));
         QTest::mouseClick(w->cmdesci, Qt::LeftButton);
         smaltisci();
         EXPECT_TRUE(QTest::qWaitFor([&] { return g->isVisible(); }));
@@ -698,4 +708,103 @@ TEST_F(FormF1g, AFilterAppliedInTheDevelopmentIsGoneAfterEsci) {
     fl::azzera_filtri(azzerate);
     EXPECT_TRUE(t == azzerate);
     Registry::instance().unload(finestre::form_f1L::id);
+}
+
+// "Scomposizione" takes one event a driver: offered only while every driver in play holds
+// exactly one, so no event is lost on the way to the development.
+TEST_F(FormF1g, ScomposizioneOnlyWhileEveryDriverHoldsOneEvent) {
+    stagione(4);
+    ASSERT_TRUE(vm::archivi::aggiorna_lista_gp());
+    Form_f1g* g = aperta("italiano");
+    ASSERT_NE(g, nullptr);
+    struct Caso {
+        int riga, colonna;
+        bool offerta;  // after the pick
+    };
+    const Caso casi[] = {
+        {1, 5, true},  {1, 6, false},  // driver 1: two events
+        {2, 5, false}, {2, 6, false},  // driver 2: two events
+        {3, 5, false},                 // driver 3: one; 1 and 2 still two
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(testing::Message() << c.riga << "," << c.colonna);
+        punta(g, c.riga, c.colonna, "2", QString::number(10 * c.colonna + c.riga));
+        EXPECT_EQ(g->Cmdscomposizione->isEnabled(), c.offerta);
+    }
+    // The second events taken off: every driver holds one again, and the development gets all three.
+    for (int r = 1; r <= 2; ++r) {
+        clicca(g->MSFlexGridF1, r, 6);
+        ASSERT_TRUE(g->picquote2->isVisible());
+        ASSERT_TRUE(utente::clicca(g->Command2));
+    }
+    ASSERT_TRUE(g->Cmdscomposizione->isEnabled());
+    ASSERT_TRUE(utente::clicca(g->Cmdscomposizione));
+    auto* w = Registry::instance().find<vm::ui::gp::form_f1L>(finestre::form_f1L::id);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    EXPECT_EQ(w->carica_partite().size(), 3u);
+    const QString evento = w->lblev[1]->text();
+    EXPECT_NE(evento, ". . . . .");
+    for (int r = 2; r <= 3; ++r) EXPECT_EQ(w->lblev[std::size_t(r)]->text(), evento) << r;
+    Registry::instance().unload(finestre::form_f1L::id);
+}
+
+// Stabilised, every bet has its own stake: the unit-stake list hides and the caption says so;
+// undone, both come back. A stabilisation refused leaves "Stabilizza Resa" disabled until the
+// bets change.
+TEST_F(FormF1g, TheStabilisedStateShowsOnThePanel) {
+    stagione(4);
+    ASSERT_TRUE(vm::archivi::aggiorna_lista_gp());
+    for (const char* lingua : {"italiano", "inglese"}) {
+        SCOPED_TRACE(lingua);
+        const bool it = QByteArray(lingua) == "italiano";
+        Form_f1g* g = aperta(lingua);
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(g->cmbstabilizza->itemText(0), it ? "Normale" : "Normal");
+        EXPECT_EQ(g->cmbstabilizza->itemText(1), it ? "Multipli di 3" : "Multiples of 3");
+        // A pick with AND/LINK panels set asks first, whole in the interface's language.
+        vm::filtri::tabelle_and_link().num_and_link[0] = 1;
+        risposte.ricevuti.clear();
+        punta(g, 1, 5, "2", "11");
+        ASSERT_EQ(risposte.ricevuti.size(), 1);
+        EXPECT_TRUE(risposte.ricevuti[0].testo.endsWith(it ? "\nConfermi Modifica?" : "\nConfirm the change?"))
+            << risposte.ricevuti[0].testo.toStdString();
+        // Two bets of odds products 2 and 4: stabilised.
+        punta(g, 1, 6, "4");
+        ASSERT_TRUE(utente::clicca(g->Command12));
+        ASSERT_TRUE(utente::clicca(g->Command13));
+        ASSERT_FALSE(g->importi().empty());
+        EXPECT_FALSE(g->cmbScomm->isVisible());
+        EXPECT_FALSE(g->cmbstabilizza->isVisible());
+        EXPECT_FALSE(g->Label_stab->isVisible());
+        EXPECT_EQ(g->Label7->text(), it ? "Scommesse ad Importo Variabile" : "Variable-Stake Bets");
+        EXPECT_LE(g->Label7->sizeHint().width(), g->Label7->width());
+        if (const QString png = qEnvironmentVariable("VM_GRAB_DIR"); !png.isEmpty())
+            g->grab().save(png + QStringLiteral("/Form_f1g_stabilizzata_%1.png").arg(QString::fromLatin1(lingua)));
+        ASSERT_TRUE(utente::clicca(g->Command18));
+        EXPECT_TRUE(g->cmbScomm->isVisible());
+        EXPECT_TRUE(g->cmbstabilizza->isVisible());
+        EXPECT_EQ(g->Label7->text(), it ? "Importo Unitario Scommessa" : "Unit Stake");
+
+        // Three bets of odds products 2, 2,5 and 3: refused, and refused for good on these bets.
+        ASSERT_TRUE(utente::clicca(g->Command11));
+        punta(g, 1, 5, "2", "11");
+        punta(g, 1, 6, "2,5");
+        punta(g, 1, 7, "3");
+        ASSERT_TRUE(utente::clicca(g->Command12));
+        ASSERT_EQ(g->scommesse()->scommesse(), 3u);
+        risposte.ricevuti.clear();
+        ASSERT_TRUE(utente::clicca(g->Command13));
+        ASSERT_EQ(risposte.ricevuti.size(), 1);
+        EXPECT_TRUE(g->importi().empty());
+        EXPECT_FALSE(g->Command13->isEnabled());
+        g->cmbtassap->setCurrentIndex(1);  // the panel refreshed: still refused
+        EXPECT_FALSE(g->Command13->isEnabled());
+        punta(g, 1, 8, "5");  // other bets
+        ASSERT_TRUE(utente::clicca(g->Command12));
+        EXPECT_TRUE(g->Command13->isEnabled());
+        QTest::mouseClick(g->cmdesci, Qt::LeftButton);
+        QTRY_VERIFY(!Registry::instance().loaded(finestre::Form_f1g::id));
+        smaltisci();
+    }
 }

@@ -3,11 +3,11 @@
 // box closed with a key, a new system after a saved one.
 #include "core/betting/selezioni.h"
 #include "core/programma/stato.h"
-#include "support/ui/clic_schermo.h"
 #include "support/ui/finestra_scommesse.h"
 #include "support/ui/programma.h"
 #include "support/ui/salva_sistema_prova.h"
 #include "support/ui/sviluppo_gp_prova.h"
+#include "support/ui/utente.h"
 #include "ui/betting/frmapri.h"
 #include "ui/common/flexgrid.h"
 #include "ui/common/registry.h"
@@ -49,17 +49,22 @@ protected:
         SviluppoGpDiProva::TearDown();
         EXPECT_EQ(vm::ui::shell::menu_trattenuti(), 0);
     }
+    // A menu item as the menu bar offers it.
+    static void menu(MDIForm1* m, const char* titolo, const char* voce) {
+        ASSERT_TRUE(utente::mostra(m));
+        ASSERT_TRUE(utente::scegli_menu(m->menuBar(), QList<QAction*>{m->voce(titolo), m->voce(voce)}));
+    }
     // The saved-systems window of File > Apri opens the entry named `nome`.
     void apri_salvato(MDIForm1* m, const QString& nome) {
-        scegli_voce(m, "mnufile", "mnuapri");
+        menu(m, "mnufile", "mnuapri");
         auto* a = Registry::instance().find<vm::ui::scommessa::frmapri>(finestre::frmapri::id);
         ASSERT_NE(a, nullptr);
         QTreeWidgetItem* voce = nullptr;
         for (int i = 0; i < a->ListView1->topLevelItemCount(); ++i)
             if (a->ListView1->topLevelItem(i)->text(0) == nome) voce = a->ListView1->topLevelItem(i);
         ASSERT_NE(voce, nullptr) << nome.toStdString();
-        clic_a_schermo(a->ListView1->viewport(), a->ListView1->visualItemRect(voce).center());
-        clic_a_schermo(a->cmdapri);
+        ASSERT_TRUE(utente::clicca_in(a->ListView1->viewport(), a->ListView1->visualItemRect(voce).center()));
+        ASSERT_TRUE(utente::clicca(a->cmdapri));
         smaltisci();
     }
 };
@@ -72,14 +77,14 @@ TEST_F(MenuLavoro, TheStandingsClosedBesideTheBettingWindowLeaveTheMenusOff) {
     MDIForm1* m = vm::ui::shell::principale();
     EXPECT_FALSE(menu_di_lavoro_attivi(m));
     const QRect cella = v->MSFlexGrid1->visualRect(v->MSFlexGrid1->model()->index(2 - 1, 0));
-    clic_a_schermo(v->MSFlexGrid1->viewport(), cella.center());
+    ASSERT_TRUE(utente::clicca_in(v->MSFlexGrid1->viewport(), cella.center()));
     auto* risultati = Registry::instance().find<vm::ui::shell::frmCasaFuoricasa>(finestre::frmCasaFuoricasa::id);
     ASSERT_NE(risultati, nullptr);
-    clic_a_schermo(risultati->findChild<QPushButton*>("Command1"));  // CHIUDI
+    ASSERT_TRUE(utente::clicca(risultati->findChild<QPushButton*>("Command1")));  // CHIUDI
     smaltisci();
     EXPECT_FALSE(vm::ui::form_caricata(finestre::frmcampionati::id));
     EXPECT_FALSE(menu_di_lavoro_attivi(m));
-    clic_a_schermo(v->cmdesci);
+    ASSERT_TRUE(utente::clicca(v->cmdesci));
     smaltisci();
     EXPECT_TRUE(menu_di_lavoro_attivi(m));
 }
@@ -100,12 +105,12 @@ TEST_F(MenuLavoro, AReopenedGrandPrixDevelopmentHoldsTheMenusAndANewSystemIsName
     EXPECT_EQ(m->Tag, "corsa");  // the printouts name it
     EXPECT_FALSE(menu_di_lavoro_attivi(m));
     EXPECT_FALSE(m->voce("mnu_velmora")->isEnabled());  // no Formula 1 beside it
-    clic_a_schermo(w->cmdesci);
+    ASSERT_TRUE(utente::clicca(w->cmdesci));
     smaltisci();
     EXPECT_FALSE(vm::ui::form_caricata(finestre::Form_f1g::id));
     EXPECT_TRUE(menu_di_lavoro_attivi(m));
 
-    scegli_voce(m, "mnufile", "mnunuovasc");
+    menu(m, "mnufile", "mnunuovasc");
     smaltisci();
     EXPECT_TRUE(m->Tag.isEmpty());
     EXPECT_FALSE(menu_di_lavoro_attivi(m));
@@ -136,7 +141,7 @@ TEST_P(MenuLavoroLingua, TheInfoBoxClosedWithAKeyLeavesTheBettingWindowWorking) 
     MDIForm1* m = vm::ui::shell::principale();
     const QString tmp = vm::programma::stato().percorso_archivi + QStringLiteral("tmp.mdb");
     ASSERT_TRUE(QFile::exists(tmp));
-    scegli_voce(m, "mnuguida", "mnuinfo");
+    menu(m, "mnuguida", "mnuinfo");
     auto* info = Registry::instance().find<vm::ui::shell::frmSplash>(finestre::frmSplash::id);
     ASSERT_NE(info, nullptr);
     ASSERT_TRUE(info->isVisible());
@@ -150,7 +155,7 @@ TEST_P(MenuLavoroLingua, TheInfoBoxClosedWithAKeyLeavesTheBettingWindowWorking) 
     EXPECT_TRUE(QFile::exists(tmp));
     sc::Selezioni s(v->tabella_tmp.database());
     EXPECT_EQ(s.conferma(1, 3, "1,50", "------", ""), sc::EsitoConferma::scritta);
-    clic_a_schermo(v->cmdesci);
+    ASSERT_TRUE(utente::clicca(v->cmdesci));
     smaltisci();
     EXPECT_TRUE(menu_di_lavoro_attivi(m));
 }

@@ -1,10 +1,15 @@
 // The football road: Gestione Scommesse > Calcio, the chooser in front, series ticked, CALCOLO,
 // events picked in the grid with their odds and codes typed, the integral bets, an AND/LINK
 // panel, a pick withdrawn, the development with its groups, stabilisation and reduction, its
-// viewer and its printout.
+// viewer and its printout; then the development saved under a name, both windows left with
+// "Esci", the saved development opened again from File > Apri with the same figures, and its
+// result check against the archive.
 #include "strada.h"
 
+#include "core/development/insiemi.h"
+
 #include "ui/betting/frmapri.h"
+#include "ui/common/registry.h"
 #include "ui/betting/frmvelmora.h"
 #include "ui/common/flexgrid.h"
 #include "ui/development/form_scomp.h"
@@ -15,14 +20,21 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTreeWidget>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace finestre = vm::ui::shell::finestre;
 using vm::ui::scommessa::frmvelmora;
+using vm::ui::sviluppo::form_scomp;
 
 namespace {
 
@@ -46,9 +58,56 @@ protected:
         }
         return utente::scrivi(quota) && utente::premi(Qt::Key_Return) && !w->picquote->isVisible();
     }
+    // What a development holds: its rows, the groups counted, the kind of set in force and the
+    // bets of that set, so a reopened development can be compared whole with the one saved.
+    struct Cifre {
+        std::vector<std::string> righe;
+        std::string contati;
+        vm::sviluppo::TipoInsieme tipo{};
+        std::vector<std::pair<int, std::uint32_t>> scommesse;
+    };
+    static void uguali(const Cifre& ora, const Cifre& prima) {
+        EXPECT_EQ(ora.righe, prima.righe);
+        EXPECT_EQ(ora.contati, prima.contati);
+        EXPECT_EQ(ora.tipo, prima.tipo);
+        EXPECT_EQ(ora.scommesse, prima.scommesse);
+    }
+    static Cifre cifre(const form_scomp* d) {
+        Cifre c;
+        for (int i = 1; i <= d->numero_partite(); ++i) {
+            const auto& r = d->riga(i).dati;
+            c.righe.push_back(QStringList{r.palinsesto, r.codice, r.partita, r.tipo_evento, r.evento, r.serie, r.quota}.join('|').toStdString());
+        }
+        const vm::sviluppo::InVigore insieme = d->in_vigore();
+        c.contati = insieme.contati.to_string();
+        c.tipo = insieme.tipo();
+        if (d->sviluppo())
+            vm::sviluppo::per_ogni_scommessa(*d->sviluppo(), insieme, [&c](int k, std::uint32_t n) { c.scommesse.emplace_back(k, n); });
+        return c;
+    }
+    // The saved-systems window the last step opened, in front.
+    static vm::ui::scommessa::frmapri* elenco(const char* modo) {
+        vm::ui::scommessa::frmapri* a = nullptr;
+        if (!utente::attendi([&a] {
+                a = vm::ui::Registry::instance().find<vm::ui::scommessa::frmapri>(finestre::frmapri::id);
+                return a && a->isVisible();
+            }, "the saved-systems window"))
+            return nullptr;
+        EXPECT_EQ(a->Tag, modo);
+        return utente::mostra(a) ? a : nullptr;
+    }
+    // The saved entry `nome` picked in the list where the list shows it.
+    static bool scegli_salvato(vm::ui::scommessa::frmapri* a, const QString& nome) {
+        for (int i = 0; i < a->ListView1->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* v = a->ListView1->topLevelItem(i);
+            if (v->text(0) == nome) return utente::clicca_in(a->ListView1->viewport(), a->ListView1->visualItemRect(v).center());
+        }
+        ADD_FAILURE() << "no saved entry " << nome.toStdString();
+        return false;
+    }
 };
 
-TEST_P(StradaCalcio, FromTheMenuToThePrintedDevelopment) {
+TEST_P(StradaCalcio, FromTheMenuThroughThePrintoutToTheReopenedCheck) {
     vm::ui::shell::MDIForm1* m = entra();
     ASSERT_NE(m, nullptr);
     ASSERT_TRUE(menu(m, {"    &Gestione Scommesse", "&Calcio"}));
@@ -151,6 +210,57 @@ TEST_P(StradaCalcio, FromTheMenuToThePrintedDevelopment) {
         EXPECT_TRUE(stampa.contains(QStringLiteral(": ") + ridotte + QLatin1Char('\n'))) << stampa.toStdString();
         EXPECT_TRUE(stampa.contains(w->MSFlexGrid1->TextMatrix(2, 0).left(8))) << stampa.toStdString();
     }
+
+    // "Salva Scommessa": the name typed in the saved-systems window, saved.
+    const Cifre salvate = cifre(d);
+    ASSERT_FALSE(salvate.scommesse.empty());
+    EXPECT_EQ(salvate.tipo, vm::sviluppo::TipoInsieme::ridotto);
+    ASSERT_TRUE(utente::clicca(d->cmdsalva));
+    auto* a = elenco("nuovo");
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(utente::clicca(a->txtsistema));
+    ASSERT_TRUE(utente::premi(Qt::Key_A, Qt::ControlModifier));
+    ASSERT_TRUE(utente::scrivi("strada"));
+    ASSERT_TRUE(utente::clicca(a->Command4));
+    ASSERT_TRUE(utente::attendi([a = QPointer(a)] { return !a || !a->isVisible(); }, "the saved-systems window to close"));
+    EXPECT_TRUE(QFile::exists(file("sistemi/stradascp.dat")));
+
+    // Both windows left with "Esci": the development first, then the betting window it returns to.
+    ASSERT_TRUE(utente::mostra(d));
+    ASSERT_TRUE(utente::clicca(d->cmdesci));
+    ASSERT_TRUE(utente::attendi([] { return !vm::ui::form_caricata(finestre::form_scomp::id); }, "the development to close"));
+    ASSERT_TRUE(utente::attendi([w] { return w->isVisible(); }, "the betting window back"));
+    ASSERT_TRUE(utente::mostra(w));
+    ASSERT_TRUE(utente::clicca(w->cmdesci));
+    ASSERT_TRUE(utente::attendi([] { return !vm::ui::form_caricata(finestre::frmvelmora::id); }, "the betting window to close"));
+
+    // File > Apri: the saved development comes back as it was saved.
+    ASSERT_TRUE(utente::mostra(m));
+    ASSERT_TRUE(menu(m, {"    &File   ", "&Apri Scommessa"}));
+    a = elenco("apri");
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(scegli_salvato(a, "strada"));
+    ASSERT_TRUE(utente::clicca(a->cmdapri));
+    form_scomp* r = nullptr;
+    ASSERT_TRUE(utente::attendi([&r] {
+        r = finestra<form_scomp>(finestre::form_scomp::id);
+        return r && r->isVisible() && r->sviluppo();
+    }, "the reopened development"));
+    ASSERT_TRUE(utente::mostra(r));
+    uguali(cifre(r), salvate);
+    EXPECT_EQ(r->lblscomgen->text(), ridotte);
+
+    // "Controllo Vincita (Reale)" against the archive: the matches picked are those of the match
+    // day to come, whose results the archive does not hold yet, so that is said and no bet is judged.
+    {
+        utente::Risposta ok(t("OK"));
+        ASSERT_TRUE(utente::clicca(r->cmdcontrollo));
+        EXPECT_EQ(ok.testo, t("Non risultano aggiornati i risultati di una o più partite tra quelle in gioco."));
+    }
+    EXPECT_FALSE(r->pic_vincite->isVisible());
+    EXPECT_TRUE(r->vincenti().righe.empty());
+    for (int i = 1; i <= r->numero_partite(); ++i) EXPECT_FALSE(r->riga(i).verificata) << i;
+    uguali(cifre(r), salvate);
 }
 
 VM_STRADA_IN_DUE_LINGUE(StradaCalcio);

@@ -55,6 +55,22 @@ void sostituisci_stagione(const std::filesystem::path& cartella, bool (*valido)(
     }
 }
 
+// Fills the archive `nome` just created in `cartella` through a session of its kind; when any
+// step fails the half-filled archive is removed and the error goes on to the caller.
+template <typename Sessione, typename Riempi>
+void riempi_archivio_nuovo(const std::filesystem::path& cartella, const QString& nome, Riempi riempi) {
+    try {
+        Sessione s;
+        s.apri(cartella, nome);
+        riempi(s);
+        s.chiudi();
+    } catch (...) {
+        std::error_code ec;
+        std::filesystem::remove(cartella / nome.toStdString(), ec);
+        throw;
+    }
+}
+
 struct PartitaCsv {
     QDate data;
     int giornata = 0;  // 0: a play-off match, outside the match days

@@ -1,7 +1,7 @@
 #include "core/archives/cups/archivio.h"
 
 #include "core/analysis/elenco_coppe.h"
-#include "core/archives/championship/compattazione.h"
+#include "core/archives/compattazione.h"
 #include "core/archives/creazione.h"
 #include "core/db/database.h"
 
@@ -71,11 +71,7 @@ void elimina_coppa(const fs::path& cartella, const QString& nome) {
 void compatta_coppa(const fs::path& cartella, const QString& nome) {
     const QString testo = QStringLiteral("Impossibile compattare la competizione");
     if (!nome_valido(nome)) throw ErroreArchivio(testo, nome);
-    try {
-        campionato::compatta_file(cartella / nome.toStdString(), QStringLiteral("archivio"));
-    } catch (const std::exception& e) {
-        throw ErroreArchivio(testo, QString::fromStdString(e.what()));
-    }
+    archivi::compatta(cartella / nome.toStdString(), QStringLiteral("archivio"), testo);
 }
 
 int controllo_integrita(const fs::path& cartella, const QString& nome) {

@@ -54,8 +54,8 @@ QString crea_archivio_coppa(const std::filesystem::path& cartella, const QString
 // the name is not a cup archive's or the file cannot be removed (it then stays).
 void elimina_coppa(const std::filesystem::path& cartella, const QString& nome);
 
-// Compacts the archive (not open meanwhile) through the championship's compaction: a whole
-// copy is on disk at every moment. Throws ErroreArchivio with the archive as it was.
+// Compacts the archive in place (vm::archivi::compatta). Throws ErroreArchivio (the compaction
+// failed, or the archive is in use by another program) with the archive as it was.
 void compatta_coppa(const std::filesystem::path& cartella, const QString& nome);
 
 // The integrity check: in one exclusive transaction deletes the matches whose data, squadraA or

@@ -67,21 +67,12 @@ QString importa_coppa(const fs::path& cartella, const fs::path& csv, bool sostit
     QList<PartitaCoppa> partite = leggi_csv_coppa(campionato::leggi_file_csv(csv));
     campionato::sostituisci_stagione<Sessione>(cartella, nome_valido, elimina_coppa, chi.serie, chi.stagione, sostituisci);
     const QString nome = crea_archivio_coppa(cartella, chi.serie, chi.stagione);
-    try {
-        Sessione s;
-        s.apri(cartella, nome);
-        for (auto& p : partite) {
-            const auto esito = s.salva_partita(p);
-            if (esito != Sessione::Esito::salvata)
+    campionato::riempi_archivio_nuovo<Sessione>(cartella, nome, [&](Sessione& s) {
+        for (auto& p : partite)
+            if (s.salva_partita(p) != Sessione::Esito::salvata)
                 throw ErroreArchivio(QStringLiteral("Impossibile salvare la partita"),
                                      p.squadra_a() + " - " + p.squadra_b());
-        }
-        s.chiudi();
-    } catch (...) {
-        std::error_code ec;
-        fs::remove(cartella / nome.toStdString(), ec);
-        throw;
-    }
+    });
     return nome;
 }
 

@@ -49,20 +49,11 @@ QString importa_gp(const fs::path& cartella, const fs::path& csv, bool sostituis
     QList<RigaGp> righe = leggi_csv_gp(campionato::leggi_file_csv(csv));
     campionato::sostituisci_stagione<Sessione>(cartella, nome_valido, elimina_archivio, chi.serie, chi.stagione, sostituisci);
     const QString nome = crea_archivio(cartella, chi.serie, chi.stagione, false);
-    try {
-        Sessione s;
-        s.apri(cartella, nome);
-        for (auto& r : righe) {
-            const auto esito = s.salva_riga(r);
-            if (esito != Sessione::Esito::salvata)
+    campionato::riempi_archivio_nuovo<Sessione>(cartella, nome, [&](Sessione& s) {
+        for (auto& r : righe)
+            if (s.salva_riga(r) != Sessione::Esito::salvata)
                 throw ErroreArchivio(QStringLiteral("Impossibile salvare la riga"), r.pilota + ' ' + r.gpn);
-        }
-        s.chiudi();
-    } catch (...) {
-        std::error_code ec;
-        fs::remove(cartella / nome.toStdString(), ec);
-        throw;
-    }
+    });
     return nome;
 }
 

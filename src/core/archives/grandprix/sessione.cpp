@@ -1,6 +1,6 @@
 #include "core/archives/grandprix/sessione.h"
 
-#include "core/archives/championship/compattazione.h"
+#include "core/archives/compattazione.h"
 #include "core/db/database.h"
 #include "core/text/formats.h"
 
@@ -280,10 +280,11 @@ void Sessione::compatta() {
     const QString nome = file_;
     chiudi();
     try {
-        campionato::compatta_file(percorso_gp(cartella, nome), QStringLiteral("archivio"));
-    } catch (const std::exception& e) {
+        archivi::compatta(percorso_gp(cartella, nome), QStringLiteral("archivio"),
+                          QStringLiteral("Impossibile compattare la competizione"));
+    } catch (const ErroreArchivio&) {
         apri(cartella, nome);
-        throw ErroreArchivio(QStringLiteral("Impossibile compattare la competizione"), QString::fromStdString(e.what()));
+        throw;
     }
     apri(cartella, nome);
 }

@@ -204,8 +204,8 @@ void Form_coppa::crea_pannello() {
     Label1[15] = crea_etichetta(frame_modifica, "Label1_15", QStringLiteral("Risultato"), 120, 1140, 3000, 240);
     // Boxes: N., Data, Squadra A, Squadra B, Fase, Gruppo on the first row; results on the second.
     struct Posto { int box, left, top, width; const char* etichetta; };
-    const Posto posti[] = {{0, 120, 540, 500, "N."},         {1, 660, 540, 1000, "Data"},
-                           {2, 1700, 540, 1750, "Squadra A"}, {3, 3490, 540, 1750, "Squadra B"},
+    const Posto posti[] = {{0, 120, 540, 500, "N."},         {1, 660, 540, 1180, "Data"},
+                           {2, 1880, 540, 1570, "Squadra A"}, {3, 3490, 540, 1750, "Squadra B"},
                            {12, 5280, 540, 900, "Fase"},      {13, 6220, 540, 860, "Gruppo"},
                            {4, 120, 1620, 700, "1° Tempo"},   {5, 860, 1620, 700, nullptr},
                            {6, 1700, 1620, 700, "2°  Tempo"}, {7, 2440, 1620, 700, nullptr},
@@ -221,7 +221,8 @@ void Form_coppa::crea_pannello() {
                                            QString::fromUtf8(p.etichetta), p.left, p.top - 260, larga, 240);
         }
     }
-    txtarchivio[1]->setMaxLength(8);
+    // Day, month and a year of two or four digits: the slashes are the box's own, see data_cambiata.
+    txtarchivio[1]->setMaxLength(10);
     txtarchivio[1]->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9/]*")), txtarchivio[1]));
     CmdSalva = crea_pulsante(frame_modifica, "CmdSalva", QStringLiteral("&Salva"), 4860, 2040, 1060, 375);
     cmdannulla = crea_pulsante(frame_modifica, "cmdannulla", QStringLiteral("&Annulla"), 6020, 2040, 1060, 375);
@@ -511,7 +512,7 @@ void Form_coppa::apri_pannello(const PartitaCoppa& p, int riga, int colonna) {
     in_modifica_ = p;
     in_completamento_ = true;
     txtarchivio[0]->setText(QString::number(riga));
-    txtarchivio[1]->setText(fmt::shortYearDate(p.data.isValid() ? p.data : QDate::currentDate()));
+    txtarchivio[1]->setText(fmt::date(p.data.isValid() ? p.data : QDate::currentDate()));
     for (int c = 2; c < 14; ++c) txtarchivio[c]->setText(p.testo[c]);
     in_completamento_ = false;
     colora_dati(true);
@@ -573,7 +574,13 @@ bool Form_coppa::CmdSalva_Click() {
         return false;
     PartitaCoppa p = in_modifica_;
     p.data = fmt::parseDate(txtarchivio[1]->text());
-    if (!p.data.isValid()) return false;
+    if (!p.data.isValid()) {
+        // Kept as typed, so that the user mends it rather than types it again.
+        msgbox(QStringLiteral("Data non valida: scrivere la data nella forma gg/mm/aaaa."), QMessageBox::Warning,
+               QMessageBox::Ok, TitoloMessaggio::Programma2012, this);
+        txtarchivio[1]->setFocus();
+        return false;
+    }
     for (int c = 2; c < 14; ++c) p.testo[c] = txtarchivio[c]->text();
     vm::coppa::Sessione::Esito esito;
     try {
@@ -645,10 +652,14 @@ void Form_coppa::cmdelimina_Click() {
 bool Form_coppa::eventFilter(QObject* o, QEvent* e) {
     auto* t = qobject_cast<QLineEdit*>(o);
     if (t && e->type() == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent*>(e)->key();
+        const auto* tasto = static_cast<QKeyEvent*>(e);
+        const int k = tasto->key();
         cancellazione_ = k == Qt::Key_Backspace || k == Qt::Key_Delete;
-    } else if (t == txtarchivio[1] && e->type() == QEvent::FocusOut) {
-        if (!fmt::parseDate(t->text()).isValid()) t->clear();
+        // The date takes digits only: a typed "/" would double the box's own.
+        const QString testo = tasto->text();
+        const bool comando = tasto->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        if (t == txtarchivio[1] && !comando && !testo.isEmpty() && testo.at(0).isPrint() && !testo.at(0).isDigit())
+            return true;
     }
     return QWidget::eventFilter(o, e);
 }
@@ -656,10 +667,16 @@ bool Form_coppa::eventFilter(QObject* o, QEvent* e) {
 void Form_coppa::data_cambiata() {
     QLineEdit* t = txtarchivio[1];
     if (cancellazione_ || in_completamento_) return;
-    const QString s = t->text();
-    if (s.size() == 2 || s.size() == 5) {
-        t->setText(s + '/');
-        t->setCursorPosition(int(t->text().size()));
+    // The digits laid out again as day/month/year, whatever slashes a paste brought.
+    QString cifre = t->text();
+    cifre.remove(QLatin1Char('/'));
+    cifre.truncate(8);
+    QString testo = cifre.left(2);
+    if (cifre.size() >= 2) testo += QLatin1Char('/') + cifre.mid(2, 2);
+    if (cifre.size() >= 4) testo += QLatin1Char('/') + cifre.mid(4);
+    if (testo != t->text()) {
+        t->setText(testo);
+        t->setCursorPosition(int(testo.size()));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "support/ui/programma.h"
+#include "support/ui/utente.h"
 #include "ui/analysis/MostraClassifica.h"
 #include "ui/archives/cups/Form_coppa.h"
 #include "ui/archives/cups/Form_coppa2.h"
@@ -18,6 +19,7 @@
 #include "ui/shell/principale.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -71,6 +73,13 @@ protected:
         voce->trigger();
         auto* w = Registry::instance().find<Form_coppa>(finestre::Form_coppa::id);
         return w && w->isVisible() ? w : nullptr;
+    }
+    // The window open on a new, empty archive cl0001.mdb of a 2011/2012 cup.
+    Form_coppa* apri_nuovo_archivio() {
+        MDIForm1* m = entra();
+        if (!m || vm::coppa::crea_archivio_coppa(archivi(), "Uefa Champions League", "2011/2012") != "cl0001.mdb")
+            return nullptr;
+        return apri(m);
     }
     static bool menu_attivi(MDIForm1* m) {
         return m->voce("mnufile")->isEnabled() && m->voce("mnuarchivi")->isEnabled() &&
@@ -185,10 +194,7 @@ TEST_F(FormCoppa, CreationProposesTheSeasonAndMakesTheArchive) {
 }
 
 TEST_F(FormCoppa, MatchesAreTypedSavedListedAndDeleted) {
-    MDIForm1* m = entra();
-    ASSERT_NE(m, nullptr);
-    ASSERT_EQ(vm::coppa::crea_archivio_coppa(archivi(), "Uefa Champions League", "2011/2012"), "cl0001.mdb");
-    Form_coppa* w = apri(m);
+    Form_coppa* w = apri_nuovo_archivio();
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(w->Tag(), "cl0001.mdb");
 
@@ -286,6 +292,61 @@ TEST_F(FormCoppa, MatchesAreTypedSavedListedAndDeleted) {
     EXPECT_EQ(s.partite().size(), 6);
 }
 
+// The date box as the user types into it: digits only, the slashes the box's own, the whole year
+// kept and shown; a date that cannot be read stays in the box and Salva says so.
+TEST_F(FormCoppa, TheDateBoxTakesTheWholeDateAndSaysWhenItCannotBeRead) {
+    Form_coppa* w = apri_nuovo_archivio();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(utente::mostra(w));
+    QLineEdit* data = w->txtarchivio[1];
+    auto riscrivi = [](QLineEdit* box, const QString& testo) {
+        return utente::clicca(box) && utente::premi(Qt::Key_A, Qt::ControlModifier) &&
+               utente::premi(Qt::Key_Backspace) && utente::scrivi(testo);
+    };
+
+    ASSERT_TRUE(utente::clicca(w->Command1));
+    ASSERT_TRUE(w->pannello_aperto());
+    EXPECT_EQ(data->text(), vm::fmt::date(QDate::currentDate()));
+    const int margini = data->textMargins().left() + data->textMargins().right() + 6;
+    EXPECT_LE(data->fontMetrics().horizontalAdvance("28/08/2026") + margini, data->width());
+
+    struct Caso { const char* scritto; const char* mostrato; };
+    for (const Caso& c : {Caso{"10/03/2026", "10/03/2026"}, Caso{"10032026", "10/03/2026"},
+                          Caso{"12a.03-08", "12/03/08"}, Caso{"1003202699", "10/03/2026"}}) {
+        ASSERT_TRUE(riscrivi(data, c.scritto));
+        EXPECT_EQ(data->text(), c.mostrato) << c.scritto;
+    }
+    // Backspace takes a digit back, a slash the box laid stays until it is reached.
+    ASSERT_TRUE(utente::premi(Qt::Key_Backspace));
+    ASSERT_TRUE(utente::premi(Qt::Key_Backspace));
+    EXPECT_EQ(data->text(), "10/03/20");
+    ASSERT_TRUE(utente::scrivi("27"));
+    EXPECT_EQ(data->text(), "10/03/2027");
+
+    // Not a date: left as typed when the box is left, said when saving; the panel stays.
+    ASSERT_TRUE(riscrivi(data, "31022026"));
+    ASSERT_TRUE(riscrivi(w->txtarchivio[2], "Juventus"));
+    EXPECT_EQ(data->text(), "31/02/2026");
+    ASSERT_TRUE(riscrivi(w->txtarchivio[3], "Ajax"));
+    ASSERT_TRUE(utente::clicca(w->CmdSalva));
+    ASSERT_EQ(risposte.ricevuti.size(), 1);
+    EXPECT_EQ(risposte.ricevuti[0].testo, "Data non valida: scrivere la data nella forma gg/mm/aaaa.");
+    EXPECT_TRUE(w->pannello_aperto());
+    EXPECT_EQ(QApplication::focusWidget(), data);
+    salva_immagine(w, "coppa_data");
+
+    // Mended, the four-digit year is the one stored.
+    ASSERT_TRUE(riscrivi(data, "10032026"));
+    ASSERT_TRUE(utente::clicca(w->CmdSalva));
+    EXPECT_FALSE(w->pannello_aperto());
+    vm::coppa::Sessione s;
+    s.apri(archivi(), "cl0001.mdb");
+    const auto partite = s.partite();
+    ASSERT_EQ(partite.size(), 1);
+    EXPECT_EQ(partite[0].data, QDate(2026, 3, 10));
+    s.chiudi();
+}
+
 TEST_F(FormCoppa, ADoubleClickEditsTheStoredMatchInPlace) {
     MDIForm1* m = entra();
     ASSERT_NE(m, nullptr);
@@ -308,7 +369,7 @@ TEST_F(FormCoppa, ADoubleClickEditsTheStoredMatchInPlace) {
     clicca_cella(g, 2, 6, true);
     ASSERT_TRUE(w->pannello_aperto());
     EXPECT_EQ(w->txtarchivio[2]->text(), "C");
-    EXPECT_EQ(w->txtarchivio[1]->text(), "02/09/11");
+    EXPECT_EQ(w->txtarchivio[1]->text(), "02/09/2011");
     EXPECT_TRUE(w->txtarchivio[6]->hasFocus());  // the box of the clicked column
     EXPECT_FALSE(w->ListView1->isEnabled());      // no other archive can be loaded under the panel
     EXPECT_EQ(g->cellBackColor(1, 5), QColor(224, 224, 224));
