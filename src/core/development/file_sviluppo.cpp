@@ -86,7 +86,7 @@ std::array<std::vector<FiltrataSalvata>, gruppo_massimo + 1> filtrate_salvate(co
     return v;
 }
 
-QByteArray scrivi_file_sviluppo(const FileSviluppo& f) {
+QByteArray scrivi_file_sviluppo(const FileSviluppo& f, bool* completo) {
     const int n = f.numero_partite();
     Writer w;
     w.text(f.partite).endLine();
@@ -128,6 +128,7 @@ QByteArray scrivi_file_sviluppo(const FileSviluppo& f) {
                 w.endLine();
             }
     }
+    if (completo) *completo = w.complete();
     return w.bytes();
 }
 
@@ -206,7 +207,9 @@ std::filesystem::path file_sviluppo(const QString& cartella_sistemi, const QStri
 }
 
 bool salva_file_sviluppo(const std::filesystem::path& file, const FileSviluppo& f) {
-    return file::scrivi_sicuro(file, scrivi_file_sviluppo(f));
+    bool completo = false;
+    const QByteArray dati = scrivi_file_sviluppo(f, &completo);
+    return completo && file::scrivi_sicuro(file, dati);
 }
 
 FileSviluppo carica_file_sviluppo(const std::filesystem::path& file) {

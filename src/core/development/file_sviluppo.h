@@ -110,7 +110,9 @@ struct FileSviluppo {
     bool operator==(const FileSviluppo&) const = default;
 };
 
-QByteArray scrivi_file_sviluppo(const FileSviluppo& f);
+// `completo`, when given, is set to whether every text could be carried as it stands (the file
+// is never saved otherwise).
+QByteArray scrivi_file_sviluppo(const FileSviluppo& f, bool* completo = nullptr);
 // Reads a whole file. Throws seq::DamagedFile when it is cut short, a value is of the wrong
 // kind, or a count lies outside its bound (N 3..20, Links 0..20, panels 0..50, matches of a
 // panel 0..20, filtered bets of size k 0..C(N, k)).
