@@ -605,6 +605,8 @@ void form_scomp::mostra_totali() {
         lblridotte[12]->setText(n);
     }
     abilita_sviluppi();
+    // The editor filters the developed sizes: with none ticked it has nothing to work on.
+    cmdfiltro->setEnabled(std::any_of(Check1.begin(), Check1.end(), [](const QCheckBox* c) { return c->isEnabled() && c->isChecked(); }));
 }
 
 sv::InVigore form_scomp::in_vigore() const {

@@ -6,10 +6,14 @@
 #include "support/ui/programma.h"
 #include "support/ui/programma_principale.h"
 #include "support/ui/salva_sistema_prova.h"
+#include "support/ui/utente.h"
+#include "core/text/formats.h"
 #include "core/translation/traduci.h"
 #include "ui/betting/sistemi_salvati.h"
 #include "ui/development/form_scomp.h"
+#include "ui/filters/form_ANDLINK.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -209,7 +213,47 @@ TEST_F(FormScomp, LooksRightInEnglish) {
     EXPECT_EQ(w->Check_msg->text(), "Do not show this message again");
     EXPECT_EQ(w->lblctrlsimul[0]->text(), "Cancel Simulation");
     EXPECT_EQ(w->Label2[1]->text(), "Next");
+    // The currency sign after the total to pay stands where the Italian window has it.
+    EXPECT_EQ(w->Label8[5]->geometry(), QRect(vm::fmt::twips(6720), vm::fmt::twips(790), vm::fmt::twips(200), vm::fmt::twips(255)));
+    EXPECT_EQ(w->Label8[5]->text(), "€");
     mostra_aree(w, "inglese");
+}
+
+// "&Filtro AND/LINK" works on the developed sizes: off while no enabled size is ticked. Pressed,
+// it opens the editor with its button named after what it does here and the "%" heading over
+// the row numbers.
+TEST_F(FormScomp, TheFilterButtonFollowsTheTickedSizesAndOpensTheEditorToApply) {
+    for (const char* lingua : {"italiano", "inglese"}) {
+        SCOPED_TRACE(lingua);
+        const bool inglese = QByteArray(lingua) == "inglese";
+        ASSERT_NE(apri(uguali(4), lingua), nullptr);
+        ASSERT_TRUE(utente::mostra(w));
+        ASSERT_TRUE(utente::clicca(w->Check1[1]));  // the triples ticked, then unticked: none is left
+        ASSERT_TRUE(w->cmdfiltro->isEnabled());
+        ASSERT_TRUE(utente::clicca(w->Check1[1]));
+        for (QCheckBox* c : w->Check1) ASSERT_FALSE(c->isChecked()) << c->objectName().toStdString();
+        EXPECT_FALSE(w->cmdfiltro->isEnabled());
+        ASSERT_TRUE(utente::clicca(w->Check1[0]));  // the pairs
+        EXPECT_TRUE(w->cmdfiltro->isEnabled());
+
+        ASSERT_TRUE(utente::clicca(w->cmdfiltro));
+        auto* e = Registry::instance().find<vm::ui::filtri::form_ANDLINK>(finestre::form_ANDLINK::id);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->Command1->text(), inglese ? "Apply" : "Applicazione");
+        EXPECT_EQ(e->n[0]->text(), "%");
+        ASSERT_NE(e->n_66, nullptr);
+        EXPECT_EQ(e->n_66->text(), inglese ? "Matches in Play" : "Partite in Gioco");
+        // Both headings stand where the user sees them, the "%" over the row numbers.
+        EXPECT_EQ(QApplication::widgetAt(e->n[0]->mapToGlobal(e->n[0]->rect().center())), e->n[0]);
+        EXPECT_EQ(QApplication::widgetAt(e->n_66->mapToGlobal(e->n_66->rect().center())), e->n_66);
+        EXPECT_EQ(e->n[0]->x(), e->n[1]->x());
+        const QString cartella = qEnvironmentVariable("VM_GRAB_DIR");
+        if (!cartella.isEmpty()) e->grab().save(cartella + "/form_ANDLINK_sviluppo_" + lingua + ".png");
+        Registry::instance().unload(finestre::form_ANDLINK::id);
+        Registry::instance().unload(finestre::form_scomp::id);
+        Registry::instance().unload(finestre::MDIForm1::id);
+        smaltisci();
+    }
 }
 
 TEST_F(FormScomp, InvertTogglesTheEnabledBoxesInOneRecalculation) {
@@ -471,6 +515,7 @@ TEST_F(FormScomp, AFilteredDevelopmentKeepsItsFilteredBetsAndTitleInItsFile) {
     t.link_da_a[1][0] = t.link_da_a[1][1] = 1;
     t.and_partite[1][1] = 2;
     t.and_eventi[1][1][1] = t.and_eventi[1][1][2] = 3;
+    t.and_eventi[1][1][3] = 0;  // out of the panel, as "Conferma" stores it
     t.and_ammessi[1][1][1] = 1;
     t.and_usa_ammessi[1][1] = -1;
     w->controllo_filtro();
