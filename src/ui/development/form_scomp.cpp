@@ -606,7 +606,7 @@ void form_scomp::mostra_totali() {
     }
     abilita_sviluppi();
     // The editor filters the developed sizes: with none ticked it has nothing to work on.
-    cmdfiltro->setEnabled(std::any_of(Check1.begin(), Check1.end(), [](const QCheckBox* c) { return c->isEnabled() && c->isChecked(); }));
+    cmdfiltro->setEnabled(gruppi_contati().any());
 }
 
 sv::InVigore form_scomp::in_vigore() const {
