@@ -99,9 +99,10 @@ TemplistLetto vaglia_scelte(const QList<PartitaScelta>& partite, const QList<Rig
     return vagliate;
 }
 
-QByteArray riga_cancel(const QString& data, const QString& squadra_a, const QString& squadra_b) {
+QByteArray riga_cancel(const QString& data, const QString& squadra_a, const QString& squadra_b, bool* completo) {
     seq::Writer w;
     w.text(data).text(squadra_a).text(squadra_b).endLine();
+    if (completo) *completo = w.complete();
     return w.bytes();
 }
 
@@ -118,7 +119,9 @@ bool aggiungi_cancel(const std::filesystem::path& file, const QString& data, con
             // A last line left without its end would swallow the new one.
             if (!contenuto.isEmpty() && !contenuto.endsWith('\n')) contenuto += "\r\n";
         }
-        return file::scrivi_sicuro(file, contenuto + riga_cancel(data, squadra_a, squadra_b));
+        bool completa = false;
+        const QByteArray riga = riga_cancel(data, squadra_a, squadra_b, &completa);
+        return completa && file::scrivi_sicuro(file, contenuto + riga);
     });
 }
 

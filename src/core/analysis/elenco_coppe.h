@@ -74,7 +74,9 @@ TemplistLetto leggi_templist(const std::filesystem::path& file, const QList<Riga
 TemplistLetto vaglia_scelte(const QList<PartitaScelta>& partite, const QList<RigaCoppa>& list2);
 
 // The bytes of one cancel.dat line.
-QByteArray riga_cancel(const QString& data, const QString& squadra_a, const QString& squadra_b);
+// `completo`, when given, is set to whether every text could be carried as it stands (the file
+// is never saved otherwise).
+QByteArray riga_cancel(const QString& data, const QString& squadra_a, const QString& squadra_b, bool* completo = nullptr);
 // Appends one line to cancel.dat (made when missing) through a safe replacement, under the
 // file's lock (both programs' choosers append); false, with the file as it was, when it cannot
 // be locked, read or written.

@@ -86,7 +86,7 @@ bool archivio_coppa_valido(const QString& file)
     return nudo.match(file).hasMatch();
 }
 
-QByteArray scrivi_sistema_calcio(const SistemaCalcio& s)
+QByteArray scrivi_sistema_calcio(const SistemaCalcio& s, bool* completo)
 {
     Writer w;
     for (const CampionatoSalvato& c : s.campionati)
@@ -174,6 +174,7 @@ QByteArray scrivi_sistema_calcio(const SistemaCalcio& s)
         campo_15(w, c.codice);
         campo_15(w, c.palinsesto);
     }
+    if (completo) *completo = w.complete();
     return w.bytes();
 }
 
@@ -400,7 +401,9 @@ int togli_scommesse_di(GenerazioneSalvata& g, const QStringList& mancanti)
 
 bool salva_sistema_calcio(const SistemaCalcio& s, const std::filesystem::path& file)
 {
-    return vm::file::scrivi_sicuro(file, scrivi_sistema_calcio(s));
+    bool completo = false;
+    const QByteArray dati = scrivi_sistema_calcio(s, &completo);
+    return completo && vm::file::scrivi_sicuro(file, dati);
 }
 
 SistemaCalcio carica_sistema_calcio(const std::filesystem::path& file)

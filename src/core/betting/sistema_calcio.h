@@ -146,7 +146,9 @@ struct SistemaCalcio {
     bool operator==(const SistemaCalcio&) const = default;
 };
 
-QByteArray scrivi_sistema_calcio(const SistemaCalcio& s);
+// `completo`, when given, is set to whether every text could be carried as it stands (the file
+// is never saved otherwise).
+QByteArray scrivi_sistema_calcio(const SistemaCalcio& s, bool* completo = nullptr);
 
 // Parses a whole file; any value out of place, of the wrong kind or past its bound, a Link
 // number not equal to its place, a panel whose match count is not the matches in play, or

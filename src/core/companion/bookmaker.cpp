@@ -30,9 +30,10 @@ ElencoBookmaker elenco_predefinito() {
     return e;
 }
 
-QByteArray scrivi_elenco_bookmaker(const ElencoBookmaker& elenco) {
+QByteArray scrivi_elenco_bookmaker(const ElencoBookmaker& elenco, bool* completo) {
     seq::Writer w;
     for (int b = 0; b < numero_bookmaker; ++b) w.text(nome_mostrato(elenco, b)).integer(elenco[b].visibile).endLine();
+    if (completo) *completo = w.complete();
     return w.bytes();
 }
 
@@ -57,8 +58,22 @@ QString avviso_righe(int lette) {
     return QStringLiteral("%1 of %2 lines could be read").arg(lette).arg(numero_bookmaker);
 }
 
-bool salva(const QString& file, const QByteArray& dati) {
-    return file::scrivi_sicuro(file.toStdString(), dati);
+// The bytes of a writer that could not carry one of its texts are never written: that is a failed
+// save like any other.
+bool salva(const QString& file, const QByteArray& dati, bool completo) {
+    return completo && file::scrivi_sicuro(file.toStdString(), dati);
+}
+
+bool salva_elenco(const QString& file, const ElencoBookmaker& elenco) {
+    bool completo = false;
+    const QByteArray dati = scrivi_elenco_bookmaker(elenco, &completo);
+    return salva(file, dati, completo);
+}
+
+bool salva_percentuali(const QString& file, const QStringList& nomi, const Percentuali& percentuali) {
+    bool completo = false;
+    const QByteArray dati = scrivi_percentuali(nomi, percentuali, &completo);
+    return salva(file, dati, completo);
 }
 
 } // namespace
@@ -116,7 +131,7 @@ CaricamentoElenco carica_elenco(const QString& cartella_programma) {
     bool fatto = false;
     file::modifica_bloccata(f.toStdString(), [&] {
         fatto = !in.exists();
-        return fatto && salva(f, scrivi_elenco_bookmaker(elenco_predefinito()));
+        return fatto && salva_elenco(f, elenco_predefinito());
     });
     if (fatto) return {elenco_predefinito(), true, {}};
     if (!in.open(QIODevice::ReadOnly)) return {elenco_predefinito(), false, in.errorString()};
@@ -128,13 +143,14 @@ EsitoElenco applica_elenco(const QString& cartella_programma, const ElencoBookma
     if (const auto b = nome_non_valido(elenco)) return {EsitoElenco::NomeNonValido, *b, -1};
     if (controlla_doppi)
         if (const auto p = nome_ripetuto(elenco)) return {EsitoElenco::NomeRipetuto, p->first, p->second};
-    if (!salva(file_elenco(cartella_programma), scrivi_elenco_bookmaker(elenco))) return {EsitoElenco::ScritturaFallita};
+    if (!salva_elenco(file_elenco(cartella_programma), elenco)) return {EsitoElenco::ScritturaFallita};
     return {};
 }
 
-QByteArray scrivi_percentuali(const QStringList& nomi, const Percentuali& percentuali) {
+QByteArray scrivi_percentuali(const QStringList& nomi, const Percentuali& percentuali, bool* completo) {
     seq::Writer w;
     for (int b = 0; b < numero_bookmaker; ++b) w.text(nomi.value(b)).integer(percentuali[b]).endLine();
+    if (completo) *completo = w.complete();
     return w.bytes();
 }
 
@@ -176,7 +192,7 @@ PannelloPercentuali apri_percentuali(const QString& cartella_programma) {
     p.nomi = nomi_mostrati(e.elenco);
     QFile in(file_percentuali(cartella_programma));
     if (e.creato || !in.exists()) {
-        salva(file_percentuali(cartella_programma), scrivi_percentuali(p.nomi, {}));
+        salva_percentuali(file_percentuali(cartella_programma), p.nomi, {});
         return p;
     }
     if (!in.open(QIODevice::ReadOnly)) {
@@ -194,14 +210,14 @@ bool conferma_percentuali(const QString& cartella_programma, const QStringList& 
     Percentuali p = precedenti;
     for (int b = 0; b < numero_bookmaker; ++b)
         if (const auto v = percentuale_digitata(testi.value(b))) p[b] = *v;
-    return salva(file_percentuali(cartella_programma), scrivi_percentuali(nomi, p));
+    return salva_percentuali(file_percentuali(cartella_programma), nomi, p);
 }
 
 float percentuale_resa_qorv(const QString& cartella_programma, const QString& nome) {
     const CaricamentoElenco e = carica_elenco(cartella_programma);
     QFile in(file_percentuali(cartella_programma));
     if (e.creato || !in.exists()) {
-        salva(file_percentuali(cartella_programma), scrivi_percentuali(nomi_mostrati(e.elenco), {}));
+        salva_percentuali(file_percentuali(cartella_programma), nomi_mostrati(e.elenco), {});
         return 0.0f;
     }
     if (!in.open(QIODevice::ReadOnly)) return 0.0f;

@@ -30,7 +30,9 @@ QString nome_mostrato(const ElencoBookmaker& elenco, int b);
 ElencoBookmaker elenco_predefinito();
 
 // qorv.dat's bytes: the names as shown (default for an empty one), the flags as numbers.
-QByteArray scrivi_elenco_bookmaker(const ElencoBookmaker& elenco);
+// `completo`, when given, is set to whether every text could be carried as it stands (the file
+// is never saved otherwise).
+QByteArray scrivi_elenco_bookmaker(const ElencoBookmaker& elenco, bool* completo = nullptr);
 
 // What a reader of one of the two files found. `avviso` is empty when the file was whole; else it
 // says what was missing or unreadable (the lines read are kept, the rest take their defaults).
@@ -76,7 +78,9 @@ EsitoElenco applica_elenco(const QString& cartella_programma, const ElencoBookma
 // --- percentages ---
 
 using Percentuali = std::array<int, numero_bookmaker>;
-QByteArray scrivi_percentuali(const QStringList& nomi, const Percentuali& percentuali);
+// `completo`, when given, is set to whether every text could be carried as it stands (the file
+// is never saved otherwise).
+QByteArray scrivi_percentuali(const QStringList& nomi, const Percentuali& percentuali, bool* completo = nullptr);
 // By position, as the panel reads them: line b gives bookmaker b's percentage; a missing or
 // unreadable line gives 0 (avviso says so).
 struct LetturaPercentuali {

@@ -62,7 +62,9 @@ EsitoFusione fondi_gruppi(const QString& cartella, const QStringList& gruppi, co
         if (fusa.righe.size() + g->righe.size() > righe_massime) return esito(EsitoFusione::TroppePartite, gruppi[i]);
         fusa.righe += g->righe;
     }
-    if (!file::scrivi_sicuro(file_gruppo(cartella, nome).toStdString(), scrivi_gruppo(fusa, false)))
+    bool completa = false;
+    const QByteArray dati = scrivi_gruppo(fusa, false, &completa);
+    if (!completa || !file::scrivi_sicuro(file_gruppo(cartella, nome).toStdString(), dati))
         return esito(EsitoFusione::ScritturaFallita, nome);
     return {EsitoFusione::Fatta, nome, {}, int(fusa.righe.size())};
 }

@@ -8,7 +8,7 @@
 
 namespace vm::compagno {
 
-QByteArray scrivi_gruppo(const GruppoQuote& g, bool con_prima_riga) {
+QByteArray scrivi_gruppo(const GruppoQuote& g, bool con_prima_riga, bool* completo) {
     seq::Writer w;
     if (con_prima_riga) w.text(g.escludi_x ? QStringLiteral("VERO") : QStringLiteral("FALSO")).endLine();
     w.integer(g.righe.size()).endLine();
@@ -17,6 +17,7 @@ QByteArray scrivi_gruppo(const GruppoQuote& g, bool con_prima_riga) {
         w.endLine();
     }
     for (const Bookmaker& b : g.bookmaker) w.text(b.nome).integer(b.visibile).endLine();
+    if (completo) *completo = w.complete();
     return w.bytes();
 }
 

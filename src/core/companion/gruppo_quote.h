@@ -49,7 +49,9 @@ struct GruppoQuote {
 };
 
 // The file's bytes. `con_prima_riga` false writes the merge's form (N first).
-QByteArray scrivi_gruppo(const GruppoQuote& gruppo, bool con_prima_riga = true);
+// `completo`, when given, is set to whether every text could be carried as it stands (the file
+// is never saved otherwise).
+QByteArray scrivi_gruppo(const GruppoQuote& gruppo, bool con_prima_riga = true, bool* completo = nullptr);
 
 // Reads a whole file before anything is used. Throws seq::DamagedFile, saying what is wrong, when
 // the first line is neither "VERO"/"FALSO" (exactly) nor a whole number, N is beyond its bound or

@@ -72,7 +72,21 @@ void leggi_filtro(Reader& r, FiltroSalvato& f, int n) {
 
 int FileSviluppo::numero_partite() const { return leggi_n(partite); }
 
-QByteArray scrivi_file_sviluppo(const FileSviluppo& f) {
+std::array<std::vector<FiltrataSalvata>, gruppo_massimo + 1> filtrate_salvate(const Sviluppo& sviluppo,
+                                                                              const Filtrate& filtrate, Gruppi mostrate) {
+    std::array<std::vector<FiltrataSalvata>, gruppo_massimo + 1> v{};
+    for (int k = gruppo_minimo; k <= gruppo_massimo; ++k) {
+        if (!mostrate.test(std::size_t(k)) || !sviluppo.sviluppato(k)) continue;
+        const auto& numeri = filtrate.numeri[std::size_t(k)];
+        // The stake beside a place is the one of the bet at that place in the size's own order,
+        // the file's long-standing pairing; a reopening filters again and reads no stake from here.
+        for (std::uint32_t j = 1; j <= numeri.size() && j <= sviluppo.conteggio(k); ++j)
+            v[std::size_t(k)].push_back({float(numeri[j - 1]), sviluppo.importo_record(k, j)});
+    }
+    return v;
+}
+
+QByteArray scrivi_file_sviluppo(const FileSviluppo& f, bool* completo) {
     const int n = f.numero_partite();
     Writer w;
     w.text(f.partite).endLine();
@@ -114,6 +128,7 @@ QByteArray scrivi_file_sviluppo(const FileSviluppo& f) {
                 w.endLine();
             }
     }
+    if (completo) *completo = w.complete();
     return w.bytes();
 }
 
@@ -192,7 +207,9 @@ std::filesystem::path file_sviluppo(const QString& cartella_sistemi, const QStri
 }
 
 bool salva_file_sviluppo(const std::filesystem::path& file, const FileSviluppo& f) {
-    return file::scrivi_sicuro(file, scrivi_file_sviluppo(f));
+    bool completo = false;
+    const QByteArray dati = scrivi_file_sviluppo(f, &completo);
+    return completo && file::scrivi_sicuro(file, dati);
 }
 
 FileSviluppo carica_file_sviluppo(const std::filesystem::path& file) {

@@ -28,6 +28,7 @@
 //  then, only with a filter: one line per stored panel (Links and panels in 8b order) with the
 //  Ammessi codes of counts 0 and 14..20, then the Consecutivi codes of the same counts, which
 //  section 8b does not hold. A file without these lines reads as before.
+#include "core/development/insiemi.h"
 #include "core/development/sviluppo.h"
 #include "core/filters/tabelle_and_link.h"
 
@@ -69,6 +70,12 @@ struct FiltroSalvato {
     bool operator==(const FiltroSalvato&) const = default;
 };
 
+// The filtered bets of the sizes in `mostrate` as the file keeps them: each size's filtered places
+// in order, the j-th beside the stake field of the size's bet j (its place among the size's bets,
+// not the bet the j-th place names). The sizes outside `mostrate` stay empty.
+std::array<std::vector<FiltrataSalvata>, gruppo_massimo + 1> filtrate_salvate(const Sviluppo& sviluppo,
+                                                                              const Filtrate& filtrate, Gruppi mostrate);
+
 struct StabilizzazioneSalvata {
     QString indice_iniziale;               // lblvalorescommessainiziale
     std::array<QString, 10> riepilogo{};   // riepilogo_salvato(0..9)
@@ -103,7 +110,9 @@ struct FileSviluppo {
     bool operator==(const FileSviluppo&) const = default;
 };
 
-QByteArray scrivi_file_sviluppo(const FileSviluppo& f);
+// `completo`, when given, is set to whether every text could be carried as it stands (the file
+// is never saved otherwise).
+QByteArray scrivi_file_sviluppo(const FileSviluppo& f, bool* completo = nullptr);
 // Reads a whole file. Throws seq::DamagedFile when it is cut short, a value is of the wrong
 // kind, or a count lies outside its bound (N 3..20, Links 0..20, panels 0..50, matches of a
 // panel 0..20, filtered bets of size k 0..C(N, k)).

@@ -15,7 +15,11 @@ namespace vm::sviluppo {
 
 namespace {
 
-bool salva(const QString& file, const QByteArray& dati) { return file::scrivi_sicuro(file.toStdString(), dati); }
+// The bytes of a writer that could not carry one of its texts are never written: that is a failed
+// save like any other.
+bool salva(const QString& file, const QByteArray& dati, bool completo) {
+    return completo && file::scrivi_sicuro(file.toStdString(), dati);
+}
 
 SlotsBookmaker slots_vuoti() { return {}; }
 
@@ -36,9 +40,10 @@ SlotBookmaker leggi_slot(const QByteArray& linea) {
 QString file_qorv2(const QString& cartella_programma) { return programma::nella_cartella(cartella_programma, QStringLiteral("qorv2.dat")); }
 QString file_qorv3(const QString& cartella_programma) { return programma::nella_cartella(cartella_programma, QStringLiteral("qorv3.dat")); }
 
-QByteArray scrivi_qorv3(const SlotsBookmaker& voci) {
+QByteArray scrivi_qorv3(const SlotsBookmaker& voci, bool* completo) {
     seq::Writer w;
     for (const SlotBookmaker& s : voci) w.text(s.nome).integer(s.visibile).endLine();
+    if (completo) *completo = w.complete();
     return w.bytes();
 }
 
@@ -46,7 +51,9 @@ SlotsBookmaker carica_qorv3(const QString& cartella_programma) {
     const QString nome = file_qorv3(cartella_programma);
     QFile f(nome);
     if (!f.exists()) {
-        salva(nome, scrivi_qorv3(slots_vuoti()));
+        bool completo = false;
+        const QByteArray dati = scrivi_qorv3(slots_vuoti(), &completo);
+        salva(nome, dati, completo);
         return slots_vuoti();
     }
     SlotsBookmaker s = slots_vuoti();
@@ -130,9 +137,10 @@ std::optional<ErroreQuote> conferma_quote(const QString& cartella, const Pannell
     for (const QString& n : noti) nomi.text(n).endLine();
     SlotsBookmaker nuovi = voci;
     for (int s = 0; s < numero_bookmaker; ++s) nuovi[std::size_t(s)].nome = p[std::size_t(s)].nome;
-    const QByteArray elenco = scrivi_qorv3(nuovi);
-    if (!salva(file_qorv2(cartella), nomi.bytes()) || !salva(file_qorv3(cartella), elenco) ||
-        !salva(compagno::file_elenco(cartella), elenco))
+    bool completo = false;
+    const QByteArray elenco = scrivi_qorv3(nuovi, &completo);
+    if (!salva(file_qorv2(cartella), nomi.bytes(), nomi.complete()) || !salva(file_qorv3(cartella), elenco, completo) ||
+        !salva(compagno::file_elenco(cartella), elenco, completo))
         return ErroreQuote{ErroreQuote::scrittura_fallita, 0};
     for (int s = 0; s < numero_bookmaker; ++s) {
         partite.quote_bookmaker[std::size_t(m)][std::size_t(s + 1)] = *valore_casella(p[std::size_t(s)].quota);

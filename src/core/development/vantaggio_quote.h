@@ -29,7 +29,9 @@ QString file_qorv2(const QString& cartella_programma);
 QString file_qorv3(const QString& cartella_programma);
 
 // qorv3.dat's bytes.
-QByteArray scrivi_qorv3(const SlotsBookmaker& voci);
+// `completo`, when given, is set to whether every text could be carried as it stands (the file
+// is never saved otherwise).
+QByteArray scrivi_qorv3(const SlotsBookmaker& voci, bool* completo = nullptr);
 // The voci of qorv3.dat; a missing file is written first with ten unnamed voci, flag 1. A line
 // that cannot be read, and the lines a short file lacks, give an unnamed slot with flag 1.
 SlotsBookmaker carica_qorv3(const QString& cartella_programma);

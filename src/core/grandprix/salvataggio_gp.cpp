@@ -33,7 +33,7 @@ vm::filtri::TabelleAndLink leggi_filtro(vm::seq::Reader& r, int piloti) {
 
 } // namespace
 
-QByteArray scrivi_salvataggio_gp(const SistemaGpSalvato& s) {
+QByteArray scrivi_salvataggio_gp(const SistemaGpSalvato& s, bool* completo) {
     vm::seq::Writer w;
     w.integer(qsizetype(s.gran_premi.size()) + 1).endLine();
     for (const QStringList& riga : s.gran_premi) {
@@ -75,6 +75,7 @@ QByteArray scrivi_salvataggio_gp(const SistemaGpSalvato& s) {
         w.integer(s.campionati.size()).endLine();
         for (const QString& c : s.campionati) w.text(c).endLine();
     }
+    if (completo) *completo = w.complete();
     return w.bytes();
 }
 

@@ -62,7 +62,9 @@ struct SistemaGpSalvato {
 };
 
 // The file's bytes.
-QByteArray scrivi_salvataggio_gp(const SistemaGpSalvato& s);
+// `completo`, when given, is set to whether every text could be carried as it stands (the file
+// is never saved otherwise).
+QByteArray scrivi_salvataggio_gp(const SistemaGpSalvato& s, bool* completo = nullptr);
 // The whole file parsed. Throws vm::seq::DamagedFile (nothing applied) for a file cut short,
 // a value of the wrong kind or a count out of bounds, or a bet count other than the stored
 // caption's.

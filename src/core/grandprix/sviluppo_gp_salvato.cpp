@@ -72,7 +72,7 @@ int SviluppoGpSalvato::numero_righe() const {
     return ok && n >= righe_minime_sviluppo_gp && n <= righe_file_sviluppo_gp ? n : 0;
 }
 
-QByteArray scrivi_sviluppo_gp(const SviluppoGpSalvato& s) {
+QByteArray scrivi_sviluppo_gp(const SviluppoGpSalvato& s, bool* completo) {
     Writer w;
     w.text(s.righe_evento).endLine();
     for (const RigaSviluppoGpSalvata& r : s.righe)
@@ -110,6 +110,7 @@ QByteArray scrivi_sviluppo_gp(const SviluppoGpSalvato& s) {
     } else {
         out = w.bytes();
     }
+    if (completo) *completo = w.complete();
     return out;
 }
 
@@ -308,7 +309,9 @@ std::filesystem::path file_sviluppo_gp(const QString& cartella_sistemi, const QS
 }
 
 bool salva_sviluppo_gp(const std::filesystem::path& file, const SviluppoGpSalvato& s, const file::ChiamateDisco& disco) {
-    return file::scrivi_sicuro(file, scrivi_sviluppo_gp(s), disco);
+    bool completo = false;
+    const QByteArray dati = scrivi_sviluppo_gp(s, &completo);
+    return completo && file::scrivi_sicuro(file, dati, disco);
 }
 
 SviluppoGpSalvato carica_sviluppo_gp(const std::filesystem::path& file) {

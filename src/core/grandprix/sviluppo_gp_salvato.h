@@ -93,7 +93,9 @@ struct SviluppoGpSalvato {
 };
 
 // The file's bytes (Windows-1252). Events are written as their Italian names.
-QByteArray scrivi_sviluppo_gp(const SviluppoGpSalvato& s);
+// `completo`, when given, is set to whether every text could be carried as it stands (the file
+// is never saved otherwise).
+QByteArray scrivi_sviluppo_gp(const SviluppoGpSalvato& s, bool* completo = nullptr);
 
 // Parses a whole file before anything is used. Throws seq::DamagedFile, returning nothing, when
 // the file is cut short or has anything after its end, a value is of the wrong kind, n is not

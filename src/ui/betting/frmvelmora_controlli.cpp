@@ -251,6 +251,10 @@ void frmvelmora::crea_pannelli_nascosti() {
     txtallapart = crea_casella(pic_st_pr, "txtallapart", QString(), 3300, 960, 900, 315);
     cmd_stampa_pr = crea_pulsante(pic_st_pr, "cmd_stampa_pr", QStringLiteral("Stampa"), 1200, 1800, 1400, 420);
     cmdannulla_st_pr = crea_pulsante(pic_st_pr, "cmdannulla_st_pr", QStringLiteral("Annulla"), 3000, 1800, 1400, 420);
+    crea_etichetta(pic_st_pr, "Label30_0", QStringLiteral("dalla Partita N."), 120, 180, 1400, 255);
+    crea_etichetta(pic_st_pr, "Label30_1", QStringLiteral("alla Partita N."), 2760, 180, 1400, 255);
+    // The print panel keeps its Italian captions in either language.
+    for (QWidget* c : pic_st_pr->findChildren<QWidget*>()) non_tradurre(c);
     pic_st_pr->hide();
 
     pic_bigprogress = pannello(this, "pic_bigprogress", 105, 720, 10140, 540);

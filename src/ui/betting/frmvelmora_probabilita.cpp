@@ -78,8 +78,6 @@ void frmvelmora::crea_controlli_probabilita() {
     cmd_probAlta->hide();
     cmd_probMedia->hide();
     // The print panel: the range on top, the sections under it, title and buttons at the foot.
-    crea_etichetta(pic_st_pr, "Label30_0", QStringLiteral("dalla Partita N."), 120, 180, 1400, 255);
-    crea_etichetta(pic_st_pr, "Label30_1", QStringLiteral("alla Partita N."), 2760, 180, 1400, 255);
     posa(txtdallapart, 1560, 150, 900, 315);
     posa(txtallapart, 4200, 150, 900, 315);
     for (int i = 0; i < 3; ++i) posa(check_st_pr[size_t(i)], 240, 660 + i * 330, 1700, 255);

@@ -88,8 +88,7 @@ void frmvelmora::Command6_Click(vm::analisi::SceltaAnalisi scelta) {
                 finestra,
                 [fase] {
                     // The chooser's captions of the step, when it is still there.
-                    if (QWidget* s = Registry::instance().find(f::Form_scelta_camp::id))
-                        QMetaObject::invokeMethod(s, "fase_ricerca", Q_ARG(int, int(fase)));
+                    chiama(f::Form_scelta_camp::fase_ricerca, int(fase));
                 },
                 Qt::QueuedConnection);
         };

@@ -12,6 +12,7 @@
 #include "ui/common/attesa.h"
 #include "ui/common/flexgrid.h"
 #include "ui/common/messaggi.h"
+#include "ui/filters/via_quadri.h"
 #include "ui/shell/principale.h"
 
 #include <QComboBox>
@@ -40,17 +41,9 @@ void scegli_voce(QComboBox* c, const QString& testo) {
 bool frmvelmora::filtro_presente() const { return vm::filtri::tabelle_and_link().num_and_link[0] > 0; }
 
 // Q1, asked when a filter is set: Yes resets the filter; No abandons the entry and changes nothing
-// else (the table, the filter and a stabilisation stay). The second line stays in Italian, as
-// the window always showed it.
+// else (the table, the filter and a stabilisation stay).
 bool frmvelmora::chiedi_q1() {
-    if (!filtro_presente()) return true;
-    const QString testo = vm::lingua::traduci(QStringLiteral(
-                              "Attenzione! La modifica, conferma o aggiunta di eventi comporta l'eliminazione dei quadri And/Link impostati.")) +
-                          QStringLiteral("\nConfermi Modifica?");
-    if (domanda(testo, TitoloMessaggio::Programma2012, this)) {
-        vm::filtri::azzera_filtri();
-        return true;
-    }
+    if (filtri::via_quadri_and_link(this)) return true;
     if (modo_picquote_ == impostazione) impostacolore(riga_picquote_, colonna_picquote_);
     chiudi_picquote();
     return false;

@@ -1,5 +1,7 @@
 // "Stampa Probabilità": the window shrinks to the print panel, the range of matches is checked and
-// each ticked section prints as a print job of its own, the matches in the order the grid shows.
+// each ticked section prints as a print job of its own. The matches are numbered over the whole
+// system table in the order of the last sort, also while the grid shows only those in play. The
+// panel's captions are fixed Italian texts in either language, like the printout's own "GR".
 #include "ui/betting/frmvelmora.h"
 
 #include "core/analysis/tabella_probabilita.h"
@@ -56,7 +58,7 @@ void frmvelmora::Command10_Click() {
     // The window shrinks round the panel, centred in the main window.
     dimensiona(this, pic_st_pr->x() + pic_st_pr->width() + twips(250), pic_st_pr->y() + pic_st_pr->height() + twips(250));
     txtdallapart->setText(QStringLiteral("1"));
-    txtallapart->setText(QString::number(righe_griglia_.size()));
+    txtallapart->setText(QString::number(righe_ordinate().size()));
     txtdallapart->setFocus();
 }
 
@@ -70,7 +72,7 @@ void frmvelmora::chiudi_pannello_stampa() {
 void frmvelmora::cmdannulla_st_pr_Click() { chiudi_pannello_stampa(); }
 
 void frmvelmora::cmd_stampa_pr_Click() {
-    const int partite = int(righe_griglia_.size());
+    const int partite = int(righe_ordinate().size());
     const int dalla = numero_casella(txtdallapart);
     int alla = numero_casella(txtallapart);
     if (alla > partite) {
@@ -96,11 +98,12 @@ void frmvelmora::PAGINA2() { stampa_sezione(2); }
 void frmvelmora::PAGINA3() { stampa_sezione(3); }
 
 void frmvelmora::stampa_sezione(int sezione) {
+    const QList<an::RigaSistema> tabella = righe_ordinate();
     const int dalla = std::max(1, numero_casella(txtdallapart));
-    const int alla = std::min(int(righe_griglia_.size()), numero_casella(txtallapart));
+    const int alla = std::min(int(tabella.size()), numero_casella(txtallapart));
     QList<vm::print::RigaProbabilitaStampa> righe;
     for (int n = dalla; n <= alla; ++n) {
-        const auto& r = righe_griglia_[n - 1];
+        const auto& r = tabella[n - 1];
         vm::print::RigaProbabilitaStampa p;
         p.serie = r.ordine >= 0 && r.ordine < serie_partita.size() ? serie_partita[r.ordine] : QString();
         p.giornata = r.ordine >= 0 && r.ordine < giornata_partita.size() ? giornata_partita[r.ordine] : 0;

@@ -815,7 +815,9 @@ void form_qorv1::Timer1_Timer() {
 
 bool form_qorv1::scrivi_dati(const QString& nome, bool silenzioso) {
     const QString file = QDir(vm::programma::stato().percorso_sistemi).filePath(nome + ".qorv");
-    if (vm::file::scrivi_sicuro(file.toStdString(), cq::scrivi_gruppo(gruppo()))) return true;
+    bool completo = false;
+    const QByteArray dati = cq::scrivi_gruppo(gruppo(), true, &completo);
+    if (completo && vm::file::scrivi_sicuro(file.toStdString(), dati)) return true;
     if (!silenzioso)
         msgbox(vm::lingua::traduci(QStringLiteral("Impossibile salvare il gruppo di quote:")) + " " + nome + ".qorv",
                QMessageBox::Critical, QMessageBox::Ok, TitoloMessaggio::Programma, this);

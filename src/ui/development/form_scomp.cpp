@@ -605,6 +605,8 @@ void form_scomp::mostra_totali() {
         lblridotte[12]->setText(n);
     }
     abilita_sviluppi();
+    // The editor filters the developed sizes: with none ticked it has nothing to work on.
+    cmdfiltro->setEnabled(gruppi_contati().any());
 }
 
 sv::InVigore form_scomp::in_vigore() const {
@@ -852,7 +854,12 @@ sv::FileSviluppo form_scomp::file_corrente() const {
         f.gruppi[u] = {lblint[u]->text(), QString(), lblfiltrate[u]->text(), tag_di(lblfiltrate[u]),
                        Check1[u]->isChecked() ? 1 : 0, tag_di(Check1[u]), sviluppo, tag_di(lblsvil[u])};
     }
-    f.riepilogo = {lblint[12]->text(), QString(), lblfiltrate[12]->text(), tag_di(lblfiltrate[12]), testo_design(Label8[0]),
+    // While filtered bets are shown their total is also the tag the reopening reads; the title is
+    // the one of the set in force.
+    const auto [titolo, spazi] = titolo_scommesse();
+    const bool filtrate = numero(lblfiltrate[12]->text()) > 0;
+    f.riepilogo = {lblint[12]->text(), QString(), lblfiltrate[12]->text(),
+                   filtrate ? lblfiltrate[12]->text() : tag_di(lblfiltrate[12]), titolo + spazi,
                    lblvinmin->text(), tag_di(lblvinmin), lblvinmax->text(), tag_di(lblvinmax), lblresamin->text(),
                    tag_di(lblresamin), lblresamax->text(), tag_di(lblresamax)};
     f.liste = {cmbScomm->currentIndex(), cmbbonus->currentIndex(), cmbtassap->currentIndex(), cmbstabilizza->currentIndex()};
@@ -862,7 +869,12 @@ sv::FileSviluppo form_scomp::file_corrente() const {
     f.euro_visibile = !Label8[6]->isHidden();
     f.puntata_visibile = !cmbScomm->isHidden();
     const auto& t = vm::filtri::tabelle_and_link();
-    if (t.num_and_link[0] > 0) f.filtro = sv::FiltroSalvato{t, {}};
+    if (t.num_and_link[0] > 0) {
+        sv::Gruppi mostrate;
+        for (int g = 0; g < 12; ++g) mostrate.set(size_t(g + 2), numero(lblfiltrate[size_t(g)]->text()) > 0);
+        f.filtro = sv::FiltroSalvato{t, {}};
+        if (sviluppo_ && insiemi_filtrate()) f.filtro->filtrate = sv::filtrate_salvate(*sviluppo_, *insiemi_filtrate(), mostrate);
+    }
     if (voce_ridotta_ && insiemi_ridotte() && !insiemi_ridotte()->numeri.empty()) f.riduzione = Combo1->currentIndex();
     if (tag_Command13_ == QLatin1String("stab"))
         f.stabilizzazione = sv::StabilizzazioneSalvata{lblvalorescommessainiziale->text(), riepilogo_salvato};

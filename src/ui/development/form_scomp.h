@@ -437,7 +437,10 @@ private:
     void crea_controlli_riduzione();
     // The re-application: button disabled, cmdriduzione_Click, button enabled.
     void riapplica_riduzione();
-    // The heading of the bet count for the set in force.
+    // The heading of the bet count for the set in force: its Italian text (the key it is
+    // translated by) and the blanks the window shows after it; the development file keeps it
+    // untranslated.
+    std::pair<QString, QString> titolo_scommesse() const;
     void intestazione_scommesse();
     // A reopened development: its filter applied again, then its reduction (the list position
     // it was saved with).

@@ -1,5 +1,5 @@
 // The development window's AND/LINK filter: "&Filtro AND/LINK" opens the editor form_ANDLINK
-// on the match rows, its "Applica Filtro" comes back to controllo_filtro, which installs the
+// on the match rows, its "Applicazione" comes back to controllo_filtro, which installs the
 // program's one judge (vm::filtri::ValutatoreAndLink, a row hit when the bet holds the match) as
 // the window's filter hook (the shared engine's applica_filtro); "&Elimina Filtro" takes it
 // away; the notice Frame_msg and its "Ok".
@@ -34,7 +34,7 @@ void form_scomp::mostra_avviso(const QString& tag) {
 }
 
 void form_scomp::crea_controlli_filtro() {
-    ospite_filtro_ = std::make_shared<filtri::OspiteFiltroSviluppo<form_scomp>>(*this, false);
+    ospite_filtro_ = std::make_shared<filtri::OspiteFiltroSviluppo<form_scomp>>(*this, true);
     cmdfiltro->setEnabled(true);
     Command2->setEnabled(true);
     connect(cmdfiltro, &QPushButton::clicked, this, &form_scomp::cmdfiltro_Click);

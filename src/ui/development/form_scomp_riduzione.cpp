@@ -162,13 +162,17 @@ void form_scomp::riapplica_riduzione() {
     cmdriduzione->setEnabled(true);
 }
 
+std::pair<QString, QString> form_scomp::titolo_scommesse() const {
+    using vm::lingua::da_tradurre;
+    if (voce_ridotta_) return {QString::fromUtf8(da_tradurre("Scommesse Ridotte N.")), QStringLiteral("  ")};
+    if (filtro_ && fl::tabelle_and_link().num_and_link[0] > 0)
+        return {QString::fromUtf8(da_tradurre("Scommesse Filtrate N.")), QStringLiteral(" ")};
+    return {QString::fromUtf8(da_tradurre("Scommesse Generate   N.")), QString()};
+}
+
 void form_scomp::intestazione_scommesse() {
-    if (voce_ridotta_)
-        Label8[0]->setText(vm::lingua::traduci(QStringLiteral("Scommesse Ridotte N.")) + QStringLiteral("  "));
-    else if (filtro_ && fl::tabelle_and_link().num_and_link[0] > 0)
-        Label8[0]->setText(vm::lingua::traduci(QStringLiteral("Scommesse Filtrate N.")) + QLatin1Char(' '));
-    else
-        Label8[0]->setText(vm::lingua::traduci(QStringLiteral("Scommesse Generate   N.")));
+    const auto [titolo, spazi] = titolo_scommesse();
+    Label8[0]->setText(vm::lingua::traduci(titolo) + spazi);
 }
 
 } // namespace vm::ui::sviluppo

@@ -36,13 +36,13 @@ const char* const titolo_dialogo_calcio = titolo_calcio;
 } // namespace
 
 const VarianteEditore variante_sviluppo{f::form_ANDLINK::id, f::and_link2_tot::id, fl::righe_sviluppo, false,
-                                        titolo_calcio, titolo_dialogo_calcio, "Partite in Gioco", nullptr,
+                                        titolo_calcio, titolo_dialogo_calcio, "Partite in Gioco", nullptr, "%",
                                         "Totale Link Attivi", "T- Link Ammessi", "Elimina And", false};
 const VarianteEditore variante_scommessa{f::form_ANDLINK2::id, f::and_link2_tot2::id, fl::righe_scommessa, true,
-                                         titolo_calcio, titolo_dialogo_calcio, "Partite in Gioco", nullptr,
+                                         titolo_calcio, titolo_dialogo_calcio, "Partite in Gioco", nullptr, nullptr,
                                          "Totale Link Attivi", "T- Link Ammessi", "Elimina And", false};
 const VarianteEditore variante_gp{f::Form_f1h::id, f::Form_f1i::id, fl::righe_scommessa, true,
-                                  "Velmora Pallanor - And / Link ", "And/Link", "Piloti ", "Scuderie",
+                                  "Velmora Pallanor - And / Link ", "And/Link", "Piloti ", "Scuderie", nullptr,
                                   "    Totale    Link attivi", "    T- Link    Ammessi", "Elimina", true};
 
 // One class, three windows.
@@ -171,6 +171,11 @@ void form_ANDLINK::crea_controlli() {
         n_66 = etichetta(this, "n_66", QString::fromUtf8(variante_.colonna_1), {170, 8, 99, 22});
         n_66->setProperty(kIndice, 66);
         n[0] = etichetta(this, "n_0", QString::fromUtf8(variante_.colonna_2), {271, 8, 99, 22});
+    } else if (variante_.colonna_numeri) {
+        n[0] = etichetta(this, "n_0", QString::fromUtf8(variante_.colonna_numeri), {146, 8, 22, 22});
+        non_tradurre(n[0]);
+        n_66 = etichetta(this, "n_66", QString::fromUtf8(variante_.colonna_1), {170, 8, 200, 22});
+        n_66->setProperty(kIndice, 66);
     } else {
         n[0] = etichetta(this, "n_0", QString::fromUtf8(variante_.colonna_1), {146, 8, 224, 22});
     }

@@ -80,6 +80,9 @@ struct VarianteEditore {
     // Headings of the two name columns; with `colonna_2` null, `colonna_1` spans both.
     const char* colonna_1;
     const char* colonna_2;
+    // Heading over the row numbers (the development's "%"), or null for none; the names' heading
+    // then starts right of it.
+    const char* colonna_numeri;
     const char* totale_link;    // heading of the number of Links
     const char* tlink_ammessi;  // heading of the T-Link totals
     const char* elimina;        // the panel deletion button
@@ -143,8 +146,9 @@ public:
     std::array<QLabel*, 8> Label1{};
     QLabel *Label2, *lblnlink, *Label3, *Label5, *Framepiumeno, *nmnm_0;
     std::array<QLabel*, 21> lbltlink{};
-    std::array<QLabel*, 21> n{};  // 0: "Partite in Gioco" (Form_f1h: "Scuderie"), 1..rows: row numbers
-    QLabel* n_66 = nullptr;       // Form_f1h: "Piloti " 
+    // 0: "Partite in Gioco" (form_ANDLINK: "%", Form_f1h: "Scuderie"), 1..rows: row numbers
+    std::array<QLabel*, 21> n{};
+    QLabel* n_66 = nullptr;  // form_ANDLINK: "Partite in Gioco", Form_f1h: "Piloti "
     std::array<QLabel*, 40> lblpartite{};
     std::array<QCheckBox*, 20> ChTipo{};   // form_ANDLINK
     std::array<QComboBox*, 13> cmbtipo{};  // form_ANDLINK2

@@ -5,7 +5,6 @@
 #include "core/betting/selezioni.h"
 #include "core/betting/vincita_massima.h"
 #include "core/development/stabilizzazione.h"
-#include "core/filters/tabelle_and_link.h"
 #include "core/programma/stato.h"
 #include "core/text/formats.h"
 #include "core/translation/traduci.h"
@@ -19,6 +18,7 @@
 #include "ui/common/registry.h"
 #include "ui/common/traduzione_finestra.h"
 #include "ui/common/video_scommessa.h"
+#include "ui/filters/via_quadri.h"
 #include "ui/shell/finestre.h"
 #include "ui/shell/principale.h"
 
@@ -403,22 +403,10 @@ void Form_f1g::chiudi_pannello() {
     controllo_eventi_piloti();
 }
 
-// Whether the AND/LINK panels may go: asked only when some are set; Yes clears them.
-static bool via_filtri() {
-    auto& t = vm::filtri::tabelle_and_link();
-    if (t.num_and_link[0] <= 0) return true;
-    if (!domanda(traduci(QStringLiteral("Attenzione! La modifica, conferma o aggiunta di eventi comporta "
-                                        "l'eliminazione dei quadri And/Link impostati.")) +
-                 QLatin1Char('\n') + traduci(QStringLiteral("Confermi Modifica?"))))
-        return false;
-    vm::filtri::azzera_filtri(t);
-    return true;
-}
-
 void Form_f1g::Command1_Click() {
     const int rec = record_corrente();
     if (rec < 0) return;
-    if (!via_filtri()) {
+    if (!filtri::via_quadri_and_link()) {
         chiudi_pannello();
         return;
     }
@@ -459,7 +447,7 @@ void Form_f1g::Command1_Click() {
 void Form_f1g::Command2_Click() {
     const int rec = record_corrente();
     if (rec < 0) return;
-    if (!via_filtri()) {
+    if (!filtri::via_quadri_and_link()) {
         chiudi_pannello();
         return;
     }

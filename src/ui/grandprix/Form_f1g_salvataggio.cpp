@@ -120,7 +120,9 @@ SistemaGpSalvato Form_f1g::sistema_in_memoria() const {
 }
 
 bool Form_f1g::scrivi_dati(const std::filesystem::path& file) const {
-    return vm::file::scrivi_sicuro(file, vm::gp::scrivi_salvataggio_gp(sistema_in_memoria()));
+    bool completo = false;
+    const QByteArray dati = vm::gp::scrivi_salvataggio_gp(sistema_in_memoria(), &completo);
+    return completo && vm::file::scrivi_sicuro(file, dati);
 }
 
 void Form_f1g::apri_sistema(const QString& nome) {

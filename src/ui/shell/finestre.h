@@ -110,6 +110,8 @@ inline constexpr Procedura<> carica_combo_scelta_giornata{id, "carica_combo_scel
 // The search's progress on the chooser's Pic_progress: `fatti` of `totale` steps with the text of
 // the step (the championship being searched); totale 0 hides the band again.
 inline constexpr Procedura<int, int, QString> progresso_ricerca{id, "progresso_ricerca"};
+// The captions of the step the search has reached (a vm::analisi::FaseRicerca).
+inline constexpr Procedura<int> fase_ricerca{id, "fase_ricerca"};
 } // namespace Form_scelta_camp
 namespace Form_f1e {  // grand-prix chooser
 inline constexpr IdFinestra id{"Form_f1e"};

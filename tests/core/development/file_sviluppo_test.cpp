@@ -190,3 +190,26 @@ TEST(FileSviluppo, FileWithoutExtraMarksReadsAsBefore) {
     EXPECT_EQ(letto.filtro->tabelle.and_ammessi[1][1][0], vm::filtri::codice_libero);  // as the reset leaves it
     EXPECT_EQ(letto.filtro->tabelle.and_consecutivi[1][1][15], vm::filtri::codice_libero);
 }
+
+namespace {
+
+// The file pairs the j-th filtered place with the stake of the size's bet j, not with the stake
+// of the bet the place names: a stabilised bet 1 shows which stake went where.
+TEST(FileSviluppo, FilteredPlacesAreKeptBesideTheStakeOfTheBetAtTheirOwnPlace) {
+    std::vector<Partita> p;
+    for (int i = 0; i < 4; ++i) p.push_back({1.5f + 0.5f * float(i), false});
+    Sviluppo s(p, Denaro{2.0, 5.0, 0.0});
+    s.elabora_tutti();
+    s.imposta_importo(2, 1, 3.5f);
+    ASSERT_NE(s.importo_record(2, 2), 3.5f);
+    Filtrate f;
+    f.numeri[2] = {4, 6};
+    f.numeri[3] = {2};
+    Gruppi mostrate;
+    mostrate.set(2);
+    const auto v = filtrate_salvate(s, f, mostrate);
+    EXPECT_EQ(v[2], (std::vector<FiltrataSalvata>{{4, 3.5f}, {6, s.importo_record(2, 2)}}));
+    EXPECT_TRUE(v[3].empty());  // a size the window does not show as filtered writes the line 0
+}
+
+} // namespace

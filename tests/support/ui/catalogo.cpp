@@ -133,3 +133,13 @@ QStringList id_fuori_dai_cataloghi(const QString& cartella_src) {
     }
     return fuori;
 }
+
+QStringList chiamate_per_nome(const QString& cartella_src) {
+    static const QRegularExpression chiamata(QStringLiteral(R"re(invokeMethod\s*\(\s*[^,()]+,\s*"(\w+)")re"));
+    QStringList trovate;
+    for (QDirIterator it(cartella_src, {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString p = it.next();
+        for (auto m = chiamata.globalMatch(testo_file(p)); m.hasNext();) trovate << p + QStringLiteral(": ") + m.next().captured(1);
+    }
+    return trovate;
+}

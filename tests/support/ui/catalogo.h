@@ -26,3 +26,7 @@ QStringList confronta_catalogo(const vm::ui::Catalogo& catalogo, const QString& 
 
 // Files under src/ that define a window id or a procedure outside a catalogue header.
 QStringList id_fuori_dai_cataloghi(const QString& cartella_src);
+
+// Places under src/ that run a window's procedure by a name written there
+// (invokeMethod(w, "name", ...)) rather than through a catalogue id: "file: name".
+QStringList chiamate_per_nome(const QString& cartella_src);

@@ -19,6 +19,7 @@
 #include "ui/shell/MDIForm1.h"
 #include "ui/shell/finestre.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -107,6 +108,11 @@ protected:
     static unsigned testo(const FlexGrid* g, int r, int c) { return g->cellForeColor(r, c).rgb() & 0xFFFFFF; }
     static unsigned sfondo(const FlexGrid* g, int r, int c) { return g->cellBackColor(r, c).rgb() & 0xFFFFFF; }
     QString ultimo() const { return risposte.ricevuti.isEmpty() ? QString() : risposte.ricevuti.back().testo; }
+    // The handicap setting the first section's heading reads.
+    bool scrivi_hnd(const QByteArray& dati) {
+        QFile h(file("archivi/hnd.dat"));
+        return h.open(QIODevice::WriteOnly) && h.write(dati) == dati.size();
+    }
 
     frmvelmora* w = nullptr;
 };
@@ -402,10 +408,7 @@ TEST_F(StampaProbabilita, ThreeSectionsGiveThreeDocumentsOfTwoPagesEach) {
     pp[0].casa = "Squadra dal nome molto lungo";
     frmvelmora* v = apri(pp);
     ASSERT_NE(v, nullptr);
-    QFile h(file("archivi/hnd.dat"));
-    ASSERT_TRUE(h.open(QIODevice::WriteOnly));
-    h.write("1\r\n\"-1\"\r\n");
-    h.close();
+    ASSERT_TRUE(scrivi_hnd("1\r\n\"-1\"\r\n"));
     const QSize prima = v->size();
     QTest::mouseClick(v->Command10, Qt::LeftButton);
     EXPECT_LT(v->width(), prima.width());
@@ -438,9 +441,7 @@ TEST_F(StampaProbabilita, ThreeSectionsGiveThreeDocumentsOfTwoPagesEach) {
     EXPECT_TRUE(testo_pdf(3).contains("40"));
     EXPECT_TRUE(v->pic_st_pr->isHidden());
 
-    h.open(QIODevice::WriteOnly);
-    h.write("2\r\n\"0.5\"\r\n");
-    h.close();
+    ASSERT_TRUE(scrivi_hnd("2\r\n\"0.5\"\r\n"));
     stampa(v, "1", "1", {true, false, false});
     ASSERT_EQ(documenti, 4);
     EXPECT_TRUE(testo_pdf(4).contains("Hnd F.C. (0.5)"));
@@ -458,6 +459,39 @@ TEST_F(StampaProbabilita, AnInvalidRangePrintsNothing) {
         EXPECT_FALSE(v->pic_st_pr->isHidden());
     }
     EXPECT_EQ(documenti, 0);
+}
+
+// The range numbers the whole system table in the order of the last sort, also while the grid
+// shows only the matches in play: N is the table's count and matches out of play print too.
+TEST_F(Probabilita, ThePrintRangeNumbersTheWholeTableInItsSortWhileOnlyMatchesInPlayShow) {
+    vm::print::RecordingScope registra;
+    auto pp = partite(6);  // "1" at 30 % to 35 %: sorted by it, match 6 comes first
+    pp[1].quote = {{3, "1,85"}};
+    pp[4].quote = {{3, "2,10"}};
+    frmvelmora* v = apri(pp);
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(scrivi_hnd("1\r\n\"-1\"\r\n"));
+    ASSERT_TRUE(utente::mostra(v));
+    ASSERT_TRUE(utente::clicca(v->cmdprob[0]));
+    ASSERT_TRUE(utente::clicca(v->Command20));
+    ASSERT_EQ(v->MSFlexGrid1->Rows(), 2 + 2);
+    ASSERT_EQ(v->MSFlexGrid1->TextMatrix(2, 0), "Casa5");
+
+    ASSERT_TRUE(utente::clicca(v->Command10));
+    EXPECT_EQ(v->txtdallapart->text(), "1");
+    EXPECT_EQ(v->txtallapart->text(), "6");
+    ASSERT_EQ(QApplication::focusWidget(), v->txtdallapart);
+    ASSERT_TRUE(utente::premi(Qt::Key_A, Qt::ControlModifier));
+    ASSERT_TRUE(utente::scrivi("2"));
+    ASSERT_TRUE(utente::clicca(v->txtallapart));
+    ASSERT_TRUE(utente::premi(Qt::Key_A, Qt::ControlModifier));
+    ASSERT_TRUE(utente::scrivi("4"));
+    ASSERT_TRUE(utente::clicca(v->cmd_stampa_pr));
+    QStringList squadre;
+    for (const auto& op : registra.recording().of(vm::print::RecordedOp::Kind::Text))
+        if (op.text.startsWith("Casa")) squadre << op.text;
+    EXPECT_EQ(squadre, QStringList({"Casa5", "Casa4", "Casa3"}));
+    EXPECT_TRUE(registra.recording().ended());
 }
 
 // ---- pyramid and forecasts ----

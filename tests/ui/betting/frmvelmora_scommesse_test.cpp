@@ -234,6 +234,24 @@ TEST_F(SceltePartite, TheEntryPanelConfirmsNormalisedValuesAndAsksBeforeTakingAC
     EXPECT_EQ(selezioni().partita(3)->quota(5), "2,00");
 }
 
+// In English the question before the AND/LINK panels go reads English to its last line.
+TEST_F(SceltePartite, TheQuestionBeforeThePanelsGoIsEnglishWhole) {
+    ASSERT_NE(cerca(2, "inglese"), nullptr);
+    ASSERT_TRUE(utente::mostra(w));
+    vm::filtri::tabelle_and_link().num_and_link[0] = 1;
+    const int r = riga_di(1);
+    w->HScroll1->setValue(0);
+    ASSERT_TRUE(utente::clicca_in(w->MSFlexGrid1->viewport(),
+                                  w->MSFlexGrid1->visualRect(w->MSFlexGrid1->model()->index(r - 1, 1)).center()));
+    ASSERT_TRUE(w->picquote->isVisible());
+    ASSERT_TRUE(utente::scrivi("2"));
+    risposte.risposta = QMessageBox::No;
+    ASSERT_TRUE(utente::clicca(w->Command4));
+    EXPECT_EQ(ultimo(), "Warning! Changing, confirming or adding events deletes the And/Link panels that are set.\n"
+                        "Confirm the change?");
+    EXPECT_EQ(vm::filtri::tabelle_and_link().num_and_link[0], 1);
+}
+
 // The panel worked from the keyboard alone, as the user does once the cell is clicked: what is
 // typed replaces "------", leaving a box makes its value a list entry, Enter goes from the
 // schedule number to the code, to the odds, and confirms; Enter on a focused button presses it.

@@ -123,7 +123,7 @@ TEST_F(FiltroRiduzione, TheEditorsFilterKeepsTheBetsThatPassAndEliminaTakesItAwa
     QTest::mouseClick(e->cmdandlik[2], Qt::LeftButton);  // "Conferma"
     ASSERT_EQ(fl::tabelle_and_link().and_ammessi[1][1][1], 1);
     ASSERT_NE(fl::tabelle_and_link().and_ammessi[1][1][2], 2);  // count 2 not admitted
-    QTest::mouseClick(e->Command1, Qt::LeftButton);       // "Applica Filtro"
+    QTest::mouseClick(e->Command1, Qt::LeftButton);       // "Applicazione"
     QTRY_VERIFY(w->isVisible());
 
     const sv::InVigore v = w->in_vigore();
@@ -254,7 +254,7 @@ TEST_F(FiltroRiduzione, OverAFilterTheNoticeComesFirstAndTheKeptBetsAreFiltered)
     auto* e = Registry::instance().find<form_ANDLINK>(vm::ui::filtri::variante_sviluppo.id);
     ASSERT_NE(e, nullptr);
     EXPECT_TRUE(w->Frame_msg->isHidden());
-    // "Applica Filtro" with the same tables: the reduction is made again over the filter.
+    // "Applicazione" with the same tables: the reduction is made again over the filter.
     QTest::mouseClick(e->Command1, Qt::LeftButton);
     QTRY_VERIFY(w->isVisible());
     EXPECT_EQ(ridotte(), (Insiemi{{3, 4, 5}}));

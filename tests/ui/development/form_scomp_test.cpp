@@ -6,10 +6,14 @@
 #include "support/ui/programma.h"
 #include "support/ui/programma_principale.h"
 #include "support/ui/salva_sistema_prova.h"
+#include "support/ui/utente.h"
+#include "core/text/formats.h"
 #include "core/translation/traduci.h"
 #include "ui/betting/sistemi_salvati.h"
 #include "ui/development/form_scomp.h"
+#include "ui/filters/form_ANDLINK.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -209,7 +213,47 @@ TEST_F(FormScomp, LooksRightInEnglish) {
     EXPECT_EQ(w->Check_msg->text(), "Do not show this message again");
     EXPECT_EQ(w->lblctrlsimul[0]->text(), "Cancel Simulation");
     EXPECT_EQ(w->Label2[1]->text(), "Next");
+    // The currency sign after the total to pay stands where the Italian window has it.
+    EXPECT_EQ(w->Label8[5]->geometry(), QRect(vm::fmt::twips(6720), vm::fmt::twips(790), vm::fmt::twips(200), vm::fmt::twips(255)));
+    EXPECT_EQ(w->Label8[5]->text(), "€");
     mostra_aree(w, "inglese");
+}
+
+// "&Filtro AND/LINK" works on the developed sizes: off while no enabled size is ticked. Pressed,
+// it opens the editor with its button named after what it does here and the "%" heading over
+// the row numbers.
+TEST_F(FormScomp, TheFilterButtonFollowsTheTickedSizesAndOpensTheEditorToApply) {
+    for (const char* lingua : {"italiano", "inglese"}) {
+        SCOPED_TRACE(lingua);
+        const bool inglese = QByteArray(lingua) == "inglese";
+        ASSERT_NE(apri(uguali(4), lingua), nullptr);
+        ASSERT_TRUE(utente::mostra(w));
+        ASSERT_TRUE(utente::clicca(w->Check1[1]));  // the triples ticked, then unticked: none is left
+        ASSERT_TRUE(w->cmdfiltro->isEnabled());
+        ASSERT_TRUE(utente::clicca(w->Check1[1]));
+        for (QCheckBox* c : w->Check1) ASSERT_FALSE(c->isChecked()) << c->objectName().toStdString();
+        EXPECT_FALSE(w->cmdfiltro->isEnabled());
+        ASSERT_TRUE(utente::clicca(w->Check1[0]));  // the pairs
+        EXPECT_TRUE(w->cmdfiltro->isEnabled());
+
+        ASSERT_TRUE(utente::clicca(w->cmdfiltro));
+        auto* e = Registry::instance().find<vm::ui::filtri::form_ANDLINK>(finestre::form_ANDLINK::id);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->Command1->text(), inglese ? "Apply" : "Applicazione");
+        EXPECT_EQ(e->n[0]->text(), "%");
+        ASSERT_NE(e->n_66, nullptr);
+        EXPECT_EQ(e->n_66->text(), inglese ? "Matches in Play" : "Partite in Gioco");
+        // Both headings stand where the user sees them, the "%" over the row numbers.
+        EXPECT_EQ(QApplication::widgetAt(e->n[0]->mapToGlobal(e->n[0]->rect().center())), e->n[0]);
+        EXPECT_EQ(QApplication::widgetAt(e->n_66->mapToGlobal(e->n_66->rect().center())), e->n_66);
+        EXPECT_EQ(e->n[0]->x(), e->n[1]->x());
+        const QString cartella = qEnvironmentVariable("VM_GRAB_DIR");
+        if (!cartella.isEmpty()) e->grab().save(cartella + "/form_ANDLINK_sviluppo_" + lingua + ".png");
+        Registry::instance().unload(finestre::form_ANDLINK::id);
+        Registry::instance().unload(finestre::form_scomp::id);
+        Registry::instance().unload(finestre::MDIForm1::id);
+        smaltisci();
+    }
 }
 
 TEST_F(FormScomp, InvertTogglesTheEnabledBoxesInOneRecalculation) {
@@ -454,6 +498,70 @@ TEST_F(FormScomp, ASavedDevelopmentReopensWithTheSameSummary) {
     EXPECT_EQ(Registry::instance().find<form_scomp>(finestre::form_scomp::id), aperta);
     EXPECT_EQ(w->lblscomgen->text(), prima[0]);
     EXPECT_EQ(leggi("qorv.dat"), QByteArray("\"A\",1\r\n"));
+}
+
+// Three matches, pairs and the triple ticked, stake 2,00; one Link of one panel on rows 1 and 2
+// that admits one hit only: of the pairs 1-2, 1-3, 2-3 (places 1, 2, 3) the last two pass, the
+// triple does not.
+TEST_F(FormScomp, AFilteredDevelopmentKeepsItsFilteredBetsAndTitleInItsFile) {
+    ASSERT_NE(apri(quote_348), nullptr);
+    w->cmbScomm->setCurrentText("2,00");
+    spunta({2, 3});
+    auto& t = vm::filtri::tabelle_and_link();
+    vm::filtri::azzera_filtri(t);
+    t.num_and_link[0] = 1;
+    t.and_partite[0][1] = 1;
+    t.num_and_link[1] = 1;
+    t.link_da_a[1][0] = t.link_da_a[1][1] = 1;
+    t.and_partite[1][1] = 2;
+    t.and_eventi[1][1][1] = t.and_eventi[1][1][2] = 3;
+    t.and_eventi[1][1][3] = 0;  // out of the panel, as "Conferma" stores it
+    t.and_ammessi[1][1][1] = 1;
+    t.and_usa_ammessi[1][1] = -1;
+    w->controllo_filtro();
+    ASSERT_EQ(w->lblfiltrate[0]->text(), "2");
+    ASSERT_EQ(w->lblfiltrate[12]->text(), "2");
+    ASSERT_EQ(w->Label8[0]->text(), "Scommesse Filtrate N. ");
+    QDir().mkpath(file("sistemi"));
+    ASSERT_TRUE(w->scrivi_dati(file("sistemi/filtratoscp.dat").toStdString()));
+    const QByteArray salvato = leggi("sistemi/filtratoscp.dat");
+
+    // The summary line: the filtered total, the same as its tag, and the filtered title.
+    const QList<QByteArray> righe = salvato.split('\n');
+    ASSERT_GT(righe.size(), 34);
+    const QList<QByteArray> riepilogo = righe[33].split(',');
+    ASSERT_GT(riepilogo.size(), 4);
+    EXPECT_EQ(riepilogo[2], "\"2\"");
+    EXPECT_EQ(riepilogo[3], "\"2\"");
+    EXPECT_EQ(riepilogo[4], "\"Scommesse Filtrate N. \"");
+    // The filter block: the Link, its panel, then each size's places with the stake of the bet
+    // standing at that place (size 2 on one line with size 3's count), then the panel flags.
+    QByteArray filtro = "#TRUE#\r\n1,100,1";
+    for (int i = 2; i <= 20; ++i) filtro += ",100";
+    filtro += ",\r\n1,1,1,1\r\n\r\n2\r\n3\r\n3,3,0,\r\n1";
+    for (int c = 2; c <= 13; ++c) filtro += ",500";
+    filtro += ",\r\n500";
+    for (int c = 2; c <= 13; ++c) filtro += ",500";
+    filtro += ",\r\n\r\n2\r\n2,2,3,2,0\r\n";
+    for (int k = 4; k <= 13; ++k) filtro += "0\r\n";
+    for (int L = 1; L <= 20; ++L)
+        for (int a = 1; a <= 50; ++a) filtro += L == 1 && a == 1 ? "#FALSE#,#TRUE#\r\n" : "#FALSE#,#FALSE#\r\n";
+    filtro += "#FALSE#\r\n#FALSE#\r\n";  // no reduction, no stabilisation
+    const qsizetype inizio = salvato.indexOf("\r\n#TRUE#\r\n1,100,");
+    ASSERT_GE(inizio, 0);
+    EXPECT_EQ(salvato.mid(inizio + 2, filtro.size()).toStdString(), filtro.toStdString());
+
+    // Reopened, the filter is applied again: the same filtered bets, title and file.
+    vm::filtri::azzera_filtri();
+    vm::ui::scommessa::apertura(sc::sviluppo_calcio)("filtrato");
+    w = Registry::instance().find<form_scomp>(finestre::form_scomp::id);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->lblfiltrate[0]->text(), "2");
+    EXPECT_EQ(w->lblfiltrate[12]->text(), "2");
+    EXPECT_EQ(w->Label8[0]->text(), "Scommesse Filtrate N. ");
+    EXPECT_EQ(w->lblscomgen->text(), "2");
+    ASSERT_TRUE(w->scrivi_dati(file("sistemi/filtrato2scp.dat").toStdString()));
+    EXPECT_EQ(leggi("sistemi/filtrato2scp.dat"), salvato);
 }
 
 } // namespace

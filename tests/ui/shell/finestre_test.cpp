@@ -34,6 +34,11 @@ constexpr IdFinestra kFantasma{"frmfantasma"};                      // listed as
 constexpr IdFinestra kInAttesa{"frmfutura", vm::ui::in_attesa};       // pending
 constexpr IdFinestra kFuori{"frmaltrove"};                          // in no catalogue
 
+bool scrivi_file(const QString& percorso, const QByteArray& dati) {
+    QFile f(percorso);
+    return f.open(QIODevice::WriteOnly) && f.write(dati) == dati.size();
+}
+
 class Finestre : public ProgrammaDiProva {
 protected:
     vm::ui::shell::MDIForm1* entra() {
@@ -56,6 +61,8 @@ TEST_F(Finestre, EveryNameOfTheMainProgramResolves) {
     // the catalogue lists what its header defines, and only catalogue headers define ids
     EXPECT_EQ(confronta_catalogo(vm::ui::shell::catalogo(), VELMAR_SOURCE_DIR "/src/ui/shell/finestre.h"), QStringList());
     EXPECT_EQ(id_fuori_dai_cataloghi(VELMAR_SOURCE_DIR "/src"), QStringList());
+    // and no window's procedure is run by a name the catalogue does not hold
+    EXPECT_EQ(chiamate_per_nome(VELMAR_SOURCE_DIR "/src"), QStringList());
 }
 
 // The check itself: a catalogue with one fault of each kind reports each, and nothing else.
@@ -111,9 +118,7 @@ TEST_F(Finestre, AnEnabledItemOfAPendingWindowFailsTheCheck) {
 // The catalogue reader finds what a header defines and tells a constant holding another name.
 TEST(CatalogoScritto, ReadsWindowsAndProceduresOfAHeader) {
     QTemporaryDir d;
-    QFile f(d.filePath("finestre.h"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("namespace vm::ui::x::finestre {\n"
+    ASSERT_TRUE(scrivi_file(d.filePath("finestre.h"), "namespace vm::ui::x::finestre {\n"
             "namespace frmuno {\n"
             "inline constexpr IdFinestra id{\"frmuno\"};\n"
             "inline constexpr Procedura<int, QString> vai{id, \"vai\"};\n"
@@ -122,14 +127,24 @@ TEST(CatalogoScritto, ReadsWindowsAndProceduresOfAHeader) {
             "namespace frmdue {  // pending\n"
             "inline constexpr IdFinestra id{\"frmtre\", in_attesa};\n"
             "}\n"
-            "}\n");
-    f.close();
-    const CatalogoScritto c = leggi_catalogo(f.fileName());
+            "}\n"));
+    const CatalogoScritto c = leggi_catalogo(d.filePath("finestre.h"));
     EXPECT_EQ(c.finestre, QStringList({"frmuno", "frmtre"}));
     EXPECT_EQ(c.procedure, QStringList({"frmuno.vai(int,QString)", "frmuno.ritorna()"}));
     EXPECT_EQ(c.errori, QStringList({"frmuno::torna holds ritorna", "frmdue::id holds frmtre"}));
 }
 
+// A procedure run by a written name is found; a call through a catalogue id or a lambda is not.
+TEST(CatalogoScritto, FindsAProcedureRunByAWrittenName) {
+    QTemporaryDir d;
+    QDir().mkpath(d.filePath("ui/x"));
+    ASSERT_TRUE(scrivi_file(d.filePath("ui/x/a.cpp"), "void a(QWidget* s, QWidget* w) {\n"
+            "    QMetaObject::invokeMethod(s, \"fase_ricerca\", Q_ARG(int, 1));\n"
+            "    QMetaObject::invokeMethod(w, [] {}, Qt::QueuedConnection);\n"
+            "    QMetaObject::invokeMethod(w, p.nome, Qt::DirectConnection);\n"
+            "}\n"));
+    EXPECT_EQ(chiamate_per_nome(d.path()), QStringList({d.filePath("ui/x/a.cpp") + ": fase_ricerca"}));
+}
 
 // None of the companion's windows is declared in the main program.
 TEST_F(Finestre, NoWindowOfTheCompanionIsDeclared) {
