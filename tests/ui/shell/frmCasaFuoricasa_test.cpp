@@ -35,7 +35,7 @@ TEST(FrmCasaFuoricasa, LaysOutHeadingsAndWidths) {
         EXPECT_EQ(g->Cols(), 4);
         EXPECT_EQ(g->Rows(), 1);
         const char* headings[] = {"Data", "Squadre", "1°T", "R.Fin."};
-        const int widths[] = {53, 120, 23, 23};
+        const int widths[] = {53, 106, 23, 37};
         for (int c = 0; c < 4; ++c) {
             EXPECT_EQ(g->TextMatrix(0, c), QString::fromUtf8(headings[c]));
             EXPECT_EQ(g->columnWidth(c), widths[c]);

@@ -2,6 +2,7 @@
 // the shipped seasons typed, CALCOLO, the predictions window with its rows.
 #include "strada.h"
 
+#include "support/ui/didascalie.h"
 #include "ui/analysis/frm_pronostici.h"
 #include "ui/common/flexgrid.h"
 #include "ui/shared/Form_scelta_camp.h"
@@ -24,6 +25,10 @@ TEST_P(StradaPronostici, FromTheCompactChooserToThePredictions) {
     auto* scelta = finestra<vm::ui::analisi::Form_scelta_camp>(finestre::Form_scelta_camp::id);
     ASSERT_NE(scelta, nullptr);
     ASSERT_TRUE(scelta->compatta());
+    // Every caption of the compact chooser whole, "Esci" and "CALCOLO" to their bottoms.
+    EXPECT_EQ(controlli_tagliati(scelta).join(' ').toStdString(), "");
+    if (const QString cartella = qEnvironmentVariable("VM_GRAB_DIR"); !cartella.isEmpty())
+        scelta->window()->grab().save(QStringLiteral("%1/scelta_compatta_%2.png").arg(cartella, GetParam()));
 
     // A day of the last match days of the shipped seasons, and the three days after it.
     ASSERT_TRUE(utente::clicca(scelta->Option1[1]));
