@@ -28,7 +28,7 @@ QLabel* titolo(QWidget* parent, const char* name, const QString& text, int top, 
 }
 
 FlexGrid* griglia(QWidget* parent, const char* name, int top, int height) {
-    auto* g = crea_controllo<FlexGrid>(parent, name, 0, top, 3675, height);
+    auto* g = crea_controllo<FlexGrid>(parent, name, 0, top, 3660, height);  // inside the window
     g->setFixedCols(0);
     g->setCols(4);
     g->setRows(1);

@@ -41,8 +41,8 @@ TEST(FrmCasaFuoricasa, LaysOutHeadingsAndWidths) {
             EXPECT_EQ(g->columnWidth(c), widths[c]);
         }
     }
-    EXPECT_EQ(w->MSFlexGrid1->geometry(), QRect(0, 24, 245, 185));
-    EXPECT_EQ(w->MSFlexGrid2->geometry(), QRect(0, 240, 245, 193));
+    EXPECT_EQ(w->MSFlexGrid1->geometry(), QRect(0, 24, 244, 185));
+    EXPECT_EQ(w->MSFlexGrid2->geometry(), QRect(0, 240, 244, 193));
     scaricaTutto();
 }
 

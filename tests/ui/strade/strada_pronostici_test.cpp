@@ -8,6 +8,8 @@
 #include "ui/shared/Form_scelta_camp.h"
 #include "ui/shell/finestre.h"
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,8 +27,22 @@ TEST_P(StradaPronostici, FromTheCompactChooserToThePredictions) {
     auto* scelta = finestra<vm::ui::analisi::Form_scelta_camp>(finestre::Form_scelta_camp::id);
     ASSERT_NE(scelta, nullptr);
     ASSERT_TRUE(scelta->compatta());
-    // Every caption of the compact chooser whole, "Esci" and "CALCOLO" to their bottoms.
-    EXPECT_EQ(controlli_tagliati(scelta).join(' ').toStdString(), "");
+    // Every caption the compact chooser shows whole, "Esci" and "CALCOLO" to their bottoms (the
+    // rest of its page stands outside the window, unseen).
+    QStringList tagliati;
+    QWidget* vista = scelta;
+    for (QWidget* c : vista->findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(vista) || !vista->rect().intersects(QRect(c->mapTo(vista, QPoint()), c->size()))) continue;
+        const auto* l = qobject_cast<QLabel*>(c);
+        const auto* b = qobject_cast<QAbstractButton*>(c);
+        if (!l && !b) continue;
+        // A button cut by the window's edge (the date panel covers the list's labels by design),
+        // or a control too small for its own text.
+        const bool troncato = b && c->visibleRegion() != QRegion(c->rect());
+        if (troncato || (l && didascalie::etichetta_tagliata(l)) || (b && didascalie::pulsante_tagliato(b)))
+            tagliati << c->objectName();
+    }
+    EXPECT_EQ(tagliati.join(' ').toStdString(), "");
     if (const QString cartella = qEnvironmentVariable("VM_GRAB_DIR"); !cartella.isEmpty())
         scelta->window()->grab().save(QStringLiteral("%1/scelta_compatta_%2.png").arg(cartella, GetParam()));
 
