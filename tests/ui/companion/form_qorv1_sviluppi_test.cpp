@@ -417,6 +417,8 @@ protected:
 TEST_P(FormQorv1SviluppiInLingua, TheCalculationButtonsShowTheirWholeCaptions) {
     vm::programma::stato().lingua = GetParam();
     form_qorv1* w = apri(true);
+    // The list's own buttons first ("Aggiungi Campionato o Competizione").
+    EXPECT_EQ(controlli_tagliati(w->Frame2).join(' ').toStdString(), "");
     Dialoghi d;
     sviluppa_coppie(w, d, " 1.2");
     ASSERT_TRUE(w->Command16->isVisible());
