@@ -93,14 +93,16 @@ bool Printer::endDoc() {
     return !failed();
 }
 
-QString Printer::errorMessage() const {
-    switch (error_) {
+QString Printer::errorMessage() const { return messaggio_errore(error_, detail_); }
+
+QString messaggio_errore(PrintError error, const QString& destinazione) {
+    switch (error) {
     case PrintError::None:
         return {};
     case PrintError::NoPrinter:
         return vm::lingua::traduci("Nessuna stampante installata.");
     case PrintError::CannotOpenFile:
-        return vm::lingua::traduci("Impossibile creare il file") + QLatin1Char(' ') + detail_;
+        return vm::lingua::traduci("Impossibile creare il file") + QLatin1Char(' ') + destinazione;
     case PrintError::Refused:
         return vm::lingua::traduci("La stampante non ha accettato il documento.");
     }

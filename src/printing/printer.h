@@ -19,6 +19,10 @@
 
 namespace vm::print {
 
+// A failure as a message for the user, in the interface language; empty for None. `destinazione`
+// names the file that could not be created.
+QString messaggio_errore(PrintError error, const QString& destinazione);
+
 class Printer {
 public:
     // The destination chosen by the current factory (see destination.h): the system's default printer.

@@ -1,5 +1,6 @@
 #include "printing/righe_scommessa.h"
 
+#include "core/analysis/date_partite.h"
 #include "core/translation/traduci.h"
 #include "printing/centraincolonna.h"
 
@@ -119,6 +120,14 @@ void l_riga(Printer& p, const MisureRiga& m, float x0, float y, const QString& p
                                            {"", false, 45, 50},
                                            {"", false, 50, 57}}};
     l_riga_celle(p, m, x0, y, testi, {palinsesto, codice, partita, tipologia, evento, quota}, y_next);
+}
+
+QString partita_in_colonna(Printer& p, const MisureRiga& m, const QString& partita) {
+    // Centred about 23.5, it stays between edges 13 and 35 with half a blank to spare (10 blanks
+    // each side).
+    const float posto = 2 * m.w[10];
+    p.setFontSize(8);
+    return vm::analisi::partita_abbreviata(partita, [&](const QString& t) { return p.textWidth(t) <= posto + 0.001f; });
 }
 
 void l_riga_small(Printer& p, const MisureRiga& m, float x0, float y, const QString& testo, float& y_next) {

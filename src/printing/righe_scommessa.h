@@ -77,6 +77,10 @@ void intestazione_scommessa(Printer& printer, const MisureRiga& m, float x0, flo
 void l_riga_celle(Printer& printer, const MisureRiga& m, float x0, float y, const TracciatoScommessa& tracciato,
                   const QStringList& celle, float& y_next);
 
+// A match text for l_riga's match column, cut as the betting window cuts a name when it would
+// run over "Cod." or "Tipologia" (see vm::analisi::partita_abbreviata); whole when it fits.
+QString partita_in_colonna(Printer& printer, const MisureRiga& m, const QString& partita);
+
 // One match of a bet: the vertical lines of the heading row, no horizontal lines (the caller draws
 // the one under the last row).
 void l_riga(Printer& printer, const MisureRiga& m, float x0, float y, const QString& palinsesto, const QString& codice,

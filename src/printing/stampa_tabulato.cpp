@@ -122,7 +122,8 @@ private:
                 l_riga_celle(p_, m_, x, y, tracciato_gp(), {r.codice, nome_pilota(r.nome), vm::gp::evento_abbr_gp(codice), quota},
                              y);
             else
-                l_riga(p_, m_, x, y, r.palinsesto, r.codice, r.nome, sc::evento_tipologia(codice), sc::evento_valore(codice),
+                l_riga(p_, m_, x, y, r.palinsesto, r.codice, partita_in_colonna(p_, m_, r.nome), sc::evento_tipologia(codice),
+                       sc::evento_valore(codice),
                        quota, y);
         }
         p_.line(x, y, x + m_.w[57], y);

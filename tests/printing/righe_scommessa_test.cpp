@@ -159,6 +159,31 @@ TEST_F(RigheScommessa, ABetTableStacksTouchingRowsUnderItsHeading) {
     EXPECT_NEAR(testo("Borussia Monchengladbach-Bayer Leverkusen").x1, x0 + 23.5f * kBlank - 20.5f * kBlank, kTol);
 }
 
+// In the bet printout, a match too long for its column is cut as the betting window cuts a name
+// (both halves to the longest length that fits, ending in "."), so that it never runs over "Cod."
+// or "Tipologia".
+TEST_F(RigheScommessa, ALongMatchIsCutInsideItsColumn) {
+    const struct {
+        const char* partita;
+        const char* stampata;
+    } casi[] = {
+        {"Roma-Lazio", "Roma-Lazio"},
+        {"Sporting Clube.-Cd Tondela", "Sporting.-Cd Tonde."},
+        {"Borussia Monchengladbach-Bayer Leverkusen", "Borussia.-Bayer Le."},
+        {"Wolverhampton Wanderers-Fulham", "Wolverhampto.-Fulham"},
+        {"Sporting Clube de Braga e Benfica", "Sporting Clube de B."},  // no "-": one name
+    };
+    float y = 0;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.partita);
+        rec->clear();
+        l_riga(printer, m, 0, 0, "12", "0045", partita_in_colonna(printer, m, c.partita), "Somma Gol", "2/3G", "  1,85", y);
+        const RecordedOp& t = testo(c.stampata);
+        EXPECT_GE(t.x1, 13 * kBlank);
+        EXPECT_LE(t.x1 + printer.textWidth(c.stampata), 35 * kBlank);
+    }
+}
+
 TEST_F(RigheScommessa, TotalCellsAndPanelCells) {
     const float x0 = 2, y = 20;
     float y1 = 0, y2 = 0, y3 = 0;

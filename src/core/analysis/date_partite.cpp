@@ -15,8 +15,20 @@ namespace vm::analisi {
 
 namespace fs = std::filesystem;
 
-QString nome_abbreviato(const QString& squadra) {
-    return squadra.size() > 15 ? squadra.left(14) + QLatin1Char('.') : squadra;
+QString nome_abbreviato(const QString& squadra, int lunghezza) {
+    return squadra.size() > lunghezza ? squadra.left(lunghezza - 1) + QLatin1Char('.') : squadra;
+}
+
+QString partita_abbreviata(const QString& partita, const std::function<bool(const QString&)>& entra) {
+    if (entra(partita)) return partita;
+    const MetaPartita m = dividi_partita(partita);
+    const bool con_trattino = partita.contains(QLatin1Char('-'));
+    QString testo;
+    for (int n = int(std::max(m.casa.size(), m.fuori.size())); n >= 2; --n) {
+        testo = nome_abbreviato(m.casa, n) + (con_trattino ? QStringLiteral("-") : QString()) + nome_abbreviato(m.fuori, n);
+        if (entra(testo)) break;
+    }
+    return testo;
 }
 
 MetaPartita dividi_partita(const QString& partita) {

@@ -9,11 +9,17 @@
 #include <QDate>
 #include <QString>
 #include <filesystem>
+#include <functional>
 
 namespace vm::analisi {
 
 // The betting window's form of a team name: longer than 15 characters, its first 14 and ".".
-QString nome_abbreviato(const QString& squadra);
+// A narrower place (a printout's column) gives its own `lunghezza`.
+QString nome_abbreviato(const QString& squadra, int lunghezza = 15);
+
+// A match text cut as the betting window cuts a name, both halves to the same length, the
+// longest that `entra` accepts (at least 2 characters a half); the text as it is when it fits.
+QString partita_abbreviata(const QString& partita, const std::function<bool(const QString&)>& entra);
 
 // The two halves of a match text, split at its first "-" (no "-": all of it is the home team).
 struct MetaPartita {

@@ -92,4 +92,20 @@ QString impostazione_in_lingua(const QString& chiave, const QString& lingua, con
     return proprio.isEmpty() ? italiano : proprio;
 }
 
+namespace {
+QString file_preferenze() { return stato().cartella_programma + QStringLiteral("velmar_utente.ini"); }
+} // namespace
+
+// With no program folder known (a tool, a test without one) nothing is read or kept.
+QString preferenza(const QString& chiave, const QString& predefinito) {
+    if (stato().cartella_programma.isEmpty()) return predefinito;
+    return QSettings(file_preferenze(), QSettings::IniFormat).value(chiave, predefinito).toString();
+}
+
+void salva_preferenza(const QString& chiave, const QString& valore) {
+    // A folder that is not there is not made for it.
+    if (stato().cartella_programma.isEmpty() || !QFileInfo(stato().cartella_programma).isDir()) return;
+    QSettings(file_preferenze(), QSettings::IniFormat).setValue(chiave, valore);
+}
+
 } // namespace vm::programma

@@ -26,4 +26,10 @@ int letture_impostazioni();
 // missing.
 QUrl indirizzo(const QString& sito, const QString& pagina = {});
 
+// The user's own choices the program remembers between runs (the last folder of a PDF printout):
+// "gruppo/chiave" in velmar_utente.ini of the program folder, kept apart from velmar.ini, which the
+// program ships and never writes. `predefinito` when the choice was never made.
+QString preferenza(const QString& chiave, const QString& predefinito = {});
+void salva_preferenza(const QString& chiave, const QString& valore);
+
 } // namespace vm::programma

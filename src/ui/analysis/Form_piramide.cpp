@@ -1,6 +1,7 @@
 #include "ui/analysis/Form_piramide.h"
 
 #include "core/text/formats.h"
+#include "core/translation/traduci.h"
 #include "ui/common/attesa.h"
 #include "ui/common/controlli.h"
 #include "ui/common/cornice.h"
@@ -223,7 +224,7 @@ void Form_piramide::VScroll1_Change(int valore) {
 }
 
 void Form_piramide::Command2_Click() {
-    auto stampante = stampante_finestra(this);
+    auto stampante = stampante_finestra(this, vm::lingua::traduci(QStringLiteral("Piramide")));
     if (!stampante) return;
     FinestraBloccata blocco(shell::principale());
     const QSize dimensione = size();

@@ -367,7 +367,7 @@ void frm_pronostici::riempi_tabella() {
 void frm_pronostici::Command1_Click() { close(); }
 
 void frm_pronostici::Command2_Click() {
-    auto stampante = stampante_finestra(this);
+    auto stampante = stampante_finestra(this, vm::lingua::traduci(QStringLiteral("Pronostici")));
     if (!stampante) return;
     FinestraBloccata blocco(shell::principale());
     const QSize dimensione = size();

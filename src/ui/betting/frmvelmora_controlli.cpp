@@ -193,6 +193,7 @@ void frmvelmora::crea_pannelli_inferiori() {
     // The summary, in the middle.
     Label9[1] = crea_etichetta(Picture7, "Label9_1", QStringLiteral("Riepilogo Scommesse"), 4560, 60, 3000, 255, Qt::AlignCenter);
     Label8[0] = crea_etichetta(Picture7, "Label8_0", QStringLiteral("Scommesse Generate   N."), 4620, 360, 1900, 255);
+    punti_carattere(Label8[0], 7);  // whole before its figure
     lblscomgen = etichetta_valore(Picture7, "lblscomgen", 6540, 360, 960);
     Label8[1] = crea_etichetta(Picture7, "Label8_1", QStringLiteral("Totale da Pagare"), 4620, 660, 1700, 255);
     Label8[5] = crea_etichetta(Picture7, "Label8_5", QStringLiteral("€"), 6330, 660, 200, 255);
@@ -207,7 +208,8 @@ void frmvelmora::crea_pannelli_inferiori() {
     lblresamin = etichetta_valore(Picture7, "lblresamin", 7440, 1260, 960);
     Shape8 = forma(Picture7, "Shape8", 4500, 30, 3960, 1530);
     // Generation, on the right.
-    Label9[2] = crea_etichetta(Picture7, "Label9_2", QStringLiteral("Genera Scommesse"), 8580, 60, 1440, 255, Qt::AlignCenter);
+    // The width of its frame, not only of the buttons under it.
+    Label9[2] = crea_etichetta(Picture7, "Label9_2", QStringLiteral("Genera Scommesse"), 8540, 60, 1520, 255, Qt::AlignCenter);
     Command12 = crea_pulsante(Picture7, "Command12", QStringLiteral("Integrali"), 8580, 360, 1440, 375);
     Command8 = crea_pulsante(Picture7, "Command8", QStringLiteral("Filtro And/Link"), 8580, 780, 1440, 375);
     Cmdscomposizione = crea_pulsante(Picture7, "Cmdscomposizione", QStringLiteral("Scomposizione"), 8580, 1200, 1440, 375);

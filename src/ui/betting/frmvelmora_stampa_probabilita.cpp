@@ -87,6 +87,8 @@ void frmvelmora::cmd_stampa_pr_Click() {
     }
     {
         CursoreAttesa attesa;
+        // The sections chosen are one printout: one file, asked for once.
+        ComandoStampa comando(this, vm::lingua::traduci(QStringLiteral("Probabilità")));
         for (int s = 0; s < 3; ++s)
             if (check_st_pr[size_t(s)]->isChecked()) stampa_sezione(s + 1);
     }
@@ -127,7 +129,7 @@ void frmvelmora::stampa_sezione(int sezione) {
                    QMessageBox::Warning, QMessageBox::Ok, TitoloMessaggio::Programma2012, this);
         }
     }
-    const auto stampante = stampante_finestra(this);
+    const auto stampante = stampante_finestra(this, vm::lingua::traduci(QStringLiteral("Probabilità")));
     if (!stampante) return;
     vm::print::stampa_sezione_probabilita(*stampante, sezione, righe, handicap);
     stampante->endDoc();

@@ -168,7 +168,7 @@ void frmvelmora::cmdannullastampa_Click() { chiudi_pic_stampa(); }
 
 void frmvelmora::stampa_tabulato(bool riepilogo, bool con_sviluppo) {
     if (!integrali_ || scommesse_.isEmpty()) return;
-    const auto stampante = stampante_finestra(this);
+    const auto stampante = stampante_finestra(this, vm::lingua::traduci(QStringLiteral("Tabulato")));
     if (!stampante) return;
     {
         CursoreAttesa attesa;

@@ -90,11 +90,14 @@ ElencoSalvati::ElencoSalvati(ModoElenco modo, std::filesystem::path cartella, QW
     picimporta->hide();
 
     picduplica = crea_riquadro(this, "picduplica", 120, 3180, 4170, 1350);
+    // It stands over the list's own panel: drawn with its ground, not through to the text below.
+    picduplica->setAutoFillBackground(true);
     crea_etichetta(picduplica, "Label4", QStringLiteral("Inserire il nome da dare al sistema"), 120, 60, 3930, 255)->setAlignment(Qt::AlignCenter);
     txtduplica = crea_casella(picduplica, "txtduplica", QString(), 240, 360, 3690, 315);
     cmddup_conferma = crea_pulsante(picduplica, "cmddup_conferma", QStringLiteral("&Conferma"), 240, 780, 1700, 435);
     cmddup_annulla = crea_pulsante(picduplica, "cmddup_annulla", QStringLiteral("A&nnulla"), 2230, 780, 1700, 435);
     frmduplica = crea_riquadro(picduplica, "frmduplica", 0, 0, 4170, 1350);
+    frmduplica->setAutoFillBackground(true);
     crea_etichetta(frmduplica, "Label5", QStringLiteral("Copia dei file in corso attendere"), 120, 300, 3930, 255)->setAlignment(Qt::AlignCenter);
     ProgressBar2 = crea_controllo<QProgressBar>(frmduplica, "ProgressBar2", 240, 700, 3690, 255);
     frmduplica->hide();

@@ -81,6 +81,9 @@ void stampa_pannello(const PannelloStampa& p, std::uint64_t totale, const std::f
     {
         CursoreAttesa attesa;
         DoEventsOra();
+        // The summary and its development are one printout: one file, asked for once.
+        ComandoStampa comando(p.pannello->window(),
+                              con_sviluppo ? traduci("Sviluppo") : traduci("Riepilogo Scommesse"));
         // A failing summary stops here: its failure has been reported and its document ended.
         const bool ok = !con_riepilogo || riepilogo();
         if (ok && scommesse) sviluppo();
@@ -91,7 +94,7 @@ void stampa_pannello(const PannelloStampa& p, std::uint64_t totale, const std::f
 }
 
 bool stampa_sviluppo_pannello(QWidget* finestra, const PannelloStampa& p, vm::print::RichiestaStampa richiesta) {
-    auto stampante = stampante_finestra(finestra);
+    auto stampante = stampante_finestra(finestra, traduci("Sviluppo"));
     if (!stampante) return false;
     const std::uint64_t da_stampare = vm::print::da_stampare(richiesta.elenco.totale(), richiesta.dalla, richiesta.alla);
     // The bar counts the bets to print; it and the window's events are served a few times a

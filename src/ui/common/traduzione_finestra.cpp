@@ -1,4 +1,5 @@
 #include "ui/common/traduzione_finestra.h"
+#include "ui/common/didascalia_a_capo.h"
 #include "core/translation/traduci.h"
 #include <QAbstractButton>
 #include <QAction>
@@ -8,11 +9,25 @@
 #include <QTabWidget>
 #include <QWidget>
 
+#include <cstdlib>
+
 namespace vm::ui {
 namespace {
 
 constexpr const char* kDesign = "vm_testo_design";
 constexpr const char* kNonTradurre = "vm_non_tradurre";
+constexpr const char* kACapo = "vm_a_capo";
+
+// The caption on two lines when it is wider than the button (its frame's margins apart).
+void manda_a_capo(QAbstractButton* b) {
+    const QString t = b->text();
+    if (t.contains(u'\n') || b->fontMetrics().horizontalAdvance(QString(t).remove(u'&')) + 8 <= b->width()) return;
+    const qsizetype meta = t.size() / 2;
+    qsizetype migliore = -1;
+    for (qsizetype i = 0; i < t.size(); ++i)
+        if (t[i] == u' ' && (migliore < 0 || std::abs(i - meta) < std::abs(migliore - meta))) migliore = i;
+    if (migliore > 0) b->setText(t.left(migliore) + u'\n' + t.mid(migliore + 1));
+}
 
 // The design text of one caption: taken the first time, kept as a property afterwards.
 QString design(QObject* o, const QString& attuale) {
@@ -38,13 +53,21 @@ QString testo_design(const QObject* controllo) {
 
 void non_tradurre(QObject* controllo) { controllo->setProperty(kNonTradurre, true); }
 
+void didascalia_a_capo(QAbstractButton* pulsante) {
+    design(pulsante, pulsante->text());  // the key of its translation stays the one-line caption
+    pulsante->setProperty(kACapo, true);
+    manda_a_capo(pulsante);
+}
+
 void traduci_finestra(QWidget* finestra) {
     traduci_testo(finestra, [&] { return finestra->windowTitle(); },
                   [&](const QString& t) { finestra->setWindowTitle(t); });
     for (QLabel* l : finestra->findChildren<QLabel*>())
         traduci_testo(l, [&] { return l->text(); }, [&](const QString& t) { l->setText(t); });
-    for (QAbstractButton* b : finestra->findChildren<QAbstractButton*>())
+    for (QAbstractButton* b : finestra->findChildren<QAbstractButton*>()) {
         traduci_testo(b, [&] { return b->text(); }, [&](const QString& t) { b->setText(t); });
+        if (b->property(kACapo).toBool()) manda_a_capo(b);
+    }
     for (QGroupBox* g : finestra->findChildren<QGroupBox*>())
         traduci_testo(g, [&] { return g->title(); }, [&](const QString& t) { g->setTitle(t); });
     for (QAction* a : finestra->findChildren<QAction*>()) {

@@ -14,6 +14,7 @@
 #include "ui/common/procedure.h"
 #include "ui/common/registry.h"
 #include "ui/common/stampa.h"
+#include "ui/common/didascalia_a_capo.h"
 #include "ui/common/traduzione_finestra.h"
 #include "ui/companion/finestre.h"
 #include "ui/companion/form_progress.h"
@@ -189,7 +190,8 @@ form_qorv1::form_qorv1(QWidget* parent)
     QPushButton** calcolo[] = {&Command12, &Command13, &Command14, &Command15, &Command16};
     for (int i = 0; i < 5; ++i) {
         *calcolo[i] = pulsante(Frame7, nomi_calcolo[i], testi_calcolo[i], 90 + i * 1960, 190, 1900, 420);
-        punti_carattere(*calcolo[i], 8);
+        punti_carattere(*calcolo[i], 7.5);
+        didascalia_a_capo(*calcolo[i]);
         (*calcolo[i])->hide();
     }
     connect(Command12, &QPushButton::clicked, this, &form_qorv1::Command12_Click);
@@ -1020,7 +1022,7 @@ void form_qorv1::Command4_Click() {
         lista.quote.append(quote);
     }
     lista.data = QDate::currentDate();
-    std::unique_ptr<vm::print::Printer> stampante = stampante_finestra(this);
+    std::unique_ptr<vm::print::Printer> stampante = stampante_finestra(this, vm::lingua::traduci(QStringLiteral("Quote")));
     if (!stampante) return;
     Operazione op(this);
     QApplication::setOverrideCursor(Qt::WaitCursor);

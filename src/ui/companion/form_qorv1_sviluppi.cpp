@@ -196,10 +196,13 @@ void form_qorv1::mostra_calcolo(const cq::Calcolo& c) {
     for (int k = 0; k < 8; ++k) MSFlexGrid3->setColWidth(k, larghezze_calcolo[k]);
     for (int k = 0; k < 10; ++k) MSFlexGrid3->setColAlignment(k, Qt::AlignCenter);
     const int totali = int(testi.size()) - 1;
-    // the pale yellow texts stand on the dark blue of the totals row and of the "%F." head
+    // the pale yellow texts stand on the dark blue of the totals row and of the "%F." head: every
+    // text of that row, or the black ones would not read on it
     const QColor blu = QColor::fromRgb(fmt::bgrToRgb(blu_scuro));
-    for (int k = 0; k < 10; ++k) MSFlexGrid3->setCellBackColor(totali, k, blu);
-    for (int k = 6; k <= 8; ++k) MSFlexGrid3->setCellForeColor(totali, k, QColor::fromRgb(fmt::bgrToRgb(giallo_pallido)));
+    for (int k = 0; k < 10; ++k) {
+        MSFlexGrid3->setCellBackColor(totali, k, blu);
+        MSFlexGrid3->setCellForeColor(totali, k, QColor::fromRgb(fmt::bgrToRgb(giallo_pallido)));
+    }
     // after a recovery the "%F." head is light yellow
     if (c.fase == cq::FaseCalcolo::recuperato) {
         MSFlexGrid3->setCellBackColor(0, 9, blu);
@@ -296,7 +299,7 @@ void form_qorv1::StampaRisultato() {
     // what the view shows, also when another window filled it
     g.rapporto = RichTextBox1->toPlainText().replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     for (int r = 0; r < MSFlexGrid4->Rows(); ++r) g.recupero << MSFlexGrid4->TextMatrix(r, 0);
-    std::unique_ptr<vm::print::Printer> stampante = stampante_finestra(this);
+    std::unique_ptr<vm::print::Printer> stampante = stampante_finestra(this, vm::lingua::traduci(QStringLiteral("Sviluppo")));
     if (!stampante) return;
     vm::print::stampa_griglia(*stampante, g, 80, 80);
     // a failed printout is not sent: the document is dropped with the printer

@@ -420,7 +420,7 @@ void form_qorv2::stampa_1() {
         celle[15] = MSFlexGrid2->TextMatrix(r, 0);
         t.righe.append(celle);
     }
-    std::unique_ptr<vm::print::Printer> stampante = stampante_finestra(this);
+    std::unique_ptr<vm::print::Printer> stampante = stampante_finestra(this, vm::lingua::traduci(QStringLiteral("Vantaggio")));
     if (!stampante) return;
     in_corso_ = true;
     {

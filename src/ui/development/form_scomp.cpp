@@ -114,7 +114,8 @@ form_scomp::~form_scomp() {
 // ---- controls ----
 
 void form_scomp::crea_controlli() {
-    Label1[0] = crea_etichetta(this, "Label1_0", QStringLiteral("Scommessa"), 60, 100, 4700, 280);
+    // As wide as its title: the simulation's commands stand beside it.
+    Label1[0] = crea_etichetta(this, "Label1_0", QStringLiteral("Scommessa"), 60, 100, 1380, 280);
     crea_gruppi();
     crea_partite();
     crea_riepilogo();
@@ -212,6 +213,7 @@ void form_scomp::crea_partite() {
     lbldesc[0] = cella(frameint, "lbldesc_0", QStringLiteral("Partite"), 1790, 0, 2300);
     lblsel[0] = cella(frameint, "lblsel_0", QStringLiteral("Tipologia"), 4110, 0, 950);
     lblsel[30] = cella(frameint, "lblsel_30", QStringLiteral("Evento"), 5080, 0, 600);
+    punti_carattere(lblsel[30], 7.5);  // "Evento" whole between "Tipologia" and "Quota"
     lblquote[0] = cella(frameint, "lblquote_0", QStringLiteral("Verificato"), 5700, 0, 700);
     lblpercentuale[15] = cella(frameint, "lblpercentuale_15", QStringLiteral("%"), 6420, 0, 620, Qt::AlignCenter);
     struct Ordine {
@@ -241,9 +243,15 @@ void form_scomp::crea_partite() {
     VScroll1->setRange(0, 6);
 
     Frame8 = crea_riquadro(this, "Frame8", 4820, 50, 7360, 330);
+    // The hint blinks white and yellow: on a dark ground both read.
+    Frame8->setAutoFillBackground(true);
+    QPalette fondo = Frame8->palette();
+    fondo.setColor(QPalette::Window, QColor(0x00, 0x00, 0x80));
+    Frame8->setPalette(fondo);
     lblmessaggio = crea_etichetta(Frame8, "lblmessaggio",
                                   QStringLiteral("Clicca sulle intestazioni di colonna per ordinare la scommessa."), 0, 0,
                                   7360, 330, Qt::AlignRight | Qt::AlignVCenter);
+    lblmessaggio->setStyleSheet(QStringLiteral("color:#ffffff;"));
     // Four arrows down towards the sort buttons, left of the hint.
     for (int i = 0; i < 4; ++i) {
         QLabel* f = crea_etichetta(Frame8, "Image3_" + QString::number(i), QString(), 60 + i * 300, 30, 270, 270, Qt::AlignCenter);
@@ -263,7 +271,7 @@ void form_scomp::crea_partite() {
 void form_scomp::crea_riepilogo() {
     frame3 = crea_riquadro(this, "frame3", 60, 4860, 8600, 2300);
     frame3->setFrameShape(QFrame::Box);
-    Label21 = crea_etichetta(frame3, "Label21", QStringLiteral("Importo Unitario Scommessa"), 60, 90, 4300, 255);
+    Label21 = crea_etichetta(frame3, "Label21", QStringLiteral("Importo Unitario Scommessa"), 60, 90, 2900, 255);
     cmbScomm = crea_controllo<QComboBox>(frame3, "cmbScomm", 3000, 60, 1100, 315);
     Label8[6] = crea_etichetta(frame3, "Label8_6", QStringLiteral("€"), 4130, 90, 200, 255);
     Label8[4] = crea_etichetta(frame3, "Label8_4", QStringLiteral("Tassa sulla Puntata(%) "), 60, 450, 2900, 255);
@@ -272,19 +280,22 @@ void form_scomp::crea_riepilogo() {
     cmbbonus = crea_controllo<QComboBox>(frame3, "cmbbonus", 5800, 420, 1000, 315);
     Label8[0] = crea_etichetta(frame3, "Label8_0", QStringLiteral("Scommesse Generate   N."), 60, 790, 2900, 255);
     lblscomgen = crea_etichetta(frame3, "lblscomgen", QString(), 3000, 790, 1100, 255, Qt::AlignRight | Qt::AlignVCenter);
-    Label8[1] = crea_etichetta(frame3, "Label8_1", QStringLiteral("Totale da Pagare"), 4400, 790, 1700, 255);
+    // Up to its amount's box, not under it: the caption and the figure read apart, the caption a
+    // size smaller to fit there.
+    Label8[1] = crea_etichetta(frame3, "Label8_1", QStringLiteral("Totale da Pagare"), 4400, 790, 1400, 255);
+    punti_carattere(Label8[1], 7);
     lbltotoalescomm[0] = crea_etichetta(frame3, "lbltotoalescomm_0", QString(), 5800, 790, 900, 255, Qt::AlignRight | Qt::AlignVCenter);
-    Label8[5] = crea_etichetta(frame3, "Label8_5", QStringLiteral("€"), 6720, 790, 200, 255);
+    Label8[5] = crea_etichetta(frame3, "Label8_5", QStringLiteral("€"), 6720, 790, 130, 255);
     Label3 = crea_etichetta(frame3, "Label3", QStringLiteral("Vincita per Singola Scommessa "), 60, 1130, 4200, 255);
     Label9[0] = crea_etichetta(frame3, "Label9_0", QStringLiteral("Massima € "), 240, 1420, 1160, 255);
     lblvinmax = crea_etichetta(frame3, "lblvinmax", QString(), 1400, 1420, 1000, 255, Qt::AlignRight | Qt::AlignVCenter);
-    Label9[2] = crea_etichetta(frame3, "Label9_2", QStringLiteral("Resa %"), 2550, 1420, 850, 255);
+    Label9[2] = crea_etichetta(frame3, "Label9_2", QStringLiteral("Resa %"), 2550, 1420, 750, 255);
     lblresamax = crea_etichetta(frame3, "lblresamax", QString(), 3300, 1420, 900, 255, Qt::AlignRight | Qt::AlignVCenter);
     Label11 = crea_etichetta(frame3, "Label11", QStringLiteral("Minima  €"), 240, 1710, 1160, 255);
     lblvinmin = crea_etichetta(frame3, "lblvinmin", QString(), 1400, 1710, 1000, 255, Qt::AlignRight | Qt::AlignVCenter);
-    Label9[3] = crea_etichetta(frame3, "Label9_3", QStringLiteral("Resa %"), 2550, 1710, 850, 255);
+    Label9[3] = crea_etichetta(frame3, "Label9_3", QStringLiteral("Resa %"), 2550, 1710, 750, 255);
     lblresamin = crea_etichetta(frame3, "lblresamin", QString(), 3300, 1710, 900, 255, Qt::AlignRight | Qt::AlignVCenter);
-    Label6 = crea_etichetta(frame3, "Label6", QStringLiteral("Totale Vincita Possibile"), 4400, 1130, 2600, 255);
+    Label6 = crea_etichetta(frame3, "Label6", QStringLiteral("Totale Vincita Possibile"), 4400, 1130, 2440, 255);
     Label9[1] = crea_etichetta(frame3, "Label9_1", QStringLiteral("Importo € "), 4580, 1420, 1200, 255);
     lblvinmaxott = crea_etichetta(frame3, "lblvinmaxott", QString(), 5800, 1420, 1000, 255, Qt::AlignRight | Qt::AlignVCenter);
     Label12 = crea_etichetta(frame3, "Label12", QStringLiteral("Resa %"), 4580, 1710, 1200, 255);

@@ -115,7 +115,7 @@ void form_scomp::crea_aree_successive() {
     // Beside the window's title "Scommessa", clear of the sort hint.
     for (int i = 0; i < 2; ++i) {
         lblctrlsimul[size_t(i)] = crea_etichetta(this, "lblctrlsimul_" + QString::number(i), QString::fromUtf8(controlli_simulazione[i]),
-                                                 1500 + i * 1850, 100, 1800, 255, Qt::AlignCenter);
+                                                 1450 + i * 1950, 100, i == 0 ? 1900 : 1380, 255, Qt::AlignCenter);
         lblctrlsimul[size_t(i)]->hide();
     }
 }

@@ -125,6 +125,8 @@ void form_scomp::Command3_Click() {
 
 void form_scomp::Timer1_Timer() {
     if (!lampeggia(Image2, lampeggi_)) Timer1->stop();
+    // The arrow points at the tick column: over the winners' page it would point at nothing.
+    if (!pic_vincite->isHidden()) Image2->hide();
 }
 
 void form_scomp::lblctrlsimul_Click(int indice) {
@@ -137,6 +139,8 @@ void form_scomp::lblctrlsimul_Click(int indice) {
     if (!chiusa) return;
     Frame7->setVisible(numero_partite() <= sv::gruppo_massimo);
     posa(lblquote[0], 5700, 0, 700, 240);
+    // Back under the sort button it shares its place with, as the window was made.
+    lblquote[0]->stackUnder(cmdord[5]);
     lblpercentuale[15]->show();
     cmdord[5]->show();
 }

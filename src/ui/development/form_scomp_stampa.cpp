@@ -140,7 +140,7 @@ vm::print::DatiRiepilogoSviluppo form_scomp::dati_riepilogo() const {
 }
 
 bool form_scomp::riepilogo_sc() {
-    auto stampante = stampante_finestra(this);
+    auto stampante = stampante_finestra(this, traduci(QStringLiteral("Riepilogo Scommesse")));
     if (!stampante) return false;
     vm::print::riepilogo_sc(*stampante, dati_riepilogo());
     return esito_stampa(*stampante, this);

@@ -150,7 +150,7 @@ void Form_f1g::PAGINA1() {
         for (int c = 0; c < 9; ++c) r[std::size_t(c)] = MSFlexGridF1->TextMatrix(i, c);
         righe << r;
     }
-    const auto stampante = stampante_finestra(this);
+    const auto stampante = stampante_finestra(this, vm::lingua::traduci(QStringLiteral("Probabilità")));
     if (!stampante) return;
     bool intera = true;
     {
@@ -242,7 +242,7 @@ pr::DatiSviluppo Form_f1g::dati_sviluppo(int dalla, int alla) const {
 
 void Form_f1g::stampa_tabulato(bool riepilogo, bool sviluppo, int dalla, int alla) {
     if (!integrali_ || integrali_->scommesse() == 0) return;
-    const auto stampante = stampante_finestra(this);
+    const auto stampante = stampante_finestra(this, vm::lingua::traduci(QStringLiteral("Tabulato")));
     if (!stampante) return;
     {
         CursoreAttesa attesa;

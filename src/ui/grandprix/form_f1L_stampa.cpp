@@ -127,7 +127,7 @@ vm::print::DatiRiepilogoSviluppo form_f1L::dati_riepilogo() const {
 }
 
 bool form_f1L::riepilogo_sc() {
-    auto stampante = stampante_finestra(this);
+    auto stampante = stampante_finestra(this, traduci(QStringLiteral("Riepilogo Scommesse")));
     if (!stampante) return false;
     vm::print::riepilogo_sc(*stampante, dati_riepilogo());
     return esito_stampa(*stampante, this);

@@ -1,3 +1,4 @@
+#include "ui/common/stampa.h"
 #include "ui/shell/MDIForm1.h"
 #include "ui/common/procedure.h"
 #include "core/shell/avvio.h"
@@ -38,6 +39,7 @@ const QStringList kTitoliSpaziati = {
 } // namespace
 
 MDIForm1::MDIForm1() {
+    imposta_sistema_in_memoria(this);
     setWindowTitle(QStringLiteral("Velmora Zentar 2012"));
     auto* centro = new QWidget(this);
     auto* l = new QVBoxLayout(centro);

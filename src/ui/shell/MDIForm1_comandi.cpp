@@ -78,7 +78,8 @@ void MDIForm1::pronostici(const QString& tipo) {
         if (auto* f = controllo(scelta, "Frame_comp")) f->hide();
         if (auto* p = controllo(scelta, "Pic_progress")) p->raise();
         if (auto* p = controllo(scelta, "Picture1")) p->setGeometry(0, 0, p->width(), twips(2000));
-        dimensiona(scelta, 3730, 2200);
+        // Tall enough for "Esci" and "CALCOLO" whole under the date.
+        dimensiona(scelta, 3730, 2400);
         sposta(controllo(scelta, "cmdconferma_camp"), 1200, 1500);
         sposta(controllo(scelta, "Command5_0"), 1200, 150);
         centra_form(scelta);

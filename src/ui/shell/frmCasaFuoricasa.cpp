@@ -18,7 +18,8 @@ VM_REGISTER_WINDOW(frmCasaFuoricasa);
 
 namespace {
 using fmt::twips;
-constexpr int larghezze[4] = {800, 1800, 350, 350};
+// "R.Fin." is wider than "1°T": its column takes from the teams' one, the total as it was.
+constexpr int larghezze[4] = {800, 1590, 350, 560};
 
 QLabel* titolo(QWidget* parent, const char* name, const QString& text, int top, int width) {
     QLabel* l = crea_etichetta(parent, name, text, 0, top, width, 255);
@@ -27,7 +28,7 @@ QLabel* titolo(QWidget* parent, const char* name, const QString& text, int top, 
 }
 
 FlexGrid* griglia(QWidget* parent, const char* name, int top, int height) {
-    auto* g = crea_controllo<FlexGrid>(parent, name, 0, top, 3675, height);
+    auto* g = crea_controllo<FlexGrid>(parent, name, 0, top, 3660, height);  // inside the window
     g->setFixedCols(0);
     g->setCols(4);
     g->setRows(1);
@@ -52,9 +53,9 @@ frmCasaFuoricasa::frmCasaFuoricasa(QWidget* parent)
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
 
-    SkinLabel1 = titolo(this, "SkinLabel1", vm::lingua::traduci("RISULTATI SQUADRA IN CASA"), 120, 4335);
+    SkinLabel1 = titolo(this, "SkinLabel1", vm::lingua::traduci("RISULTATI SQUADRA IN CASA"), 120, 3660);
     MSFlexGrid1 = griglia(this, "MSFlexGrid1", 360, 2775);
-    SkinLabel2 = titolo(this, "SkinLabel2", vm::lingua::traduci("RISULTATI SQUADRA FUORI CASA"), 3360, 4935);
+    SkinLabel2 = titolo(this, "SkinLabel2", vm::lingua::traduci("RISULTATI SQUADRA FUORI CASA"), 3360, 3660);
     MSFlexGrid2 = griglia(this, "MSFlexGrid2", 3600, 2895);
 
     Command1 = crea_pulsante(this, "Command1", vm::lingua::traduci("CHIUDI"), 1320, 6600, 1095, 375);

@@ -1,3 +1,4 @@
+#include "support/ui/didascalie.h"
 #include "support/ui/programma.h"
 #include "support/ui/programma_principale.h"
 #include "ui/betting/frmapri.h"
@@ -269,4 +270,29 @@ TEST_F(Frmapri, GrabInBothLanguages)
         smaltisci();
     }
 }
+// The list and its panels in both languages: every caption whole, and the duplicate prompt over
+// the list's own panel hides the instruction under it (a changed instruction changes nothing seen).
+class FrmapriInLingua : public Frmapri, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FrmapriInLingua, TheDuplicatePromptCoversTheListsInstruction)
+{
+    MDIForm1* m = entra_nel_programma(dir, GetParam());
+    ASSERT_NE(m, nullptr);
+    crea("abcnus.dat", "calcio");
+    frmapri* w = apri(m);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(controlli_tagliati(w, {"Picture2", "Picture3", "picimporta", "picduplica"}).join(' ').toStdString(), "");
+    w->ListView1->setCurrentItem(w->ListView1->topLevelItem(0));
+    w->mnuduplica_Click();
+    ASSERT_TRUE(w->picduplica->isVisible());
+    EXPECT_EQ(controlli_tagliati(w, {"Picture2", "Picture3", "picimporta", "picduplica"}).join(' ').toStdString(), "");
+    const QImage prima = w->grab().toImage();
+    if (const QString cartella = qEnvironmentVariable("VM_GRAB_DIR"); !cartella.isEmpty())
+        prima.save(QStringLiteral("%1/duplica_%2.png").arg(cartella, GetParam()));
+    w->Label2->setText("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW");
+    EXPECT_EQ(w->grab().toImage(), prima);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lingue, FrmapriInLingua, ::testing::Values("italiano", "inglese"));
+
 } // namespace

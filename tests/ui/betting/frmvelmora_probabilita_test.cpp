@@ -401,7 +401,7 @@ protected:
     int documenti = 0;
 };
 
-TEST_F(StampaProbabilita, ThreeSectionsGiveThreeDocumentsOfTwoPagesEach) {
+TEST_F(StampaProbabilita, ThreeSectionsGiveOneDocumentOfTwoPagesEach) {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
     auto pp = partite(49);
     pp[0].percentuali = {{3, 12.5}, {4, 0}, {31, 12.5}, {40, 12.5}, {65, 40}};
@@ -423,29 +423,28 @@ TEST_F(StampaProbabilita, ThreeSectionsGiveThreeDocumentsOfTwoPagesEach) {
 
     stampa(v, "1", "60", {true, true, true});
     EXPECT_EQ(v->txtallapart->text(), "49");  // lowered to the number of matches
-    ASSERT_EQ(documenti, 3);
-    const char* titoli[3] = {"Tabulato Probabilità Eventi - Sezione 1", "Tabulato Probabilità Eventi - Sezione 2",
-                             "Tabulato Probabilità Eventi - Sezione 3"};
+    ASSERT_EQ(documenti, 1) << "one print command, one file asked for";
+    const QStringList fogli = testo_pdf(1).split('\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(fogli.size(), 6) << "two pages a section";
     for (int s = 1; s <= 3; ++s) {
         SCOPED_TRACE(s);
-        const QString t = testo_pdf(s);
-        EXPECT_EQ(t.count('\f'), 2) << "two pages";
-        EXPECT_EQ(t.count(titoli[s - 1]), 2) << t.toStdString();
+        const QString t = fogli[2 * (s - 1)] + fogli[2 * (s - 1) + 1];
+        EXPECT_EQ(t.count(QString("Tabulato Probabilità Eventi - Sezione %1").arg(s)), 2) << t.toStdString();
         EXPECT_EQ(t.count("(Valori espressi in percentuale)"), 2);
         EXPECT_EQ(t.count("SQUADRE A"), 2);
         EXPECT_TRUE(t.contains("12,5"));
         EXPECT_TRUE(t.contains("Squadra dal no"));
         EXPECT_FALSE(t.contains("Squadra dal nom"));
     }
-    EXPECT_TRUE(testo_pdf(1).contains("Hnd C. (-1)"));
-    EXPECT_TRUE(testo_pdf(3).contains("40"));
+    EXPECT_TRUE((fogli[0] + fogli[1]).contains("Hnd C. (-1)"));
+    EXPECT_TRUE((fogli[4] + fogli[5]).contains("40"));
     EXPECT_TRUE(v->pic_st_pr->isHidden());
 
     ASSERT_TRUE(scrivi_hnd("2\r\n\"0.5\"\r\n"));
     stampa(v, "1", "1", {true, false, false});
-    ASSERT_EQ(documenti, 4);
-    EXPECT_TRUE(testo_pdf(4).contains("Hnd F.C. (0.5)"));
-    EXPECT_EQ(testo_pdf(4).count('\f'), 1);
+    ASSERT_EQ(documenti, 2);
+    EXPECT_TRUE(testo_pdf(2).contains("Hnd F.C. (0.5)"));
+    EXPECT_EQ(testo_pdf(2).count('\f'), 1);
 }
 
 TEST_F(StampaProbabilita, AnInvalidRangePrintsNothing) {

@@ -216,8 +216,14 @@ TEST_P(VideoInLingua, ThePanelFitsTheWindowWithItsCaptionsWhole) {
     genera();
     apri_video();
     EXPECT_TRUE(w->rect().contains(w->pic_video->geometry()));
-    EXPECT_EQ(controlli_tagliati(w->pic_video), QStringList());
+    EXPECT_EQ(controlli_tagliati(w->pic_video).join(' ').toStdString(), "");
     if (qEnvironmentVariableIsSet("VM_GRAB")) w->grab().save(QStringLiteral("/tmp/video_%1.png").arg(lingua));
+    // The summary and generation panel under it: "Totale da Pagare" clear of its amount,
+    // "Genera Scommesse" whole.
+    w->lbltotoalescomm[0]->setText("8.178,00");
+    EXPECT_EQ(controlli_tagliati(w->Picture7).join(' ').toStdString(), "");
+    const QString cartella = qEnvironmentVariable("VM_GRAB_DIR");
+    if (!cartella.isEmpty()) w->grab().save(QStringLiteral("%1/frmvelmora_%2.png").arg(cartella, lingua));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lingue, VideoInLingua, ::testing::Values("italiano", "inglese"));

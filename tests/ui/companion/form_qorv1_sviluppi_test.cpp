@@ -1,5 +1,6 @@
 // The main window's pair and triple developments: the calculation view they leave, the capital and
 // recovery-odds dialogs (answered here as the user would), the fixed percentages and the printout.
+#include "support/ui/didascalie.h"
 #include "support/ui/programma.h"
 #include "core/companion/calcolo.h"
 #include "core/companion/gruppo_quote.h"
@@ -25,6 +26,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <cstdlib>
 #include <deque>
 
 using vm::ui::FlexGrid;
@@ -224,6 +226,14 @@ TEST_F(FormQorv1Sviluppi, EveryKindFillsItsRows) {
         if (c.partite == 3) {
             EXPECT_EQ(w->RichTextBox1->toPlainText().count(" ------- "), 2);
         }
+        // Every text reads on its cell: light on the dark blue rows, dark on the light ones.
+        for (int r = 0; r < w->MSFlexGrid3->Rows(); ++r)
+            for (int k = 0; k < w->MSFlexGrid3->Cols(); ++k)
+                if (!w->MSFlexGrid3->TextMatrix(r, k).isEmpty()) {
+                    const int fondo = w->MSFlexGrid3->cellBackColor(r, k).lightness();
+                    const int testo = w->MSFlexGrid3->cellForeColor(r, k).lightness();
+                    EXPECT_GT(std::abs(fondo - testo), 100) << c.righe << " row " << r << " col " << k;
+                }
         Registry::instance().unload(finestre::form_qorv1::id);
     }
 }
@@ -399,3 +409,32 @@ TEST_F(FormQorv1Sviluppi, RenamedBookmakerKeepsItsFixedPercentage) {
     clicca(w->Command15);
     EXPECT_EQ(colonna(w->MSFlexGrid3, 9).mid(1, 4), QStringList({"2", "2", "0", "0"}));
 }
+
+namespace {
+
+// The calculation view's buttons in both languages: every caption whole, the long ones on two
+// lines ("Salva calcolo quote Bookmakers").
+class FormQorv1SviluppiInLingua : public FormQorv1Sviluppi, public ::testing::WithParamInterface<const char*> {
+protected:
+    void TearDown() override {
+        vm::programma::stato().lingua = "italiano";
+        FormQorv1Sviluppi::TearDown();
+    }
+};
+
+TEST_P(FormQorv1SviluppiInLingua, TheCalculationButtonsShowTheirWholeCaptions) {
+    vm::programma::stato().lingua = GetParam();
+    form_qorv1* w = apri(true);
+    // The list's own buttons first ("Aggiungi Campionato o Competizione").
+    EXPECT_EQ(controlli_tagliati(w->Frame2).join(' ').toStdString(), "");
+    Dialoghi d;
+    sviluppa_coppie(w, d, " 1.2");
+    ASSERT_TRUE(w->Command16->isVisible());
+    EXPECT_EQ(controlli_tagliati(w->Frame7).join(' ').toStdString(), "");
+    if (const QString cartella = qEnvironmentVariable("VM_GRAB_DIR"); !cartella.isEmpty())
+        w->grab().save(QStringLiteral("%1/qorv_calcolo_%2.png").arg(cartella, GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lingue, FormQorv1SviluppiInLingua, ::testing::Values("italiano", "inglese"));
+
+} // namespace

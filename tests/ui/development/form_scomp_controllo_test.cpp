@@ -9,12 +9,14 @@
 #include "core/filters/tabelle_and_link.h"
 #include "core/maths/combinatoria.h"
 #include "core/translation/traduci.h"
+#include "support/ui/didascalie.h"
 #include "support/ui/programma.h"
 #include "support/ui/programma_principale.h"
 #include "support/ui/utente.h"
 #include "ui/betting/sistemi_salvati.h"
 #include "ui/development/form_scomp.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -323,6 +325,30 @@ TEST_F(ControlloScomp, TheArrowBlinks51TicksThenStaysShown) {
     EXPECT_TRUE(w->Image2->isVisible());
 }
 
+// Nothing of the simulation is left behind: the blinking arrow never stands over the winners'
+// page, and once the simulation is cancelled the user finds the "Quota" sort button where it was,
+// not the "Verificato" heading of the tick column.
+TEST_F(ControlloScomp, TheSimulationLeavesNothingBehind) {
+    ASSERT_NE(apri(semplici(5)), nullptr);
+    spunta({2});
+    ASSERT_TRUE(utente::clicca(w->Command3));
+    ASSERT_TRUE(w->Timer1->isActive());
+    for (int i : {0, 1}) QTest::mouseClick(w->Checksimul[size_t(i)], Qt::LeftButton);
+    clic(w->lblctrlsimul[1]);
+    ASSERT_TRUE(w->pic_vincite->isVisible());
+    for (int t = 0; t < 4; ++t) {
+        w->Timer1_Timer();
+        EXPECT_FALSE(w->Image2->isVisible()) << "tick " << t;
+    }
+    ASSERT_TRUE(utente::clicca(w->Command16));
+    clic(w->lblctrlsimul[0]);
+    ASSERT_TRUE(w->frameSimul->isHidden());
+    EXPECT_FALSE(w->Image2->isVisible());
+    const QPoint centro = w->cmdord[5]->mapToGlobal(w->cmdord[5]->rect().center());
+    EXPECT_EQ(QApplication::widgetAt(centro), w->cmdord[5]);
+    EXPECT_TRUE(utente::clicca(w->cmdord[5]));
+}
+
 TEST_F(ControlloScomp, WinnersPanelLooksRightInEnglish) {
     ASSERT_NE(apri(semplici(5), "inglese"), nullptr);
     spunta({2});
@@ -338,5 +364,25 @@ TEST_F(ControlloScomp, WinnersPanelLooksRightInEnglish) {
     EXPECT_EQ(w->Command16->text(), vm::lingua::traduci("Esci"));
     guarda("form_scomp_vincite_inglese");
 }
+
+// The window as it opens, with a development on it, and with its simulation open: every text
+// whole and nothing over another, in both languages.
+class TestiScomp : public ControlloScomp, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TestiScomp, EveryTextIsWholeAndUncovered) {
+    ASSERT_NE(apri(semplici(5), GetParam()), nullptr);
+    ASSERT_TRUE(utente::mostra(w));
+    spunta({2, 3});
+    w->lbltotoalescomm[0]->setText("8.178,00");
+    // The hint's arrows stand on its label's empty left side.
+    const QStringList frecce{"lblmessaggio", "Image3_0", "Image3_1", "Image3_2", "Image3_3"};
+    EXPECT_EQ(controlli_tagliati(w, frecce).join(' ').toStdString(), "");
+    guarda(QStringLiteral("form_scomp_%1").arg(GetParam()));
+    ASSERT_TRUE(utente::clicca(w->Command3));
+    EXPECT_EQ(controlli_tagliati(w, frecce).join(' ').toStdString(), "");
+    guarda(QStringLiteral("form_scomp_simulazione_%1").arg(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lingue, TestiScomp, ::testing::Values("italiano", "inglese"));
 
 } // namespace

@@ -124,11 +124,11 @@ TEST_F(StampaScomp, PannelloIntervalloEDueDocumenti) {
     EXPECT_EQ(documenti(), 0);
     EXPECT_TRUE(w->pic_stampa->isVisible());
 
-    // "Riepilogo + Sviluppo" of 11..12: the summary, then the development, two documents.
+    // "Riepilogo + Sviluppo" of 11..12: the summary, then the development, one document.
     w->txtdalla->setText("11");
     w->txtalla->setText("12");
     QTest::mouseClick(w->cmdstampa, Qt::LeftButton);
-    EXPECT_EQ(documenti(), 2);
+    EXPECT_EQ(documenti(), 1);
     EXPECT_TRUE(stampato("SISTEMA SCOMMESSE"));
     EXPECT_TRUE(stampato("Sviluppo Scommesse - Totale Scommesse: 26"));
     EXPECT_TRUE(stampato("Scommessa N. 11   -   Importo € 1"));

@@ -55,11 +55,11 @@ TEST_F(StampaF1L, PannelloIntervalloEDueDocumenti) {
         EXPECT_TRUE(w->pic_stampa->isVisible());
     }
 
-    // "Riepilogo + Sviluppo" of 5..12: the summary, then the development, two documents.
+    // "Riepilogo + Sviluppo" of 5..12: the summary, then the development, one document.
     w->txtdalla->setText("5");
     w->txtalla->setText("12");
     QTest::mouseClick(w->cmdstampa, Qt::LeftButton);
-    EXPECT_EQ(documenti(), 2);
+    EXPECT_EQ(documenti(), 1);
     EXPECT_TRUE(stampato("SISTEMA SCOMMESSE: derby"));
     EXPECT_TRUE(stampato("GRAN PREMIO"));
     EXPECT_TRUE(stampato("Sviluppo in Gruppi da 2   -   Numero Scommesse: 10"));
@@ -80,7 +80,7 @@ TEST_F(StampaF1L, PannelloIntervalloEDueDocumenti) {
     EXPECT_EQ(w->txtalla->text(), "0");
     ASSERT_EQ(risposte.ricevuti.size(), messaggi + 1);
     EXPECT_EQ(risposte.ricevuti.back().testo.toStdString(), "Non ci sono scommesse da stampare.");
-    EXPECT_EQ(documenti(), 2);
+    EXPECT_EQ(documenti(), 1);
 }
 
 TEST_F(StampaF1L, StampanteGuastaSegnalataUnaVolta) {

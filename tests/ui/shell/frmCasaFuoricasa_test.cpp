@@ -35,14 +35,14 @@ TEST(FrmCasaFuoricasa, LaysOutHeadingsAndWidths) {
         EXPECT_EQ(g->Cols(), 4);
         EXPECT_EQ(g->Rows(), 1);
         const char* headings[] = {"Data", "Squadre", "1°T", "R.Fin."};
-        const int widths[] = {53, 120, 23, 23};
+        const int widths[] = {53, 106, 23, 37};
         for (int c = 0; c < 4; ++c) {
             EXPECT_EQ(g->TextMatrix(0, c), QString::fromUtf8(headings[c]));
             EXPECT_EQ(g->columnWidth(c), widths[c]);
         }
     }
-    EXPECT_EQ(w->MSFlexGrid1->geometry(), QRect(0, 24, 245, 185));
-    EXPECT_EQ(w->MSFlexGrid2->geometry(), QRect(0, 240, 245, 193));
+    EXPECT_EQ(w->MSFlexGrid1->geometry(), QRect(0, 24, 244, 185));
+    EXPECT_EQ(w->MSFlexGrid2->geometry(), QRect(0, 240, 244, 193));
     scaricaTutto();
 }
 

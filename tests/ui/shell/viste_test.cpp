@@ -1,3 +1,4 @@
+#include "support/ui/didascalie.h"
 #include "support/ui/programma.h"
 #include "core/text/formats.h"
 #include "ui/shell/finestre.h"
@@ -73,3 +74,26 @@ TEST_F(Viste, TheLiveResultsLinkOpensThePageInTheUsersBrowser) {
     EXPECT_EQ(pagine.aperte[0].path(), "/Livescore-italia.htm");
     EXPECT_TRUE(form_caricata(finestre::frmRisultatiTempoReale::id));  // the window stays
 }
+
+namespace {
+
+// The home/away window with a row on each side: headings ("R.Fin." too) and captions whole.
+class VisteInLingua : public Viste, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(VisteInLingua, TheHomeAwayWindowShowsEveryTextWhole) {
+    vm::programma::stato().lingua = GetParam();
+    auto* cf = Registry::instance().get<frmCasaFuoricasa>(finestre::frmCasaFuoricasa::id);
+    ASSERT_NE(cf, nullptr);
+    const vm::shell::Partita p{QDate(2011, 10, 2), "Inter", "Napoli", 0, 1, 3, 1};
+    cf->aggiungi(vm::shell::Lato::Casa, p);
+    cf->aggiungi(vm::shell::Lato::Fuori, p);
+    cf->show();
+    EXPECT_EQ(controlli_tagliati(cf).join(' ').toStdString(), "");
+    if (const QString cartella = qEnvironmentVariable("VM_GRAB_DIR"); !cartella.isEmpty())
+        cf->grab().save(QStringLiteral("%1/casa_fuori_%2.png").arg(cartella, GetParam()));
+    vm::programma::stato().lingua = "italiano";
+}
+
+INSTANTIATE_TEST_SUITE_P(Lingue, VisteInLingua, ::testing::Values("italiano", "inglese"));
+
+} // namespace

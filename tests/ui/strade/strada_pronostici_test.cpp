@@ -2,11 +2,14 @@
 // the shipped seasons typed, CALCOLO, the predictions window with its rows.
 #include "strada.h"
 
+#include "support/ui/didascalie.h"
 #include "ui/analysis/frm_pronostici.h"
 #include "ui/common/flexgrid.h"
 #include "ui/shared/Form_scelta_camp.h"
 #include "ui/shell/finestre.h"
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,6 +27,24 @@ TEST_P(StradaPronostici, FromTheCompactChooserToThePredictions) {
     auto* scelta = finestra<vm::ui::analisi::Form_scelta_camp>(finestre::Form_scelta_camp::id);
     ASSERT_NE(scelta, nullptr);
     ASSERT_TRUE(scelta->compatta());
+    // Every caption the compact chooser shows whole, "Esci" and "CALCOLO" to their bottoms (the
+    // rest of its page stands outside the window, unseen).
+    QStringList tagliati;
+    QWidget* vista = scelta;
+    for (QWidget* c : vista->findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(vista) || !vista->rect().intersects(QRect(c->mapTo(vista, QPoint()), c->size()))) continue;
+        const auto* l = qobject_cast<QLabel*>(c);
+        const auto* b = qobject_cast<QAbstractButton*>(c);
+        if (!l && !b) continue;
+        // A button cut by the window's edge (the date panel covers the list's labels by design),
+        // or a control too small for its own text.
+        const bool troncato = b && c->visibleRegion() != QRegion(c->rect());
+        if (troncato || (l && didascalie::etichetta_tagliata(l)) || (b && didascalie::pulsante_tagliato(b)))
+            tagliati << c->objectName();
+    }
+    EXPECT_EQ(tagliati.join(' ').toStdString(), "");
+    if (const QString cartella = qEnvironmentVariable("VM_GRAB_DIR"); !cartella.isEmpty())
+        scelta->window()->grab().save(QStringLiteral("%1/scelta_compatta_%2.png").arg(cartella, GetParam()));
 
     // A day of the last match days of the shipped seasons, and the three days after it.
     ASSERT_TRUE(utente::clicca(scelta->Option1[1]));

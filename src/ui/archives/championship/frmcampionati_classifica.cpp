@@ -133,7 +133,7 @@ void frmcampionati::AvviaClassifica() {
 }
 
 void frmcampionati::Command5_Click() {
-    const auto stampante = stampante_finestra(this);
+    const auto stampante = stampante_finestra(this, vm::lingua::traduci(QStringLiteral("Classifica")));
     if (!stampante) return;  // no printer, and no PDF file chosen
     CursoreAttesa attesa;
     Picture3->show();
