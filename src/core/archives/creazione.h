@@ -42,14 +42,15 @@ std::filesystem::path percorso_valido(const std::filesystem::path& cartella, con
 // must not exist) or, when `nome` is empty, the lowest free one, with the contents `costruisci`
 // writes (the tables and the desc row of `serie`). Returns the name. Throws
 // vm::campionato::ErroreArchivio: testo_limite_archivi when all massimo_archivi names are taken,
-// testo_nome_non_valido for a competition name nome_competizione_valido refuses, "Impossibile
-// creare la competizione" when the file cannot be made (nothing is left on disk). The list file
-// is the caller's to rebuild.
+// testo_nome_non_valido for a competition name nome_competizione_valido refuses,
+// "Impossibile creare la competizione" when the file cannot be made (nothing is left on disk).
+// The list file is the caller's to rebuild.
 QString crea_archivio(const std::filesystem::path& cartella, const FileArchivio& tipo, const QString& serie,
                       const QString& nome, const std::function<void(db::Database&)>& costruisci);
 
-// Deletes the archive file; throws vm::campionato::ErroreArchivio ("Impossibile eliminare la
-// competizione") when the name is not one of the kind's or the file cannot be removed (it stays).
+// Deletes the archive file; throws vm::campionato::ErroreArchivio
+// ("Impossibile eliminare la competizione") when the name is not one of the kind's or the file
+// cannot be removed (it then stays).
 void elimina_archivio(const std::filesystem::path& cartella, const QString& nome, const FileArchivio& tipo);
 
 // Whether a competition name can be stored and listed: not empty once trimmed, and without a
