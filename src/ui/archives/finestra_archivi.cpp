@@ -22,6 +22,25 @@ namespace vm::ui::archivi {
 
 using vm::campionato::ErroreArchivio;
 
+namespace {
+
+const QColor blu_notte = FlexGrid::bgr(0x800000);
+const QColor azzurro = FlexGrid::bgr(0xFFEFC6);
+
+} // namespace
+
+QColor FinestraArchivi::colorecella(int n) {
+    if (n == 0 || n == 1) return blu_notte;
+    if (n == 2 || n == 3) return azzurro;
+    return {};
+}
+
+QColor FinestraArchivi::colorecella2(int n) {
+    if (n == 0 || n == 1) return Qt::white;
+    if (n == 2 || n == 3) return blu_notte;
+    return {};
+}
+
 FinestraArchivi::FinestraArchivi(vm::archivi::SessioneArchivio& sessione, IdFinestra creazione)
     : sessione_(sessione), creazione_(creazione) {}
 

@@ -9,6 +9,7 @@
 #include "core/archives/sessione_archivio.h"
 #include "ui/common/registry.h"
 
+#include <QColor>
 #include <QWidget>
 #include <array>
 
@@ -27,6 +28,10 @@ namespace vm::ui::archivi {
 class FinestraArchivi : public QWidget {
     Q_OBJECT
 public:
+    // Colours of a data cell by its column n (for the grand prix, the grid's column + 1): 0, 1
+    // white on navy; 2, 3 navy on light blue; the others invalid (the grid's own).
+    Q_INVOKABLE static QColor colorecella(int n);   // background
+    Q_INVOKABLE static QColor colorecella2(int n);  // text
     // Compacts the open archive and opens it again; false after a reported failure (the archive kept).
     Q_INVOKABLE bool compatta_riprstina(const QString& nome);
     // The kind's list file rebuilt from the archives and sorted; a failure is reported.

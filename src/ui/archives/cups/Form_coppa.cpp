@@ -49,7 +49,6 @@ using vm::coppa::PartitaCoppa;
 fs::path archivi() { return fs::path(vm::programma::stato().percorso_archivi.toStdString()); }
 
 const QColor blu_notte = FlexGrid::bgr(0x800000);
-const QColor azzurro = FlexGrid::bgr(0xFFEFC6);
 const QColor ciano(0, 255, 255);
 const QColor testo_blu(0, 0, 255);
 const QColor grigio(224, 224, 224);
@@ -222,18 +221,6 @@ void Form_coppa::crea_pannello() {
 }
 
 // --- Colours and grid -----------------------------------------------------------------------
-
-QColor Form_coppa::colorecella(int colonna) {
-    if (colonna == 0 || colonna == 1) return blu_notte;
-    if (colonna == 2 || colonna == 3) return azzurro;
-    return {};
-}
-
-QColor Form_coppa::colorecella2(int colonna) {
-    if (colonna == 0 || colonna == 1) return Qt::white;
-    if (colonna == 2 || colonna == 3) return blu_notte;
-    return {};
-}
 
 void Form_coppa::carica_msflexgrid() {
     MSFlexGrid1->setCols(14);

@@ -36,8 +36,6 @@ public:
     // Public procedures, as other windows call them.
     Q_INVOKABLE void menuA();
     Q_INVOKABLE void menuB();
-    Q_INVOKABLE static QColor colorecella(int colonna);   // background of a data cell (invalid: the grid's own)
-    Q_INVOKABLE static QColor colorecella2(int colonna);  // text colour of a data cell (invalid: the grid's own)
     Q_INVOKABLE void inizializza_griglia();
     // list2.dat is rebuilt from the cup archives (scrivi_lista) and listed.
     Q_INVOKABLE void carica_griglia() override;

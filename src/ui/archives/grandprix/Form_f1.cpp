@@ -48,7 +48,6 @@ using vm::gp::RigaGp;
 fs::path archivi() { return fs::path(vm::programma::stato().percorso_archivi.toStdString()); }
 
 const QColor blu_notte = FlexGrid::bgr(0x800000);
-const QColor azzurro = FlexGrid::bgr(0xFFEFC6);
 const QColor ciano = FlexGrid::bgr(0xFFFF00);
 const QColor testo_blu = FlexGrid::bgr(0xFF0000);
 const QColor grigio = FlexGrid::bgr(0xE0E0E0);
@@ -205,18 +204,6 @@ void Form_f1::crea_pannello() {
 }
 
 // --- Colours and grid -----------------------------------------------------------------------
-
-QColor Form_f1::colorecella(int n) {
-    if (n == 0 || n == 1) return blu_notte;
-    if (n == 2 || n == 3) return azzurro;
-    return {};
-}
-
-QColor Form_f1::colorecella2(int n) {
-    if (n == 0 || n == 1) return Qt::white;
-    if (n == 2 || n == 3) return blu_notte;
-    return {};
-}
 
 void Form_f1::carica_msflexgrid() {
     MSFlexGrid1->setCols(7);

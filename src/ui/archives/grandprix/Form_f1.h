@@ -32,10 +32,6 @@ public:
     ~Form_f1() override;
 
     // Public procedures, as other windows call them.
-    // Colours of grid column n = column + 1: 1 white on navy; 2, 3 navy on light blue; the others
-    // invalid (the grid's own).
-    Q_INVOKABLE static QColor colorecella(int n);
-    Q_INVOKABLE static QColor colorecella2(int n);
     Q_INVOKABLE void inizializza_griglia();
     // list3.dat is rebuilt from the grand-prix archives (scrivi_lista) and listed.
     Q_INVOKABLE void carica_griglia() override;
