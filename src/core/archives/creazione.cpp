@@ -1,5 +1,6 @@
 #include "core/archives/creazione.h"
 
+#include "core/archives/championship/archivio.h"
 #include "core/db/database.h"
 #include "core/files/file_sicuri.h"
 #include "core/text/seqtext.h"
@@ -50,6 +51,38 @@ void crea_accanto(const fs::path& file, const std::function<void(db::Database&)>
         rimuovi(tmp);
         throw;
     }
+}
+
+fs::path percorso_valido(const fs::path& cartella, const QString& nome, const FileArchivio& tipo) {
+    if (!tipo.valido(nome)) throw campionato::ErroreArchivio(QStringLiteral("Nome di archivio non valido"), nome);
+    return cartella / nome.toStdString();
+}
+
+QString crea_archivio(const fs::path& cartella, const FileArchivio& tipo, const QString& serie, const QString& nome,
+                      const std::function<void(db::Database&)>& costruisci) {
+    using campionato::ErroreArchivio;
+    if (!nome_competizione_valido(serie)) throw ErroreArchivio(QString::fromUtf8(testo_nome_non_valido));
+    QString scelto = nome;
+    if (scelto.isEmpty()) {
+        const auto libero = primo_nome_libero(cartella, QString::fromLatin1(tipo.prefisso), massimo_archivi);
+        if (!libero) throw ErroreArchivio(QString::fromUtf8(testo_limite_archivi));
+        scelto = *libero;
+    }
+    const fs::path file = percorso_valido(cartella, scelto, tipo);
+    try {
+        crea_accanto(file, costruisci);
+    } catch (const std::exception& e) {
+        throw ErroreArchivio(QStringLiteral("Impossibile creare la competizione"), QString::fromStdString(e.what()));
+    }
+    return scelto;
+}
+
+void elimina_archivio(const fs::path& cartella, const QString& nome, const FileArchivio& tipo) {
+    const QString testo = QStringLiteral("Impossibile eliminare la competizione");
+    if (!tipo.valido(nome)) throw campionato::ErroreArchivio(testo, nome);
+    std::error_code ec;
+    if (!fs::remove(cartella / nome.toStdString(), ec) || ec)
+        throw campionato::ErroreArchivio(testo, ec ? QString::fromStdString(ec.message()) : nome);
 }
 
 bool nome_competizione_valido(const QString& serie) {

@@ -8,10 +8,7 @@
 #include <QList>
 #include <QString>
 #include <filesystem>
-#include <memory>
 #include <optional>
-
-namespace vm::db { class Database; }
 
 namespace vm::campionato {
 
@@ -19,19 +16,13 @@ class Sessione final : public vm::archivi::SessioneArchivio {
 public:
     Sessione();
     ~Sessione() override;
-    Sessione(const Sessione&) = delete;
-    Sessione& operator=(const Sessione&) = delete;
 
-    // Opens the season: adds the date columns d1..dK when calendario has none yet (when that
-    // fails the dates read empty), reads desc and the number of match-day rows, and rebuilds
-    // squadre from the teams of calendario with every counter at -1. Throws ErroreArchivio
-    // ("Nome di archivio non valido" for a name that is not ca####.mdb, "Impossibile aprire il
-    // campionato" for a file that cannot be opened as a season); the session is then closed.
-    void apri(const std::filesystem::path& cartella, const QString& nome) override;
-    void chiudi() override;
-    bool aperta() const override;
-    QString file() const override;
-    std::filesystem::path cartella() const override;
+    // apri (of the skeleton) opens the season: adds the date columns d1..dK when calendario has
+    // none yet (when that fails the dates read empty), reads desc and the number of match-day
+    // rows, and rebuilds squadre from the teams of calendario with every counter at -1. Throws
+    // ErroreArchivio ("Nome di archivio non valido" for a name that is not ca####.mdb,
+    // "Impossibile aprire il campionato" for a file that cannot be opened as a season); the
+    // session is then closed.
 
     // The number of teams of desc (0 to 30; a text that is not a number reads 0) and the
     // number of match days stored (rows of calendario).
@@ -39,9 +30,7 @@ public:
     int giornate() const override;
     // Matches of a match day: squadre ÷ 2, at most 15 (an odd number of teams leaves one out).
     int partite() const;
-    // desc.serie (the series code), desc.stagione, and the short label of the series.
-    QString serie() const;
-    QString stagione() const;
+    // The short label of the series (desc.serie is the series code).
     QString sigla() const;
 
     // Match day `numero` (the value of c1) as the entry grid shows it; nullopt when calendario
@@ -61,9 +50,15 @@ public:
     bool compatta();
 
 private:
-    std::unique_ptr<db::Database> db_;
-    std::filesystem::path cartella_;
-    QString file_, serie_, stagione_;
+    std::filesystem::path percorso(const std::filesystem::path& cartella, const QString& nome) const override;
+    QStringList tabelle() const override;
+    QString manca_tabella() const override;
+    QString testo_apertura() const override;
+    void prima_lettura(db::Database& db) override;
+    void dopo_lettura(db::Database& db) override;
+    void dimentica() override;
+    void compatta_file(const std::filesystem::path& cartella, const QString& nome) override;
+
     int squadre_ = 0;
     int giornate_ = 0;
 };

@@ -35,38 +35,18 @@ std::optional<QString> primo_nome_libero(const fs::path& cartella) {
 }
 
 fs::path percorso_coppa(const fs::path& cartella, const QString& nome) {
-    if (!nome_valido(nome)) throw ErroreArchivio(QStringLiteral("Nome di archivio non valido"), nome);
-    return cartella / nome.toStdString();
+    return archivi::percorso_valido(cartella, nome, file_coppa);
 }
 
 QString crea_archivio_coppa(const fs::path& cartella, const QString& serie, const QString& stagione,
                             const QString& nome) {
-    if (!nome_competizione_valido(serie)) throw ErroreArchivio(QString::fromUtf8(testo_nome_non_valido));
-    QString scelto = nome;
-    if (scelto.isEmpty()) {
-        const auto libero = primo_nome_libero(cartella);
-        if (!libero) throw ErroreArchivio(QString::fromUtf8(testo_limite_archivi));
-        scelto = *libero;
-    }
-    const fs::path file = percorso_coppa(cartella, scelto);
-    try {
-        archivi::crea_accanto(file, [&](db::Database& db) {
-            crea_tabelle(db);
-            db.exec("INSERT INTO \"desc\" (\"serie\", \"stagione\") VALUES (?, ?)", {serie, stagione});
-        });
-    } catch (const std::exception& e) {
-        throw ErroreArchivio(QStringLiteral("Impossibile creare la competizione"), QString::fromStdString(e.what()));
-    }
-    return scelto;
+    return archivi::crea_archivio(cartella, file_coppa, serie, nome, [&](db::Database& db) {
+        crea_tabelle(db);
+        db.exec("INSERT INTO \"desc\" (\"serie\", \"stagione\") VALUES (?, ?)", {serie, stagione});
+    });
 }
 
-void elimina_coppa(const fs::path& cartella, const QString& nome) {
-    const QString testo = QStringLiteral("Impossibile eliminare la competizione");
-    if (!nome_valido(nome)) throw ErroreArchivio(testo, nome);
-    std::error_code ec;
-    if (!fs::remove(cartella / nome.toStdString(), ec) || ec)
-        throw ErroreArchivio(testo, ec ? QString::fromStdString(ec.message()) : nome);
-}
+void elimina_coppa(const fs::path& cartella, const QString& nome) { archivi::elimina_archivio(cartella, nome, file_coppa); }
 
 void compatta_coppa(const fs::path& cartella, const QString& nome) {
     const QString testo = QStringLiteral("Impossibile compattare la competizione");

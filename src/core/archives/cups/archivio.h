@@ -22,13 +22,13 @@ namespace vm::coppa {
 // A step on a cup archive that failed: the Italian text for traduci and the detail.
 using ErroreArchivio = vm::campionato::ErroreArchivio;
 
-inline constexpr int massimo_archivi_coppa = 9998;
-inline constexpr const char* testo_limite_archivi =
-    "La quantità di campionati in archivio ha superato il limite consentito";
-inline constexpr const char* testo_nome_non_valido = "Inserire un nome valido per la competizione";
+inline constexpr int massimo_archivi_coppa = archivi::massimo_archivi;
+using archivi::testo_limite_archivi;
+using archivi::testo_nome_non_valido;
 
 // "cl" + four digits + ".mdb", nothing else.
 bool nome_valido(const QString& nome);
+inline constexpr archivi::FileArchivio file_coppa{"cl", &nome_valido};
 // cl0001.mdb .. cl9998.mdb
 QString nome_coppa(int numero);
 // The lowest number whose file does not exist; nullopt when all 9998 are taken.
@@ -39,14 +39,9 @@ std::filesystem::path percorso_coppa(const std::filesystem::path& cartella, cons
 // Whether a competition name can be stored and listed in list2.dat.
 using archivi::nome_competizione_valido;
 
-// The one creator of cup archives (the new-competition dialog, the online update, the tests).
-// Creates the archive `nome` (a cl####.mdb name that must not exist) or, when `nome` is empty,
-// the lowest free one, its desc row holding `serie` and `stagione` exactly as given. The file is
-// built beside under a scratch name and renamed into place once whole, so that no half-made
-// archive is ever listed. Returns the name. Throws ErroreArchivio: testo_limite_archivi when all
-// 9998 names are taken, testo_nome_non_valido for a name nome_competizione_valido refuses,
-// "Impossibile creare la competizione" when the file cannot be made (nothing is left on disk).
-// The list file is the caller's to rebuild.
+// The one creator of cup archives (the new-competition dialog, the online update, the tests):
+// archivi::crea_archivio with cl####.mdb names, its desc row holding `serie` and `stagione`
+// exactly as given.
 QString crea_archivio_coppa(const std::filesystem::path& cartella, const QString& serie, const QString& stagione,
                             const QString& nome = {});
 

@@ -1,7 +1,6 @@
 #include "core/archives/cups/sessione.h"
 
 #include "core/db/database.h"
-#include "core/text/formats.h"
 
 namespace fs = std::filesystem;
 
@@ -18,13 +17,6 @@ const QString elenco_campi = QStringLiteral(
     "\"ID\", \"data\", \"squadraA\", \"squadraB\", \"risA1\", \"risB1\", \"risA\", \"risB\", \"risAs\", "
     "\"risBs\", \"risAr\", \"risBr\", \"fase\", \"gruppo\"");
 
-QDate leggi_data(const QVariant& v) {
-    if (!v.isValid()) return {};
-    const QString t = v.toString().trimmed();
-    QDate d = fmt::fromIso(t.left(10));
-    return d.isValid() ? d : fmt::parseDate(t);
-}
-
 QList<PartitaCoppa> leggi(db::Database& db, const QString& sql, const QVariantList& parametri) {
     QList<PartitaCoppa> partite;
     auto st = db.prepare(sql);
@@ -32,11 +24,8 @@ QList<PartitaCoppa> leggi(db::Database& db, const QString& sql, const QVariantLi
     while (st.step()) {
         PartitaCoppa p;
         p.id = st.value(0).toLongLong();
-        p.data = leggi_data(st.value(1));
-        for (int k = 2; k < campi_mostrati; ++k) {
-            const QVariant v = st.value(k);
-            p.testo[k] = v.isValid() ? v.toString() : QString();
-        }
+        p.data = archivi::data_campo(st.value(1));
+        for (int k = 2; k < campi_mostrati; ++k) p.testo[k] = archivi::testo_campo(st.value(k));
         partite << p;
     }
     return partite;
@@ -47,16 +36,6 @@ QVariant valore(const QString& t) {
     return s.isEmpty() ? QVariant() : QVariant(s);
 }
 
-// A LIKE pattern matching texts that begin with `t` literally.
-QString prefisso_like(const QString& t) {
-    QString s;
-    for (QChar c : t) {
-        if (c == '\\' || c == '%' || c == '_') s += '\\';
-        s += c;
-    }
-    return s + '%';
-}
-
 } // namespace
 
 const char* nome_campo(int k) { return k >= 0 && k <= 14 ? campi[k] : ""; }
@@ -64,43 +43,13 @@ const char* nome_campo(int k) { return k >= 0 && k <= 14 ? campi[k] : ""; }
 Sessione::Sessione() = default;
 Sessione::~Sessione() = default;
 
-void Sessione::apri(const fs::path& cartella, const QString& nome) {
-    chiudi();
-    const fs::path file = percorso_coppa(cartella, nome);
-    auto db = std::make_unique<db::Database>();
-    sul_database(QStringLiteral("Impossibile aprire la competizione"), [&] {
-        *db = db::Database::open(file);
-        if (!db->hasTable("archivio") || !db->hasTable("archivio2")) throw db::Error("not a cup archive");
-        if (db->hasTable("desc")) {
-            const auto r = db->select("SELECT \"serie\", \"stagione\", \"squadre\" FROM \"desc\" LIMIT 1");
-            if (!r.isEmpty()) {
-                serie_ = r[0].value(0).toString();
-                stagione_ = r[0].value(1).toString();
-                squadre_ = r[0].value(2).toString();
-            }
-        }
-        return 0;
-    });
-    db_ = std::move(db);
-    cartella_ = cartella;
-    file_ = nome;
+fs::path Sessione::percorso(const fs::path& cartella, const QString& nome) const {
+    return percorso_coppa(cartella, nome);
 }
+QStringList Sessione::tabelle() const { return {QStringLiteral("archivio"), QStringLiteral("archivio2")}; }
+QString Sessione::manca_tabella() const { return QStringLiteral("not a cup archive"); }
 
-void Sessione::chiudi() {
-    db_.reset();
-    cartella_.clear();
-    file_.clear();
-    serie_.clear();
-    stagione_.clear();
-    squadre_.clear();
-}
-
-bool Sessione::aperta() const { return db_ != nullptr; }
-QString Sessione::file() const { return file_; }
-fs::path Sessione::cartella() const { return cartella_; }
-int Sessione::squadre() const { return squadre_.trimmed().toInt(); }
-
-db::Database& Sessione::db() { return *db_; }
+int Sessione::squadre() const { return squadre_desc().trimmed().toInt(); }
 
 QList<PartitaCoppa> Sessione::partite() {
     if (!aperta()) return {};
@@ -166,27 +115,7 @@ bool Sessione::elimina_partita(qlonglong id) {
 }
 
 QString Sessione::completa_squadra(const QString& prefisso) {
-    if (!aperta() || prefisso.isEmpty()) return {};
-    return sul_database(QStringLiteral("Impossibile leggere la competizione"), [&] {
-        return db()
-            .scalar("SELECT \"squadra\" FROM \"archivio2\" WHERE \"squadra\" LIKE ? ESCAPE '\\' "
-                    "ORDER BY \"squadra\" COLLATE NOCASE LIMIT 1",
-                    {prefisso_like(prefisso)})
-            .toString();
-    });
-}
-
-void Sessione::compatta() {
-    const fs::path cartella = cartella_;
-    const QString nome = file_;
-    chiudi();
-    try {
-        compatta_coppa(cartella, nome);
-    } catch (const ErroreArchivio&) {
-        apri(cartella, nome);
-        throw;
-    }
-    apri(cartella, nome);
+    return completa_da(QStringLiteral("archivio2"), QStringLiteral("squadra"), prefisso);
 }
 
 } // namespace vm::coppa

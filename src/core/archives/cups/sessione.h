@@ -9,9 +9,6 @@
 #include <QString>
 #include <array>
 #include <filesystem>
-#include <memory>
-
-namespace vm::db { class Database; }
 
 namespace vm::coppa {
 
@@ -35,21 +32,10 @@ class Sessione final : public vm::archivi::SessioneArchivio {
 public:
     Sessione();
     ~Sessione() override;
-    Sessione(const Sessione&) = delete;
-    Sessione& operator=(const Sessione&) = delete;
 
-    // Opens the archive and reads desc. Throws ErroreArchivio ("Nome di archivio non valido",
-    // "Impossibile aprire la competizione"); the session is then closed.
-    void apri(const std::filesystem::path& cartella, const QString& nome) override;
-    void chiudi() override;
-    bool aperta() const override;
-    QString file() const override;
-    std::filesystem::path cartella() const override;
     // desc.squadre read as a number (cup archives leave it Null: 0); cups have no match days.
     int squadre() const override;
     int giornate() const override { return 0; }
-    QString serie() const { return serie_; }
-    QString stagione() const { return stagione_; }
 
     // Every match in date order (one date in storing order). Empty while closed. Throws
     // ErroreArchivio on a database failure.
@@ -72,15 +58,10 @@ public:
     // compared without case, the text taken literally; empty when none or while closed.
     QString completa_squadra(const QString& prefisso);
 
-    // Compacts the archive (closed meanwhile) and opens it again. Throws ErroreArchivio when the
-    // compaction fails (the archive is then as it was, and opened again) or it cannot be opened.
-    void compatta();
-
 private:
-    db::Database& db();
-    std::unique_ptr<db::Database> db_;
-    std::filesystem::path cartella_;
-    QString file_, serie_, stagione_, squadre_;
+    std::filesystem::path percorso(const std::filesystem::path& cartella, const QString& nome) const override;
+    QStringList tabelle() const override;
+    QString manca_tabella() const override;
 };
 
 } // namespace vm::coppa

@@ -45,31 +45,15 @@ std::optional<QString> primo_nome_libero(const fs::path& cartella) {
     return archivi::primo_nome_libero(cartella, QStringLiteral("f1"), massimo_archivi_gp);
 }
 
-fs::path percorso_gp(const fs::path& cartella, const QString& nome) {
-    if (!nome_valido(nome)) throw ErroreArchivio(QStringLiteral("Nome di archivio non valido"), nome);
-    return cartella / nome.toStdString();
-}
+fs::path percorso_gp(const fs::path& cartella, const QString& nome) { return archivi::percorso_valido(cartella, nome, file_gp); }
 
 QString crea_archivio(const fs::path& cartella, const QString& serie, const QString& stagione, bool moto,
                       const QString& nome) {
-    if (!nome_competizione_valido(serie)) throw ErroreArchivio(QString::fromUtf8(testo_nome_non_valido));
-    QString scelto = nome;
-    if (scelto.isEmpty()) {
-        const auto libero = primo_nome_libero(cartella);
-        if (!libero) throw ErroreArchivio(QString::fromUtf8(testo_limite_archivi));
-        scelto = *libero;
-    }
-    const fs::path file = percorso_gp(cartella, scelto);
-    try {
-        archivi::crea_accanto(file, [&](db::Database& db) {
-            crea_tabelle(db);
-            db.exec("INSERT INTO \"desc\" (\"serie\", \"stagione\", \"squadre\") VALUES (?, ?, ?)",
-                    {serie, stagione, moto ? QVariant(QStringLiteral("moto")) : QVariant()});
-        });
-    } catch (const std::exception& e) {
-        throw ErroreArchivio(QStringLiteral("Impossibile creare la competizione"), QString::fromStdString(e.what()));
-    }
-    return scelto;
+    return archivi::crea_archivio(cartella, file_gp, serie, nome, [&](db::Database& db) {
+        crea_tabelle(db);
+        db.exec("INSERT INTO \"desc\" (\"serie\", \"stagione\", \"squadre\") VALUES (?, ?, ?)",
+                {serie, stagione, moto ? QVariant(QStringLiteral("moto")) : QVariant()});
+    });
 }
 
 void crea_archivio_gp(const fs::path& cartella, const QString& nome, const QString& serie, const QString& stagione,
@@ -77,13 +61,7 @@ void crea_archivio_gp(const fs::path& cartella, const QString& nome, const QStri
     crea_archivio(cartella, serie, stagione, !squadre.isEmpty(), nome);
 }
 
-void elimina_archivio(const fs::path& cartella, const QString& nome) {
-    const QString testo = QStringLiteral("Impossibile eliminare la competizione");
-    if (!nome_valido(nome)) throw ErroreArchivio(testo, nome);
-    std::error_code ec;
-    if (!fs::remove(cartella / nome.toStdString(), ec) || ec)
-        throw ErroreArchivio(testo, ec ? QString::fromStdString(ec.message()) : nome);
-}
+void elimina_archivio(const fs::path& cartella, const QString& nome) { archivi::elimina_archivio(cartella, nome, file_gp); }
 
 QStringList competizioni_offerte() {
     return {QStringLiteral("Formula 1"), QStringLiteral("Motomondiale - MotoGP"), QStringLiteral("Motomondiale - 250"),

@@ -23,16 +23,16 @@ namespace vm::gp {
 // A step on a grand-prix archive that failed: the Italian text for traduci and the detail.
 using ErroreArchivio = vm::campionato::ErroreArchivio;
 
-inline constexpr int massimo_archivi_gp = 9998;
-inline constexpr const char* testo_limite_archivi =
-    "La quantità di campionati in archivio ha superato il limite consentito";
-inline constexpr const char* testo_nome_non_valido = "Inserire un nome valido per la competizione";
+inline constexpr int massimo_archivi_gp = archivi::massimo_archivi;
+using archivi::testo_limite_archivi;
+using archivi::testo_nome_non_valido;
 
 // The fields of archivio in their stored order.
 const QStringList& campi_archivio();
 
 // "f1" + four digits + ".mdb", nothing else (a path or another file never passes).
 bool nome_valido(const QString& nome);
+inline constexpr archivi::FileArchivio file_gp{"f1", &nome_valido};
 // f10001.mdb .. f19998.mdb
 QString nome_gp(int numero);
 // The lowest number whose file does not exist; nullopt when all 9998 are taken.
@@ -43,14 +43,9 @@ std::filesystem::path percorso_gp(const std::filesystem::path& cartella, const Q
 // Whether a competition name can be stored and listed in list3.dat.
 using archivi::nome_competizione_valido;
 
-// The one creator of grand-prix archives (the creation window, the online update, the tests).
-// Creates the archive `nome` (an f1####.mdb name that must not exist) or, when `nome` is empty,
-// the lowest free one; desc holds `serie` and `stagione` as given and squadre "moto" when `moto`.
-// The file is built beside under a scratch name and linked into place once whole, so that no
-// half-made archive is ever listed and an existing file is never replaced. Returns the name.
-// Throws ErroreArchivio: testo_limite_archivi when all 9998 names are taken (no file made),
-// testo_nome_non_valido for a refused competition name, "Impossibile creare la competizione"
-// when the file cannot be made (nothing is left on disk). The list file is the caller's.
+// The one creator of grand-prix archives (the creation window, the online update, the tests):
+// archivi::crea_archivio with f1####.mdb names; desc holds `serie` and `stagione` as given and
+// squadre "moto" when `moto`.
 QString crea_archivio(const std::filesystem::path& cartella, const QString& serie, const QString& stagione,
                       bool moto, const QString& nome = {});
 

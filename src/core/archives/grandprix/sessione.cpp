@@ -1,8 +1,6 @@
 #include "core/archives/grandprix/sessione.h"
 
-#include "core/archives/compattazione.h"
 #include "core/db/database.h"
-#include "core/text/formats.h"
 
 namespace fs = std::filesystem;
 
@@ -21,23 +19,7 @@ const QString elenco_campi = QStringLiteral(
 const QString numero_arrivo = QStringLiteral("CAST(ltrim(\"pos_a\") AS INTEGER)");
 const QString numero_partenza = QStringLiteral("CAST(ltrim(\"pos_p\") AS INTEGER)");
 
-QDate leggi_data(const QVariant& v) {
-    if (!v.isValid()) return {};
-    const QString t = v.toString().trimmed();
-    const QDate d = fmt::fromIso(t.left(10));
-    return d.isValid() ? d : fmt::parseDate(t);
-}
-
-QString testo(const QVariant& v) { return v.isValid() ? v.toString() : QString(); }
-
-QString prefisso_like(const QString& t) {
-    QString s;
-    for (QChar c : t) {
-        if (c == '\\' || c == '%' || c == '_') s += '\\';
-        s += c;
-    }
-    return s + '%';
-}
+using archivi::testo_campo;
 
 const char* colonna_lista(ListaNomi l) {
     switch (l) {
@@ -53,50 +35,14 @@ const char* colonna_lista(ListaNomi l) {
 Sessione::Sessione() = default;
 Sessione::~Sessione() = default;
 
-void Sessione::apri(const fs::path& cartella, const QString& nome) {
-    chiudi();
-    const fs::path file = percorso_gp(cartella, nome);
-    auto db = std::make_unique<db::Database>();
-    QString serie, stagione, squadre;
-    sul_database(QStringLiteral("Impossibile aprire la competizione"), [&] {
-        *db = db::Database::open(file);
-        if (!db->hasTable("archivio") || !db->hasTable("archivio2")) throw db::Error("not a grand-prix archive");
-        if (db->hasTable("desc")) {
-            const auto r = db->select("SELECT \"serie\", \"stagione\", \"squadre\" FROM \"desc\" LIMIT 1");
-            if (!r.isEmpty()) {
-                serie = testo(r[0].value(0));
-                stagione = testo(r[0].value(1));
-                squadre = testo(r[0].value(2));
-            }
-        }
-        return 0;
-    });
-    db_ = std::move(db);
-    cartella_ = cartella;
-    file_ = nome;
-    serie_ = serie;
-    stagione_ = stagione;
-    squadre_ = squadre;
-}
-
-void Sessione::chiudi() {
-    db_.reset();
-    cartella_.clear();
-    file_.clear();
-    serie_.clear();
-    stagione_.clear();
-    squadre_.clear();
-}
-
-bool Sessione::aperta() const { return db_ != nullptr; }
-QString Sessione::file() const { return file_; }
-fs::path Sessione::cartella() const { return cartella_; }
-db::Database& Sessione::db() { return *db_; }
+fs::path Sessione::percorso(const fs::path& cartella, const QString& nome) const { return percorso_gp(cartella, nome); }
+QStringList Sessione::tabelle() const { return {QStringLiteral("archivio"), QStringLiteral("archivio2")}; }
+QString Sessione::manca_tabella() const { return QStringLiteral("not a grand-prix archive"); }
 
 int Sessione::giornate() const {
-    if (!db_) return 0;
+    if (!database()) return 0;
     try {
-        return db_->scalar("SELECT count(DISTINCT \"data\") FROM \"archivio\"").toInt();
+        return database()->scalar("SELECT count(DISTINCT \"data\") FROM \"archivio\"").toInt();
     } catch (const std::exception&) {
         return 0;
     }
@@ -111,13 +57,13 @@ QList<RigaGp> Sessione::leggi(const QString& dove_ordine, const QVariantList& pa
         while (st.step()) {
             RigaGp r;
             r.id = st.value(0).toLongLong();
-            r.gpn = testo(st.value(1));
-            r.data = leggi_data(st.value(2));
-            r.circuito = testo(st.value(3));
-            r.pilota = testo(st.value(4));
-            r.team = testo(st.value(5));
-            r.pos_p = testo(st.value(6));
-            r.pos_a = testo(st.value(7));
+            r.gpn = testo_campo(st.value(1));
+            r.data = archivi::data_campo(st.value(2));
+            r.circuito = testo_campo(st.value(3));
+            r.pilota = testo_campo(st.value(4));
+            r.team = testo_campo(st.value(5));
+            r.pos_p = testo_campo(st.value(6));
+            r.pos_a = testo_campo(st.value(7));
             righe << r;
         }
         return righe;
@@ -150,7 +96,7 @@ QList<GranPremio> Sessione::gran_premi() {
         const auto righe = db().select(
             "SELECT a.\"data\", a.\"gpn\", a.\"circuito\" FROM \"archivio\" a WHERE a.\"ID\" = "
             "(SELECT min(b.\"ID\") FROM \"archivio\" b WHERE b.\"data\" = a.\"data\") ORDER BY a.\"data\"");
-        for (const auto& r : righe) gp << GranPremio{leggi_data(r.value(0)), testo(r.value(1)), testo(r.value(2))};
+        for (const auto& r : righe) gp << GranPremio{archivi::data_campo(r.value(0)), testo_campo(r.value(1)), testo_campo(r.value(2))};
         return gp;
     });
 }
@@ -161,13 +107,10 @@ RigaGp Sessione::riga(qlonglong id) {
 }
 
 int Sessione::controllo_integrita() {
-    if (!aperta()) return 0;
-    return sul_database(QStringLiteral("Impossibile controllare la competizione"), [&] {
-        db().exec(QStringLiteral(
-            "DELETE FROM \"archivio\" WHERE \"gpn\" IS NULL OR \"data\" IS NULL OR \"circuito\" IS NULL OR "
-            "\"pilota\" IS NULL OR \"team\" IS NULL OR date(\"data\") IS NULL"));
-        return db().changes();
-    });
+    return togli_righe(QStringLiteral("archivio"),
+                       QStringLiteral("\"gpn\" IS NULL OR \"data\" IS NULL OR \"circuito\" IS NULL OR \"pilota\" IS NULL OR "
+                                      "\"team\" IS NULL OR date(\"data\") IS NULL"),
+                       QStringLiteral("Impossibile controllare la competizione"));
 }
 
 qlonglong Sessione::aggiungi_segnaposto(const QDate& oggi) {
@@ -235,15 +178,7 @@ bool Sessione::imposta_posizione(const QDate& data, const QString& pilota, Colon
 }
 
 QString Sessione::completa(ListaNomi lista, const QString& prefisso) {
-    if (!aperta() || prefisso.isEmpty()) return {};
-    const QString c = db::Database::quote(QString::fromLatin1(colonna_lista(lista)));
-    return sul_database(testo_lettura, [&] {
-        return db()
-            .scalar("SELECT " + c + " FROM \"archivio2\" WHERE " + c + " LIKE ? ESCAPE '\\' ORDER BY " + c +
-                        " COLLATE NOCASE LIMIT 1",
-                    {prefisso_like(prefisso)})
-            .toString();
-    });
+    return completa_da(QStringLiteral("archivio2"), QString::fromLatin1(colonna_lista(lista)), prefisso);
 }
 
 Sessione::EsitoNuovoGp Sessione::nuovo_gran_premio(qlonglong segnaposto, const QString& gpn, const QDate& data,
@@ -273,20 +208,6 @@ Sessione::EsitoNuovoGp Sessione::nuovo_gran_premio(qlonglong segnaposto, const Q
         t.commit();
         return EsitoNuovoGp::aggiunto;
     });
-}
-
-void Sessione::compatta() {
-    const fs::path cartella = cartella_;
-    const QString nome = file_;
-    chiudi();
-    try {
-        archivi::compatta(percorso_gp(cartella, nome), QStringLiteral("archivio"),
-                          QStringLiteral("Impossibile compattare la competizione"));
-    } catch (const ErroreArchivio&) {
-        apri(cartella, nome);
-        throw;
-    }
-    apri(cartella, nome);
 }
 
 } // namespace vm::gp

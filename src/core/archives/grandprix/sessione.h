@@ -11,9 +11,6 @@
 #include <QList>
 #include <QString>
 #include <filesystem>
-#include <memory>
-
-namespace vm::db { class Database; }
 
 namespace vm::gp {
 
@@ -39,23 +36,12 @@ class Sessione final : public vm::archivi::SessioneArchivio {
 public:
     Sessione();
     ~Sessione() override;
-    Sessione(const Sessione&) = delete;
-    Sessione& operator=(const Sessione&) = delete;
 
-    // Opens the archive and reads desc. Throws ErroreArchivio ("Nome di archivio non valido",
-    // "Impossibile aprire la competizione"); the session is then closed.
-    void apri(const std::filesystem::path& cartella, const QString& nome) override;
-    void chiudi() override;
-    bool aperta() const override;
-    QString file() const override;
-    std::filesystem::path cartella() const override;
     int squadre() const override { return 0; }
     // The grands prix stored (distinct dates); 0 while closed or on a read failure.
     int giornate() const override;
-    QString serie() const { return serie_; }
-    QString stagione() const { return stagione_; }
     // desc.squadre is exactly "moto".
-    bool moto() const { return squadre_ == QLatin1String("moto"); }
+    bool moto() const { return squadre_desc() == QLatin1String("moto"); }
 
     // The whole archive by date, then the numeric arrival (places, "75", "100", "200"), then ID.
     // Empty while closed. Reads throw ErroreArchivio ("Impossibile leggere la competizione").
@@ -105,16 +91,11 @@ public:
     // included. One transaction.
     EsitoNuovoGp nuovo_gran_premio(qlonglong segnaposto, const QString& gpn, const QDate& data, const QString& circuito);
 
-    // Compacts the archive (closed meanwhile) and opens it again. Throws ErroreArchivio when the
-    // compaction fails (the archive is then as it was, and opened again) or it cannot be opened.
-    void compatta();
-
 private:
-    db::Database& db();
+    std::filesystem::path percorso(const std::filesystem::path& cartella, const QString& nome) const override;
+    QStringList tabelle() const override;
+    QString manca_tabella() const override;
     QList<RigaGp> leggi(const QString& dove_ordine, const QVariantList& parametri);
-    std::unique_ptr<db::Database> db_;
-    std::filesystem::path cartella_;
-    QString file_, serie_, stagione_, squadre_;
 };
 
 } // namespace vm::gp

@@ -49,7 +49,6 @@ using vm::coppa::PartitaCoppa;
 fs::path archivi() { return fs::path(vm::programma::stato().percorso_archivi.toStdString()); }
 
 const QColor blu_notte = FlexGrid::bgr(0x800000);
-const QColor azzurro = FlexGrid::bgr(0xFFEFC6);
 const QColor ciano(0, 255, 255);
 const QColor testo_blu(0, 0, 255);
 const QColor grigio(224, 224, 224);
@@ -94,7 +93,7 @@ QPointer<Form_coppa>& istanza_fuori() {
 
 } // namespace
 
-Form_coppa::Form_coppa(Ruolo ruolo) : ruolo_(ruolo) {
+Form_coppa::Form_coppa(Ruolo ruolo) : FinestraArchivi(sessione_, f::Form_coppa2::id), ruolo_(ruolo) {
     setWindowTitle(QStringLiteral("Gestione Archivi Competizioni"));
     setWindowIcon(icona_programma());
     stile_cornice(this, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -120,15 +119,7 @@ Form_coppa::Form_coppa(Ruolo ruolo) : ruolo_(ruolo) {
 Form_coppa::~Form_coppa() = default;
 
 void Form_coppa::crea_controlli() {
-    Frame2 = crea_riquadro(this, "Frame2", 120, 120, 4200, 3800);
-    Label4 = crea_etichetta(Frame2, "Label4", QStringLiteral("Elenco Archivi in Memoria"), 60, 60, 4080, 300);
-    ListView1 = crea_controllo<QTreeWidget>(Frame2, "ListView1", 60, 400, 4080, 3340);
-    ListView1->setRootIsDecorated(false);
-    ListView1->setColumnCount(3);
-    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
-    punti_carattere(ListView1, 8);
+    crea_elenco(4200, 3800, 300, 400, 3);
 
     Frame1 = crea_riquadro(this, "Frame1", 120, 3980, 4200, 2020);
     Shape5 = crea_riquadro(Frame1, "Shape5", 0, 0, 100, 100);
@@ -157,10 +148,7 @@ void Form_coppa::crea_controlli() {
     crea_pannello();
 
     // Popup menus of the list and the grid.
-    mnuelimina = new QMenu(QStringLiteral("Elimina"), this);
-    mnuelimina->setObjectName("mnuelimina");
-    mnueliminasel = mnuelimina->addAction(QStringLiteral("Elimina Competizione Selezionata"));
-    mnueliminasel->setObjectName("mnueliminasel");
+    crea_menu_elenco();
     mnudettaglio = new QMenu(QStringLiteral("dettaglio"), this);
     mnudettaglio->setObjectName("mnudettaglio");
     mnudettsq = mnudettaglio->addMenu(QStringLiteral("Dettaglio Squadra"));
@@ -174,24 +162,14 @@ void Form_coppa::crea_controlli() {
     mnuannulladett = mnuannulla->addAction(QStringLiteral("Annulla Dettaglio"));
     mnuannulladett->setObjectName("mnuannulladett");
 
-    connect(ListView1, &QTreeWidget::itemClicked, this, [this] { ListView1_Click(); });
-    connect(ListView1, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
-        if (ListView1->isEnabled() && ListView1->currentItem()) mnuelimina->popup(ListView1->viewport()->mapToGlobal(p));
-    });
-    connect(mnueliminasel, &QAction::triggered, this, &Form_coppa::mnueliminasel_Click);
     connect(mnsqa, &QAction::triggered, this, &Form_coppa::menuA);
     connect(mnusqb, &QAction::triggered, this, &Form_coppa::menuB);
     connect(mnuannulladett, &QAction::triggered, this, &Form_coppa::mnuannulladett_Click);
-    connect(cmdnuovacomp, &QPushButton::clicked, this, &Form_coppa::cmdnuovacomp_Click);
     connect(cmdesci, &QPushButton::clicked, this, &Form_coppa::cmdesci_Click);
     connect(Command1, &QPushButton::clicked, this, &Form_coppa::Command1_Click);
     connect(cmdelimina, &QPushButton::clicked, this, &Form_coppa::cmdelimina_Click);
     connect(MSFlexGrid1, &FlexGrid::Click, this, &Form_coppa::MSFlexGrid1_Click);
     connect(MSFlexGrid1, &FlexGrid::DblClick, this, &Form_coppa::MSFlexGrid1_DblClick);
-    connect(MSFlexGrid1, &FlexGrid::MouseDown, this, [this](Qt::MouseButton b) {
-        if (b != Qt::RightButton || MSFlexGrid1->Row() < 1 || pannello_aperto()) return;
-        menu_griglia()->popup(QCursor::pos());
-    });
 }
 
 void Form_coppa::crea_pannello() {
@@ -243,18 +221,6 @@ void Form_coppa::crea_pannello() {
 }
 
 // --- Colours and grid -----------------------------------------------------------------------
-
-QColor Form_coppa::colorecella(int colonna) {
-    if (colonna == 0 || colonna == 1) return blu_notte;
-    if (colonna == 2 || colonna == 3) return azzurro;
-    return {};
-}
-
-QColor Form_coppa::colorecella2(int colonna) {
-    if (colonna == 0 || colonna == 1) return Qt::white;
-    if (colonna == 2 || colonna == 3) return blu_notte;
-    return {};
-}
 
 void Form_coppa::carica_msflexgrid() {
     MSFlexGrid1->setCols(14);
@@ -311,10 +277,6 @@ void Form_coppa::mostra_partite(const QList<PartitaCoppa>& partite) {
     MSFlexGrid1->setUpdatesEnabled(true);
 }
 
-int Form_coppa::riga_ricordata() const { return MSFlexGrid1->property("Tag").toString().toInt(); }
-void Form_coppa::ricorda_riga(int riga) {
-    MSFlexGrid1->setProperty("Tag", riga > 0 ? QString::number(riga) : QString());
-}
 
 // --- List -------------------------------------------------------------------------------------
 
@@ -324,11 +286,6 @@ void Form_coppa::inizializza_griglia() {
     ListView1->setColumnWidth(0, twips(2500));
     ListView1->setColumnWidth(1, twips(1500));
     ListView1->setColumnHidden(2, true);
-}
-
-void Form_coppa::scrivi_lista() {
-    const auto esito = vm::archivi::aggiorna_lista_coppe();
-    if (!esito.ok()) errore(QStringLiteral("Impossibile aggiornare l'elenco delle competizioni"), esito.errori.join(", "));
 }
 
 void Form_coppa::carica_griglia() {
@@ -346,11 +303,6 @@ void Form_coppa::carica_griglia() {
     }
     ListView1->setColumnWidth(1, twips(ListView1->topLevelItemCount() >= 5 ? 1250 : 1500));
     if (ListView1->topLevelItemCount() > 0) ListView1->setCurrentItem(ListView1->topLevelItem(0));
-}
-
-QString Form_coppa::file_scelto() const {
-    const QTreeWidgetItem* it = ListView1->currentItem();
-    return it ? it->text(2) : QString();
 }
 
 bool Form_coppa::carica_campionato(const QString& nome) {
@@ -371,6 +323,19 @@ bool Form_coppa::carica_campionato(const QString& nome) {
     return true;
 }
 
+vm::archivi::EsitoListe Form_coppa::aggiorna_lista() { return vm::archivi::aggiorna_lista_coppe(); }
+void Form_coppa::elimina_file(const QString& nome) { vm::coppa::elimina_coppa(archivi(), nome); }
+void Form_coppa::dimentica_righe() { partite_.clear(); }
+
+void Form_coppa::controlla(const QString& nome) {
+    sessione_.chiudi();  // the check holds the archive alone
+    const int tolte = controllo_integrita(nome);
+    if (tolte > 0)
+        msgbox(vm::lingua::traduci(QStringLiteral("Partite incomplete eliminate dall'archivio:")) + ' ' +
+                   QString::number(tolte),
+               QMessageBox::Information, QMessageBox::Ok, TitoloMessaggio::Programma2012, this);
+}
+
 int Form_coppa::controllo_integrita(const QString& nome) {
     try {
         return vm::coppa::controllo_integrita(archivi(), nome);
@@ -378,62 +343,6 @@ int Form_coppa::controllo_integrita(const QString& nome) {
         errore(e.testo(), e.dettaglio());
         return -1;
     }
-}
-
-void Form_coppa::ListView1_Click() {
-    const QString nome = file_scelto();
-    if (nome.isEmpty() || pannello_aperto()) return;
-    CursoreAttesa c;
-    FinestraBloccata b(ui::shell::principale());
-    ListView1->setEnabled(false);
-    MSFlexGrid1->setRows(1);
-    DoEventsOra();
-    sessione_.chiudi();  // the check holds the archive alone
-    const int tolte = controllo_integrita(nome);
-    if (tolte > 0)
-        msgbox(vm::lingua::traduci(QStringLiteral("Partite incomplete eliminate dall'archivio:")) + ' ' +
-                   QString::number(tolte),
-               QMessageBox::Information, QMessageBox::Ok, TitoloMessaggio::Programma2012, this);
-    carica_campionato(nome);
-    ListView1->setEnabled(true);
-    DoEventsOra();
-}
-
-void Form_coppa::mnueliminasel_Click() {
-    const QTreeWidgetItem* it = ListView1->currentItem();
-    if (!it || pannello_aperto()) return;
-    const QString nome = it->text(2);
-    if (!domanda(vm::lingua::traduci(QStringLiteral("Eliminare")) + ' ' + it->text(0) + QStringLiteral(" - ") + it->text(1),
-                 TitoloMessaggio::Programma2012, this))
-        return;
-    CursoreAttesa c;
-    FinestraBloccata b(ui::shell::principale());
-    sessione_.chiudi();
-    partite_.clear();
-    try {
-        vm::coppa::elimina_coppa(archivi(), nome);
-    } catch (const vm::coppa::ErroreArchivio& e) {
-        errore(e.testo(), e.dettaglio());
-    }
-    ListView1->clear();
-    MSFlexGrid1->setRows(1);
-    scrivi_lista();
-    carica_griglia();
-    DoEventsOra();
-}
-
-void Form_coppa::abilita_pulsanti(bool stato) {
-    for (QWidget* w : std::initializer_list<QWidget*>{Command1, cmdelimina, cmdesci, cmdnuovacomp, ListView1})
-        w->setEnabled(stato);
-}
-
-void Form_coppa::cmdnuovacomp_Click() {
-    FinestraBloccata b(ui::shell::principale());
-    if (QMdiSubWindow* s = ui::shell::cornice(this)) s->hide();
-    else hide();
-    DoEventsOra();
-    ui::shell::mostra_figlia(f::Form_coppa2::id);
-    DoEventsOra();
 }
 
 void Form_coppa::cmdesci_Click() {
@@ -453,12 +362,6 @@ void Form_coppa::closeEvent(QCloseEvent* e) {
     sessione_.chiudi();
     ui::shell::abilita_menu(this);
     e->accept();
-}
-
-void Form_coppa::errore(const QString& testo, const QString& dettaglio) {
-    QString t = vm::lingua::traduci(testo);
-    if (!dettaglio.isEmpty()) t += QStringLiteral("\n") + dettaglio;
-    msgbox(t, QMessageBox::Critical, QMessageBox::Ok, TitoloMessaggio::Programma2012, this);
 }
 
 // --- Team listings ----------------------------------------------------------------------------
@@ -491,8 +394,6 @@ void Form_coppa::mnuannulladett_Click() {
 }
 
 // --- Match editor -----------------------------------------------------------------------------
-
-bool Form_coppa::pannello_aperto() const { return frame_modifica->isVisible(); }
 
 void Form_coppa::MSFlexGrid1_Click() {
     if (pannello_aperto()) return;
@@ -611,17 +512,6 @@ bool Form_coppa::CmdSalva_Click() {
     else carica_campionato(sessione_.file());
     MSFlexGrid1->verticalScrollBar()->setValue(cima);
     return true;
-}
-
-bool Form_coppa::compatta_riprstina(const QString& nome) {
-    if (!sessione_.aperta() || sessione_.file() != nome) return false;
-    try {
-        sessione_.compatta();
-        return true;
-    } catch (const vm::coppa::ErroreArchivio& e) {
-        errore(e.testo(), e.dettaglio());
-        return false;
-    }
 }
 
 void Form_coppa::cmdelimina_Click() {

@@ -5,6 +5,7 @@
 // menu), the betting window's look-up keeps two listing instances, coppa_casa and coppa_fuori,
 // each with its own archive session.
 #include "core/archives/cups/sessione.h"
+#include "ui/archives/finestra_archivi.h"
 
 #include <QColor>
 #include <QList>
@@ -25,7 +26,7 @@ class FlexGrid;
 
 namespace vm::ui::coppa {
 
-class Form_coppa : public QWidget {
+class Form_coppa : public archivi::FinestraArchivi {
     Q_OBJECT
 public:
     enum class Ruolo { principale, elenco_squadra };
@@ -35,27 +36,17 @@ public:
     // Public procedures, as other windows call them.
     Q_INVOKABLE void menuA();
     Q_INVOKABLE void menuB();
-    Q_INVOKABLE static QColor colorecella(int colonna);   // background of a data cell (invalid: the grid's own)
-    Q_INVOKABLE static QColor colorecella2(int colonna);  // text colour of a data cell (invalid: the grid's own)
-    // Compacts the loaded archive and opens it again; a failure is reported, the archive kept.
-    Q_INVOKABLE bool compatta_riprstina(const QString& nome);
     Q_INVOKABLE void inizializza_griglia();
-    // list2.dat rebuilt from the archives and sorted; a failure is reported.
-    Q_INVOKABLE void scrivi_lista();
-    Q_INVOKABLE void ordina_lista_archivi() {}  // sorted by scrivi_lista, in memory
-    Q_INVOKABLE void carica_griglia();
+    // list2.dat is rebuilt from the cup archives (scrivi_lista) and listed.
+    Q_INVOKABLE void carica_griglia() override;
     // Opens the archive and shows its matches in date order; false (reported, nothing loaded)
     // when it cannot be opened.
-    Q_INVOKABLE bool carica_campionato(const QString& nome);
+    Q_INVOKABLE bool carica_campionato(const QString& nome) override;
     Q_INVOKABLE void carica_msflexgrid();
-    Q_INVOKABLE void abilita_pulsanti(bool stato);
     // Removes the incomplete matches; the number removed, -1 after a reported failure.
     Q_INVOKABLE int controllo_integrita(const QString& nome);
 
     // Handlers, as the controls run them.
-    void ListView1_Click();
-    void mnueliminasel_Click();
-    void cmdnuovacomp_Click();
     void cmdesci_Click();
     void MSFlexGrid1_Click();
     void MSFlexGrid1_DblClick();
@@ -65,25 +56,18 @@ public:
     void cmdelimina_Click();
     void mnuannulladett_Click();
     // The grid's popup on a right click: "Annulla Dettaglio" while a team is listed.
-    QMenu* menu_griglia() const;
+    QMenu* menu_griglia() const override;
 
     // State, read by the look-up and the tests.
     const vm::coppa::Sessione& sessione() const { return sessione_; }
     bool dettaglio_squadra() const { return dettaglio_squadra_; }
     bool partita_selezionata() const { return partita_selezionata_; }
-    bool pannello_aperto() const;
     QString Tag() const { return sessione_.file(); }
 
-    QTreeWidget* ListView1;
-    FlexGrid* MSFlexGrid1;
-    QFrame *Frame1, *Frame2, *frame_modifica, *Shape5, *Shape_modifica;
-    QLabel* Label4;
-    std::array<QLabel*, 2> Label2{};
     std::array<QLabel*, 16> Label1{};
     std::array<QLineEdit*, 14> txtarchivio{};
-    QPushButton *cmdnuovacomp, *cmdesci, *Command1, *cmdelimina, *CmdSalva, *cmdannulla;
-    QMenu *mnuelimina, *mnudettaglio, *mnudettsq, *mnuannulla;
-    QAction *mnueliminasel, *mnsqa, *mnusqb, *mnuannulladett;
+    QMenu* mnudettsq;
+    QAction *mnsqa, *mnusqb, *mnuannulladett;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -101,10 +85,11 @@ private:
     void chiudi_pannello();
     void squadra_cambiata(int indice);
     void data_cambiata();
-    int riga_ricordata() const;
-    void ricorda_riga(int riga);
-    void errore(const QString& testo, const QString& dettaglio = {});
-    QString file_scelto() const;
+    vm::archivi::EsitoListe aggiorna_lista() override;
+    void elimina_file(const QString& nome) override;
+    // The cup's own check holds the archive alone: the session is closed first.
+    void controlla(const QString& nome) override;
+    void dimentica_righe() override;
 
     Ruolo ruolo_;
     vm::coppa::Sessione sessione_;

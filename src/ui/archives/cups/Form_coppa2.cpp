@@ -2,29 +2,14 @@
 
 #include "core/analysis/elenco_coppe.h"
 #include "core/archives/cups/archivio.h"
-#include "core/archives/liste.h"
 #include "core/programma/stato.h"
-#include "core/text/formats.h"
-#include "core/translation/traduci.h"
 #include "ui/common/attesa.h"
-#include "ui/common/controlli.h"
-#include "ui/common/cornice.h"
-#include "ui/common/icona.h"
-#include "ui/common/messaggi.h"
 #include "ui/common/procedure.h"
-#include "ui/common/registry.h"
-#include "ui/common/traduzione_finestra.h"
 #include "ui/shell/MDIForm1.h"
 #include "ui/shell/finestre.h"
 #include "ui/shell/principale.h"
 
-#include <QComboBox>
-#include <QFrame>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMdiSubWindow>
-#include <QPushButton>
-#include <QTreeWidget>
 
 namespace fs = std::filesystem;
 
@@ -34,167 +19,51 @@ VM_REGISTER_WINDOW(Form_coppa2);
 
 namespace {
 
-using fmt::twips;
 namespace f = ui::shell::finestre;
 
 fs::path archivi() { return fs::path(vm::programma::stato().percorso_archivi.toStdString()); }
 
-const char* const testo_segnaposto = "Nome Competizione";
-
 } // namespace
 
-Form_coppa2::Form_coppa2() {
-    setWindowTitle(QStringLiteral("Creazione Archivi"));
-    setWindowIcon(icona_programma());
-    stile_cornice(this, Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    Frame1 = crea_riquadro(this, "Frame1", 120, 120, 8160, 3960);
-    Shape1 = crea_riquadro(Frame1, "Shape1", 0, 0, 100, 100);
-    Shape1->setFrameShape(QFrame::Box);
-    Label1 = crea_etichetta(Frame1, "Label1", QStringLiteral("&Stagione"), 180, 120, 3000, 240);
-    Cmbstagione = crea_controllo<QComboBox>(Frame1, "Cmbstagione", 180, 380, 3000, 330);
-    Label2 = crea_etichetta(Frame1, "Label2", QStringLiteral("C&ompetizione"), 180, 840, 3000, 240);
-    Combo2 = crea_controllo<QComboBox>(Frame1, "Combo2", 180, 1100, 3000, 330);
-    txtcomp = crea_casella(Frame1, "txtcomp", {}, 0, 0, 100, 100);
-    txtcomp->hide();
-    Label3 = crea_etichetta(Frame1, "Label3",
-                            QStringLiteral("Per creare un nuovo archivio selezionare la stagione e il nome della "
-                                           "competizione e cliccare su conferma. Se si sceglie ''ALTRO'' "
-                                           "dall'elenco delle competizioni, si deve indicare il nome della Coppa."),
-                            180, 1600, 3000, 2200, Qt::AlignLeft | Qt::AlignTop);
-    Label3->setWordWrap(true);
-    punti_carattere(Label3, 8);
-    Label4 = crea_etichetta(Frame1, "Label4", QStringLiteral("Elenco Archivi Salvati"), 3420, 120, 4560, 240);
-    ListView1 = crea_controllo<QTreeWidget>(Frame1, "ListView1", 3420, 380, 4560, 3420);
-    ListView1->setRootIsDecorated(false);
-    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    punti_carattere(ListView1, 8);
-    cmdconferma = crea_pulsante(this, "cmdconferma", QStringLiteral("&Conferma"), 4560, 4200, 1800, 375);
-    Command1 = crea_pulsante(this, "Command1", QStringLiteral("&Annulla"), 6480, 4200, 1800, 375);
-    Label1->setBuddy(Cmbstagione);
-    Label2->setBuddy(Combo2);
-    traduci_finestra(this);
-    setFixedSize(twips(8400), twips(4740));
-
-    for (const QString& c : vm::coppa::competizioni_offerte()) Combo2->addItem(vm::lingua::traduci(c));
-    connect(Combo2, &QComboBox::activated, this, &Form_coppa2::Combo2_Click);
-    connect(cmdconferma, &QPushButton::clicked, this, &Form_coppa2::cmdconferma_Click);
-    connect(Command1, &QPushButton::clicked, this, &Form_coppa2::Command1_Click);
-
-    carica_stagioni(QDate::currentDate());
-    Combo2->setCurrentIndex(1);
-    Combo2_Click();
-    inizializza_griglia();
-    if (const auto esito = vm::archivi::aggiorna_lista_coppe(); !esito.ok())
-        msgbox(vm::lingua::traduci(QStringLiteral("Impossibile aggiornare l'elenco delle competizioni")) + "\n" +
-                   esito.errori.join(", "),
-               QMessageBox::Critical);
-    carica_griglia();
-    bordo_cornice(Shape1, Frame1);
+Form_coppa2::Form_coppa2()
+    : DialogoCreazione(Qt::CustomizeWindowHint | Qt::WindowTitleHint,
+                       QStringLiteral("Per creare un nuovo archivio selezionare la stagione e il nome della "
+                                      "competizione e cliccare su conferma. Se si sceglie ''ALTRO'' "
+                                      "dall'elenco delle competizioni, si deve indicare il nome della Coppa.")) {
+    carica(1);
 }
 
-void Form_coppa2::carica_stagioni(const QDate& oggi) {
+QStringList Form_coppa2::competizioni() const { return vm::coppa::competizioni_offerte(); }
+int Form_coppa2::voce_altro() const { return vm::coppa::voce_altro; }
+
+QStringList Form_coppa2::stagioni(const QDate& oggi, int& proposta) const {
     const auto s = vm::coppa::stagioni_offerte(oggi);
-    Cmbstagione->clear();
-    Cmbstagione->addItems(s.stagioni);
-    Cmbstagione->setCurrentIndex(s.proposta);
+    proposta = s.proposta;
+    return s.stagioni;
 }
 
-void Form_coppa2::inizializza_griglia() {
-    ListView1->setColumnCount(3);
-    ListView1->setHeaderLabels({vm::lingua::traduci(QStringLiteral("Competizione")),
-                                vm::lingua::traduci(QStringLiteral("Stagione")), QStringLiteral("Nome File")});
-    ListView1->setColumnWidth(0, twips(2500));
-    ListView1->setColumnWidth(1, twips(1500));
-    ListView1->setColumnHidden(2, true);
-}
+vm::archivi::EsitoListe Form_coppa2::aggiorna_lista() const { return vm::archivi::aggiorna_lista_coppe(); }
 
-void Form_coppa2::carica_griglia() {
-    ListView1->clear();
+QList<QStringList> Form_coppa2::archivi_salvati(QString& danno) const {
+    QList<QStringList> righe;
     try {
         for (const auto& r : vm::analisi::leggi_list2(archivi() / vm::analisi::nome_list2))
-            new QTreeWidgetItem(ListView1, {r.competizione, r.stagione, r.file});
+            righe << QStringList{r.competizione, r.stagione, r.file};
     } catch (const std::exception& e) {
-        msgbox(vm::lingua::traduci(QStringLiteral("Impossibile leggere l'elenco delle competizioni")) + "\n" +
-                   QString::fromStdString(e.what()),
-               QMessageBox::Critical);
+        danno = QString::fromStdString(e.what());
+        righe.clear();
     }
-    ListView1->setColumnWidth(1, twips(ListView1->topLevelItemCount() > 5 ? 1250 : 1500));
+    return righe;
 }
 
-QString Form_coppa2::competizione_scelta() const {
-    return Combo2->currentIndex() == vm::coppa::voce_altro ? txtcomp->text()
-                                                           : vm::coppa::competizioni_offerte().value(Combo2->currentIndex());
+QString Form_coppa2::crea(const QString& serie, const QString& stagione) {
+    return vm::coppa::crea_archivio_coppa(archivi(), serie, stagione);
 }
 
-void Form_coppa2::Combo2_Click() {
-    if (Combo2->currentIndex() == vm::coppa::voce_altro) {
-        const QRect c = Combo2->geometry();
-        txtcomp->setGeometry(c.x() + twips(25), c.y() + twips(50) / 2, c.width() - twips(300), c.height() - twips(50));
-        txtcomp->setText(vm::lingua::traduci(QString::fromUtf8(testo_segnaposto)));
-        txtcomp->show();
-        txtcomp->raise();
-        txtcomp->selectAll();
-        txtcomp->setFocus();
-    } else {
-        txtcomp->hide();
-    }
-}
+IdFinestra Form_coppa2::finestra_archivio() const { return f::Form_coppa::id; }
+void Form_coppa2::apri_finestra_archivio() { chiama(f::MDIForm1::mnucompetizioni_Click); }
 
-bool Form_coppa2::controllo_campionati_esistenti() {
-    const QString nome = competizione_scelta(), stagione = Cmbstagione->currentText();
-    for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* it = ListView1->topLevelItem(i);
-        if (it->text(1) == stagione && it->text(0) == nome) {
-            msgbox(QStringLiteral("La Competizione scelta è già presente in archivio."));
-            return false;
-        }
-    }
-    return true;
-}
-
-QString Form_coppa2::creazione_campionato() {
-    QString nome;
-    try {
-        nome = vm::coppa::crea_archivio_coppa(archivi(), competizione_scelta(), Cmbstagione->currentText());
-    } catch (const vm::coppa::ErroreArchivio& e) {
-        QString t = vm::lingua::traduci(e.testo());
-        if (!e.dettaglio().isEmpty()) t += "\n" + e.dettaglio();
-        msgbox(t, QMessageBox::Information, QMessageBox::Ok, TitoloMessaggio::Nessuno, this);
-        return {};
-    }
-    if (const auto esito = vm::archivi::aggiorna_lista_coppe(); !esito.ok())
-        msgbox(vm::lingua::traduci(QStringLiteral("Impossibile aggiornare l'elenco delle competizioni")) + "\n" +
-                   esito.errori.join(", "),
-               QMessageBox::Critical);
-    carica_griglia();
-    return nome;
-}
-
-void Form_coppa2::cmdconferma_Click() {
-    if (Combo2->currentIndex() == vm::coppa::voce_altro) {
-        const QString t = txtcomp->text();
-        if (t.trimmed().isEmpty() || t == vm::lingua::traduci(QString::fromUtf8(testo_segnaposto)) ||
-            t == QLatin1String(testo_segnaposto) || !vm::coppa::nome_competizione_valido(t)) {
-            msgbox(QString::fromUtf8(vm::coppa::testo_nome_non_valido));
-            txtcomp->setFocus();
-            return;
-        }
-    }
-    if (!controllo_campionati_esistenti()) return;
-    // A failed creation keeps the dialog open: nothing was made.
-    if (creazione_campionato().isEmpty()) return;
-    {
-        FinestraBloccata b(ui::shell::principale());
-        Registry::instance().unload(f::Form_coppa::id);
-        close();  // deleted once the click is over
-        DoEventsOra();
-    }
-    chiama(f::MDIForm1::mnucompetizioni_Click);
-}
-
-void Form_coppa2::Command1_Click() { chiudi_e_mostra_archivio(); }
-
-void Form_coppa2::chiudi_e_mostra_archivio() {
+void Form_coppa2::Command1_Click() {
     FinestraBloccata b(ui::shell::principale());
     QWidget* archivio = Registry::instance().find(f::Form_coppa::id);
     close();

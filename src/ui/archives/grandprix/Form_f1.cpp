@@ -48,7 +48,6 @@ using vm::gp::RigaGp;
 fs::path archivi() { return fs::path(vm::programma::stato().percorso_archivi.toStdString()); }
 
 const QColor blu_notte = FlexGrid::bgr(0x800000);
-const QColor azzurro = FlexGrid::bgr(0xFFEFC6);
 const QColor ciano = FlexGrid::bgr(0xFFFF00);
 const QColor testo_blu = FlexGrid::bgr(0xFF0000);
 const QColor grigio = FlexGrid::bgr(0xE0E0E0);
@@ -73,7 +72,7 @@ QString testo_colonna(const RigaGp& r, int c) {
 
 } // namespace
 
-Form_f1::Form_f1() {
+Form_f1::Form_f1() : FinestraArchivi(sessione_, f::Form_f1a::id) {
     setWindowTitle(QStringLiteral("Gestione Archivi  Formula 1"));
     setWindowIcon(icona_programma());
     stile_cornice(this, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -93,15 +92,7 @@ Form_f1::Form_f1() {
 Form_f1::~Form_f1() = default;
 
 void Form_f1::crea_controlli() {
-    Frame2 = crea_riquadro(this, "Frame2", 120, 120, 4380, 2520);
-    Label4 = crea_etichetta(Frame2, "Label4", QStringLiteral("Elenco Archivi in Memoria"), 60, 60, 4260, 260);
-    ListView1 = crea_controllo<QTreeWidget>(Frame2, "ListView1", 60, 360, 4260, 2100);
-    ListView1->setRootIsDecorated(false);
-    ListView1->setColumnCount(4);
-    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
-    punti_carattere(ListView1, 8);
+    crea_elenco(4380, 2520, 260, 360, 4);
 
     Frame1 = crea_riquadro(this, "Frame1", 4620, 120, 4470, 1980);
     Frame1->setAutoFillBackground(true);
@@ -139,10 +130,7 @@ void Form_f1::crea_controlli() {
 
     crea_pannello();
 
-    mnuelimina = new QMenu(QStringLiteral("Elimina"), this);
-    mnuelimina->setObjectName("mnuelimina");
-    mnueliminasel = mnuelimina->addAction(QStringLiteral("Elimina Competizione Selezionata"));
-    mnueliminasel->setObjectName("mnueliminasel");
+    crea_menu_elenco();
     mnudettaglio = new QMenu(QStringLiteral("Dettaglio"), this);
     mnudettaglio->setObjectName("mnudettaglio");
     mnudettgp = mnudettaglio->addAction(QStringLiteral("Dettaglio Gran Premio"));
@@ -154,15 +142,9 @@ void Form_f1::crea_controlli() {
     mnuannulladet = mnuannulla->addAction(QStringLiteral("Annulla Dettaglio"));
     mnuannulladet->setObjectName("mnuannulladet");
 
-    connect(ListView1, &QTreeWidget::itemClicked, this, [this] { ListView1_Click(); });
-    connect(ListView1, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
-        if (ListView1->isEnabled() && ListView1->currentItem()) mnuelimina->popup(ListView1->viewport()->mapToGlobal(p));
-    });
-    connect(mnueliminasel, &QAction::triggered, this, &Form_f1::mnueliminasel_Click);
     connect(mnudettgp, &QAction::triggered, this, &Form_f1::mnudettgp_Click);
     connect(mnudettpilota, &QAction::triggered, this, &Form_f1::mnudettpilota_Click);
     connect(mnuannulladet, &QAction::triggered, this, &Form_f1::mnuannulladet_Click);
-    connect(cmdnuovacomp, &QPushButton::clicked, this, &Form_f1::cmdnuovacomp_Click);
     connect(Command1, &QPushButton::clicked, this, &Form_f1::Command1_Click);
     connect(cmdelimina, &QPushButton::clicked, this, &Form_f1::cmdelimina_Click);
     connect(cmdvis_gp, &QPushButton::clicked, this, &Form_f1::cmdvis_gp_Click);
@@ -171,10 +153,6 @@ void Form_f1::crea_controlli() {
     connect(cmdesci, &QPushButton::clicked, this, &Form_f1::cmdesci_Click);
     connect(MSFlexGrid1, &FlexGrid::Click, this, &Form_f1::MSFlexGrid1_Click);
     connect(MSFlexGrid1, &FlexGrid::DblClick, this, &Form_f1::MSFlexGrid1_DblClick);
-    connect(MSFlexGrid1, &FlexGrid::MouseDown, this, [this](Qt::MouseButton b) {
-        if (b != Qt::RightButton || MSFlexGrid1->Row() < 1 || pannello_aperto()) return;
-        menu_griglia()->popup(QCursor::pos());
-    });
 }
 
 void Form_f1::crea_pannello() {
@@ -227,18 +205,6 @@ void Form_f1::crea_pannello() {
 
 // --- Colours and grid -----------------------------------------------------------------------
 
-QColor Form_f1::colorecella(int n) {
-    if (n == 0 || n == 1) return blu_notte;
-    if (n == 2 || n == 3) return azzurro;
-    return {};
-}
-
-QColor Form_f1::colorecella2(int n) {
-    if (n == 0 || n == 1) return Qt::white;
-    if (n == 2 || n == 3) return blu_notte;
-    return {};
-}
-
 void Form_f1::carica_msflexgrid() {
     MSFlexGrid1->setCols(7);
     MSFlexGrid1->setRows(1);
@@ -289,8 +255,6 @@ void Form_f1::mostra_righe(const QList<RigaGp>& righe) {
     MSFlexGrid1->setUpdatesEnabled(true);
 }
 
-int Form_f1::riga_ricordata() const { return MSFlexGrid1->property("Tag").toString().toInt(); }
-void Form_f1::ricorda_riga(int riga) { MSFlexGrid1->setProperty("Tag", riga > 0 ? QString::number(riga) : QString()); }
 int Form_f1::cima() const { return MSFlexGrid1->verticalScrollBar()->value(); }
 void Form_f1::a_cima(int riga) { MSFlexGrid1->verticalScrollBar()->setValue(std::max(riga, 0)); }
 
@@ -306,11 +270,6 @@ void Form_f1::inizializza_griglia() {
     ListView1->setColumnHidden(3, true);
 }
 
-void Form_f1::scrivi_lista() {
-    const auto esito = vm::archivi::aggiorna_lista_gp();
-    if (!esito.ok()) errore(QStringLiteral("Impossibile aggiornare l'elenco delle competizioni"), esito.errori.join(", "));
-}
-
 void Form_f1::carica_griglia() {
     ListView1->clear();
     const auto lista = vm::archivi::leggi_file_lista(archivi() / "list3.dat", 4);
@@ -323,10 +282,6 @@ void Form_f1::carica_griglia() {
     if (ListView1->topLevelItemCount() > 0) ListView1->setCurrentItem(ListView1->topLevelItem(0));
 }
 
-QString Form_f1::file_scelto() const {
-    const QTreeWidgetItem* it = ListView1->currentItem();
-    return it ? it->text(2) : QString();
-}
 QString Form_f1::serie_scelta() const { return ListView1->currentItem() ? ListView1->currentItem()->text(0) : QString(); }
 QString Form_f1::stagione_scelta() const { return ListView1->currentItem() ? ListView1->currentItem()->text(1) : QString(); }
 QString Form_f1::tipo_scelto() const { return ListView1->currentItem() ? ListView1->currentItem()->text(3) : QString(); }
@@ -353,6 +308,19 @@ bool Form_f1::carica_campionato(const QString& nome) {
     return true;
 }
 
+vm::archivi::EsitoListe Form_f1::aggiorna_lista() { return vm::archivi::aggiorna_lista_gp(); }
+void Form_f1::elimina_file(const QString& nome) { vm::gp::elimina_archivio(archivi(), nome); }
+void Form_f1::dimentica_righe() { righe_.clear(); }
+
+void Form_f1::controlla(const QString& nome) {
+    try {
+        sessione_.apri(archivi(), nome);
+        controllo_integrita();
+    } catch (const vm::gp::ErroreArchivio&) {
+        // carica_campionato opens it again and reports what fails
+    }
+}
+
 int Form_f1::controllo_integrita() {
     try {
         return sessione_.controllo_integrita();
@@ -362,71 +330,11 @@ int Form_f1::controllo_integrita() {
     }
 }
 
-void Form_f1::ListView1_Click() {
-    const QString nome = file_scelto();
-    if (nome.isEmpty() || pannello_aperto()) return;
-    CursoreAttesa c;
-    FinestraBloccata b(ui::shell::principale());
-    ListView1->setEnabled(false);
-    MSFlexGrid1->setRows(1);
-    DoEventsOra();
-    try {
-        sessione_.apri(archivi(), nome);
-        controllo_integrita();
-    } catch (const vm::gp::ErroreArchivio&) {
-        // carica_campionato opens it again and reports what fails
-    }
-    carica_campionato(nome);
-    ListView1->setEnabled(true);
-    DoEventsOra();
-}
-
-void Form_f1::mnueliminasel_Click() {
-    const QTreeWidgetItem* it = ListView1->currentItem();
-    if (!it || pannello_aperto()) return;
-    const QString nome = it->text(2);
-    if (!domanda(vm::lingua::traduci(QStringLiteral("Eliminare")) + ' ' + it->text(0) + QStringLiteral(" - ") + it->text(1),
-                 TitoloMessaggio::Programma2012, this))
-        return;
-    CursoreAttesa c;
-    FinestraBloccata b(ui::shell::principale());
-    sessione_.chiudi();
-    righe_.clear();
-    try {
-        vm::gp::elimina_archivio(archivi(), nome);
-    } catch (const vm::gp::ErroreArchivio& e) {
-        errore(e.testo(), e.dettaglio());
-    }
-    ListView1->clear();
-    MSFlexGrid1->setRows(1);
-    scrivi_lista();
-    carica_griglia();
-    DoEventsOra();
-}
-
-void Form_f1::abilita_pulsanti(bool stato) {
-    for (QWidget* w : std::initializer_list<QWidget*>{Command1, cmdelimina, cmdesci, cmdnuovacomp, ListView1})
-        w->setEnabled(stato);
-}
-
-void Form_f1::nascondi() {
-    if (QMdiSubWindow* s = ui::shell::cornice(this)) s->hide();
-    else hide();
-}
-
 void Form_f1::riappari() {
     if (in_chiusura_) return;
     if (QMdiSubWindow* s = ui::shell::cornice(this)) s->show();
     show();
     raise();
-}
-
-void Form_f1::cmdnuovacomp_Click() {
-    FinestraBloccata b(ui::shell::principale());
-    nascondi();
-    DoEventsOra();
-    ui::shell::mostra_figlia(f::Form_f1a::id);
-    DoEventsOra();
 }
 
 void Form_f1::cmdesci_Click() { close(); }
@@ -452,12 +360,6 @@ void Form_f1::closeEvent(QCloseEvent* e) {
     for (IdFinestra id : {f::Form_f1b::id, f::Form_f1c::id, f::Form_f1d::id}) Registry::instance().unload(id);
     ui::shell::abilita_menu(this);
     e->accept();
-}
-
-void Form_f1::errore(const QString& testo, const QString& dettaglio) {
-    QString t = vm::lingua::traduci(testo);
-    if (!dettaglio.isEmpty()) t += QStringLiteral("\n") + dettaglio;
-    msgbox(t, QMessageBox::Critical, QMessageBox::Ok, TitoloMessaggio::Programma2012, this);
 }
 
 // --- Detail views -----------------------------------------------------------------------------
@@ -496,8 +398,6 @@ void Form_f1::mnuannulladet_Click() {
 }
 
 // --- Row editor ----------------------------------------------------------------------------------
-
-bool Form_f1::pannello_aperto() const { return frame_modifica->isVisible(); }
 
 void Form_f1::MSFlexGrid1_Click() {
     if (pannello_aperto()) return;
@@ -684,17 +584,6 @@ void Form_f1::cmdnuovogp_Click() {
     compatta_riprstina(sessione_.file());
     carica_campionato(sessione_.file());
     MSFlexGrid1->scrollToBottom();
-}
-
-bool Form_f1::compatta_riprstina(const QString& nome) {
-    if (!sessione_.aperta() || sessione_.file() != nome) return false;
-    try {
-        sessione_.compatta();
-        return true;
-    } catch (const vm::gp::ErroreArchivio& e) {
-        errore(e.testo(), e.dettaglio());
-        return false;
-    }
 }
 
 void Form_f1::cmdelimina_Click() {

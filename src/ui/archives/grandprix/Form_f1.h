@@ -5,6 +5,7 @@
 // detail views by circuit and by driver, and the doors to the run window, the standings and the
 // season summary. The window owns the archive's session; the run window works through it.
 #include "core/archives/grandprix/sessione.h"
+#include "ui/archives/finestra_archivi.h"
 
 #include <QColor>
 #include <QList>
@@ -24,37 +25,24 @@ class FlexGrid;
 
 namespace vm::ui::gp {
 
-class Form_f1 : public QWidget {
+class Form_f1 : public archivi::FinestraArchivi {
     Q_OBJECT
 public:
     Form_f1();
     ~Form_f1() override;
 
     // Public procedures, as other windows call them.
-    // Colours of grid column n = column + 1: 1 white on navy; 2, 3 navy on light blue; the others
-    // invalid (the grid's own).
-    Q_INVOKABLE static QColor colorecella(int n);
-    Q_INVOKABLE static QColor colorecella2(int n);
-    // Reloads the archive of the selected list line: integrity check, then the load.
-    Q_INVOKABLE void ListView1_Click();
-    // Compacts the open archive and opens it again; false after a reported failure (the archive kept).
-    Q_INVOKABLE bool compatta_riprstina(const QString& nome);
     Q_INVOKABLE void inizializza_griglia();
-    // list3.dat rebuilt from the archives and sorted; a failure is reported.
-    Q_INVOKABLE void scrivi_lista();
-    Q_INVOKABLE void ordina_lista_archivi() {}  // sorted by scrivi_lista, in memory
-    Q_INVOKABLE void carica_griglia();
+    // list3.dat is rebuilt from the grand-prix archives (scrivi_lista) and listed.
+    Q_INVOKABLE void carica_griglia() override;
     // Opens the archive and shows its rows (the kept detail view once, when one is on); false
     // after a reported failure (nothing loaded).
-    Q_INVOKABLE bool carica_campionato(const QString& nome);
+    Q_INVOKABLE bool carica_campionato(const QString& nome) override;
     Q_INVOKABLE void carica_msflexgrid();
-    Q_INVOKABLE void abilita_pulsanti(bool stato);
     // Removes the incomplete rows of the open archive; how many, -1 after a reported failure.
     Q_INVOKABLE int controllo_integrita();
 
     // Handlers, as the controls run them.
-    void mnueliminasel_Click();
-    void cmdnuovacomp_Click();
     void cmdesci_Click();
     void MSFlexGrid1_Click();
     void MSFlexGrid1_DblClick();
@@ -70,13 +58,12 @@ public:
     void cmdpiloti_Click();
     void cmdriepilogo_Click();
     // The grid's popup on a right click: "Annulla Dettaglio" while a detail view is on.
-    QMenu* menu_griglia() const;
+    QMenu* menu_griglia() const override;
 
     // State, read by the other grand-prix windows and the tests.
     vm::gp::Sessione& sessione() { return sessione_; }
     bool dettaglio_attivo() const { return dettaglio_ != Dettaglio::nessuno; }
     bool riga_selezionata() const { return riga_selezionata_; }
-    bool pannello_aperto() const;
     QString Tag() const { return sessione_.file(); }
     // The selected list line's values: competition, season, "tipo" (desc.squadre).
     QString serie_scelta() const;
@@ -86,17 +73,11 @@ public:
     void riappari();
     bool in_chiusura() const { return in_chiusura_; }
 
-    QTreeWidget* ListView1;
-    FlexGrid* MSFlexGrid1;
-    QFrame *Frame1, *Frame2, *frame_modifica, *Shape5, *Shape_modifica;
-    QLabel *Label4, *Label7;
-    std::array<QLabel*, 2> Label2{};
+    QLabel* Label7;
     std::array<QLabel*, 7> Label1{};
     std::array<QLineEdit*, 7> txtarchivio{};
-    QPushButton *cmdnuovacomp, *Command1, *cmdelimina, *cmdvis_gp, *cmdpiloti, *cmdriepilogo, *cmdesci, *CmdSalva,
-        *cmdannulla, *cmdnuovogp;
-    QMenu *mnuelimina, *mnudettaglio, *mnuannulla;
-    QAction *mnueliminasel, *mnudettgp, *mnudettpilota, *mnuannulladet;
+    QPushButton *cmdvis_gp, *cmdpiloti, *cmdriepilogo, *cmdnuovogp;
+    QAction *mnudettgp, *mnudettpilota, *mnuannulladet;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -115,13 +96,13 @@ private:
     void chiudi_pannello();
     void nome_cambiato(int indice);
     void data_cambiata();
-    int riga_ricordata() const;
-    void ricorda_riga(int riga);
-    void errore(const QString& testo, const QString& dettaglio = {});
-    void nascondi();
+    vm::archivi::EsitoListe aggiorna_lista() override;
+    void elimina_file(const QString& nome) override;
+    // Opened, so that the check works on the session the load then uses.
+    void controlla(const QString& nome) override;
+    void dimentica_righe() override;
     // The open season's rows for the standings; false (reported) when they cannot be read.
     bool righe_stagione(QList<vm::gp::RigaGp>& righe);
-    QString file_scelto() const;
     int cima() const;
     void a_cima(int riga);
 

@@ -1,30 +1,14 @@
 #include "ui/archives/grandprix/Form_f1a.h"
 
 #include "core/archives/grandprix/archivio_gp.h"
-#include "core/archives/liste.h"
 #include "core/programma/stato.h"
-#include "core/text/formats.h"
-#include "core/translation/traduci.h"
 #include "ui/archives/grandprix/Form_f1.h"
-#include "ui/common/attesa.h"
-#include "ui/common/controlli.h"
-#include "ui/common/cornice.h"
-#include "ui/common/icona.h"
-#include "ui/common/messaggi.h"
 #include "ui/common/procedure.h"
-#include "ui/common/registry.h"
-#include "ui/common/traduzione_finestra.h"
 #include "ui/shell/MDIForm1.h"
 #include "ui/shell/finestre.h"
-#include "ui/shell/principale.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFrame>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTreeWidget>
 
 namespace fs = std::filesystem;
 
@@ -34,167 +18,50 @@ VM_REGISTER_WINDOW(Form_f1a);
 
 namespace {
 
-using fmt::twips;
 namespace f = ui::shell::finestre;
 
 fs::path archivi() { return fs::path(vm::programma::stato().percorso_archivi.toStdString()); }
 
-const char* const testo_segnaposto = "Nome Competizione";
-
-void avviso_lista(const vm::archivi::EsitoListe& esito) {
-    if (!esito.ok())
-        msgbox(vm::lingua::traduci(QStringLiteral("Impossibile aggiornare l'elenco delle competizioni")) + "\n" +
-                   esito.errori.join(", "),
-               QMessageBox::Critical);
-}
-
 } // namespace
 
-Form_f1a::Form_f1a() {
-    setWindowTitle(QStringLiteral("Creazione Archivi"));
-    setWindowIcon(icona_programma());
-    stile_cornice(this, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    Frame1 = crea_riquadro(this, "Frame1", 120, 120, 8160, 3960);
-    Shape1 = crea_riquadro(Frame1, "Shape1", 0, 0, 100, 100);
-    Shape1->setFrameShape(QFrame::Box);
-    Label1 = crea_etichetta(Frame1, "Label1", QStringLiteral("&Stagione"), 180, 120, 3000, 240);
-    Cmbstagione = crea_controllo<QComboBox>(Frame1, "Cmbstagione", 180, 380, 3000, 330);
-    Label2 = crea_etichetta(Frame1, "Label2", QStringLiteral("C&ompetizione"), 180, 840, 3000, 240);
-    Combo2 = crea_controllo<QComboBox>(Frame1, "Combo2", 180, 1100, 3000, 330);
-    txtcomp = crea_casella(Frame1, "txtcomp", {}, 0, 0, 100, 100);
-    txtcomp->hide();
-    Label3 = crea_etichetta(Frame1, "Label3",
-                            QStringLiteral("Per creare un nuovo archivio selezionare la stagione e il nome della "
-                                           "competizione e cliccare su conferma."),
-                            180, 1600, 3000, 2200, Qt::AlignLeft | Qt::AlignTop);
-    Label3->setWordWrap(true);
-    punti_carattere(Label3, 8);
-    Label4 = crea_etichetta(Frame1, "Label4", QStringLiteral("Elenco Archivi Salvati"), 3420, 120, 4560, 240);
-    ListView1 = crea_controllo<QTreeWidget>(Frame1, "ListView1", 3420, 380, 4560, 3420);
-    ListView1->setRootIsDecorated(false);
-    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    punti_carattere(ListView1, 8);
-    cmdconferma = crea_pulsante(this, "cmdconferma", QStringLiteral("&Conferma"), 4560, 4200, 1800, 375);
-    Command1 = crea_pulsante(this, "Command1", QStringLiteral("&Annulla"), 6480, 4200, 1800, 375);
-    Label1->setBuddy(Cmbstagione);
-    Label2->setBuddy(Combo2);
-    traduci_finestra(this);
-    setFixedSize(twips(8400), twips(4740));
-
-    for (const QString& c : vm::gp::competizioni_offerte()) Combo2->addItem(vm::lingua::traduci(c));
-    connect(Combo2, &QComboBox::activated, this, &Form_f1a::Combo2_Click);
-    connect(cmdconferma, &QPushButton::clicked, this, &Form_f1a::cmdconferma_Click);
-    connect(Command1, &QPushButton::clicked, this, &Form_f1a::Command1_Click);
-
-    carica_stagioni(QDate::currentDate());
-    Combo2->setCurrentIndex(0);
-    inizializza_griglia();
-    avviso_lista(vm::archivi::aggiorna_lista_gp());
-    carica_griglia();
-    bordo_cornice(Shape1, Frame1);
+Form_f1a::Form_f1a()
+    : DialogoCreazione(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
+                       QStringLiteral("Per creare un nuovo archivio selezionare la stagione e il nome della "
+                                      "competizione e cliccare su conferma.")) {
+    carica(0);
 }
 
-void Form_f1a::carica_stagioni(const QDate& oggi) {
+QStringList Form_f1a::competizioni() const { return vm::gp::competizioni_offerte(); }
+int Form_f1a::voce_altro() const { return vm::gp::voce_altro; }
+
+QStringList Form_f1a::stagioni(const QDate& oggi, int& proposta) const {
     const auto s = vm::gp::stagioni_offerte(oggi);
-    Cmbstagione->clear();
-    Cmbstagione->addItems(s.stagioni);
-    Cmbstagione->setCurrentIndex(s.proposta);
+    proposta = s.proposta;
+    return s.stagioni;
 }
 
-void Form_f1a::inizializza_griglia() {
-    ListView1->setColumnCount(3);
-    ListView1->setHeaderLabels({vm::lingua::traduci(QStringLiteral("Competizione")),
-                                vm::lingua::traduci(QStringLiteral("Stagione")), QStringLiteral("Nome File")});
-    ListView1->setColumnWidth(0, twips(2500));
-    ListView1->setColumnWidth(1, twips(1500));
-    ListView1->setColumnHidden(2, true);
-}
+vm::archivi::EsitoListe Form_f1a::aggiorna_lista() const { return vm::archivi::aggiorna_lista_gp(); }
 
-void Form_f1a::carica_griglia() {
-    ListView1->clear();
+QList<QStringList> Form_f1a::archivi_salvati(QString& danno) const {
     const auto lista = vm::archivi::leggi_file_lista(archivi() / "list3.dat", 4);
-    if (!lista.integro())
-        msgbox(vm::lingua::traduci(QStringLiteral("Impossibile leggere l'elenco delle competizioni")) + "\n" + lista.danno,
-               QMessageBox::Critical);
-    for (const QStringList& r : lista.righe) new QTreeWidgetItem(ListView1, {r[1], r[2], r[0]});
-    ListView1->setColumnWidth(1, twips(ListView1->topLevelItemCount() > 5 ? 1250 : 1500));
+    danno = lista.danno;
+    QList<QStringList> righe;
+    for (const QStringList& r : lista.righe) righe << QStringList{r[1], r[2], r[0]};
+    return righe;
 }
 
-QString Form_f1a::competizione_scelta() const {
-    return Combo2->currentIndex() == vm::gp::voce_altro ? txtcomp->text()
-                                                        : vm::gp::competizioni_offerte().value(Combo2->currentIndex());
+QString Form_f1a::crea(const QString& serie, const QString& stagione) {
+    return vm::gp::crea_archivio(archivi(), serie, stagione, vm::gp::voce_moto(Combo2->currentIndex()));
 }
 
-void Form_f1a::Combo2_Click() {
-    if (Combo2->currentIndex() == vm::gp::voce_altro) {
-        const QRect c = Combo2->geometry();
-        txtcomp->setGeometry(c.x() + twips(25), c.y() + twips(25), c.width() - twips(300), c.height() - twips(50));
-        txtcomp->setText(vm::lingua::traduci(QString::fromUtf8(testo_segnaposto)));
-        txtcomp->show();
-        txtcomp->raise();
-        txtcomp->selectAll();
-        txtcomp->setFocus();
-    } else {
-        txtcomp->hide();
-    }
-}
-
-bool Form_f1a::controllo_campionati_esistenti() {
-    const QString nome = competizione_scelta(), stagione = Cmbstagione->currentText();
-    for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* it = ListView1->topLevelItem(i);
-        if (it->text(1) == stagione && it->text(0) == nome) {
-            msgbox(QStringLiteral("La Competizione scelta è già presente in archivio."));
-            return false;
-        }
-    }
-    return true;
-}
-
-QString Form_f1a::creazione_campionato() {
-    QString nome;
-    try {
-        nome = vm::gp::crea_archivio(archivi(), competizione_scelta(), Cmbstagione->currentText(),
-                                     vm::gp::voce_moto(Combo2->currentIndex()));
-    } catch (const vm::gp::ErroreArchivio& e) {
-        QString t = vm::lingua::traduci(e.testo());
-        if (!e.dettaglio().isEmpty()) t += "\n" + e.dettaglio();
-        msgbox(t, QMessageBox::Information, QMessageBox::Ok, TitoloMessaggio::Nessuno, this);
-        return {};
-    }
-    avviso_lista(vm::archivi::aggiorna_lista_gp());
-    carica_griglia();
-    return nome;
-}
-
-void Form_f1a::cmdconferma_Click() {
-    if (Combo2->currentIndex() == vm::gp::voce_altro) {
-        const QString t = txtcomp->text();
-        // The untouched prompt is no name, in either language.
-        if (t == vm::lingua::traduci(QString::fromUtf8(testo_segnaposto)) || t == QLatin1String(testo_segnaposto) ||
-            !vm::gp::nome_competizione_valido(t)) {
-            msgbox(QString::fromUtf8(vm::gp::testo_nome_non_valido));
-            txtcomp->setFocus();
-            return;
-        }
-    }
-    if (!controllo_campionati_esistenti()) return;
-    if (creazione_campionato().isEmpty()) return;  // a failed creation keeps the dialog open
-    creato_ = true;
-    {
-        FinestraBloccata b(ui::shell::principale());
-        Registry::instance().unload(f::Form_f1::id);
-        close();
-        DoEventsOra();
-    }
-    chiama(f::MDIForm1::mnuformula1_Click);
-}
+IdFinestra Form_f1a::finestra_archivio() const { return f::Form_f1::id; }
+void Form_f1a::apri_finestra_archivio() { chiama(f::MDIForm1::mnuformula1_Click); }
 
 void Form_f1a::Command1_Click() { close(); }
 
 void Form_f1a::closeEvent(QCloseEvent* e) {
     // Any close but a creation shows the archive window again as it was.
-    if (!creato_)
+    if (!creato())
         if (auto* archivio = Registry::instance().find<Form_f1>(f::Form_f1::id)) archivio->riappari();
     e->accept();
 }
