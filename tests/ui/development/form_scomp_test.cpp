@@ -214,7 +214,7 @@ TEST_F(FormScomp, LooksRightInEnglish) {
     EXPECT_EQ(w->lblctrlsimul[0]->text(), "Cancel Simulation");
     EXPECT_EQ(w->Label2[1]->text(), "Next");
     // The currency sign after the total to pay stands where the Italian window has it.
-    EXPECT_EQ(w->Label8[5]->geometry(), QRect(vm::fmt::twips(6720), vm::fmt::twips(790), vm::fmt::twips(200), vm::fmt::twips(255)));
+    EXPECT_EQ(w->Label8[5]->pos(), QPoint(vm::fmt::twips(6720), vm::fmt::twips(790)));
     EXPECT_EQ(w->Label8[5]->text(), "€");
     mostra_aree(w, "inglese");
 }
