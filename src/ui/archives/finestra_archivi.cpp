@@ -3,6 +3,7 @@
 #include "core/archives/championship/archivio.h"
 #include "core/text/formats.h"
 #include "core/translation/traduci.h"
+#include "ui/archives/errore_archivio.h"
 #include "ui/common/attesa.h"
 #include "ui/common/controlli.h"
 #include "ui/common/cornice.h"
@@ -373,9 +374,7 @@ bool FinestraArchivi::compatta_riprstina(const QString& nome) {
 }
 
 void FinestraArchivi::errore(const QString& testo, const QString& dettaglio) {
-    QString t = vm::lingua::traduci(testo);
-    if (!dettaglio.isEmpty()) t += QStringLiteral("\n") + dettaglio;
-    msgbox(t, QMessageBox::Critical, QMessageBox::Ok, TitoloMessaggio::Programma2012, this);
+    errore_archivio(this, testo, dettaglio);
 }
 
 bool FinestraArchivi::pannello_aperto() const { return frame_modifica->isVisible(); }
