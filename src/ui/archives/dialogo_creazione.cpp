@@ -31,10 +31,10 @@ const char* const testo_segnaposto = "Nome Competizione";
 
 } // namespace
 
-DialogoCreazione::DialogoCreazione(Qt::WindowFlags cornice, const QString& istruzioni) {
+DialogoCreazione::DialogoCreazione(GenereArchivio genere) : genere_(std::move(genere)) {
     setWindowTitle(QStringLiteral("Creazione Archivi"));
     setWindowIcon(icona_programma());
-    stile_cornice(this, cornice);
+    stile_cornice(this, genere_.cornice);
     Frame1 = crea_riquadro(this, "Frame1", 120, 120, 8160, 3960);
     Shape1 = crea_riquadro(Frame1, "Shape1", 0, 0, 100, 100);
     Shape1->setFrameShape(QFrame::Box);
@@ -44,7 +44,7 @@ DialogoCreazione::DialogoCreazione(Qt::WindowFlags cornice, const QString& istru
     Combo2 = crea_controllo<QComboBox>(Frame1, "Combo2", 180, 1100, 3000, 330);
     txtcomp = crea_casella(Frame1, "txtcomp", {}, 0, 0, 100, 100);
     txtcomp->hide();
-    Label3 = crea_etichetta(Frame1, "Label3", istruzioni, 180, 1600, 3000, 2200, Qt::AlignLeft | Qt::AlignTop);
+    Label3 = crea_etichetta(Frame1, "Label3", genere_.istruzioni, 180, 1600, 3000, 2200, Qt::AlignLeft | Qt::AlignTop);
     Label3->setWordWrap(true);
     punti_carattere(Label3, 8);
     Label4 = crea_etichetta(Frame1, "Label4", QStringLiteral("Elenco Archivi Salvati"), 3420, 120, 4560, 240);
@@ -62,15 +62,16 @@ DialogoCreazione::DialogoCreazione(Qt::WindowFlags cornice, const QString& istru
     connect(Combo2, &QComboBox::activated, this, &DialogoCreazione::Combo2_Click);
     connect(cmdconferma, &QPushButton::clicked, this, &DialogoCreazione::cmdconferma_Click);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    carica();
 }
 
-void DialogoCreazione::carica(int voce_iniziale) {
-    for (const QString& c : competizioni()) Combo2->addItem(vm::lingua::traduci(c));
+void DialogoCreazione::carica() {
+    for (const QString& c : genere_.competizioni) Combo2->addItem(vm::lingua::traduci(c));
     carica_stagioni(QDate::currentDate());
-    Combo2->setCurrentIndex(voce_iniziale);
+    Combo2->setCurrentIndex(genere_.voce_iniziale);
     Combo2_Click();
     inizializza_griglia();
-    avviso_lista(aggiorna_lista());
+    avviso_lista(genere_.aggiorna_lista());
     carica_griglia();
     bordo_cornice(Shape1, Frame1);
 }
@@ -84,7 +85,7 @@ void DialogoCreazione::avviso_lista(const vm::archivi::EsitoListe& esito) {
 
 void DialogoCreazione::carica_stagioni(const QDate& oggi) {
     int proposta = 0;
-    const QStringList offerte = stagioni(oggi, proposta);
+    const QStringList offerte = genere_.stagioni(oggi, proposta);
     Cmbstagione->clear();
     Cmbstagione->addItems(offerte);
     Cmbstagione->setCurrentIndex(proposta);
@@ -102,7 +103,7 @@ void DialogoCreazione::inizializza_griglia() {
 void DialogoCreazione::carica_griglia() {
     ListView1->clear();
     QString danno;
-    const QList<QStringList> righe = archivi_salvati(danno);
+    const QList<QStringList> righe = genere_.archivi_salvati(danno);
     if (!danno.isEmpty())
         msgbox(vm::lingua::traduci(QStringLiteral("Impossibile leggere l'elenco delle competizioni")) + "\n" + danno,
                QMessageBox::Critical);
@@ -111,11 +112,11 @@ void DialogoCreazione::carica_griglia() {
 }
 
 QString DialogoCreazione::competizione_scelta() const {
-    return Combo2->currentIndex() == voce_altro() ? txtcomp->text() : competizioni().value(Combo2->currentIndex());
+    return Combo2->currentIndex() == genere_.voce_altro ? txtcomp->text() : genere_.competizioni.value(Combo2->currentIndex());
 }
 
 void DialogoCreazione::Combo2_Click() {
-    if (Combo2->currentIndex() == voce_altro()) {
+    if (Combo2->currentIndex() == genere_.voce_altro) {
         const QRect c = Combo2->geometry();
         txtcomp->setGeometry(c.x() + twips(25), c.y() + twips(25), c.width() - twips(300), c.height() - twips(50));
         txtcomp->setText(vm::lingua::traduci(QString::fromUtf8(testo_segnaposto)));
@@ -143,20 +144,20 @@ bool DialogoCreazione::controllo_campionati_esistenti() {
 QString DialogoCreazione::creazione_campionato() {
     QString nome;
     try {
-        nome = crea(competizione_scelta(), Cmbstagione->currentText());
+        nome = genere_.crea(competizione_scelta(), Cmbstagione->currentText(), Combo2->currentIndex());
     } catch (const vm::campionato::ErroreArchivio& e) {
         QString t = vm::lingua::traduci(e.testo());
         if (!e.dettaglio().isEmpty()) t += "\n" + e.dettaglio();
         msgbox(t, QMessageBox::Information, QMessageBox::Ok, TitoloMessaggio::Nessuno, this);
         return {};
     }
-    avviso_lista(aggiorna_lista());
+    avviso_lista(genere_.aggiorna_lista());
     carica_griglia();
     return nome;
 }
 
 void DialogoCreazione::cmdconferma_Click() {
-    if (Combo2->currentIndex() == voce_altro()) {
+    if (Combo2->currentIndex() == genere_.voce_altro) {
         const QString t = txtcomp->text();
         // The untouched prompt is no name, in either language.
         if (t == vm::lingua::traduci(QString::fromUtf8(testo_segnaposto)) || t == QLatin1String(testo_segnaposto) ||
@@ -171,11 +172,11 @@ void DialogoCreazione::cmdconferma_Click() {
     creato_ = true;
     {
         FinestraBloccata b(ui::shell::principale());
-        Registry::instance().unload(finestra_archivio());
+        Registry::instance().unload(genere_.finestra_archivio);
         close();  // deleted once the click is over
         DoEventsOra();
     }
-    apri_finestra_archivio();
+    genere_.apri_finestra_archivio();
 }
 
 } // namespace vm::ui::archivi

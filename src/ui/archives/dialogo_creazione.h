@@ -2,12 +2,13 @@
 // The new-archive dialog "Creazione Archivi" of the numbered archive kinds (cups, grand-prix
 // seasons): season, competition (or a typed name under the "Altro" item), the archives of the kind
 // already saved; Conferma creates the archive and opens the kind's archive window anew. A kind's
-// dialog gives its offers, its list file, its creator and what Annulla does.
+// dialog describes itself in a GenereArchivio and says what Annulla does.
 #include "core/archives/liste.h"
 #include "ui/common/registry.h"
 
 #include <QDate>
 #include <QWidget>
+#include <functional>
 
 class QComboBox;
 class QFrame;
@@ -17,6 +18,26 @@ class QPushButton;
 class QTreeWidget;
 
 namespace vm::ui::archivi {
+
+// What a kind's new-archive dialog differs by.
+struct GenereArchivio {
+    Qt::WindowFlags cornice;  // the frame's buttons
+    QString istruzioni;
+    QStringList competizioni;  // offered, as Italian keys
+    int voce_altro = 0;        // the position of "Altro"
+    int voce_iniziale = 0;     // the competition chosen on opening
+    // The seasons offered on a day, with the proposed one.
+    std::function<QStringList(const QDate& oggi, int& proposta)> stagioni;
+    // The kind's list file rebuilt.
+    std::function<vm::archivi::EsitoListe()> aggiorna_lista;
+    // The saved archives as competition, season and file (`danno`: what could not be read).
+    std::function<QList<QStringList>(QString& danno)> archivi_salvati;
+    // Creates the archive of a competition (its item's position `voce`) and season, giving its
+    // name; throws vm::campionato::ErroreArchivio.
+    std::function<QString(const QString& serie, const QString& stagione, int voce)> crea;
+    IdFinestra finestra_archivio;  // the kind's archive window
+    std::function<void()> apri_finestra_archivio;  // how that window is opened
+};
 
 class DialogoCreazione : public QWidget {
     Q_OBJECT
@@ -46,29 +67,14 @@ public:
     QPushButton *cmdconferma, *Command1;
 
 protected:
-    // A kind's dialog: its frame's buttons and its instructions.
-    DialogoCreazione(Qt::WindowFlags cornice, const QString& istruzioni);
-    // The rest of the set-up, once the kind's dialog is made (its hooks answer from here on),
-    // with the competition item `voce_iniziale` chosen.
-    void carica(int voce_iniziale);
-
-    // The kind: the competitions offered (Italian keys) and the position of "Altro"; the
-    // seasons offered on `oggi` and the proposed one; the list file rebuilt; the saved archives
-    // as competition, season and file (`danno` says what could not be read); the creator of the
-    // archive (throws vm::campionato::ErroreArchivio); the archive window and how it is opened.
-    virtual QStringList competizioni() const = 0;
-    virtual int voce_altro() const = 0;
-    virtual QStringList stagioni(const QDate& oggi, int& proposta) const = 0;
-    virtual vm::archivi::EsitoListe aggiorna_lista() const = 0;
-    virtual QList<QStringList> archivi_salvati(QString& danno) const = 0;
-    virtual QString crea(const QString& serie, const QString& stagione) = 0;
-    virtual IdFinestra finestra_archivio() const = 0;
-    virtual void apri_finestra_archivio() = 0;
+    explicit DialogoCreazione(GenereArchivio genere);
 
     bool creato() const { return creato_; }
 
 private:
+    void carica();
     void avviso_lista(const vm::archivi::EsitoListe& esito);
+    GenereArchivio genere_;
     bool creato_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include "core/translation/traduci.h"
 #include "core/text/formats.h"
 #include "core/archives/championship/elenco.h"
+#include "ui/archives/errore_archivio.h"
 #include "ui/common/attesa.h"
 #include "ui/common/controlli.h"
 #include "ui/common/cornice.h"
@@ -313,9 +314,7 @@ void frmcampionati::centra() {
 }
 
 void frmcampionati::errore(const QString& testo, const QString& dettaglio) {
-    QString t = vm::lingua::traduci(testo);
-    if (!dettaglio.isEmpty()) t += QStringLiteral("\n") + dettaglio;
-    msgbox(t, QMessageBox::Critical, QMessageBox::Ok, TitoloMessaggio::Programma2012, this);
+    archivi::errore_archivio(this, testo, dettaglio);
 }
 
 // --- Season lists -------------------------------------------------------------------------

@@ -48,10 +48,8 @@ using vm::coppa::PartitaCoppa;
 
 fs::path archivi() { return fs::path(vm::programma::stato().percorso_archivi.toStdString()); }
 
-const QColor blu_notte = FlexGrid::bgr(0x800000);
 const QColor ciano(0, 255, 255);
 const QColor testo_blu(0, 0, 255);
-const QColor grigio(224, 224, 224);
 
 const char* const intestazioni[] = {"DATA",      "Squadra A", "Squadra B",   "Ris. 1°Tempo", "Ris. 1°Tempo",
                                     "Ris. Finale", "Ris. Finale", "Ris. Suppl.", "Ris. Suppl.", "Ris. Rig.",
@@ -94,26 +92,14 @@ QPointer<Form_coppa>& istanza_fuori() {
 } // namespace
 
 Form_coppa::Form_coppa(Ruolo ruolo) : FinestraArchivi(sessione_, f::Form_coppa2::id), ruolo_(ruolo) {
-    setWindowTitle(QStringLiteral("Gestione Archivi Competizioni"));
-    setWindowIcon(icona_programma());
-    stile_cornice(this, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    crea_controlli();
-    traduci_finestra(this);
+    prepara(QStringLiteral("Gestione Archivi Competizioni"));
     Label2[0]->setText(vm::lingua::traduci(
         QStringLiteral("Per caricare una Competizione basta selezionarla dall'elenco degli archivi in memoria.")));
     Label2[1]->setText(vm::lingua::traduci(QStringLiteral(
         "L'inserimento delle partite va fatto cliccando sul pulsante \"Nuova Partita\". Per modificare i dati "
         "relativi ad una partita si deve cliccare 2 volte sulla partita stessa.")));
     setFixedSize(twips(12360), twips(7080));
-
-    // Set-up: the grid, the list rebuilt from the archives, the first archive loaded unchecked.
-    carica_msflexgrid();
-    inizializza_griglia();
-    scrivi_lista();
-    carica_griglia();
-    bordo_cornice(Shape_modifica, frame_modifica);
-    bordo_cornice(Shape5, Frame1);
-    if (ListView1->topLevelItemCount() > 0) carica_campionato(file_scelto());
+    avvia();
 }
 
 Form_coppa::~Form_coppa() = default;
@@ -149,27 +135,17 @@ void Form_coppa::crea_controlli() {
 
     // Popup menus of the list and the grid.
     crea_menu_elenco();
-    mnudettaglio = new QMenu(QStringLiteral("dettaglio"), this);
-    mnudettaglio->setObjectName("mnudettaglio");
+    mnuannulladett = crea_menu_griglia(QStringLiteral("dettaglio"), QStringLiteral("Annulla"), "mnuannulladett");
     mnudettsq = mnudettaglio->addMenu(QStringLiteral("Dettaglio Squadra"));
     mnudettsq->setObjectName("mnudettsq");
     mnsqa = mnudettsq->addAction(QStringLiteral("Squadra A"));
     mnsqa->setObjectName("mnsqa");
     mnusqb = mnudettsq->addAction(QStringLiteral("Squadra B"));
     mnusqb->setObjectName("mnusqb");
-    mnuannulla = new QMenu(QStringLiteral("Annulla"), this);
-    mnuannulla->setObjectName("mnuannulla");
-    mnuannulladett = mnuannulla->addAction(QStringLiteral("Annulla Dettaglio"));
-    mnuannulladett->setObjectName("mnuannulladett");
 
     connect(mnsqa, &QAction::triggered, this, &Form_coppa::menuA);
     connect(mnusqb, &QAction::triggered, this, &Form_coppa::menuB);
     connect(mnuannulladett, &QAction::triggered, this, &Form_coppa::mnuannulladett_Click);
-    connect(cmdesci, &QPushButton::clicked, this, &Form_coppa::cmdesci_Click);
-    connect(Command1, &QPushButton::clicked, this, &Form_coppa::Command1_Click);
-    connect(cmdelimina, &QPushButton::clicked, this, &Form_coppa::cmdelimina_Click);
-    connect(MSFlexGrid1, &FlexGrid::Click, this, &Form_coppa::MSFlexGrid1_Click);
-    connect(MSFlexGrid1, &FlexGrid::DblClick, this, &Form_coppa::MSFlexGrid1_DblClick);
 }
 
 void Form_coppa::crea_pannello() {
@@ -213,60 +189,21 @@ void Form_coppa::crea_pannello() {
     }
     setTabOrder(prima, CmdSalva);
     setTabOrder(CmdSalva, cmdannulla);
-    connect(CmdSalva, &QPushButton::clicked, this, [this] { CmdSalva_Click(); });
-    connect(cmdannulla, &QPushButton::clicked, this, &Form_coppa::cmdannulla_Click);
-    connect(txtarchivio[1], &QLineEdit::textEdited, this, &Form_coppa::data_cambiata);
-    for (int i : {2, 3})
-        connect(txtarchivio[i], &QLineEdit::textEdited, this, [this, i] { squadra_cambiata(i); });
+    aiuta_caselle(txtarchivio[1], {txtarchivio[2], txtarchivio[3]});
 }
 
 // --- Colours and grid -----------------------------------------------------------------------
 
 void Form_coppa::carica_msflexgrid() {
-    MSFlexGrid1->setCols(14);
-    MSFlexGrid1->setRows(1);
-    MSFlexGrid1->setFixedCols(1);
-    for (int c = 0; c < 14; ++c) {
-        MSFlexGrid1->setColWidth(c, larghezze[c]);
-        MSFlexGrid1->setColAlignment(c, Qt::AlignCenter);
-    }
-    MSFlexGrid1->setTextMatrix(0, 0, QStringLiteral("N."));
     // A result pair shows one heading over its two columns (IntestazioneUnita).
-    for (int c = 1; c < 14; ++c) MSFlexGrid1->setTextMatrix(0, c, vm::lingua::traduci(QString::fromUtf8(intestazioni[c - 1])));
-}
-
-void Form_coppa::colora_riga(int riga, const QColor& sfondo, const QColor& testo) {
-    for (int c = 0; c < 14; ++c) {
-        const QColor s = sfondo.isValid() ? sfondo : colorecella(c), t = testo.isValid() ? testo : colorecella2(c);
-        MSFlexGrid1->setCellBackColor(riga, c, s.isValid() ? s : MSFlexGrid1->palette().base().color());
-        MSFlexGrid1->setCellForeColor(riga, c, t.isValid() ? t : MSFlexGrid1->palette().text().color());
-    }
-}
-
-// Every data cell light grey while the panel is open, back to the columns' colours after.
-void Form_coppa::colora_dati(bool in_grigio) {
-    MSFlexGrid1->setUpdatesEnabled(false);
-    for (int r = 1; r < MSFlexGrid1->Rows(); ++r) {
-        colora_riga(r, in_grigio ? grigio : QColor(), QColor());
-        if (in_grigio)
-            for (int c = 0; c < 14; ++c) {
-                const QColor t = colorecella2(c);
-                MSFlexGrid1->setCellForeColor(r, c, t.isValid() ? t : MSFlexGrid1->palette().text().color());
-            }
-    }
-    MSFlexGrid1->setUpdatesEnabled(true);
+    imposta_griglia(larghezze, 1, QStringLiteral("N."), intestazioni);
 }
 
 void Form_coppa::mostra_partite(const QList<PartitaCoppa>& partite) {
     partite_ = partite;
     MSFlexGrid1->setUpdatesEnabled(false);
-    MSFlexGrid1->setRows(1);
-    MSFlexGrid1->setRows(int(partite.size()) + 1);
-    for (int i = 1; i <= partite.size(); ++i) {
-        MSFlexGrid1->setTextMatrix(i, 0, QString::number(i));
-        for (int c = 1; c < 14; ++c) MSFlexGrid1->setTextMatrix(i, c, testo_colonna(partite[i - 1], c));
-        colora_riga(i, QColor(), QColor());
-    }
+    riempi_griglia(int(partite.size()),
+                   [&](int i, int c) { return c == 0 ? QString::number(i + 1) : testo_colonna(partite[i], c); });
     if (partite.size() > 0) {
         MSFlexGrid1->setRow(int(partite.size()));
         MSFlexGrid1->setCol(13);
@@ -281,11 +218,7 @@ void Form_coppa::mostra_partite(const QList<PartitaCoppa>& partite) {
 // --- List -------------------------------------------------------------------------------------
 
 void Form_coppa::inizializza_griglia() {
-    ListView1->setHeaderLabels({vm::lingua::traduci(QStringLiteral("Competizione")),
-                                vm::lingua::traduci(QStringLiteral("Stagione")), QStringLiteral("Nome File")});
-    ListView1->setColumnWidth(0, twips(2500));
-    ListView1->setColumnWidth(1, twips(1500));
-    ListView1->setColumnHidden(2, true);
+    intesta_elenco({QStringLiteral("Competizione"), QStringLiteral("Stagione")}, {QStringLiteral("Nome File")});
 }
 
 void Form_coppa::carica_griglia() {
@@ -298,29 +231,14 @@ void Form_coppa::carica_griglia() {
     }
     for (const auto& r : righe) {
         if (!vm::coppa::nome_valido(r.file)) continue;  // a name that is no cup archive never becomes a path
-        auto* it = new QTreeWidgetItem(ListView1, {r.competizione, r.stagione, r.file});
-        Q_UNUSED(it);
+        new QTreeWidgetItem(ListView1, {r.competizione, r.stagione, r.file});
     }
-    ListView1->setColumnWidth(1, twips(ListView1->topLevelItemCount() >= 5 ? 1250 : 1500));
-    if (ListView1->topLevelItemCount() > 0) ListView1->setCurrentItem(ListView1->topLevelItem(0));
+    elenco_caricato();
 }
 
-bool Form_coppa::carica_campionato(const QString& nome) {
-    CursoreAttesa c;
-    FinestraBloccata b(this);
-    MSFlexGrid1->setRows(1);
-    partite_.clear();
-    try {
-        sessione_.apri(archivi(), nome);
-        mostra_partite(sessione_.partite());
-    } catch (const vm::coppa::ErroreArchivio& e) {
-        sessione_.chiudi();
-        errore(e.testo(), e.dettaglio());
-        return false;
-    }
-    dettaglio_squadra_ = false;
-    DoEventsOra();
-    return true;
+void Form_coppa::mostra_archivio(const QString& nome) {
+    sessione_.apri(archivi(), nome);
+    mostra_partite(sessione_.partite());
 }
 
 vm::archivi::EsitoListe Form_coppa::aggiorna_lista() { return vm::archivi::aggiorna_lista_coppe(); }
@@ -350,18 +268,6 @@ void Form_coppa::cmdesci_Click() {
     // deletes it once the click is over.
     scarica_coppe_squadre();
     close();
-}
-
-void Form_coppa::showEvent(QShowEvent* e) {
-    QWidget::showEvent(e);
-    // The main instance takes the menus away while it is open, as its own menu bar did.
-    if (ruolo_ == Ruolo::principale) ui::shell::disabilita_menu(this);
-}
-
-void Form_coppa::closeEvent(QCloseEvent* e) {
-    sessione_.chiudi();
-    ui::shell::abilita_menu(this);
-    e->accept();
 }
 
 // --- Team listings ----------------------------------------------------------------------------
@@ -416,15 +322,7 @@ void Form_coppa::apri_pannello(const PartitaCoppa& p, int riga, int colonna) {
     txtarchivio[1]->setText(fmt::date(p.data.isValid() ? p.data : QDate::currentDate()));
     for (int c = 2; c < 14; ++c) txtarchivio[c]->setText(p.testo[c]);
     in_completamento_ = false;
-    colora_dati(true);
-    const QRect g = MSFlexGrid1->geometry();
-    frame_modifica->move(g.x() + g.width() / 2 - frame_modifica->width() / 2,
-                         g.y() + g.height() / 2 - frame_modifica->height() / 2);
-    frame_modifica->show();
-    frame_modifica->raise();
-    // While the panel is open no other archive or listing can be loaded under it.
-    abilita_pulsanti(false);
-    cmdesci->setEnabled(false);
+    mostra_pannello();
     txtarchivio[std::clamp(colonna, 0, 13)]->setFocus();
     partita_selezionata_ = false;
 }
@@ -451,22 +349,12 @@ void Form_coppa::Command1_Click() {
     apri_pannello(p, r, 1);
 }
 
-void Form_coppa::chiudi_pannello() {
-    for (QLineEdit* t : txtarchivio) t->clear();
-    frame_modifica->hide();
+void Form_coppa::pannello_chiuso() {
     if (nuova_) {
         // The new match was never stored: only its grid row goes.
         MSFlexGrid1->setRows(MSFlexGrid1->Rows() - 1);
         nuova_ = false;
     }
-    colora_dati(false);
-    abilita_pulsanti(true);
-    cmdesci->setEnabled(true);
-}
-
-void Form_coppa::cmdannulla_Click() {
-    FinestraBloccata b(this);
-    chiudi_pannello();
 }
 
 bool Form_coppa::CmdSalva_Click() {
@@ -539,58 +427,17 @@ void Form_coppa::cmdelimina_Click() {
 
 // --- Typing aids ------------------------------------------------------------------------------
 
-bool Form_coppa::eventFilter(QObject* o, QEvent* e) {
-    auto* t = qobject_cast<QLineEdit*>(o);
-    if (t && e->type() == QEvent::KeyPress) {
-        const auto* tasto = static_cast<QKeyEvent*>(e);
-        const int k = tasto->key();
-        cancellazione_ = k == Qt::Key_Backspace || k == Qt::Key_Delete;
-        // The date takes digits only: a typed "/" would double the box's own.
-        const QString testo = tasto->text();
-        const bool comando = tasto->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-        if (t == txtarchivio[1] && !comando && !testo.isEmpty() && testo.at(0).isPrint() && !testo.at(0).isDigit())
-            return true;
-    }
-    return QWidget::eventFilter(o, e);
-}
-
-void Form_coppa::data_cambiata() {
-    QLineEdit* t = txtarchivio[1];
-    if (cancellazione_ || in_completamento_) return;
-    // The digits laid out again as day/month/year, whatever slashes a paste brought.
-    QString cifre = t->text();
+QString Form_coppa::data_disposta(const QString& testo) const {
+    QString cifre = testo;
     cifre.remove(QLatin1Char('/'));
     cifre.truncate(8);
-    QString testo = cifre.left(2);
-    if (cifre.size() >= 2) testo += QLatin1Char('/') + cifre.mid(2, 2);
-    if (cifre.size() >= 4) testo += QLatin1Char('/') + cifre.mid(4);
-    if (testo != t->text()) {
-        t->setText(testo);
-        t->setCursorPosition(int(testo.size()));
-    }
+    QString disposta = cifre.left(2);
+    if (cifre.size() >= 2) disposta += QLatin1Char('/') + cifre.mid(2, 2);
+    if (cifre.size() >= 4) disposta += QLatin1Char('/') + cifre.mid(4);
+    return disposta;
 }
 
-void Form_coppa::squadra_cambiata(int indice) {
-    if (in_completamento_) return;
-    QLineEdit* t = txtarchivio[indice];
-    const QString testo = t->text();
-    const int n = int(testo.size());
-    in_completamento_ = true;
-    if (n == 1) t->setText(testo.toUpper());
-    if (!cancellazione_ && n > 0) {
-        QString nome;
-        try {
-            nome = sessione_.completa_squadra(t->text());
-        } catch (const vm::coppa::ErroreArchivio&) {
-            // No completion when the names cannot be read: the typed text stays.
-        }
-        if (!nome.isEmpty()) {
-            t->setText(nome);
-            t->setSelection(n, int(nome.size()) - n);
-        }
-    }
-    in_completamento_ = false;
-}
+QString Form_coppa::completa(const QLineEdit*, const QString& prefisso) { return sessione_.completa_squadra(prefisso); }
 
 // --- Listing instances and the look-up ----------------------------------------------------------
 

@@ -7,22 +7,8 @@
 #include "core/archives/cups/sessione.h"
 #include "ui/archives/finestra_archivi.h"
 
-#include <QColor>
 #include <QList>
 #include <QPointer>
-#include <QWidget>
-#include <array>
-
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class QTreeWidget;
-
-namespace vm::ui {
-class FlexGrid;
-}
 
 namespace vm::ui::coppa {
 
@@ -36,24 +22,20 @@ public:
     // Public procedures, as other windows call them.
     Q_INVOKABLE void menuA();
     Q_INVOKABLE void menuB();
-    Q_INVOKABLE void inizializza_griglia();
+    Q_INVOKABLE void inizializza_griglia() override;
     // list2.dat is rebuilt from the cup archives (scrivi_lista) and listed.
     Q_INVOKABLE void carica_griglia() override;
-    // Opens the archive and shows its matches in date order; false (reported, nothing loaded)
-    // when it cannot be opened.
-    Q_INVOKABLE bool carica_campionato(const QString& nome) override;
-    Q_INVOKABLE void carica_msflexgrid();
+    Q_INVOKABLE void carica_msflexgrid() override;
     // Removes the incomplete matches; the number removed, -1 after a reported failure.
     Q_INVOKABLE int controllo_integrita(const QString& nome);
 
     // Handlers, as the controls run them.
-    void cmdesci_Click();
-    void MSFlexGrid1_Click();
-    void MSFlexGrid1_DblClick();
-    void Command1_Click();
-    bool CmdSalva_Click();  // true when the match was stored
-    void cmdannulla_Click();
-    void cmdelimina_Click();
+    void cmdesci_Click() override;
+    void MSFlexGrid1_Click() override;
+    void MSFlexGrid1_DblClick() override;
+    void Command1_Click() override;
+    bool CmdSalva_Click() override;  // true when the match was stored
+    void cmdelimina_Click() override;
     void mnuannulladett_Click();
     // The grid's popup on a right click: "Annulla Dettaglio" while a team is listed.
     QMenu* menu_griglia() const override;
@@ -69,22 +51,21 @@ public:
     QMenu* mnudettsq;
     QAction *mnsqa, *mnusqb, *mnuannulladett;
 
-protected:
-    void closeEvent(QCloseEvent* e) override;
-    void showEvent(QShowEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
-
 private:
-    void crea_controlli();
+    void crea_controlli() override;
     void crea_pannello();
+    // Opened, its matches shown in date order.
+    void mostra_archivio(const QString& nome) override;
+    void vista_intera() override { dettaglio_squadra_ = false; }
     void mostra_partite(const QList<vm::coppa::PartitaCoppa>& partite);
-    void colora_riga(int riga, const QColor& sfondo, const QColor& testo);
-    void colora_dati(bool grigio);
     void listato(vm::coppa::Lato lato);
     void apri_pannello(const vm::coppa::PartitaCoppa& p, int riga, int colonna);
-    void chiudi_pannello();
-    void squadra_cambiata(int indice);
-    void data_cambiata();
+    void pannello_chiuso() override;
+    // Day, month and year: the digits laid out again whatever slashes a paste brought.
+    QString data_disposta(const QString& testo) const override;
+    QString completa(const QLineEdit* casella, const QString& prefisso) override;
+    // The listing instances keep the menus.
+    bool toglie_menu() const override { return ruolo_ == Ruolo::principale; }
     vm::archivi::EsitoListe aggiorna_lista() override;
     void elimina_file(const QString& nome) override;
     // The cup's own check holds the archive alone: the session is closed first.
@@ -98,8 +79,6 @@ private:
     bool dettaglio_squadra_ = false;
     bool partita_selezionata_ = false;
     bool nuova_ = false;
-    bool cancellazione_ = false;
-    bool in_completamento_ = false;
 };
 
 // The listing instances of the betting window's look-up, made on first use (null without a

@@ -11,17 +11,8 @@ class Form_coppa2 : public archivi::DialogoCreazione {
 public:
     Form_coppa2();
 
+    // Shows the cup archive window again as it was.
     void Command1_Click() override;
-
-protected:
-    QStringList competizioni() const override;
-    int voce_altro() const override;
-    QStringList stagioni(const QDate& oggi, int& proposta) const override;
-    vm::archivi::EsitoListe aggiorna_lista() const override;
-    QList<QStringList> archivi_salvati(QString& danno) const override;
-    QString crea(const QString& serie, const QString& stagione) override;
-    IdFinestra finestra_archivio() const override;
-    void apri_finestra_archivio() override;
 };
 
 } // namespace vm::ui::coppa

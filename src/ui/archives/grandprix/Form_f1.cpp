@@ -50,7 +50,6 @@ fs::path archivi() { return fs::path(vm::programma::stato().percorso_archivi.toS
 const QColor blu_notte = FlexGrid::bgr(0x800000);
 const QColor ciano = FlexGrid::bgr(0xFFFF00);
 const QColor testo_blu = FlexGrid::bgr(0xFF0000);
-const QColor grigio = FlexGrid::bgr(0xE0E0E0);
 
 const int larghezze[] = {600, 1150, 1500, 1600, 1600, 1150, 1050};
 const char* const intestazioni[] = {"Data", "Circuito", "Pilota", "Team", "Pos.Partenza", "Pos.Arrivo"};
@@ -73,20 +72,10 @@ QString testo_colonna(const RigaGp& r, int c) {
 } // namespace
 
 Form_f1::Form_f1() : FinestraArchivi(sessione_, f::Form_f1a::id) {
-    setWindowTitle(QStringLiteral("Gestione Archivi  Formula 1"));
-    setWindowIcon(icona_programma());
-    stile_cornice(this, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    crea_controlli();
-    traduci_finestra(this);
+    scarto_colori_ = 1;
+    prepara(QStringLiteral("Gestione Archivi  Formula 1"));
     setFixedSize(twips(9210), twips(7260));
-
-    carica_msflexgrid();
-    inizializza_griglia();
-    scrivi_lista();
-    carica_griglia();
-    bordo_cornice(Shape_modifica, frame_modifica);
-    bordo_cornice(Shape5, Frame1);
-    if (ListView1->topLevelItemCount() > 0) carica_campionato(file_scelto());
+    avvia();
 }
 
 Form_f1::~Form_f1() = default;
@@ -131,28 +120,18 @@ void Form_f1::crea_controlli() {
     crea_pannello();
 
     crea_menu_elenco();
-    mnudettaglio = new QMenu(QStringLiteral("Dettaglio"), this);
-    mnudettaglio->setObjectName("mnudettaglio");
+    mnuannulladet = crea_menu_griglia(QStringLiteral("Dettaglio"), QStringLiteral("Annulla Dettaglio"), "mnuannulladet");
     mnudettgp = mnudettaglio->addAction(QStringLiteral("Dettaglio Gran Premio"));
     mnudettgp->setObjectName("mnudettgp");
     mnudettpilota = mnudettaglio->addAction(QStringLiteral("Dettagalio Pilota"));
     mnudettpilota->setObjectName("mnudettpilota");
-    mnuannulla = new QMenu(QStringLiteral("Annulla Dettaglio"), this);
-    mnuannulla->setObjectName("mnuannulla");
-    mnuannulladet = mnuannulla->addAction(QStringLiteral("Annulla Dettaglio"));
-    mnuannulladet->setObjectName("mnuannulladet");
 
     connect(mnudettgp, &QAction::triggered, this, &Form_f1::mnudettgp_Click);
     connect(mnudettpilota, &QAction::triggered, this, &Form_f1::mnudettpilota_Click);
     connect(mnuannulladet, &QAction::triggered, this, &Form_f1::mnuannulladet_Click);
-    connect(Command1, &QPushButton::clicked, this, &Form_f1::Command1_Click);
-    connect(cmdelimina, &QPushButton::clicked, this, &Form_f1::cmdelimina_Click);
     connect(cmdvis_gp, &QPushButton::clicked, this, &Form_f1::cmdvis_gp_Click);
     connect(cmdpiloti, &QPushButton::clicked, this, &Form_f1::cmdpiloti_Click);
     connect(cmdriepilogo, &QPushButton::clicked, this, &Form_f1::cmdriepilogo_Click);
-    connect(cmdesci, &QPushButton::clicked, this, &Form_f1::cmdesci_Click);
-    connect(MSFlexGrid1, &FlexGrid::Click, this, &Form_f1::MSFlexGrid1_Click);
-    connect(MSFlexGrid1, &FlexGrid::DblClick, this, &Form_f1::MSFlexGrid1_DblClick);
 }
 
 void Form_f1::crea_pannello() {
@@ -195,62 +174,18 @@ void Form_f1::crea_pannello() {
     for (int i = 1; i < 7; ++i) setTabOrder(txtarchivio[i - 1], txtarchivio[i]);
     setTabOrder(txtarchivio[6], CmdSalva);
     setTabOrder(CmdSalva, cmdannulla);
-    connect(CmdSalva, &QPushButton::clicked, this, [this] { CmdSalva_Click(); });
-    connect(cmdannulla, &QPushButton::clicked, this, &Form_f1::cmdannulla_Click);
     connect(cmdnuovogp, &QPushButton::clicked, this, &Form_f1::cmdnuovogp_Click);
-    connect(txtarchivio[1], &QLineEdit::textEdited, this, &Form_f1::data_cambiata);
-    for (int i : {2, 3, 4})
-        connect(txtarchivio[i], &QLineEdit::textEdited, this, [this, i] { nome_cambiato(i); });
+    aiuta_caselle(txtarchivio[1], {txtarchivio[2], txtarchivio[3], txtarchivio[4]});
 }
 
 // --- Colours and grid -----------------------------------------------------------------------
 
-void Form_f1::carica_msflexgrid() {
-    MSFlexGrid1->setCols(7);
-    MSFlexGrid1->setRows(1);
-    MSFlexGrid1->setFixedCols(0);
-    for (int c = 0; c < 7; ++c) {
-        MSFlexGrid1->setColWidth(c, larghezze[c]);
-        MSFlexGrid1->setColAlignment(c, Qt::AlignCenter);
-    }
-    MSFlexGrid1->setTextMatrix(0, 0, QStringLiteral("N.GP"));
-    for (int c = 1; c < 7; ++c)
-        MSFlexGrid1->setTextMatrix(0, c, vm::lingua::traduci(QString::fromUtf8(intestazioni[c - 1])));
-}
-
-void Form_f1::colora_riga(int riga, const QColor& sfondo, const QColor& testo) {
-    for (int c = 0; c < 7; ++c) {
-        const QColor s = sfondo.isValid() ? sfondo : colorecella(c + 1), t = testo.isValid() ? testo : colorecella2(c + 1);
-        MSFlexGrid1->setCellBackColor(riga, c, s.isValid() ? s : MSFlexGrid1->palette().base().color());
-        MSFlexGrid1->setCellForeColor(riga, c, t.isValid() ? t : MSFlexGrid1->palette().text().color());
-    }
-}
-
-// Every data cell grey while the panel is open (white, navy or the grid's text), back after.
-void Form_f1::colora_dati(bool in_grigio) {
-    MSFlexGrid1->setUpdatesEnabled(false);
-    for (int r = 1; r < MSFlexGrid1->Rows(); ++r) {
-        if (!in_grigio) {
-            colora_riga(r, QColor(), QColor());
-            continue;
-        }
-        for (int c = 0; c < 7; ++c) {
-            MSFlexGrid1->setCellBackColor(r, c, grigio);
-            MSFlexGrid1->setCellForeColor(r, c, c < 2 ? QColor(Qt::white) : c < 4 ? blu_notte : MSFlexGrid1->palette().text().color());
-        }
-    }
-    MSFlexGrid1->setUpdatesEnabled(true);
-}
+void Form_f1::carica_msflexgrid() { imposta_griglia(larghezze, 0, QStringLiteral("N.GP"), intestazioni); }
 
 void Form_f1::mostra_righe(const QList<RigaGp>& righe) {
     righe_ = righe;
     MSFlexGrid1->setUpdatesEnabled(false);
-    MSFlexGrid1->setRows(1);
-    MSFlexGrid1->setRows(int(righe.size()) + 1);
-    for (int i = 1; i <= righe.size(); ++i) {
-        for (int c = 0; c < 7; ++c) MSFlexGrid1->setTextMatrix(i, c, testo_colonna(righe[i - 1], c));
-        colora_riga(i, QColor(), QColor());
-    }
+    riempi_griglia(int(righe.size()), [&](int i, int c) { return testo_colonna(righe[i], c); });
     MSFlexGrid1->verticalScrollBar()->setValue(0);
     MSFlexGrid1->setUpdatesEnabled(true);
 }
@@ -261,13 +196,8 @@ void Form_f1::a_cima(int riga) { MSFlexGrid1->verticalScrollBar()->setValue(std:
 // --- List -------------------------------------------------------------------------------------
 
 void Form_f1::inizializza_griglia() {
-    ListView1->setHeaderLabels({vm::lingua::traduci(QStringLiteral("Campionato")),
-                                vm::lingua::traduci(QStringLiteral("Stagione")), QStringLiteral("Nome File"),
-                                QStringLiteral("tipo")});
-    ListView1->setColumnWidth(0, twips(2500));
-    ListView1->setColumnWidth(1, twips(1500));
-    ListView1->setColumnHidden(2, true);
-    ListView1->setColumnHidden(3, true);
+    intesta_elenco({QStringLiteral("Campionato"), QStringLiteral("Stagione")},
+                   {QStringLiteral("Nome File"), QStringLiteral("tipo")});
 }
 
 void Form_f1::carica_griglia() {
@@ -278,34 +208,18 @@ void Form_f1::carica_griglia() {
         if (!vm::gp::nome_valido(r[0])) continue;  // a name that is no archive never becomes a path
         new QTreeWidgetItem(ListView1, {r[1], r[2], r[0], r[3]});
     }
-    ListView1->setColumnWidth(1, twips(ListView1->topLevelItemCount() > 4 ? 1250 : 1500));
-    if (ListView1->topLevelItemCount() > 0) ListView1->setCurrentItem(ListView1->topLevelItem(0));
+    elenco_caricato();
 }
 
 QString Form_f1::serie_scelta() const { return ListView1->currentItem() ? ListView1->currentItem()->text(0) : QString(); }
 QString Form_f1::stagione_scelta() const { return ListView1->currentItem() ? ListView1->currentItem()->text(1) : QString(); }
 QString Form_f1::tipo_scelto() const { return ListView1->currentItem() ? ListView1->currentItem()->text(3) : QString(); }
 
-bool Form_f1::carica_campionato(const QString& nome) {
-    CursoreAttesa c;
-    FinestraBloccata b(this);
-    MSFlexGrid1->setRows(1);
-    righe_.clear();
-    try {
-        if (!sessione_.aperta() || sessione_.file() != nome) sessione_.apri(archivi(), nome);
-        // A detail view on is shown once more, from this archive; the next load shows all.
-        if (dettaglio_ == Dettaglio::circuito) mostra_righe(sessione_.righe_circuito(nome_dettaglio_));
-        else if (dettaglio_ == Dettaglio::pilota) mostra_righe(sessione_.righe_pilota(nome_dettaglio_));
-        else mostra_righe(sessione_.righe());
-    } catch (const vm::gp::ErroreArchivio& e) {
-        sessione_.chiudi();
-        dettaglio_ = Dettaglio::nessuno;
-        errore(e.testo(), e.dettaglio());
-        return false;
-    }
-    dettaglio_ = Dettaglio::nessuno;
-    DoEventsOra();
-    return true;
+void Form_f1::mostra_archivio(const QString& nome) {
+    if (!sessione_.aperta() || sessione_.file() != nome) sessione_.apri(archivi(), nome);
+    if (dettaglio_ == Dettaglio::circuito) mostra_righe(sessione_.righe_circuito(nome_dettaglio_));
+    else if (dettaglio_ == Dettaglio::pilota) mostra_righe(sessione_.righe_pilota(nome_dettaglio_));
+    else mostra_righe(sessione_.righe());
 }
 
 vm::archivi::EsitoListe Form_f1::aggiorna_lista() { return vm::archivi::aggiorna_lista_gp(); }
@@ -339,15 +253,8 @@ void Form_f1::riappari() {
 
 void Form_f1::cmdesci_Click() { close(); }
 
-void Form_f1::showEvent(QShowEvent* e) {
-    QWidget::showEvent(e);
-    // While this window is open the menus cannot bring it up a second time under its dialogs.
-    ui::shell::disabilita_menu(this);
-}
-
-void Form_f1::closeEvent(QCloseEvent* e) {
+void Form_f1::chiusura_finestra() {
     in_chiusura_ = true;
-    // A new entry left open goes with the window: only its own placeholder row.
     if (segnaposto_ > 0) {
         try {
             sessione_.elimina_riga(segnaposto_);
@@ -356,10 +263,7 @@ void Form_f1::closeEvent(QCloseEvent* e) {
         }
         segnaposto_ = 0;
     }
-    sessione_.chiudi();
     for (IdFinestra id : {f::Form_f1b::id, f::Form_f1c::id, f::Form_f1d::id}) Registry::instance().unload(id);
-    ui::shell::abilita_menu(this);
-    e->accept();
 }
 
 // --- Detail views -----------------------------------------------------------------------------
@@ -420,16 +324,10 @@ void Form_f1::apri_pannello(const RigaGp& r, int colonna) {
     for (int c = 0; c < 7; ++c) txtarchivio[c]->setText(testo_colonna(r, c));
     if (txtarchivio[1]->text().isEmpty()) txtarchivio[1]->setText(fmt::date(QDate::currentDate()));
     in_completamento_ = false;
-    colora_dati(true);
     const bool nuova = segnaposto_ > 0;
     frame_modifica->setFixedHeight(twips(nuova ? altezza_nuova : altezza_modifica));
     bordo_cornice(Shape_modifica, frame_modifica);
-    const QRect g = MSFlexGrid1->geometry();
-    frame_modifica->move(g.x() + g.width() / 2 - frame_modifica->width() / 2,
-                         std::max(0, g.y() + g.height() / 2 - frame_modifica->height() / 2));
-    frame_modifica->show();
-    frame_modifica->raise();
-    abilita_pulsanti(false);
+    mostra_pannello();
     txtarchivio[std::clamp(colonna, 0, 6)]->setFocus();
     riga_selezionata_ = false;
 }
@@ -482,9 +380,7 @@ void Form_f1::Command1_Click() {
     Command1->setEnabled(false);
 }
 
-void Form_f1::chiudi_pannello() {
-    for (QLineEdit* t : txtarchivio) t->clear();
-    frame_modifica->hide();
+void Form_f1::pannello_chiuso() {
     if (segnaposto_ > 0) {
         // Only the placeholder row goes, by its ID: no other row is ever touched.
         try {
@@ -496,15 +392,7 @@ void Form_f1::chiudi_pannello() {
         compatta_riprstina(sessione_.file());
         if (MSFlexGrid1->Rows() > 1) MSFlexGrid1->setRows(MSFlexGrid1->Rows() - 1);
     }
-    colora_dati(false);
     ricorda_riga(0);
-    abilita_pulsanti(true);
-    Command1->setEnabled(true);
-}
-
-void Form_f1::cmdannulla_Click() {
-    FinestraBloccata b(this);
-    chiudi_pannello();
 }
 
 bool Form_f1::CmdSalva_Click() {
@@ -665,59 +553,30 @@ void Form_f1::cmdriepilogo_Click() {
 
 // --- Typing aids ------------------------------------------------------------------------------
 
-bool Form_f1::eventFilter(QObject* o, QEvent* e) {
-    auto* t = qobject_cast<QLineEdit*>(o);
-    if (!t) return QWidget::eventFilter(o, e);
+bool Form_f1::evento_casella(QLineEdit* t, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        cancellazione_ = k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete;
-        const QString testo = k->text();
+        const QString testo = static_cast<QKeyEvent*>(e)->text();
         if (t == txtarchivio[6] && (testo == QLatin1String("n") || testo == QLatin1String("c"))) {
             t->insert(testo.toUpper());
             return true;
         }
-        if (t == txtarchivio[1] && !testo.isEmpty() && testo[0].isPrint() && !testo[0].isDigit()) return true;
     } else if (e->type() == QEvent::FocusIn) {
         QTimer::singleShot(0, t, [t] { t->selectAll(); });
     } else if (t == txtarchivio[1] && e->type() == QEvent::FocusOut) {
         if (!fmt::parseDate(t->text()).isValid()) t->clear();
     }
-    return QWidget::eventFilter(o, e);
+    return false;
 }
 
-void Form_f1::data_cambiata() {
-    QLineEdit* t = txtarchivio[1];
-    if (cancellazione_ || in_completamento_) return;
-    const QString s = t->text();
-    if (s.size() == 2 || s.size() == 5) {
-        t->setText(s + '/');
-        t->setCursorPosition(int(t->text().size()));
-    }
+QString Form_f1::data_disposta(const QString& testo) const {
+    return testo.size() == 2 || testo.size() == 5 ? testo + QLatin1Char('/') : testo;
 }
 
-void Form_f1::nome_cambiato(int indice) {
-    if (in_completamento_) return;
-    QLineEdit* t = txtarchivio[indice];
-    const QString testo = t->text();
-    const int n = int(testo.size());
-    in_completamento_ = true;
-    if (n == 1) t->setText(testo.toUpper());
-    if (!cancellazione_ && n > 0) {
-        const auto lista = indice == 2   ? vm::gp::ListaNomi::granpremi
-                           : indice == 3 ? vm::gp::ListaNomi::piloti
-                                         : vm::gp::ListaNomi::scuderie;
-        QString nome;
-        try {
-            nome = sessione_.completa(lista, t->text());
-        } catch (const vm::gp::ErroreArchivio&) {
-            // No completion when the names cannot be read: the typed text stays.
-        }
-        if (!nome.isEmpty()) {
-            t->setText(nome);
-            t->setSelection(n, int(nome.size()) - n);
-        }
-    }
-    in_completamento_ = false;
+QString Form_f1::completa(const QLineEdit* casella, const QString& prefisso) {
+    const auto lista = casella == txtarchivio[2]   ? vm::gp::ListaNomi::granpremi
+                       : casella == txtarchivio[3] ? vm::gp::ListaNomi::piloti
+                                                   : vm::gp::ListaNomi::scuderie;
+    return sessione_.completa(lista, prefisso);
 }
 
 } // namespace vm::ui::gp

@@ -7,21 +7,7 @@
 #include "core/archives/grandprix/sessione.h"
 #include "ui/archives/finestra_archivi.h"
 
-#include <QColor>
 #include <QList>
-#include <QWidget>
-#include <array>
-
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class QTreeWidget;
-
-namespace vm::ui {
-class FlexGrid;
-}
 
 namespace vm::ui::gp {
 
@@ -32,25 +18,21 @@ public:
     ~Form_f1() override;
 
     // Public procedures, as other windows call them.
-    Q_INVOKABLE void inizializza_griglia();
+    Q_INVOKABLE void inizializza_griglia() override;
     // list3.dat is rebuilt from the grand-prix archives (scrivi_lista) and listed.
     Q_INVOKABLE void carica_griglia() override;
-    // Opens the archive and shows its rows (the kept detail view once, when one is on); false
-    // after a reported failure (nothing loaded).
-    Q_INVOKABLE bool carica_campionato(const QString& nome) override;
-    Q_INVOKABLE void carica_msflexgrid();
+    Q_INVOKABLE void carica_msflexgrid() override;
     // Removes the incomplete rows of the open archive; how many, -1 after a reported failure.
     Q_INVOKABLE int controllo_integrita();
 
     // Handlers, as the controls run them.
-    void cmdesci_Click();
-    void MSFlexGrid1_Click();
-    void MSFlexGrid1_DblClick();
-    void Command1_Click();
-    bool CmdSalva_Click();  // true when the row was stored
-    void cmdannulla_Click();
+    void cmdesci_Click() override;
+    void MSFlexGrid1_Click() override;
+    void MSFlexGrid1_DblClick() override;
+    void Command1_Click() override;
+    bool CmdSalva_Click() override;  // true when the row was stored
     void cmdnuovogp_Click();
-    void cmdelimina_Click();
+    void cmdelimina_Click() override;
     void mnudettgp_Click();
     void mnudettpilota_Click();
     void mnuannulladet_Click();
@@ -79,23 +61,27 @@ public:
     QPushButton *cmdvis_gp, *cmdpiloti, *cmdriepilogo, *cmdnuovogp;
     QAction *mnudettgp, *mnudettpilota, *mnuannulladet;
 
-protected:
-    void closeEvent(QCloseEvent* e) override;
-    void showEvent(QShowEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
-
 private:
     enum class Dettaglio { nessuno, circuito, pilota };
-    void crea_controlli();
+    void crea_controlli() override;
     void crea_pannello();
+    // Opened (unless it is open already), its rows shown: the kept detail view once, when one
+    // is on; the next load shows all.
+    void mostra_archivio(const QString& nome) override;
+    void vista_intera() override { dettaglio_ = Dettaglio::nessuno; }
     void mostra_righe(const QList<vm::gp::RigaGp>& righe);
-    void colora_riga(int riga, const QColor& sfondo, const QColor& testo);
-    void colora_dati(bool grigio);
     void mostra_dettaglio(Dettaglio d, const QString& nome);
     void apri_pannello(const vm::gp::RigaGp& r, int colonna);
-    void chiudi_pannello();
-    void nome_cambiato(int indice);
-    void data_cambiata();
+    void pannello_chiuso() override;
+    // A slash after the day and after the month.
+    QString data_disposta(const QString& testo) const override;
+    QString completa(const QLineEdit* casella, const QString& prefisso) override;
+    // Upper-case codes of the arrival box, the whole text chosen on entry, a date left
+    // unfinished cleared.
+    bool evento_casella(QLineEdit* t, QEvent* e) override;
+    // A new entry left open goes with the window (only its own placeholder row), and the
+    // windows that work through the session.
+    void chiusura_finestra() override;
     vm::archivi::EsitoListe aggiorna_lista() override;
     void elimina_file(const QString& nome) override;
     // Opened, so that the check works on the session the load then uses.
@@ -113,8 +99,6 @@ private:
     Dettaglio dettaglio_ = Dettaglio::nessuno;
     QString nome_dettaglio_;
     bool riga_selezionata_ = false;
-    bool cancellazione_ = false;
-    bool in_completamento_ = false;
     bool in_chiusura_ = false;
 };
 

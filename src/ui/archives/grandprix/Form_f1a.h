@@ -15,15 +15,8 @@ public:
     void Command1_Click() override;
 
 protected:
+    // Any close but a creation shows the grand-prix archive window again as it was.
     void closeEvent(QCloseEvent* e) override;
-    QStringList competizioni() const override;
-    int voce_altro() const override;
-    QStringList stagioni(const QDate& oggi, int& proposta) const override;
-    vm::archivi::EsitoListe aggiorna_lista() const override;
-    QList<QStringList> archivi_salvati(QString& danno) const override;
-    QString crea(const QString& serie, const QString& stagione) override;
-    IdFinestra finestra_archivio() const override;
-    void apri_finestra_archivio() override;
 };
 
 } // namespace vm::ui::gp
