@@ -9,6 +9,7 @@
 #include "ui/common/controlli.h"
 #include "ui/common/cornice.h"
 #include "ui/common/messaggi.h"
+#include "ui/common/nome_a_misura.h"
 #include "ui/common/registry.h"
 #include "ui/common/traduzione_finestra.h"
 #include "ui/filters/form_ANDLINK.h"
@@ -245,7 +246,7 @@ void form_f1L::mostra_righe() {
         }
         const vm::gp::RigaEventoGp& r = sviluppo_->riga(i);
         lblcod[u]->setText(r.codice);
-        lblserie[u]->setText(r.gran_premio);
+        nome_a_misura(lblserie[u], r.gran_premio);
         lbldesc[u]->setText(r.pilota);
         lbldesc[u]->setToolTip(r.team);
         lblev[u]->setText(vm::lingua::traduci(vm::gp::evento_testo_gp(r.evento)));
