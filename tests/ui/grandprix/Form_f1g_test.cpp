@@ -662,6 +662,8 @@ TEST_F(FormF1g, ScomposizioneOpensTheDevelopmentAndEsciComesBack) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return g->isVisible(); }));
         EXPECT_FALSE(g->filtrate());
         Registry::instance().unload(finestre::form_f1L::id);
+        // The next language opens its own betting window, translated afresh.
+        Registry::instance().unload(finestre::Form_f1g::id);
     }
 }
 
