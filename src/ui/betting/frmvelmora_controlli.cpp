@@ -4,6 +4,7 @@
 #include "core/betting/eventi.h"
 #include "core/text/formats.h"
 #include "ui/common/controlli.h"
+#include "ui/common/didascalia_a_capo.h"
 #include "ui/common/flexgrid.h"
 #include "ui/common/traduzione_finestra.h"
 
@@ -231,6 +232,8 @@ void frmvelmora::crea_pannelli_inferiori() {
     Command3 = crea_pulsante(Picture4, "Command3", QStringLiteral("Nuova Ricerca"), 7920, 60, 1200, 420);
     cmdesci = crea_pulsante(Picture4, "cmdesci", QStringLiteral("Esci"), 9180, 60, 900, 420);
     Command18->hide();
+    // "Salva Scommessa" is wider than its button: on two lines, the button where it stands.
+    didascalia_a_capo(Command9);
 }
 
 void frmvelmora::crea_pannelli_nascosti() {

@@ -147,6 +147,8 @@ form_qorv1::form_qorv1(QWidget* parent)
     Frame5 = crea_riquadro(this, "Frame5", 165, 6500, 1620, 1020);
     cmdrinomina = pulsante(Frame5, "cmdrinomina", QStringLiteral("&BookMakers"), 90, 105, 1440, 375);
     cmdcarica = pulsante(Frame5, "cmdcarica", QStringLiteral("Cam&pionati"), 90, 540, 1440, 375);
+    // A size smaller, the pair alike: "Championships" is wider than the button at the frame's size.
+    for (QPushButton* b : {cmdrinomina, cmdcarica}) punti_carattere(b, 7.5);
     Frame1 = crea_riquadro(this, "Frame1", 1880, 6500, 1290, 1020);
     cmdapri = pulsante(Frame1, "cmdapri", QStringLiteral("&Apri"), 90, 105, 1110, 375);
     cmdsalva = pulsante(Frame1, "cmdsalva", QStringLiteral("Sal&va"), 90, 540, 1110, 375);

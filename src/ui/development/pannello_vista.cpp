@@ -1,6 +1,7 @@
 #include "ui/development/pannello_vista.h"
 
 #include "ui/common/controlli.h"
+#include "ui/common/nome_a_misura.h"
 #include "ui/common/traduzione_finestra.h"
 #include "ui/shell/principale.h"
 #include "core/betting/denaro.h"
@@ -170,7 +171,12 @@ void PannelloVista::visualizza(std::uint32_t numero, int k, std::uint32_t posizi
 void PannelloVista::mostra_scheda(const sv::SchedaScommessa& s) {
     for (int r = 1; r <= sv::righe_scheda; ++r) {
         const sv::RigaScheda& riga = s.righe[size_t(r - 1)];
-        for (std::size_t c = 0; c < colonne_.size(); ++c) celle[c][size_t(r)]->setText(riga.*(colonne_[c].campo));
+        for (std::size_t c = 0; c < colonne_.size(); ++c) {
+            QLabel* cella = celle[c][size_t(r)];
+            // Names (the left-aligned columns) are cut to their column; codes and figures never are.
+            if (colonne_[c].allineamento & Qt::AlignLeft) nome_a_misura(cella, riga.*(colonne_[c].campo));
+            else cella->setText(riga.*(colonne_[c].campo));
+        }
     }
     lblnscomm->setText(s.numero);
     lblnimporto->setText(s.importo);

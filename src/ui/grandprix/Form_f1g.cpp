@@ -142,6 +142,8 @@ void Form_f1g::crea_controlli() {
     Command19 = crea_pulsante(Picture8, "Command19", QStringLiteral("Quote Inserite"), 3750, 60, 1750, 360);
     Command11 = crea_pulsante(Picture8, "Command11", QStringLiteral("Cancella Selezioni"), 5550, 60, 1750, 360);
     Command10 = crea_pulsante(Picture8, "Command10", QStringLiteral("Stampa Probabilità"), 7350, 60, 1750, 360);
+    // The row a size smaller: "Stampa Probabilità" is wider than its button at the frame's size.
+    for (QPushButton* c : {Command20, Command19, Command11, Command10}) punti_carattere(c, 7.5);
     Picture3 = crea_riquadro(Picture8, "Picture3", 9200, 30, larghezza - 9250, 420);
     Label_eventi = crea_etichetta(Picture3, "Label_eventi", QStringLiteral("Eventi Selezionati"), 0, 60, 1550, 300);
     lbleventisel = crea_etichetta(Picture3, "lbleventisel", QString(), 1550, 60, 400, 300);

@@ -9,6 +9,7 @@
 #include "ui/common/controlli.h"
 #include "ui/common/cornice.h"
 #include "ui/common/messaggi.h"
+#include "ui/common/nome_a_misura.h"
 #include "ui/common/registry.h"
 #include "ui/common/traduzione_finestra.h"
 #include "ui/filters/form_ANDLINK.h"
@@ -146,17 +147,17 @@ void form_f1L::crea_controlli() {
     cmbbonus = crea_controllo<QComboBox>(frame3, "cmbbonus", 5800, 420, 1000, 315);
     Label8_0 = crea_etichetta(frame3, "Label8_0", QStringLiteral("Scommesse Generate   N."), 60, 790, 2900, 255);
     lblscomgen = crea_etichetta(frame3, "lblscomgen", QString(), 3000, 790, 1100, 255, destra);
-    crea_etichetta(frame3, "Label8_1", QStringLiteral("Totale da Pagare"), 4400, 790, 1700, 255);
-    lbltotoalescomm0 = crea_etichetta(frame3, "lbltotoalescomm_0", QString(), 5800, 790, 900, 255, destra);
+    crea_etichetta(frame3, "Label8_1", QStringLiteral("Totale da Pagare"), 4400, 790, 1500, 255);
+    lbltotoalescomm0 = crea_etichetta(frame3, "lbltotoalescomm_0", QString(), 5900, 790, 800, 255, destra);
     crea_etichetta(frame3, "Label8_5", QStringLiteral("€"), 6720, 790, 200, 255);
     crea_etichetta(frame3, "Label3", QStringLiteral("Vincita per Singola Scommessa "), 60, 1130, 4200, 255);
     crea_etichetta(frame3, "Label9_0", QStringLiteral("Massima € "), 240, 1420, 1160, 255);
     lblvinmax = crea_etichetta(frame3, "lblvinmax", QString(), 1400, 1420, 1000, 255, destra);
-    crea_etichetta(frame3, "Label9_2", QStringLiteral("Resa %"), 2550, 1420, 850, 255);
+    crea_etichetta(frame3, "Label9_2", QStringLiteral("Resa %"), 2550, 1420, 750, 255);
     lblresamax = crea_etichetta(frame3, "lblresamax", QString(), 3300, 1420, 900, 255, destra);
     crea_etichetta(frame3, "Label11", QStringLiteral("Minima  €"), 240, 1710, 1160, 255);
     lblvinmin = crea_etichetta(frame3, "lblvinmin", QString(), 1400, 1710, 1000, 255, destra);
-    crea_etichetta(frame3, "Label9_3", QStringLiteral("Resa %"), 2550, 1710, 850, 255);
+    crea_etichetta(frame3, "Label9_3", QStringLiteral("Resa %"), 2550, 1710, 750, 255);
     lblresamin = crea_etichetta(frame3, "lblresamin", QString(), 3300, 1710, 900, 255, destra);
     crea_etichetta(frame3, "Label6", QStringLiteral("Totale Vincita Possibile"), 4400, 1130, 2600, 255);
     crea_etichetta(frame3, "Label9_1", QStringLiteral("Importo € "), 4580, 1420, 1200, 255);
@@ -245,7 +246,7 @@ void form_f1L::mostra_righe() {
         }
         const vm::gp::RigaEventoGp& r = sviluppo_->riga(i);
         lblcod[u]->setText(r.codice);
-        lblserie[u]->setText(r.gran_premio);
+        nome_a_misura(lblserie[u], r.gran_premio);
         lbldesc[u]->setText(r.pilota);
         lbldesc[u]->setToolTip(r.team);
         lblev[u]->setText(vm::lingua::traduci(vm::gp::evento_testo_gp(r.evento)));

@@ -222,8 +222,13 @@ TEST_P(VideoInLingua, ThePanelFitsTheWindowWithItsCaptionsWhole) {
     // "Genera Scommesse" whole.
     w->lbltotoalescomm[0]->setText("8.178,00");
     EXPECT_EQ(controlli_tagliati(w->Picture7).join(' ').toStdString(), "");
+    // The bottom row, "Salva Scommessa" (1380 twips) among it, whole when it shows.
+    EXPECT_EQ(controlli_tagliati(w->Command9->parentWidget()).join(' ').toStdString(), "");
     const QString cartella = qEnvironmentVariable("VM_GRAB_DIR");
-    if (!cartella.isEmpty()) w->grab().save(QStringLiteral("%1/frmvelmora_%2.png").arg(cartella, lingua));
+    if (!cartella.isEmpty()) {
+        w->grab().save(QStringLiteral("%1/frmvelmora_%2.png").arg(cartella, lingua));
+        w->Command9->parentWidget()->grab().save(QStringLiteral("%1/frmvelmora_fondo_%2.png").arg(cartella, lingua));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lingue, VideoInLingua, ::testing::Values("italiano", "inglese"));

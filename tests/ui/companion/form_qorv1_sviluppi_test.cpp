@@ -427,6 +427,10 @@ TEST_P(FormQorv1SviluppiInLingua, TheCalculationButtonsShowTheirWholeCaptions) {
     form_qorv1* w = apri(true);
     // The list's own buttons first ("Aggiungi Campionato o Competizione").
     EXPECT_EQ(controlli_tagliati(w->Frame2).join(' ').toStdString(), "");
+    // The frame of buttons under the lists at the window's designed size ("Campionati").
+    EXPECT_EQ(controlli_tagliati(w->cmdcarica->parentWidget()).join(' ').toStdString(), "");
+    if (const QString cartella = qEnvironmentVariable("VM_GRAB_DIR"); !cartella.isEmpty())
+        w->grab().save(QStringLiteral("%1/qorv_%2.png").arg(cartella, GetParam()));
     Dialoghi d;
     sviluppa_coppie(w, d, " 1.2");
     ASSERT_TRUE(w->Command16->isVisible());

@@ -617,10 +617,16 @@ TEST_F(FormF1g, ScomposizioneOpensTheDevelopmentAndEsciComesBack) {
         ASSERT_EQ(risposte.ricevuti.size(), 1);
         punta(g, 2, 5, "3", "12");
         punta(g, 3, 5, "4", "13");
+        // Both windows as the user sees them here: every caption whole.
+        EXPECT_EQ(controlli_tagliati(g).join(' ').toStdString(), "");
+        const QString cartella = qEnvironmentVariable("VM_GRAB_DIR");
+        if (!cartella.isEmpty()) g->grab().save(QStringLiteral("%1/Form_f1g_%2.png").arg(cartella, lingua));
         QTest::mouseClick(g->Cmdscomposizione, Qt::LeftButton);
         auto* w = Registry::instance().find<vm::ui::gp::form_f1L>(finestre::form_f1L::id);
         ASSERT_NE(w, nullptr);
         ASSERT_TRUE(w->isVisible());
+        EXPECT_EQ(controlli_tagliati(w).join(' ').toStdString(), "");
+        if (!cartella.isEmpty()) w->grab().save(QStringLiteral("%1/form_f1L_scomposizione_%2.png").arg(cartella, lingua));
         EXPECT_FALSE(g->isVisible());
         EXPECT_EQ(w->lblint[0]->text(), "3");
         EXPECT_EQ(w->lblint[1]->text(), "1");
@@ -656,6 +662,8 @@ TEST_F(FormF1g, ScomposizioneOpensTheDevelopmentAndEsciComesBack) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return g->isVisible(); }));
         EXPECT_FALSE(g->filtrate());
         Registry::instance().unload(finestre::form_f1L::id);
+        // The next language opens its own betting window, translated afresh.
+        Registry::instance().unload(finestre::Form_f1g::id);
     }
 }
 

@@ -4,11 +4,13 @@
 #include "core/betting/denaro.h"
 #include "core/filters/tabelle_and_link.h"
 #include "core/translation/traduci.h"
+#include "support/ui/didascalie.h"
 #include "support/ui/sviluppo_gp_prova.h"
 #include "ui/development/pannello_vista.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -164,9 +166,18 @@ TEST_F(VistaGp, FilteredViewOpensOnTheFirstSizeWithFilteredBetsAndNumbersThemOnl
 }
 
 void VistaGp::guarda(const char* lingua) {
-    ASSERT_NE(apri(righe_gp_prova(13, std::vector<double>(13, 2.0)), {2, 13}, lingua), nullptr);
+    // A grand prix whose name is wider than its narrow "GP" columns.
+    auto righe = righe_gp_prova(13, std::vector<double>(13, 2.0));
+    righe[0].gran_premio = QStringLiteral("Spa-Francorchamps");
+    ASSERT_NE(apri(righe, {2, 13}, lingua), nullptr);
+    EXPECT_EQ(controlli_tagliati(w->findChild<QFrame*>(QStringLiteral("Frame1"))).join(' ').toStdString(), "");
+    EXPECT_TRUE(w->lblserie[1]->text().startsWith(QStringLiteral("Spa-Franc"))) << w->lblserie[1]->text().toStdString();
+    EXPECT_TRUE(w->lblserie[1]->text().endsWith(u'.')) << w->lblserie[1]->text().toStdString();
+    if (const QString cartella = qEnvironmentVariable("VM_GRAB_DIR"); !cartella.isEmpty())
+        w->grab().save(cartella + "/form_f1L_" + lingua + ".png");
     QTest::mouseClick(w->cmdsviluppo[0], Qt::LeftButton);
     QTest::mouseClick(v().cmdtipovis[11], Qt::LeftButton);
+    EXPECT_TRUE(cella(0, 1).endsWith(u'.')) << cella(0, 1).toStdString();
     const QString cartella = qEnvironmentVariable("VM_GRAB_DIR");
     if (!cartella.isEmpty()) w->grab().save(cartella + "/form_f1L_vista_" + lingua + ".png");
     for (QLabel* l : v().findChildren<QLabel*>())

@@ -105,6 +105,11 @@ TEST_P(StradaGranPremioCampione, TheRunningSeasonGivesABetAndItsDevelopment) {
     auto* w = visibile<vm::ui::gp::form_f1L>(finestre::form_f1L::id);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->lblint[0]->text(), "3");
+    // Each row carries the code typed for its driver, as typed: a list entry it happens to begin
+    // (11 -> 1100) must not take its place.
+    QStringList codici;
+    for (int r = 1; r <= 3; ++r) codici << w->lblcod[r]->text();
+    EXPECT_EQ(codici.join(QLatin1Char(' ')).toStdString(), "0011 0012 0013");
     schermata(w, "gp_sviluppo");
 }
 
