@@ -37,6 +37,13 @@ std::optional<int> gol(const QVariant& v) {
     return t.toInt();
 }
 
+// A team name as the archives store it: the record may carry a source spelling ("Qarabağ Ağdam
+// FK") of a name the archive holds folded ("Qarabag Agdam FK").
+QString come_in_archivio(const QString& nome) {
+    const seq::NomeCp1252 n = seq::nome_cp1252(nome);
+    return n.ok() ? n.nome : nome;
+}
+
 QString descrivi(const PartitaScelta& p) {
     return p.file + QStringLiteral(": ") + p.data + QStringLiteral(" ") + p.squadra_a + QStringLiteral(" - ") +
            p.squadra_b;
@@ -85,7 +92,9 @@ PercentualiPartita percentuali_coppa(const RecordSquadra* casa, const RecordSqua
 EsitoRicerca cerca_coppe(const fs::path& cartella, Stagione stagione, const QList<PartitaScelta>& partite) {
     EsitoRicerca esito;
     const auto handicap = handicap_contatori(cartella);
-    for (const PartitaScelta& scelta : partite) {
+    for (PartitaScelta scelta : partite) {
+        scelta.squadra_a = come_in_archivio(scelta.squadra_a);
+        scelta.squadra_b = come_in_archivio(scelta.squadra_b);
         const QDate giorno = scelta.giorno();
         if (!nome_coppa_valido(scelta.file) || !giorno.isValid()) {
             esito.errori << ErroreRicerca{QString::fromUtf8(testo_coppa_non_letta), descrivi(scelta)};

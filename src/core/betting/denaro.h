@@ -27,8 +27,10 @@ std::optional<double> resa_percento(double vincita, double da_pagare);
 
 // The stake a bet record holds after generation: the net stake with its tax, single precision.
 float puntata_record(double puntata_netta, double tassa_percento);
-// x rounded to 2 decimals, an exact half to the even neighbour: fmt::roundHalfEven(x, 2) to the
-// bit, inline and without its library calls, since a development rounds every one of its bets.
+// x rounded to 2 decimals, an exact half to the even neighbour. The half is judged on x x 100
+// carried exactly, not on its rounded double: 3,25 x 2,10 is 6,825000000000000177... (above the
+// half, 6,83), and 348,074999999999988... stays 348,07. Inline and without library calls on the
+// common path, since a development rounds every one of its bets.
 double centesimi_pari(double x);
 double centesimi_pari_lento(double x);  // the general routine, for what the inline path leaves
 // The odds product of a developed bet as money reads it: the single-precision product rounded to
@@ -42,8 +44,14 @@ inline double centesimi_pari(double x) {
     if (!(std::fabs(scalato) < 0x1p52)) return centesimi_pari_lento(x);
     const auto intero = static_cast<std::int64_t>(scalato);
     const double frazione = std::fabs(scalato - static_cast<double>(intero));
-    // Without branches: whether a bet's product goes up is as good as random.
-    const bool su = (frazione > 0.5) | ((frazione == 0.5) & ((intero & 1) != 0));
+    bool su = (frazione > 0.5) | ((frazione == 0.5) & ((intero & 1) != 0));
+    if (frazione == 0.5) [[unlikely]] {
+        // The rounded x x 100 sits on a half: what the rounding dropped (exact through the fused
+        // multiply-add) tells on which side of it the true product lies. A float widened to a
+        // double and times 100 is exact, so a single-precision product is never moved.
+        const double resto = std::fma(x, 100.0, -scalato);
+        if (resto != 0) su = (resto > 0) == (scalato > 0);
+    }
     const double r = std::fabs(static_cast<double>(intero)) + static_cast<double>(su);
     return std::copysign(r, scalato) / 100.0;
 }

@@ -156,7 +156,9 @@ bool DirezioniOrdine::clic(int colonna) {
 QList<RigaVantaggio> variante(const QList<RigaVantaggio>& tabella, double totale, double utile) {
     QList<RigaVantaggio> elenco;
     if (totale <= 0) return elenco;
-    const float T = float(totale);
+    // Only each sign's ratio is single precision; the total and the stakes are carried in double
+    // and stored in the table's single fields, so no cent moves with the total's precision.
+    const double T = totale;
     for (const RigaVantaggio& riga : tabella) {
         const float q1 = riga.valori[5], qx = riga.valori[9], q2 = riga.valori[13];
         if (q1 <= 0 || qx <= 0 || q2 <= 0) continue;   // a staked sign without odds has no stake
@@ -171,16 +173,17 @@ QList<RigaVantaggio> variante(const QList<RigaVantaggio>& tabella, double totale
         const int b = terzo == 2 ? 1 : 2;
         const float ra = float((100.0 + utile) / double(riga.valori[campo_quota(a)]));
         const float rb = float((100.0 + utile) / double(riga.valori[campo_quota(b)]));
-        std::array<float, 3> s{};
-        s[a] = T * ra / 100.0f;
-        s[b] = T * rb / 100.0f;
+        std::array<double, 3> s{};
+        s[a] = T * double(ra) / 100.0;
+        s[b] = T * double(rb) / 100.0;
         s[terzo] = T - s[a] - s[b];
         if (s[0] <= 0 || s[1] <= 0 || s[2] <= 0) continue;
-        const float perdita = 100.0f - (100.0f * s[terzo] * riga.valori[campo_quota(terzo)]) / T;
+        const auto perdita = float(100.0 - (100.0 * s[terzo] * double(riga.valori[campo_quota(terzo)])) / T);
         RigaVantaggio v = riga;
         for (int i = 0; i < 3; ++i) {
-            v.valori[campo_percentuale(i)] = s[i];
-            v.campi[campo_percentuale(i)] = fmt::format(s[i], QStringLiteral("###0.00"));
+            // The cell shows the stake as the single field stores it.
+            v.valori[campo_percentuale(i)] = float(s[i]);
+            v.campi[campo_percentuale(i)] = fmt::format(double(float(s[i])), QStringLiteral("###0.00"));
         }
         v.valori[campo_vantaggio] = perdita;
         v.campi[campo_vantaggio] = fmt::format(-double(perdita), QStringLiteral("##0.00"));

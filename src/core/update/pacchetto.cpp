@@ -74,7 +74,8 @@ QByteArray LettorePacchetto::prossimo(qsizetype massimo) {
         if (letti_ > n_) danneggiato(QStringLiteral("more than %1 bytes").arg(n_));
         if (r == Z_STREAM_END) {
             if (letti_ != n_) danneggiato(QStringLiteral("%1 bytes instead of %2").arg(letti_).arg(n_));
-            if (z.avail_in != 0) danneggiato(QStringLiteral("%1 bytes after the stream").arg(z.avail_in));
+            // What follows the stream is not read, as the decompression has always done; a signature,
+            // when one is required, is checked on the whole file before this.
             finito_ = true;
         } else if (r != Z_OK) {
             danneggiato(QStringLiteral("stream damaged or cut (zlib %1)").arg(r));

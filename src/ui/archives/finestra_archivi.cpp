@@ -174,15 +174,19 @@ void FinestraArchivi::colora_dati(bool in_grigio) {
     MSFlexGrid1->setUpdatesEnabled(true);
 }
 
-void FinestraArchivi::mostra_pannello() {
+void FinestraArchivi::mostra_pannello(bool blocca_comandi) {
     colora_dati(true);
     const QRect g = MSFlexGrid1->geometry();
     frame_modifica->move(g.x() + g.width() / 2 - frame_modifica->width() / 2,
                          std::max(0, g.y() + g.height() / 2 - frame_modifica->height() / 2));
     frame_modifica->show();
     frame_modifica->raise();
-    // While the panel is open no other archive or view can be loaded under it.
-    abilita_pulsanti(false);
+    // While the panel is open no other archive or view can be loaded under it, so that Salva stores
+    // into the row the panel holds.
+    if (blocca_comandi)
+        abilita_pulsanti(false);
+    else
+        ListView1->setEnabled(false);
 }
 
 void FinestraArchivi::chiudi_pannello() {

@@ -132,7 +132,9 @@ protected:
     // Every data cell grey while the panel is open, back to the columns' colours after.
     void colora_dati(bool grigio);
     // The panel shown over the middle of the grid, the rest greyed and unavailable; and closed.
-    void mostra_pannello();
+    // Shows the editor panel over the greyed grid. No other archive can be loaded under it; the
+    // window's commands are held too unless `blocca_comandi` is false (a stored row edited).
+    void mostra_pannello(bool blocca_comandi = true);
     void chiudi_pannello();
     // The date box and the name boxes get the typing aids.
     void aiuta_caselle(QLineEdit* giorno, std::initializer_list<QLineEdit*> nomi);

@@ -285,6 +285,23 @@ TEST_F(CercaCoppe, AMissingArchiveOrMatchGivesNoRowAndIsNamed) {
     EXPECT_TRUE(esito.errori[1].dettaglio.contains("15/09/2011"));
 }
 
+// A record may carry a name's source spelling; the archive holds it folded as every name it stores.
+TEST_F(CercaCoppe, ARecordWithASourceSpellingFindsTheFoldedName) {
+    const QString file = archivio("Uefa Champions League", "2024/2025",
+                                  {{{2024, 9, 18}, "Qarabag Agdam FK", "Ajax", {"1", "0", "2", "1"}, "Gironi", "A"},
+                                   {{2024, 10, 2}, "Qarabag Agdam FK", "Ajax", {"0", "0", "1", "1"}, "Gironi", "A"}});
+    const QList<PartitaScelta> partite{{"Uefa Champions League", "2024/2025", file, "1", "02/10/2024",
+                                        QString::fromUtf8("Qarabağ Ağdam FK"), "Ajax"}};
+    const auto esito = cerca_coppe(cartella, Stagione::in_corso, partite);
+    EXPECT_TRUE(esito.errori.isEmpty()) << esito.riepilogo_errori().toStdString();
+    ASSERT_EQ(esito.partite.size(), 1);
+    EXPECT_EQ(esito.partite[0].casa, "Qarabag Agdam FK");
+    EXPECT_EQ(esito.partite[0].gol_casa, 1);
+    // The earlier match counts for the home team: it won its only home match.
+    ASSERT_TRUE(esito.partite[0].percentuali[3].has_value());
+    EXPECT_NEAR(*esito.partite[0].percentuali[3], 100.0, 1e-3);
+}
+
 // The search's driver of the chosen cup matches: the chooser's confirmed choice checked against
 // list2.dat, each match searched, the failures reported.
 struct CartellaCoppe {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <random>
+
 TEST(Denaro, TenBetsWithTaxAndBonus) {
     vm::scommessa::ContoScommesse conto(5, 10);
     for (int i = 0; i < 10; ++i) conto.aggiungi(2.00, 3.00);
@@ -86,4 +90,54 @@ TEST(Denaro, MoneyLists) {
     ASSERT_EQ(tasse.size(), 21);
     EXPECT_EQ(tasse[vm::scommessa::tassa_iniziale], "0");
     EXPECT_EQ(tasse.back(), "20");
+}
+
+namespace {
+// x rounded to cents, an exact half to the even neighbour, worked out on the exact value of
+// x x 100: x is m x 2^e with a whole m below 2^53, so x x 100 is (100 m) x 2^e, with 100 m below
+// 2^60. Enough for the products of odds, far below 2^53.
+double centesimi_esatti(double x) {
+    int e = 0;
+    const double mantissa = std::frexp(std::fabs(x), &e);
+    const auto m = static_cast<std::uint64_t>(std::ldexp(mantissa, 53));
+    const int s = 53 - e;  // x x 100 = 100 m / 2^s
+    const std::uint64_t cento_m = m * 100;
+    if (s <= 0) return x;  // whole
+    if (s >= 64) return 0;
+    std::uint64_t intero = cento_m >> s;
+    const std::uint64_t resto = cento_m - (intero << s);
+    const std::uint64_t meta = std::uint64_t{1} << (s - 1);
+    if (resto > meta || (resto == meta && (intero & 1) != 0)) ++intero;
+    return std::copysign(static_cast<double>(intero) / 100.0, x);
+}
+}  // namespace
+
+// The odds product of a grand-prix development is taken in double precision; its half is judged
+// on the exact product, not on the product times 100 rounded again.
+TEST(Denaro, CentsOfADoubleProductJudgedOnTheExactValue) {
+    struct Caso { double prodotto; double atteso; };
+    const Caso casi[] = {
+        {3.25 * 2.10, 6.83},            // 6,825000000000000177...: above the half
+        {3.25 * 2.10 * 51.00, 348.07},  // 348,074999999999988...: below it
+        {2.50 * 1.25, 3.12},            // exact halves go to the even neighbour
+        {1.25 * 1.50, 1.88},
+        {-(3.25 * 2.10), -6.83},
+        {2.0, 2.0},
+    };
+    for (const Caso& c : casi) {
+        EXPECT_EQ(vm::scommessa::centesimi_pari(c.prodotto), c.atteso) << c.prodotto;
+        EXPECT_EQ(centesimi_esatti(c.prodotto), c.atteso) << c.prodotto;
+    }
+
+    // Products of 2 to 8 odds from 1,01 to 50,00, taken from the left as the
+    // development takes them.
+    std::mt19937 caso(20261218);
+    std::uniform_int_distribution<int> centesimi(101, 5000), quante(2, 8);
+    int diverse = 0;
+    for (int i = 0; i < 200000; ++i) {
+        double p = 1.0;
+        for (int k = quante(caso); k > 0; --k) p *= centesimi(caso) / 100.0;
+        if (vm::scommessa::centesimi_pari(p) != centesimi_esatti(p)) ++diverse;
+    }
+    EXPECT_EQ(diverse, 0);
 }

@@ -196,6 +196,18 @@ TEST(Vantaggio, VariantStakesLossAndThirdSign) {
     EXPECT_TRUE(variante({riga_da_quote("2,10", "", "2,05", true)}, 100, 5).isEmpty());
 }
 
+// Only the ratio of each sign is single precision: the stake of a large total keeps its cent.
+TEST(Vantaggio, VariantStakesCarryTheTotalWhole) {
+    // 10.000 at 5 %, sign 1 at 1,67: 10000 x 62,874252... / 100 = 6.287,4252...
+    const auto grande = variante({riga_da_quote("1,67", "3,80", "5,50")}, 10000, 5);
+    ASSERT_EQ(grande.size(), 1);
+    EXPECT_EQ(grande[0].campi[6], "6287,43");
+    // 15 at 30 %, sign 1 at 2,4: the stake is the half 8,125, shown away from zero.
+    const auto piccolo = variante({riga_da_quote("2,40", "3,40", "3,00")}, 15, 30);
+    ASSERT_EQ(piccolo.size(), 1);
+    EXPECT_EQ(piccolo[0].campi[6], "8,13");
+}
+
 TEST(Vantaggio, VariantIsAlwaysFromTheTableAscendingByLoss) {
     const QList<RigaVantaggio> tabella{riga_da_quote("3,00", "2,50", "3,00"), riga_da_quote("1,80", "3,50", "4,20"),
                                        riga_da_quote("2,40", "4,00", "6,00")};

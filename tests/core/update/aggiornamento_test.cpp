@@ -228,6 +228,8 @@ TEST_F(Aggiornamento, TheSignatureIsCheckedWhenAKeyIsSet) {
                           std::optional(altra_firma), std::optional(QByteArray("<html>404</html>"))})
         EXPECT_THROW(ricevi_pacchetto(pacchetto, f, k.pubblica), ErroreAggiornamento);
     EXPECT_THROW(ricevi_pacchetto(pacchetto, firma(pacchetto, k.privata_pem), "non una chiave"), ErroreAggiornamento);
+    // The signature covers the whole file, bytes after the compressed stream included.
+    EXPECT_THROW(ricevi_pacchetto(pacchetto + "coda", firma(pacchetto, k.privata_pem), k.pubblica), ErroreAggiornamento);
     EXPECT_EQ(prova_agg::istantanea(dir.path()), prima);
     EXPECT_EQ(chiave_pubblica(k.privata_pem), k.pubblica);
 }

@@ -21,6 +21,7 @@ TEST(Pacchetto, ReadsBackExactlyItsData) {
     const QByteArray p = scrivi_pacchetto(dati);
     EXPECT_EQ(qFromLittleEndian<qint32>(p.constData()), dati.size());
     EXPECT_EQ(leggi_pacchetto(p), dati);  // the file ends right after its stream
+    EXPECT_EQ(leggi_pacchetto(p + QByteArray("\r\n\0xyz", 6)), dati);  // what follows it is not read
     EXPECT_EQ(leggi_pacchetto(scrivi_pacchetto({})), QByteArray());
 }
 
@@ -40,7 +41,6 @@ TEST(Pacchetto, RefusesWhatIsNotExactlyItsData) {
         {"n beyond the cap", con_n(p, static_cast<qint32>(massimo_dati + 1))},
         {"n + 5", con_n(p, static_cast<qint32>(dati.size() + 5))},
         {"n - 1", con_n(p, static_cast<qint32>(dati.size() - 1))},
-        {"bytes after the stream", p + QByteArray("xyz")},
         {"random bytes", QByteArray("\x10\x00\x00\x00<html>404 Not Found</html>")},
         {"beyond the download cap", QByteArray(static_cast<qsizetype>(massimo_pacchetto) + 1, 'x')},
     };

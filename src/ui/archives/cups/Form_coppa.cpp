@@ -322,7 +322,9 @@ void Form_coppa::apri_pannello(const PartitaCoppa& p, int riga, int colonna) {
     txtarchivio[1]->setText(fmt::date(p.data.isValid() ? p.data : QDate::currentDate()));
     for (int c = 2; c < 14; ++c) txtarchivio[c]->setText(p.testo[c]);
     in_completamento_ = false;
-    mostra_pannello();
+    // A stored match is edited with the commands still usable: "Nuova Partita" then switches to
+    // adding one; a match being added holds them.
+    mostra_pannello(nuova_);
     txtarchivio[std::clamp(colonna, 0, 13)]->setFocus();
     partita_selezionata_ = false;
 }
@@ -335,7 +337,10 @@ void Form_coppa::MSFlexGrid1_DblClick() {
 }
 
 void Form_coppa::Command1_Click() {
-    if (!sessione_.aperta() || pannello_aperto()) return;
+    if (!sessione_.aperta() || nuova_) return;
+    // From the editing of a stored match: the panel goes on with a new match, keeping what is typed
+    // in its team and result boxes.
+    const bool da_modifica = pannello_aperto();
     nuova_ = true;
     PartitaCoppa p;
     p.data = QDate::currentDate();
@@ -346,6 +351,15 @@ void Form_coppa::Command1_Click() {
     colora_riga(r, QColor(), QColor());
     MSFlexGrid1->setRow(r);
     MSFlexGrid1->scrollToBottom();
+    if (da_modifica) {
+        in_modifica_ = p;
+        txtarchivio[0]->setText(QString::number(r));
+        txtarchivio[1]->setText(fmt::date(p.data));
+        mostra_pannello(true);
+        txtarchivio[1]->setFocus();
+        partita_selezionata_ = false;
+        return;
+    }
     apri_pannello(p, r, 1);
 }
 

@@ -28,7 +28,7 @@ vm::ui::archivi::GenereArchivio genere() {
                                      "competizione e cliccare su conferma."),
         .competizioni = vm::gp::competizioni_offerte(),
         .voce_altro = vm::gp::voce_altro,
-        .voce_iniziale = 0,
+        .voce_iniziale = 1,  // "Motomondiale - MotoGP"
         .stagioni =
             [](const QDate& oggi, int& proposta) {
                 const auto s = vm::gp::stagioni_offerte(oggi);

@@ -374,6 +374,8 @@ TEST_F(FormCoppa, ADoubleClickEditsTheStoredMatchInPlace) {
     EXPECT_EQ(w->txtarchivio[1]->text(), "02/09/2011");
     EXPECT_TRUE(w->txtarchivio[6]->hasFocus());  // the box of the clicked column
     EXPECT_FALSE(w->ListView1->isEnabled());      // no other archive can be loaded under the panel
+    for (QWidget* comando : std::initializer_list<QWidget*>{w->Command1, w->cmdelimina, w->cmdesci, w->cmdnuovacomp})
+        EXPECT_TRUE(comando->isEnabled()) << comando->objectName().toStdString();
     EXPECT_EQ(g->cellBackColor(1, 5), QColor(224, 224, 224));
     scrivi(w->txtarchivio[6], " 2 ");
     scrivi(w->txtarchivio[7], "0");
@@ -394,6 +396,22 @@ TEST_F(FormCoppa, ADoubleClickEditsTheStoredMatchInPlace) {
     EXPECT_EQ(g->TextMatrix(2, 7), "0");
     EXPECT_EQ(g->cellBackColor(1, 5), g->palette().base().color());
     EXPECT_TRUE(w->ListView1->isEnabled());
+
+    // "Nuova Partita" while a stored match is edited switches the panel to a new match.
+    clicca_cella(g, 1, 2);
+    clicca_cella(g, 1, 2, true);
+    ASSERT_TRUE(w->pannello_aperto());
+    ASSERT_TRUE(utente::clicca(w->Command1));
+    ASSERT_TRUE(w->pannello_aperto());
+    EXPECT_EQ(g->Rows(), 4);
+    EXPECT_EQ(w->txtarchivio[0]->text(), "3");
+    EXPECT_EQ(w->txtarchivio[1]->text(), vm::fmt::date(QDate::currentDate()));
+    for (QWidget* comando : std::initializer_list<QWidget*>{w->Command1, w->cmdelimina, w->cmdesci, w->cmdnuovacomp})
+        EXPECT_FALSE(comando->isEnabled()) << comando->objectName().toStdString();
+    ASSERT_TRUE(utente::clicca(w->cmdannulla));
+    EXPECT_FALSE(w->pannello_aperto());
+    EXPECT_EQ(g->Rows(), 3);
+    EXPECT_TRUE(w->Command1->isEnabled());
     vm::coppa::Sessione s;
     s.apri(archivi(), nome);
     EXPECT_EQ(s.partite().size(), 2);

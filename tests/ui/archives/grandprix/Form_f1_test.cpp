@@ -130,6 +130,9 @@ TEST_F(FormF1, CreationRefusalsAndTheProposedSeason) {
     auto* d = Registry::instance().find<Form_f1a>(finestre::Form_f1a::id);
     ASSERT_NE(d, nullptr);
     EXPECT_FALSE(w->isVisible());
+    // The new archive offers the MotoGP series first, without the free-name box.
+    EXPECT_EQ(d->Combo2->currentText(), "Motomondiale - MotoGP");
+    EXPECT_FALSE(d->txtcomp->isVisible());
     d->carica_stagioni({2012, 3, 10});
     EXPECT_EQ(d->Cmbstagione->currentText(), "2011");
     d->carica_stagioni({2012, 7, 10});
