@@ -89,10 +89,17 @@ inline vm::aggiornamento::CoppiaChiavi& chiavi() {
     return c;
 }
 
-// The package of `righe` copies of `riga` between `testa` and `coda`, compressed as it is made:
-// its data, hundreds of megabytes below, is never held whole.
-inline QByteArray pacchetto_ripetuto(const QByteArray& testa, const QByteArray& riga, int righe, const QByteArray& coda) {
-    const qint64 n = testa.size() + qint64(riga.size()) * righe + coda.size();
+// A piece of a package's data: `testo` written `volte` times.
+struct Ripetuto {
+    QByteArray testo;
+    int volte = 1;
+};
+
+// The package of the data made of `pezzi` in order, compressed as it is made: its data, hundreds
+// of megabytes below, is never held whole.
+inline QByteArray pacchetto_a_pezzi(const QList<Ripetuto>& pezzi) {
+    qint64 n = 0;
+    for (const Ripetuto& p : pezzi) n += qint64(p.testo.size()) * p.volte;
     QByteArray out(4, '\0');
     for (int i = 0; i < 4; ++i) out[i] = char((quint32(n) >> (8 * i)) & 0xFF);
     z_stream z;
@@ -109,11 +116,27 @@ inline QByteArray pacchetto_ripetuto(const QByteArray& testa, const QByteArray& 
             out.append(buffer.data(), qsizetype(buffer.size() - z.avail_out));
         } while (z.avail_out == 0);
     };
-    comprimi(testa, Z_NO_FLUSH);
-    for (int i = 0; i < righe; ++i) comprimi(riga, Z_NO_FLUSH);
-    comprimi(coda, Z_FINISH);
+    for (const Ripetuto& p : pezzi)
+        for (int i = 0; i < p.volte; ++i) comprimi(p.testo, Z_NO_FLUSH);
+    comprimi({}, Z_FINISH);
     deflateEnd(&z);
     return out;
+}
+
+// The package of `righe` copies of `riga` between `testa` and `coda`.
+inline QByteArray pacchetto_ripetuto(const QByteArray& testa, const QByteArray& riga, int righe, const QByteArray& coda) {
+    return pacchetto_a_pezzi({{testa}, {riga, righe}, {coda}});
+}
+
+// A package of legal shape whose rows are all empty: one block for each archive of `nomi`, each of
+// 32,767 rows of 2,000 empty fields (some 26 KB a block compressed, 66 MB inflated).
+inline QByteArray pacchetto_di_campi_vuoti(const QStringList& nomi) {
+    QList<Ripetuto> pezzi{{"Velmora\r\n-----------Fine Messaggio-----------\r\n" + QByteArray::number(nomi.size()) + ",\"15/03/2012\"\r\n"}};
+    for (const QString& n : nomi) {
+        pezzi << Ripetuto{"\"" + n.toLatin1() + "\",32767,2000,\"A\",\"2012\",\"20\"\r\n"}
+              << Ripetuto{QByteArray(2000, ',') + "\r\n", 32767} << Ripetuto{"\"fine\"\r\n"};
+    }
+    return pacchetto_a_pezzi(pezzi);
 }
 
 // A package of some 270 KB whose data is 268 MB, under its 256 MiB bound: one block of 4,095 rows

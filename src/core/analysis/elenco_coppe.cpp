@@ -40,7 +40,7 @@ QList<RigaCoppa> leggi_list2(const std::filesystem::path& file) {
 }
 
 bool nome_coppa_valido(const QString& nome) {
-    static const QRegularExpression re(QStringLiteral("^cl[0-9]{4}\\.mdb$"));
+    static const QRegularExpression re(QRegularExpression::anchoredPattern(QStringLiteral("cl[0-9]{4}\\.mdb")));
     return re.match(nome).hasMatch();
 }
 

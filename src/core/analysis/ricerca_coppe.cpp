@@ -31,7 +31,7 @@ std::array<float, 4> segna(const RecordSquadra* r) {
 
 // A goal text of the archive as a number: digits only once trimmed.
 std::optional<int> gol(const QVariant& v) {
-    static const QRegularExpression cifre(QStringLiteral("^[0-9]{1,6}$"));
+    static const QRegularExpression cifre(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,6}")));
     const QString t = v.isValid() ? v.toString().trimmed() : QString();
     if (!cifre.match(t).hasMatch()) return std::nullopt;
     return t.toInt();

@@ -82,7 +82,7 @@ int SistemaCalcio::giornata(int i) const
 
 bool archivio_coppa_valido(const QString& file)
 {
-    static const QRegularExpression nudo(QStringLiteral("^cl\\d{4}\\.mdb$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression nudo(QRegularExpression::anchoredPattern(QStringLiteral("cl\\d{4}\\.mdb")), QRegularExpression::CaseInsensitiveOption);
     return nudo.match(file).hasMatch();
 }
 

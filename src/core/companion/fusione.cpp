@@ -11,7 +11,7 @@
 namespace vm::compagno {
 
 bool nome_gruppo_valido(const QString& nome) {
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9@-]{1,50}$"));
+    static const QRegularExpression re(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9@-]{1,50}")));
     return re.match(nome).hasMatch();
 }
 

@@ -80,7 +80,7 @@ void execRaw(sqlite3* db, const char* sql)
 // Types are written by the program itself; still, nothing but a plain type name reaches SQL.
 QString checkedType(const QString& type)
 {
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z][A-Za-z0-9 ]*(\\(\\d+(,\\d+)?\\))?$"));
+    static const QRegularExpression plain(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z][A-Za-z0-9 ]*(\\(\\d+(,\\d+)?\\))?")));
     if (!plain.match(type).hasMatch())
         throw Error(("invalid column type: " + type).toStdString());
     return type;

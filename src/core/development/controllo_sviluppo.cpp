@@ -9,7 +9,7 @@
 namespace vm::sviluppo {
 
 bool nome_archivio_campionato(const QString& nome) {
-    static const QRegularExpression ca(QStringLiteral("^ca[0-9]{4}\\.mdb$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression ca(QRegularExpression::anchoredPattern(QStringLiteral("ca[0-9]{4}\\.mdb")), QRegularExpression::CaseInsensitiveOption);
     return ca.match(nome).hasMatch();
 }
 

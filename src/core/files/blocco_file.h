@@ -3,11 +3,33 @@
 // (cancel.dat, templist.dat, qorv.dat) is changed only under its lock file <file>.lock: the
 // read and the replacement of one program never interleave with the other's, so that no
 // program writes back a content that misses the other's change.
+//
+// A lock file holds its program's pid, name and host, written at once after the file is made. A
+// kill between the two leaves a lock that cannot be read (empty, or garbage): no program can tell
+// whose it is, so it is judged by its age and taken over once older than
+// eta_blocco_illeggibile. A lock naming a program that no longer runs is taken over at once.
+#include <QString>
+
 #include <chrono>
 #include <filesystem>
 #include <functional>
 
+class QLockFile;
+
 namespace vm::file {
+
+// Far longer than a lock file stays unwritten by a live program (one write after its creation),
+// short enough that a start after a kill goes on at once.
+inline constexpr std::chrono::milliseconds eta_blocco_illeggibile{5000};
+
+// Removes the lock file `file_blocco` when its content cannot be read and it is older than
+// eta_blocco_illeggibile (under the lock's own removal guard, so that of two programs judging it
+// only one removes it, and never the other's new lock). true when it was removed.
+bool scarta_blocco_illeggibile(const QString& file_blocco);
+
+// Takes `blocco` as QLockFile::tryLock does, waiting at most `attesa`, and takes over a lock
+// file that cannot be read once it is old enough (scarta_blocco_illeggibile), while waiting too.
+bool prendi_blocco(QLockFile& blocco, std::chrono::milliseconds attesa);
 
 // Runs `modifica` while holding the lock of `file`, waiting at most `attesa` for the other
 // program to release it; a lock left by a program that is no longer running is taken over.

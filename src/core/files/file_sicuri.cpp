@@ -1,6 +1,11 @@
 #include "core/files/file_sicuri.h"
 
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
 #include <atomic>
+#include <csignal>
 #include <cerrno>
 #include <string>
 
@@ -90,20 +95,68 @@ bool rinomina_sicura(const fs::path& da, const fs::path& a)
     return sincronizza_cartella(cartella_di(a));
 }
 
+FileNuovo::FileNuovo(const fs::path& file, const ChiamateDisco& disco) : file_(file), disco_(disco)
+{
+    // No file named: nothing lands beside it in the current folder.
+    if (!file.empty())
+        fd_ = crea_accanto(file, nuovo_);
+    ok_ = fd_ >= 0;
+}
+
+FileNuovo::~FileNuovo()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    if (!nuovo_.empty())
+        ::unlink(nuovo_.c_str());
+}
+
+void FileNuovo::scrivi(const QByteArray& dati)
+{
+    ok_ = ok_ && scrivi_tutto(fd_, dati, disco_);
+}
+
+bool FileNuovo::concludi()
+{
+    if (fd_ < 0)
+        return false;
+    bool ok = ok_ && (disco_.sincronizza ? disco_.sincronizza(fd_) : sincronizza_fd(fd_)) == 0;
+    ok = ::close(fd_) == 0 && ok;  // some file systems report a full disk only here
+    fd_ = -1;
+    ok_ = false;
+    if (!ok || ::rename(nuovo_.c_str(), file_.c_str()) != 0)
+        return false;  // the destructor removes the new file
+    nuovo_.clear();
+    return sincronizza_cartella(cartella_di(file_));
+}
+
 bool scrivi_sicuro(const fs::path& file, const QByteArray& dati, const ChiamateDisco& disco)
 {
-    if (file.empty()) return false;  // no file named: nothing lands beside it in the current folder
-    fs::path nuovo;
-    const int fd = crea_accanto(file, nuovo);
-    if (fd < 0)
-        return false;
-    bool ok = scrivi_tutto(fd, dati, disco) && (disco.sincronizza ? disco.sincronizza(fd) : sincronizza_fd(fd)) == 0;
-    ok = ::close(fd) == 0 && ok;  // some file systems report a full disk only here
-    if (!ok || ::rename(nuovo.c_str(), file.c_str()) != 0) {
-        ::unlink(nuovo.c_str());
-        return false;
+    FileNuovo nuovo(file, disco);
+    nuovo.scrivi(dati);
+    return nuovo.concludi();
+}
+
+QStringList spazza_nuovi_abbandonati(const fs::path& cartella)
+{
+    // The name crea_accanto gives, matched whole: a user's own "x.nuovo" is not one.
+    static const QRegularExpression nome_salvataggio(QRegularExpression::anchoredPattern(QStringLiteral(".*\\.([0-9]+)-[0-9]+\\.nuovo")),
+                                                     QRegularExpression::DotMatchesEverythingOption);
+    QStringList tolti;
+    const QDir dir(QFile::decodeName(cartella.string().c_str()));
+    for (const QString& nome : dir.entryList({QStringLiteral("*.nuovo")}, QDir::Files | QDir::Hidden | QDir::System)) {
+        const auto m = nome_salvataggio.match(nome);
+        if (!m.hasMatch())
+            continue;
+        bool ok = false;
+        const long pid = m.captured(1).toLong(&ok);
+        if (!ok || pid <= 0 || ::kill(pid_t(pid), 0) == 0 || errno != ESRCH)
+            continue;  // a process that runs (or may: not ours to ask) is still writing it
+        std::error_code ec;
+        if (fs::remove(cartella / QFile::encodeName(nome).toStdString(), ec))
+            tolti << nome;
     }
-    return sincronizza_cartella(cartella_di(file));
+    return tolti;
 }
 
 } // namespace vm::file

@@ -3,6 +3,7 @@
 // new content goes to a file beside the old one, reaches the disk, is renamed over the old one,
 // and the folder is synced. Whatever happens, the old file or the new one is there, whole.
 #include <QByteArray>
+#include <QStringList>
 
 #include <cstddef>
 #include <filesystem>
@@ -30,9 +31,35 @@ struct ChiamateDisco {
     std::function<int(int fd)> sincronizza;
 };
 
+// A file written piece by piece in place of `file`, through a new file beside it (with the old
+// file's permissions), as scrivi_sicuro does: `file` changes only when concludi succeeds. What
+// was written goes when the object does without concludi, or when a write fails.
+class FileNuovo {
+public:
+    explicit FileNuovo(const std::filesystem::path& file, const ChiamateDisco& disco = {});
+    ~FileNuovo();
+    FileNuovo(const FileNuovo&) = delete;
+    FileNuovo& operator=(const FileNuovo&) = delete;
+    // Appends `dati`; after a failed write the later ones do nothing and concludi fails.
+    void scrivi(const QByteArray& dati);
+    // Syncs the new file and renames it over `file`, then syncs the folder. false when anything
+    // failed since the start: `file` is then untouched and nothing is left beside it.
+    bool concludi();
+private:
+    std::filesystem::path file_, nuovo_;
+    ChiamateDisco disco_;
+    int fd_ = -1;
+    bool ok_ = false;
+};
+
 // Replaces `file` with `dati` as rinomina_sicura does, through a new file beside it that gets
 // the old file's permissions. false on any failed or short write, failed sync or rename: the old
 // file is then byte-identical and nothing is left beside it.
 bool scrivi_sicuro(const std::filesystem::path& file, const QByteArray& dati, const ChiamateDisco& disco = {});
+
+// Removes the files that safe saves of ended processes left in `cartella` (not below it): the
+// new files beside their targets, <name>.<pid>-<n>.nuovo, whose process no longer runs. Files of
+// running processes and every other file stay. Returns the names removed.
+QStringList spazza_nuovi_abbandonati(const std::filesystem::path& cartella);
 
 } // namespace vm::file

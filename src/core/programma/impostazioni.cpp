@@ -1,6 +1,7 @@
 #include "core/programma/impostazioni.h"
 #include "core/translation/lingua.h"
 #include "core/programma/stato.h"
+#include "core/files/blocco_file.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -102,10 +103,17 @@ QString preferenza(const QString& chiave, const QString& predefinito) {
     return QSettings(file_preferenze(), QSettings::IniFormat).value(chiave, predefinito).toString();
 }
 
-void salva_preferenza(const QString& chiave, const QString& valore) {
+bool salva_preferenza(const QString& chiave, const QString& valore) {
+    if (stato().cartella_programma.isEmpty()) return true;
     // A folder that is not there is not made for it.
-    if (stato().cartella_programma.isEmpty() || !QFileInfo(stato().cartella_programma).isDir()) return;
-    QSettings(file_preferenze(), QSettings::IniFormat).setValue(chiave, valore);
+    if (!QFileInfo(stato().cartella_programma).isDir()) return false;
+    // QSettings waits for its lock file until it is half a minute old: one a kill left unwritten
+    // goes first.
+    file::scarta_blocco_illeggibile(file_preferenze() + QStringLiteral(".lock"));
+    QSettings impostazioni(file_preferenze(), QSettings::IniFormat);
+    impostazioni.setValue(chiave, valore);
+    impostazioni.sync();
+    return impostazioni.status() == QSettings::NoError;
 }
 
 } // namespace vm::programma

@@ -28,8 +28,10 @@ QUrl indirizzo(const QString& sito, const QString& pagina = {});
 
 // The user's own choices the program remembers between runs (the last folder of a PDF printout):
 // "gruppo/chiave" in velmar_utente.ini of the program folder, kept apart from velmar.ini, which the
-// program ships and never writes. `predefinito` when the choice was never made.
+// program ships and never writes. `predefinito` when the choice was never made. salva_preferenza
+// is false when the choice could not be kept (the folder missing, the file not writable); with
+// no program folder known nothing is kept, and that is no failure.
 QString preferenza(const QString& chiave, const QString& predefinito = {});
-void salva_preferenza(const QString& chiave, const QString& valore);
+bool salva_preferenza(const QString& chiave, const QString& valore);
 
 } // namespace vm::programma

@@ -1,5 +1,7 @@
 #include "core/shell/avvio.h"
 #include "core/db/database.h"
+#include "core/files/blocco_file.h"
+#include "core/files/file_sicuri.h"
 #include "core/archives/liste.h"
 #include "core/archives/recupero.h"
 #include "core/programma/cartelle.h"
@@ -41,6 +43,7 @@ QStringList EsitoAvvio::da_segnalare() const {
 EsitoAvvio avvio_archivi(std::chrono::milliseconds limite) {
     programma::imposta_cartelle(programma::stato().cartella_programma);
     const fs::path archivi = cartella(programma::stato().percorso_archivi);
+    spazza_salvataggi_interrotti();
     EsitoAvvio esito;
     // An update cut among its replacements is finished first: the archives are then all of one
     // package before anything reads them.
@@ -60,18 +63,28 @@ EsitoAvvio avvio_archivi(std::chrono::milliseconds limite) {
 
 std::unique_ptr<QLockFile> blocca_cartella_programma(const QString& cartellaProgramma) {
     auto blocco = std::make_unique<QLockFile>(QDir(cartellaProgramma).filePath(QLatin1String(nome_blocco_programma)));
-    // Never stale by age: a program may run for days. A lock whose program has ended is still
-    // recognised and taken over.
+    // Never stale by age while it reads: a program may run for days. A lock whose program has
+    // ended is still recognised and taken over, and so is one a kill left unwritten.
     blocco->setStaleLockTime(0);
-    if (!blocco->tryLock(0)) return nullptr;
+    if (!file::prendi_blocco(*blocco, std::chrono::milliseconds(0))) return nullptr;
     return blocco;
 }
 
+QStringList spazza_salvataggi_interrotti() {
+    const auto& s = programma::stato();
+    QStringList tolti;
+    for (const QString& c : {s.cartella_programma, s.percorso_archivi, s.percorso_sistemi})
+        if (!c.isEmpty()) tolti << file::spazza_nuovi_abbandonati(cartella(c));
+    return tolti;
+}
+
 void ripresa_compagno(const QString& cartellaProgramma) {
+    programma::imposta_cartelle(cartellaProgramma);
+    // Safe at any time: only the files of ended processes go.
+    spazza_salvataggi_interrotti();
     // Only while the main program is not running: a journal of a running one is its live update.
     const auto blocco = blocca_cartella_programma(cartellaProgramma);
     if (!blocco) return;
-    programma::imposta_cartelle(cartellaProgramma);
     const fs::path archivi = cartella(programma::stato().percorso_archivi);
     if (!aggiornamento::riprendi_aggiornamento(archivi).completate.isEmpty()) {
         archivi::crea_liste();

@@ -24,7 +24,7 @@ struct EsitoAvvio {
 };
 
 // avvio's engine part, in this order: sets percorso_sistemi and percorso_archivi from the program
-// folder; finishes an archive update cut among its replacements and sweeps what it left
+// folder; sweeps the saves of ended processes (spazza_salvataggi_interrotti); finishes an archive update cut among its replacements and sweeps what it left
 // (vm::aggiornamento::riprendi_aggiornamento); puts back archives cut in the middle of a save and removes the scratch files of cut
 // compactions (vm::archivi::recupera_archivi); deletes the left-over work database tmp.mdb; rebuilds
 // and sorts the archive list files, each archive's queries bounded by `limite`. The old list files
@@ -42,8 +42,15 @@ EsitoAvvio avvio_archivi(std::chrono::milliseconds limite = archivi::limite_arch
 inline constexpr const char* nome_blocco_programma = "velmar_eng.lock";
 std::unique_ptr<QLockFile> blocca_cartella_programma(const QString& cartellaProgramma);
 
-// The companion's start, before it reads any archive: when no velmar_eng runs on the folder (its
-// lock, held meanwhile), finishes an archive update cut among its replacements and sweeps what it
+// Removes the new files that safe saves of ended processes left in every folder the programs
+// write (the program folder, archivi/, sistemi/: vm::file::spazza_nuovi_abbandonati); files of
+// running processes and the user's own files stay. Returns the names removed. Both programs run
+// it at their start.
+QStringList spazza_salvataggi_interrotti();
+
+// The companion's start, before it reads any archive: sweeps the saves of ended processes
+// (spazza_salvataggi_interrotti); when no velmar_eng runs on the folder (its lock, held
+// meanwhile), finishes an archive update cut among its replacements and sweeps what it
 // left, then rebuilds the list files when archives were put in place. A running velmar_eng did
 // so at its own start, and its journal is then its live update: left alone.
 void ripresa_compagno(const QString& cartellaProgramma);

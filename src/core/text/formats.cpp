@@ -215,7 +215,7 @@ double parseItalian(const QString& text, bool* ok)
 {
     // optional sign, digits with '.' thousands groups of three, optional ',' decimals
     static const QRegularExpression re(
-        QStringLiteral("^([-+]?)(\\d{1,3}(?:\\.\\d{3})+|\\d*)(?:,(\\d*))?$"));
+        QRegularExpression::anchoredPattern(QStringLiteral("([-+]?)(\\d{1,3}(?:\\.\\d{3})+|\\d*)(?:,(\\d*))?")));
     const QRegularExpressionMatch m = re.match(text.trimmed());
     const bool good = m.hasMatch() && !(m.captured(2).isEmpty() && m.captured(3).isEmpty());
     if (ok)
@@ -241,7 +241,7 @@ QString shortYearDate(const QDate& d) { return d.isValid() ? d.toString(QStringL
 
 QDate parseDate(const QString& text)
 {
-    static const QRegularExpression re(QStringLiteral("^(\\d{1,2})([/.-])(\\d{1,2})\\2(\\d{4}|\\d{2})$"));
+    static const QRegularExpression re(QRegularExpression::anchoredPattern(QStringLiteral("(\\d{1,2})([/.-])(\\d{1,2})\\2(\\d{4}|\\d{2})")));
     const QRegularExpressionMatch m = re.match(text.trimmed());
     if (!m.hasMatch())
         return {};

@@ -45,7 +45,7 @@ QString tabella_dati(TipoArchivio t) {
 enum class Genere { Chiave, Testo, Data, Booleano };
 
 Genere genere_campo(TipoArchivio t, int posizione, const QString& nome) {
-    static const QRegularExpression colonna_data(QStringLiteral("^d[0-9]+$"));
+    static const QRegularExpression colonna_data(QRegularExpression::anchoredPattern(QStringLiteral("d[0-9]+")));
     if (posizione == 0) return Genere::Chiave;
     if (t == TipoArchivio::Campionato) return colonna_data.match(nome).hasMatch() ? Genere::Data : Genere::Testo;
     if (nome == QLatin1String("data")) return Genere::Data;
@@ -76,19 +76,23 @@ QVariant valore_campo(TipoArchivio t, Genere g, const QString& pezzo, int riga, 
     }
 }
 
+// The date columns a championship's calendario gets before its first update stores its dates:
+// none when it has them already (or is of another kind).
+int date_mancanti(db::Database& db, TipoArchivio t) {
+    if (t != TipoArchivio::Campionato) return 0;
+    const auto forma = campionato::forma_calendario(db);
+    if (forma.campi.isEmpty() || forma.campi.last().startsWith(u'd')) return 0;
+    return campionato::colonne_data_per(forma.ultima_c);
+}
+
 // Rebuilds one archive's copy `copia` (made beforehand) in one transaction.
 void riempi(const fs::path& copia, TipoArchivio t, const BloccoArchivio& b, const Opzioni& o, int indice) {
     auto db = db::Database::open(copia);
     const QString tabella = tabella_dati(t);
     if (!db.hasTable(tabella)) throw QStringLiteral("no table %1").arg(tabella);
     db::Transaction tr(db);
-    if (t == TipoArchivio::Campionato) {
-        // The date columns come before the rows, so that a first update stores its dates.
-        const auto forma = campionato::forma_calendario(db);
-        if (!forma.campi.isEmpty() && !forma.campi.last().startsWith(u'd'))
-            for (int r = 1; r <= campionato::colonne_data_per(forma.ultima_c); ++r)
-                db.addField(tabella, {campionato::nome_d(r), "DATE"});
-    }
+    // The date columns come before the rows, so that a first update stores its dates.
+    for (int r = 1, nuove = date_mancanti(db, t); r <= nuove; ++r) db.addField(tabella, {campionato::nome_d(r), "DATE"});
     const QStringList campi = db.fieldNames(tabella);
     if (b.campi > campi.size()) throw QStringLiteral("%1 fields given, the table has %2").arg(b.campi).arg(campi.size());
     db.exec(QStringLiteral("DELETE FROM ") + db::Database::quote(tabella));
@@ -104,7 +108,7 @@ void riempi(const fs::path& copia, TipoArchivio t, const BloccoArchivio& b, cons
                               .arg(db::Database::quote(tabella), colonne.join(QStringLiteral(", ")), segnaposto.join(QStringLiteral(", "))));
     QVariantList valori(usati);
     for (int r = 0; r < b.righe.size(); ++r) {
-        const QStringList& pezzi = b.righe[r];
+        const QStringList pezzi = b.righe[r];
         valori[0] = r + 1;  // ID from 1 in file order
         for (int j = 1; j < usati; ++j) {
             const QString pezzo = j + 1 < pezzi.size() ? pezzi[j + 1] : QString();
@@ -234,6 +238,22 @@ void controlla_firma(const QByteArray& pacchetto, const std::optional<QByteArray
     }
 }
 
+// The fields of the table an existing archive's update fills (with the date columns it adds);
+// nullopt for an archive not there or not readable, which the apply step judges.
+std::optional<int> colonne_destinazione(const fs::path& cartella, const QString& nome) {
+    const auto tipo = tipo_archivio(nome);
+    std::error_code ec;
+    if (!tipo || !fs::exists(in(cartella, nome), ec)) return std::nullopt;
+    try {
+        auto db = db::Database::open(in(cartella, nome), true);
+        const QString tabella = tabella_dati(*tipo);
+        if (!db.hasTable(tabella)) return std::nullopt;
+        return int(db.fieldNames(tabella).size()) + date_mancanti(db, *tipo);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 DatiAggiornamento sommario_pacchetto(const QByteArray& pacchetto, const std::optional<QByteArray>& firma,
@@ -246,19 +266,23 @@ DatiAggiornamento sommario_pacchetto(const QByteArray& pacchetto, const std::opt
 DatiAggiornamento ricevi_pacchetto(const QByteArray& pacchetto, const std::optional<QByteArray>& firma,
                                    const QString& chiave) {
     controlla_firma(pacchetto, firma, chiave);
+    const fs::path cartella = cartella_archivi();
+    const fs::path download = in(cartella, nome_download), zlb = in(cartella, nome_pacchetto), dat = in(cartella, nome_dati);
+    // The data goes to a file beside tmp100.dat as it is inflated, so that it is never held
+    // twice; that file goes unless the data is accepted.
+    file::FileNuovo copia(dat);
+    Lettura lettura;
+    lettura.colonne = [&cartella](const QString& nome) { return colonne_destinazione(cartella, nome); };
+    lettura.copia = [&copia](const QByteArray& pezzo) { copia.scrivi(pezzo); };
     DatiAggiornamento dati;
     {
         LettorePacchetto lettore(pacchetto);
-        dati = leggi_dati(lettore);
+        dati = leggi_dati(lettore, lettura);
     }
-    // Inflated again, whole, only once the data has been accepted.
-    const QByteArray testo = leggi_pacchetto(pacchetto);
 
-    const fs::path cartella = cartella_archivi();
     std::error_code ec;
-    const fs::path download = in(cartella, nome_download), zlb = in(cartella, nome_pacchetto), dat = in(cartella, nome_dati);
     fs::remove(download, ec);
-    if (!file::scrivi_sicuro(download, pacchetto) || !file::rinomina_sicura(download, zlb) || !file::scrivi_sicuro(dat, testo)) {
+    if (!file::scrivi_sicuro(download, pacchetto) || !file::rinomina_sicura(download, zlb) || !copia.concludi()) {
         fs::remove(download, ec);
         throw ErroreAggiornamento(da_tradurre("Impossibile salvare il pacchetto di aggiornamento."));
     }
@@ -312,7 +336,7 @@ BloccoArchivio blocco_da_archivio(const fs::path& cartella, const QString& nome)
                                               nome + QStringLiteral(": a value holds a comma or a line end"));
                 pezzi << p;
             }
-            b.righe << pezzi;
+            b.righe.aggiungi(pezzi);
         }
     } catch (const db::Error& e) {
         throw ErroreAggiornamento(da_tradurre("Impossibile leggere l'archivio"), nome + QStringLiteral(": ") + QString::fromUtf8(e.what()));

@@ -80,8 +80,10 @@ EsitoAggiornamento applica_aggiornamento(const DatiAggiornamento& dati, const Op
 
 // The package's bytes just downloaded, with the detached signature when there is one: checks the
 // signature when `chiave` (the public key of aggiornamento/chiave) is not empty, inflates and
-// parses the data, and only then lands it: velm100.zlb written and renamed to tmp100.zlb,
-// tmp100.dat written. Throws ErroreAggiornamento for a refused package; nothing is written then.
+// parses the data (a block for an archive of the folder declaring more fields than the
+// archive's table is refused at its header), and only then lands it: velm100.zlb written and
+// renamed to tmp100.zlb, tmp100.dat (written beside as it inflated) put in place. Throws
+// ErroreAggiornamento for a refused package; nothing is left written then.
 DatiAggiornamento ricevi_pacchetto(const QByteArray& pacchetto, const std::optional<QByteArray>& firma,
                                    const QString& chiave);
 

@@ -128,10 +128,11 @@ void leggi_testa(Righe& r, DatiAggiornamento& d) {
     if (!leggi_data(d.data).isValid()) rifiuta(QStringLiteral("the package date %1 is not a date").arg(d.data));
 }
 
-DatiAggiornamento leggi_tutto(Righe& r) {
+DatiAggiornamento leggi_tutto(Righe& r, const Lettura& lettura = {}) {
     DatiAggiornamento d;
     leggi_testa(r, d);
     QSet<QString> visti;
+    qsizetype tenuti = 0;  // by the blocks before this one
     while (!r.fine()) {
         const QStringList h = valori(r.prossima("a block header"), 6, r.numero());
         BloccoArchivio b;
@@ -142,18 +143,26 @@ DatiAggiornamento leggi_tutto(Righe& r) {
         const int righe = conteggio(h[1], "row count", r.numero());
         b.campi = conteggio(h[2], "field count", r.numero());
         if (b.campi > massimo_campi) rifiuta(QStringLiteral("line %1: %2 fields, more than a table holds").arg(r.numero()).arg(b.campi));
+        if (lettura.colonne) {
+            const std::optional<int> colonne = lettura.colonne(b.file);
+            if (colonne && b.campi > *colonne)
+                rifiuta(QStringLiteral("line %1: %2 fields given, the table of %3 has %4").arg(r.numero()).arg(b.campi).arg(b.file).arg(*colonne));
+        }
         b.serie = h[3];
         b.stagione = h[4];
         b.squadre = h[5];
         b.righe.reserve(righe);
         for (int i = 0; i < righe; ++i) {
             const QByteArray riga = r.prossima_grezza("the last row of a block");
-            // Piece 0 and one piece a field at most: counted before the row is split, since a
-            // list of pieces takes some thirty times the bytes of its commas.
+            // Piece 0 and one piece a field at most, counted before the row is kept.
             if (riga.count(',') > b.campi)
                 rifiuta(QStringLiteral("line %1: more values than the %2 fields of the block").arg(r.numero()).arg(b.campi));
-            b.righe << seq::fromCp1252(riga).split(u',');
+            b.righe.aggiungi_grezza(riga);
+            if (tenuti + b.righe.occupati() > massimo_tenuto)
+                rifiuta(QStringLiteral("line %1: the rows read so far take more than %2 MiB").arg(r.numero()).arg(massimo_tenuto >> 20));
         }
+        b.righe.compatta();
+        tenuti += b.righe.occupati();
         valori(r.prossima("a block trailer"), 1, r.numero());
         d.blocchi << std::move(b);
     }
@@ -161,6 +170,44 @@ DatiAggiornamento leggi_tutto(Righe& r) {
 }
 
 } // namespace
+
+void RigheBlocco::aggiungi_grezza(QByteArrayView riga) {
+    while (riga.endsWith(',')) riga.chop(1);
+    testo_.append(riga);
+    fini_.append(testo_.size());
+}
+
+void RigheBlocco::aggiungi(const QStringList& pezzi) { aggiungi_grezza(seq::toCp1252(pezzi.join(u','))); }
+
+QByteArrayView RigheBlocco::grezza(qsizetype riga) const {
+    const qsizetype inizio = riga == 0 ? 0 : fini_[riga - 1];
+    return QByteArrayView(testo_).sliced(inizio, fini_[riga] - inizio);
+}
+
+const QStringList RigheBlocco::operator[](qsizetype riga) const {
+    return seq::fromCp1252(grezza(riga).toByteArray()).split(u',');
+}
+
+void RigheBlocco::imposta(qsizetype riga, qsizetype pezzo, const QString& valore) {
+    QList<QStringList> righe = tutte();
+    QStringList& r = righe[riga];
+    while (r.size() <= pezzo) r << QString();
+    r[pezzo] = valore;
+    *this = {};
+    for (const QStringList& p : righe) aggiungi(p);
+}
+
+QList<QStringList> RigheBlocco::tutte() const {
+    QList<QStringList> out;
+    out.reserve(size());
+    for (qsizetype i = 0; i < size(); ++i) out << (*this)[i];
+    return out;
+}
+
+void RigheBlocco::compatta() {
+    testo_.squeeze();
+    fini_.squeeze();
+}
 
 std::optional<TipoArchivio> tipo_archivio(const QString& nome) {
     static const QRegularExpression re(QRegularExpression::anchoredPattern(QStringLiteral("(ca|cl|f1)[0-9]{4}\\.mdb")));
@@ -198,9 +245,13 @@ DatiAggiornamento leggi_dati(const QByteArray& dati) {
     return leggi_tutto(r);
 }
 
-DatiAggiornamento leggi_dati(LettorePacchetto& pacchetto) {
-    Righe r([&pacchetto] { return pacchetto.prossimo(); });
-    return leggi_tutto(r);
+DatiAggiornamento leggi_dati(LettorePacchetto& pacchetto, const Lettura& lettura) {
+    Righe r([&pacchetto, &lettura] {
+        QByteArray pezzo = pacchetto.prossimo();
+        if (lettura.copia && !pezzo.isEmpty()) lettura.copia(pezzo);
+        return pezzo;
+    });
+    return leggi_tutto(r, lettura);
 }
 
 QByteArray scrivi_dati(const DatiAggiornamento& d) {
@@ -213,7 +264,7 @@ QByteArray scrivi_dati(const DatiAggiornamento& d) {
         if (b.righe.size() > massimo_conteggio || b.campi > massimo_conteggio) rifiuta(b.file + QStringLiteral(": count out of range"));
         righe << QStringList{testo_valore(b.file), QString::number(b.righe.size()), QString::number(b.campi),
                              testo_valore(b.serie), testo_valore(b.stagione), testo_valore(b.squadre)}.join(u',');
-        for (const QStringList& pezzi : b.righe) righe << pezzi.join(u',');
+        for (qsizetype i = 0; i < b.righe.size(); ++i) righe << seq::fromCp1252(b.righe.grezza(i).toByteArray());
         righe << QStringLiteral("\"fine\"");
     }
     return seq::toCp1252(righe.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));

@@ -14,6 +14,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <initializer_list>
 #include <optional>
 
 namespace vm::aggiornamento {
@@ -27,6 +29,10 @@ inline constexpr int massimo_conteggio = 32767;
 // F at most the fields an archive table can have (SQLite's column limit); a row line at most
 // F + 1 values.
 inline constexpr int massimo_campi = 2000;
+// The rows kept of all blocks at most 192 MiB (their bytes and 8 a row): with the reader's
+// buffers, reading any data of the 256 MiB the package allows stays under 256 MiB of memory. Real
+// packages keep a few megabytes; empty values at a row's end are not kept at all.
+inline constexpr qsizetype massimo_tenuto = 192LL * 1024 * 1024;
 
 class LettorePacchetto;
 
@@ -40,11 +46,44 @@ std::optional<TipoArchivio> tipo_archivio(const QString& nome);
 // the regional settings; an invalid QDate for anything else ("31/02/2012", "2012-03-15").
 QDate leggi_data(const QString& testo);
 
+// The row lines of a block as the file holds them (Windows-1252), one text for the whole block
+// and where each row ends: a row costs its bytes, not an object a value, so that rows of
+// thousands of empty values take no more than their count. A row's empty values at its end are
+// not kept: the apply step reads a missing value as an empty one.
+class RigheBlocco {
+public:
+    RigheBlocco() = default;
+    RigheBlocco(std::initializer_list<QStringList> righe) {
+        for (const QStringList& r : righe) aggiungi(r);
+    }
+    qsizetype size() const { return fini_.size(); }
+    bool isEmpty() const { return fini_.isEmpty(); }
+    void reserve(qsizetype righe) { fini_.reserve(righe); }
+    // A row line as read, its commas included.
+    void aggiungi_grezza(QByteArrayView riga);
+    // A row of values (piece 0 included), joined by commas.
+    void aggiungi(const QStringList& pezzi);
+    QByteArrayView grezza(qsizetype riga) const;
+    // The row split at its commas (piece 0 included).
+    const QStringList operator[](qsizetype riga) const;
+    // Sets piece `pezzo` of a row (empty pieces added before it when the row is shorter).
+    void imposta(qsizetype riga, qsizetype pezzo, const QString& valore);
+    QList<QStringList> tutte() const;
+    // Gives back the room kept for growth, once the block is read.
+    void compatta();
+    // The bytes the rows take.
+    qsizetype occupati() const { return testo_.size() + fini_.size() * qsizetype(sizeof(qsizetype)); }
+    bool operator==(const RigheBlocco& altre) const { return fini_ == altre.fini_ && testo_ == altre.testo_; }
+private:
+    QByteArray testo_;
+    QList<qsizetype> fini_;
+};
+
 struct BloccoArchivio {
     QString file;
     int campi = 0;         // F
     QString serie, stagione, squadre;
-    QList<QStringList> righe;  // each row line split at its commas (piece 0 included)
+    RigheBlocco righe;
 };
 
 struct DatiAggiornamento {
@@ -62,11 +101,21 @@ DatiAggiornamento leggi_sommario(const QByteArray& dati);
 // The same, inflating only the start of a package.
 DatiAggiornamento leggi_sommario(LettorePacchetto& pacchetto);
 // The whole file. Throws ErroreAggiornamento for: a bad name, an archive named twice, a count out
-// of range, fewer row lines than R, a row line with more than F + 1 values, a missing trailer, an
-// over-long line or message, D not a date.
+// of range, fewer row lines than R, a row line with more than F + 1 values (counted before the
+// row is kept), rows keeping more than massimo_tenuto, a missing trailer, an over-long line or
+// message, D not a date.
 DatiAggiornamento leggi_dati(const QByteArray& dati);
+// What reading a package's data may check and keep besides.
+struct Lettura {
+    // The field count of the table a block's rows go to, by the block's archive name: a block
+    // declaring more fields is refused at its header, before any of its rows is read. nullopt
+    // when not known (an archive still to be made): the block's own F bounds its rows.
+    std::function<std::optional<int>(const QString& file)> colonne;
+    // Each piece of the data as it is inflated, before it is judged (to keep a copy on disk).
+    std::function<void(const QByteArray& pezzo)> copia;
+};
 // The same, reading the package's data as it is inflated (what is refused stops the inflation).
-DatiAggiornamento leggi_dati(LettorePacchetto& pacchetto);
+DatiAggiornamento leggi_dati(LettorePacchetto& pacchetto, const Lettura& lettura = {});
 // The file of `dati` (R is the number of rows of each block). Throws ErroreAggiornamento when a
 // count is beyond massimo_conteggio.
 QByteArray scrivi_dati(const DatiAggiornamento& dati);

@@ -5,10 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
-
-#include <cerrno>
-#include <csignal>
 
 namespace fs = std::filesystem;
 
@@ -52,16 +48,6 @@ QList<Sostituzione> leggi_registro(const fs::path& file, bool& integro) {
     }
     integro = true;
     return voci;
-}
-
-// A safe save's file beside its target, <name>.<pid>-<n>.nuovo, whose process has ended.
-bool nuovo_abbandonato(const QString& nome) {
-    static const QRegularExpression re(QStringLiteral("\\.([0-9]+)-[0-9]+\\.nuovo$"));
-    const auto m = re.match(nome);
-    if (!m.hasMatch()) return false;
-    bool ok = false;
-    const long pid = m.captured(1).toLong(&ok);
-    return ok && pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
 }
 
 } // namespace
@@ -116,9 +102,7 @@ EsitoRipresa riprendi_aggiornamento(const fs::path& cartella) {
                                              QDir::Files | QDir::Hidden)) {
         if (fs::remove(in(cartella, nome), ec)) esito.scarti << nome;
     }
-    for (const QString& nome : dir.entryList({QStringLiteral("*.nuovo")}, QDir::Files | QDir::Hidden)) {
-        if (nuovo_abbandonato(nome) && fs::remove(in(cartella, nome), ec)) esito.scarti << nome;
-    }
+    esito.scarti << file::spazza_nuovi_abbandonati(cartella);
     return esito;
 }
 

@@ -61,7 +61,10 @@ QString scegli_file_pdf(QWidget* finestra, const QString& nome_stampa) {
                                        vm::lingua::traduci(QStringLiteral("Documenti PDF")) + QStringLiteral(" (*.pdf)"));
     if (scelta.isEmpty()) return scelta;
     if (!scelta.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) scelta += QStringLiteral(".pdf");
-    vm::programma::salva_preferenza(chiave_cartella, QFileInfo(scelta).absolutePath());
+    // The printout goes on: only the folder proposed next time is lost.
+    if (!vm::programma::salva_preferenza(chiave_cartella, QFileInfo(scelta).absolutePath()))
+        msgbox(QStringLiteral("Impossibile ricordare la cartella scelta per le prossime stampe."), QMessageBox::Warning,
+               QMessageBox::Ok, TitoloMessaggio::Programma2012, finestra);
     return scelta;
 }
 

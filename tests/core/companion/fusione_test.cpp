@@ -93,6 +93,7 @@ TEST_F(Fusione, RefusalsWriteNothing) {
         {"empty name", {"a"}, "", EsitoFusione::NomeNonValido},
         {"a path", {"a"}, "../x", EsitoFusione::NomeNonValido},
         {"a dot", {"a"}, "x.y", EsitoFusione::NomeNonValido},
+        {"a line end after the name", {"a"}, "abc\n", EsitoFusione::NomeNonValido},
         {"a damaged group", {"a", "rotto"}, "x", EsitoFusione::GruppoIlleggibile},
         {"a missing group", {"a", "manca"}, "x", EsitoFusione::GruppoIlleggibile},
     };

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace {
 
 class Avvio : public ::testing::Test {
@@ -176,6 +178,25 @@ TEST_F(Avvio, OneWriterPerProgramFolder) {
     EXPECT_NE(vm::shell::blocca_cartella_programma(altra.path()), nullptr);
     primo.reset();
     EXPECT_NE(vm::shell::blocca_cartella_programma(dir.path()), nullptr);
+}
+
+// Either program's start removes what saves of ended processes left in every folder the programs
+// write, and leaves a running process's file and the user's own files.
+TEST_F(Avvio, TheStartSweepsTheSavesOfEndedProcessesInEveryFolder) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir("sistemi"));
+    const QString vivo = QStringLiteral(".%1-2.nuovo").arg(::getpid());
+    const QStringList abbandonati{"velmar_utente.ini.999999999-0.nuovo", "cancel.dat.999999998-4.nuovo",
+                                  "archivi/list3.dat.999999999-1.nuovo", "sistemi/prova.dat.999999997-0.nuovo"};
+    const QStringList restano{"templist.dat" + vivo, "sistemi/prova.dat" + vivo, "archivi/ca0001.mdb" + vivo, "nota.nuovo",
+                              "sistemi/mio.nuovo", "sistemi/a.b-1.nuovo", "sistemi/x.999999999-0.nuovo.txt",
+                              "sistemi/sotto/y.999999999-0.nuovo"};
+    ASSERT_TRUE(QDir(dir.path()).mkpath("sistemi/sotto"));
+    for (const auto avvia : {+[](const QString&) { vm::shell::avvio_archivi(); }, +[](const QString& c) { vm::shell::ripresa_compagno(c); }}) {
+        for (const QString& n : abbandonati + restano) scrivi(n, "x");
+        avvia(dir.path());
+        for (const QString& n : abbandonati) EXPECT_FALSE(QFile::exists(dir.filePath(n))) << n.toStdString();
+        for (const QString& n : restano) EXPECT_TRUE(QFile::exists(dir.filePath(n))) << n.toStdString();
+    }
 }
 
 // Only the first value of the language file is read, however long the file.

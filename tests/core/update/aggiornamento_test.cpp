@@ -60,8 +60,8 @@ TEST_F(Aggiornamento, AppliesThePackageRowsAndKeepsEverythingElse) {
 
     BloccoArchivio ca1 = blocco_da_archivio(cartella, "ca0001.mdb");
     const BloccoArchivio ca1_prima = ca1;
-    ca1.righe[0][5] = "7";  // c4 of match 1 of match day 1
-    ca1.righe[3][6] = "9";  // c5 of match 1 of match day 4
+    ca1.righe.imposta(0, 5, "7");  // c4 of match 1 of match day 1
+    ca1.righe.imposta(3, 6, "9");  // c5 of match 1 of match day 4
     BloccoArchivio nuovo{"ca0900.mdb", 4, "A", "2030/2031", "20", {{"x", "1", "1", "Casa Fc"}, {"y", "2", "2"}}};
     QStringList con_data(63 + 1);
     con_data[0] = "z";
@@ -153,7 +153,7 @@ TEST_F(Aggiornamento, ARefusedPackageChangesNothing) {
     };
     auto con_valore = [&](int blocco, int riga, int pezzo, const QString& v) {
         DatiAggiornamento d = buono;
-        d.blocchi[blocco].righe[riga][pezzo] = v;
+        d.blocchi[blocco].righe.imposta(riga, pezzo, v);
         return scrivi_dati(d);
     };
     DatiAggiornamento senza_numero = buono;

@@ -1,4 +1,4 @@
-// A small package whose data inflates to hundreds of megabytes is refused without holding them:
+// A small package whose data inflates to hundreds of megabytes is judged without holding them:
 // the peak memory of a child process that receives it is measured (max RSS), not its time.
 #include "core/programma/stato.h"
 #include "core/update/aggiornamento.h"
@@ -6,6 +6,7 @@
 #include "support/aggiornamento_prova.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -85,4 +86,53 @@ TEST(PacchettoGonfio, ACraftedPackageIsRefusedWithinLittleMemory) {
     EXPECT_GE(kib, 0) << "not refused";
     EXPECT_LT(kib, 100 * 1024);
     EXPECT_TRUE(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+// Rows of 2,000 empty fields, a legal shape: 32,767 of them in each block (66 MB of commas). A
+// block for an archive there is refused at its header, its table having fewer fields; one for an
+// archive still to be made is kept without its empty values, and four of them too. Each within a
+// little memory, nothing landed when refused.
+TEST(PacchettoGonfio, RowsOfThousandsOfEmptyFieldsAreJudgedWithinLittleMemory) {
+    const struct {
+        QStringList nomi;
+        bool accettato;
+    } casi[] = {
+        {{"ca0001.mdb"}, false},
+        {{"ca0001.mdb", "ca0002.mdb", "ca0003.mdb", "ca0004.mdb"}, false},
+        {{"ca0901.mdb"}, true},
+        {{"ca0901.mdb", "ca0902.mdb", "ca0903.mdb", "ca0904.mdb"}, true},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nomi.join(u' ').toStdString());
+        const QByteArray p = prova_agg::pacchetto_di_campi_vuoti(c.nomi);
+        ASSERT_LT(p.size(), 512 * 1024);
+        ASSERT_LE(qFromLittleEndian<qint32>(p.constData()), agg::massimo_dati);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString archivi = dir.path() + QStringLiteral("/archivi/");
+        ASSERT_TRUE(QDir().mkpath(archivi));
+        ASSERT_TRUE(prova_agg::copia_campioni(archivi, prova_agg::stagioni_campione()));
+        const auto prima = prova_agg::istantanea(archivi);
+        const long long kib = crescita_picco_kib([&] {
+            vm::programma::stato().percorso_archivi = archivi;
+            try {
+                const agg::DatiAggiornamento d = agg::ricevi_pacchetto(p, std::nullopt, {});
+                if (!c.accettato || d.blocchi.size() != c.nomi.size()) return false;
+                for (const auto& b : d.blocchi)
+                    if (b.righe.size() != 32767 || b.righe[32766].size() != 1) return false;
+                return true;
+            } catch (const agg::ErroreAggiornamento& e) {
+                return !c.accettato && e.dettaglio().contains(QStringLiteral("2000 fields given, the table of ca0001.mdb has"));
+            } catch (const std::bad_alloc&) {
+                return false;
+            }
+        });
+        EXPECT_GE(kib, 0) << "not judged as expected";
+        EXPECT_LT(kib, 32 * 1024);
+        if (c.accettato) {
+            EXPECT_EQ(QFileInfo(archivi + agg::nome_dati).size(), qFromLittleEndian<qint32>(p.constData()));
+        } else {
+            EXPECT_EQ(prova_agg::istantanea(archivi), prima);
+        }
+    }
 }

@@ -67,7 +67,7 @@ TEST(DatiAggiornamento, MessageSummaryAndBlocks) {
     ASSERT_EQ(d.blocchi.size(), 2);
     EXPECT_EQ(d.blocchi[0].file, "ca0261.mdb");
     EXPECT_EQ(d.blocchi[0].campi, 4);
-    EXPECT_EQ(d.blocchi[0].righe, (QList<QStringList>{{"x", "1", "2", "", "4"}, {"y", "2"}}));
+    EXPECT_EQ(d.blocchi[0].righe.tutte(), (QList<QStringList>{{"x", "1", "2", "", "4"}, {"y", "2"}}));
     EXPECT_EQ(d.blocchi[1].squadre, " ");
     EXPECT_EQ(leggi_sommario(testo).messaggio, d.messaggio);
 

@@ -33,7 +33,7 @@ protected:
             pacchetti[p] = DatiAggiornamento{"Velmora", {}, 4, p ? "16/03/2012" : "15/03/2012", {}};
             for (const QString& n : kArchivi) {
                 BloccoArchivio b = blocco_da_archivio(cartella, n);
-                b.righe[0][5] = QString::number(p + 7);  // c4 of the first match: which package
+                b.righe.imposta(0, 5, QString::number(p + 7));  // c4 of the first match: which package
                 pacchetti[p].blocchi << b;
             }
         }

@@ -105,6 +105,22 @@ TEST_F(Stampa, AFileThatCannotBeCreatedIsToldOnce) {
     EXPECT_EQ(messaggi.ricevuti[0].icona, QMessageBox::Critical);
 }
 
+// A folder that cannot be remembered (the preferences file cannot be written) is told once; the
+// printout still goes to the file chosen.
+TEST_F(Stampa, AFolderThatCannotBeRememberedIsToldAndThePrintoutGoesOn) {
+    senza_stampante();
+    ASSERT_TRUE(QDir(dir.path()).mkdir("velmar_utente.ini"));
+    dialogo.risposta = dir.filePath("classifica");
+    auto p = stampante_finestra(&finestra, {});
+    ASSERT_NE(p, nullptr);
+    p->print("riga");
+    EXPECT_TRUE(p->endDoc());
+    EXPECT_GT(QFileInfo(dir.filePath("classifica.pdf")).size(), 0);
+    ASSERT_EQ(messaggi.ricevuti.size(), 1);
+    EXPECT_EQ(messaggi.ricevuti[0].testo, "Impossibile ricordare la cartella scelta per le prossime stampe.");
+    EXPECT_EQ(messaggi.ricevuti[0].icona, QMessageBox::Warning);
+}
+
 // The proposed file: "<system> - <printout>.pdf" (the characters a file name cannot hold as '-'),
 // the printout alone for a system never saved, and the folder of the last PDF once one was chosen.
 TEST_F(Stampa, TheProposedFileIsNamedAfterTheSystemAndThePrintoutInTheLastFolder) {

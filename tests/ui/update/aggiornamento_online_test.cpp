@@ -98,7 +98,7 @@ protected:
     QByteArray pacchetto(const QString& data, const QString& messaggio = {}) {
         const std::filesystem::path c(QFile::encodeName(archivi).toStdString());
         agg::BloccoArchivio b = agg::blocco_da_archivio(c, "ca0001.mdb");
-        b.righe[0][5] = "7";
+        b.righe.imposta(0, 5, "7");
         agg::BloccoArchivio nuovo{"ca0900.mdb", 2, "A", "2030/2031", "20", {{"x", "1", "1"}}};
         return agg::scrivi_pacchetto(agg::scrivi_dati({"Velmora", messaggio, 3, data, {b, agg::blocco_da_archivio(c, "ca0002.mdb"), nuovo}}));
     }

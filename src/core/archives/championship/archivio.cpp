@@ -24,7 +24,7 @@ QString nome_archiviabile(const QString& nome) {
 }
 
 bool nome_archivio_valido(const QString& nome) {
-    static const QRegularExpression re(QStringLiteral("^ca[0-9]{4}\\.mdb$"));
+    static const QRegularExpression re(QRegularExpression::anchoredPattern(QStringLiteral("ca[0-9]{4}\\.mdb")));
     return re.match(nome).hasMatch();
 }
 

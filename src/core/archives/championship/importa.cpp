@@ -105,7 +105,7 @@ QList<PartitaCsv> leggi_csv(const QByteArray& testo) {
         QString* gol[] = {&p.pt_casa, &p.pt_fuori, &p.ft_casa, &p.ft_fuori};
         for (int k = 0; k < 4; ++k) {
             *gol[k] = c[4 + k].trimmed();
-            static const QRegularExpression cifre(QStringLiteral("^[0-9]{0,2}$"));
+            static const QRegularExpression cifre(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{0,2}")));
             if (!cifre.match(*gol[k]).hasMatch()) throw errore_riga_csv(n, QStringLiteral("punteggio non valido"));
         }
         out.append(p);
@@ -114,7 +114,7 @@ QList<PartitaCsv> leggi_csv(const QByteArray& testo) {
 }
 
 StagioneCsv stagione_da_nome(const QString& nome_file) {
-    static const QRegularExpression re(QStringLiteral("^([A-Z0-9-]+)_([0-9]{4})-([0-9]{4})\\.csv$"));
+    static const QRegularExpression re(QRegularExpression::anchoredPattern(QStringLiteral("([A-Z0-9-]+)_([0-9]{4})-([0-9]{4})\\.csv")));
     const auto m = re.match(nome_file);
     if (!m.hasMatch() || posizione_codice(m.captured(1)) < 0 ||
         m.captured(3).toInt() != m.captured(2).toInt() + 1)

@@ -17,7 +17,7 @@ const QStringList colonne{"date",    "stage",   "group",   "home",    "away",   
 } // namespace
 
 StagioneCoppa stagione_coppa_da_nome(const QString& nome_file) {
-    static const QRegularExpression re(QStringLiteral("^CL_([0-9]{4})-([0-9]{4})\\.csv$"));
+    static const QRegularExpression re(QRegularExpression::anchoredPattern(QStringLiteral("CL_([0-9]{4})-([0-9]{4})\\.csv")));
     const auto m = re.match(nome_file);
     if (!m.hasMatch() || m.captured(2).toInt() != m.captured(1).toInt() + 1)
         throw ErroreArchivio(QStringLiteral("Nome del file dei risultati non valido"), nome_file);
@@ -41,7 +41,7 @@ QString fase_da_stadio(const QString& stadio) {
 
 QList<PartitaCoppa> leggi_csv_coppa(const QByteArray& testo) {
     QList<PartitaCoppa> out;
-    static const QRegularExpression cifre(QStringLiteral("^[0-9]{0,2}$"));
+    static const QRegularExpression cifre(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{0,2}")));
     for (const auto& [n, c] : campionato::tabella_csv(testo, colonne)) {
         PartitaCoppa p;
         p.data = QDate::fromString(c[0].trimmed(), Qt::ISODate);

@@ -35,7 +35,7 @@ const QStringList& campi_archivio() {
 }
 
 bool nome_valido(const QString& nome) {
-    static const QRegularExpression forma(QStringLiteral("^f1[0-9]{4}\\.mdb$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression forma(QRegularExpression::anchoredPattern(QStringLiteral("f1[0-9]{4}\\.mdb")), QRegularExpression::CaseInsensitiveOption);
     return forma.match(nome).hasMatch();
 }
 

@@ -15,7 +15,7 @@ const QStringList colonne{"round", "date", "grand_prix", "circuit", "driver", "t
 } // namespace
 
 StagioneGp stagione_gp_da_nome(const QString& nome_file) {
-    static const QRegularExpression re(QStringLiteral("^F1_([0-9]{4})\\.csv$"));
+    static const QRegularExpression re(QRegularExpression::anchoredPattern(QStringLiteral("F1_([0-9]{4})\\.csv")));
     const auto m = re.match(nome_file);
     if (!m.hasMatch()) throw ErroreArchivio(QStringLiteral("Nome del file dei risultati non valido"), nome_file);
     return {competizioni_offerte().at(0), m.captured(1)};
@@ -23,7 +23,7 @@ StagioneGp stagione_gp_da_nome(const QString& nome_file) {
 
 QList<RigaGp> leggi_csv_gp(const QByteArray& testo) {
     QList<RigaGp> out;
-    static const QRegularExpression posto(QStringLiteral("^[0-9]{1,2}$"));
+    static const QRegularExpression posto(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,2}")));
     for (const auto& [n, c] : campionato::tabella_csv(testo, colonne)) {
         RigaGp r;
         const int gpn = numero_gp(c[0]);

@@ -76,7 +76,7 @@ TEST_F(ArchivioTest, TakesTheLowestFreeNumberAndStopsAtTheLimit) {
 TEST_F(ArchivioTest, ArchiveNamesAreAcceptedOnlyInTheirOwnForm) {
     for (const char* ok : {"ca0001.mdb", "ca9998.mdb", "ca0261.mdb"}) EXPECT_TRUE(vm::campionato::nome_archivio_valido(ok)) << ok;
     for (const char* ko : {"", "ca001.mdb", "ca00001.mdb", "CA0001.mdb", "ca0001.MDB", "../ca0001.mdb",
-                           "ca0001.mdb/..", "x/ca0001.mdb", "ca0001.mdb ", "drawtc.mdb", "caabcd.mdb"})
+                           "ca0001.mdb/..", "x/ca0001.mdb", "ca0001.mdb ", "ca0001.mdb\n", "drawtc.mdb", "caabcd.mdb"})
         EXPECT_FALSE(vm::campionato::nome_archivio_valido(ko)) << ko;
     EXPECT_THROW(vm::campionato::percorso_archivio(cartella(), "../ca0001.mdb"), vm::campionato::ErroreArchivio);
 }

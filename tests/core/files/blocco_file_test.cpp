@@ -1,0 +1,138 @@
+// Lock files a killed process left never stop the programs: an unwritten or unreadable one is
+// taken over once a few seconds old, one naming an ended process at once; a lock a running
+// process holds, or one just made and not yet written, still refuses.
+#include "core/files/blocco_file.h"
+#include "core/programma/impostazioni.h"
+#include "core/programma/stato.h"
+#include "core/shell/avvio.h"
+#include "support/figlio.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+enum class Resto { Vuoto, Illeggibile, Morto, VuotoAppenaFatto, Vivo };
+
+struct Caso {
+    const char* nome;
+    Resto resto;
+    bool preso;
+};
+
+const Caso casi[] = {
+    {"empty, a minute old", Resto::Vuoto, true},
+    {"garbage, a minute old", Resto::Illeggibile, true},
+    {"of a process that ended", Resto::Morto, true},
+    {"empty, just made", Resto::VuotoAppenaFatto, false},
+    {"held by a running process", Resto::Vivo, false},
+};
+
+struct Utente {
+    const char* nome;
+    QString file;                   // the file the lock guards, in the program folder
+    std::function<bool()> prendi;   // whether the user got past the lock
+    bool attende_per_sempre;        // waits while a lock is live (QSettings): no refused case
+};
+
+class BloccoFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        vm::programma::imposta_cartelle(dir.path());
+    }
+    void TearDown() override { vm::programma::stato() = prima; }
+
+    QString percorso(const QString& nome) const { return QDir(dir.path()).filePath(nome); }
+
+    // Leaves the lock `file_blocco` as `resto` says; a live one is held by `vivo`.
+    void lascia(const QString& file_blocco, Resto resto, std::unique_ptr<QLockFile>& vivo) {
+        QFile::remove(file_blocco);
+        switch (resto) {
+        case Resto::Vuoto:
+        case Resto::Illeggibile:
+        case Resto::VuotoAppenaFatto: {
+            QFile f(file_blocco);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            if (resto == Resto::Illeggibile) f.write("\x01\xfe garbage\n");
+            f.flush();  // before its time is set: a later flush would make it new
+            if (resto != Resto::VuotoAppenaFatto) {
+                ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+            }
+            break;
+        }
+        case Resto::Morto: {
+            // A process that takes the lock and ends without releasing it, as a kill leaves it.
+            Figlio figlio([&](int) { (new QLockFile(file_blocco))->lock(); }, 1);
+            ASSERT_EQ(figlio.esiti(), "x");
+            break;
+        }
+        case Resto::Vivo:
+            vivo = std::make_unique<QLockFile>(file_blocco);
+            ASSERT_TRUE(vivo->tryLock(0));
+            break;
+        }
+        ASSERT_TRUE(QFile::exists(file_blocco));
+    }
+
+    vm::programma::StatoProgramma prima = vm::programma::stato();
+    QTemporaryDir dir;
+};
+
+TEST_F(BloccoFile, ALockLeftByAKilledProcessIsTakenOverAndALiveOneRefuses) {
+    const QString cancel = percorso("cancel.dat"), programma = percorso(vm::shell::nome_blocco_programma);
+    const QString senza_lock = programma.chopped(int(qstrlen(".lock")));  // the lock is this + ".lock"
+    const Utente utenti[] = {
+        {"a file changed under its lock", cancel,
+         [&] { return vm::file::modifica_bloccata(cancel.toStdString(), [] { return true; }, std::chrono::milliseconds(300)); },
+         false},
+        {"the main program's start", senza_lock, [&] { return vm::shell::blocca_cartella_programma(dir.path()) != nullptr; },
+         false},
+        // The companion takes the main program's lock to finish a cut update, and lets it go.
+        {"the companion's start", senza_lock,
+         [&] {
+             vm::shell::ripresa_compagno(dir.path());
+             return !QFile::exists(programma);
+         },
+         false},
+        {"a preference saved", percorso("velmar_utente.ini"),
+         [] { return vm::programma::salva_preferenza("stampa/cartella_pdf", "/tmp"); }, true},
+    };
+    for (const Utente& u : utenti) {
+        for (const Caso& c : casi) {
+            if (!c.preso && u.attende_per_sempre) continue;
+            SCOPED_TRACE(std::string(u.nome) + ", lock " + c.nome);
+            const QString file_blocco = u.file + QStringLiteral(".lock");
+            std::unique_ptr<QLockFile> vivo;
+            lascia(file_blocco, c.resto, vivo);
+            if (HasFatalFailure()) return;
+            EXPECT_EQ(u.prendi(), c.preso);
+            EXPECT_EQ(QFile::exists(file_blocco), !c.preso) << "a lock taken is released, a refused one left as it was";
+            vivo.reset();
+            QFile::remove(file_blocco);
+        }
+    }
+    EXPECT_EQ(vm::programma::preferenza("stampa/cartella_pdf"), "/tmp");
+}
+
+// A lock that cannot be read is judged again while waiting: once old enough it is taken over
+// within the wait.
+TEST_F(BloccoFile, AnUnreadableLockTurningOldWhileWaitingIsTakenOver) {
+    const QString file = percorso("templist.dat");
+    QFile f(file + QStringLiteral(".lock"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    const auto eta = vm::file::eta_blocco_illeggibile - std::chrono::milliseconds(500);
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addMSecs(-eta.count()), QFileDevice::FileModificationTime));
+    f.close();
+    bool fatto = false;
+    EXPECT_TRUE(vm::file::modifica_bloccata(file.toStdString(), [&] { return fatto = true; }, std::chrono::seconds(5)));
+    EXPECT_TRUE(fatto);
+}
+
+} // namespace
