@@ -326,6 +326,27 @@ TEST_F(AggiornamentoOnline, TheCheckAnnouncesANewerPackageOnly) {
     EXPECT_TRUE(risposte.ricevuti.isEmpty());
 }
 
+// A folder whose velmar.ini switches the automatic check off (the tests' own folders among them)
+// never fetches on the timer; the menu command still updates on request.
+TEST_F(AggiornamentoOnline, TheFoldersSwitchKeepsTheCheckFromFetching) {
+    impostazioni();
+    {
+        QFile f(file("velmar.ini"));
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write("controllo_automatico=0\n");  // in the [aggiornamento] section written last
+    }
+    MDIForm1* m = entra();
+    ASSERT_NE(m, nullptr);
+    server.pacchetto = pacchetto("16/03/2012");
+    controlla();
+    EXPECT_EQ(server.richieste, 0);
+    EXPECT_FALSE(m->Picture1->isVisibleTo(m));
+    ChiudiMessaggio chiudi;
+    m->voce("mnuaggiorna")->trigger();
+    EXPECT_EQ(server.scaricamenti, 1);
+    EXPECT_EQ(leggi("archivi/lstupd"), "16/03/2012\r\n");
+}
+
 // The notice follows the dates at every check, whatever became of the update tried since the
 // package was first seen: cancelled with "Annulla", failed or refused, the package is announced
 // again by the next check, though the server answers it unchanged.
