@@ -27,8 +27,12 @@ void esci(bool poi_aggiorna) {
         qApp,
         [poi_aggiorna] {
             auto& registro = Registry::instance();
-            registro.unload(f::Form_scelta_camp::id);
-            registro.unload(f::frmvelmora::id);
+            // Each leaves the screen with its frame at once: the frame would otherwise stay up,
+            // empty, until the event loop gets back to it, all through the update below.
+            for (IdFinestra id : {f::Form_scelta_camp::id, f::frmvelmora::id}) {
+                if (QMdiSubWindow* s = shell::cornice(registro.find(id))) s->hide();
+                registro.unload(id);
+            }
             if (!poi_aggiorna) return;
             DoEventsOra();
             chiama(f::MDIForm1::mnuaggiorna_Click);

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyleOptionHeader>
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -19,17 +20,42 @@ constexpr int defaultColTwips = 960;
 constexpr int cellRoles[] = {Qt::DisplayRole, Qt::BackgroundRole, Qt::ForegroundRole, Qt::FontRole,
                              Qt::TextAlignmentRole};
 
+// The style keeps each header section's picture under the identity of the palette it is painted
+// with, and a section with colours of its own gets a freshly recoloured palette, a new identity, at
+// every paint: the cache would take a new picture at every paint of a coloured heading and never
+// meet it again. Equal palettes are handed over as one, so a picture painted once is found again.
+QPalette palette_condivisa(const QPalette& p) {
+    static std::vector<QPalette> viste;  // painting happens on the interface thread only
+    for (const QPalette& v : viste)
+        if (v == p) return v;
+    constexpr std::size_t massimo = 64;  // the colours of the headings of the windows open at once
+    if (viste.size() >= massimo) viste.erase(viste.begin());
+    viste.push_back(p);
+    return p;
+}
+
+class Intestazione : public QHeaderView {
+public:
+    using QHeaderView::QHeaderView;
+
+protected:
+    void initStyleOptionForIndex(QStyleOptionHeader* opt, int logical) const override {
+        QHeaderView::initStyleOptionForIndex(opt, logical);
+        opt->palette = palette_condivisa(opt->palette);
+    }
+};
+
 // The column header holds the heading row and, below it, the room of the other fixed rows (drawn
 // by the frozen view laid over it): it paints its sections the heading row's height only.
-class HeadingRow : public QHeaderView {
+class HeadingRow : public Intestazione {
 public:
-    HeadingRow(QWidget* parent, const int& height) : QHeaderView(Qt::Horizontal, parent), height_(height) {}
+    HeadingRow(QWidget* parent, const int& height) : Intestazione(Qt::Horizontal, parent), height_(height) {}
 
 protected:
     void paintSection(QPainter* p, const QRect& rect, int logical) const override {
         QRect r = rect;
         if (height_ > 0 && height_ < r.height()) r.setHeight(height_);
-        QHeaderView::paintSection(p, r, logical);
+        Intestazione::paintSection(p, r, logical);
     }
 
 private:
@@ -42,6 +68,7 @@ QColor FlexGrid::bgr(unsigned bgrColour) { return QColor::fromRgb(QRgb(fmt::bgrT
 FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
     headingHeight_ = fmt::twips(defaultRowTwips);
     setHorizontalHeader(new HeadingRow(this, headingHeight_));
+    setVerticalHeader(new Intestazione(Qt::Vertical, this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);  // a narrow column cuts its text, as it always did
@@ -128,6 +155,7 @@ void FlexGrid::setFrozenRows() {
     if (k > 0 && !frozen_) {
         frozen_ = new QTableView(this);
         frozen_->setModel(model());
+        frozen_->setVerticalHeader(new Intestazione(Qt::Vertical, frozen_));
         frozen_->setFocusPolicy(Qt::NoFocus);
         frozen_->setSelectionMode(QAbstractItemView::NoSelection);
         frozen_->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -1,5 +1,7 @@
 #include "ui/common/registry.h"
 
+#include <QPixmapCache>
+
 namespace vm::ui {
 namespace {
 constexpr const char* proprieta_scaricamento = "vm_in_scaricamento";
@@ -35,6 +37,9 @@ QWidget* Registry::get(IdFinestra id) {
     w->setObjectName(id.testo());
     w->setAttribute(Qt::WA_DeleteOnClose, true);
     instances_.insert(id.testo(), w);
+    // The style keeps pictures of the controls it paints under the identity of their palettes;
+    // those of a window gone are never met again, and would stay: the cache starts afresh instead.
+    QObject::connect(w, &QObject::destroyed, [] { QPixmapCache::clear(); });
     return w;
 }
 

@@ -24,6 +24,8 @@ QNetworkAccessManager& rete() {
 }
 
 constexpr const char* proprieta_annullata = "vm_annullata";
+// The bytes a reply holds before they are read: what a download may take past its bound.
+constexpr qint64 finestra_lettura = 256 * 1024;
 
 } // namespace
 
@@ -49,6 +51,7 @@ QNetworkReply* scarica(const RichiestaHttp& richiesta, std::function<void(Rispos
     if (!richiesta.etag.isEmpty()) req.setRawHeader("If-None-Match", richiesta.etag);
     if (!richiesta.modificato.isEmpty()) req.setRawHeader("If-Modified-Since", richiesta.modificato);
     QNetworkReply* r = rete().get(req);
+    r->setReadBufferSize(finestra_lettura);
     const qint64 massimo = richiesta.massimo;
     auto corpo = std::make_shared<QByteArray>();
     auto troppo = std::make_shared<bool>(false);
@@ -73,31 +76,41 @@ QNetworkReply* scarica(const RichiestaHttp& richiesta, std::function<void(Rispos
             r->abort();
         }
     });
-    QObject::connect(r, &QNetworkReply::readyRead, r, [r, massimo, corpo, troppo, attesa] {
-        attesa->start();
+    // What came is taken as it comes, never more than one byte past the bound: the reply's own
+    // buffer is kept small, so a fast server cannot pile up more than that window meanwhile.
+    auto leggi = [r, massimo, corpo, troppo] {
+        if (*troppo) return;
         corpo->append(r->read(massimo + 1 - corpo->size()));
         if (corpo->size() > massimo) {
             *troppo = true;
+            corpo->clear();
+            corpo->squeeze();
             r->abort();
         }
+    };
+    QObject::connect(r, &QNetworkReply::readyRead, r, [attesa, leggi] {
+        attesa->start();
+        leggi();
     });
-    QObject::connect(r, &QNetworkReply::finished, r, [r, corpo, troppo, scaduta, fatto] {
+    QObject::connect(r, &QNetworkReply::finished, r, [r, corpo, troppo, scaduta, fatto, leggi] {
         r->deleteLater();
         RispostaHttp out;
         out.codice = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        out.troppo_grande = *troppo;
         out.scaduta = *scaduta;
         out.annullata = r->property(proprieta_annullata).toBool();
         if (r->error() == QNetworkReply::NoError && !*troppo) {
             if (out.codice == 304) out.non_cambiata = true;
             else if (out.codice == 200 || (out.codice == 0 && r->url().isLocalFile())) {
-                corpo->append(r->readAll());
-                out.ricevuta = true;
-                out.corpo = *corpo;
-                out.etag = r->rawHeader("ETag");
-                out.modificato = r->rawHeader("Last-Modified");
+                leggi();
+                if (!*troppo) {
+                    out.ricevuta = true;
+                    out.corpo = std::move(*corpo);
+                    out.etag = r->rawHeader("ETag");
+                    out.modificato = r->rawHeader("Last-Modified");
+                }
             }
         }
+        out.troppo_grande = *troppo;
         fatto(out);
     });
     return r;

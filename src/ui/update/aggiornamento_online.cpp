@@ -51,6 +51,7 @@ struct Stato {
     QPointer<QNetworkReply> in_volo;
     QElapsedTimer ultimo_controllo;
     QByteArray etag, modificato;  // of the last package accepted
+    QString data;                 // its date: an unchanged package is judged by it again
 };
 
 Stato& stato() {
@@ -96,9 +97,10 @@ void scarica_pacchetto(bool condizionata, std::function<void(Pacchetto)> fatto) 
     });
 }
 
-void ricorda(const Risposta& r) {
+void ricorda(const Risposta& r, const agg::DatiAggiornamento& dati) {
     stato().etag = r.etag;
     stato().modificato = r.modificato;
+    stato().data = dati.data;
 }
 
 // The band and the menu item at the end of a manual update, whatever its outcome.
@@ -134,9 +136,17 @@ agg::ErroreAggiornamento errore_di(std::exception_ptr p) {
     }
 }
 
+// The folder's own switch: aggiornamento/controllo_automatico=0 of velmar.ini keeps the check from
+// ever fetching, whatever the menu shows (a folder kept off the network, the tests' among them).
+bool controllo_automatico() {
+    return vm::programma::impostazione(QStringLiteral("aggiornamento/controllo_automatico")).trimmed() != QLatin1String("0");
+}
+
+// A frame whose window was unloaded goes only when the event loop gets back to it: it holds
+// nothing open meanwhile.
 bool finestre_aperte(MDIForm1* m) {
     for (QMdiSubWindow* s : m->area()->subWindowList())
-        if (s->isVisible()) return true;
+        if (s->isVisible() && s->widget()) return true;
     return false;
 }
 
@@ -148,6 +158,7 @@ void azzera_controllo() {
     stato().ultimo_controllo.invalidate();
     stato().etag.clear();
     stato().modificato.clear();
+    stato().data.clear();
 }
 
 void mnuaggiorna_Click() {
@@ -202,7 +213,7 @@ void mnuaggiorna_Click() {
                QMessageBox::Warning);
         return;
     }
-    ricorda(arrivato->risposta);
+    ricorda(arrivato->risposta, dati);
 
     m->lblprogress_0->setText(vm::lingua::traduci(QStringLiteral("Aggiornamento in corso. Attendere prego.")));
     m->imposta_avanzamento(0);
@@ -240,7 +251,7 @@ void mnuaggiorna_Click() {
 void Timer1_Timer() {
     MDIForm1* m = shell::principale();
     if (!m || in_corso() || m->Picture1->isVisibleTo(m) || m->Pct_big->isVisibleTo(m)) return;
-    if (!vm::shell::notifica_aggiornamenti_attiva()) return;
+    if (!vm::shell::notifica_aggiornamenti_attiva() || !controllo_automatico()) return;
     Stato& s = stato();
     const qint64 intervallo = vm::programma::impostazione_intera(QStringLiteral("aggiornamento/intervallo"), 60, 0) * 60'000LL;
     if (s.ultimo_controllo.isValid() && s.ultimo_controllo.elapsed() < intervallo) return;
@@ -252,17 +263,26 @@ void Timer1_Timer() {
         stato().controllo = false;
         if (!finestra) return;
         finestra->aggiorna_voci();
-        if (!p.risposta.ricevuta) return;  // unchanged, or failed: nothing to say
-        try {
-            // The date is all the notice needs: nothing is inflated past it, nothing written.
-            const agg::DatiAggiornamento dati = agg::sommario_pacchetto(p.risposta.corpo, p.firma, chiave());
-            ricorda(p.risposta);
-            if (finestra->Pct_big->isVisibleTo(finestra)) return;
-            finestra->Picture1->setVisible(agg::aggiornamento_disponibile(dati));
-        } catch (...) {
-            // A package refused by the check is not announced; the log keeps why.
-            qWarning().noquote() << "update check:" << QString::fromUtf8(errore_di(std::current_exception()).what());
+        // An unchanged package is compared again with the last update: an update cancelled, failed
+        // or refused since it was seen leaves it still to be applied.
+        agg::DatiAggiornamento dati;
+        if (p.risposta.non_cambiata) {
+            dati.data = stato().data;
+        } else if (p.risposta.ricevuta) {
+            try {
+                // The date is all the notice needs: nothing is inflated past it, nothing written.
+                dati = agg::sommario_pacchetto(p.risposta.corpo, p.firma, chiave());
+                ricorda(p.risposta, dati);
+            } catch (...) {
+                // A package refused by the check is not announced; the log keeps why.
+                qWarning().noquote() << "update check:" << QString::fromUtf8(errore_di(std::current_exception()).what());
+                return;
+            }
+        } else {
+            return;  // failed: nothing to say
         }
+        if (dati.data.isEmpty() || finestra->Pct_big->isVisibleTo(finestra)) return;
+        finestra->Picture1->setVisible(agg::aggiornamento_disponibile(dati));
     });
 }
 

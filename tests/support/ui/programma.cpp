@@ -8,11 +8,25 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 void ProgrammaDiProva::SetUp() {
     ASSERT_TRUE(dir.isValid());
     for (const char* f : {"lang.mdb", "velmar.ini"})
         ASSERT_TRUE(QFile::copy(QStringLiteral(VELMAR_PROGRAM_DIR "/") + f, dir.filePath(f))) << f;
+    {
+        // No test reaches the network: the automatic update check is off, and a download asked for
+        // goes to the loopback, where nothing answers.
+        QFile ini(dir.filePath("velmar.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::ReadWrite));
+        QString testo = QString::fromUtf8(ini.readAll());
+        testo.replace(QRegularExpression(QStringLiteral("\ndownload=[^\n]*")), QStringLiteral("\ndownload=http://127.0.0.1:9"));
+        const QString sezione = QStringLiteral("\n[aggiornamento]\n"), spento = QStringLiteral("controllo_automatico=0\n");
+        if (testo.contains(sezione)) testo.replace(sezione, sezione + spento);
+        else testo += sezione + spento;
+        ASSERT_TRUE(ini.resize(0) && ini.seek(0));
+        ASSERT_GT(ini.write(testo.toUtf8()), 0);
+    }
     QDir(dir.path()).mkdir("archivi");
     // The program folder is this test's before any window or engine call can write into it.
     vm::programma::stato() = vm::programma::StatoProgramma{};

@@ -10,6 +10,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 using vm::ui::FlexGrid;
 
 TEST(FlexGrid, RowsAndColsCountTheFixedHeadings) {
@@ -210,4 +212,27 @@ TEST(FlexGrid, AGridOpensAtItsStartWhateverItsCurrentCell) {
     EXPECT_EQ(g.verticalScrollBar()->value(), 0);
     EXPECT_EQ(g.Row(), 59);
     EXPECT_EQ(g.Col(), 13);
+}
+
+// Headings with colours of their own repainted again and again take no more memory: the style's
+// pictures of them are painted once and found again.
+TEST(FlexGrid, ColouredHeadingsRepaintedHoldTheHeapFlat) {
+    FlexGrid g;
+    g.setCols(12);
+    g.setRows(12);
+    for (int c = 0; c < g.Cols(); ++c) {
+        g.setCellBackColor(0, c, QColor(0, 128, 255));
+        g.setCellForeColor(0, c, Qt::white);
+    }
+    for (int r = 1; r < g.Rows(); ++r) g.setCellBackColor(r, 0, QColor(255, 192, 128));
+    g.resize(900, 400);
+    auto heap = [] {
+        const struct mallinfo2 mi = ::mallinfo2();
+        return qint64(mi.uordblks + mi.hblkhd);
+    };
+    for (int i = 0; i < 10; ++i) g.grab();
+    const qint64 prima = heap();
+    for (int i = 0; i < 300; ++i) g.grab();
+    // Each repaint drew some 24 coloured sections: a picture kept per paint would take megabytes.
+    EXPECT_LT(heap() - prima, 256 * 1024);
 }

@@ -18,6 +18,9 @@
 #include "ui/shell/finestre.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QComboBox>
 #include <QLabel>
 #include <QFile>
@@ -28,9 +31,13 @@
 #include <QScrollBar>
 #include <QTreeWidget>
 
+#include <filesystem>
+#include <iostream>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <malloc.h>
 
 namespace finestre = vm::ui::shell::finestre;
 using vm::ui::scommessa::frmvelmora;
@@ -105,185 +112,272 @@ protected:
         ADD_FAILURE() << "no saved entry " << nome.toStdString();
         return false;
     }
+
+    // The road from the main window's menu to the reopened development's check, which stays
+    // open. `gia_salvato`: a development of the same name was saved before, its place is taken.
+    void percorri(vm::ui::shell::MDIForm1* m, bool gia_salvato = false, bool leggi_stampa = true) {
+        schermata(m->menuBar(), "avvio", 1.0);
+        ASSERT_TRUE(menu(m, {"    &Gestione Scommesse", "&Calcio"}));
+        auto* scelta = finestra<vm::ui::analisi::Form_scelta_camp>(finestre::Form_scelta_camp::id);
+        ASSERT_NE(scelta, nullptr);
+
+        // Two series ticked, by match day.
+        ASSERT_TRUE(utente::clicca(scelta->Option1[0]));
+        int spuntate = 0;
+        for (QCheckBox* c : scelta->Check1)
+            if (c && c->isVisible() && c->isEnabled() && spuntate < 2) {
+                if (!c->isChecked()) {
+                    ASSERT_TRUE(utente::clicca(c));
+                }
+                ++spuntate;
+            } else if (c && c->isVisible() && c->isEnabled() && c->isChecked()) {
+                ASSERT_TRUE(utente::clicca(c));
+            }
+        ASSERT_EQ(spuntate, 2);
+        // Match day 26 of both: one whose results the archive holds, for the check at the end.
+        for (std::size_t i = 0; i < scelta->Check1.size() - 1; ++i)
+            if (scelta->Check1[i]->isChecked()) {
+                ASSERT_TRUE(utente::scegli_voce(scelta->cmbgior_camp[i], "26"));
+            }
+        schermata(scelta, "calcio_scelta");
+        ASSERT_TRUE(utente::clicca(scelta->cmdconferma_camp));
+
+        auto* w = finestra<frmvelmora>(finestre::frmvelmora::id);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(utente::attendi([w] { return w->isVisible() && w->MSFlexGrid1->Rows() > 5; }, "the betting window's matches"));
+        ASSERT_TRUE(utente::mostra(w));
+
+        // Four matches of Serie A 2025-26, match day 26, the first with two events: two bets. The
+        // events kept came true (Sassuolo-Verona 3-0, Juventus-Como 0-2, Lecce-Inter 0-2,
+        // Cagliari-Lazio 0-0); the one withdrawn later did not.
+        ASSERT_TRUE(scegli(w, 2, 3, "1.85", "12"));
+        ASSERT_TRUE(scegli(w, 2, 5, "3,1"));
+        ASSERT_TRUE(scegli(w, 3, 5, "2.5"));
+        ASSERT_TRUE(scegli(w, 4, 5, "1.5"));
+        ASSERT_TRUE(scegli(w, 5, 4, "2"));
+        EXPECT_EQ(w->lblpartsel->text(), "4");
+        EXPECT_EQ(w->lbleventisel->text(), "5");
+        EXPECT_EQ(w->lblscomgen->text(), "2");
+        ASSERT_TRUE(utente::clicca(w->Command12));  // "Integrali"
+        EXPECT_FALSE(w->lbltotoalescomm[0]->text().isEmpty());
+        schermata(w, "calcio_scommessa");
+
+        // "Filtro And/Link": one panel on the first two matches, both to come true.
+        ASSERT_TRUE(utente::clicca(w->Command8));
+        auto* e = finestra<vm::ui::filtri::form_ANDLINK>(finestre::form_ANDLINK2::id);
+        ASSERT_NE(e, nullptr);
+        for (int r : {0, 1}) ASSERT_TRUE(utente::scegli_voce(e->cmbtipo[size_t(r)], e->cmbtipo[size_t(r)]->itemText(1)));
+        ASSERT_TRUE(utente::clicca(e->lblammessi[2]));
+        ASSERT_TRUE(utente::clicca(e->cmdandlik[2]));  // the panel confirmed
+        ASSERT_TRUE(utente::clicca(e->Command1));      // "Applica Filtro"
+        ASSERT_TRUE(utente::attendi([] { return !vm::ui::form_caricata(finestre::form_ANDLINK2::id); }, "the editor to close"));
+        ASSERT_TRUE(w->isVisible());
+
+        // The second event withdrawn ("Annulla" on its cell), which drops the panel after asking.
+        ASSERT_TRUE(cella(w, 2, 5));
+        ASSERT_EQ(w->modo_picquote(), "modifica");
+        {
+            utente::Risposta si(t("Sì"));
+            ASSERT_TRUE(utente::clicca(w->Command7));
+            EXPECT_TRUE(si.testo.startsWith(t("Attenzione! La modifica, conferma o aggiunta di eventi comporta l'eliminazione dei quadri And/Link impostati.")))
+                << si.testo.toStdString();
+        }
+        EXPECT_EQ(w->lbleventisel->text(), "4");
+
+        // "Scomposizione": the development of the system.
+        ASSERT_TRUE(utente::clicca(w->Cmdscomposizione));
+        auto* d = finestra<vm::ui::sviluppo::form_scomp>(finestre::form_scomp::id);
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(utente::attendi([d] { return d->isVisible(); }, "the development window"));
+
+        // Pairs and triples ticked, the quadruple not.
+        for (int g = 0; g < 3; ++g) {
+            if (d->Check1[size_t(g)]->isChecked() != (g < 2)) {
+                ASSERT_TRUE(utente::clicca(d->Check1[size_t(g)])) << g;
+            }
+        }
+        EXPECT_EQ(d->lblint[12]->text(), "10");
+        const QString integrali = d->lblscomgen->text();
+        {
+            // "Stabilizza Resa" on these odds: no stake can make every bet pay, and that is said.
+            utente::Risposta ok(t("OK"));
+            ASSERT_TRUE(utente::clicca(d->Command13));
+            EXPECT_EQ(ok.testo, t("Impossibile Stabilizzare la resa, una o più scommesse non possono generare una RESA UTILE!"));
+        }
+        // A reduction of the list.
+        ASSERT_GT(d->Combo1->count(), 1);
+        ASSERT_TRUE(utente::scegli_voce(d->Combo1, d->Combo1->itemText(1)));
+        ASSERT_TRUE(utente::clicca(d->cmdriduzione));
+        const QString ridotte = d->lblscomgen->text();
+        EXPECT_NE(ridotte, integrali);
+        schermata(d, "calcio_sviluppo");
+
+        // The viewer of the reduced bets, and back.
+        ASSERT_TRUE(utente::clicca(d->cmdsviluppo[2]));
+        ASSERT_TRUE(d->pctvisualizzazione->isVisible());
+        ASSERT_TRUE(utente::clicca(d->cmdescivis));
+
+        // The printout, read back.
+        ASSERT_TRUE(utente::clicca(d->Command1));
+        ASSERT_TRUE(d->pic_stampa->isVisible());
+        schermata(d, "calcio_stampa");
+        ASSERT_TRUE(utente::clicca(d->cmdstampa));
+        const QString stampa = leggi_stampa ? testo_stampato() : QString();
+        if (!stampa.isEmpty()) {
+            // The summary's document is followed by the development's, which the file keeps.
+            EXPECT_TRUE(stampa.contains(QStringLiteral(": ") + ridotte + QLatin1Char('\n'))) << stampa.toStdString();
+            EXPECT_TRUE(stampa.contains(w->MSFlexGrid1->TextMatrix(2, 0).left(8))) << stampa.toStdString();
+        }
+
+        // "Salva Scommessa": the name typed in the saved-systems window, saved.
+        const Cifre salvate = cifre(d);
+        ASSERT_FALSE(salvate.scommesse.empty());
+        EXPECT_EQ(salvate.tipo, vm::sviluppo::TipoInsieme::ridotto);
+        ASSERT_TRUE(utente::clicca(d->cmdsalva));
+        auto* a = elenco("nuovo");
+        ASSERT_NE(a, nullptr);
+        ASSERT_TRUE(utente::clicca(a->txtsistema));
+        ASSERT_TRUE(utente::premi(Qt::Key_A, Qt::ControlModifier));
+        ASSERT_TRUE(utente::scrivi("strada"));
+        schermata(a, "calcio_salva");
+        if (gia_salvato) {
+            utente::Risposta si(t("Sì"));  // the name is taken: overwritten
+            ASSERT_TRUE(utente::clicca(a->Command4));
+            EXPECT_TRUE(si.arrivata());
+        } else {
+            ASSERT_TRUE(utente::clicca(a->Command4));
+        }
+        ASSERT_TRUE(utente::attendi([a = QPointer(a)] { return !a || !a->isVisible(); }, "the saved-systems window to close"));
+        EXPECT_TRUE(QFile::exists(file("sistemi/stradascp.dat")));
+
+        // Both windows left with "Esci": the development first, then the betting window it returns to.
+        ASSERT_TRUE(utente::mostra(d));
+        ASSERT_TRUE(utente::clicca(d->cmdesci));
+        ASSERT_TRUE(utente::attendi([] { return !vm::ui::form_caricata(finestre::form_scomp::id); }, "the development to close"));
+        ASSERT_TRUE(utente::attendi([w] { return w->isVisible(); }, "the betting window back"));
+        ASSERT_TRUE(utente::mostra(w));
+        ASSERT_TRUE(utente::clicca(w->cmdesci));
+        ASSERT_TRUE(utente::attendi([] { return !vm::ui::form_caricata(finestre::frmvelmora::id); }, "the betting window to close"));
+
+        // File > Apri: the saved development comes back as it was saved.
+        ASSERT_TRUE(utente::mostra(m));
+        ASSERT_TRUE(menu(m, {"    &File   ", "&Apri Scommessa"}));
+        a = elenco("apri");
+        ASSERT_NE(a, nullptr);
+        ASSERT_TRUE(scegli_salvato(a, "strada"));
+        ASSERT_TRUE(utente::clicca(a->cmdapri));
+        form_scomp* r = nullptr;
+        ASSERT_TRUE(utente::attendi([&r] {
+            r = finestra<form_scomp>(finestre::form_scomp::id);
+            return r && r->isVisible() && r->sviluppo();
+        }, "the reopened development"));
+        ASSERT_TRUE(utente::mostra(r));
+        uguali(cifre(r), salvate);
+        EXPECT_EQ(r->lblscomgen->text(), ridotte);
+
+        // "Controllo Vincita (Reale)" against the archive, which holds the results of match day 26.
+        ASSERT_TRUE(utente::clicca(r->cmdcontrollo));
+        const char* const partite[] = {"Us Sassuolo Calcio-Hellas Verona Fc", "Juventus Fc-Como 1907",
+                                       "Us Lecce-Fc Internazionale Milano", "Cagliari Calcio-Ss Lazio"};
+        ASSERT_EQ(r->numero_partite(), 4);
+        for (int i = 1; i <= 4; ++i) {
+            EXPECT_EQ(r->riga(i).dati.partita.toStdString(), partite[i - 1]);
+            EXPECT_TRUE(r->riga(i).verificata) << i;
+        }
+        // Every event came true: every bet of the reduction in force wins, and the panel says so.
+        EXPECT_TRUE(r->pic_vincite->isVisible());
+        EXPECT_EQ(r->vincenti().righe.size(), salvate.scommesse.size());
+        EXPECT_EQ(r->lbltotalevincenti->text(), ridotte);
+        // The reduction kept the four triples: at odds 1.85, 2.5, 1.5 and 2 and a stake of 1 they pay
+        // 6.94 + 9.25 + 5.55 + 7.50, each win to the cent.
+        EXPECT_EQ(ridotte, "4");
+        EXPECT_NEAR(r->vincenti().totale, 29.24, 1e-9);
+        EXPECT_EQ(r->lbltotalevincita->text().toStdString(), "\u20AC 29,24");
+        uguali(cifre(r), salvate);
+    }
 };
 
 TEST_P(StradaCalcio, FromTheMenuThroughThePrintoutToTheReopenedCheck) {
     vm::ui::shell::MDIForm1* m = entra();
     ASSERT_NE(m, nullptr);
-    schermata(m->menuBar(), "avvio", 1.0);
-    ASSERT_TRUE(menu(m, {"    &Gestione Scommesse", "&Calcio"}));
-    auto* scelta = finestra<vm::ui::analisi::Form_scelta_camp>(finestre::Form_scelta_camp::id);
-    ASSERT_NE(scelta, nullptr);
-
-    // Two series ticked, by match day.
-    ASSERT_TRUE(utente::clicca(scelta->Option1[0]));
-    int spuntate = 0;
-    for (QCheckBox* c : scelta->Check1)
-        if (c && c->isVisible() && c->isEnabled() && spuntate < 2) {
-            if (!c->isChecked()) {
-                ASSERT_TRUE(utente::clicca(c));
-            }
-            ++spuntate;
-        } else if (c && c->isVisible() && c->isEnabled() && c->isChecked()) {
-            ASSERT_TRUE(utente::clicca(c));
-        }
-    ASSERT_EQ(spuntate, 2);
-    // Match day 26 of both: one whose results the archive holds, for the check at the end.
-    for (std::size_t i = 0; i < scelta->Check1.size() - 1; ++i)
-        if (scelta->Check1[i]->isChecked()) {
-            ASSERT_TRUE(utente::scegli_voce(scelta->cmbgior_camp[i], "26"));
-        }
-    schermata(scelta, "calcio_scelta");
-    ASSERT_TRUE(utente::clicca(scelta->cmdconferma_camp));
-
-    auto* w = finestra<frmvelmora>(finestre::frmvelmora::id);
-    ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(utente::attendi([w] { return w->isVisible() && w->MSFlexGrid1->Rows() > 5; }, "the betting window's matches"));
-    ASSERT_TRUE(utente::mostra(w));
-
-    // Four matches of Serie A 2025-26, match day 26, the first with two events: two bets. The
-    // events kept came true (Sassuolo-Verona 3-0, Juventus-Como 0-2, Lecce-Inter 0-2,
-    // Cagliari-Lazio 0-0); the one withdrawn later did not.
-    ASSERT_TRUE(scegli(w, 2, 3, "1.85", "12"));
-    ASSERT_TRUE(scegli(w, 2, 5, "3,1"));
-    ASSERT_TRUE(scegli(w, 3, 5, "2.5"));
-    ASSERT_TRUE(scegli(w, 4, 5, "1.5"));
-    ASSERT_TRUE(scegli(w, 5, 4, "2"));
-    EXPECT_EQ(w->lblpartsel->text(), "4");
-    EXPECT_EQ(w->lbleventisel->text(), "5");
-    EXPECT_EQ(w->lblscomgen->text(), "2");
-    ASSERT_TRUE(utente::clicca(w->Command12));  // "Integrali"
-    EXPECT_FALSE(w->lbltotoalescomm[0]->text().isEmpty());
-    schermata(w, "calcio_scommessa");
-
-    // "Filtro And/Link": one panel on the first two matches, both to come true.
-    ASSERT_TRUE(utente::clicca(w->Command8));
-    auto* e = finestra<vm::ui::filtri::form_ANDLINK>(finestre::form_ANDLINK2::id);
-    ASSERT_NE(e, nullptr);
-    for (int r : {0, 1}) ASSERT_TRUE(utente::scegli_voce(e->cmbtipo[size_t(r)], e->cmbtipo[size_t(r)]->itemText(1)));
-    ASSERT_TRUE(utente::clicca(e->lblammessi[2]));
-    ASSERT_TRUE(utente::clicca(e->cmdandlik[2]));  // the panel confirmed
-    ASSERT_TRUE(utente::clicca(e->Command1));      // "Applica Filtro"
-    ASSERT_TRUE(utente::attendi([] { return !vm::ui::form_caricata(finestre::form_ANDLINK2::id); }, "the editor to close"));
-    ASSERT_TRUE(w->isVisible());
-
-    // The second event withdrawn ("Annulla" on its cell), which drops the panel after asking.
-    ASSERT_TRUE(cella(w, 2, 5));
-    ASSERT_EQ(w->modo_picquote(), "modifica");
-    {
-        utente::Risposta si(t("Sì"));
-        ASSERT_TRUE(utente::clicca(w->Command7));
-        EXPECT_TRUE(si.testo.startsWith(t("Attenzione! La modifica, conferma o aggiunta di eventi comporta l'eliminazione dei quadri And/Link impostati.")))
-            << si.testo.toStdString();
-    }
-    EXPECT_EQ(w->lbleventisel->text(), "4");
-
-    // "Scomposizione": the development of the system.
-    ASSERT_TRUE(utente::clicca(w->Cmdscomposizione));
-    auto* d = finestra<vm::ui::sviluppo::form_scomp>(finestre::form_scomp::id);
-    ASSERT_NE(d, nullptr);
-    ASSERT_TRUE(utente::attendi([d] { return d->isVisible(); }, "the development window"));
-
-    // Pairs and triples ticked, the quadruple not.
-    for (int g = 0; g < 3; ++g) {
-        if (d->Check1[size_t(g)]->isChecked() != (g < 2)) {
-            ASSERT_TRUE(utente::clicca(d->Check1[size_t(g)])) << g;
-        }
-    }
-    EXPECT_EQ(d->lblint[12]->text(), "10");
-    const QString integrali = d->lblscomgen->text();
-    {
-        // "Stabilizza Resa" on these odds: no stake can make every bet pay, and that is said.
-        utente::Risposta ok(t("OK"));
-        ASSERT_TRUE(utente::clicca(d->Command13));
-        EXPECT_EQ(ok.testo, t("Impossibile Stabilizzare la resa, una o più scommesse non possono generare una RESA UTILE!"));
-    }
-    // A reduction of the list.
-    ASSERT_GT(d->Combo1->count(), 1);
-    ASSERT_TRUE(utente::scegli_voce(d->Combo1, d->Combo1->itemText(1)));
-    ASSERT_TRUE(utente::clicca(d->cmdriduzione));
-    const QString ridotte = d->lblscomgen->text();
-    EXPECT_NE(ridotte, integrali);
-    schermata(d, "calcio_sviluppo");
-
-    // The viewer of the reduced bets, and back.
-    ASSERT_TRUE(utente::clicca(d->cmdsviluppo[2]));
-    ASSERT_TRUE(d->pctvisualizzazione->isVisible());
-    ASSERT_TRUE(utente::clicca(d->cmdescivis));
-
-    // The printout, read back.
-    ASSERT_TRUE(utente::clicca(d->Command1));
-    ASSERT_TRUE(d->pic_stampa->isVisible());
-    schermata(d, "calcio_stampa");
-    ASSERT_TRUE(utente::clicca(d->cmdstampa));
-    const QString stampa = testo_stampato();
-    if (!stampa.isEmpty()) {
-        // The summary's document is followed by the development's, which the file keeps.
-        EXPECT_TRUE(stampa.contains(QStringLiteral(": ") + ridotte + QLatin1Char('\n'))) << stampa.toStdString();
-        EXPECT_TRUE(stampa.contains(w->MSFlexGrid1->TextMatrix(2, 0).left(8))) << stampa.toStdString();
-    }
-
-    // "Salva Scommessa": the name typed in the saved-systems window, saved.
-    const Cifre salvate = cifre(d);
-    ASSERT_FALSE(salvate.scommesse.empty());
-    EXPECT_EQ(salvate.tipo, vm::sviluppo::TipoInsieme::ridotto);
-    ASSERT_TRUE(utente::clicca(d->cmdsalva));
-    auto* a = elenco("nuovo");
-    ASSERT_NE(a, nullptr);
-    ASSERT_TRUE(utente::clicca(a->txtsistema));
-    ASSERT_TRUE(utente::premi(Qt::Key_A, Qt::ControlModifier));
-    ASSERT_TRUE(utente::scrivi("strada"));
-    schermata(a, "calcio_salva");
-    ASSERT_TRUE(utente::clicca(a->Command4));
-    ASSERT_TRUE(utente::attendi([a = QPointer(a)] { return !a || !a->isVisible(); }, "the saved-systems window to close"));
-    EXPECT_TRUE(QFile::exists(file("sistemi/stradascp.dat")));
-
-    // Both windows left with "Esci": the development first, then the betting window it returns to.
-    ASSERT_TRUE(utente::mostra(d));
-    ASSERT_TRUE(utente::clicca(d->cmdesci));
-    ASSERT_TRUE(utente::attendi([] { return !vm::ui::form_caricata(finestre::form_scomp::id); }, "the development to close"));
-    ASSERT_TRUE(utente::attendi([w] { return w->isVisible(); }, "the betting window back"));
-    ASSERT_TRUE(utente::mostra(w));
-    ASSERT_TRUE(utente::clicca(w->cmdesci));
-    ASSERT_TRUE(utente::attendi([] { return !vm::ui::form_caricata(finestre::frmvelmora::id); }, "the betting window to close"));
-
-    // File > Apri: the saved development comes back as it was saved.
-    ASSERT_TRUE(utente::mostra(m));
-    ASSERT_TRUE(menu(m, {"    &File   ", "&Apri Scommessa"}));
-    a = elenco("apri");
-    ASSERT_NE(a, nullptr);
-    ASSERT_TRUE(scegli_salvato(a, "strada"));
-    ASSERT_TRUE(utente::clicca(a->cmdapri));
-    form_scomp* r = nullptr;
-    ASSERT_TRUE(utente::attendi([&r] {
-        r = finestra<form_scomp>(finestre::form_scomp::id);
-        return r && r->isVisible() && r->sviluppo();
-    }, "the reopened development"));
-    ASSERT_TRUE(utente::mostra(r));
-    uguali(cifre(r), salvate);
-    EXPECT_EQ(r->lblscomgen->text(), ridotte);
-
-    // "Controllo Vincita (Reale)" against the archive, which holds the results of match day 26.
-    ASSERT_TRUE(utente::clicca(r->cmdcontrollo));
-    const char* const partite[] = {"Us Sassuolo Calcio-Hellas Verona Fc", "Juventus Fc-Como 1907",
-                                   "Us Lecce-Fc Internazionale Milano", "Cagliari Calcio-Ss Lazio"};
-    ASSERT_EQ(r->numero_partite(), 4);
-    for (int i = 1; i <= 4; ++i) {
-        EXPECT_EQ(r->riga(i).dati.partita.toStdString(), partite[i - 1]);
-        EXPECT_TRUE(r->riga(i).verificata) << i;
-    }
-    // Every event came true: every bet of the reduction in force wins, and the panel says so.
-    EXPECT_TRUE(r->pic_vincite->isVisible());
-    EXPECT_EQ(r->vincenti().righe.size(), salvate.scommesse.size());
-    EXPECT_EQ(r->lbltotalevincenti->text(), ridotte);
-    // The reduction kept the four triples: at odds 1.85, 2.5, 1.5 and 2 and a stake of 1 they pay
-    // 6.94 + 9.25 + 5.55 + 7.50, each win to the cent.
-    EXPECT_EQ(ridotte, "4");
-    EXPECT_NEAR(r->vincenti().totale, 29.24, 1e-9);
-    EXPECT_EQ(r->lbltotalevincita->text().toStdString(), "\u20AC 29,24");
-    uguali(cifre(r), salvate);
+    percorri(m);
 }
 
 VM_STRADA_IN_DUE_LINGUE(StradaCalcio);
+
+// A long session holds flat: the road walked fifty times in one process leaves the heap, the open
+// descriptors, the threads and the folder's files where the first rounds left them.
+class StradaCalcioLunga : public StradaCalcio {
+protected:
+    struct Misura {
+        qint64 heap = 0;  // bytes in use, the allocator's own count
+        int descrittori = 0, thread = 0;
+        QStringList file;
+    };
+    static int voci(const char* cartella) {
+        int n = 0;
+        for ([[maybe_unused]] const auto& v : std::filesystem::directory_iterator(cartella)) ++n;
+        return n;
+    }
+    Misura misura() const {
+        smaltisci();
+        Misura m;
+        const struct mallinfo2 mi = ::mallinfo2();
+        m.heap = qint64(mi.uordblks + mi.hblkhd);
+        m.descrittori = voci("/proc/self/fd");
+        m.thread = voci("/proc/self/task");
+        QDirIterator it(dir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) m.file << QDir(dir.path()).relativeFilePath(it.next());
+        m.file.sort();
+        return m;
+    }
+    // The reopened development left with "Esci" (its winners' page closed), then the betting
+    // window it gives back.
+    static void chiudi_tutto() {
+        if (auto* r = finestra<form_scomp>(finestre::form_scomp::id)) {
+            ASSERT_TRUE(utente::mostra(r));
+            if (r->pic_vincite->isVisible()) {
+                ASSERT_TRUE(utente::clicca(r->Command16));  // the winners' page closed first
+            }
+            ASSERT_TRUE(utente::clicca(r->cmdesci));
+        }
+        ASSERT_TRUE(utente::attendi([] { return !vm::ui::form_caricata(finestre::form_scomp::id); }, "the development to close"));
+        smaltisci();
+        if (vm::ui::form_caricata(finestre::frmvelmora::id)) {
+            auto* w = finestra_visibile<frmvelmora>(finestre::frmvelmora::id);
+            ASSERT_NE(w, nullptr);
+            ASSERT_TRUE(utente::mostra(w));
+            ASSERT_TRUE(utente::clicca(w->cmdesci));
+        }
+        ASSERT_TRUE(utente::attendi([] { return !vm::ui::form_caricata(finestre::frmvelmora::id); }, "the betting window to close"));
+    }
+};
+
+TEST_P(StradaCalcioLunga, FiftyRoadsInOneSessionHoldFlat) {
+    vm::ui::shell::MDIForm1* m = entra();
+    ASSERT_NE(m, nullptr);
+    constexpr int giri = 50;
+    constexpr int assestamento = 10;  // caches of fonts, styles and look-ups fill in the first rounds
+    Misura prima;
+    QElapsedTimer tempo;
+    tempo.start();
+    for (int giro = 1; giro <= giri; ++giro) {
+        SCOPED_TRACE(giro);
+        percorri(m, giro > 1, false);
+        if (HasFatalFailure()) return;
+        chiudi_tutto();
+        if (HasFatalFailure()) return;
+        if (giro == assestamento) prima = misura();
+    }
+    const Misura dopo = misura();
+    std::cerr << giri << " roads in " << tempo.elapsed() / 1000.0 << " s; heap after round " << assestamento << ": "
+              << prima.heap / 1024 << " kB, at the end: " << dopo.heap / 1024 << " kB\n";
+    EXPECT_LT(dopo.heap - prima.heap, 1024 * 1024);
+    EXPECT_EQ(dopo.descrittori, prima.descrittori);
+    EXPECT_LE(dopo.thread, prima.thread);
+    EXPECT_EQ(dopo.file, prima.file);
+}
+
+INSTANTIATE_TEST_SUITE_P(, StradaCalcioLunga, ::testing::Values("italiano"), [](const auto& i) { return std::string(i.param); });
 
 } // namespace

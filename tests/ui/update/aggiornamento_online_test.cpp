@@ -1,3 +1,4 @@
+#include "core/analysis/archivi_prova.h"
 #include "core/programma/stato.h"
 #include "core/update/aggiornamento.h"
 #include "support/aggiornamento_prova.h"
@@ -5,6 +6,7 @@
 #include "support/ui/programma.h"
 #include "support/ui/utente.h"
 #include "ui/common/registry.h"
+#include "ui/shared/Form_scelta_camp.h"
 #include "ui/shell/MDIForm1.h"
 #include "ui/shell/avvio.h"
 #include "ui/shell/finestre.h"
@@ -19,14 +21,18 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 
+using vm::ui::analisi::Form_scelta_camp;
 using vm::ui::shell::MDIForm1;
+namespace finestre = vm::ui::shell::finestre;
 namespace agg = vm::aggiornamento;
 namespace online = vm::ui::aggiornamento;
 
@@ -41,9 +47,14 @@ public:
     QByteArray pacchetto, firma, etag = "\"1\"";
     int richieste = 0;     // every request of the package
     int scaricamenti = 0;  // those answered with the package
+    int ritardo_ms = 0;    // each answer comes this late
 
 private:
     void rispondi(QTcpSocket* s, const QByteArray& in) override {
+        if (ritardo_ms > 0) QTimer::singleShot(ritardo_ms, s, [this, s, in] { rispondi_ora(s, in); });
+        else rispondi_ora(s, in);
+    }
+    void rispondi_ora(QTcpSocket* s, const QByteArray& in) {
         const QByteArray percorso = in.split(' ').value(1);
         const bool firma_chiesta = percorso.endsWith(".sig");
         const bool stesso = in.contains("If-None-Match: " + etag);
@@ -313,6 +324,139 @@ TEST_F(AggiornamentoOnline, TheCheckAnnouncesANewerPackageOnly) {
     controlla();
     EXPECT_FALSE(m->Picture1->isVisibleTo(m));
     EXPECT_TRUE(risposte.ricevuti.isEmpty());
+}
+
+// A folder whose velmar.ini switches the automatic check off (the tests' own folders among them)
+// never fetches on the timer; the menu command still updates on request.
+TEST_F(AggiornamentoOnline, TheFoldersSwitchKeepsTheCheckFromFetching) {
+    impostazioni();
+    {
+        QFile f(file("velmar.ini"));
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write("controllo_automatico=0\n");  // in the [aggiornamento] section written last
+    }
+    MDIForm1* m = entra();
+    ASSERT_NE(m, nullptr);
+    server.pacchetto = pacchetto("16/03/2012");
+    controlla();
+    EXPECT_EQ(server.richieste, 0);
+    EXPECT_FALSE(m->Picture1->isVisibleTo(m));
+    ChiudiMessaggio chiudi;
+    m->voce("mnuaggiorna")->trigger();
+    EXPECT_EQ(server.scaricamenti, 1);
+    EXPECT_EQ(leggi("archivi/lstupd"), "16/03/2012\r\n");
+}
+
+// The notice follows the dates at every check, whatever became of the update tried since the
+// package was first seen: cancelled with "Annulla", failed or refused, the package is announced
+// again by the next check, though the server answers it unchanged.
+TEST_F(AggiornamentoOnline, AnUpdateNotAppliedLeavesThePackageAnnounced) {
+    impostazioni();
+    MDIForm1* m = entra();
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(utente::mostra(m));
+    scrivi_lstupd("15/03/2012\r\n");
+    server.pacchetto = pacchetto("16/03/2012");
+    controlla();
+    ASSERT_TRUE(m->Picture1->isVisibleTo(m));
+    const auto prima = prova_agg::istantanea(archivi);
+    struct Caso {
+        const char* caso;
+        ServerProva::Modo modo;
+        QString messaggio;  // the start of the one message, none when empty
+    };
+    const Caso casi[] = {
+        {"cancelled", ServerProva::Modo::Stallo, {}},
+        {"failed", ServerProva::Modo::NonTrovato, "Impossibile effettuare l'aggiornamento."},
+        {"refused", ServerProva::Modo::Spazzatura, "Il pacchetto di aggiornamento è stato rifiutato"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.caso);
+        risposte.ricevuti.clear();
+        server.modo = c.modo;
+        server.ritardo_ms = 1500;  // the band stays long enough for the notice to go
+        // "Annulla" clicked where the band shows it, once the notice has gone.
+        bool annullato = false;
+        QTimer mano;
+        QObject::connect(&mano, &QTimer::timeout, [&] {
+            auto* annulla = m->Pct_big->findChild<QPushButton*>("cmdannulla");
+            if (c.modo != ServerProva::Modo::Stallo || !annulla || !annulla->isVisible() || m->Picture1->isVisibleTo(m)) return;
+            mano.stop();
+            annullato = utente::clicca(annulla);
+        });
+        mano.start(50);
+        ASSERT_TRUE(utente::scegli_menu(m->menuBar(), QList<QAction*>{m->voce("mnuarchivi"), m->voce("mnuaggiorna")}));
+        ASSERT_TRUE(QTest::qWaitFor([] { return !online::in_corso(); }, 10000));
+        EXPECT_EQ(annullato, c.modo == ServerProva::Modo::Stallo);
+        if (c.messaggio.isEmpty()) {
+            EXPECT_TRUE(risposte.ricevuti.isEmpty());
+        } else {
+            ASSERT_EQ(risposte.ricevuti.size(), 1);
+            EXPECT_TRUE(risposte.ricevuti[0].testo.startsWith(c.messaggio)) << risposte.ricevuti[0].testo.toStdString();
+        }
+        EXPECT_FALSE(m->Picture1->isVisibleTo(m));
+        EXPECT_EQ(prova_agg::istantanea(archivi), prima);
+
+        server.modo = ServerProva::Modo::Pacchetto;
+        server.ritardo_ms = 0;
+        const int scaricamenti = server.scaricamenti;
+        controlla();
+        EXPECT_EQ(server.scaricamenti, scaricamenti);  // answered "unchanged"
+        EXPECT_TRUE(m->Picture1->isVisibleTo(m));
+    }
+    // Once applied, the same unchanged package is no news.
+    ChiudiMessaggio chiudi;
+    ASSERT_TRUE(utente::scegli_menu(m->menuBar(), QList<QAction*>{m->voce("mnuarchivi"), m->voce("mnuaggiorna")}));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !online::in_corso(); }, 10000));
+    EXPECT_EQ(leggi("archivi/lstupd"), "16/03/2012\r\n");
+    m->Picture1->hide();
+    const int scaricamenti = server.scaricamenti;
+    controlla();
+    EXPECT_EQ(server.scaricamenti, scaricamenti);
+    EXPECT_FALSE(m->Picture1->isVisibleTo(m));
+}
+
+// The chooser's "Aggiorna Archivi On Line": the chooser and the betting window close, the signed
+// package is fetched and applied, and a new chooser opens on the lists the update rebuilt.
+TEST_F(AggiornamentoOnline, TheChoosersButtonUpdatesAndOpensANewChooser) {
+    for (const char* f : {"ca0001.mdb", "ca0002.mdb"}) ASSERT_TRUE(QFile::remove(archivi + f));
+    std::filesystem::path cartella;
+    prova::copia_archivi_del_programma(dir, cartella);
+    server.pacchetto = pacchetto("16/03/2012");
+    server.firma = agg::firma(server.pacchetto, prova_agg::chiavi().privata_pem);
+    impostazioni(prova_agg::chiavi().pubblica);
+    MDIForm1* m = entra();
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(utente::mostra(m));
+    ASSERT_TRUE(utente::scegli_menu(m->menuBar(), QList<QAction*>{m->voce("mnu_velmora"), m->voce("mnusccalcio")}));
+    QPointer<Form_scelta_camp> scelta = vm::ui::Registry::instance().find<Form_scelta_camp>(finestre::Form_scelta_camp::id);
+    ASSERT_TRUE(scelta);
+    QPointer<QWidget> velmora = vm::ui::Registry::instance().find(finestre::frmvelmora::id);
+    ASSERT_TRUE(velmora);
+    ASSERT_TRUE(utente::mostra(scelta));
+    ASSERT_TRUE(utente::clicca(scelta->Command2));
+    Form_scelta_camp* nuova = nullptr;
+    ASSERT_TRUE(utente::attendi(
+        [&] {
+            smaltisci();
+            nuova = vm::ui::Registry::instance().find<Form_scelta_camp>(finestre::Form_scelta_camp::id);
+            return !online::in_corso() && nuova && nuova->isVisible();
+        },
+        "the new chooser"));
+    EXPECT_TRUE(risposte.ricevuti.isEmpty()) << risposte.ricevuti.value(0).testo.toStdString();
+    EXPECT_TRUE(scelta.isNull());
+    EXPECT_TRUE(velmora.isNull());
+    EXPECT_EQ(server.scaricamenti, 1);
+    EXPECT_EQ(leggi("archivi/lstupd"), "16/03/2012\r\n");
+    EXPECT_TRUE(leggi("archivi/list.dat").contains("\"ca0900.mdb\""));
+    EXPECT_FALSE(m->Pct_big->isVisibleTo(m));
+    // Exactly the new chooser and its betting window are open.
+    QSet<QWidget*> aperte;
+    for (QMdiSubWindow* s : m->area()->subWindowList())
+        if (s->isVisible()) aperte << s->widget();
+    EXPECT_EQ(aperte, (QSet<QWidget*>{nuova, vm::ui::Registry::instance().find(finestre::frmvelmora::id)}));
+    vm::ui::Registry::instance().unload(finestre::Form_scelta_camp::id);
+    vm::ui::Registry::instance().unload(finestre::frmvelmora::id);
 }
 
 // Bytes that come one by one keep the no-data time-out from firing: the overall limit ends the
