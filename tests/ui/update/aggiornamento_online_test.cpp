@@ -272,11 +272,12 @@ TEST_F(AggiornamentoOnline, WithoutAnAddressTheCommandSaysSoAndTheCheckStaysSile
         {"no address", "download=",
          "Nessun indirizzo di aggiornamento è impostato: scriverlo alla voce download del gruppo [indirizzi] di velmar.ini.",
          "No update address is set: write it as the download entry of the [indirizzi] group of velmar.ini."},
-        {"no entry at all", "", "Nessun indirizzo di aggiornamento è impostato: scriverlo alla voce download del gruppo [indirizzi] di velmar.ini.",
-         "No update address is set: write it as the download entry of the [indirizzi] group of velmar.ini."},
-        {"not a web address", "download=http://[nessun indirizzo",
+        {"not a web address", "download=http://esempio:porta",
          "L'indirizzo di aggiornamento scritto alla voce download del gruppo [indirizzi] di velmar.ini non è un indirizzo web valido.",
          "The update address written as the download entry of the [indirizzi] group of velmar.ini is not a valid web address."},
+        // last: with the entry gone the helper has no line to write the address into
+        {"no entry at all", "", "Nessun indirizzo di aggiornamento è impostato: scriverlo alla voce download del gruppo [indirizzi] di velmar.ini.",
+         "No update address is set: write it as the download entry of the [indirizzi] group of velmar.ini."},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);

@@ -1,3 +1,4 @@
+#include "support/ui/didascalie.h"
 #include "support/ui/programma.h"
 #include "support/ui/utente.h"
 #include "ui/analysis/MostraClassifica.h"
@@ -541,10 +542,28 @@ TEST_P(FormCoppaLingua, LooksRight) {
     const char* lingua = GetParam();
     MDIForm1* m = entra(lingua);
     ASSERT_NE(m, nullptr);
-    vm::coppa::crea_archivio_coppa(archivi(), "Coppa Uefa", "2011/2012");
+    const QString nome = vm::coppa::crea_archivio_coppa(archivi(), "Coppa Uefa", "2011/2012");
+    {
+        // Names longer than their cells and boxes.
+        vm::coppa::Sessione s;
+        s.apri(archivi(), nome);
+        vm::coppa::PartitaCoppa p;
+        p.data = QDate(2011, 9, 1);
+        p.testo[2] = "Fc Internazionale Milano";
+        p.testo[3] = "Borussia Dortmund";
+        ASSERT_EQ(s.salva_partita(p), vm::coppa::Sessione::Esito::salvata);
+    }
     Form_coppa* w = apri(m);
     ASSERT_NE(w, nullptr);
+    // The merged result headings and every caption whole.
+    EXPECT_EQ(controlli_tagliati(w).join(' ').toStdString(), "");
     salva_immagine(w, QString("coppa_%1").arg(lingua));
+    // The editor opened on the match shows the start of each name.
+    clicca_cella(w->MSFlexGrid1, 1, 3, true);
+    ASSERT_TRUE(w->pannello_aperto());
+    for (int b : {2, 3}) EXPECT_EQ(w->txtarchivio[b]->cursorPosition(), 0) << b;
+    salva_immagine(w, QString("coppa_modifica_%1").arg(lingua));
+    QTest::mouseClick(w->cmdannulla, Qt::LeftButton);
     QTest::mouseClick(w->Command1, Qt::LeftButton);
     salva_immagine(w, QString("coppa_pannello_%1").arg(lingua));
     QTest::mouseClick(w->cmdannulla, Qt::LeftButton);
