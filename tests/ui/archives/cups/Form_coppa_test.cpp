@@ -111,6 +111,16 @@ protected:
         QTest::keyClick(t, Qt::Key_Delete);
         QTest::keyClicks(t, testo);
     }
+    // One match of two teams stored in the archive `nome`.
+    void salva_partita(const QString& nome, const QDate& data, const QString& a, const QString& b) {
+        vm::coppa::Sessione s;
+        s.apri(archivi(), nome);
+        vm::coppa::PartitaCoppa p;
+        p.data = data;
+        p.testo[2] = a;
+        p.testo[3] = b;
+        ASSERT_EQ(s.salva_partita(p), vm::coppa::Sessione::Esito::salvata);
+    }
     // Kept for a look only when VM_GRAB_DIR names a folder: a run leaves nothing behind.
     static void salva_immagine(QWidget* w, const QString& nome) {
         const QString cartella = qEnvironmentVariable("VM_GRAB_DIR");
@@ -439,15 +449,7 @@ TEST_F(FormCoppa, TheBettingWindowsLookUpFindsACupMatchByItsShownNames) {
     MDIForm1* m = entra();
     ASSERT_NE(m, nullptr);
     const QString nome = vm::coppa::crea_archivio_coppa(archivi(), "Uefa Champions League", "2011/2012");
-    {
-        vm::coppa::Sessione s;
-        s.apri(archivi(), nome);
-        vm::coppa::PartitaCoppa p;
-        p.data = QDate(2011, 10, 19);
-        p.testo[2] = "Borussia Moenchengladbach";
-        p.testo[3] = "Celtic";
-        ASSERT_EQ(s.salva_partita(p), vm::coppa::Sessione::Esito::salvata);
-    }
+    salva_partita(nome, QDate(2011, 10, 19), "Borussia Moenchengladbach", "Celtic");
     vm::analisi::SceltaAnalisi scelta;
     vm::ui::analisi::MostraClassifica(scelta, "Champ. L.", "Borussia Moenc.", "Celtic");
     Form_coppa* casa = vm::ui::coppa::coppa_casa();
@@ -543,16 +545,7 @@ TEST_P(FormCoppaLingua, LooksRight) {
     MDIForm1* m = entra(lingua);
     ASSERT_NE(m, nullptr);
     const QString nome = vm::coppa::crea_archivio_coppa(archivi(), "Coppa Uefa", "2011/2012");
-    {
-        // Names longer than their cells and boxes.
-        vm::coppa::Sessione s;
-        s.apri(archivi(), nome);
-        vm::coppa::PartitaCoppa p;
-        p.data = QDate(2011, 9, 1);
-        p.testo[2] = "Fc Internazionale Milano";
-        p.testo[3] = "Borussia Dortmund";
-        ASSERT_EQ(s.salva_partita(p), vm::coppa::Sessione::Esito::salvata);
-    }
+    salva_partita(nome, QDate(2011, 9, 1), "Fc Internazionale Milano", "Borussia Dortmund");  // longer than their cells
     Form_coppa* w = apri(m);
     ASSERT_NE(w, nullptr);
     // The merged result headings and every caption whole.
