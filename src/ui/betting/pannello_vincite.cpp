@@ -116,10 +116,12 @@ PannelloVincite::PannelloVincite(QWidget* padre) : QFrame(padre) {
     MSFlexGrid2 = tabella(this, "MSFlexGrid2");
     MSFlexGrid2->setModel(modello);
     Frame1 = crea_riquadro(this, "Frame1", 60, 0, 5500, 900);
-    Label_vincenti = crea_etichetta(Frame1, "Label_vincenti", QStringLiteral("Totale Scommesse Vincenti"), 120, 90, 2900, 300);
-    lbltotalevincenti = crea_etichetta(Frame1, "lbltotalevincenti", QString(), 3060, 90, 1000, 300);
-    Label_vincita = crea_etichetta(Frame1, "Label_vincita", QStringLiteral("Totale Vincita  "), 120, 480, 2900, 300);
-    lbltotalevincita = crea_etichetta(Frame1, "lbltotalevincita", QString(), 3060, 480, 1700, 300);
+    // The figures start nearer their captions, so that a total of seven digits keeps clear of
+    // "Esci".
+    Label_vincenti = crea_etichetta(Frame1, "Label_vincenti", QStringLiteral("Totale Scommesse Vincenti"), 120, 90, 2650, 300);
+    lbltotalevincenti = crea_etichetta(Frame1, "lbltotalevincenti", QString(), 2820, 90, 1000, 300);
+    Label_vincita = crea_etichetta(Frame1, "Label_vincita", QStringLiteral("Totale Vincita  "), 120, 480, 2650, 300);
+    lbltotalevincita = crea_etichetta(Frame1, "lbltotalevincita", QString(), 2820, 480, 1440, 300);
     Command16 = crea_pulsante(Frame1, "Command16", QStringLiteral("Esci"), 4300, 465, 1100, 375);
     traduci_finestra(this);
     inizializza_griglia_vincenti(QStringLiteral("Scommessa"));

@@ -2,6 +2,7 @@
 
 #include "core/text/formats.h"
 #include "ui/common/carattere.h"
+#include "ui/common/cella_inizio_visibile.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -72,6 +73,7 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);  // a narrow column cuts its text, as it always did
+    setItemDelegate(new CellaInizioVisibile(this));
     setFont(carattere("MS Sans Serif", 8.25));
     setCornerButtonEnabled(false);
     for (QHeaderView* h : {horizontalHeader(), verticalHeader()}) {
@@ -161,6 +163,7 @@ void FlexGrid::setFrozenRows() {
         frozen_->setEditTriggers(QAbstractItemView::NoEditTriggers);
         frozen_->setWordWrap(false);
         frozen_->setTextElideMode(Qt::ElideNone);
+        frozen_->setItemDelegate(new CellaInizioVisibile(frozen_));
         frozen_->setFrameShape(QFrame::NoFrame);
         frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         frozen_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -1,6 +1,7 @@
 #include "ui/common/scaricamento.h"
 
 #include "core/programma/impostazioni.h"
+#include "core/translation/traduci.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
@@ -33,6 +34,16 @@ int timeout_scaricamento() { return vm::programma::impostazione_intera(QStringLi
 
 int durata_massima_scaricamento() {
     return vm::programma::impostazione_intera(QStringLiteral("aggiornamento/durata_massima"), 600, 1);
+}
+
+QString indirizzo_mancante(const QString& sito) {
+    if (vm::programma::impostazione(sito).trimmed().isEmpty())
+        return QString::fromUtf8(vm::lingua::da_tradurre(
+            "Nessun indirizzo di aggiornamento è impostato: scriverlo alla voce download del gruppo [indirizzi] di velmar.ini."));
+    if (!vm::programma::indirizzo(sito).isValid())
+        return QString::fromUtf8(vm::lingua::da_tradurre(
+            "L'indirizzo di aggiornamento scritto alla voce download del gruppo [indirizzi] di velmar.ini non è un indirizzo web valido."));
+    return {};
 }
 
 void annulla_scaricamento(QNetworkReply* risposta) {

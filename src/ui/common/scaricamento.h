@@ -36,6 +36,11 @@ int timeout_scaricamento();
 // missing or not a whole number of at least 1.
 int durata_massima_scaricamento();
 
+// Why nothing can be fetched from the site of the setting `sito` ("indirizzi/download"): the
+// Italian text to show (translated by the message box) when velmar.ini gives no address for it or
+// one that is not a web address; empty when it gives one.
+QString indirizzo_mancante(const QString& sito);
+
 // Starts the download; `fatto` runs once with what came back. An invalid address answers nothing
 // received, after the call returns. Returns the reply under way (null for an invalid address),
 // which the caller may abort.

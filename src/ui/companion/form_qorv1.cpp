@@ -11,6 +11,7 @@
 #include "ui/common/controlli.h"
 #include "ui/common/flexgrid.h"
 #include "ui/common/messaggi.h"
+#include "ui/common/nome_a_misura.h"
 #include "ui/common/procedure.h"
 #include "ui/common/registry.h"
 #include "ui/common/stampa.h"
@@ -413,10 +414,15 @@ void form_qorv1::posiziona_pulsanti_ord() {
         const int x = h->sectionViewportPosition(4 * b);
         int larghezza = 0;
         for (int j = 0; j < 4; ++j) larghezza += h->sectionSize(4 * b + j);
+        // A group partly scrolled out keeps its name over the part still in view, its start first.
         QLabel* nome = lblNomeBook[b];
-        nome->setText(MSFlexGrid1->TextMatrix(0, 4 * b));
-        nome->setGeometry(x, 0, larghezza, twips(MSFlexGrid1->RowHeight(0)));
-        nome->setVisible(larghezza > 0);
+        const int da = std::max(x, 0), a = std::min(x + larghezza, h->viewport()->width());
+        nome->setGeometry(da, 0, std::max(a - da, 0), twips(MSFlexGrid1->RowHeight(0)));
+        const QString testo = MSFlexGrid1->TextMatrix(0, 4 * b);
+        if (a > da) nome_a_misura(nome, testo);
+        else nome->setText(testo);
+        nome->setToolTip(nome->text() == testo ? QString() : testo);
+        nome->setVisible(larghezza > 0 && a > da);
         QPushButton* p = cmdord2[b];
         const int w = h->sectionSize(4 * b);
         const int left = sinistra + x;

@@ -41,12 +41,17 @@ void form_qorv1::collega_scarico() {
 void form_qorv1::Command18_Click() {
     if (!Command18->isEnabled()) return;
     nascondi_editor();
+    const QString sito = QStringLiteral("indirizzi/download");
+    if (const QString manca = indirizzo_mancante(sito); !manca.isEmpty()) {
+        avvisa(this, vm::lingua::traduci(manca));
+        return;
+    }
     if (!domanda(vm::lingua::traduci(QStringLiteral("Aggiornamento Dati ogni Martedì")) + "\n" +
                      vm::lingua::traduci(QStringLiteral("Continuare?")),
                  TitoloMessaggio::Nessuno, this))
         return;
     Command18->setEnabled(false);
-    const RichiestaHttp q{vm::programma::indirizzo(QStringLiteral("indirizzi/download"), QLatin1String(cq::pagina_settimanale)),
+    const RichiestaHttp q{vm::programma::indirizzo(sito, QLatin1String(cq::pagina_settimanale)),
                           cq::massimo_settimanale, timeout_scaricamento(), {}, {}, durata_massima_scaricamento()};
     QPointer<form_qorv1> self(this);
     scarica(q, [self](const RispostaHttp& r) {

@@ -172,8 +172,9 @@ void form_qorv1::sviluppa_partite(int partite) {
     etichette_iniziali();
     cq::memoria_calcolo().consegna(*c);
     mostra_calcolo(*c);
-    recupero();
+    // the search is over: the band goes before the capital is asked, not under its dialog
     Registry::instance().unload(finestre::form_progress::id);
+    recupero();
 }
 
 void form_qorv1::mostra_calcolo(const cq::Calcolo& c) {

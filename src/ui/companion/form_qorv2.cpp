@@ -116,6 +116,12 @@ form_qorv2::form_qorv2(QWidget* parent)
         connect(cmdord[c], &QPushButton::clicked, this, [this, c] { cmdord_Click(c); });
     }
     Cmdvantaggio = crea_pulsante(this, "Cmdvantaggio", QStringLiteral("Vant."), 10770, 255, 630, 270);
+    {
+        // "Perdita" in the variant: the narrow set of the same letters fits the narrow column
+        QFont stretto = Cmdvantaggio->font();
+        stretto.setStretch(QFont::Condensed);
+        Cmdvantaggio->setFont(stretto);
+    }
     Cmdvantaggio->setToolTip(QStringLiteral("Vantaggio Matematico"));
     connect(Cmdvantaggio, &QPushButton::clicked, this, &form_qorv2::Cmdvantaggio_Click);
 

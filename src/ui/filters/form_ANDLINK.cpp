@@ -7,6 +7,7 @@
 #include "ui/common/cornice.h"
 #include "ui/common/flexgrid.h"
 #include "ui/common/messaggi.h"
+#include "ui/common/nome_a_misura.h"
 #include "ui/common/procedure.h"
 #include "ui/common/registry.h"
 #include "ui/common/traduzione_finestra.h"
@@ -200,6 +201,8 @@ void form_ANDLINK::crea_controlli() {
                           Qt::AlignLeft | Qt::AlignVCenter);
             non_tradurre(l);
             dipingi(l, bianco);
+            // one line: a long name is cut to its first letters, never wrapped out of the cell
+            l->setWordWrap(false);
         }
         if (venti) {
             auto* c = new QCheckBox(this);
@@ -321,8 +324,12 @@ void form_ANDLINK::riempi_righe() {
         const bool presente = m <= n_ && std::size_t(m) <= righe.size();
         const RigaAndLink* r = presente ? &righe[std::size_t(m - 1)] : nullptr;
         const QString vuota = QStringLiteral(". . . . . .");
-        lblpartite[size_t(2 * m - 2)]->setText(r ? r->casa : vuota);
-        lblpartite[size_t(2 * m - 1)]->setText(r ? r->fuori : vuota);
+        for (int lato = 0; lato < 2; ++lato) {
+            QLabel* l = lblpartite[size_t(2 * m - 2 + lato)];
+            const QString nome = r ? (lato == 0 ? r->casa : r->fuori) : vuota;
+            nome_a_misura(l, nome);
+            l->setToolTip(l->text() == nome ? QString() : nome);
+        }
         if (QCheckBox* c = ChTipo[size_t(m - 1)]) {
             const bool evento = r && !r->eventi.empty();
             c->setText(evento ? r->eventi.front().testo : QStringLiteral(" . . . . . . "));

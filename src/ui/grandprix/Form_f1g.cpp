@@ -227,7 +227,13 @@ void Form_f1g::crea_prospetto() {
     for (QPushButton* p : {Command12, Command13, Command18, Command8, Command14, Cmdscomposizione, cmdvideo, cmdtabulato,
                            Command9, Command3, cmdesci})
         punti_carattere(p, 8);
-    punti_carattere(Command18, 7);  // its caption is the longest of the column
+    {
+        // Its caption is the longest of the column: the same letters at their neighbours' size,
+        // set narrower, not smaller.
+        QFont stretto = Command18->font();
+        stretto.setStretch(QFont::Condensed);
+        Command18->setFont(stretto);
+    }
     Command18->hide();
 
     cmbScomm->addItems(sc::lista_puntate_scommessa());

@@ -68,7 +68,7 @@ form_f1L::form_f1L() {
 void form_f1L::crea_controlli() {
     auto* Frame1 = crea_riquadro(this, "Frame1", 60, 60, 7200, 4300);
     Frame1->setFrameShape(QFrame::Box);
-    crea_etichetta(Frame1, "Label1_0", QStringLiteral("Scommessa"), 60, 40, 3000, 240);
+    crea_etichetta(Frame1, "Label1_0", QStringLiteral("Scommessa"), 60, 40, 2900, 240);  // clear of the blinking arrow
     const int x_cod = 60, x_gp = 760, x_pil = 2260, x_ev = 4460, x_quo = 5860, x_perc = 6560;
     const std::pair<int, const char*> ordini[] = {{0, "Cod."}, {7, "GP"}, {2, "Pilota"}, {5, "Quota"}};
     const int x_ord[] = {x_cod, x_gp, x_pil, x_quo};

@@ -59,8 +59,10 @@ Stato& stato() {
     return s;
 }
 
+const QString sito_download = QStringLiteral("indirizzi/download");
+
 QUrl indirizzo_pacchetto() {
-    return vm::programma::indirizzo(QStringLiteral("indirizzi/download"), QStringLiteral("/download/") + QLatin1String(agg::nome_download));
+    return vm::programma::indirizzo(sito_download, QStringLiteral("/download/") + QLatin1String(agg::nome_download));
 }
 
 QString chiave() { return vm::programma::impostazione(QStringLiteral("aggiornamento/chiave")).trimmed(); }
@@ -164,6 +166,11 @@ void azzera_controllo() {
 void mnuaggiorna_Click() {
     MDIForm1* m = shell::principale();
     if (!m || stato().manuale) return;
+    // Without an address a download could only fail: say what is missing, not "no connection".
+    if (const QString manca = indirizzo_mancante(sito_download); !manca.isEmpty()) {
+        msgbox(manca, QMessageBox::Information, QMessageBox::Ok, TitoloMessaggio::Nessuno);
+        return;
+    }
     if (finestre_aperte(m)) {
         msgbox(QStringLiteral("Chiudere le finestre aperte prima di aggiornare gli archivi."));
         return;
@@ -251,7 +258,7 @@ void mnuaggiorna_Click() {
 void Timer1_Timer() {
     MDIForm1* m = shell::principale();
     if (!m || in_corso() || m->Picture1->isVisibleTo(m) || m->Pct_big->isVisibleTo(m)) return;
-    if (!vm::shell::notifica_aggiornamenti_attiva() || !controllo_automatico()) return;
+    if (!vm::shell::notifica_aggiornamenti_attiva() || !controllo_automatico() || !indirizzo_pacchetto().isValid()) return;
     Stato& s = stato();
     const qint64 intervallo = vm::programma::impostazione_intera(QStringLiteral("aggiornamento/intervallo"), 60, 0) * 60'000LL;
     if (s.ultimo_controllo.isValid() && s.ultimo_controllo.elapsed() < intervallo) return;

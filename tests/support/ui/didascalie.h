@@ -4,8 +4,8 @@
 //  - a visible control standing outside the panel;
 //  - a label, button, check or option box whose text is wider or taller than the room inside it
 //    (a word-wrapped label: its lines taller than the label);
-//  - a grid's heading cell (its fixed rows) whose text is wider than its column, as
-//    "<grid>[row,col]";
+//  - a grid's heading cell (its fixed rows) whose text is wider than its column, or than its
+//    columns together for a merged heading, as "<grid>[row,col]";
 //  - two visible sibling controls that overlap by more than a shared edge, as "<a>+<b>", unless
 //    either is covered whole by an opaque sibling above it (then it is not checked at all: the
 //    user sees none of it), both are listed in `sovrapposti`
@@ -68,18 +68,22 @@ inline bool pulsante_tagliato(const QAbstractButton* b) {
     return voluta.width() > b->width() || s.height() > b->height();
 }
 
-// The heading cells of a grid: the fixed rows over their visible columns.
+// The heading cells of a grid: the fixed rows over their visible columns. Neighbouring cells of
+// one row that hold the same text are one merged heading (the grids draw it once over them, or
+// lay a caption over them): its text has the room of all of them, and it is named by its first.
 inline QStringList intestazioni_tagliate(const vm::ui::FlexGrid* g) {
     QStringList tagliate;
     for (int r = 0; r < g->FixedRows(); ++r)
-        for (int c = 0; c < g->Cols(); ++c) {
-            const int larga = g->ColWidth(c) / 15;  // twips to pixels
-            if (larga <= 0) continue;
+        for (int c = 0; c < g->Cols();) {
+            const QString t = g->TextMatrix(r, c);
+            int larga = 0, fine = c;
+            do larga += g->ColWidth(fine++) / 15;  // twips to pixels
+            while (!t.isEmpty() && fine < g->Cols() && g->TextMatrix(r, fine) == t);
             QFont f = g->font();
             f.setBold(g->cellFontBold(r, c));
-            const QString t = g->TextMatrix(r, c);
-            if (!t.isEmpty() && ingombro(QFontMetrics(f), righe_mostrate(t, false)).width() + 2 > larga)
+            if (larga > 0 && !t.isEmpty() && ingombro(QFontMetrics(f), righe_mostrate(t, false)).width() + 2 > larga)
                 tagliate << QStringLiteral("%1[%2,%3]").arg(g->objectName()).arg(r).arg(c);
+            c = fine;
         }
     return tagliate;
 }

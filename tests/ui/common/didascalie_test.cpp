@@ -92,4 +92,24 @@ TEST(Didascalie, AGridHeadingWiderThanItsColumn) {
     EXPECT_EQ(controlli_tagliati(&p.w), QStringList());
 }
 
+// A heading repeated over neighbouring columns is one merged heading: it has the room of them
+// all, and when even that is too little it is named once, by its first column.
+TEST(Didascalie, AMergedHeadingHasTheRoomOfItsColumns) {
+    Pannello p;
+    auto* g = new vm::ui::FlexGrid(&p.w);
+    g->setObjectName("griglia");
+    g->setGeometry(10, 10, 380, 200);
+    g->setCols(5);
+    for (int c = 1; c <= 3; ++c) {
+        g->setTextMatrix(0, c, "Ris. 1°Tempo");
+        g->setColWidth(c, 450);  // 30 pixels each: the text wants more than one, less than three
+    }
+    g->setTextMatrix(0, 4, "Fase");
+    EXPECT_EQ(controlli_tagliati(&p.w), QStringList());
+    g->setTextMatrix(0, 3, "Gruppo");  // now two columns of 30 pixels share it
+    g->setColWidth(3, 900);
+    g->setColWidth(2, 150);
+    EXPECT_EQ(controlli_tagliati(&p.w), QStringList{"griglia[0,1]"});
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 // The odds view of the companion's main window: first start, the cell editors, the sorts, the
 // exclude-X switch, the autosave, the bookmaker panel in both modes, the row buttons, the
 // insertion panel and the printout of the odds list.
+#include "support/ui/didascalie.h"
 #include "support/ui/programma.h"
 #include "core/companion/calcolo.h"
 #include "core/companion/gruppo_quote.h"
@@ -27,6 +28,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -83,7 +85,10 @@ TEST_F(FormQorv1Quote, FirstStartWritesTheDefaultListAndShowsItsNames) {
     EXPECT_TRUE(QFile::exists(file("lang")));
     for (int b = 0; b < 10; ++b) {
         EXPECT_EQ(w->MSFlexGrid1->TextMatrix(0, 4 * b), QStringLiteral("Bookmaker %1").arg(b + 1));
-        EXPECT_EQ(w->lblNomeBook[b]->text(), QStringLiteral("Bookmaker %1").arg(b + 1));
+        // a name whole, or cut to its first letters where the grid's edge cuts its group
+        const QString nome = QStringLiteral("Bookmaker %1").arg(b + 1), visto = w->lblNomeBook[b]->text();
+        EXPECT_TRUE(visto == nome || (visto.endsWith(u'.') && nome.startsWith(visto.chopped(1)) && w->lblNomeBook[b]->toolTip() == nome))
+            << visto.toStdString();
         EXPECT_EQ(w->MSFlexGrid1->ColWidth(4 * b + 2), 660);
     }
     EXPECT_EQ(w->MSFlexGrid1->TextMatrix(1, 0), "Cod.");
@@ -422,7 +427,19 @@ TEST_F(FormQorv1Quote, LooksRightInItalianAndEnglish) {
         g.righe << riga("Serie A", "Alfa", "Beta") << riga("UK P.L.", "Gamma", "Delta");
         g.righe[0].quota(1) = "1,85";
         w->mostra_gruppo(g);
+        // The odds grid with its bookmakers' names over their columns, at the start and scrolled
+        // half a group on: every name and heading whole or cut to its first letters. The grids
+        // lie side by side under their sort buttons.
+        QStringList sopra{"MSFlexGrid1", "MSFlexGrid2"};
+        for (const QPushButton* p : w->findChildren<QPushButton*>(QRegularExpression("^cmdord")))
+            sopra << p->objectName();
+        EXPECT_EQ(controlli_tagliati(w, sopra).join(' ').toStdString(), "");
+        QScrollBar* barra = w->MSFlexGrid1->horizontalScrollBar();
+        barra->setValue(barra->value() + 2);
+        EXPECT_EQ(controlli_tagliati(w, sopra).join(' ').toStdString(), "");
         const QString cartella = qEnvironmentVariable("VM_GRAB_DIR");
+        if (!cartella.isEmpty()) w->grab().save(cartella + QStringLiteral("/form_qorv1_scorsa_%1.png").arg(lingua));
+        barra->setValue(0);
         if (!cartella.isEmpty()) {
             w->grab().save(cartella + QStringLiteral("/form_qorv1_%1.png").arg(lingua));
             w->cmdrinomina_Click();

@@ -179,3 +179,32 @@ TEST_F(FormQorv1Scarico, NoAsksNothingOfTheServer) {
     EXPECT_TRUE(w->Command18->isEnabled());
     EXPECT_TRUE(server.percorsi.isEmpty());
 }
+
+// With no download address in velmar.ini the button says so, in the user's language, without the
+// question and without a download.
+TEST_F(FormQorv1Scarico, WithoutAnAddressTheButtonSaysSoAndAsksNothing) {
+    QFile f(file("velmar.ini"));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QString testo = QString::fromUtf8(f.readAll());
+    testo.replace(QRegularExpression("download=[^\n]*"), "download=");
+    f.resize(0);
+    f.write(testo.toUtf8());
+    f.close();
+    form_qorv1* w = apri();
+    const QByteArray qorv_dat = leggi("qorv.dat");
+    for (const char* lingua : {"italiano", "inglese"}) {
+        vm::programma::stato().lingua = lingua;
+        risposte.ricevuti.clear();
+        QTest::mouseClick(w->Command18, Qt::LeftButton);
+        ASSERT_EQ(risposte.ricevuti.size(), 1) << lingua;
+        EXPECT_EQ(risposte.ricevuti[0].testo.toStdString(),
+                  std::string(lingua) == "italiano"
+                      ? "Nessun indirizzo di aggiornamento è impostato: scriverlo alla voce download del gruppo [indirizzi] di velmar.ini."
+                      : "No update address is set: write it as the download entry of the [indirizzi] group of velmar.ini.");
+        EXPECT_TRUE(w->Command18->isEnabled());
+    }
+    vm::programma::stato().lingua = "italiano";
+    EXPECT_TRUE(server.percorsi.isEmpty());
+    EXPECT_EQ(leggi("qorv.dat"), qorv_dat);
+    EXPECT_EQ(w->MSFlexGrid2->Rows(), 2);
+}

@@ -68,6 +68,8 @@ public:
         azioni.push_back([migliaia](QWidget* w) {
             auto* d = qobject_cast<Form_capitale*>(w);
             ASSERT_NE(d, nullptr) << w->objectName().toStdString();
+            // the search's band is gone, not left under the dialog
+            EXPECT_FALSE(Registry::instance().loaded(finestre::form_progress::id));
             EXPECT_EQ(d->Combo1->count(), 200);
             d->Combo1->setCurrentIndex(migliaia - 1);
             QTest::mouseClick(d->Command1, Qt::LeftButton);

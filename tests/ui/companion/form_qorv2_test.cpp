@@ -1,6 +1,7 @@
 // The advantage table window, reached from the main window's "Elabora 1 partita": the table best
 // first, the stakes of the clicked match, the sorts, the draw left out, the variant and back, the
 // exit, the printout.
+#include "support/ui/didascalie.h"
 #include "support/ui/programma.h"
 #include "support/ui/utente.h"
 #include "core/companion/gruppo_quote.h"
@@ -105,6 +106,18 @@ protected:
     form_qorv1* principale = nullptr;
 };
 
+} // namespace
+
+namespace {
+// The text-fit check of the window: the grids lie side by side under their sort buttons and the
+// advantage column's heading lies under the "Vant." button, by design.
+std::string tagliati(form_qorv2* f) {
+    QStringList sopra{"MSFlexGrid1", "MSFlexGrid2", "Cmdvantaggio"};
+    for (const QPushButton* p : f->cmdord) sopra << p->objectName();
+    QStringList t = controlli_tagliati(f, sopra);
+    t.removeAll(QStringLiteral("MSFlexGrid2[0,0]"));
+    return t.join(' ').toStdString();
+}
 } // namespace
 
 TEST_F(FormQorv2, ElaboraShowsTheTableBestFirstWithTheStakesOfTheFirstMatch) {
@@ -224,6 +237,7 @@ TEST_F(FormQorv2, VariantAndBackInEitherLanguage) {
         if (QString(lingua) == "inglese") {
             EXPECT_EQ(f->Command3->text(), "Previous Page");
         }
+        EXPECT_EQ(tagliati(f), "");
         const QString cartella = qEnvironmentVariable("VM_GRAB_DIR");
         if (!cartella.isEmpty()) f->grab().save(cartella + QStringLiteral("/form_qorv2_variante_%1.png").arg(lingua));
         QTest::mouseClick(f->Command3, Qt::LeftButton);
@@ -232,6 +246,8 @@ TEST_F(FormQorv2, VariantAndBackInEitherLanguage) {
         if (QString(lingua) == "inglese") {
             EXPECT_EQ(f->Command3->text(), "Variant (%) Profit 1st/2nd Sign");
         }
+        // the table's headings, group captions and sort buttons whole
+        EXPECT_EQ(tagliati(f), "");
         if (!cartella.isEmpty()) {
             f->grab().save(cartella + QStringLiteral("/form_qorv2_%1.png").arg(lingua));
             f->Command2_Click();

@@ -30,6 +30,7 @@ class OspiteProva : public vm::ui::filtri::OspiteAndLink {
 public:
     int n = 6;
     bool sviluppo = false;
+    QString prima_casa;  // the first row's home name when given
     std::vector<std::pair<int, QString>> eventi{{3, fl::testo_evento(3)}, {16, fl::testo_evento(16)}};
     QWidget finestra;
     int applicato = 0;
@@ -38,7 +39,7 @@ public:
     std::vector<vm::ui::filtri::RigaAndLink> righe_and_link() const override {
         std::vector<vm::ui::filtri::RigaAndLink> r;
         for (int m = 1; m <= n; ++m) {
-            r.push_back({QStringLiteral("Casa%1").arg(m), QStringLiteral("Fuori%1").arg(m), {}});
+            r.push_back({m == 1 && !prima_casa.isEmpty() ? prima_casa : QStringLiteral("Casa%1").arg(m), QStringLiteral("Fuori%1").arg(m), {}});
             for (const auto& [codice, testo] : eventi) r.back().eventi.push_back({vm::lingua::traduci(testo), codice});
         }
         return r;
@@ -119,6 +120,20 @@ TEST_P(EditoreAndLink, WithNoLinkOnlyTheFirstLinkButtonIsOpenAndGreen) {
     // Rows beyond the host's matches are closed.
     EXPECT_EQ(e->lblpartite[2 * 6]->text(), ". . . . . .");
     EXPECT_EQ(e->lblpartite[0]->text(), "Casa1");
+}
+
+// A name longer than its cell stays on one line, cut to its first letters; the whole name is the
+// cell's tip.
+TEST_P(EditoreAndLink, ALongNameShowsItsFirstLettersOnOneLine) {
+    ospite.prima_casa = QStringLiteral("Fc Internazionale Milano");
+    ASSERT_NE(apri(), nullptr);
+    const QLabel* l = e->lblpartite[0];
+    EXPECT_FALSE(l->wordWrap());
+    EXPECT_TRUE(l->text().startsWith(QStringLiteral("Fc Intern")) && l->text().endsWith(u'.')) << l->text().toStdString();
+    EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width());
+    EXPECT_EQ(l->toolTip(), ospite.prima_casa);
+    EXPECT_EQ(e->lblpartite[1]->text(), "Fuori1");
+    EXPECT_EQ(e->lblpartite[1]->toolTip(), "");
 }
 
 TEST_P(EditoreAndLink, ChosenMatchesFreeTheirCellsAndConfermaStoresThePanel) {

@@ -2,6 +2,7 @@
 // the real check on the grand-prix archive end in the same winners panel (4 winners of n = 5,
 // rows 1-3 true, sizes 2-3, wins with the bonus); a stop shows its message and marks nothing; a
 // simulated mark never wins a real check; a bad archive name is refused. Italian and English.
+#include "support/ui/didascalie.h"
 #include "support/archivio_gp_prova.h"
 #include "support/ui/sviluppo_gp_prova.h"
 
@@ -93,6 +94,7 @@ TEST_F(ControlloF1L, SimulatedAndRealChecksListTheSameWinners) {
         for (int i = 0; i < 3; ++i) QTest::mouseClick(w->Checksimul[std::size_t(i)], Qt::LeftButton);
         QTest::mouseClick(w->lblctrlsimul[1], Qt::LeftButton);
         quattro_vincenti(w, inglese);
+        EXPECT_EQ(controlli_tagliati(w).join(' ').toStdString(), "");
         if (const QString d = qEnvironmentVariable("VM_GRAB_DIR"); !d.isEmpty())
             w->grab().save(d + (inglese ? "/f1L_vincite_en.png" : "/f1L_vincite_it.png"));
         // "Esci": the window as it was, the column open with its ticks.
@@ -101,6 +103,10 @@ TEST_F(ControlloF1L, SimulatedAndRealChecksListTheSameWinners) {
         EXPECT_EQ(w->size(), prima);
         EXPECT_TRUE(w->frameSimul->isVisible());
         EXPECT_TRUE(w->Checksimul[0]->isChecked());
+        // each tick box stands on its row's coloured cell
+        QStringList caselle;
+        for (int i = 0; i < 13; ++i) caselle << QStringLiteral("lblsimulato_%1").arg(i) << QStringLiteral("Checksimul_%1").arg(i);
+        EXPECT_EQ(controlli_tagliati(w, caselle).join(' ').toStdString(), "");
         if (const QString d = qEnvironmentVariable("VM_GRAB_DIR"); !d.isEmpty())
             w->grab().save(d + (inglese ? "/f1L_simulato_en.png" : "/f1L_simulato_it.png"));
 

@@ -1,6 +1,7 @@
 // The grand-prix development window's AND/LINK filter through the shared editor: the counts,
 // shares and ticks it leaves, its removal (asked, or an editor left with no Link), a reorder that
 // keeps the panels on their drivers, and "Esci" leaving no filter behind.
+#include "support/ui/didascalie.h"
 #include "support/ui/sviluppo_gp_prova.h"
 
 #include "core/filters/tabelle_and_link.h"
@@ -114,6 +115,8 @@ TEST_F(FormF1LFiltro, ApplyingTheFilterCountsTicksAndSharesTheSurvivors) {
             EXPECT_EQ(w->lblperc[2]->text(), c.perc_1);
             for (int r = 3; r <= 5; ++r) EXPECT_EQ(w->lblperc[std::size_t(r)]->text(), c.perc_3) << r;
             EXPECT_EQ(w->Label8_0->text(), lingua == QLatin1String("italiano") ? "Scommesse Filtrate N." : "Filtered Bets No.");
+            // the filtered column and its totals as the user reads them
+            EXPECT_EQ(controlli_tagliati(w).join(' ').toStdString(), "");
             const QString png = qEnvironmentVariable("VM_GRAB_DIR");
             if (c.ammessi == 2 && !png.isEmpty()) w->grab().save(png + QStringLiteral("/form_f1L_filtro_%1.png").arg(QLatin1String(lingua)));
         }

@@ -1,6 +1,7 @@
 // The grand-prix development window's print panel: the range preset from the list that prints,
 // refused ranges and empty boxes, the summary and the development as two documents, the
 // filtered list when Links exist, a failing printer said once with the panel restored.
+#include "support/ui/didascalie.h"
 #include "core/filters/tabelle_and_link.h"
 #include "support/ui/pannello_stampa_prova.h"
 #include "support/ui/sviluppo_gp_prova.h"
@@ -105,10 +106,8 @@ TEST_F(StampaF1L, PannelloNelleDueLingue) {
         QTest::mouseClick(w->Command1, Qt::LeftButton);
         const QString atteso = QString::fromUtf8(lingua) == "italiano" ? "Riepilogo + Sviluppo" : "Summary + Development";
         EXPECT_EQ(w->Option1[1]->text(), atteso);
-        for (QWidget* c : w->pic_stampa->findChildren<QWidget*>()) {
-            if (c->isHidden()) continue;
-            EXPECT_TRUE(w->pic_stampa->rect().contains(c->geometry())) << c->objectName().toStdString();
-        }
+        // the panel whole, its captions whole, over the window
+        EXPECT_EQ(controlli_tagliati(w, {"pic_stampa", "Frame1", "Frame2"}).join(' ').toStdString(), "") << lingua;
         // VM_GRAB_DIR names a folder that keeps the picture for a look; else the test's own.
         const QString cartella = qEnvironmentVariable("VM_GRAB_DIR", dir.path());
         w->grab().save(cartella + "/form_f1L_stampa_" + lingua + ".png");

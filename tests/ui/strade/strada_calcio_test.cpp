@@ -121,7 +121,8 @@ protected:
         auto* scelta = finestra<vm::ui::analisi::Form_scelta_camp>(finestre::Form_scelta_camp::id);
         ASSERT_NE(scelta, nullptr);
 
-        // Two series ticked, by match day.
+        // A new chooser opens by date: the match-day mode is chosen, then two series ticked.
+        if (!gia_salvato) EXPECT_TRUE(scelta->Option1[1]->isChecked());
         ASSERT_TRUE(utente::clicca(scelta->Option1[0]));
         int spuntate = 0;
         for (QCheckBox* c : scelta->Check1)
@@ -158,6 +159,8 @@ protected:
         EXPECT_EQ(w->lblpartsel->text(), "4");
         EXPECT_EQ(w->lbleventisel->text(), "5");
         EXPECT_EQ(w->lblscomgen->text(), "2");
+        // Two events on one match: no development until one of them goes.
+        EXPECT_FALSE(w->Cmdscomposizione->isEnabled());
         ASSERT_TRUE(utente::clicca(w->Command12));  // "Integrali"
         EXPECT_FALSE(w->lbltotoalescomm[0]->text().isEmpty());
         schermata(w, "calcio_scommessa");
@@ -238,7 +241,9 @@ protected:
         ASSERT_NE(a, nullptr);
         ASSERT_TRUE(utente::clicca(a->txtsistema));
         ASSERT_TRUE(utente::premi(Qt::Key_A, Qt::ControlModifier));
-        ASSERT_TRUE(utente::scrivi("strada"));
+        // The name as the user types it, kept lower case without the blank.
+        ASSERT_TRUE(utente::scrivi("La Strada"));
+        EXPECT_EQ(a->txtsistema->text(), "lastrada");
         schermata(a, "calcio_salva");
         if (gia_salvato) {
             utente::Risposta si(t("Sì"));  // the name is taken: overwritten
@@ -248,7 +253,7 @@ protected:
             ASSERT_TRUE(utente::clicca(a->Command4));
         }
         ASSERT_TRUE(utente::attendi([a = QPointer(a)] { return !a || !a->isVisible(); }, "the saved-systems window to close"));
-        EXPECT_TRUE(QFile::exists(file("sistemi/stradascp.dat")));
+        EXPECT_TRUE(QFile::exists(file("sistemi/lastradascp.dat")));
 
         // Both windows left with "Esci": the development first, then the betting window it returns to.
         ASSERT_TRUE(utente::mostra(d));
@@ -264,7 +269,7 @@ protected:
         ASSERT_TRUE(menu(m, {"    &File   ", "&Apri Scommessa"}));
         a = elenco("apri");
         ASSERT_NE(a, nullptr);
-        ASSERT_TRUE(scegli_salvato(a, "strada"));
+        ASSERT_TRUE(scegli_salvato(a, "lastrada"));
         ASSERT_TRUE(utente::clicca(a->cmdapri));
         form_scomp* r = nullptr;
         ASSERT_TRUE(utente::attendi([&r] {

@@ -269,6 +269,56 @@ TEST_F(AggiornamentoOnline, AFailedOrRefusedDownloadChangesNothing) {
     EXPECT_EQ(risposte.ricevuti[0].titolo, vm::ui::titolo_messaggi(vm::ui::TitoloMessaggio::Nessuno));
 }
 
+// With no address, or one that is no web address, the command says which and starts nothing; the
+// hourly check starts nothing and says nothing.
+TEST_F(AggiornamentoOnline, WithoutAnAddressTheCommandSaysSoAndTheCheckStaysSilent) {
+    MDIForm1* m = entra();
+    ASSERT_NE(m, nullptr);
+    const struct {
+        const char* caso;
+        const char* riga;
+        const char* italiano;
+        const char* inglese;
+    } casi[] = {
+        {"no address", "download=",
+         "Nessun indirizzo di aggiornamento è impostato: scriverlo alla voce download del gruppo [indirizzi] di velmar.ini.",
+         "No update address is set: write it as the download entry of the [indirizzi] group of velmar.ini."},
+        {"not a web address", "download=http://esempio:porta",
+         "L'indirizzo di aggiornamento scritto alla voce download del gruppo [indirizzi] di velmar.ini non è un indirizzo web valido.",
+         "The update address written as the download entry of the [indirizzi] group of velmar.ini is not a valid web address."},
+        // last: with the entry gone the helper has no line to write the address into
+        {"no entry at all", "", "Nessun indirizzo di aggiornamento è impostato: scriverlo alla voce download del gruppo [indirizzi] di velmar.ini.",
+         "No update address is set: write it as the download entry of the [indirizzi] group of velmar.ini."},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        impostazioni({}, 1);
+        QFile f(file("velmar.ini"));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        QString testo = QString::fromUtf8(f.readAll());
+        testo.replace(QRegularExpression("download=[^\n]*"), QString::fromUtf8(c.riga));
+        f.resize(0);
+        f.write(testo.toUtf8());
+        f.close();
+        for (const bool inglese : {false, true}) {
+            m->voce(inglese ? "mnuInglese" : "mnuItaliano")->trigger();
+            risposte.ricevuti.clear();
+            m->voce("mnuaggiorna")->trigger();
+            ASSERT_EQ(risposte.ricevuti.size(), 1);
+            EXPECT_EQ(risposte.ricevuti[0].testo, QString::fromUtf8(inglese ? c.inglese : c.italiano));
+            EXPECT_FALSE(m->Pct_big->isVisibleTo(m));
+            EXPECT_TRUE(m->voce("mnuaggiorna")->isEnabled());
+        }
+        risposte.ricevuti.clear();
+        online::Timer1_Timer();
+        EXPECT_FALSE(online::in_corso());
+        QTest::qWait(50);
+        EXPECT_TRUE(risposte.ricevuti.isEmpty());
+        EXPECT_FALSE(m->Picture1->isVisibleTo(m));
+    }
+    EXPECT_EQ(server.richieste, 0);
+}
+
 TEST_F(AggiornamentoOnline, TheCheckAnnouncesANewerPackageOnly) {
     impostazioni({}, 1);
     MDIForm1* m = entra();

@@ -321,6 +321,8 @@ void Form_coppa::apri_pannello(const PartitaCoppa& p, int riga, int colonna) {
     txtarchivio[0]->setText(QString::number(riga));
     txtarchivio[1]->setText(fmt::date(p.data.isValid() ? p.data : QDate::currentDate()));
     for (int c = 2; c < 14; ++c) txtarchivio[c]->setText(p.testo[c]);
+    // a name longer than its box shows its start, not its end
+    for (QLineEdit* t : txtarchivio) t->setCursorPosition(0);
     in_completamento_ = false;
     // A stored match is edited with the commands still usable: "Nuova Partita" then switches to
     // adding one; a match being added holds them.

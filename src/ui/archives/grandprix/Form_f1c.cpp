@@ -18,6 +18,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace vm::ui::gp {
 
@@ -85,6 +86,20 @@ QLabel* riga_legenda(QFrame* frame, int i, const char* testo, int left, int top,
     return l;
 }
 
+// A legend line, once translated, in three columns: the place at the left, the dash, the points
+// at the right. Its text lines the words up with blanks, which a proportional face does not
+// keep in line from one line to the next.
+void in_colonne(QLabel* l) {
+    static const QRegularExpression parti(QStringLiteral("^\\s*(.*\\S)\\s+-\\s+(.*\\S)\\s*$"));
+    const QRegularExpressionMatch m = parti.match(l->text());
+    if (!m.hasMatch()) return;
+    l->setTextFormat(Qt::RichText);
+    l->setText(QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr>"
+                              "<td width=\"58%\">&nbsp;%1</td><td width=\"8%\" align=\"center\">-</td>"
+                              "<td align=\"right\">%2&nbsp;</td></tr></table>")
+                   .arg(m.captured(1).simplified().toHtmlEscaped(), m.captured(2).simplified().toHtmlEscaped()));
+}
+
 QFrame* riquadro(QWidget* padre, const char* nome, int altezza) {
     QFrame* fr = crea_riquadro(padre, nome, 0, 0, 3810, altezza);
     fr->setAutoFillBackground(true);
@@ -136,6 +151,8 @@ Form_f1c::Form_f1c() {
     }
     cmdesci = crea_pulsante(this, "cmdesci", QStringLiteral("&Chiudi"), 0, 0, 1320, 375);
     traduci_finestra(this);
+    for (QLabel* l : legenda_f1) in_colonne(l);
+    for (QLabel* l : legenda_moto) in_colonne(l);
     bordo_cornice(Shape1, Frame1);
     bordo_cornice(Shape2, Frame2);
     connect(cmdesci, &QPushButton::clicked, this, &Form_f1c::cmdesci_Click);

@@ -1,3 +1,4 @@
+#include "support/ui/didascalie.h"
 #include "support/ui/programma.h"
 #include "support/ui/utente.h"
 #include "ui/analysis/MostraClassifica.h"
@@ -109,6 +110,16 @@ protected:
         t->selectAll();
         QTest::keyClick(t, Qt::Key_Delete);
         QTest::keyClicks(t, testo);
+    }
+    // One match of two teams stored in the archive `nome`.
+    void salva_partita(const QString& nome, const QDate& data, const QString& a, const QString& b) {
+        vm::coppa::Sessione s;
+        s.apri(archivi(), nome);
+        vm::coppa::PartitaCoppa p;
+        p.data = data;
+        p.testo[2] = a;
+        p.testo[3] = b;
+        ASSERT_EQ(s.salva_partita(p), vm::coppa::Sessione::Esito::salvata);
     }
     // Kept for a look only when VM_GRAB_DIR names a folder: a run leaves nothing behind.
     static void salva_immagine(QWidget* w, const QString& nome) {
@@ -456,15 +467,7 @@ TEST_F(FormCoppa, TheBettingWindowsLookUpFindsACupMatchByItsShownNames) {
     MDIForm1* m = entra();
     ASSERT_NE(m, nullptr);
     const QString nome = vm::coppa::crea_archivio_coppa(archivi(), "Uefa Champions League", "2011/2012");
-    {
-        vm::coppa::Sessione s;
-        s.apri(archivi(), nome);
-        vm::coppa::PartitaCoppa p;
-        p.data = QDate(2011, 10, 19);
-        p.testo[2] = "Borussia Moenchengladbach";
-        p.testo[3] = "Celtic";
-        ASSERT_EQ(s.salva_partita(p), vm::coppa::Sessione::Esito::salvata);
-    }
+    salva_partita(nome, QDate(2011, 10, 19), "Borussia Moenchengladbach", "Celtic");
     vm::analisi::SceltaAnalisi scelta;
     vm::ui::analisi::MostraClassifica(scelta, "Champ. L.", "Borussia Moenc.", "Celtic");
     Form_coppa* casa = vm::ui::coppa::coppa_casa();
@@ -559,10 +562,19 @@ TEST_P(FormCoppaLingua, LooksRight) {
     const char* lingua = GetParam();
     MDIForm1* m = entra(lingua);
     ASSERT_NE(m, nullptr);
-    vm::coppa::crea_archivio_coppa(archivi(), "Coppa Uefa", "2011/2012");
+    const QString nome = vm::coppa::crea_archivio_coppa(archivi(), "Coppa Uefa", "2011/2012");
+    salva_partita(nome, QDate(2011, 9, 1), "Fc Internazionale Milano", "Borussia Dortmund");  // longer than their cells
     Form_coppa* w = apri(m);
     ASSERT_NE(w, nullptr);
+    // The merged result headings and every caption whole.
+    EXPECT_EQ(controlli_tagliati(w).join(' ').toStdString(), "");
     salva_immagine(w, QString("coppa_%1").arg(lingua));
+    // The editor opened on the match shows the start of each name.
+    clicca_cella(w->MSFlexGrid1, 1, 3, true);
+    ASSERT_TRUE(w->pannello_aperto());
+    for (int b : {2, 3}) EXPECT_EQ(w->txtarchivio[b]->cursorPosition(), 0) << b;
+    salva_immagine(w, QString("coppa_modifica_%1").arg(lingua));
+    QTest::mouseClick(w->cmdannulla, Qt::LeftButton);
     QTest::mouseClick(w->Command1, Qt::LeftButton);
     salva_immagine(w, QString("coppa_pannello_%1").arg(lingua));
     QTest::mouseClick(w->cmdannulla, Qt::LeftButton);

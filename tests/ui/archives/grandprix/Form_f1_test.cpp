@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextDocument>
 #include <QTreeWidget>
 
 namespace finestre = vm::ui::shell::finestre;
@@ -376,8 +377,19 @@ TEST_P(ClassificheF1, StandingsAndSummaryWindows) {
         EXPECT_NE(c->MSFlexGrid1->cellBackColor(1, 3), vm::ui::gp::giallo_pallido());
         EXPECT_TRUE(c->Frame2->isVisible());
         EXPECT_FALSE(c->Frame1->isVisible());
-        if (QString(lingua) == "italiano") {
-            EXPECT_EQ(c->legenda_moto[13]->text(), " 14° Class.  - Punti   2");
+        // Each legend line in its three columns, whatever blanks its text carries.
+        const struct {
+            QLabel* riga;
+            const char *it, *en;
+        } righe[] = {{c->legenda_moto[13], "14° Class.|-|Punti 2", "14th Pl.|-|Points 2"},
+                     {c->legenda_f1[4], "5° Classificato|-|Punti 10", "5th Place|-|Points 10"},
+                     {c->legenda_f1[9], "10° Classificato|-|Punti 1", "10th Place|-|Points 1"}};
+        for (const auto& r : righe) {
+            QTextDocument d;
+            d.setHtml(r.riga->text());
+            QStringList celle = d.toPlainText().replace(QChar::Nbsp, u' ').trimmed().split(u'\n');
+            for (QString& t : celle) t = t.trimmed();
+            EXPECT_EQ(celle.join(u'|').toStdString(), QString(lingua) == "italiano" ? r.it : r.en);
         }
         salva_immagine(c, QStringLiteral("Form_f1c_%1").arg(lingua));
         c->close();  // the title bar's way
