@@ -67,13 +67,14 @@ std::unique_ptr<QLockFile> blocca_cartella_programma(const QString& cartellaProg
     return blocco;
 }
 
-void ripresa_compagno(const QString& cartellaProgramma) {
+void ripresa_compagno(const QString& cartellaProgramma, bool archivi_aggiunti) {
     // Only while the main program is not running: a journal of a running one is its live update.
     const auto blocco = blocca_cartella_programma(cartellaProgramma);
     if (!blocco) return;
     programma::imposta_cartelle(cartellaProgramma);
     const fs::path archivi = cartella(programma::stato().percorso_archivi);
-    if (!aggiornamento::riprendi_aggiornamento(archivi).completate.isEmpty()) {
+    const bool aggiornati = !aggiornamento::riprendi_aggiornamento(archivi).completate.isEmpty();
+    if (aggiornati || archivi_aggiunti) {
         archivi::crea_liste();
         archivi::ordina_liste();
     }
