@@ -15,10 +15,16 @@ fi
 mkdir -p "$OUT_DIR"
 lavoro=$(mktemp -d)
 trap 'rm -rf "$lavoro"' EXIT
-cpack --config "$BUILD_DIR/CPackConfig.cmake" -B "$lavoro" >"$lavoro/cpack.log" 2>&1 || {
+# cpack's install leaves its list of installed files in the build folder: not kept.
+manifesto="$BUILD_DIR/install_manifest.txt"
+[ -e "$manifesto" ] && tenuto=1 || tenuto=""
+esito=0
+cpack --config "$BUILD_DIR/CPackConfig.cmake" -B "$lavoro" >"$lavoro/cpack.log" 2>&1 || esito=$?
+[ -n "$tenuto" ] || rm -f "$manifesto"
+if [ "$esito" -ne 0 ]; then
     cat "$lavoro/cpack.log" >&2
     exit 1
-}
+fi
 for deb in "$lavoro"/*.deb; do
     mv "$deb" "$OUT_DIR/"
     echo "$OUT_DIR/$(basename "$deb")"

@@ -30,7 +30,8 @@ deb="$lavoro/velmora-zentar_${versione}_amd64.deb"
 [ -f "$deb" ] || { echo "FAILED: no $deb: $(ls "$lavoro")"; exit 1; }
 
 passo "what it holds"
-dpkg-deb --contents "$deb" | awk '{ sub(/^\.\//, "/", $6); print $1, $6, $7, $8 }' >"$lavoro/contenuto"
+dpkg-deb --contents "$deb" | awk '{ sub(/^\.\//, "/", $6); r = $1 " " $6; if ($7 != "") r = r " " $7 " " $8; print r }' \
+    >"$lavoro/contenuto"
 dentro() {  # dentro MODE PATH [-> TARGET]
     grep -qxF -- "$*" "$lavoro/contenuto" || sbaglio "not in the package: $*"
 }
@@ -66,7 +67,7 @@ for p in libc6 libqt6core6 libqt6widgets6 libqt6printsupport6 libsqlite3-0 libss
 done
 
 passo "lintian"
-lintian --fail-on error --no-tag-display-limit "$deb" | tee "$lavoro/lintian" || sbaglio "lintian found errors"
+lintian --fail-on error --tag-display-limit 0 "$deb" | tee "$lavoro/lintian" || sbaglio "lintian found errors"
 
 passo "menu entries and metainfo"
 radice="$lavoro/radice"
@@ -123,9 +124,9 @@ done
 passo "the companion, another user: a folder of their own"
 due="$lavoro/due"
 u2=$(cartella "$due")
-avvia "$due" qorv "[ -f '$u2/lang' ] && [ -f '$u2/archivi/list.dat' ]"
+# Its start rebuilds the lists of the archives it brought in, under the main program's lock.
+avvia "$due" qorv "[ -f '$u2/lang' ] && [ -f '$u2/archivi/hnd.dat' ] && [ ! -e '$u2/velmar_eng.lock' ]"
 [ "$(ls "$u2"/archivi/ca*.mdb | wc -l)" -eq "$campionati" ] || sbaglio "the second user's folder lacks seasons"
-[ ! -e "$u2/velmar_eng.lock" ] || sbaglio "the companion left the main program's lock"
 impronta >"$lavoro/dopo"
 diff "$lavoro/prima" "$lavoro/dopo" || sbaglio "the installed tree changed"
 
@@ -134,7 +135,8 @@ cp "$(ls "$radice$L"/archivi/ca*.mdb | head -n 1)" "$radice$L/archivi/ca9999.mdb
 impronta >"$lavoro/prima"  # the newer install
 printf '\n[prova]\nmia=1\n' >>"$u1/velmar.ini"
 cp "$u1/velmar.ini" "$lavoro/velmar_utente.ini"
-avvia "$uno" qorv "[ -f '$u1/archivi/ca9999.mdb' ] && grep -q ca9999 '$u1/archivi/list.dat'"
+avvia "$uno" qorv "grep -q ca9999 '$u1/archivi/list.dat' && [ ! -e '$u1/velmar_eng.lock' ]"
+[ -f "$u1/archivi/ca9999.mdb" ] || sbaglio "the new season did not reach the user's folder"
 cmp -s "$u1/velmar.ini" "$lavoro/velmar_utente.ini" || sbaglio "the user's velmar.ini was overwritten"
 
 passo "the installed data through the engine: the seasons open in a user's folder, a system is saved there"
