@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds (every warning an error), runs every test; runs them again
-# under the Italian locale; builds once more with the address and undefined-behaviour sanitizers
-# (in ${ASAN_DIR:-build-asan}) and runs every test there; packs the first build into the Debian
-# package and checks it installed (tests/packaging/pacchetto_test.sh); then every benchmark in a
+# under the Italian locale; packs that build into the Debian package and checks it installed
+# (tests/packaging/pacchetto_test.sh); builds once more with the address and undefined-behaviour
+# sanitizers (in ${ASAN_DIR:-build-asan}) and runs every test there; then every benchmark in a
 # short mode.
 # SKIP_SANITIZERS=1 leaves out the sanitized build. A test run that leaves a file in the source
 # tree, in the folder the script was started from, at the top of the build folder or in its
