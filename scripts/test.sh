@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds (every warning an error), runs every test; runs them again
-# under the Italian locale; builds once more with the address and undefined-behaviour sanitizers
-# (in ${ASAN_DIR:-build-asan}) and runs every test there; then every benchmark in a short mode.
+# under the Italian locale; packs that build into the Debian package and checks it installed
+# (tests/packaging/pacchetto_test.sh); builds once more with the address and undefined-behaviour
+# sanitizers (in ${ASAN_DIR:-build-asan}) and runs every test there; then every benchmark in a
+# short mode.
 # SKIP_SANITIZERS=1 leaves out the sanitized build. A test run that leaves a file in the source
 # tree, in the folder the script was started from, at the top of the build folder or in its
 # program folder fails it.
@@ -92,6 +94,17 @@ fase "tests (it_IT.UTF-8)"
 export VELMAR_TEST_LOCALE=it_IT.UTF-8
 prove "$BUILD_DIR"
 unset VELMAR_TEST_LOCALE
+
+fase "Debian package"
+impronta "$BUILD_DIR" >"$prima"
+tests/packaging/pacchetto_test.sh "$BUILD_DIR"
+passati=$((passati + 1))
+impronta "$BUILD_DIR" >"$dopo"
+if ! diff "$prima" "$dopo" >/dev/null; then
+    echo "The package test left files behind (+ new, - gone):"
+    diff "$prima" "$dopo" | grep '^[<>]' | sed 's/^</-/; s/^>/+/'
+    lasciati=$((lasciati + 1))
+fi
 
 if [ -z "${SKIP_SANITIZERS:-}" ]; then
     fase "sanitized build"

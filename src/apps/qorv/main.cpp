@@ -1,9 +1,12 @@
+#include "ui/common/avvio_programma.h"
 #include "ui/companion/avvio.h"
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qorv"));
-    vm::ui::compagno::avvia_compagno(QCoreApplication::applicationDirPath());
+    const auto cartella = vm::ui::scegli_cartella();
+    if (cartella.cartella.isEmpty()) return 1;
+    vm::ui::compagno::avvia_compagno(cartella.cartella, cartella.archivi_aggiunti());
     return app.exec();
 }

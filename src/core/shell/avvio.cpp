@@ -78,7 +78,7 @@ QStringList spazza_salvataggi_interrotti() {
     return tolti;
 }
 
-void ripresa_compagno(const QString& cartellaProgramma) {
+void ripresa_compagno(const QString& cartellaProgramma, bool archivi_aggiunti) {
     programma::imposta_cartelle(cartellaProgramma);
     // Safe at any time: only the files of ended processes go.
     spazza_salvataggi_interrotti();
@@ -86,7 +86,8 @@ void ripresa_compagno(const QString& cartellaProgramma) {
     const auto blocco = blocca_cartella_programma(cartellaProgramma);
     if (!blocco) return;
     const fs::path archivi = cartella(programma::stato().percorso_archivi);
-    if (!aggiornamento::riprendi_aggiornamento(archivi).completate.isEmpty()) {
+    const bool aggiornati = !aggiornamento::riprendi_aggiornamento(archivi).completate.isEmpty();
+    if (aggiornati || archivi_aggiunti) {
         archivi::crea_liste();
         archivi::ordina_liste();
     }

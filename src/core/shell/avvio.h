@@ -50,10 +50,11 @@ QStringList spazza_salvataggi_interrotti();
 
 // The companion's start, before it reads any archive: sweeps the saves of ended processes
 // (spazza_salvataggi_interrotti); when no velmar_eng runs on the folder (its lock, held
-// meanwhile), finishes an archive update cut among its replacements and sweeps what it
-// left, then rebuilds the list files when archives were put in place. A running velmar_eng did
-// so at its own start, and its journal is then its live update: left alone.
-void ripresa_compagno(const QString& cartellaProgramma);
+// meanwhile), finishes an archive update cut among its replacements and sweeps what it left, then
+// rebuilds the list files when archives were put in place, by the update or before the start
+// (`archivi_aggiunti`: a newer install's archives copied into the folder). A running velmar_eng
+// did so at its own start, and its journal is then its live update: left alone.
+void ripresa_compagno(const QString& cartellaProgramma, bool archivi_aggiunti = false);
 
 // Creates the folder `sistemi` when missing and deletes the unnamed saved system `nus.dat`.
 void prepara_cartella_sistemi();

@@ -1,14 +1,30 @@
 #include "ui/common/avvio_programma.h"
 
 #include "core/programma/cartelle.h"
+#include "core/programma/programmi.h"
 #include "core/programma/stato.h"
 #include "core/translation/lingua.h"
+#include "core/translation/traduci.h"
 #include "ui/common/icona.h"
 #include "ui/common/lingua_qt.h"
+#include "ui/common/messaggi.h"
 
 #include <QApplication>
 
 namespace vm::ui {
+
+vm::programma::CartellaDiLavoro scegli_cartella() {
+    const QString propria = QCoreApplication::applicationDirPath();
+    vm::programma::imposta_cartella_programmi(propria);
+    auto esito = vm::programma::cartella_di_lavoro(vm::programma::leggi_argomenti(QCoreApplication::arguments()), propria);
+    if (esito.errore.isEmpty()) return esito;
+    const QString testo =
+        esito.cartella.isEmpty()
+            ? vm::lingua::traduci(QStringLiteral("Impossibile preparare la cartella del programma:"))
+            : vm::lingua::traduci(QStringLiteral("Impossibile copiare nella cartella del programma questi file:"));
+    msgbox(testo + QStringLiteral("\n\n") + esito.errore, QMessageBox::Warning);
+    return esito;
+}
 
 void prepara_interfaccia(const QString& cartella_programma) {
     vm::programma::imposta_cartelle(cartella_programma);

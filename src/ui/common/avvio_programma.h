@@ -1,8 +1,18 @@
 #pragma once
-// What both programs do first: folders, interface language (with Qt's own texts) and the icon.
+// What both programs do first: the program folder of this run, folders, interface language (with
+// Qt's own texts) and the icon.
+#include "core/programma/cartella_di_lavoro.h"
+
 #include <QString>
 
 namespace vm::ui {
+
+// The program folder of this run, from the command line and the folder the program file lies in
+// (vm::programma::cartella_di_lavoro); the other programs are then looked for beside this one.
+// Shipped files that could not be copied into it are named in a message, and the run goes on;
+// a folder that cannot be made or written is named in a message and the result's folder is
+// empty: the program must end.
+vm::programma::CartellaDiLavoro scegli_cartella();
 
 // Sets the folder paths from the program folder and makes its own folders when missing, reads (or creates) the language file, loads Qt's
 // own translations for that language and gives every window the program's icon.

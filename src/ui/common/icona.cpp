@@ -8,9 +8,7 @@
 
 namespace vm::ui {
 
-namespace {
-
-QPixmap disegna(int lato) {
+QPixmap disegna_icona(int lato) {
     QPixmap pm(lato, lato);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
@@ -34,12 +32,10 @@ QPixmap disegna(int lato) {
     return pm;
 }
 
-} // namespace
-
 QIcon icona_programma() {
     static const QIcon icona = [] {
         QIcon i;
-        for (int lato : {16, 24, 32, 48, 64}) i.addPixmap(disegna(lato));
+        for (int lato : {16, 24, 32, 48, 64}) i.addPixmap(disegna_icona(lato));
         return i;
     }();
     return icona;

@@ -1,6 +1,7 @@
 #pragma once
 // The program's own window icon, for every window of both programs.
 #include <QIcon>
+#include <QPixmap>
 
 namespace vm::ui {
 
@@ -9,5 +10,8 @@ namespace vm::ui {
 // (QApplication::setWindowIcon); a window framed before that, or shown without a main window,
 // sets it on itself.
 QIcon icona_programma();
+
+// The same picture drawn at `lato` pixels a side; the install writes the menu's icons with it.
+QPixmap disegna_icona(int lato);
 
 } // namespace vm::ui

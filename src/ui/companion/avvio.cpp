@@ -11,9 +11,9 @@
 
 namespace vm::ui::compagno {
 
-void avvia_compagno(const QString& cartella_programma) {
+void avvia_compagno(const QString& cartella_programma, bool archivi_aggiunti) {
     prepara_interfaccia(cartella_programma);
-    vm::shell::ripresa_compagno(cartella_programma);
+    vm::shell::ripresa_compagno(cartella_programma, archivi_aggiunti);
     QWidget* w = Registry::instance().get(finestre::form_qorv1::id);
     if (!w) return;
     centra_form(w);

@@ -5,7 +5,8 @@
 namespace vm::ui::compagno {
 
 // Reads (or creates) the language file, sets the folder paths from the program folder and shows
-// form_qorv1.
-void avvia_compagno(const QString& cartella_programma);
+// form_qorv1. `archivi_aggiunti`: archives were just brought into the folder (a newer install's),
+// so its list files are rebuilt when the main program is not running on it.
+void avvia_compagno(const QString& cartella_programma, bool archivi_aggiunti = false);
 
 } // namespace vm::ui::compagno

@@ -1,0 +1,145 @@
+#include "core/programma/cartella_di_lavoro.h"
+#include "core/files/file_sicuri.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <optional>
+
+namespace vm::programma {
+namespace {
+
+const QString opzione_cartella = QStringLiteral("--cartella");
+
+// The files of the program folder the install ships; the user changes only velmar.ini of them.
+const QStringList file_principali{QStringLiteral("velmar.ini"), QStringLiteral("lang.mdb"), QStringLiteral("FONTI.txt")};
+const QStringList file_liste{QStringLiteral("list.dat"), QStringLiteral("list_day.dat"), QStringLiteral("list2.dat"),
+                             QStringLiteral("list3.dat")};
+// Shipped files that no program writes: a newer install replaces the user's copy.
+const QStringList file_del_programma{QStringLiteral("lang.mdb"), QStringLiteral("FONTI.txt")};
+
+QString assoluta(const QString& cartella) { return QDir::cleanPath(QDir(cartella).absolutePath()); }
+
+bool stessa_cartella(const QString& a, const QString& b) {
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    const QString cb = QFileInfo(b).canonicalFilePath();
+    return !ca.isEmpty() ? ca == cb : assoluta(a) == assoluta(b);
+}
+
+std::optional<QByteArray> leggi(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    QByteArray dati = f.readAll();
+    if (f.error() != QFileDevice::NoError) return std::nullopt;
+    return dati;
+}
+
+void aggiungi_errore(QString* errore, const QString& testo) {
+    if (!errore) return;
+    if (!errore->isEmpty()) *errore += u'\n';
+    *errore += testo;
+}
+
+} // namespace
+
+ArgomentiProgramma leggi_argomenti(const QStringList& argomenti) {
+    ArgomentiProgramma a;
+    const QString con_uguale = opzione_cartella + u'=';
+    for (qsizetype i = 1; i < argomenti.size(); ++i) {
+        const QString& s = argomenti.at(i);
+        if (s == opzione_cartella && i + 1 < argomenti.size())
+            a.cartella = argomenti.at(++i);
+        else if (s.startsWith(con_uguale))
+            a.cartella = s.mid(con_uguale.size());
+    }
+    return a;
+}
+
+bool cartella_installata(const QString& cartella) {
+    return QFileInfo::exists(QDir(cartella).filePath(QLatin1String(marcatore_installazione))) ||
+           !QFileInfo(cartella).isWritable();
+}
+
+bool CartellaDiLavoro::archivi_aggiunti() const {
+    for (const QString& f : aggiunti)
+        if (f.startsWith(QStringLiteral("archivi/"))) return true;
+    return false;
+}
+
+QStringList dati_forniti(const QString& cartella) {
+    const QDir base(cartella);
+    QStringList file;
+    for (const QString& f : file_principali)
+        if (QFileInfo(base.filePath(f)).isFile()) file << f;
+    const QDir archivi(base.filePath(QStringLiteral("archivi")));
+    const QStringList nomi = archivi.entryList(QDir::Files | QDir::Readable, QDir::Name);
+    for (const QString& n : nomi) {
+        const bool archivio = n.endsWith(QStringLiteral(".mdb"), Qt::CaseInsensitive) &&
+                              n.compare(QStringLiteral("tmp.mdb"), Qt::CaseInsensitive) != 0;
+        if (archivio || file_liste.contains(n)) file << QStringLiteral("archivi/") + n;
+    }
+    return file;
+}
+
+QStringList completa_cartella(const QString& da, const QString& a, QString* errore) {
+    QStringList copiati;
+    const QDir origine(da), destinazione(a);
+    if (!destinazione.mkpath(QStringLiteral("archivi")) || !destinazione.mkpath(QStringLiteral("sistemi"))) {
+        aggiungi_errore(errore, a);
+        return copiati;
+    }
+    for (const QString& f : dati_forniti(da)) {
+        const QString bersaglio = destinazione.filePath(f);
+        const bool presente = QFileInfo::exists(bersaglio);
+        if (presente && !file_del_programma.contains(f)) continue;
+        const auto dati = leggi(origine.filePath(f));
+        if (dati && presente && leggi(bersaglio) == dati) continue;
+        // Written beside its place and renamed into it: never seen half written. Two programs
+        // starting together on a new folder write the same bytes.
+        if (dati && vm::file::scrivi_sicuro(bersaglio.toStdString(), *dati))
+            copiati << f;
+        else
+            aggiungi_errore(errore, bersaglio);
+    }
+    return copiati;
+}
+
+CartellaDiLavoro cartella_di_lavoro(const ArgomentiProgramma& argomenti, const QString& propria) {
+    CartellaDiLavoro esito;
+    QString scelta = argomenti.cartella;
+    if (scelta.isEmpty() && !cartella_installata(propria)) {
+        esito.cartella = assoluta(propria);
+        return esito;
+    }
+    if (scelta.isEmpty()) {
+        const QString dati = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        if (dati.isEmpty()) {
+            esito.errore = QStringLiteral("$XDG_DATA_HOME");
+            return esito;
+        }
+        scelta = QDir(dati).filePath(QLatin1String(nome_cartella_utente));
+    }
+    scelta = assoluta(scelta);
+    if (!QDir().mkpath(scelta)) {
+        esito.errore = scelta;
+        return esito;
+    }
+    if (!stessa_cartella(scelta, propria)) esito.aggiunti = completa_cartella(propria, scelta, &esito.errore);
+    // A folder that lacks a few shipped files still works; one that cannot be written, or an
+    // installed one named on the command line, does not.
+    if (cartella_installata(scelta)) {
+        esito.errore = scelta;
+        return esito;
+    }
+    esito.cartella = scelta;
+    return esito;
+}
+
+QStringList argomenti_per(const QString& programma, const QString& cartellaProgramma) {
+    if (programma != QStringLiteral("qorv") && programma != QStringLiteral("velmar_eng")) return {};
+    return {opzione_cartella, cartellaProgramma};
+}
+
+} // namespace vm::programma

@@ -1,0 +1,58 @@
+#pragma once
+// Which program folder a run of either program works on. Run from the folder the build lays out,
+// a program works in its own folder, as it always has. Installed, its own folder is shared by
+// every user of the machine and never written: each user works in a folder of their own, made at
+// the first start from the data shipped beside the programs. Both programs choose the same way,
+// and the main program hands its choice to the companion (--cartella).
+#include <QString>
+#include <QStringList>
+
+namespace vm::programma {
+
+// What either program's command line says. Arguments it does not know are left alone, for
+// whatever else reads the command line.
+struct ArgomentiProgramma {
+    QString cartella;  // --cartella DIR or --cartella=DIR: the program folder to work on; empty when not given
+};
+// `argomenti` as QCoreApplication::arguments() gives them: the first is the program itself.
+ArgomentiProgramma leggi_argomenti(const QStringList& argomenti);
+
+// The file that marks an installed program folder: the folder is never written (not even by an
+// administrator starting the program), and each user works in a folder of their own.
+inline constexpr const char* marcatore_installazione = "cartella_installata.txt";
+// The user's folder, under $XDG_DATA_HOME (~/.local/share when not set).
+inline constexpr const char* nome_cartella_utente = "velmora-zentar";
+
+// Whether `cartella` is an installed program folder: it holds the marker, or it cannot be written.
+bool cartella_installata(const QString& cartella);
+
+struct CartellaDiLavoro {
+    QString cartella;      // the program folder of this run, absolute; empty when it could not be made
+    QStringList aggiunti;  // shipped files copied or refreshed now, relative to the folder
+    QString errore;        // what failed, with the path; empty when all went well
+    bool archivi_aggiunti() const;  // whether any of them is an archive or a list file
+};
+
+// The program folder of this run: the folder --cartella names; otherwise the program's own folder
+// `propria` (where the program files lie) unless it is installed; otherwise the user's folder
+// $XDG_DATA_HOME/velmora-zentar. A folder other than `propria` is made when missing and gets the
+// shipped data of `propria` it lacks (completa_cartella); `propria` itself is only read.
+CartellaDiLavoro cartella_di_lavoro(const ArgomentiProgramma& argomenti, const QString& propria);
+
+// The shipped data of a program folder, relative to it: velmar.ini, lang.mdb, FONTI.txt, and in
+// archivi/ the archives (*.mdb but the work database tmp.mdb) and their four list files.
+QStringList dati_forniti(const QString& cartella);
+
+// Brings the shipped data of `da` into `a`: a file `a` lacks is copied (and made writable by its
+// owner); a file the user may change (the archives and their lists, velmar.ini) is never
+// overwritten; the translation table and FONTI.txt, which no program writes, are replaced when
+// they differ from the shipped ones, so that a newer install brings its texts. Every copy is
+// written beside its place and renamed into it once whole. Returns what was copied; a copy that
+// failed is named in `errore` (the others go on).
+QStringList completa_cartella(const QString& da, const QString& a, QString* errore = nullptr);
+
+// The arguments that start a program of the program folder on the folder of this run: the
+// companion and the main program get --cartella with it; any other program gets none.
+QStringList argomenti_per(const QString& programma, const QString& cartellaProgramma);
+
+} // namespace vm::programma

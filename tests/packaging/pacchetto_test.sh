@@ -1,0 +1,155 @@
+#!/usr/bin/env bash
+# The Debian package of a build, checked as a user's machine would take it:
+#   tests/packaging/pacchetto_test.sh BUILD_DIR
+# packs the build (scripts/package.sh, stripped, no second build); checks what the package holds,
+# its dependencies, lintian (no error), the menu entries and the metainfo; then, from the package
+# extracted into a temporary root, starts the installed programs offscreen with temporary HOMEs:
+# each user gets a folder of their own made from the shipped data, in which the main program lists
+# every shipped season; a newer install's file reaches it at the next start while the user's
+# changed velmar.ini stays; the build's engine test opens the installed seasons from a user's
+# folder and saves a system there; and the installed tree stays byte for byte as it was.
+# Everything happens in a temporary folder.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+BUILD_DIR=$(realpath "${1:?use: pacchetto_test.sh BUILD_DIR}")
+lavoro=$(mktemp -d)
+pid=""
+finisci() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    rm -rf "$lavoro"
+}
+trap finisci EXIT
+errori=0
+sbaglio() { echo "FAILED: $*"; errori=$((errori + 1)); }
+passo() { echo "-- $*"; }
+
+passo "the package builds"
+versione=$(sed -n 's/^project(velmar VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+SKIP_BUILD=1 BUILD_DIR="$BUILD_DIR" OUT_DIR="$lavoro" scripts/package.sh >/dev/null
+deb="$lavoro/velmora-zentar_${versione}_amd64.deb"
+[ -f "$deb" ] || { echo "FAILED: no $deb: $(ls "$lavoro")"; exit 1; }
+
+passo "what it holds"
+dpkg-deb --contents "$deb" | awk '{ sub(/^\.\//, "/", $6); r = $1 " " $6; if ($7 != "") r = r " " $7 " " $8; print r }' \
+    >"$lavoro/contenuto"
+dentro() {  # dentro MODE PATH [-> TARGET]
+    grep -qxF -- "$*" "$lavoro/contenuto" || sbaglio "not in the package: $*"
+}
+L=/usr/lib/velmora-zentar
+dentro -rwxr-xr-x $L/velmar_eng
+dentro -rwxr-xr-x $L/qorv
+for f in velmar.ini lang.mdb FONTI.txt cartella_installata.txt archivi/list.dat archivi/list_day.dat \
+         archivi/list2.dat archivi/list3.dat; do
+    dentro -rw-r--r-- "$L/$f"
+done
+dentro lrwxrwxrwx /usr/bin/velmar_eng '->' ../lib/velmora-zentar/velmar_eng
+dentro lrwxrwxrwx /usr/bin/qorv '->' ../lib/velmora-zentar/qorv
+for f in applications/example.velmora_zentar.velmar_eng.desktop applications/example.velmora_zentar.qorv.desktop \
+         metainfo/example.velmora_zentar.velmar_eng.metainfo.xml doc/velmora-zentar/copyright \
+         doc/velmora-zentar/changelog.gz man/man1/velmar_eng.1.gz man/man1/qorv.1.gz; do
+    dentro -rw-r--r-- "/usr/share/$f"
+done
+for lato in 16 22 24 32 48 64 128 256; do
+    dentro -rw-r--r-- "/usr/share/icons/hicolor/${lato}x${lato}/apps/velmora-zentar.png"
+done
+# Every shipped season, and nothing a run of the build's folder leaves there.
+for s in "$BUILD_DIR"/programma/archivi/c[al]*.mdb "$BUILD_DIR"/programma/archivi/f1*.mdb; do
+    dentro -rw-r--r-- "$L/archivi/$(basename "$s")"
+done
+if grep -E "$L/(archivi/(tmp\.mdb|hnd\.dat|templist\.dat)|velmar_eng\.lock|lang$|sistemi)" "$lavoro/contenuto"; then
+    sbaglio "the package holds files of a run"
+fi
+
+passo "dependencies"
+dipende=$(dpkg-deb --field "$deb" Depends)
+for p in libc6 libqt6core6 libqt6widgets6 libqt6printsupport6 libsqlite3-0 libssl3 zlib1g; do
+    [[ ", $dipende," == *", $p"[\ ,]* ]] || sbaglio "Depends lacks $p: $dipende"
+done
+
+passo "lintian"
+lintian --fail-on error --tag-display-limit 0 "$deb" | tee "$lavoro/lintian" || sbaglio "lintian found errors"
+
+passo "menu entries and metainfo"
+radice="$lavoro/radice"
+dpkg-deb -x "$deb" "$radice"
+desktop-file-validate "$radice"/usr/share/applications/*.desktop || sbaglio "desktop-file-validate"
+appstreamcli validate --no-net "$radice"/usr/share/metainfo/*.metainfo.xml || sbaglio "appstreamcli validate"
+file "$radice$L/velmar_eng" | grep -q 'stripped' && ! file "$radice$L/velmar_eng" | grep -q 'not stripped' \
+    || sbaglio "velmar_eng is not stripped"
+
+# impronta: every entry of the installed tree with its kind, mode and bytes.
+impronta() {
+    (cd "$radice" && find . -printf '%y %m %p %l\n' | sort && find . -type f -print0 | sort -z | xargs -0 sha256sum)
+}
+# avvia HOME PROGRAM CONDITION: starts the installed program (through its link on the PATH)
+# offscreen with that HOME until CONDITION holds (60 s at most), then ends it.
+avvia() {
+    local casa=$1 programma=$2 condizione=$3
+    mkdir -p "$casa"
+    env -u XDG_DATA_HOME HOME="$casa" QT_QPA_PLATFORM=offscreen PATH="$radice/usr/bin:$PATH" \
+        "$programma" >"$casa/uscita.txt" 2>&1 &
+    pid=$!
+    local i
+    for i in $(seq 1 600); do
+        if eval "$condizione"; then break; fi
+        if ! kill -0 "$pid" 2>/dev/null; then
+            sbaglio "$programma ended by itself: $(cat "$casa/uscita.txt")"
+            break
+        fi
+        sleep 0.1
+    done
+    eval "$condizione" || sbaglio "$programma (HOME $casa): not true after 60 s: $condizione"
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    pid=""
+}
+righe() { [ -f "$1" ] && grep -c . "$1" || echo 0; }
+cartella() { echo "$1/.local/share/velmora-zentar"; }
+
+impronta >"$lavoro/prima"
+campionati=$(ls "$radice$L"/archivi/ca*.mdb | wc -l)
+
+passo "first start of the main program: the user's folder, the shipped seasons listed in it"
+uno="$lavoro/uno"
+u1=$(cartella "$uno")
+# The start rebuilds the list files (every season read) once its splash window has gone.
+avvia "$uno" velmar_eng "[ -f '$u1/archivi/hnd.dat' ] && [ \$(righe '$u1/archivi/list.dat') -eq $campionati ] && [ -f '$u1/velmar_eng.lock' ]"
+for f in velmar.ini lang.mdb FONTI.txt archivi/list2.dat archivi/list3.dat; do
+    [ -f "$u1/$f" ] || sbaglio "the user's folder lacks $f"
+done
+[ -d "$u1/sistemi" ] || sbaglio "the user's folder lacks sistemi/"
+[ "$(ls "$u1"/archivi/ca*.mdb | wc -l)" -eq "$campionati" ] || sbaglio "not every season copied"
+[ "$(righe "$u1/archivi/list3.dat")" -eq "$(ls "$radice$L"/archivi/f1*.mdb | wc -l)" ] || sbaglio "list3.dat"
+
+passo "the companion, another user: a folder of their own"
+due="$lavoro/due"
+u2=$(cartella "$due")
+# Its start rebuilds the lists of the archives it brought in, under the main program's lock.
+avvia "$due" qorv "[ -f '$u2/lang' ] && [ -f '$u2/archivi/hnd.dat' ] && [ ! -e '$u2/velmar_eng.lock' ]"
+[ "$(ls "$u2"/archivi/ca*.mdb | wc -l)" -eq "$campionati" ] || sbaglio "the second user's folder lacks seasons"
+impronta >"$lavoro/dopo"
+diff "$lavoro/prima" "$lavoro/dopo" || sbaglio "the installed tree changed"
+
+passo "a newer install: its new season reaches the folder, the user's velmar.ini stays"
+cp "$(ls "$radice$L"/archivi/ca*.mdb | head -n 1)" "$radice$L/archivi/ca9999.mdb"
+impronta >"$lavoro/prima"  # the newer install
+printf '\n[prova]\nmia=1\n' >>"$u1/velmar.ini"
+cp "$u1/velmar.ini" "$lavoro/velmar_utente.ini"
+avvia "$uno" qorv "grep -q ca9999 '$u1/archivi/list.dat' && [ ! -e '$u1/velmar_eng.lock' ]"
+[ -f "$u1/archivi/ca9999.mdb" ] || sbaglio "the new season did not reach the user's folder"
+cmp -s "$u1/velmar.ini" "$lavoro/velmar_utente.ini" || sbaglio "the user's velmar.ini was overwritten"
+
+passo "the installed data through the engine: the seasons open in a user's folder, a system is saved there"
+VM_CARTELLA_INSTALLATA="$radice$L" QT_QPA_PLATFORM=offscreen "$BUILD_DIR/tests/core_tests" \
+    --gtest_filter='CartellaDiLavoro.TheShippedSeasonsOpenFromTheUsersFolder' >"$lavoro/motore.txt" 2>&1 \
+    || { cat "$lavoro/motore.txt"; sbaglio "the engine on the installed data"; }
+
+passo "the installed tree is unchanged"
+impronta >"$lavoro/dopo"
+diff "$lavoro/prima" "$lavoro/dopo" || sbaglio "the installed tree changed"
+
+if [ "$errori" -gt 0 ]; then
+    echo "package test: $errori failures"
+    exit 1
+fi
+echo "package test: passed"
