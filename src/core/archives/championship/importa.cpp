@@ -92,6 +92,7 @@ QList<PartitaCsv> leggi_csv(const QByteArray& testo) {
     QList<PartitaCsv> out;
     for (const auto& [n, c] : tabella_csv(testo, colonne_csv)) {
         PartitaCsv p;
+        p.riga = n;
         p.data = QDate::fromString(c[0].trimmed(), Qt::ISODate);
         if (!p.data.isValid()) throw errore_riga_csv(n, QStringLiteral("data non valida"));
         if (!c[1].trimmed().isEmpty()) {
@@ -166,12 +167,12 @@ StagioneImportata prepara_stagione(const QList<PartitaCsv>& partite) {
     return out;
 }
 
-QHash<QString, QString> stagioni_in_archivio(const fs::path& cartella) {
+QHash<QString, QString> stagioni_in_archivio(const fs::path& cartella, bool (*valido)(const QString&)) {
     QHash<QString, QString> out;
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(cartella, ec)) {
         const QString nome = QString::fromStdString(e.path().filename().string());
-        if (!nome_archivio_valido(nome)) continue;
+        if (!valido(nome)) continue;
         try {
             auto db = db::Database::open(e.path(), true);
             const auto r = db.select("SELECT \"serie\", \"stagione\" FROM \"desc\" LIMIT 1");

@@ -72,6 +72,7 @@ void riempi_archivio_nuovo(const std::filesystem::path& cartella, const QString&
 }
 
 struct PartitaCsv {
+    int riga = 0;  // the line of the file it came from, for messages
     QDate data;
     int giornata = 0;  // 0: a play-off match, outside the match days
     QString casa, fuori, pt_casa, pt_fuori, ft_casa, ft_fuori;
@@ -107,7 +108,9 @@ QString importa_stagione(const std::filesystem::path& cartella, const std::files
                          db::Database* drawtc, bool sostituisci,
                          const std::function<void(const QString&)>& avviso = {});
 
-// Series and season of the archive files in `cartella` (file name -> "serie|stagione").
-QHash<QString, QString> stagioni_in_archivio(const std::filesystem::path& cartella);
+// Series and season of the archive files in `cartella` that `valido` accepts (file name ->
+// "serie|stagione"), read only.
+QHash<QString, QString> stagioni_in_archivio(const std::filesystem::path& cartella,
+                                             bool (*valido)(const QString&) = nome_archivio_valido);
 
 } // namespace vm::campionato
