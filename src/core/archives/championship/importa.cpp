@@ -88,6 +88,16 @@ QByteArray leggi_file_csv(const fs::path& csv) {
     return f.readAll();
 }
 
+void metti_partita(GiornataTesti& g, int m, const PartitaCsv& p) {
+    g.squadre[2 * m - 1] = p.casa;
+    g.squadre[2 * m] = p.fuori;
+    g.golcasa[m] = p.pt_casa;
+    g.golfuori[m] = p.pt_fuori;
+    g.golcasa[m + 15] = p.ft_casa;
+    g.golfuori[m + 15] = p.ft_fuori;
+    g.date[m] = fmt::date(p.data);
+}
+
 QList<PartitaCsv> leggi_csv(const QByteArray& testo) {
     QList<PartitaCsv> out;
     for (const auto& [n, c] : tabella_csv(testo, colonne_csv)) {
@@ -215,14 +225,7 @@ QString importa_stagione(const fs::path& cartella, const fs::path& csv, db::Data
             GiornataTesti g;
             const auto& partite = stagione.giornate[d - 1];
             for (int m = 1; m <= partite.size(); ++m) {
-                const auto& p = partite[m - 1];
-                g.squadre[2 * m - 1] = p.casa;
-                g.squadre[2 * m] = p.fuori;
-                g.golcasa[m] = p.pt_casa;
-                g.golfuori[m] = p.pt_fuori;
-                g.golcasa[m + 15] = p.ft_casa;
-                g.golfuori[m + 15] = p.ft_fuori;
-                g.date[m] = fmt::date(p.data);
+                metti_partita(g, m, partite[m - 1]);
             }
             const auto esito = salva_giornata(db, d, stagione.squadre, g, sigla);
             if (esito.tipo != EsitoSalvataggio::Salvata)

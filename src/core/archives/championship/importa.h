@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "core/archives/championship/archivio.h"
+#include "core/archives/championship/giornata.h"
 
 namespace vm::db { class Database; }
 
@@ -77,6 +78,9 @@ struct PartitaCsv {
     int giornata = 0;  // 0: a play-off match, outside the match days
     QString casa, fuori, pt_casa, pt_fuori, ft_casa, ft_fuori;
 };
+
+// Puts the match into place `m` (1-based) of the match day's boxes: teams, goals, date.
+void metti_partita(GiornataTesti& g, int m, const PartitaCsv& p);
 
 // Parses the CSV text; throws ErroreArchivio naming the line when it is not the layout.
 QList<PartitaCsv> leggi_csv(const QByteArray& testo);

@@ -235,13 +235,7 @@ EsitoCampionato confronta_campionato(PianoFile& p, const fs::path& archivi, cons
             for (int k = 1; k <= posti && !dove; ++k)
                 if (t.squadre[2 * k - 1].isEmpty() && t.squadre[2 * k].isEmpty()) dove = k;
             if (!dove) throw errore(d, m.riga, QStringLiteral("la giornata %1 non ha posto per la partita").arg(g));
-            t.squadre[2 * dove - 1] = m.casa;
-            t.squadre[2 * dove] = m.fuori;
-            t.golcasa[dove] = m.pt_casa;
-            t.golfuori[dove] = m.pt_fuori;
-            t.golcasa[dove + 15] = m.ft_casa;
-            t.golfuori[dove + 15] = m.ft_fuori;
-            t.date[dove] = fmt::date(m.data);
+            campionato::metti_partita(t, dove, m);
             ++p.partite_nuove;
             cambiata = true;
         }
@@ -416,6 +410,23 @@ auto con_sessione(const fs::path& archivi, const QString& nome, F&& f) {
     return f(&s);
 }
 
+// Writes through a session of the kind: into the archive the plan completes, or into a new one.
+template <typename Sessione, typename Scrivi>
+QString scrivi_archivio(const fs::path& archivi, const QString& esistente, const FileArchivio& tipo,
+                        const std::function<QString(const fs::path&)>& crea, Scrivi scrivi) {
+    if (!esistente.isEmpty()) {
+        Sessione s;
+        s.apri(archivi, esistente);
+        scrivi(s);
+        return esistente;
+    }
+    return archivio_nuovo(archivi, tipo, crea, [&](const fs::path& cartella, const QString& fatto) {
+        Sessione s;
+        s.apri(cartella, fatto);
+        scrivi(s);
+    });
+}
+
 } // namespace
 
 PianoFile prepara_piano(const fs::path& archivi, const FileRisultati& dati, const SceltePiano& scelte,
@@ -457,23 +468,12 @@ QString esegui_piano(const fs::path& archivi, const FileRisultati& dati, const S
                 }
             });
         };
-        QString nome = p.archivio;
-        if (nome.isEmpty()) {
-            nome = archivio_nuovo(
-                archivi, {"ca", campionato::nome_archivio_valido},
-                [&](const fs::path& cartella) {
-                    return campionato::crea_archivio(cartella, {p.serie, p.stagione, e.squadre, std::max(e.ultima, 1)});
-                },
-                [&](const fs::path& cartella, const QString& fatto) {
-                    campionato::Sessione s;
-                    s.apri(cartella, fatto);
-                    scrivi(s);
-                });
-        } else if (!e.da_salvare.empty()) {
-            campionato::Sessione s;
-            s.apri(archivi, nome);
-            scrivi(s);
-        }
+        const QString nome = scrivi_archivio<campionato::Sessione>(
+            archivi, p.archivio, {"ca", campionato::nome_archivio_valido},
+            [&](const fs::path& cartella) {
+                return campionato::crea_archivio(cartella, {p.serie, p.stagione, e.squadre, std::max(e.ultima, 1)});
+            },
+            scrivi);
         // The new names join the known ones, for typing and for the next import.
         QStringList nuovi;
         for (const auto& n : p.nomi_nuovi) nuovi << n.proposto;
@@ -502,20 +502,9 @@ QString esegui_piano(const fs::path& archivi, const FileRisultati& dati, const S
                 }
             });
         };
-        if (!p.archivio.isEmpty()) {
-            coppa::Sessione s;
-            s.apri(archivi, p.archivio);
-            scrivi(s);
-            return p.archivio;
-        }
-        return archivio_nuovo(
-            archivi, coppa::file_coppa,
-            [&](const fs::path& cartella) { return coppa::crea_archivio_coppa(cartella, p.serie, p.stagione); },
-            [&](const fs::path& cartella, const QString& fatto) {
-                coppa::Sessione s;
-                s.apri(cartella, fatto);
-                scrivi(s);
-            });
+        return scrivi_archivio<coppa::Sessione>(
+            archivi, p.archivio, coppa::file_coppa,
+            [&](const fs::path& cartella) { return coppa::crea_archivio_coppa(cartella, p.serie, p.stagione); }, scrivi);
     }
     case GenereRisultati::gran_premio: {
         auto scrivi = [&](gp::Sessione& s) {
@@ -529,19 +518,9 @@ QString esegui_piano(const fs::path& archivi, const FileRisultati& dati, const S
                 }
             });
         };
-        if (!p.archivio.isEmpty()) {
-            gp::Sessione s;
-            s.apri(archivi, p.archivio);
-            scrivi(s);
-            return p.archivio;
-        }
-        return archivio_nuovo(
-            archivi, gp::file_gp, [&](const fs::path& cartella) { return gp::crea_archivio(cartella, p.serie, p.stagione, false); },
-            [&](const fs::path& cartella, const QString& fatto) {
-                gp::Sessione s;
-                s.apri(cartella, fatto);
-                scrivi(s);
-            });
+        return scrivi_archivio<gp::Sessione>(
+            archivi, p.archivio, gp::file_gp,
+            [&](const fs::path& cartella) { return gp::crea_archivio(cartella, p.serie, p.stagione, false); }, scrivi);
     }
     }
     return {};

@@ -22,8 +22,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
+
+#include <algorithm>
+#include <cstdint>
 
 namespace fs = std::filesystem;
 
@@ -54,23 +58,19 @@ QTableWidget* crea_tabella(QWidget* padre, const QString& nome, int left, int to
     return t;
 }
 
+// Headings of two words take two lines, so that the counts' columns stay narrow.
 void intestazioni(QTableWidget* t, const QStringList& italiane) {
     QStringList testi;
-    for (const QString& s : italiane) testi << traduci(s);
+    for (const QString& s : italiane) {
+        QString testo = traduci(s);
+        if (testo.count(' ') == 1 || testo.count(' ') == 2) testo[testo.indexOf(' ')] = '\n';
+        testi << testo;
+    }
     t->setColumnCount(int(testi.size()));
     t->setHorizontalHeaderLabels(testi);
 }
 
 QTableWidgetItem* cella(const QString& testo) { return new QTableWidgetItem(testo); }
-
-QString genere_testo(GenereRisultati g) {
-    switch (g) {
-    case GenereRisultati::campionato: return traduci(QStringLiteral("Campionato"));
-    case GenereRisultati::coppa: return traduci(QStringLiteral("Coppa"));
-    case GenereRisultati::gran_premio: return traduci(QStringLiteral("Gran premio"));
-    }
-    return {};
-}
 
 } // namespace
 
@@ -79,34 +79,34 @@ void frmimporta::imposta_dialogo_file(DialogoFile d) { dialogo() = std::move(d);
 frmimporta::frmimporta() {
     setWindowTitle(QStringLiteral("Importa Risultati"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(fmt::twips(10800), fmt::twips(7320));
+    setFixedSize(fmt::twips(11400), fmt::twips(7320));
 
     Label1 = crea_etichetta(this, "Label1", QStringLiteral("File da importare:"), 120, 120, 5000, 255);
-    grdfile = crea_tabella(this, "grdfile", 120, 420, 10560, 1800);
-    intestazioni(grdfile, {QStringLiteral("File"), QStringLiteral("Tipo"), QStringLiteral("Competizione"), QStringLiteral("Stagione"),
+    grdfile = crea_tabella(this, "grdfile", 120, 420, 11160, 1800);
+    intestazioni(grdfile, {QStringLiteral("File"), QStringLiteral("Competizione"), QStringLiteral("Stagione"),
                            QStringLiteral("Archivio"), QStringLiteral("Giornate nuove"), QStringLiteral("Partite nuove"),
                            QStringLiteral("Risultati completati"), QStringLiteral("Squadre nuove"), QStringLiteral("Differenze")});
     cmdaggiungi = crea_pulsante(this, "cmdaggiungi", QStringLiteral("Aggiungi File..."), 120, 2340, 1900, 400);
     cmdtogli = crea_pulsante(this, "cmdtogli", QStringLiteral("Togli File"), 2140, 2340, 1900, 400);
     Label2 = crea_etichetta(this, "Label2", QStringLiteral("Competizione:"), 4200, 2380, 1400, 330);
-    cmbserie = crea_controllo<QComboBox>(this, "cmbserie", 5640, 2360, 2400, 360);
-    Label3 = crea_etichetta(this, "Label3", QStringLiteral("Stagione:"), 8160, 2380, 1000, 330);
-    cmbstagione = crea_controllo<QComboBox>(this, "cmbstagione", 9180, 2360, 1500, 360);
+    cmbserie = crea_controllo<QComboBox>(this, "cmbserie", 5640, 2360, 3000, 360);
+    Label3 = crea_etichetta(this, "Label3", QStringLiteral("Stagione:"), 8760, 2380, 1000, 330);
+    cmbstagione = crea_controllo<QComboBox>(this, "cmbstagione", 9780, 2360, 1500, 360);
     cmbstagione->setEditable(true);
     Label4 = crea_etichetta(this, "Label4", QStringLiteral("Squadre non ancora note:"), 120, 2880, 5100, 255);
-    grdnomi = crea_tabella(this, "grdnomi", 120, 3180, 5160, 2640);
+    grdnomi = crea_tabella(this, "grdnomi", 120, 3180, 4920, 2640);
     intestazioni(grdnomi, {QStringLiteral("Nel file"), QStringLiteral("In archivio")});
-    Label5 = crea_etichetta(this, "Label5", QStringLiteral("Risultati diversi:"), 5520, 2880, 5100, 255);
-    grddifferenze = crea_tabella(this, "grddifferenze", 5520, 3180, 5160, 2640);
-    intestazioni(grddifferenze, {QStringLiteral("Partita"), QStringLiteral("In archivio"), QStringLiteral("Nel file"),
-                                 QStringLiteral("Prendi il file")});
-    lblmessaggio = crea_etichetta(this, "lblmessaggio", QString(), 120, 5900, 10560, 600, Qt::AlignLeft | Qt::AlignTop);
+    Label5 = crea_etichetta(this, "Label5", QStringLiteral("Risultati diversi:"), 5160, 2880, 5100, 255);
+    grddifferenze = crea_tabella(this, "grddifferenze", 5160, 3180, 6120, 2640);
+    intestazioni(grddifferenze, {QStringLiteral("Prendi il file"), QStringLiteral("Partita"), QStringLiteral("In archivio"),
+                                 QStringLiteral("Nel file")});
+    lblmessaggio = crea_etichetta(this, "lblmessaggio", QString(), 120, 5900, 11160, 600, Qt::AlignLeft | Qt::AlignTop);
     lblmessaggio->setWordWrap(true);
     GRProgress1 = crea_controllo<GRProgress>(this, "GRProgress1", 120, 6600, 6200, GRProgress::altezza);
     GRProgress1->ReadProperties({{"MaxMessage", "ELABORAZIONE COMPLETATA"}, {"MinMessage", ""}});
     GRProgress1->hide();
-    cmdimporta = crea_pulsante(this, "cmdimporta", QStringLiteral("Importa"), 6600, 6600, 1900, 450);
-    cmdchiudi = crea_pulsante(this, "cmdchiudi", QStringLiteral("Chiudi"), 8780, 6600, 1900, 450);
+    cmdimporta = crea_pulsante(this, "cmdimporta", QStringLiteral("Importa"), 7200, 6600, 1900, 450);
+    cmdchiudi = crea_pulsante(this, "cmdchiudi", QStringLiteral("Chiudi"), 9380, 6600, 1900, 450);
 
     connect(cmdaggiungi, &QPushButton::clicked, this, &frmimporta::cmdaggiungi_Click);
     connect(cmdtogli, &QPushButton::clicked, this, &frmimporta::cmdtogli_Click);
@@ -119,7 +119,7 @@ frmimporta::frmimporta() {
     connect(cmbstagione, &QComboBox::activated, this, &frmimporta::serie_cambiata);
     connect(cmbstagione->lineEdit(), &QLineEdit::editingFinished, this, &frmimporta::serie_cambiata);
     connect(grddifferenze, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* i) {
-        if (!riempiendo_ && i->column() == 3) differenza_scelta(i->row());
+        if (!riempiendo_ && i->column() == 0) differenza_scelta(i->row());
     });
 
     traduci_finestra(this);
@@ -194,7 +194,6 @@ void frmimporta::mostra_elenco() {
                                  : p.archivio.isEmpty() ? traduci(QStringLiteral("Nuovo"))
                                                         : p.archivio;
         const QStringList testi{v.file.dati.file,
-                                genere_testo(v.file.dati.genere) + QStringLiteral(" (") + v.file.dati.formato + ')',
                                 p.serie.isEmpty() ? v.file.dati.serie : p.serie,
                                 p.stagione.isEmpty() ? v.file.dati.stagione : p.stagione,
                                 archivio,
@@ -263,7 +262,7 @@ void frmimporta::mostra_scelta() {
         auto* c = new QComboBox(grdnomi);
         c->setObjectName(QStringLiteral("cmbnome_%1").arg(i));
         const QString aggiunto = nomi[i].second.isEmpty() ? nomi[i].first : nomi[i].second;
-        c->addItem(traduci(QStringLiteral("Aggiungi come nuova")) + QStringLiteral(": ") + aggiunto, QString());
+        c->addItem(traduci(QStringLiteral("Nuova")) + QStringLiteral(": ") + aggiunto, QString());
         for (const QString& n : noti) c->addItem(n, n);
         c->setCurrentIndex(std::max(0, c->findData(v.file.scelte.nomi.value(nomi[i].first))));
         if (v.file.scelte.nomi.value(nomi[i].first).isEmpty()) c->setCurrentIndex(0);
@@ -275,14 +274,14 @@ void frmimporta::mostra_scelta() {
     grddifferenze->setRowCount(int(p.differenze.size()));
     for (int i = 0; i < p.differenze.size(); ++i) {
         const auto& d = p.differenze[i];
-        grddifferenze->setItem(i, 0, cella(d.partita));
-        grddifferenze->setItem(i, 1, cella(d.mio));
-        grddifferenze->setItem(i, 2, cella(d.del_file));
+        grddifferenze->setItem(i, 1, cella(d.partita));
+        grddifferenze->setItem(i, 2, cella(d.mio));
+        grddifferenze->setItem(i, 3, cella(d.del_file));
         auto* scegli = cella(QString());
         scegli->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         scegli->setCheckState(v.file.scelte.prendi_file.contains(d.chiave) ? Qt::Checked : Qt::Unchecked);
         scegli->setData(Qt::UserRole, d.chiave);
-        grddifferenze->setItem(i, 3, scegli);
+        grddifferenze->setItem(i, 0, scegli);
     }
     grddifferenze->resizeColumnsToContents();
 
@@ -322,7 +321,7 @@ void frmimporta::nome_scelto(int riga) {
 
 void frmimporta::differenza_scelta(int riga) {
     const int r = scelta();
-    QTableWidgetItem* i = grddifferenze->item(riga, 3);
+    QTableWidgetItem* i = grddifferenze->item(riga, 0);
     if (r < 0 || !i) return;
     Voce& v = voci_[r];
     const QString chiave = i->data(Qt::UserRole).toString();
