@@ -30,8 +30,8 @@ struct FileRisultati {
     QList<int> numeri_riga;  // the line of each cup match or grand-prix row
 };
 
-// Reads and checks `file` whole. Throws campionato::ErroreArchivio ("File dei risultati non
-// valido", "<file>, riga N: why") for an unknown layout or header, a line with missing or extra
+// Reads and checks `file` whole. Throws campionato::ErroreArchivio, its detail naming the file
+// and the line ("<file>, riga N: why"), for an unknown layout or header, a line with missing or extra
 // values, an impossible date or score (a half-time score above the final one), a team playing
 // itself, or a name that the archives cannot hold.
 FileRisultati leggi_risultati(const std::filesystem::path& file);
