@@ -1,8 +1,30 @@
+#include "core/archives/importazione/importazione.h"
+#include "core/programma/cartella_di_lavoro.h"
 #include "ui/common/avvio_programma.h"
 #include "ui/shell/avvio.h"
 #include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
+#include <QTextStream>
+#include <cstdio>
 
 int main(int argc, char** argv) {
+    // The import for scripts runs without windows (and without a display).
+    QStringList argomenti;
+    for (int i = 1; i < argc; ++i) argomenti << QString::fromLocal8Bit(argv[i]);
+    if (vm::archivi::chiede_importazione(argomenti)) {
+        QCoreApplication app(argc, argv);
+        QTextStream out(stdout), err(stderr);
+        // The same program folder the windows would work on (--cartella, or the user's own).
+        const auto cartella = vm::programma::cartella_di_lavoro(vm::programma::leggi_argomenti(app.arguments()),
+                                                                QCoreApplication::applicationDirPath());
+        if (cartella.cartella.isEmpty()) {
+            err << cartella.errore << '\n';
+            return 1;
+        }
+        return vm::archivi::importa_da_riga_comando(QFile::encodeName(cartella.cartella).toStdString(),
+                                                    app.arguments().mid(1), out, err);
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velmar_eng"));
     // The program ends through the main window (menu Esci or closing it), not when the splash

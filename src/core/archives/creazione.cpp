@@ -6,6 +6,7 @@
 #include "core/text/seqtext.h"
 
 #include <QUuid>
+#include <cerrno>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -42,15 +43,22 @@ void crea_accanto(const fs::path& file, const std::function<void(db::Database&)>
             costruisci(db);
             t.commit();
         }
-        // link() never replaces: an archive made meanwhile under the same name is kept.
-        if (::link(tmp.c_str(), file.c_str()) != 0)
-            throw db::Error("cannot put the archive in place (" + file.string() + ")");
-        rimuovi(tmp);
-        file::sincronizza_cartella(cartella);
+        if (!collega_al_posto(tmp, file)) throw db::Error("cannot put the archive in place (" + file.string() + ")");
     } catch (...) {
         rimuovi(tmp);
         throw;
     }
+}
+
+bool collega_al_posto(const fs::path& fatto, const fs::path& file) {
+    // link() never replaces: an archive made meanwhile under the same name is kept.
+    if (::link(fatto.c_str(), file.c_str()) != 0) {
+        if (errno == EEXIST) return false;
+        throw db::Error("cannot put the archive in place (" + file.string() + ")");
+    }
+    rimuovi(fatto);
+    file::sincronizza_cartella(file.parent_path());
+    return true;
 }
 
 fs::path percorso_valido(const fs::path& cartella, const QString& nome, const FileArchivio& tipo) {

@@ -34,6 +34,11 @@ std::optional<QString> primo_nome_libero(const std::filesystem::path& cartella, 
 // synced. Throws std::exception on any failure; nothing is then left on disk.
 void crea_accanto(const std::filesystem::path& file, const std::function<void(db::Database&)>& costruisci);
 
+// Puts the finished database `fatto` in place as `file` (same file system) without ever replacing
+// a file: linked, `fatto` removed, the folder synced. false, with `fatto` left, when `file`
+// exists; throws std::exception when the link fails otherwise.
+bool collega_al_posto(const std::filesystem::path& fatto, const std::filesystem::path& file);
+
 // The archive's full path; throws vm::campionato::ErroreArchivio ("Nome di archivio non valido")
 // for a name that is not one of the kind's.
 std::filesystem::path percorso_valido(const std::filesystem::path& cartella, const QString& nome, const FileArchivio& tipo);

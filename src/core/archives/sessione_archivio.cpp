@@ -72,6 +72,16 @@ void SessioneArchivio::apri(const fs::path& cartella, const QString& nome) {
     file_ = nome;
 }
 
+void SessioneArchivio::in_una_transazione(const std::function<void()>& lavoro) {
+    const QString testo = QStringLiteral("Impossibile salvare la competizione");
+    if (!db_) throw ErroreArchivio(testo);
+    // The saves' own transactions nest inside this one (savepoints): they reach the file together.
+    std::unique_ptr<db::Transaction> t;
+    sul_database(testo, [&] { t = std::make_unique<db::Transaction>(*db_); return 0; });
+    lavoro();
+    sul_database(testo, [&] { t->commit(); return 0; });
+}
+
 void SessioneArchivio::chiudi() {
     db_.reset();
     cartella_.clear();

@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace vm::db { class Database; }
@@ -44,6 +45,12 @@ public:
     // desc.serie (the competition) and desc.stagione; empty while closed.
     QString serie() const { return serie_; }
     QString stagione() const { return stagione_; }
+
+    // Runs `lavoro` (saves of this session) inside one transaction of the archive: its changes are
+    // kept all together when it returns and none when it throws, and a kill meanwhile leaves the
+    // archive as it was. Throws ErroreArchivio ("Impossibile salvare la competizione") when the
+    // session is closed or the archive refuses the commit.
+    void in_una_transazione(const std::function<void()>& lavoro);
 
     // 0 while closed.
     virtual int squadre() const = 0;

@@ -46,6 +46,7 @@ public slots:
     void mnuapri_Click();
     void mnucampionato_seleziona_Click();
     void mnucompetizioni_Click();
+    void mnuimporta_Click();
     void mnuformula1_Click();
     void mnuaggiorna_Click();
     void mnusccalcio_Click();

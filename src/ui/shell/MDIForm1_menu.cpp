@@ -54,6 +54,7 @@ const QList<MDIForm1::Voce>& MDIForm1::tabella_menu() {
         {"", "mnuarchivi", "-"},
         {"mnuformula1", "mnuarchivi", da_tradurre("Gestione Archivi &Formula 1 e Motomondiale"), false, &M::mnuformula1_Click, {f::Form_f1::id}},
         {"", "mnuarchivi", "-"},
+        {"mnuimporta", "mnuarchivi", da_tradurre("&Importa Risultati..."), false, &M::mnuimporta_Click, {f::frmimporta::id}},
         {"mnuaggiorna", "mnuarchivi", da_tradurre("Aggiorna archivi &on line"), false, &M::mnuaggiorna_Click, {}, "mnuaggiorna_Click"},
         {"mnuNotificaAggiornamenti", "mnuarchivi", da_tradurre("Notifica aggiornamento &archivi"), false, &M::mnuNotificaAggiornamenti_Click},
 

@@ -55,6 +55,9 @@ inline constexpr IdFinestra id{"Form_coppa"};
 namespace Form_coppa2 {  // new cup competition
 inline constexpr IdFinestra id{"Form_coppa2"};
 }
+namespace frmimporta {  // files of results brought into the archives
+inline constexpr IdFinestra id{"frmimporta"};
+}
 namespace Form_msg {  // the message of an archive update
 inline constexpr IdFinestra id{"Form_msg"};
 }

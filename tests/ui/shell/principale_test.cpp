@@ -40,7 +40,7 @@ constexpr vm::ui::IdFinestra kProva{"frmprova_shell"};
 // The main menu bar: each top entry and its items, in order.
 const QList<std::pair<QString, QStringList>> kMenu = {
     {"mnufile", {"mnuapri", "mnunuovasc", "mnunuovascF1", "mnuhandicap", "mnuLingua", "mnuesci"}},
-    {"mnuarchivi", {"mnucampionato_crea", "mnucampionato_seleziona", "mnucompetizioni", "mnuformula1", "mnuaggiorna",
+    {"mnuarchivi", {"mnucampionato_crea", "mnucampionato_seleziona", "mnucompetizioni", "mnuformula1", "mnuimporta", "mnuaggiorna",
                     "mnuNotificaAggiornamenti"}},
     {"mnu_velmora", {"mnusccalcio", "mnuscformula1"}},
     {"mnuqorv", {}},
@@ -258,6 +258,7 @@ TEST_F(Principale, ItemsOpenOnlyWindowsThatExist) {
         {"mnucampionato_seleziona", {f::frmcampionati::id}},
         {"mnucompetizioni", {f::Form_coppa::id}},
         {"mnuformula1", {f::Form_f1::id}},
+        {"mnuimporta", {f::frmimporta::id}},
     };
     m->aggiorna_voci();
     for (const auto& [voce, finestre] : richieste) {

@@ -24,6 +24,12 @@ QString completa_squadra(db::Database& drawtc, const QString& inizio) {
     return {};
 }
 
+QStringList nomi_squadre(db::Database& drawtc) {
+    QStringList out;
+    for (const auto& r : drawtc.select("SELECT \"squadre\" FROM \"squadre\" ORDER BY rowid")) out << r.value(0).toString();
+    return out;
+}
+
 void aggiungi_nomi_squadre(db::Database& drawtc, const QStringList& nomi) {
     db::Transaction t(drawtc);
     for (const auto& n : nomi) {

@@ -19,6 +19,9 @@ void crea_drawtc(const std::filesystem::path& file);
 // character literally), in the order the names were added; empty when none.
 QString completa_squadra(db::Database& drawtc, const QString& inizio);
 
+// Every known name, in the order they were added.
+QStringList nomi_squadre(db::Database& drawtc);
+
 // Adds each trimmed, non-empty name that the table lacks (compared without regard to case).
 void aggiungi_nomi_squadre(db::Database& drawtc, const QStringList& nomi);
 

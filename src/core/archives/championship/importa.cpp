@@ -88,10 +88,21 @@ QByteArray leggi_file_csv(const fs::path& csv) {
     return f.readAll();
 }
 
+void metti_partita(GiornataTesti& g, int m, const PartitaCsv& p) {
+    g.squadre[2 * m - 1] = p.casa;
+    g.squadre[2 * m] = p.fuori;
+    g.golcasa[m] = p.pt_casa;
+    g.golfuori[m] = p.pt_fuori;
+    g.golcasa[m + 15] = p.ft_casa;
+    g.golfuori[m + 15] = p.ft_fuori;
+    g.date[m] = fmt::date(p.data);
+}
+
 QList<PartitaCsv> leggi_csv(const QByteArray& testo) {
     QList<PartitaCsv> out;
     for (const auto& [n, c] : tabella_csv(testo, colonne_csv)) {
         PartitaCsv p;
+        p.riga = n;
         p.data = QDate::fromString(c[0].trimmed(), Qt::ISODate);
         if (!p.data.isValid()) throw errore_riga_csv(n, QStringLiteral("data non valida"));
         if (!c[1].trimmed().isEmpty()) {
@@ -166,12 +177,12 @@ StagioneImportata prepara_stagione(const QList<PartitaCsv>& partite) {
     return out;
 }
 
-QHash<QString, QString> stagioni_in_archivio(const fs::path& cartella) {
+QHash<QString, QString> stagioni_in_archivio(const fs::path& cartella, bool (*valido)(const QString&)) {
     QHash<QString, QString> out;
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(cartella, ec)) {
         const QString nome = QString::fromStdString(e.path().filename().string());
-        if (!nome_archivio_valido(nome)) continue;
+        if (!valido(nome)) continue;
         try {
             auto db = db::Database::open(e.path(), true);
             const auto r = db.select("SELECT \"serie\", \"stagione\" FROM \"desc\" LIMIT 1");
@@ -214,14 +225,7 @@ QString importa_stagione(const fs::path& cartella, const fs::path& csv, db::Data
             GiornataTesti g;
             const auto& partite = stagione.giornate[d - 1];
             for (int m = 1; m <= partite.size(); ++m) {
-                const auto& p = partite[m - 1];
-                g.squadre[2 * m - 1] = p.casa;
-                g.squadre[2 * m] = p.fuori;
-                g.golcasa[m] = p.pt_casa;
-                g.golfuori[m] = p.pt_fuori;
-                g.golcasa[m + 15] = p.ft_casa;
-                g.golfuori[m + 15] = p.ft_fuori;
-                g.date[m] = fmt::date(p.data);
+                metti_partita(g, m, partite[m - 1]);
             }
             const auto esito = salva_giornata(db, d, stagione.squadre, g, sigla);
             if (esito.tipo != EsitoSalvataggio::Salvata)

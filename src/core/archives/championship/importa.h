@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "core/archives/championship/archivio.h"
+#include "core/archives/championship/giornata.h"
 
 namespace vm::db { class Database; }
 
@@ -72,10 +73,14 @@ void riempi_archivio_nuovo(const std::filesystem::path& cartella, const QString&
 }
 
 struct PartitaCsv {
+    int riga = 0;  // the line of the file it came from, for messages
     QDate data;
     int giornata = 0;  // 0: a play-off match, outside the match days
     QString casa, fuori, pt_casa, pt_fuori, ft_casa, ft_fuori;
 };
+
+// Puts the match into place `m` (1-based) of the match day's boxes: teams, goals, date.
+void metti_partita(GiornataTesti& g, int m, const PartitaCsv& p);
 
 // Parses the CSV text; throws ErroreArchivio naming the line when it is not the layout.
 QList<PartitaCsv> leggi_csv(const QByteArray& testo);
@@ -107,7 +112,9 @@ QString importa_stagione(const std::filesystem::path& cartella, const std::files
                          db::Database* drawtc, bool sostituisci,
                          const std::function<void(const QString&)>& avviso = {});
 
-// Series and season of the archive files in `cartella` (file name -> "serie|stagione").
-QHash<QString, QString> stagioni_in_archivio(const std::filesystem::path& cartella);
+// Series and season of the archive files in `cartella` that `valido` accepts (file name ->
+// "serie|stagione"), read only.
+QHash<QString, QString> stagioni_in_archivio(const std::filesystem::path& cartella,
+                                             bool (*valido)(const QString&) = nome_archivio_valido);
 
 } // namespace vm::campionato

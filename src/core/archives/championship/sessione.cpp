@@ -62,6 +62,17 @@ EsitoSalvataggio Sessione::salva_giornata(int numero, GiornataTesti& g) {
     return vm::campionato::salva_giornata(db(), numero, squadre_, g, sigla());
 }
 
+void Sessione::aggiungi_giornate(int ultima) {
+    if (!aperta() || ultima <= giornate_) return;
+    sul_database(QStringLiteral("Impossibile salvare la giornata"), [&] {
+        db::Transaction t(db());
+        for (int d = giornate_ + 1; d <= ultima; ++d) db().exec("INSERT INTO \"calendario\" (\"c1\") VALUES (?)", {QString::number(d)});
+        t.commit();
+        return 0;
+    });
+    giornate_ = ultima;
+}
+
 QList<RigaClassifica> Sessione::classifica() {
     if (!aperta()) return {};
     return sul_database(QStringLiteral("Impossibile calcolare la classifica"), [&] { return aggiorna_classifica(db(), squadre_); });

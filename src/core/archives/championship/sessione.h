@@ -40,6 +40,9 @@ public:
     // in `g`, a team twice on one date refused unless the series admits it. While closed the
     // result is GiornataMancante. Throws ErroreArchivio when the database refuses the write.
     EsitoSalvataggio salva_giornata(int numero, GiornataTesti& g);
+    // Adds empty match-day rows (only c1 set) up to match day `ultima`; nothing when there are
+    // that many already. Throws ErroreArchivio when the database refuses them.
+    void aggiungi_giornate(int ultima);
     // Computes the standings of every stored match day, stores them in squadre and returns
     // them, most points first. Empty while closed. Throws ErroreArchivio on a database failure.
     QList<RigaClassifica> classifica();

@@ -39,7 +39,7 @@ QString fase_da_stadio(const QString& stadio) {
     return stadio;
 }
 
-QList<PartitaCoppa> leggi_csv_coppa(const QByteArray& testo) {
+QList<PartitaCoppa> leggi_csv_coppa(const QByteArray& testo, QList<int>* righe) {
     QList<PartitaCoppa> out;
     static const QRegularExpression cifre(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{0,2}")));
     for (const auto& [n, c] : campionato::tabella_csv(testo, colonne)) {
@@ -58,6 +58,7 @@ QList<PartitaCoppa> leggi_csv_coppa(const QByteArray& testo) {
         p.testo[12] = fase_da_stadio(c[1].simplified());
         p.testo[13] = c[2].simplified();
         out.append(p);
+        if (righe) righe->append(n);
     }
     return out;
 }

@@ -22,8 +22,9 @@ QString fase_da_stadio(const QString& stadio);
 
 // The matches of the CSV text as the window stores them: date, teams, half-time, full-time,
 // extra-time and penalty goals, phase and group (empty values Null). Throws ErroreArchivio
-// naming the line when the text is not the layout.
-QList<PartitaCoppa> leggi_csv_coppa(const QByteArray& testo);
+// naming the line when the text is not the layout. `righe`, when given, receives the line of
+// each match.
+QList<PartitaCoppa> leggi_csv_coppa(const QByteArray& testo, QList<int>* righe = nullptr);
 
 // Creates the archive of one CSV file in `cartella` and saves every match; with `sostituisci`
 // an archive of the same competition and season is deleted first (without, such a season is an

@@ -21,7 +21,7 @@ StagioneGp stagione_gp_da_nome(const QString& nome_file) {
     return {competizioni_offerte().at(0), m.captured(1)};
 }
 
-QList<RigaGp> leggi_csv_gp(const QByteArray& testo) {
+QList<RigaGp> leggi_csv_gp(const QByteArray& testo, QList<int>* righe) {
     QList<RigaGp> out;
     static const QRegularExpression posto(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,2}")));
     for (const auto& [n, c] : campionato::tabella_csv(testo, colonne)) {
@@ -40,6 +40,7 @@ QList<RigaGp> leggi_csv_gp(const QByteArray& testo) {
         r.pos_p = codice_da_casella(griglia, Colonna::partenza);
         r.pos_a = codice_da_casella(arrivo, Colonna::arrivo);
         out.append(r);
+        if (righe) righe->append(n);
     }
     return out;
 }

@@ -18,8 +18,9 @@ StagioneGp stagione_gp_da_nome(const QString& nome_file);
 
 // The rows of the CSV text as the window stores them: gpn the round, the date, the circuit,
 // driver and team, pos_p the grid and pos_a the arrival in the codes of the edit boxes ("N" not
-// classified). Throws ErroreArchivio naming the line when the text is not the layout.
-QList<RigaGp> leggi_csv_gp(const QByteArray& testo);
+// classified). Throws ErroreArchivio naming the line when the text is not the layout. `righe`,
+// when given, receives the line of each row.
+QList<RigaGp> leggi_csv_gp(const QByteArray& testo, QList<int>* righe = nullptr);
 
 // Creates the archive of one CSV file in `cartella` and saves every row; with `sostituisci` an
 // archive of the same competition and season is deleted first (without, such a season is an

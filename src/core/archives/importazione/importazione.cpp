@@ -1,0 +1,142 @@
+#include "core/archives/importazione/importazione.h"
+
+#include "core/archives/importazione/nomi.h"
+#include "core/archives/liste.h"
+#include "core/archives/recupero.h"
+#include "core/programma/stato.h"
+#include "core/shell/avvio.h"
+#include "core/translation/traduci.h"
+
+#include <QLockFile>
+
+namespace fs = std::filesystem;
+
+namespace vm::archivi {
+
+using campionato::ErroreArchivio;
+
+namespace {
+
+QString testo_errore(const ErroreArchivio& e) {
+    return e.dettaglio().isEmpty() ? lingua::traduci(e.testo()) : lingua::traduci(e.testo()) + QStringLiteral(": ") + e.dettaglio();
+}
+
+struct Argomenti {
+    QStringList file;
+    QString serie, stagione;
+};
+
+Argomenti leggi_argomenti(const QStringList& a) {
+    Argomenti out;
+    bool nei_file = false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a[i] == QLatin1String("--importa")) {
+            nei_file = true;
+        } else if (a[i] == QLatin1String("--serie") && i + 1 < a.size()) {
+            out.serie = a[++i];
+            nei_file = false;
+        } else if (a[i] == QLatin1String("--stagione") && i + 1 < a.size()) {
+            out.stagione = a[++i];
+            nei_file = false;
+        } else if (a[i].startsWith(QLatin1String("--"))) {
+            nei_file = false;  // another option (and its value) is not ours
+        } else if (nei_file) {
+            out.file << a[i];
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+EsitoImportazione importa_risultati(const fs::path& archivi, const QList<FileDaImportare>& file,
+                                    const QHash<QString, QString>& nomi_ricordati,
+                                    const std::function<void(int, int)>& avanzamento) {
+    EsitoImportazione esito;
+    constexpr int parti = 100;  // steps of each file's share of the bar
+    const int totale = int(file.size()) * parti;
+    for (qsizetype i = 0; i < file.size(); ++i) {
+        try {
+            esito.archivi << esegui_piano(archivi, file[i].dati, file[i].scelte, nomi_ricordati, [&](int fatti, int tutti) {
+                if (avanzamento && tutti > 0) avanzamento(int(i) * parti + fatti * parti / tutti, totale);
+            });
+        } catch (const ErroreArchivio& e) {
+            esito.errore = file[i].dati.file + QStringLiteral(": ") + testo_errore(e);
+            break;
+        } catch (const std::exception& e) {
+            esito.errore = file[i].dati.file + QStringLiteral(": ") + QString::fromStdString(e.what());
+            break;
+        }
+        if (avanzamento) avanzamento(int(i + 1) * parti, totale);
+    }
+    // The lists as the start-up makes them, so that every window finds the new seasons.
+    EsitoListe liste = crea_liste();
+    if (liste) liste = ordina_liste();
+    esito.liste = liste.errori;
+    return esito;
+}
+
+bool chiede_importazione(const QStringList& argomenti) { return argomenti.contains(QStringLiteral("--importa")); }
+
+int importa_da_riga_comando(const fs::path& cartella_programma, const QStringList& argomenti, QTextStream& out,
+                            QTextStream& err) {
+    const Argomenti a = leggi_argomenti(argomenti);
+    if (a.file.isEmpty()) {
+        err << "velmar_eng --importa FILE... [--serie CODICE] [--stagione STAGIONE]\n";
+        return 1;
+    }
+    const QString cartella = QString::fromStdString(cartella_programma.string());
+    const auto blocco = shell::blocca_cartella_programma(cartella);
+    if (!blocco) {
+        err << lingua::traduci(QStringLiteral("La cartella del programma è in uso")) << ": " << cartella << '\n';
+        return 1;
+    }
+    programma::imposta_cartelle(cartella);
+    const fs::path archivi = programma::stato().percorso_archivi.toStdString();
+    std::error_code ec;
+    fs::create_directories(archivi, ec);
+    recupera_archivi(archivi);
+
+    // Every file is read and compared before the first is written.
+    const QHash<QString, QString> ricordati = leggi_nomi_importati(cartella_programma);
+    QList<FileDaImportare> da_importare;
+    QList<PianoFile> piani;
+    try {
+        for (const QString& f : a.file) {
+            FileDaImportare d{leggi_risultati(fs::path(f.toStdString())), {a.serie, a.stagione, {}, {}}};
+            piani << prepara_piano(archivi, d.dati, d.scelte, ricordati);
+            da_importare << d;
+        }
+    } catch (const ErroreArchivio& e) {
+        err << testo_errore(e) << '\n';
+        return 1;
+    }
+
+    const EsitoImportazione esito = importa_risultati(archivi, da_importare, ricordati);
+    for (qsizetype i = 0; i < esito.archivi.size(); ++i) {
+        const PianoFile& p = piani[i];
+        out << p.dati.file << " -> " << esito.archivi[i] << " (" << p.serie << ' ' << p.stagione << "): "
+            << lingua::traduci(QStringLiteral("partite aggiunte")) << ' ' << p.partite_nuove << ", "
+            << lingua::traduci(QStringLiteral("risultati completati")) << ' ' << p.risultati_completati << ", "
+            << lingua::traduci(QStringLiteral("risultati diversi lasciati come in archivio")) << ' ' << p.differenze.size();
+        if (!p.nomi_nuovi.isEmpty()) {
+            QStringList nomi;
+            for (const auto& n : p.nomi_nuovi) nomi << n.proposto;
+            out << ", " << lingua::traduci(QStringLiteral("squadre nuove")) << ": " << nomi.join(QStringLiteral(", "));
+        }
+        out << '\n';
+        for (const QString& avviso : p.avvisi) out << "  " << avviso << '\n';
+    }
+    out.flush();
+    if (!esito.ok()) {
+        err << esito.errore << '\n';
+        return 1;
+    }
+    if (!esito.liste.isEmpty()) {
+        err << lingua::traduci(QStringLiteral("Impossibile aggiornare gli elenchi degli archivi")) << ": " << esito.liste.join(", ") << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace vm::archivi

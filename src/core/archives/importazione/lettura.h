@@ -1,0 +1,49 @@
+#pragma once
+// Reading a file of results brought in by the user: the project's CSV layouts (championship,
+// cup, grand prix: the same readers the build's importers use) and the public football.json
+// layout of a championship season. The whole file is read and checked before anything looks at
+// the archives: a fault names the file's line and nothing is written.
+#include "core/archives/championship/importa.h"
+#include "core/archives/cups/sessione.h"
+#include "core/archives/grandprix/sessione.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <filesystem>
+
+namespace vm::archivi {
+
+enum class GenereRisultati { campionato, coppa, gran_premio };
+
+struct FileRisultati {
+    QString file;     // the file's name, for messages
+    QString formato;  // "CSV" or "football.json"
+    GenereRisultati genere = GenereRisultati::campionato;
+    // The competition (a championship code, a cup or grand-prix competition) and the season as
+    // the archives store them ("2024/2025"; "2024" for a grand prix); empty when the file does
+    // not tell: they must then be given.
+    QString serie, stagione;
+    QList<campionato::PartitaCsv> partite;  // a championship
+    QList<coppa::PartitaCoppa> partite_coppa;
+    QList<gp::RigaGp> righe_gp;
+    QList<int> numeri_riga;  // the line of each cup match or grand-prix row
+};
+
+// Reads and checks `file` whole. Throws campionato::ErroreArchivio, its detail naming the file
+// and the line ("<file>, riga N: why"), for an unknown layout or header, a line with missing or extra
+// values, an impossible date or score (a half-time score above the final one), a team playing
+// itself, or a name that the archives cannot hold.
+FileRisultati leggi_risultati(const std::filesystem::path& file);
+// The same from the file's bytes; `nome` is the file's name (it may carry series and season).
+FileRisultati leggi_risultati(const QString& nome, const QByteArray& testo);
+
+// The championship code of a football.json league code ("it.1" -> "A", "en.1" -> "UK1"); empty
+// for a league the program has no series of.
+QString serie_da_lega(const QString& lega);
+
+// A season as a championship archive stores it from "2024/25", "2024-25", "2024-2025" or
+// "2024/2025": "2024/2025"; empty for any other text or years that do not follow each other.
+QString stagione_normalizzata(const QString& testo);
+
+} // namespace vm::archivi

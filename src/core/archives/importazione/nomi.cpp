@@ -1,0 +1,78 @@
+#include "core/archives/importazione/nomi.h"
+
+#include "core/files/file_sicuri.h"
+#include "core/text/seqtext.h"
+
+#include <QFile>
+#include <QSet>
+
+namespace fs = std::filesystem;
+
+namespace vm::archivi {
+
+QString chiave_club(const QString& nome) {
+    // Words that say "club", "football", "sport society" in the languages of the series.
+    static const QSet<QString> generiche{
+        "fc",  "afc", "cfc", "ac",  "acf", "as",  "ass", "ssc", "ss",  "ssd", "us", "usd", "cf",  "sc",
+        "cd",  "ud",  "sd",  "rc",  "rcd", "fk",  "sk",  "bk",  "if",  "sv",  "vfb", "vfl", "tsg", "fsv",
+        "sco", "ogc", "club", "calcio", "football", "futbol", "fussball", "de", "1",
+    };
+    const auto piegato = seq::nome_cp1252(nome);
+    const QString base = (piegato.ok() ? piegato.nome : nome).normalized(QString::NormalizationForm_KD);
+    QString pulito;
+    for (const QChar c : base) {
+        if (c.isMark()) continue;
+        pulito += c.isLetterOrNumber() ? c.toCaseFolded() : QChar(' ');
+    }
+    const QStringList parole = pulito.split(' ', Qt::SkipEmptyParts);
+    QStringList restano;
+    for (const QString& p : parole) {
+        const bool anno = p.size() == 4 && p.toInt() >= 1850 && p.toInt() <= 2100;
+        if (!generiche.contains(p) && !anno) restano << p;
+    }
+    return (restano.isEmpty() ? parole : restano).join(' ');
+}
+
+void NomiNoti::aggiungi(const QStringList& nomi) {
+    for (const QString& n : nomi) {
+        const QString t = n.trimmed();
+        if (t.isEmpty() || esatti_.contains(t.toCaseFolded())) continue;
+        nomi_ << t;
+        esatti_.insert(t.toCaseFolded(), t);
+        const QString k = chiave_club(t);
+        if (k.isEmpty()) continue;
+        // Two clubs of one key: neither can be told from a spelling.
+        if (per_chiave_.contains(k)) per_chiave_[k].clear();
+        else per_chiave_.insert(k, t);
+    }
+}
+
+QString NomiNoti::stesso_club(const QString& nome) const {
+    if (const auto it = esatti_.find(nome.trimmed().toCaseFolded()); it != esatti_.end()) return it.value();
+    return per_chiave_.value(chiave_club(nome));
+}
+
+QHash<QString, QString> leggi_nomi_importati(const fs::path& cartella_programma) {
+    QHash<QString, QString> out;
+    QFile f(QString::fromStdString((cartella_programma / nome_file_nomi_importati).string()));
+    if (!f.open(QIODevice::ReadOnly)) return out;
+    for (const QByteArray& riga : f.readAll().split('\n')) {
+        const QStringList c = QString::fromUtf8(riga).trimmed().split('\t');
+        if (c.size() == 2 && !c[0].trimmed().isEmpty() && !c[1].trimmed().isEmpty())
+            out.insert(c[0].trimmed(), c[1].trimmed());
+    }
+    return out;
+}
+
+bool ricorda_nomi_importati(const fs::path& cartella_programma, const QHash<QString, QString>& nuovi) {
+    if (nuovi.isEmpty()) return true;
+    QHash<QString, QString> tutti = leggi_nomi_importati(cartella_programma);
+    for (auto it = nuovi.begin(); it != nuovi.end(); ++it) tutti.insert(it.key().trimmed(), it.value().trimmed());
+    QStringList chiavi = tutti.keys();
+    chiavi.sort();
+    QByteArray testo;
+    for (const QString& k : chiavi) testo += (k + '\t' + tutti.value(k) + '\n').toUtf8();
+    return file::scrivi_sicuro(cartella_programma / nome_file_nomi_importati, testo);
+}
+
+} // namespace vm::archivi

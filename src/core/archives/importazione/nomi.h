@@ -1,0 +1,45 @@
+#pragma once
+// The team names of an imported file against the names the program knows (the season's own and
+// the known-names table drawtc): one name of the file is one club of the archives when it clearly
+// is the same club, and otherwise the user maps it or adds it. The user's mappings are remembered
+// in a small file of the program folder for the next import.
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <filesystem>
+
+namespace vm::archivi {
+
+// The file of the program folder that keeps the user's mappings: one per line, UTF-8,
+// "name in the file<TAB>name in the archives".
+inline constexpr const char* nome_file_nomi_importati = "nomi_importati.txt";
+
+// What makes two spellings one club: the name folded as the archives fold it, accents and case
+// dropped, punctuation as blanks, and the words that only say "club" ("FC", "AC", "Calcio",
+// "SSC", ...) and a founding year left out, unless nothing else is left ("AC Milan" and "Milan",
+// "Parma Calcio 1913" and "Parma", "Atlético" and "Atletico" have one key).
+QString chiave_club(const QString& nome);
+
+// The known names with a way to find the one club a name stands for.
+class NomiNoti {
+public:
+    void aggiungi(const QStringList& nomi);
+    // The known name of the same club: the name itself when known (without regard to case),
+    // otherwise the one known name with its key; empty when none or when two known names share
+    // the key (then it is not clear).
+    QString stesso_club(const QString& nome) const;
+    QStringList tutti() const { return nomi_; }
+private:
+    QStringList nomi_;
+    QHash<QString, QString> per_chiave_;  // key -> name; empty value when two names share it
+    QHash<QString, QString> esatti_;      // case-folded -> name
+};
+
+// The remembered mappings of `cartella_programma` (an absent or unreadable file holds none; a line
+// without a tab is passed over).
+QHash<QString, QString> leggi_nomi_importati(const std::filesystem::path& cartella_programma);
+// Adds `nuovi` to the remembered mappings (a name mapped again takes the new one) and writes the
+// file safely (the old file or the new one, whole). false when it cannot be written.
+bool ricorda_nomi_importati(const std::filesystem::path& cartella_programma, const QHash<QString, QString>& nuovi);
+
+} // namespace vm::archivi

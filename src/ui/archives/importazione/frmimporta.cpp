@@ -1,0 +1,379 @@
+#include "ui/archives/importazione/frmimporta.h"
+
+#include "core/archives/championship/codici.h"
+#include "core/archives/cups/archivio.h"
+#include "core/archives/grandprix/archivio_gp.h"
+#include "core/archives/importazione/nomi.h"
+#include "core/programma/stato.h"
+#include "core/text/formats.h"
+#include "core/translation/traduci.h"
+#include "ui/archives/errore_archivio.h"
+#include "ui/common/controlli.h"
+#include "ui/common/grprogress.h"
+#include "ui/common/lavoro_in_background.h"
+#include "ui/common/messaggi.h"
+#include "ui/common/registry.h"
+#include "ui/common/traduzione_finestra.h"
+#include "ui/shell/principale.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace fs = std::filesystem;
+
+namespace vm::ui::archivi {
+
+VM_REGISTER_WINDOW(frmimporta);
+
+namespace {
+
+using vm::archivi::GenereRisultati;
+using vm::lingua::traduci;
+
+fs::path cartella_archivi() { return fs::path(vm::programma::stato().percorso_archivi.toStdString()); }
+fs::path cartella_programma() { return fs::path(vm::programma::stato().cartella_programma.toStdString()); }
+
+frmimporta::DialogoFile& dialogo() {
+    static frmimporta::DialogoFile d;
+    return d;
+}
+
+QTableWidget* crea_tabella(QWidget* padre, const QString& nome, int left, int top, int width, int height) {
+    auto* t = crea_controllo<QTableWidget>(padre, nome, left, top, width, height);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->verticalHeader()->hide();
+    t->horizontalHeader()->setStretchLastSection(true);
+    return t;
+}
+
+// Headings of two words take two lines, so that the counts' columns stay narrow.
+void intestazioni(QTableWidget* t, const QStringList& italiane) {
+    QStringList testi;
+    for (const QString& s : italiane) {
+        QString testo = traduci(s);
+        if (testo.count(' ') == 1 || testo.count(' ') == 2) testo[testo.indexOf(' ')] = '\n';
+        testi << testo;
+    }
+    t->setColumnCount(int(testi.size()));
+    t->setHorizontalHeaderLabels(testi);
+}
+
+QTableWidgetItem* cella(const QString& testo) { return new QTableWidgetItem(testo); }
+
+} // namespace
+
+void frmimporta::imposta_dialogo_file(DialogoFile d) { dialogo() = std::move(d); }
+
+frmimporta::frmimporta() {
+    setWindowTitle(QStringLiteral("Importa Risultati"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(fmt::twips(11400), fmt::twips(7320));
+
+    Label1 = crea_etichetta(this, "Label1", QStringLiteral("File da importare:"), 120, 120, 5000, 255);
+    grdfile = crea_tabella(this, "grdfile", 120, 420, 11160, 1800);
+    intestazioni(grdfile, {QStringLiteral("File"), QStringLiteral("Competizione"), QStringLiteral("Stagione"),
+                           QStringLiteral("Archivio"), QStringLiteral("Giornate nuove"), QStringLiteral("Partite nuove"),
+                           QStringLiteral("Risultati completati"), QStringLiteral("Squadre nuove"), QStringLiteral("Differenze")});
+    cmdaggiungi = crea_pulsante(this, "cmdaggiungi", QStringLiteral("Aggiungi File..."), 120, 2340, 1900, 400);
+    cmdtogli = crea_pulsante(this, "cmdtogli", QStringLiteral("Togli File"), 2140, 2340, 1900, 400);
+    Label2 = crea_etichetta(this, "Label2", QStringLiteral("Competizione:"), 4200, 2380, 1400, 330);
+    cmbserie = crea_controllo<QComboBox>(this, "cmbserie", 5640, 2360, 3000, 360);
+    Label3 = crea_etichetta(this, "Label3", QStringLiteral("Stagione:"), 8760, 2380, 1000, 330);
+    cmbstagione = crea_controllo<QComboBox>(this, "cmbstagione", 9780, 2360, 1500, 360);
+    cmbstagione->setEditable(true);
+    Label4 = crea_etichetta(this, "Label4", QStringLiteral("Squadre non ancora note:"), 120, 2880, 5100, 255);
+    grdnomi = crea_tabella(this, "grdnomi", 120, 3180, 4920, 2640);
+    intestazioni(grdnomi, {QStringLiteral("Nel file"), QStringLiteral("In archivio")});
+    Label5 = crea_etichetta(this, "Label5", QStringLiteral("Risultati diversi:"), 5160, 2880, 5100, 255);
+    grddifferenze = crea_tabella(this, "grddifferenze", 5160, 3180, 6120, 2640);
+    intestazioni(grddifferenze, {QStringLiteral("Prendi il file"), QStringLiteral("Partita"), QStringLiteral("In archivio"),
+                                 QStringLiteral("Nel file")});
+    lblmessaggio = crea_etichetta(this, "lblmessaggio", QString(), 120, 5900, 11160, 600, Qt::AlignLeft | Qt::AlignTop);
+    lblmessaggio->setWordWrap(true);
+    GRProgress1 = crea_controllo<GRProgress>(this, "GRProgress1", 120, 6600, 6200, GRProgress::altezza);
+    GRProgress1->ReadProperties({{"MaxMessage", "ELABORAZIONE COMPLETATA"}, {"MinMessage", ""}});
+    GRProgress1->hide();
+    cmdimporta = crea_pulsante(this, "cmdimporta", QStringLiteral("Importa"), 7200, 6600, 1900, 450);
+    cmdchiudi = crea_pulsante(this, "cmdchiudi", QStringLiteral("Chiudi"), 9380, 6600, 1900, 450);
+
+    connect(cmdaggiungi, &QPushButton::clicked, this, &frmimporta::cmdaggiungi_Click);
+    connect(cmdtogli, &QPushButton::clicked, this, &frmimporta::cmdtogli_Click);
+    connect(cmdimporta, &QPushButton::clicked, this, &frmimporta::cmdimporta_Click);
+    connect(cmdchiudi, &QPushButton::clicked, this, &QWidget::close);
+    connect(grdfile, &QTableWidget::currentCellChanged, this, [this] {
+        if (!riempiendo_) mostra_scelta();
+    });
+    connect(cmbserie, &QComboBox::activated, this, &frmimporta::serie_cambiata);
+    connect(cmbstagione, &QComboBox::activated, this, &frmimporta::serie_cambiata);
+    connect(cmbstagione->lineEdit(), &QLineEdit::editingFinished, this, &frmimporta::serie_cambiata);
+    connect(grddifferenze, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* i) {
+        if (!riempiendo_ && i->column() == 0) differenza_scelta(i->row());
+    });
+
+    traduci_finestra(this);
+    ricordati_ = vm::archivi::leggi_nomi_importati(cartella_programma());
+    // Held while open, as every archive window: the archives must not change under the preview.
+    ui::shell::disabilita_menu(this);
+    mostra_elenco();
+}
+
+void frmimporta::closeEvent(QCloseEvent* e) {
+    ui::shell::abilita_menu(this);
+    e->accept();
+}
+
+int frmimporta::scelta() const {
+    const int r = grdfile->currentRow();
+    return r >= 0 && r < voci_.size() ? r : -1;
+}
+
+void frmimporta::cmdaggiungi_Click() {
+    const QString titolo = traduci(QStringLiteral("Scegli i file dei risultati"));
+    const QStringList file = dialogo() ? dialogo()(this, titolo)
+                                       : QFileDialog::getOpenFileNames(this, titolo, QString(),
+                                                                       traduci(QStringLiteral("File dei risultati")) +
+                                                                           QStringLiteral(" (*.csv *.json);;* (*)"));
+    aggiungi_file(file);
+}
+
+void frmimporta::aggiungi_file(const QStringList& file) {
+    for (const QString& f : file) {
+        Voce v;
+        try {
+            v.file.dati = vm::archivi::leggi_risultati(fs::path(f.toStdString()));
+        } catch (const vm::campionato::ErroreArchivio& e) {
+            errore_archivio(this, e.testo(), e.dettaglio());
+            continue;
+        }
+        confronta(v);
+        voci_.append(v);
+    }
+    mostra_elenco();
+    if (!voci_.isEmpty()) grdfile->setCurrentCell(int(voci_.size()) - 1, 0);
+}
+
+void frmimporta::cmdtogli_Click() {
+    const int r = scelta();
+    if (r < 0) return;
+    voci_.removeAt(r);
+    mostra_elenco();
+}
+
+void frmimporta::confronta(Voce& v) {
+    v.errore.clear();
+    try {
+        v.piano = vm::archivi::prepara_piano(cartella_archivi(), v.file.dati, v.file.scelte, ricordati_);
+    } catch (const vm::campionato::ErroreArchivio& e) {
+        v.piano = {};
+        v.piano.dati = v.file.dati;
+        v.errore = traduci(e.testo()) + QStringLiteral(": ") + e.dettaglio();
+    }
+}
+
+void frmimporta::mostra_elenco() {
+    riempiendo_ = true;
+    const int prima = grdfile->currentRow();
+    grdfile->setRowCount(int(voci_.size()));
+    bool tutti_pronti = !voci_.isEmpty();
+    for (int r = 0; r < voci_.size(); ++r) {
+        const Voce& v = voci_[r];
+        const auto& p = v.piano;
+        const QString archivio = !v.errore.isEmpty() ? traduci(QStringLiteral("Errore"))
+                                 : p.archivio.isEmpty() ? traduci(QStringLiteral("Nuovo"))
+                                                        : p.archivio;
+        const QStringList testi{v.file.dati.file,
+                                p.serie.isEmpty() ? v.file.dati.serie : p.serie,
+                                p.stagione.isEmpty() ? v.file.dati.stagione : p.stagione,
+                                archivio,
+                                QString::number(p.giornate_nuove),
+                                QString::number(p.partite_nuove),
+                                QString::number(p.risultati_completati),
+                                QString::number(p.nomi_nuovi.size()),
+                                QString::number(p.differenze.size())};
+        for (int c = 0; c < testi.size(); ++c) grdfile->setItem(r, c, cella(testi[c]));
+        tutti_pronti = tutti_pronti && v.errore.isEmpty();
+    }
+    grdfile->resizeColumnsToContents();
+    if (!voci_.isEmpty()) grdfile->setCurrentCell(std::clamp(prima, 0, int(voci_.size()) - 1), 0);
+    riempiendo_ = false;
+    cmdimporta->setEnabled(tutti_pronti);
+    cmdtogli->setEnabled(!voci_.isEmpty());
+    mostra_scelta();
+}
+
+void frmimporta::mostra_scelta() {
+    riempiendo_ = true;
+    const int r = scelta();
+    cmbserie->clear();
+    cmbstagione->clear();
+    grdnomi->setRowCount(0);
+    grddifferenze->setRowCount(0);
+    lblmessaggio->clear();
+    cmbserie->setEnabled(r >= 0);
+    cmbstagione->setEnabled(r >= 0);
+    if (r < 0) {
+        riempiendo_ = false;
+        return;
+    }
+    const Voce& v = voci_[r];
+    const auto& p = v.piano;
+    const QString serie = p.serie.isEmpty() ? v.file.scelte.serie.isEmpty() ? v.file.dati.serie : v.file.scelte.serie : p.serie;
+
+    // The competitions the archives have for the file's kind: the championship series by their
+    // codes, the cup and grand-prix competitions offered, or the name the file gives.
+    const GenereRisultati g = v.file.dati.genere;
+    cmbserie->setEditable(g != GenereRisultati::campionato);
+    if (g == GenereRisultati::campionato) {
+        for (const auto& c : vm::campionato::codici_campionato())
+            cmbserie->addItem(QString::fromLatin1(c.codice) + QStringLiteral(" - ") + QString::fromLatin1(c.descrizione),
+                              QString::fromLatin1(c.codice));
+        cmbserie->setCurrentIndex(cmbserie->findData(serie));
+    } else {
+        QStringList offerte = g == GenereRisultati::coppa ? vm::coppa::competizioni_offerte() : vm::gp::competizioni_offerte();
+        offerte.removeLast();  // "Altro": here any name is typed
+        for (const QString& o : offerte) cmbserie->addItem(o, o);
+        if (cmbserie->findData(serie) < 0 && !serie.isEmpty()) cmbserie->addItem(serie, serie);
+        cmbserie->setCurrentIndex(cmbserie->findData(serie));
+    }
+    cmbstagione->addItem(p.stagione.isEmpty() ? v.file.dati.stagione : p.stagione);
+
+    // New names, and those the user mapped (so that a mapping can be undone).
+    QList<std::pair<QString, QString>> nomi;  // name in the file, name it gets when added
+    for (auto it = v.file.scelte.nomi.begin(); it != v.file.scelte.nomi.end(); ++it) nomi.append({it.key(), QString()});
+    for (const auto& n : p.nomi_nuovi) nomi.append({n.nel_file, n.proposto});
+    std::sort(nomi.begin(), nomi.end());
+    QStringList noti = p.noti;
+    noti.sort(Qt::CaseInsensitive);
+    grdnomi->setRowCount(int(nomi.size()));
+    for (int i = 0; i < nomi.size(); ++i) {
+        grdnomi->setItem(i, 0, cella(nomi[i].first));
+        auto* c = new QComboBox(grdnomi);
+        c->setObjectName(QStringLiteral("cmbnome_%1").arg(i));
+        const QString aggiunto = nomi[i].second.isEmpty() ? nomi[i].first : nomi[i].second;
+        c->addItem(traduci(QStringLiteral("Nuova")) + QStringLiteral(": ") + aggiunto, QString());
+        for (const QString& n : noti) c->addItem(n, n);
+        c->setCurrentIndex(std::max(0, c->findData(v.file.scelte.nomi.value(nomi[i].first))));
+        if (v.file.scelte.nomi.value(nomi[i].first).isEmpty()) c->setCurrentIndex(0);
+        grdnomi->setCellWidget(i, 1, c);
+        connect(c, &QComboBox::activated, this, [this, i] { nome_scelto(i); });
+    }
+    grdnomi->resizeColumnToContents(0);
+
+    grddifferenze->setRowCount(int(p.differenze.size()));
+    for (int i = 0; i < p.differenze.size(); ++i) {
+        const auto& d = p.differenze[i];
+        grddifferenze->setItem(i, 1, cella(d.partita));
+        grddifferenze->setItem(i, 2, cella(d.mio));
+        grddifferenze->setItem(i, 3, cella(d.del_file));
+        auto* scegli = cella(QString());
+        scegli->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        scegli->setCheckState(v.file.scelte.prendi_file.contains(d.chiave) ? Qt::Checked : Qt::Unchecked);
+        scegli->setData(Qt::UserRole, d.chiave);
+        grddifferenze->setItem(i, 0, scegli);
+    }
+    grddifferenze->resizeColumnsToContents();
+
+    QStringList righe;
+    if (!v.errore.isEmpty()) righe << v.errore;
+    righe << p.avvisi;
+    lblmessaggio->setText(righe.join('\n'));
+    lblmessaggio->setStyleSheet(v.errore.isEmpty() ? QString() : QStringLiteral("color: #c00000"));
+    riempiendo_ = false;
+}
+
+void frmimporta::serie_cambiata() {
+    const int r = scelta();
+    if (r < 0 || riempiendo_) return;
+    Voce& v = voci_[r];
+    const QString serie = cmbserie->isEditable() ? cmbserie->currentText().trimmed() : cmbserie->currentData().toString();
+    const QString stagione = cmbstagione->currentText().trimmed();
+    if (serie == v.file.scelte.serie && stagione == v.file.scelte.stagione) return;
+    v.file.scelte.serie = serie;
+    v.file.scelte.stagione = stagione;
+    confronta(v);
+    mostra_elenco();
+}
+
+void frmimporta::nome_scelto(int riga) {
+    const int r = scelta();
+    auto* c = qobject_cast<QComboBox*>(grdnomi->cellWidget(riga, 1));
+    if (r < 0 || !c || !grdnomi->item(riga, 0)) return;
+    Voce& v = voci_[r];
+    const QString nel_file = grdnomi->item(riga, 0)->text();
+    const QString nome = c->currentData().toString();
+    if (nome.isEmpty()) v.file.scelte.nomi.remove(nel_file);
+    else v.file.scelte.nomi.insert(nel_file, nome);
+    confronta(v);
+    mostra_elenco();
+}
+
+void frmimporta::differenza_scelta(int riga) {
+    const int r = scelta();
+    QTableWidgetItem* i = grddifferenze->item(riga, 0);
+    if (r < 0 || !i) return;
+    Voce& v = voci_[r];
+    const QString chiave = i->data(Qt::UserRole).toString();
+    if (i->checkState() == Qt::Checked) v.file.scelte.prendi_file.insert(chiave);
+    else v.file.scelte.prendi_file.remove(chiave);
+    confronta(v);
+    mostra_elenco();
+}
+
+void frmimporta::cmdimporta_Click() {
+    if (voci_.isEmpty()) return;
+    QList<vm::archivi::FileDaImportare> file;
+    QHash<QString, QString> mappati;
+    for (const Voce& v : voci_) {
+        if (!v.errore.isEmpty()) return;
+        file << v.file;
+        mappati.insert(v.file.scelte.nomi);
+    }
+    // The user's mappings serve the next import too; a file that cannot be written only loses that.
+    vm::archivi::ricorda_nomi_importati(cartella_programma(), mappati);
+    ricordati_ = vm::archivi::leggi_nomi_importati(cartella_programma());
+
+    GRProgress1->setValue(0);
+    GRProgress1->show();
+    cmdimporta->setEnabled(false);
+    QPointer<GRProgress> barra = GRProgress1;
+    const auto ricordati = ricordati_;
+    const fs::path archivi = cartella_archivi();
+    const auto esito = lavoro_in_background(
+        [&] {
+            return vm::archivi::importa_risultati(archivi, file, ricordati, [barra](int fatti, int totale) {
+                const auto valore = std::int16_t(totale > 0 ? fatti * 100 / totale : 0);
+                QMetaObject::invokeMethod(barra, [barra, valore] {
+                    if (barra) barra->setValue(valore);
+                }, Qt::QueuedConnection);
+            });
+        },
+        this);
+    GRProgress1->setValue(GRProgress1->MaxValue());
+
+    QStringList fatti;
+    for (qsizetype i = 0; i < esito.archivi.size(); ++i)
+        fatti << voci_[i].file.dati.file + QStringLiteral(" -> ") + esito.archivi[i];
+    voci_.remove(0, esito.archivi.size());
+    mostra_elenco();
+    lblmessaggio->setText(fatti.join('\n'));
+    if (!esito.ok()) errore_archivio(this, QStringLiteral("Importazione non completata"), esito.errore);
+    else if (!esito.liste.isEmpty())
+        errore_archivio(this, QStringLiteral("Impossibile aggiornare gli elenchi degli archivi"), esito.liste.join(", "));
+    else msgbox(QStringLiteral("Importazione completata"), QMessageBox::Information, QMessageBox::Ok,
+                TitoloMessaggio::Programma2012, this);
+    GRProgress1->hide();
+}
+
+} // namespace vm::ui::archivi

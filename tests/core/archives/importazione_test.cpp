@@ -1,0 +1,383 @@
+// Importing files of results into a program folder: the project's CSV layouts and football.json,
+// new archives and seasons completed, faults named with nothing written, a kill mid-way.
+#include "core/archives/championship/drawtc.h"
+#include "core/archives/championship/sessione.h"
+#include "core/archives/cups/sessione.h"
+#include "core/archives/grandprix/sessione.h"
+#include "core/archives/importazione/importazione.h"
+#include "core/archives/importazione/nomi.h"
+#include "core/archives/liste.h"
+#include "core/archives/recupero.h"
+#include "core/db/database.h"
+#include "core/programma/stato.h"
+#include "core/shell/avvio.h"
+#include "support/figlio.h"
+
+#include <QFile>
+#include <QLockFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+using vm::archivi::GenereRisultati;
+
+namespace {
+
+// Six teams, two match days; the last match not played yet.
+const char* campionato_csv =
+    "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n"
+    "2024-08-17,1,AC Milan,Hellas Verona FC,1,0,2,1\n"
+    "2024-08-17,1,Como 1907,SSC Napoli,,,0,0\n"
+    "2024-08-18,1,Empoli FC,Genoa CFC,0,1,1,3\n"
+    "2024-08-24,2,Hellas Verona FC,Como 1907,1,1,1,1\n"
+    "2024-08-24,2,SSC Napoli,Empoli FC,2,0,4,0\n"
+    "2024-08-25,2,Genoa CFC,AC Milan,,,,\n";
+
+// The same season in football.json's layout.
+const char* campionato_json = R"({
+  "name": "Italian Serie A 2024/25",
+  "matches": [
+    {"round": "Matchday 1", "date": "2024-08-17", "team1": "AC Milan", "team2": "Hellas Verona FC",
+     "score": {"ht": [1, 0], "ft": [2, 1]}},
+    {"round": "Matchday 1", "date": "2024-08-17", "team1": "Como 1907", "team2": "SSC Napoli",
+     "score": {"ft": [0, 0]}},
+    {"round": "Matchday 1", "date": "2024-08-18", "team1": "Empoli FC", "team2": "Genoa CFC",
+     "score": {"ht": [0, 1], "ft": [1, 3]}},
+    {"round": "Matchday 2", "date": "2024-08-24", "team1": "Hellas Verona FC", "team2": "Como 1907",
+     "score": {"ht": [1, 1], "ft": [1, 1]}},
+    {"round": "Matchday 2", "date": "2024-08-24", "team1": "SSC Napoli", "team2": "Empoli FC",
+     "score": {"ht": [2, 0], "ft": [4, 0]}},
+    {"round": "Matchday 2", "date": "2024-08-25", "team1": "Genoa CFC", "team2": "AC Milan"}
+  ]
+}
+)";
+
+// The older football.json layout: rounds, team objects, score1/score2.
+const char* campionato_json_vecchio = R"({
+  "name": "English Premier League 2015/16",
+  "rounds": [
+    {"name": "Matchday 1", "matches": [
+      {"date": "2015-08-08", "team1": {"key": "a", "name": "Arsenal FC"}, "team2": {"key": "b", "name": "West Ham United FC"}, "score1": 0, "score2": 2},
+      {"date": "2015-08-08", "team1": {"key": "c", "name": "Chelsea FC"}, "team2": {"key": "d", "name": "Swansea City FC"}, "score1": 2, "score2": 2}
+    ]},
+    {"name": "Matchday 2", "matches": [
+      {"date": "2015-08-15", "team1": {"key": "b", "name": "West Ham United FC"}, "team2": {"key": "a", "name": "Arsenal FC"}, "score1": 1, "score2": 2},
+      {"date": "2015-08-16", "team1": {"key": "d", "name": "Swansea City FC"}, "team2": {"key": "c", "name": "Chelsea FC"}, "score1": 0, "score2": 3}
+    ]}
+  ]
+}
+)";
+
+const char* coppa_csv =
+    "date,stage,group,home,away,ht_home,ht_away,ft_home,ft_away,et_home,et_away,pen_home,pen_away\n"
+    "2024-09-17,\"League, Matchday 1\",,Juventus FC,PSV,2,0,3,1,,,,\n"
+    "2025-03-11,\"Finals, Round of 16\",,Liverpool FC,Paris Saint-Germain FC,0,0,0,1,0,0,1,4\n";
+
+const char* gp_csv =
+    "round,date,grand_prix,circuit,driver,team,grid,arrival\n"
+    "1,2024-03-02,Bahrain,Bahrain,Max Verstappen,Red Bull,1,1\n"
+    "1,2024-03-02,Bahrain,Bahrain,Sergio Pérez,Red Bull,5,2\n"
+    "2,2024-03-09,Saudi Arabia,Jeddah,Max Verstappen,Red Bull,1,1\n"
+    "2,2024-03-09,Saudi Arabia,Jeddah,Sergio Pérez,Red Bull,3,N\n";
+
+class Importazione : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        vm::programma::imposta_cartelle(dir.path());
+        fs::create_directories(archivi());
+        fs::create_directories(programma() / "file");
+    }
+    fs::path programma() const { return fs::path(dir.path().toStdString()); }
+    fs::path archivi() const { return vm::programma::stato().percorso_archivi.toStdString(); }
+    fs::path scrivi(const std::string& nome, const char* testo) const {
+        const fs::path p = programma() / "file" / nome;
+        fs::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << testo;
+        return p;
+    }
+    // The command line's run: its exit status; what it printed goes to `uscita`.
+    int importa(const QStringList& argomenti) {
+        uscita.clear();
+        QTextStream out(&uscita), err(&uscita);
+        return vm::archivi::importa_da_riga_comando(programma(), argomenti, out, err);
+    }
+    QStringList archivi_presenti() const {
+        QStringList out;
+        for (const auto& e : fs::directory_iterator(archivi()))
+            if (e.path().extension() == ".mdb" && e.path().filename() != "tmp.mdb")
+                out << QString::fromStdString(e.path().filename().string());
+        out.sort();
+        return out;
+    }
+    QString lista(const char* nome) const {
+        QFile f(QString::fromStdString((archivi() / nome).string()));
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+    }
+    QTemporaryDir dir;
+    QString uscita;
+};
+
+// Match day `g` as "Home-Away ft-ft ht-ht dd/mm/yyyy" per match.
+QStringList giornata(const fs::path& archivi, const QString& nome, int g) {
+    vm::campionato::Sessione s;
+    s.apri(archivi, nome);
+    const auto t = s.giornata(g);
+    QStringList out;
+    for (int m = 1; m <= s.partite() && t; ++m)
+        out << QStringLiteral("%1-%2 %3-%4 %5-%6 %7")
+                   .arg(t->squadre[2 * m - 1], t->squadre[2 * m], t->golcasa[m + 15], t->golfuori[m + 15], t->golcasa[m],
+                        t->golfuori[m], t->date[m]);
+    return out;
+}
+
+const QStringList giornata1{
+    "Ac Milan-Hellas Verona Fc 2-1 1-0 17/08/2024",
+    "Como 1907-Ssc Napoli 0-0 - 17/08/2024",
+    "Empoli Fc-Genoa Cfc 1-3 0-1 18/08/2024",
+};
+const QStringList giornata2{
+    "Hellas Verona Fc-Como 1907 1-1 1-1 24/08/2024",
+    "Ssc Napoli-Empoli Fc 4-0 2-0 24/08/2024",
+    "Genoa Cfc-Ac Milan - - 25/08/2024",
+};
+
+} // namespace
+
+TEST_F(Importazione, EachChampionshipFormatFillsANewArchiveWithTheFilesContent) {
+    struct Caso {
+        std::string file;
+        const char* testo;
+        QStringList argomenti;
+    };
+    // The CSV's name and the football.json's league code and season folder tell series and season.
+    const Caso casi[] = {
+        {"A_2024-2025.csv", campionato_csv, {}},
+        {"2024-25/it.1.json", campionato_json, {}},
+        {"serie_a.json", campionato_json, {"--serie", "A", "--stagione", "2024-25"}},
+    };
+    for (const Caso& c : casi) {
+        for (const auto& e : fs::directory_iterator(archivi())) fs::remove_all(e.path());
+        const fs::path f = scrivi(c.file, c.testo);
+        ASSERT_EQ(importa(QStringList{"--importa", QString::fromStdString(f.string())} + c.argomenti), 0) << uscita.toStdString();
+        EXPECT_EQ(archivi_presenti(), QStringList({"ca0001.mdb", "drawtc.mdb"})) << c.file;
+        EXPECT_EQ(giornata(archivi(), "ca0001.mdb", 1), giornata1) << c.file;
+        EXPECT_EQ(giornata(archivi(), "ca0001.mdb", 2), giornata2) << c.file;
+        EXPECT_TRUE(lista("list.dat").contains("\"ca0001.mdb\",\"A\",\"2024/2025\",\"6\"")) << lista("list.dat").toStdString();
+        EXPECT_TRUE(uscita.contains("partite aggiunte 6")) << uscita.toStdString();
+        EXPECT_FALSE(fs::exists(archivi() / vm::archivi::cartella_lavoro_importazione));
+    }
+    // The standings of the new season count the matches played.
+    vm::campionato::Sessione s;
+    s.apri(archivi(), "ca0001.mdb");
+    const auto classifica = s.classifica();
+    ASSERT_EQ(classifica.size(), 6);
+    EXPECT_EQ(classifica[0].squadra, "Ssc Napoli");
+    EXPECT_EQ(classifica[0].valore(vm::campionato::Punti), 4);
+}
+
+TEST_F(Importazione, OlderFootballJsonCupAndGrandPrixGoIntoTheirArchives) {
+    const fs::path json = scrivi("en.1.json", campionato_json_vecchio);
+    const fs::path coppa = scrivi("CL_2024-2025.csv", coppa_csv);
+    const fs::path gp = scrivi("F1_2024.csv", gp_csv);
+    ASSERT_EQ(importa({"--importa", QString::fromStdString(json.string()), QString::fromStdString(coppa.string()),
+                       QString::fromStdString(gp.string()), "--ignota"}),
+              0)
+        << uscita.toStdString();
+    EXPECT_EQ(archivi_presenti(), QStringList({"ca0001.mdb", "cl0001.mdb", "drawtc.mdb", "f10001.mdb"}));
+    EXPECT_EQ(giornata(archivi(), "ca0001.mdb", 2),
+              QStringList({"West Ham United Fc-Arsenal Fc 1-2 - 15/08/2015", "Swansea City Fc-Chelsea Fc 0-3 - 16/08/2015"}));
+    EXPECT_TRUE(lista("list.dat").contains("\"UK1\",\"2015/2016\"")) << lista("list.dat").toStdString();
+
+    vm::coppa::Sessione c;
+    c.apri(archivi(), "cl0001.mdb");
+    const auto partite = c.partite();
+    ASSERT_EQ(partite.size(), 2);
+    EXPECT_EQ(partite[1].data, QDate(2025, 3, 11));
+    EXPECT_EQ(partite[1].squadra_b(), "Paris Saint-Germain FC");
+    EXPECT_EQ(partite[1].testo[10], "1");  // penalties
+    EXPECT_EQ(partite[1].testo[11], "4");
+    EXPECT_EQ(partite[1].testo[12], "Ottavi");
+    EXPECT_TRUE(lista("list2.dat").contains("2024/2025"));
+
+    vm::gp::Sessione g;
+    g.apri(archivi(), "f10001.mdb");
+    const auto righe = g.righe();
+    ASSERT_EQ(righe.size(), 4);
+    EXPECT_EQ(g.giornate(), 2);
+    EXPECT_EQ(righe[3].pilota, "Sergio Pérez");
+    EXPECT_EQ(righe[3].pos_a, "100");  // not classified
+    EXPECT_EQ(righe[3].circuito, "Jeddah");
+    EXPECT_TRUE(lista("list3.dat").contains("\"Formula 1\",\"2024\""));
+}
+
+TEST_F(Importazione, CompletingASeasonAddsFillsAndAsksBeforeChangingAResult) {
+    // Match day 1 typed, one result missing and one typed otherwise than the file.
+    const fs::path parziale = scrivi("A_2024-2025.csv",
+                                     "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n"
+                                     "2024-08-17,1,AC Milan,Hellas Verona FC,1,0,2,1\n"
+                                     "2024-08-17,1,Como 1907,SSC Napoli,,,,\n"
+                                     "2024-08-18,1,Empoli FC,Genoa CFC,0,0,1,1\n"
+                                     "2024-08-24,2,Hellas Verona FC,Como 1907,,,,\n");
+    ASSERT_EQ(importa({"--importa", QString::fromStdString(parziale.string())}), 0) << uscita.toStdString();
+    const fs::path intero = scrivi("intero/A_2024-2025.csv", campionato_csv);
+
+    const auto dati = vm::archivi::leggi_risultati(intero);
+    const auto piano = vm::archivi::prepara_piano(archivi(), dati, {}, {});
+    EXPECT_EQ(piano.archivio, "ca0001.mdb");
+    EXPECT_EQ(piano.partite_nuove, 2);          // two matches of match day 2
+    EXPECT_EQ(piano.risultati_completati, 2);   // Como-Napoli and Verona-Como
+    EXPECT_EQ(piano.giornate_nuove, 0);
+    EXPECT_TRUE(piano.nomi_nuovi.isEmpty());
+    ASSERT_EQ(piano.differenze.size(), 1);
+    EXPECT_EQ(piano.differenze[0].partita, "1: Empoli Fc - Genoa Cfc");
+    EXPECT_EQ(piano.differenze[0].mio, "1-1 (0-0)");
+    EXPECT_EQ(piano.differenze[0].del_file, "1-3 (0-1)");
+
+    // The command line keeps what was typed.
+    ASSERT_EQ(importa({"--importa", QString::fromStdString(intero.string())}), 0) << uscita.toStdString();
+    QStringList atteso = giornata1;
+    atteso[2] = "Empoli Fc-Genoa Cfc 1-1 0-0 18/08/2024";
+    EXPECT_EQ(giornata(archivi(), "ca0001.mdb", 1), atteso);
+    EXPECT_EQ(giornata(archivi(), "ca0001.mdb", 2), giornata2);
+    EXPECT_TRUE(uscita.contains("risultati diversi lasciati come in archivio 1")) << uscita.toStdString();
+
+    // The file's result when asked for; nothing else left to do afterwards.
+    vm::archivi::SceltePiano scelte;
+    scelte.prendi_file << piano.differenze[0].chiave;
+    vm::archivi::esegui_piano(archivi(), dati, scelte, {});
+    EXPECT_EQ(giornata(archivi(), "ca0001.mdb", 1), giornata1);
+    EXPECT_EQ(vm::archivi::prepara_piano(archivi(), dati, {}, {}).modifiche(), 0);
+    EXPECT_EQ(archivi_presenti(), QStringList({"ca0001.mdb", "drawtc.mdb"}));
+}
+
+TEST_F(Importazione, ABadFileIsNamedByItsLineAndNothingIsWritten) {
+    const char* intestazione = "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n";
+    const std::string buona = "2024-08-17,1,AC Milan,Hellas Verona FC,1,0,2,1\n";
+    struct Caso {
+        std::string testo;
+        const char* atteso;
+    };
+    const Caso casi[] = {
+        {"date,round,home,away,ht_home,ht_away,ft_home,ft_away\n" + buona, "riga 1"},
+        {intestazione + buona + "2024-08-17,1,Como 1907,SSC Napoli,,,0\n", "riga 3"},
+        {intestazione + buona + "2024-02-30,1,Como 1907,SSC Napoli,,,0,0\n", "riga 3: data non valida"},
+        {intestazione + buona + "2024-08-17,1,Como 1907,SSC Napoli,2,0,1,0\n", "riga 3: punteggio non valido"},
+        {intestazione + buona + "2024-08-17,1,Como 1907,SSC Napoli,,,x,0\n", "riga 3: punteggio non valido"},
+        {intestazione + buona + "2024-08-17,1,Como 1907,Łódź,,,1,0\n", "riga 3"},
+        {R"({"name": "Serie A 2024/25", "matches": [
+  {"round": "Matchday 1", "date": "2024-08-17", "team1": "A", "team2": "B", "score": {"ft": [1, 0]}},
+  {"round": "Matchday 1", "date": "2024-08-17", "team1": "C", "team2": "D", "score": {"ft": [1]}}
+]})",
+         "riga 3: punteggio non valido"},
+        {"{\"name\": \"Serie A 2024/25\",\n \"matches\": [\n  {\"round\": 1,,}\n]}", "riga 3"},
+    };
+    for (const Caso& c : casi) {
+        const fs::path buono = scrivi("A_2023-2024.csv", campionato_csv);
+        const fs::path f = scrivi(c.testo.starts_with("{") ? "it.1.json" : "A_2024-2025.csv", c.testo.c_str());
+        // A good file beside the bad one is not written either.
+        EXPECT_EQ(importa({"--importa", QString::fromStdString(buono.string()), QString::fromStdString(f.string())}), 1);
+        EXPECT_TRUE(uscita.contains(c.atteso)) << uscita.toStdString() << " / " << c.atteso;
+        EXPECT_TRUE(uscita.contains(QString::fromStdString(f.filename().string()))) << uscita.toStdString();
+        EXPECT_TRUE(archivi_presenti().isEmpty()) << c.atteso;
+        EXPECT_FALSE(fs::exists(archivi() / "list.dat"));
+    }
+    // Nor without series and season, nor for a league the program has no series of.
+    const fs::path senza = scrivi("risultati.csv", campionato_csv);
+    EXPECT_EQ(importa({"--importa", QString::fromStdString(senza.string())}), 1);
+    EXPECT_TRUE(uscita.contains("competizione non indicata")) << uscita.toStdString();
+    const fs::path lega = scrivi("2024-25/uy.1.json", campionato_json);
+    EXPECT_EQ(importa({"--importa", QString::fromStdString(lega.string())}), 1);
+    EXPECT_TRUE(archivi_presenti().isEmpty());
+}
+
+TEST(ImportazioneNomi, SpellingsOfOneClubShareAKey) {
+    const std::pair<const char*, const char*> stessi[] = {
+        {"AC Milan", "Milan"},         {"Parma Calcio 1913", "Parma"}, {"Atlético Madrid", "ATLETICO MADRID"},
+        {"SSC Napoli", "Napoli"},      {"Genoa CFC", "genoa"},         {"1. FC Köln", "FC Koln"},
+        {"Hellas Verona FC", "Hellas Verona"},
+    };
+    for (const auto& [a, b] : stessi) EXPECT_EQ(vm::archivi::chiave_club(a), vm::archivi::chiave_club(b)) << a;
+    EXPECT_NE(vm::archivi::chiave_club("Inter"), vm::archivi::chiave_club("Internazionale"));
+    EXPECT_EQ(vm::archivi::chiave_club("AC"), "ac");  // nothing but club words: kept
+
+    vm::archivi::NomiNoti noti;
+    noti.aggiungi({"Milan", "Inter", "Manchester United", "Manchester City", "Real Madrid", "Real Madrid CF"});
+    EXPECT_EQ(noti.stesso_club("AC Milan"), "Milan");
+    EXPECT_EQ(noti.stesso_club("inter"), "Inter");
+    EXPECT_EQ(noti.stesso_club("Manchester"), "");
+    EXPECT_EQ(noti.stesso_club("Real Madrid Club de Futbol"), "");  // two known names of that key
+}
+
+TEST_F(Importazione, KnownAndRememberedNamesTakeTheArchivesSpelling) {
+    vm::campionato::crea_drawtc(archivi() / vm::campionato::nome_drawtc);
+    {
+        auto db = vm::db::Database::open(archivi() / vm::campionato::nome_drawtc);
+        vm::campionato::aggiungi_nomi_squadre(db, {"Milan", "Verona", "Napoli"});
+    }
+    ASSERT_TRUE(vm::archivi::ricorda_nomi_importati(programma(), {{"Hellas Verona FC", "Verona"}}));
+    const fs::path f = scrivi("A_2024-2025.csv", campionato_csv);
+    const auto piano = vm::archivi::prepara_piano(archivi(), vm::archivi::leggi_risultati(f), {},
+                                                  vm::archivi::leggi_nomi_importati(programma()));
+    QStringList nuovi;
+    for (const auto& n : piano.nomi_nuovi) nuovi << n.nel_file + '=' + n.proposto;
+    EXPECT_EQ(nuovi, QStringList({"Como 1907=Como 1907", "Empoli FC=Empoli Fc", "Genoa CFC=Genoa Cfc"}));
+
+    ASSERT_EQ(importa({"--importa", QString::fromStdString(f.string())}), 0) << uscita.toStdString();
+    EXPECT_EQ(giornata(archivi(), "ca0001.mdb", 1).first(), "Milan-Verona 2-1 1-0 17/08/2024");
+    EXPECT_EQ(giornata(archivi(), "ca0001.mdb", 1)[1], "Como 1907-Napoli 0-0 - 17/08/2024");
+    auto db = vm::db::Database::open(archivi() / vm::campionato::nome_drawtc);
+    EXPECT_EQ(vm::campionato::nomi_squadre(db),
+              QStringList({"Milan", "Verona", "Napoli", "Como 1907", "Empoli Fc", "Genoa Cfc"}));
+}
+
+TEST_F(Importazione, AKillDuringTheImportLeavesTheOldArchiveOrTheNew) {
+    const fs::path parziale = scrivi("A_2024-2025.csv",
+                                     "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n"
+                                     "2024-08-17,1,AC Milan,Hellas Verona FC,1,0,2,1\n"
+                                     "2024-08-17,1,Como 1907,SSC Napoli,,,,\n"
+                                     "2024-08-18,1,Empoli FC,Genoa CFC,,,,\n");
+    const fs::path intero = scrivi("intero/A_2024-2025.csv", campionato_csv);
+    const auto dati = vm::archivi::leggi_risultati(intero);
+    // Into a new archive and completing one, killed once the first match day is saved.
+    for (const bool completa : {false, true}) {
+        for (const auto& e : fs::directory_iterator(archivi())) fs::remove_all(e.path());
+        if (completa) {
+            ASSERT_EQ(importa({"--importa", QString::fromStdString(parziale.string())}), 0);
+        }
+        const QStringList prima = completa ? giornata(archivi(), "ca0001.mdb", 1) : QStringList();
+        Figlio figlio(
+            [&](int) {
+                vm::archivi::esegui_piano(archivi(), dati, {}, {}, [](int fatti, int) {
+                    if (fatti == 1) ::raise(SIGKILL);
+                });
+            },
+            1);
+        ASSERT_TRUE(figlio.attendi_fine());
+        vm::archivi::recupera_archivi(archivi());
+        vm::archivi::crea_liste();
+        if (completa) {
+            EXPECT_EQ(giornata(archivi(), "ca0001.mdb", 1), prima);
+            EXPECT_TRUE(giornata(archivi(), "ca0001.mdb", 2).isEmpty());  // the match day added is gone too
+        } else {
+            EXPECT_FALSE(fs::exists(archivi() / "ca0001.mdb"));
+            EXPECT_FALSE(lista("list.dat").contains("ca0"));
+        }
+        // The next import clears what the kill left and goes in whole.
+        ASSERT_EQ(importa({"--importa", QString::fromStdString(intero.string())}), 0) << uscita.toStdString();
+        EXPECT_EQ(giornata(archivi(), "ca0001.mdb", 2), giornata2);
+        EXPECT_FALSE(fs::exists(archivi() / vm::archivi::cartella_lavoro_importazione));
+    }
+}
+
+TEST_F(Importazione, AProgramRunningOnTheFolderKeepsTheImportOut) {
+    const auto blocco = vm::shell::blocca_cartella_programma(dir.path());
+    ASSERT_TRUE(blocco);
+    const fs::path f = scrivi("A_2024-2025.csv", campionato_csv);
+    EXPECT_EQ(importa({"--importa", QString::fromStdString(f.string())}), 1);
+    EXPECT_TRUE(archivi_presenti().isEmpty());
+}

@@ -1,0 +1,168 @@
+// Importing a file of results as a user does it: Archivi > Importa Risultati..., the file added,
+// its preview read, "Importa", then the new season in the chooser; a differing result taken from
+// the file on a second import.
+#include "core/archives/championship/sessione.h"
+#include "core/programma/stato.h"
+#include "strada.h"
+#include "ui/archives/importazione/frmimporta.h"
+#include "ui/shared/Form_scelta_camp.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <filesystem>
+#include <fstream>
+
+namespace finestre = vm::ui::shell::finestre;
+namespace fs = std::filesystem;
+using vm::ui::archivi::frmimporta;
+
+namespace {
+
+// Six teams; match day 2 not played yet.
+const char* stagione =
+    "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n"
+    "2024-08-17,1,AC Milan,Hellas Verona FC,1,0,2,1\n"
+    "2024-08-17,1,Como 1907,SSC Napoli,,,0,0\n"
+    "2024-08-18,1,Empoli FC,Genoa CFC,0,1,1,3\n"
+    "2024-08-24,2,Hellas Verona FC,Como 1907,,,,\n"
+    "2024-08-24,2,SSC Napoli,Empoli FC,,,,\n"
+    "2024-08-25,2,Genoa CFC,AC Milan,,,,\n";
+
+class StradaImporta : public Strada {
+protected:
+    void TearDown() override {
+        frmimporta::imposta_dialogo_file({});
+        for (vm::ui::IdFinestra id : {finestre::frmimporta::id, finestre::Form_scelta_camp::id, finestre::frmvelmora::id})
+            vm::ui::Registry::instance().unload(id);
+        Strada::TearDown();
+    }
+    QString scrivi_file(const char* nome, const char* testo) {
+        const QString f = file(QString::fromLatin1(nome));
+        std::ofstream(f.toStdString(), std::ios::binary) << testo;
+        return f;
+    }
+    frmimporta* apri(vm::ui::shell::MDIForm1* m) {
+        if (!voce_menu(m, "mnuarchivi", "mnuimporta")) return nullptr;
+        return finestra_visibile<frmimporta>(finestre::frmimporta::id);
+    }
+};
+
+} // namespace
+
+TEST_P(StradaImporta, ASeasonFromAFileReachesTheChooser) {
+    vm::ui::shell::MDIForm1* m = entra_nel_programma(dir, GetParam());
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(utente::mostra(m));
+    const QString csv = scrivi_file("A_2024-2025.csv", stagione);
+    frmimporta::imposta_dialogo_file([csv](QWidget*, const QString&) { return QStringList{csv}; });
+
+    frmimporta* w = apri(m);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), t("Importa Risultati"));
+    EXPECT_FALSE(w->cmdimporta->isEnabled());  // nothing to import yet
+    // The working menus are held while the window is open.
+    EXPECT_FALSE(m->voce("mnuarchivi")->isEnabled());
+
+    ASSERT_TRUE(utente::clicca(w->cmdaggiungi));
+    ASSERT_EQ(w->grdfile->rowCount(), 1);
+    EXPECT_EQ(w->grdfile->item(0, 1)->text(), "A");
+    EXPECT_EQ(w->grdfile->item(0, 2)->text(), "2024/2025");
+    EXPECT_EQ(w->grdfile->item(0, 3)->text(), vm::lingua::traduci("Nuovo"));
+    EXPECT_EQ(w->grdfile->item(0, 5)->text(), "6");  // matches
+    EXPECT_EQ(w->grdfile->item(0, 7)->text(), "6");  // teams not known yet
+    EXPECT_EQ(w->grdnomi->rowCount(), 6);
+    EXPECT_EQ(w->cmbserie->currentData().toString(), "A");
+    EXPECT_TRUE(w->cmdimporta->isEnabled());
+    // Nothing is written before "Importa".
+    EXPECT_FALSE(fs::exists(fs::path(dir.filePath("archivi/ca0001.mdb").toStdString())));
+    schermata(w, "importa_anteprima");
+    w->grab().save(QStringLiteral("/tmp/importa_%1.png").arg(GetParam()));
+
+    {
+        utente::Risposta ok(t("OK"));
+        ASSERT_TRUE(utente::clicca(w->cmdimporta));
+        ASSERT_TRUE(utente::attendi([&] { return ok.arrivata(); }, "import message"));
+        EXPECT_EQ(ok.testo, vm::lingua::traduci("Importazione completata"));
+    }
+    EXPECT_EQ(w->grdfile->rowCount(), 0);
+    EXPECT_TRUE(w->lblmessaggio->text().contains("ca0001.mdb"));
+    {
+        vm::campionato::Sessione s;
+        s.apri(dir.filePath("archivi").toStdString(), "ca0001.mdb");
+        EXPECT_EQ(s.giornate(), 2);
+        EXPECT_EQ(s.giornata(1)->squadre[1], "Ac Milan");
+        EXPECT_EQ(s.giornata(1)->golfuori[18], "3");
+    }
+    ASSERT_TRUE(utente::clicca(w->cmdchiudi));
+    ASSERT_TRUE(utente::attendi([&] { return m->voce("mnuarchivi")->isEnabled(); }, "menus back"));
+
+    // The chooser lists the new season and proposes its next match day.
+    ASSERT_TRUE(voce_menu(m, "mnu_velmora", "mnusccalcio"));
+    auto* scelta = finestra_visibile<vm::ui::analisi::Form_scelta_camp>(finestre::Form_scelta_camp::id);
+    ASSERT_NE(scelta, nullptr);
+    int riga = -1;
+    for (int i = 0; i < 45; ++i)
+        if (scelta->lblserie[i] && scelta->lblserie[i]->isVisible() && scelta->lblserie[i]->text().contains("Ita - A")) riga = i;
+    ASSERT_GE(riga, 0);
+    EXPECT_EQ(scelta->cmbgior_camp[riga]->currentText(), "2");
+}
+
+TEST_P(StradaImporta, ADifferingResultIsTakenFromTheFileOnlyWhenTicked) {
+    vm::ui::shell::MDIForm1* m = entra_nel_programma(dir, GetParam());
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(utente::mostra(m));
+    // The season typed with one result otherwise than the file, through the command line's import.
+    QString tipo = QString::fromLatin1(stagione);
+    tipo.replace("2024-08-18,1,Empoli FC,Genoa CFC,0,1,1,3", "2024-08-18,1,Empoli FC,Genoa CFC,0,0,1,1");
+    const QString mio = scrivi_file("A_2024-2025.csv", tipo.toLatin1().constData());
+    QString uscita;
+    QTextStream out(&uscita);
+    ASSERT_EQ(vm::archivi::importa_da_riga_comando(dir.path().toStdString(), {"--importa", mio}, out, out), 1)
+        << "the running program holds the folder";
+    // Run with the program's own folder lock released is the engine's own test; here the window's.
+    const QString csv = scrivi_file("it.1.json", R"({"name": "Serie A 2024/25", "matches": [
+ {"round": "Matchday 1", "date": "2024-08-18", "team1": "Empoli FC", "team2": "Genoa CFC", "score": {"ht": [0, 1], "ft": [1, 3]}}
+]})");
+    frmimporta::imposta_dialogo_file([&](QWidget*, const QString&) { return QStringList{mio, csv}; });
+    frmimporta* w = apri(m);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(utente::clicca(w->cmdaggiungi));
+    ASSERT_EQ(w->grdfile->rowCount(), 2);
+    // Both files go to one new season: the first is imported alone, then the second compared.
+    w->grdfile->setCurrentCell(1, 0);
+    ASSERT_TRUE(utente::clicca(w->cmdtogli));
+    ASSERT_EQ(w->grdfile->rowCount(), 1);
+    {
+        utente::Risposta ok(t("OK"));
+        ASSERT_TRUE(utente::clicca(w->cmdimporta));
+        ASSERT_TRUE(utente::attendi([&] { return ok.arrivata(); }, "import message"));
+    }
+    frmimporta::imposta_dialogo_file([&](QWidget*, const QString&) { return QStringList{csv}; });
+    ASSERT_TRUE(utente::clicca(w->cmdaggiungi));
+    ASSERT_EQ(w->grdfile->rowCount(), 1);
+    EXPECT_EQ(w->grdfile->item(0, 3)->text(), "ca0001.mdb");
+    EXPECT_EQ(w->grdfile->item(0, 8)->text(), "1");
+    ASSERT_EQ(w->grddifferenze->rowCount(), 1);
+    EXPECT_EQ(w->grddifferenze->item(0, 2)->text(), "1-1 (0-0)");
+    EXPECT_EQ(w->grddifferenze->item(0, 3)->text(), "1-3 (0-1)");
+    w->grab().save(QStringLiteral("/tmp/importa_differenze_%1.png").arg(GetParam()));
+
+    // Ticked where the screen shows the box: the file's result will be written.
+    const QRect r = w->grddifferenze->visualItemRect(w->grddifferenze->item(0, 0));
+    ASSERT_TRUE(utente::clicca_in(w->grddifferenze->viewport(), QPoint(r.left() + 10, r.center().y())));
+    ASSERT_EQ(w->grddifferenze->item(0, 0)->checkState(), Qt::Checked);
+    {
+        utente::Risposta ok(t("OK"));
+        ASSERT_TRUE(utente::clicca(w->cmdimporta));
+        ASSERT_TRUE(utente::attendi([&] { return ok.arrivata(); }, "import message"));
+    }
+    vm::campionato::Sessione s;
+    s.apri(dir.filePath("archivi").toStdString(), "ca0001.mdb");
+    EXPECT_EQ(s.giornata(1)->golfuori[18], "3");
+    EXPECT_EQ(s.giornata(1)->golfuori[3], "1");
+}
+
+VM_STRADA_IN_DUE_LINGUE(StradaImporta);
