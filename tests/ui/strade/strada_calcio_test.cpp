@@ -359,6 +359,9 @@ protected:
 };
 
 TEST_P(StradaCalcioLunga, FiftyRoadsInOneSessionHoldFlat) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator keeps its own count, which mallinfo2 does not see";
+#endif
     vm::ui::shell::MDIForm1* m = entra();
     ASSERT_NE(m, nullptr);
     constexpr int giri = 50;
