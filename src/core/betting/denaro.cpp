@@ -43,27 +43,36 @@ QString testo_resa(const std::optional<double>& resa) {
 
 QString testo_numero(float x) { return fmt::singleText(x); }
 
+// The lists never change: each is made once, on first use, and handed out shared.
 QStringList lista_puntate_sviluppo() {
-    QStringList lista;
-    lista.reserve(11518);
-    for (int centesimi = 10; centesimi <= 50095; centesimi += 5)
-        lista << fmt::format(centesimi / 100.0, "##0.00");
-    for (int euro = 501; euro <= 2000; ++euro) lista << fmt::format(euro, "##0.00");
+    static const QStringList lista = [] {
+        QStringList l;
+        l.reserve(11518);
+        for (int centesimi = 10; centesimi <= 50095; centesimi += 5) l << fmt::format(centesimi / 100.0, "##0.00");
+        for (int euro = 501; euro <= 2000; ++euro) l << fmt::format(euro, "##0.00");
+        return l;
+    }();
     return lista;
 }
 
 QStringList lista_puntate_scommessa() {
-    QStringList lista;
-    lista.reserve(2000);
-    for (int euro = 1; euro <= 2000; ++euro) lista << fmt::format(euro, "##0.00");
+    static const QStringList lista = [] {
+        QStringList l;
+        l.reserve(2000);
+        for (int euro = 1; euro <= 2000; ++euro) l << fmt::format(euro, "##0.00");
+        return l;
+    }();
     return lista;
 }
 
 QStringList lista_bonus() {
-    QStringList lista;
-    lista.reserve(11901);
-    // A running sum of 0.01 steps: its drift keeps 119.00 as the last choice.
-    for (double x = 0; x <= 119.01; x += 0.01) lista << fmt::format(x, "#0.00");
+    static const QStringList lista = [] {
+        QStringList l;
+        l.reserve(11901);
+        // A running sum of 0.01 steps: its drift keeps 119.00 as the last choice.
+        for (double x = 0; x <= 119.01; x += 0.01) l << fmt::format(x, "#0.00");
+        return l;
+    }();
     return lista;
 }
 
