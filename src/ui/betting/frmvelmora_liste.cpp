@@ -33,12 +33,6 @@ void frmvelmora::progresso(int fatti, int totale, const QString& testo) {
 
 namespace {
 
-// An amount in hundredths as "0,00": what "###,##0.00" writes for the odds, none of which reaches
-// 1.000, at a fraction of its cost.
-QString centesimi(int c) {
-    return QString::number(c / 100) + QLatin1Char(',') + QString::number(c % 100).rightJustified(2, QLatin1Char('0'));
-}
-
 // The lists of the entry panel, the same at every search: made once, on first use.
 struct ListePannello {
     QStringList quote, codici;
@@ -48,9 +42,9 @@ const ListePannello& liste_pannello() {
     static const ListePannello l = [] {
         ListePannello n;
         // Odds 1,00 to 19,99 by 0,01, then 20,00 to 200,00 by 0,05.
-        n.quote = {QStringLiteral("------"), centesimi(100)};
-        for (int i = 1; i <= 1899; ++i) n.quote << centesimi(100 + i);
-        for (int i = 1900; i <= 19900; i += 5) n.quote << centesimi(100 + i);
+        n.quote = {QStringLiteral("------"), vm::scommessa::testo_centesimi(100)};
+        for (int i = 1; i <= 1899; ++i) n.quote << vm::scommessa::testo_centesimi(100 + i);
+        for (int i = 1900; i <= 19900; i += 5) n.quote << vm::scommessa::testo_centesimi(100 + i);
         n.codici = {QStringLiteral("------")};
         for (int i = 0; i <= 9999; ++i) n.codici << QString::number(i).rightJustified(4, QLatin1Char('0'));
         return n;
