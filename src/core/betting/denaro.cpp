@@ -1,4 +1,5 @@
 #include "core/betting/denaro.h"
+#include "core/betting/centesimi.h"
 
 #include "core/text/formats.h"
 
@@ -42,11 +43,6 @@ QString testo_resa(const std::optional<double>& resa) {
 }
 
 QString testo_numero(float x) { return fmt::singleText(x); }
-
-QString testo_centesimi(int centesimi) {
-    const QString parte = QString::number(centesimi % 100);
-    return QString::number(centesimi / 100) + QLatin1Char(',') + (parte.size() < 2 ? QLatin1Char('0') + parte : parte);
-}
 
 // The lists never change: each is made once, on first use, and handed out shared.
 QStringList lista_puntate_sviluppo() {

@@ -99,9 +99,6 @@ QString testo_numero(float x);
 // 500,95 in steps of 0,05, then 501,00 to 2000,00 in whole euros; of the betting window: 1,00 to
 // 2000,00 in whole euros. Bonus: 0,00 to 119,00 in steps of 0,01 (football development), "0" to
 // "100" in whole percents (grand-prix development). Stake tax: "0" to "20".
-// An amount of non-negative hundredths as "0,00", without thousands separators ("2000,00"): the
-// lists' texts.
-QString testo_centesimi(int centesimi);
 QStringList lista_puntate_sviluppo();
 QStringList lista_puntate_scommessa();
 QStringList lista_bonus();

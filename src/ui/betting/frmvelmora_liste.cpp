@@ -1,6 +1,7 @@
 // The fixed lists of the betting window and the enabled state of its command buttons.
 #include "ui/betting/frmvelmora.h"
 
+#include "core/betting/centesimi.h"
 #include "core/betting/denaro.h"
 #include "core/translation/traduci.h"
 #include "ui/common/attesa.h"

@@ -1,3 +1,4 @@
+#include "core/betting/centesimi.h"
 #include "core/betting/denaro.h"
 
 #include <gtest/gtest.h>
