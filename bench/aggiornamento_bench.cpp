@@ -2,6 +2,7 @@
 // package inflated and parsed, every archive rebuilt and replaced, list files rebuilt; and the
 // receipt of packages of thousands of empty fields a row. The sample archives are read from
 // VELMAR_PROGRAM_DIR when set, else from the build's programma folder.
+#include "cartella_programma.h"
 #include "core/db/database.h"
 #include "core/programma/stato.h"
 #include "core/update/aggiornamento.h"
@@ -20,11 +21,7 @@ namespace agg = vm::aggiornamento;
 
 namespace {
 
-fs::path campioni() {
-    if (const char* env = std::getenv("VELMAR_PROGRAM_DIR")) return fs::path(env) / "archivi";
-    std::error_code ec;
-    return fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "programma" / "archivi";
-}
+fs::path campioni() { return cartella_programma_bench() / "archivi"; }
 
 void BM_AggiornamentoCompleto(benchmark::State& state) {
     QTemporaryDir dir;

@@ -1,6 +1,7 @@
 // The team-counter walk over every season archive of the program folder, each season whole (match
 // days 1..2T-2, every team of the season on both sides). The program folder is VELMAR_PROGRAM_DIR
 // when set, else the build's programma folder beside this program.
+#include "cartella_programma.h"
 #include "core/analysis/contatori.h"
 
 #include "core/archives/championship/classifica.h"
@@ -19,12 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path cartella_archivi() {
-    if (const char* env = std::getenv("VELMAR_PROGRAM_DIR")) return fs::path(env) / "archivi";
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return exe.parent_path().parent_path() / "programma" / "archivi";
-}
+fs::path cartella_archivi() { return cartella_programma_bench() / "archivi"; }
 
 struct Stagione {
     fs::path file;

@@ -3,6 +3,7 @@
 // up to the written system table; one benchmark per series of the program folder. The archives
 // are copied to a scratch folder first (the list files are built there). The program folder is
 // VELMAR_PROGRAM_DIR when set, else the build's programma folder beside this program.
+#include "cartella_programma.h"
 #include "core/analysis/ricerca.h"
 
 #include "core/analysis/valori.h"
@@ -26,11 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path cartella_programma() {
-    if (const char* env = std::getenv("VELMAR_PROGRAM_DIR")) return fs::path(env);
-    std::error_code ec;
-    return fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "programma";
-}
+fs::path cartella_programma() { return cartella_programma_bench(); }
 
 struct Ambiente {
     QTemporaryDir dir;

@@ -66,7 +66,7 @@ private:
     }
 
     void cella(const QString& testo, float base, float a, float b, float y) {
-        centraincolonna(p_, testo, base, a, b, y, /*zero=*/true);
+        testo_in_colonna(p_, testo, base + (a + b) / 2.0f, base + a, base + b, y, /*zero=*/true);
     }
     void regola(float base, float a, float b, float y) { p_.line(base + a, y, base + b, y); }
     void regola_v(float base, float a, float y1, float y2) { p_.line(base + a, y1, base + a, y2); }

@@ -16,8 +16,20 @@ void verticali(Printer& p, const MisureRiga& m, float x0, float y, std::initiali
     for (int k : bordi) p.line(bordo(m, x0, k), y, bordo(m, x0, k), y + m.altezza());
 }
 
-void centrato(Printer& p, const MisureRiga& m, float x0, float y, const QString& testo, int a, int b) {
-    centraincolonna(p, testo, 0, bordo(m, x0, a), bordo(m, x0, b), y + 0.125f * m.h);
+// A cell's text centred between edges a and b, kept inside the column of `bordi` (ascending)
+// that holds its centre.
+void centrato(Printer& p, const MisureRiga& m, float x0, float y, const QString& testo, int a, int b,
+              const std::vector<int>& bordi) {
+    const float centro = (bordo(m, x0, a) + bordo(m, x0, b)) / 2.0f;
+    int sx = bordi.front(), dx = bordi.back();
+    for (int k : bordi) {
+        if (bordo(m, x0, k) <= centro) sx = k;
+        if (bordo(m, x0, k) > centro) {
+            dx = k;
+            break;
+        }
+    }
+    testo_in_colonna(p, testo, centro, bordo(m, x0, sx), bordo(m, x0, dx), y + 0.125f * m.h);
 }
 
 // The middle index of l..r as the window's integer division gave it: a half goes to the even number.
@@ -94,7 +106,7 @@ void intestazione_scommessa(Printer& p, const MisureRiga& m, float x0, float y, 
     for (int k : t.bordi) p.line(bordo(m, x0, k), y, bordo(m, x0, k), y + m.altezza());
     for (const ColonnaScommessa& c : t.colonne) {
         const QString testo = QString::fromUtf8(c.intestazione);
-        centrato(p, m, x0, y, c.tradotta ? lingua::traduci(testo) : testo, c.da, c.a);
+        centrato(p, m, x0, y, c.tradotta ? lingua::traduci(testo) : testo, c.da, c.a, t.bordi);
     }
     y_next = y + m.altezza();
 }
@@ -104,7 +116,7 @@ void l_riga_celle(Printer& p, const MisureRiga& m, float x0, float y, const Trac
     p.setFontSize(8);
     for (int k : t.bordi) p.line(bordo(m, x0, k), y, bordo(m, x0, k), y + m.altezza());
     for (std::size_t i = 0; i < t.colonne.size() && qsizetype(i) < celle.size(); ++i)
-        centrato(p, m, x0, y, celle[qsizetype(i)], t.colonne[i].da, t.colonne[i].a);
+        centrato(p, m, x0, y, celle[qsizetype(i)], t.colonne[i].da, t.colonne[i].a, t.bordi);
     y_next = y + m.altezza();
 }
 
@@ -140,7 +152,7 @@ void l_riga_small(Printer& p, const MisureRiga& m, float x0, float y, const QStr
 void l_partite(Printer& p, const MisureRiga& m, float x0, float y, const QString& testo, float& y_next) {
     p.setFontSize(8);
     verticali(p, m, x0, y, {0, 30});
-    centrato(p, m, x0, y, testo, 0, 30);
+    centrato(p, m, x0, y, testo, 0, 30, {0, 30});
     y_next = y + m.altezza();
 }
 
@@ -148,8 +160,8 @@ void l_riga_a(Printer& p, const MisureRiga& m, float x0, float y, const QString&
               float& y_next) {
     p.setFontSize(8);
     verticali(p, m, x0, y, {0, 10, 15});
-    centrato(p, m, x0, y, testo1, 0, 10);
-    centrato(p, m, x0, y, testo2, 10, 15);
+    centrato(p, m, x0, y, testo1, 0, 10, {0, 10, 15});
+    centrato(p, m, x0, y, testo2, 10, 15, {0, 10, 15});
     y_next = y + m.altezza();
 }
 

@@ -7,7 +7,8 @@
 // means x0 + w(k), w(k) the printed width of k blanks at 8 points. No procedure starts a page, tests
 // the end of a page or prints a header: the printouts do. Every row procedure sets the font size to
 // 8, leaves it there, and returns where the next row starts (y + 1.25 h), so stacked rows touch.
-// Texts are never cut: a text wider than its column runs across its neighbours.
+// Texts are never cut and never cross a rule: a text wider than its column prints smaller or
+// narrower (testo_in_colonna).
 // A failing printer skips every output (printer.h); the procedures still return the same positions.
 #include "printing/printer.h"
 

@@ -62,3 +62,61 @@ TEST(CentraincolonnaZero, AFailingPrinterIsSkippedQuietly) {
     EXPECT_FLOAT_EQ(printer.currentY(), 2 + printer.textHeight("A"));
     EXPECT_EQ(printer.error(), PrintError::Refused);
 }
+
+// testo_in_colonna: Courier at 10 points is one column a character; the column 10..20 leaves
+// 9.5 columns between its margins.
+namespace {
+
+struct CasoColonna {
+    const char* testo;
+    float centro;
+    float x;           // expected left edge; below 0: centred on `centro`
+    float dimensione;  // expected size; 0: a fitted size under a fifth off
+    const char* faccia;
+};
+
+class TestoInColonna : public ::testing::TestWithParam<CasoColonna> {};
+
+} // namespace
+
+TEST_P(TestoInColonna, StaysBetweenTheRulesOnTheRowsBaseline) {
+    const CasoColonna c = GetParam();
+    auto rec = std::make_shared<Recording>();
+    Printer printer(std::make_unique<RecordingBackend>(rec));
+    printer.setFontSize(10);
+    printer.setFontBold(true);
+    const FontSpec prima = printer.font();
+    testo_in_colonna(printer, c.testo, c.centro, 10, 20, 4);
+
+    const auto texts = rec->of(Kind::Text);
+    ASSERT_EQ(texts.size(), 1u);
+    const RecordedOp& t = texts[0];
+    EXPECT_EQ(t.text, c.testo);
+    if (c.x >= 0) {
+        EXPECT_NEAR(t.x1, c.x, 0.01f);
+    } else {
+        EXPECT_NEAR(t.x1 + textWidthCells(t.font, t.text) / 2, c.centro, 0.01f);
+    }
+    if (c.dimensione > 0) {
+        EXPECT_FLOAT_EQ(t.font.size, c.dimensione);
+    } else {
+        EXPECT_LT(t.font.size, 8.0f);
+        EXPECT_GT(textWidthCells(t.font, t.text), 8.5f);  // about the largest quarter point that fits
+    }
+    EXPECT_EQ(t.font.name, c.faccia);
+    EXPECT_TRUE(t.font.bold);
+    EXPECT_GE(t.x1, 10 + margine_regola);
+    EXPECT_LE(t.x1 + textWidthCells(t.font, t.text), 20 - margine_regola + 0.001f);
+    EXPECT_NEAR(t.y1 + ascentCells(t.font), 4 + ascentCells(prima), 0.001f);
+    // The printer as it was, the line ended in its font.
+    EXPECT_EQ(printer.font(), prima);
+    EXPECT_EQ(printer.currentX(), 0.0f);
+    EXPECT_FLOAT_EQ(printer.currentY(), 4 + printer.textHeight("A"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Colonne, TestoInColonna,
+    ::testing::Values(CasoColonna{"Roma", 15, 13, 10, "Courier New"},            // fits where centred
+                      CasoColonna{"Roma", 11, 10.25f, 10, "Courier New"},        // would touch the left rule
+                      CasoColonna{"Lazio-Romax", 15, 10.325f, 8.5f, "Courier New"},  // 11 columns: 8.5 points
+                      CasoColonna{"Fc Internazionale Milano", 15, -1, 0, "Liberation Sans Narrow"}));

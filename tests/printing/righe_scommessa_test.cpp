@@ -1,5 +1,6 @@
 #include "printing/recording.h"
 #include "printing/righe_scommessa.h"
+#include "printing/centraincolonna.h"
 
 #include <gtest/gtest.h>
 
@@ -156,7 +157,13 @@ TEST_F(RigheScommessa, ABetTableStacksTouchingRowsUnderItsHeading) {
     EXPECT_FLOAT_EQ(testo("Roma-Lazio").y1, y1 + 0.125f * m.h);
     EXPECT_NEAR(testo("R.F.(90°)").x1, x0 + 40 * kBlank - 4.5f * kBlank, kTol);
     EXPECT_NEAR(testo("  2,10").x1, x0 + 53.5f * kBlank - 3 * kBlank, kTol);
-    EXPECT_NEAR(testo("Borussia Monchengladbach-Bayer Leverkusen").x1, x0 + 23.5f * kBlank - 20.5f * kBlank, kTol);
+    // A match wider than its column is printed whole inside it, in a narrower or smaller type,
+    // on the row's baseline.
+    const RecordedOp larga = testo("Borussia Monchengladbach-Bayer Leverkusen");
+    EXPECT_GE(larga.x1, x0 + 13 * kBlank + margine_regola - kTol);
+    EXPECT_LE(larga.x1 + textWidthCells(larga.font, larga.text), x0 + 35 * kBlank - margine_regola + kTol);
+    EXPECT_LT(textWidthCells(larga.font, larga.text), 22 * kBlank);
+    EXPECT_NEAR(larga.y1 + ascentCells(larga.font), y2 + 0.125f * m.h + ascentCells(testo("Roma-Lazio").font), kTol);
 }
 
 // In the bet printout, a match too long for its column is cut as the betting window cuts a name

@@ -13,11 +13,6 @@ namespace sc = vm::scommessa;
 
 namespace {
 
-std::optional<QString> testo(const QVariant& v) {
-    if (!v.isValid() || v.isNull()) return std::nullopt;
-    return v.toString();
-}
-
 std::optional<double> numero(const QVariant& v) {
     if (!v.isValid() || v.isNull()) return std::nullopt;
     bool ok = false;
@@ -47,32 +42,59 @@ bool senza_codice(const std::optional<QString>& c) {
 
 namespace {
 
-QList<RigaSistema> righe_da(const QList<db::Row>& righe) {
+// The same readings straight from the statement's row: one object per record, none per cell.
+using Tipo = db::Statement::Tipo;
+
+std::optional<QString> testo(const db::Statement& s, int i) {
+    if (s.tipo(i) == Tipo::Nullo) return std::nullopt;
+    return s.testo(i);
+}
+
+std::optional<double> numero(const db::Statement& s, int i) {
+    switch (s.tipo(i)) {
+    case Tipo::Nullo: return std::nullopt;
+    case Tipo::Intero: return double(s.intero(i));
+    case Tipo::Reale: return s.reale(i);
+    default: return numero(s.value(i));
+    }
+}
+
+std::optional<int> gol(const db::Statement& s, int i) {
+    switch (s.tipo(i)) {
+    case Tipo::Nullo: return std::nullopt;
+    case Tipo::Intero: return int(s.intero(i));
+    default: return gol(s.value(i));
+    }
+}
+
+QList<RigaSistema> righe_da(db::Statement& s) {
     QList<RigaSistema> out;
-    out.reserve(righe.size());
-    for (const auto& r : righe) {
-        RigaSistema s;
-        s.casa = testo(r.value(0));
-        s.fuori = testo(r.value(1));
+    while (s.step()) {
+        RigaSistema r;
+        r.casa = testo(s, 0);
+        r.fuori = testo(s, 1);
         for (int c = sc::primo_evento; c <= sc::ultimo_evento; ++c) {
-            const auto p = numero(r.value(c - 1));
-            s.percentuali[size_t(c - 3)] = p && *p != 0 ? float(*p) : std::numeric_limits<float>::quiet_NaN();
-            if (auto q = testo(r.value(c + 84 - 1))) s.quote.append({c, *q});
+            const auto p = numero(s, c - 1);
+            r.percentuali[size_t(c - 3)] = p && *p != 0 ? float(*p) : std::numeric_limits<float>::quiet_NaN();
+            if (s.tipo(c + 84 - 1) != Tipo::Nullo) r.quote.append({c, s.testo(c + 84 - 1)});
         }
-        s.ordine = r.value(campo_ordine - 1).toInt();
-        s.codice = testo(r.value(172 - 1));
-        s.risultato = {gol(r.value(172)), gol(r.value(173)), gol(r.value(174)), gol(r.value(175))};
-        out.append(std::move(s));
+        const int o = campo_ordine - 1;
+        r.ordine = s.tipo(o) == Tipo::Intero ? int(s.intero(o)) : s.value(o).toInt();
+        r.codice = testo(s, 172 - 1);
+        r.risultato = {gol(s, 172), gol(s, 173), gol(s, 174), gol(s, 175)};
+        out.append(std::move(r));
     }
     return out;
 }
+
+QString tabella() { return db::Database::quote(QString::fromLatin1(nome_tabella_sistema)); }
 
 } // namespace
 
 QList<RigaSistema> leggi_righe_sistema(db::Database& db) {
     // Ordered here: SQLite sorting the wide records costs several times the reading.
-    auto righe = righe_da(
-        db.select(QStringLiteral("SELECT * FROM %1").arg(db::Database::quote(QString::fromLatin1(nome_tabella_sistema)))));
+    db::Statement s = db.prepare(QStringLiteral("SELECT * FROM %1").arg(tabella()));
+    auto righe = righe_da(s);
     const auto per_ordine = [](const RigaSistema& a, const RigaSistema& b) { return a.ordine < b.ordine; };
     if (std::is_sorted(righe.begin(), righe.end(), per_ordine)) return righe;  // as written, as a rule
     QList<int> pos(righe.size());
@@ -85,10 +107,10 @@ QList<RigaSistema> leggi_righe_sistema(db::Database& db) {
 }
 
 std::optional<RigaSistema> leggi_riga_sistema(db::Database& db, int ordine) {
-    const auto r = righe_da(db.select(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?")
-                                          .arg(db::Database::quote(QString::fromLatin1(nome_tabella_sistema)),
-                                               db::Database::quote(QString::number(campo_ordine))),
-                                      {ordine}));
+    db::Statement s = db.prepare(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?")
+                                     .arg(tabella(), db::Database::quote(QString::number(campo_ordine))));
+    s.bind(1, ordine);
+    const auto r = righe_da(s);
     if (r.isEmpty()) return std::nullopt;
     return r.front();
 }

@@ -1,4 +1,5 @@
 #include "core/betting/denaro.h"
+#include "core/betting/centesimi.h"
 
 #include "core/text/formats.h"
 
@@ -43,27 +44,37 @@ QString testo_resa(const std::optional<double>& resa) {
 
 QString testo_numero(float x) { return fmt::singleText(x); }
 
+// The lists never change: each is made once, on first use, and handed out shared.
 QStringList lista_puntate_sviluppo() {
-    QStringList lista;
-    lista.reserve(11518);
-    for (int centesimi = 10; centesimi <= 50095; centesimi += 5)
-        lista << fmt::format(centesimi / 100.0, "##0.00");
-    for (int euro = 501; euro <= 2000; ++euro) lista << fmt::format(euro, "##0.00");
+    static const QStringList lista = [] {
+        QStringList l;
+        l.reserve(11518);
+        for (int centesimi = 10; centesimi <= 50095; centesimi += 5) l << testo_centesimi(centesimi);
+        for (int euro = 501; euro <= 2000; ++euro) l << testo_centesimi(100 * euro);
+        return l;
+    }();
     return lista;
 }
 
 QStringList lista_puntate_scommessa() {
-    QStringList lista;
-    lista.reserve(2000);
-    for (int euro = 1; euro <= 2000; ++euro) lista << fmt::format(euro, "##0.00");
+    static const QStringList lista = [] {
+        QStringList l;
+        l.reserve(2000);
+        for (int euro = 1; euro <= 2000; ++euro) l << testo_centesimi(100 * euro);
+        return l;
+    }();
     return lista;
 }
 
 QStringList lista_bonus() {
-    QStringList lista;
-    lista.reserve(11901);
-    // A running sum of 0.01 steps: its drift keeps 119.00 as the last choice.
-    for (double x = 0; x <= 119.01; x += 0.01) lista << fmt::format(x, "#0.00");
+    static const QStringList lista = [] {
+        QStringList l;
+        l.reserve(11901);
+        // 0,00 to 119,00 by 0,01 (a running sum of 0.01 steps, as it once was made, drifts by
+        // far less than the half hundredth its texts round away).
+        for (int centesimi = 0; centesimi <= 11900; ++centesimi) l << testo_centesimi(centesimi);
+        return l;
+    }();
     return lista;
 }
 

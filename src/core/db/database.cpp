@@ -447,6 +447,33 @@ QVariant Statement::value(int i) const
     }
 }
 
+Statement::Tipo Statement::tipo(int i) const
+{
+    switch (sqlite3_column_type(st_, i)) {
+    case SQLITE_INTEGER:
+        return Tipo::Intero;
+    case SQLITE_FLOAT:
+        return Tipo::Reale;
+    case SQLITE_TEXT:
+        return Tipo::Testo;
+    case SQLITE_BLOB:
+        return Tipo::Blob;
+    default:
+        return Tipo::Nullo;
+    }
+}
+
+qlonglong Statement::intero(int i) const { return sqlite3_column_int64(st_, i); }
+
+double Statement::reale(int i) const { return sqlite3_column_double(st_, i); }
+
+QString Statement::testo(int i) const
+{
+    if (sqlite3_column_type(st_, i) != SQLITE_TEXT)
+        return value(i).toString();
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st_, i)), sqlite3_column_bytes(st_, i));
+}
+
 Row Statement::row() const
 {
     Row r;

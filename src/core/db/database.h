@@ -134,6 +134,13 @@ public:
     QString columnName(int i) const;
     QVariant value(int i) const;
     Row row() const;
+    // Column i of the current row read in place, without a QVariant (wide row loops): its storage
+    // class, and the value as a number or a text (a number's text is QVariant's).
+    enum class Tipo { Intero, Reale, Testo, Blob, Nullo };
+    Tipo tipo(int i) const;
+    qlonglong intero(int i) const;
+    double reale(int i) const;
+    QString testo(int i) const;
 
 private:
     friend class Database;

@@ -16,6 +16,7 @@
 #include "ui/shell/MDIForm1.h"
 #include "ui/shell/principale.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -38,6 +39,7 @@ QWidget* esterna(QWidget* w) {
 // The design places of the statistics view, twips.
 constexpr int sinistra_progetto = 105;        // left edge of the grids
 constexpr int larghezza_griglia_progetto = 8430;  // Picture1 and MSFlexGrid1
+constexpr qint64 intervallo_attesa_ms = 50;  // between two yields of a long fill
 
 } // namespace
 
@@ -84,13 +86,20 @@ void frmvelmora::riempi_griglia(const QList<an::RigaSistema>& righe, bool quote,
     g->setRows(2 + int(righe.size()));
     MSFlexGrid3->setRows(2 + int(righe.size()));
     const qint64 pista = pic_bigest->width(), divisore = std::max(1, g->Rows() - 1);
+    QElapsedTimer dall_ultima;
+    dall_ultima.start();
     for (int i = 0; i < righe.size(); ++i) {
         riempi_riga(i + 2, righe[i], quote);
         if (!banda) continue;
         // Twice a row's share: the bar is full half way through, as it always was.
         const int barra = int(std::min(pista, 2 * pista * (i + 1) / divisore));
         if (barra != pic_bigbarra->width()) pic_bigbarra->resize(barra, pic_bigbarra->height());
-        DoEvents();
+        // A yield lays the whole grid out again: a few a second keep the bar moving without
+        // making the fill quadratic in the rows.
+        if (dall_ultima.elapsed() >= intervallo_attesa_ms) {
+            DoEvents();
+            dall_ultima.restart();
+        }
     }
     g->setUpdatesEnabled(true);
     abilita_comandi_tabella();

@@ -1,7 +1,8 @@
 // The fixed lists of the betting window and the enabled state of its command buttons.
 #include "ui/betting/frmvelmora.h"
 
-#include "core/text/formats.h"
+#include "core/betting/centesimi.h"
+#include "core/betting/denaro.h"
 #include "core/translation/traduci.h"
 #include "ui/common/attesa.h"
 #include "ui/common/registry.h"
@@ -31,19 +32,35 @@ void frmvelmora::progresso(int fatti, int totale, const QString& testo) {
     chiama(f::Form_scelta_camp::progresso_ricerca, fatti, totale, testo);
 }
 
+namespace {
+
+// The lists of the entry panel, the same at every search: made once, on first use.
+struct ListePannello {
+    QStringList quote, codici;
+};
+
+const ListePannello& liste_pannello() {
+    static const ListePannello l = [] {
+        ListePannello n;
+        // Odds 1,00 to 19,99 by 0,01, then 20,00 to 200,00 by 0,05.
+        n.quote = {QStringLiteral("------"), vm::scommessa::testo_centesimi(100)};
+        for (int i = 1; i <= 1899; ++i) n.quote << vm::scommessa::testo_centesimi(100 + i);
+        for (int i = 1900; i <= 19900; i += 5) n.quote << vm::scommessa::testo_centesimi(100 + i);
+        n.codici = {QStringLiteral("------")};
+        for (int i = 0; i <= 9999; ++i) n.codici << QString::number(i).rightJustified(4, QLatin1Char('0'));
+        return n;
+    }();
+    return l;
+}
+
+} // namespace
+
 void frmvelmora::carica_quote() {
     const QString testo = vm::lingua::traduci(QStringLiteral("Inizializzazione Parametri Scommesse"));
-    QStringList quote{QStringLiteral("------"), fmt::format(1.0, "###,##0.00")};
-    for (int i = 1; i <= 1899; ++i) quote << fmt::format(1 + i / 100.0, "###,##0.00");
-    for (int i = 1900; i <= 19900; i += 5) quote << fmt::format(1 + i / 100.0, "###,##0.00");
-    QStringList codici{QStringLiteral("------")};
-    for (int i = 0; i <= 9999; ++i) codici << fmt::format(i, "0000");
-    QStringList importi;
-    for (int i = 1; i <= 2000; ++i) importi << fmt::format(i, "##0.00");
-    QStringList bonus;
-    for (int i = 0; i <= 11900; ++i) bonus << fmt::format(i / 100.0, "#0.00");
-    QStringList tasse;
-    for (int i = 0; i <= 20; ++i) tasse << QString::number(i);
+    const QStringList& quote = liste_pannello().quote;
+    const QStringList& codici = liste_pannello().codici;
+    const QStringList importi = vm::scommessa::lista_puntate_scommessa(), bonus = vm::scommessa::lista_bonus(),
+                      tasse = vm::scommessa::lista_tasse();
 
     // The bar steps by the entries of the numbered ranges, the fixed "------" and "1,00" aside.
     const int totale = int(quote.size() - 2 + codici.size() - 1 + importi.size() + bonus.size() + tasse.size());

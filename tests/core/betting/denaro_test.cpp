@@ -1,3 +1,4 @@
+#include "core/betting/centesimi.h"
 #include "core/betting/denaro.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,12 @@ TEST(Denaro, RecordNumbersAndRoundedOdds) {
 }
 
 TEST(Denaro, MoneyLists) {
+    // The lists' texts: hundredths with two digits, no thousands separator.
+    EXPECT_EQ(vm::scommessa::testo_centesimi(0), "0,00");
+    EXPECT_EQ(vm::scommessa::testo_centesimi(7), "0,07");
+    EXPECT_EQ(vm::scommessa::testo_centesimi(1995), "19,95");
+    EXPECT_EQ(vm::scommessa::testo_centesimi(123456), "1234,56");
+
     const QStringList sviluppo = vm::scommessa::lista_puntate_sviluppo();
     ASSERT_EQ(sviluppo.size(), 11518);
     EXPECT_EQ(sviluppo.front(), "0,10");

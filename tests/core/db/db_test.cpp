@@ -147,6 +147,28 @@ TEST_F(DbTest, StatementLoopsAndCounts)
     EXPECT_THROW(db.createTable("u", {{"a", "TEXT); DROP TABLE t; --"}}), Error);
 }
 
+// A row read in place gives what value() gives, by storage class, without a QVariant.
+TEST_F(DbTest, ColumnsReadInPlaceByTheirStorageClass)
+{
+    Database db = Database::memory();
+    Statement q = db.prepare("SELECT 42, 2.5, 'Città', NULL, x'4142', 7.0");
+    ASSERT_TRUE(q.step());
+    using T = Statement::Tipo;
+    EXPECT_EQ(q.tipo(0), T::Intero);
+    EXPECT_EQ(q.tipo(1), T::Reale);
+    EXPECT_EQ(q.tipo(2), T::Testo);
+    EXPECT_EQ(q.tipo(3), T::Nullo);
+    EXPECT_EQ(q.tipo(4), T::Blob);
+    EXPECT_EQ(q.intero(0), 42);
+    EXPECT_EQ(q.reale(1), 2.5);
+    EXPECT_EQ(q.testo(2), QString::fromUtf8("Città"));
+    // A number's text is the one its QVariant gives; a Null's is empty.
+    EXPECT_EQ(q.testo(0), "42");
+    EXPECT_EQ(q.testo(5), "7");
+    EXPECT_EQ(q.testo(4), "AB");
+    EXPECT_TRUE(q.testo(3).isEmpty());
+}
+
 TEST_F(DbTest, OpenNeverCreatesAndRejectsOtherFiles)
 {
     const fs::path missing = file("manca.mdb");

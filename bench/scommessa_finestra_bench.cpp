@@ -1,0 +1,133 @@
+// The betting window's steps on a 13-match system over the shipped seasons (every season searched
+// by match day, the event "1" picked on 13 matches with its odds), each from the click's handler
+// to the windows drawn: the entry panel opened on a cell, "Integrali" (the full bets of the picks:
+// one, a single event on each match), "Applica Filtro" of the AND/LINK editor over a filter of 20
+// Links of 50 panels, "Scomposizione" (the development window on the 13 matches, its 8,178 bets in
+// groups of 2 to 13). Target: under 0.1 s each.
+#include "filtro_casuale.h"
+#include "principale_gui.h"
+#include "programma_bench.h"
+
+#include "core/analysis/scelta.h"
+#include "core/filters/tabelle_and_link.h"
+#include "ui/betting/frmvelmora.h"
+#include "ui/common/flexgrid.h"
+#include "ui/development/form_scomp.h"
+#include "ui/filters/form_ANDLINK.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+namespace f = vm::ui::shell::finestre;
+using vm::ui::scommessa::frmvelmora;
+
+constexpr int partite_sistema = 13;
+constexpr int colonna_segno_1 = 2;  // event code 3, "1"
+
+// Where the grid shows the cell of row `riga`, column `colonna`, in its viewport.
+QPoint punto_cella(frmvelmora* w, int riga, int colonna) {
+    return w->MSFlexGrid1->visualRect(w->MSFlexGrid1->model()->index(riga - 1, colonna - 1)).center();
+}
+
+frmvelmora* finestra_sistema() {
+    static frmvelmora* w = [] {
+        ProgrammaBench& p = programma_bench();
+        const auto elenco = vm::analisi::ElencoCampionati::campionati_tutti(p.archivi);
+        auto scelta = vm::analisi::SceltaAnalisi::da_elenco(elenco);
+        for (auto& c : scelta.campionati) c.spuntato = false;
+        for (const auto& r : elenco.righe)
+            if (r.presente()) {
+                auto& c = scelta.campionati[size_t(r.numero)];
+                c.spuntato = true;
+                c.giornata = r.mostra_terminato() ? r.giornate : r.giornata_mostrata();
+            }
+        scelta.per_data = false;
+        auto* v = qobject_cast<frmvelmora*>(vm::ui::shell::mostra_figlia(f::frmvelmora::id));
+        if (!v || !vm::ui::chiama(f::frmvelmora::iniz)) throw std::runtime_error("no betting window");
+        v->Command6_Click(scelta);
+        for (int riga = 2; riga < 2 + partite_sistema; ++riga) {
+            v->MSFlexGrid1_MouseDown(riga, colonna_segno_1, punto_cella(v, riga, colonna_segno_1));
+            v->cmbquota->setEditText(QStringLiteral("1,50"));
+            v->Command4_Click();
+        }
+        disegna_finestre();
+        return v;
+    }();
+    return w;
+}
+
+void BM_PannelloScelta(benchmark::State& state) {
+    frmvelmora* w = finestra_sistema();
+    // The "X" of the first match: a second event on a picked match.
+    const int riga = 2, colonna = colonna_segno_1 + 1;
+    const QPoint punto = punto_cella(w, riga, colonna);
+    for (auto _ : state) {
+        w->MSFlexGrid1_MouseDown(riga, colonna, punto);
+        disegna_finestre();
+        state.PauseTiming();
+        if (!w->picquote->isVisible()) state.SkipWithError("the entry panel did not open");
+        w->Command7_Click();  // Annulla
+        disegna_finestre();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PannelloScelta)->Unit(benchmark::kMillisecond);
+
+void BM_Integrali(benchmark::State& state) {
+    frmvelmora* w = finestra_sistema();
+    for (auto _ : state) {
+        w->Command12_Click();
+        disegna_finestre();
+    }
+    state.counters["scommesse"] = double(w->integrali() ? w->integrali()->scommesse() : 0);
+}
+BENCHMARK(BM_Integrali)->Unit(benchmark::kMillisecond);
+
+void BM_ApplicaFiltro(benchmark::State& state) {
+    frmvelmora* w = finestra_sistema();
+    auto& registro = vm::ui::Registry::instance();
+    for (auto _ : state) {
+        state.PauseTiming();
+        vm::filtri::tabelle_and_link() = filtro_casuale(4321, partite_sistema, 3, 5, 40, 8, [](int, auto&) { return 3; });
+        w->Command8_Click();
+        disegna_finestre();
+        auto* e = registro.find<vm::ui::filtri::form_ANDLINK>(vm::ui::filtri::variante_scommessa.id);
+        if (!e || !e->isVisible()) {
+            state.SkipWithError("no AND/LINK editor");
+            break;
+        }
+        state.ResumeTiming();
+        e->Command1_Click();
+        disegna_finestre();
+    }
+    state.counters["scommesse"] = double(w->integrali() ? w->integrali()->scommesse() : 0);
+    vm::filtri::azzera_filtri();
+}
+BENCHMARK(BM_ApplicaFiltro)->Unit(benchmark::kMillisecond);
+
+void BM_Scomposizione(benchmark::State& state) {
+    frmvelmora* w = finestra_sistema();
+    auto& registro = vm::ui::Registry::instance();
+    for (auto _ : state) {
+        w->Cmdscomposizione_Click();
+        disegna_finestre();
+        state.PauseTiming();
+        auto* d = registro.find<vm::ui::sviluppo::form_scomp>(f::form_scomp::id);
+        if (!d || d->numero_partite() != partite_sistema) {
+            state.SkipWithError("no development of the 13 matches");
+            break;
+        }
+        d->cmdesci_Click();
+        disegna_finestre();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Scomposizione)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) { return esegui_benchmark_gui<QApplication>(argc, argv); }
