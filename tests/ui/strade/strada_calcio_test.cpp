@@ -122,7 +122,9 @@ protected:
         ASSERT_NE(scelta, nullptr);
 
         // A new chooser opens by date: the match-day mode is chosen, then two series ticked.
-        if (!gia_salvato) EXPECT_TRUE(scelta->Option1[1]->isChecked());
+        if (!gia_salvato) {
+            EXPECT_TRUE(scelta->Option1[1]->isChecked());
+        }
         ASSERT_TRUE(utente::clicca(scelta->Option1[0]));
         int spuntate = 0;
         for (QCheckBox* c : scelta->Check1)
