@@ -134,30 +134,40 @@ bool rotella(QWidget* controllo, QPoint punto, int scatti) {
     return true;
 }
 
+namespace {
+
+// An event the window system queues for a window of the program: it waits until the program lets
+// events run, and then reaches whatever the window shows at that spot (or holds the focus) then.
+void in_coda(QWidget* finestra, QEvent* e) {
+    QSpontaneKeyEvent::setSpontaneous(e);
+    QCoreApplication::postEvent(finestra->window()->windowHandle(), e);
+}
+
+} // namespace
+
 bool clicca_in_coda(QWidget* controllo, QPoint punto) {
     QPoint g;
-    QWidget* sotto = bersaglio(controllo, punto, &g);
-    if (!sotto) return false;
-    const QPointF locale = sotto->mapFromGlobal(QPointF(g));
+    if (!bersaglio(controllo, punto, &g)) return false;
+    QWidget* finestra = controllo->window();
+    const QPointF locale = finestra->mapFromGlobal(QPointF(g));
     // The pointer moved there first, as in clic().
-    for (QEvent::Type t : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        auto* e = new QMouseEvent(t, locale, QPointF(g), t == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                                  t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QSpontaneKeyEvent::setSpontaneous(e);
-        QCoreApplication::postEvent(sotto, e);
-    }
+    for (QEvent::Type t : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        in_coda(finestra, new QMouseEvent(t, locale, QPointF(g), t == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                                          t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
     return true;
 }
 
 bool clicca_in_coda(QWidget* controllo) { return clicca_in_coda(controllo, controllo ? controllo->rect().center() : QPoint()); }
 
-bool premi_in_coda(QWidget* controllo, Qt::Key tasto, const QString& testo) {
-    if (!controllo) return fallisce(QStringLiteral("no control to type into"));
-    for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        auto* e = new QKeyEvent(t, tasto, Qt::NoModifier, testo);
-        QSpontaneKeyEvent::setSpontaneous(e);
-        QCoreApplication::postEvent(controllo, e);
-    }
+bool premi_in_coda(QWidget* finestra, Qt::Key tasto, const QString& testo) {
+    if (!finestra || !finestra->window()->windowHandle()) return fallisce(QStringLiteral("no window to type into"));
+    for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) in_coda(finestra, new QKeyEvent(t, tasto, Qt::NoModifier, testo));
+    return true;
+}
+
+bool chiudi_finestra_in_coda(QWidget* finestra) {
+    if (!finestra || !finestra->window()->windowHandle()) return fallisce(QStringLiteral("no window to close"));
+    in_coda(finestra, new QCloseEvent);
     return true;
 }
 
