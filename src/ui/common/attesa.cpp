@@ -111,10 +111,10 @@ QWidget* widget_di(QObject* o) {
     return nullptr;
 }
 
-// A window's "Esci", in either language.
+// A window's "Esci", in either language, that a click would press.
 bool pulsante_esci(const QWidget* w) {
     const auto* b = qobject_cast<const QAbstractButton*>(w);
-    if (!b) return false;
+    if (!b || !b->isEnabled()) return false;
     const QString t = QString(b->text()).remove(QLatin1Char('&'));
     const QString esci = QStringLiteral("Esci");
     return t == esci || t == QString(vm::lingua::traduci(esci)).remove(QLatin1Char('&'));

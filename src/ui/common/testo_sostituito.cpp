@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace vm::ui {
 
@@ -12,7 +13,9 @@ namespace {
 // Watches the widget taking the focus (the box, or the list it types for) and the box itself.
 class Sostituzione : public QObject {
 public:
-    explicit Sostituzione(QLineEdit* casella) : QObject(casella), casella_(casella) {}
+    explicit Sostituzione(QLineEdit* casella) : QObject(casella), casella_(casella) {
+        connect(casella, &QLineEdit::textEdited, this, [this] { digitato_ = true; });
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
@@ -27,6 +30,12 @@ protected:
                 break;  // back to the window or from the open list: the box as it was left
             default:
                 casella_->selectAll();
+                // Again once the move is over: a window that fills the box after giving it the
+                // focus would otherwise leave the caret at the end. Never over what was typed.
+                digitato_ = false;
+                QTimer::singleShot(0, this, [this] {
+                    if (!digitato_ && casella_->hasFocus()) casella_->selectAll();
+                });
             }
             break;
         case QEvent::FocusOut:
@@ -51,6 +60,7 @@ protected:
 private:
     QLineEdit* casella_;
     bool dal_clic_ = false;
+    bool digitato_ = false;
 };
 
 } // namespace
