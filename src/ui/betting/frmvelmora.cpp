@@ -287,6 +287,7 @@ void frmvelmora::resizeEvent(QResizeEvent* e) {
 bool frmvelmora::eventFilter(QObject* o, QEvent* e) {
     if (o == txtPalinsesto && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) return false;  // leaving the box
         int codice = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter ? 13
                      : k->key() == Qt::Key_Backspace                         ? 8
                      : k->text().isEmpty()                                   ? -1

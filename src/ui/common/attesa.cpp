@@ -111,10 +111,11 @@ QWidget* widget_di(QObject* o) {
     return nullptr;
 }
 
-// A window's "Esci", in either language, that a click would press.
+// A window's "Esci", in either language. One the step disabled counts too: a window frozen for
+// the step still shows it as it was; it is pressed afterwards only if enabled again.
 bool pulsante_esci(const QWidget* w) {
     const auto* b = qobject_cast<const QAbstractButton*>(w);
-    if (!b || !b->isEnabled()) return false;
+    if (!b) return false;
     const QString t = QString(b->text()).remove(QLatin1Char('&'));
     const QString esci = QStringLiteral("Esci");
     return t == esci || t == QString(vm::lingua::traduci(esci)).remove(QLatin1Char('&'));

@@ -168,7 +168,7 @@ form_qorv1::form_qorv1(QWidget* parent)
     cmdsistemi = pulsante(Frame3, "cmdsistemi", QStringLiteral("Elabora &3 partite"), 75, 675, 1900, 285);
 
     Frame7 = crea_riquadro(this, "Frame7", 120, 7560, 11430, 795);
-    Command17 = pulsante(Frame7, "Command17", QStringLiteral("&Apri finestra di calcolo salvata nell'elaborazione Multipla"),
+    Command17 = pulsante(Frame7, "Command17", QStringLiteral("Apri &finestra di calcolo salvata nell'elaborazione Multipla"),
                          90, 190, 4230, 420);
     Command18 = pulsante(Frame7, "Command18", QStringLiteral("&Download Partite a vantaggio"), 4380, 190, 3570, 420);
     Check2 = crea_controllo<QCheckBox>(Frame7, "Check2", 8040, 190, 1935, 420);

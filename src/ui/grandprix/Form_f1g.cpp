@@ -180,6 +180,10 @@ void Form_f1g::crea_pannello_quote() {
     cmbquota2->addItems(sc::lista_quote());
     Command1 = crea_pulsante(picquote2, "Command1", QStringLiteral("Conferma"), 60, 1020, 1350, 375);
     Command2 = crea_pulsante(picquote2, "Command2", QStringLiteral("Annulla"), 1490, 1020, 1350, 375);
+    // Tab goes through the panel in its order: the lists' typing boxes were made after the buttons.
+    setTabOrder(cmbevento2, cmbquota2);
+    setTabOrder(cmbquota2, Command1);
+    setTabOrder(Command1, Command2);
     picquote2->hide();
     connect(Command1, &QPushButton::clicked, this, &Form_f1g::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form_f1g::Command2_Click);

@@ -59,6 +59,8 @@ QStringList tasti_accesso_condivisi(const vm::ui::Catalogo& catalogo, const QStr
             condivisi << id.testo() + QStringLiteral(": not made");
             continue;
         }
+        // A window may read the language file when made: the language asked for, again.
+        vm::programma::stato().lingua = lingua;
         vm::ui::traduci_finestra(w);
         QMap<QChar, QStringList> per_tasto;
         for (const QString& t : didascalie(w))

@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSpontaneKeyEvent>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
@@ -21,6 +22,8 @@
 #include <QWheelEvent>
 #include <QWindow>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace utente {
 namespace {
@@ -138,9 +141,15 @@ namespace {
 
 // An event the window system queues for a window of the program: it waits until the program lets
 // events run, and then reaches whatever the window shows at that spot (or holds the focus) then.
+// Delivered as the window system delivers it, spontaneous (a posted event would arrive as the
+// program's own).
 void in_coda(QWidget* finestra, QEvent* e) {
+    std::shared_ptr<QEvent> evento(e);
     QSpontaneKeyEvent::setSpontaneous(e);
-    QCoreApplication::postEvent(finestra->window()->windowHandle(), e);
+    QPointer<QWindow> w = finestra->window()->windowHandle();
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [w, evento] { if (w) QCoreApplication::instance()->notify(w, evento.get()); },
+        Qt::QueuedConnection);
 }
 
 } // namespace

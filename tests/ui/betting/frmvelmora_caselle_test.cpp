@@ -68,14 +68,16 @@ TEST_F(CaselleScommessa, OgniCasellaPrendeIlTestoDigitatoComunqueViSiEntri) {
 
     // Back with Shift+Tab from the odds, forward with Tab, Enter confirming.
     ASSERT_TRUE(apri_pannello(2, 4));
-    ASSERT_EQ(utente::fuoco(), w->cmbquota);
+    ASSERT_EQ(utente::fuoco(), w->cmbquota) << utente::fuoco()->objectName().toStdString();
     ASSERT_TRUE(utente::premi(Qt::Key_Tab, Qt::ShiftModifier));
     ASSERT_TRUE(utente::premi(Qt::Key_Tab, Qt::ShiftModifier));
-    ASSERT_EQ(utente::fuoco(), w->txtPalinsesto);
+    ASSERT_EQ(utente::fuoco(), w->txtPalinsesto) << utente::fuoco()->objectName().toStdString();
     ASSERT_TRUE(utente::scrivi("78"));
     ASSERT_TRUE(utente::premi(Qt::Key_Tab));
+    ASSERT_EQ(utente::fuoco(), w->cmbevento) << utente::fuoco()->objectName().toStdString();
     ASSERT_TRUE(utente::scrivi("13"));
     ASSERT_TRUE(utente::premi(Qt::Key_Tab));
+    ASSERT_EQ(utente::fuoco(), w->cmbquota) << utente::fuoco()->objectName().toStdString();
     ASSERT_TRUE(utente::scrivi("1,30"));
     ASSERT_TRUE(utente::premi(Qt::Key_Return));
     controlla(2, 4, "1,30", "0013", "78");
@@ -86,10 +88,10 @@ TEST_F(CaselleScommessa, OgniCasellaPrendeIlTestoDigitatoComunqueViSiEntri) {
     ASSERT_TRUE(utente::premi(Qt::Key_Tab, Qt::ShiftModifier));
     ASSERT_TRUE(utente::scrivi("79"));
     ASSERT_TRUE(utente::premi(Qt::Key_Return));
-    ASSERT_EQ(utente::fuoco(), w->cmbevento);
+    ASSERT_EQ(utente::fuoco(), w->cmbevento) << utente::fuoco()->objectName().toStdString();
     ASSERT_TRUE(utente::scrivi("14"));
     ASSERT_TRUE(utente::premi(Qt::Key_Return));
-    ASSERT_EQ(utente::fuoco(), w->cmbquota);
+    ASSERT_EQ(utente::fuoco(), w->cmbquota) << utente::fuoco()->objectName().toStdString();
     ASSERT_TRUE(utente::scrivi("2"));
     ASSERT_TRUE(utente::premi(Qt::Key_Return));
     controlla(3, 5, "2,00", "0014", "79");

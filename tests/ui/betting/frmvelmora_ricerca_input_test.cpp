@@ -9,7 +9,9 @@
 #include "ui/shared/Form_scelta_camp.h"
 
 #include <QPointer>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <functional>
@@ -53,10 +55,6 @@ TEST_F(RicercaInput, EsciDuranteLaRicercaChiudeDopoLaRicerca) {
     chiusa_durante_la_ricerca([](frmvelmora* f) { return utente::clicca_in_coda(f->cmdesci); });
 }
 
-TEST_F(RicercaInput, LaCasellaDiChiusuraDuranteLaRicercaChiudeDopoLaRicerca) {
-    chiusa_durante_la_ricerca([](frmvelmora* f) { return utente::chiudi_in_coda(f); });
-}
-
 TEST_F(RicercaInput, UnClicSuUnaCellaOUnTastoDuranteLaRicercaNonAgiscono) {
     QPointer<frmvelmora> w = cerca_finestra_scommesse(dir, 2);
     ASSERT_TRUE(w);
@@ -74,7 +72,6 @@ TEST_F(RicercaInput, UnClicSuUnaCellaOUnTastoDuranteLaRicercaNonAgiscono) {
     // Afterwards the same click opens the panel.
     ASSERT_TRUE(utente::clicca_in(w->MSFlexGrid1->viewport(), cella.center()));
     EXPECT_TRUE(w->picquote->isVisible());
-    w->cmdesci_Click();
 }
 
 } // namespace

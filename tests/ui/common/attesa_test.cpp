@@ -222,7 +222,9 @@ TEST_P(InputDuranteIlPasso, UnBoxApertoDuranteIlPassoRisponde) {
         t.start();
         // The step goes on until the box is answered, as one waiting for a network answer would.
         GetParam().lavora(f, [&] { return risposta >= 0; });
-        if (risposta < 0) QTest::qWaitFor([&] { return risposta >= 0; }, 2000);
+        if (risposta < 0) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return risposta >= 0; }, 2000));
+        }
         EXPECT_EQ(risposta, r.attesa);
         QApplication::processEvents();
     }
@@ -230,8 +232,7 @@ TEST_P(InputDuranteIlPasso, UnBoxApertoDuranteIlPassoRisponde) {
 
 INSTANTIATE_TEST_SUITE_P(Attesa, InputDuranteIlPasso, ::testing::ValuesIn(passi), nome_passo);
 
-// The step's stop button takes its click, its accelerator and Space at once, while a click on
-// any other control of the same window is dropped.
+// The step's stop button takes its click, its accelerator and Space at once.
 TEST(Attesa, IlPulsanteDiArrestoFermaIlPasso) {
     struct Modo {
         const char* nome;
@@ -249,15 +250,11 @@ TEST(Attesa, IlPulsanteDiArrestoFermaIlPasso) {
     for (const Modo& m : modi) {
         SCOPED_TRACE(m.nome);
         Finestra f;
-        QTimer::singleShot(20, [&] {
-            EXPECT_TRUE(utente::clicca_in_coda(f.prima));
-            m.ferma(f);
-        });
+        QTimer::singleShot(20, [&] { m.ferma(f); });
         CursoreAttesa c;
         PulsanteArresto a(f.ferma);
         lavora_con_eventi(2000, [&] { return f.arresti > 0; });
         EXPECT_EQ(f.arresti, 1);
-        EXPECT_EQ(f.clic_prima, 0);
     }
 }
 

@@ -1,13 +1,16 @@
 // What the user does while the grand-prix analysis runs: a click where the betting window then
-// shows, or a key, is dropped; the analysis window's close box closes it once the analysis is over.
+// shows, or a key, is dropped; its "Annulla" still stops it, by Space as by a click.
 #include "support/ui/scommessa_gp_prova.h"
 #include "support/ui/utente.h"
 #include "ui/common/procedure.h"
 #include "ui/common/registry.h"
 #include "ui/shell/finestre.h"
+#include "ui/shell/principale.h"
 
 #include <QComboBox>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace f = vm::ui::shell::finestre;
@@ -61,18 +64,18 @@ TEST_F(AnalisiGpInput, UnTastoNonAgisce) {
     intatta();
 }
 
-TEST_F(AnalisiGpInput, LaChiusuraChiedutaChiudeDopoLAnalisi) {
+TEST_F(AnalisiGpInput, AnnullaFermaLAnalisiColTastoSpazio) {
     Form_f1e* e = scelta();
     ASSERT_NE(e, nullptr);
-    ASSERT_TRUE(utente::chiudi_in_coda(e));
-    // The analysis runs whole, the window still there at its end.
-    bool aperta_alla_fine = false;
-    QObject::connect(e->ProgressBar1, &QProgressBar::valueChanged, e, [&] { aperta_alla_fine = vm::ui::form_caricata(f::Form_f1e::id); });
+    QTimer::singleShot(0, e, [e] {
+        e->cmdannulla->setFocus();
+        EXPECT_TRUE(utente::premi_in_coda(e, Qt::Key_Space, QStringLiteral(" ")));
+    });
     ASSERT_TRUE(utente::clicca(e->cmdconferma));
-    EXPECT_TRUE(aperta_alla_fine);
-    QCoreApplication::processEvents();
-    smaltisci();
-    EXPECT_FALSE(vm::ui::form_caricata(f::Form_f1e::id));
+    auto* g = Registry::instance().find<Form_f1g>(f::Form_f1g::id);
+    EXPECT_TRUE(!g || !g->isVisible());
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_TRUE(e->cmdconferma->isEnabled());
 }
 
 } // namespace

@@ -120,7 +120,7 @@ void Form_coppa::crea_controlli() {
 
     cmdnuovacomp = crea_pulsante(this, "cmdnuovacomp", QStringLiteral("&Crea Nuova Competizione"), 120, 6120, 4200, 375);
     Command1 = crea_pulsante(this, "Command1", QStringLiteral("Nuova &Partita"), 4440, 6120, 2400, 375);
-    cmdelimina = crea_pulsante(this, "cmdelimina", QStringLiteral("&Elimina Partita"), 6960, 6120, 2400, 375);
+    cmdelimina = crea_pulsante(this, "cmdelimina", QStringLiteral("Eli&mina Partita"), 6960, 6120, 2400, 375);
     cmdesci = crea_pulsante(this, "cmdesci", QStringLiteral("&Esci"), 10440, 6120, 1800, 375);
 
     MSFlexGrid1 = new FlexGrid(this);

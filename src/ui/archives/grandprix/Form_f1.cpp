@@ -112,7 +112,7 @@ void Form_f1::crea_controlli() {
     posa(MSFlexGrid1, 120, 2760, 8970, 3450);
 
     Command1 = crea_pulsante(this, "Command1", QStringLiteral("Inserimento &Dati"), 120, 6330, 2900, 375);
-    cmdelimina = crea_pulsante(this, "cmdelimina", QStringLiteral("&Elimina Selezione"), 3155, 6330, 2900, 375);
+    cmdelimina = crea_pulsante(this, "cmdelimina", QStringLiteral("Eli&mina Selezione"), 3155, 6330, 2900, 375);
     cmdvis_gp = crea_pulsante(this, "cmdvis_gp", QStringLiteral("&Visualizza per Gran Premio"), 6190, 6330, 2900, 375);
     cmdpiloti = crea_pulsante(this, "cmdpiloti", QStringLiteral("Classifica &Piloti"), 120, 6780, 2900, 375);
     cmdriepilogo = crea_pulsante(this, "cmdriepilogo", QStringLiteral("&Riepilogo"), 3155, 6780, 2900, 375);
