@@ -1,6 +1,7 @@
 #include "ui/common/attesa.h"
 
 #include "core/translation/traduci.h"
+#include "ui/common/cornice.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -12,8 +13,6 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QSinglePointEvent>
-#include <QStyle>
-#include <QStyleOptionTitleBar>
 #include <QWidget>
 #include <QWindow>
 
@@ -89,15 +88,7 @@ QWidget* cornice_di(QWidget* w) {
 }
 
 bool in_casella_di_chiusura(QMdiSubWindow* s, QPointF globale) {
-    QStyleOptionTitleBar o;
-    o.initFrom(s);
-    o.subControls = QStyle::SC_All;
-    o.titleBarFlags = s->windowFlags();
-    o.titleBarState = s->windowState();
-    o.text = s->windowTitle();
-    o.rect = QRect(0, 0, s->width(), s->style()->pixelMetric(QStyle::PM_TitleBarHeight, &o, s));
-    return s->style()->hitTestComplexControl(QStyle::CC_TitleBar, &o, s->mapFromGlobal(globale).toPoint(), s) ==
-           QStyle::SC_TitleBarCloseButton;
+    return casella_di_chiusura(s).contains(s->mapFromGlobal(globale).toPoint());
 }
 
 // The widget an object serving shortcuts belongs to: a menu command's first widget, or the widget

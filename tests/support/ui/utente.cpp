@@ -1,5 +1,7 @@
 #include "support/ui/utente.h"
 
+#include "ui/common/cornice.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QAbstractItemView>
@@ -192,15 +194,7 @@ QMdiSubWindow* cornice_di(QWidget* finestra, QPoint* chiusura) {
     // A frame customised without the close button shows none.
     if (!s || ((s->windowFlags() & Qt::CustomizeWindowHint) && !(s->windowFlags() & Qt::WindowCloseButtonHint)))
         return fallisce(descrivi(finestra) + QStringLiteral(" has no frame with a close box")), nullptr;
-    QStyleOptionTitleBar o;
-    o.initFrom(s);
-    o.subControls = QStyle::SC_All;
-    o.titleBarFlags = s->windowFlags();
-    o.titleBarState = s->windowState();
-    o.text = s->windowTitle();
-    if (s->isActiveWindow()) o.state |= QStyle::State_Active;
-    o.rect = QRect(0, 0, s->width(), s->style()->pixelMetric(QStyle::PM_TitleBarHeight, &o, s));
-    *chiusura = s->style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarCloseButton, s).center();
+    *chiusura = vm::ui::casella_di_chiusura(s).center();
     return s;
 }
 
