@@ -5,6 +5,7 @@
 #include "core/programma/stato.h"
 #include "core/text/formats.h"
 #include "core/translation/traduci.h"
+#include "ui/common/testo_sostituito.h"
 #include "ui/common/attesa.h"
 #include "ui/common/carattere.h"
 #include "ui/common/controlli.h"
@@ -102,7 +103,11 @@ frmvelmora::frmvelmora() {
     connect(cmbbonus, &QComboBox::activated, this, [this] { cmbbonus_Click(); });
     // The combo boxes themselves hold the focus (their line edits pass it on to them), so their
     // keys and focus changes are read there.
-    for (QComboBox* c : {cmbevento, cmbquota}) c->installEventFilter(this);
+    for (QComboBox* c : {cmbevento, cmbquota}) {
+        c->installEventFilter(this);
+        testo_sostituito(c);
+    }
+    testo_sostituito(txtPalinsesto);
     // Enter on a focused panel button presses it, as everywhere else in the program's panels.
     for (QPushButton* b : {Command4, Command7}) b->setAutoDefault(true);
     connect(Command3, &QPushButton::clicked, this, &frmvelmora::Command3_Click);
@@ -282,6 +287,7 @@ void frmvelmora::resizeEvent(QResizeEvent* e) {
 bool frmvelmora::eventFilter(QObject* o, QEvent* e) {
     if (o == txtPalinsesto && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) return false;  // leaving the box
         int codice = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter ? 13
                      : k->key() == Qt::Key_Backspace                         ? 8
                      : k->text().isEmpty()                                   ? -1
@@ -289,13 +295,11 @@ bool frmvelmora::eventFilter(QObject* o, QEvent* e) {
         if (codice < 0) return false;  // movement keys and the like keep their ordinary work
         return !txtPalinsesto_KeyPress(codice);
     }
-    // The entry panel's Enter chain, the typed values made list entries on leaving, and the
-    // whole text selected on arriving, so that what is typed replaces "------".
+    // The entry panel's Enter chain and the typed values made list entries on leaving (what is
+    // typed replaces "------": testo_sostituito).
     auto* c = qobject_cast<QComboBox*>(o);
     if (c && c != cmbevento && c != cmbquota) c = nullptr;
-    if (c && e->type() == QEvent::FocusIn) {
-        c->lineEdit()->selectAll();
-    } else if (c && e->type() == QEvent::FocusOut) {
+    if (c && e->type() == QEvent::FocusOut) {
         // Opening the list or leaving the program is not leaving the box.
         const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
         if (r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason)

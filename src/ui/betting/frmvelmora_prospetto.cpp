@@ -8,6 +8,7 @@
 #include "core/development/stabilizzazione.h"
 #include "core/text/formats.h"
 #include "core/translation/traduci.h"
+#include "ui/common/motivo_disabilitato.h"
 #include "ui/common/attesa.h"
 #include "ui/common/flexgrid.h"
 #include "ui/common/messaggi.h"
@@ -123,7 +124,14 @@ void frmvelmora::aggiorna_prospetto() {
     Command14->setEnabled(p.controllo_vincita && integrali_ && integrali_->scommesse() > 0);
     abilita_video_tabulato();
     Command8->setEnabled(p.filtro_and_link);
-    Cmdscomposizione->setEnabled(p.scomposizione);
+    // Disabled, it names the first match holding more than one event.
+    QString motivo;
+    for (const sc::SceltePartita& partita : partite)
+        if (!p.scomposizione && motivo.isEmpty() && partita.eventi() > 1)
+            motivo = vm::lingua::traduci(QStringLiteral(
+                         "La partita %1 ha più di un evento in gioco: la scomposizione ne accetta uno solo per partita."))
+                         .arg(partita.casa + QStringLiteral(" - ") + partita.fuori);
+    abilita_con_motivo(Cmdscomposizione, p.scomposizione, motivo);
 }
 
 void frmvelmora::cmbScomm_Click() { aggiorna_prospetto(); }

@@ -1,33 +1,41 @@
 #pragma once
-// Helpers for long work done on the user-interface thread.
-#include <QElapsedTimer>
+// Long work done on the user-interface thread: a step. While a step runs the program's windows
+// behave as disabled ones do: the user's clicks, keys and wheel turns aimed at them are dropped when
+// they arrive and never acted on later, and the busy cursor shows. Three exceptions:
+//  - the step's stop button (PulsanteArresto) takes its clicks and keys at once;
+//  - a close request made to a window shown before the step (its frame's close box, the window
+//    system's close such as Alt+F4, a click on its "Esci") is remembered and carried out as soon as
+//    the program is back from the step, without waiting for a further event;
+//  - a window opened after the step began (a message box, a file dialog) takes input normally.
+// Painting and timers go on whenever the step lets events run.
 
 class QWidget;
 
 namespace vm::ui {
 
 // Lets pending window events run (painting, timers such as the busy window's), at most once every
-// few milliseconds so that a tight loop can call it at every step. No user input runs meanwhile:
-// a click, a key or a close request made during the work waits and reaches its window once the
-// work is over, so no handler (and no closing) ever runs in the middle of a step.
+// few milliseconds so that a tight loop can call it at every step. The user's input that arrived
+// meanwhile is dropped as during a step (the call is a step by itself when no other runs).
 void DoEvents();
 // The same, whatever the time since the last call.
 void DoEventsOra();
 
-// While it lives, the user's input is held back: what the window system delivers waits in its
-// queue, and input posted to a window or a control (synthesized input) is kept and posted again,
-// in its order, when the last guard ends. Guards nest. Events of the interface's own making (a
-// window the program closes, a timer's work) go through.
-class InputTrattenuto {
+// A step for the lifetime of the guard, with the busy cursor. Guards nest; when the outermost ends,
+// the input that arrived meanwhile and still waits is dropped too, and the remembered close
+// requests are carried out once control is back in an event loop outside any step.
+class CursoreAttesa {
 public:
-    InputTrattenuto();
-    ~InputTrattenuto();
-    InputTrattenuto(const InputTrattenuto&) = delete;
-    InputTrattenuto& operator=(const InputTrattenuto&) = delete;
+    CursoreAttesa();
+    ~CursoreAttesa();
+    CursoreAttesa(const CursoreAttesa&) = delete;
+    CursoreAttesa& operator=(const CursoreAttesa&) = delete;
 };
 
-// The stop button of a step: while the guard lives, the step's pumping lets the user's click on
-// that one control through (and only that), so that the step can see it and stop.
+// Whether a step is running now.
+bool passo_in_corso();
+
+// The stop button of a step: while the guard lives, a click on that one control, the Space key
+// or its accelerator reach it at once, so that the step can see it and stop.
 class PulsanteArresto {
 public:
     explicit PulsanteArresto(QWidget* pulsante);
@@ -36,15 +44,6 @@ public:
     PulsanteArresto& operator=(const PulsanteArresto&) = delete;
 private:
     QWidget* precedente_;
-};
-
-// The hourglass for the lifetime of the guard.
-class CursoreAttesa {
-public:
-    CursoreAttesa();
-    ~CursoreAttesa();
-    CursoreAttesa(const CursoreAttesa&) = delete;
-    CursoreAttesa& operator=(const CursoreAttesa&) = delete;
 };
 
 } // namespace vm::ui

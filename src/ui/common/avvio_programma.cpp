@@ -6,6 +6,7 @@
 #include "core/translation/lingua.h"
 #include "core/translation/traduci.h"
 #include "ui/common/icona.h"
+#include "ui/common/invio_pulsante.h"
 #include "ui/common/lingua_qt.h"
 #include "ui/common/messaggi.h"
 
@@ -32,6 +33,7 @@ void prepara_interfaccia(const QString& cartella_programma) {
     vm::lingua::carica_lingua();
     installa_traduzioni_qt(vm::programma::stato().lingua);
     QApplication::setWindowIcon(icona_programma());
+    invio_preme_pulsanti();
 }
 
 } // namespace vm::ui

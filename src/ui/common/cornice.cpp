@@ -2,6 +2,8 @@
 
 #include <QEvent>
 #include <QMdiSubWindow>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 
 namespace vm::ui {
 
@@ -29,5 +31,17 @@ private:
 } // namespace
 
 void stile_cornice(QWidget* finestra, Qt::WindowFlags flags) { new StileCornice(finestra, flags); }
+
+QRect casella_di_chiusura(const QMdiSubWindow* cornice) {
+    QStyleOptionTitleBar o;
+    o.initFrom(cornice);
+    o.subControls = QStyle::SC_All;
+    o.titleBarFlags = cornice->windowFlags();
+    o.titleBarState = cornice->windowState();
+    o.text = cornice->windowTitle();
+    if (cornice->isActiveWindow()) o.state |= QStyle::State_Active;
+    o.rect = QRect(0, 0, cornice->width(), cornice->style()->pixelMetric(QStyle::PM_TitleBarHeight, &o, cornice));
+    return cornice->style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarCloseButton, cornice);
+}
 
 } // namespace vm::ui

@@ -79,7 +79,7 @@ ElencoSalvati::ElencoSalvati(ModoElenco modo, std::filesystem::path cartella, QW
     Label1->setAlignment(Qt::AlignCenter);
     txtsistema = crea_casella(Picture3, "txtsistema", QString(), 240, 360, 3690, 315);
     Command4 = crea_pulsante(Picture3, "Command4", QStringLiteral("&Salva Scommessa"), 240, 780, 1700, 435);
-    Command5 = crea_pulsante(Picture3, "Command5", QStringLiteral("E&sci"), 2230, 780, 1700, 435);
+    Command5 = crea_pulsante(Picture3, "Command5", QStringLiteral("Es&ci"), 2230, 780, 1700, 435);
 
     picimporta = crea_riquadro(this, "picimporta", 120, 3180, 4170, 1350);
     Label3 = crea_etichetta(picimporta, "Label3", QStringLiteral("Selezionare la Scommessa da importare e cliccare su Importa"), 120, 60, 3930, 600);

@@ -1,7 +1,7 @@
 #pragma once
 // Long engine work run off the interface thread while a window waits for it as it always has:
-// frozen (blocca_finestra), taking no input, with the busy window or any other progress display
-// still moving, since painting and timers go on. The work must touch no window.
+// frozen (blocca_finestra), taking no input (a step, attesa.h), with the busy window or any other
+// progress display still moving, since painting and timers go on. The work must touch no window.
 #include "ui/common/attesa.h"
 #include "ui/common/procedure.h"
 
@@ -17,10 +17,10 @@
 namespace vm::ui {
 
 // Runs `lavoro` on a worker thread and returns its result once it is done (an exception it throws
-// is thrown here). Meanwhile `da_bloccare` (when given) is frozen and the events of the interface
-// run but user input: a click or a key pressed meanwhile waits, as it did while the interface
-// thread did the work itself, and reaches its window afterwards. Timers still fire: a window
-// whose timer could start the same work again stops it first.
+// is thrown here). Meanwhile `da_bloccare` (when given) is frozen and the wait is a step: the
+// events of the interface run, the user's input to the program's windows is dropped, a close asked
+// meanwhile is carried out afterwards, a box opened meanwhile can be answered. Timers still fire:
+// a window whose timer could start the same work again stops it first.
 template <class F>
 auto lavoro_in_background(F&& lavoro, QWidget* da_bloccare = nullptr) -> std::invoke_result_t<F> {
     using Risultato = std::invoke_result_t<F>;
@@ -50,8 +50,8 @@ auto lavoro_in_background(F&& lavoro, QWidget* da_bloccare = nullptr) -> std::in
     QObject::connect(&osservatore, &QFutureWatcherBase::finished, &attesa, &QEventLoop::quit);
     osservatore.setFuture(QFuture<void>(futuro));
     if (!futuro.isFinished()) {
-        InputTrattenuto trattenuto;
-        attesa.exec(QEventLoop::ExcludeUserInputEvents);
+        CursoreAttesa passo;
+        attesa.exec();
     }
     futuro.waitForFinished();
     if (errore) std::rethrow_exception(errore);

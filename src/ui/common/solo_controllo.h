@@ -1,25 +1,18 @@
 #pragma once
-// While a window waits for work that the user may stop, one control takes the user's input and
-// every other widget of the program lets it go by: the window stays frozen for input but its stop
-// button, and painting and timers go on.
-#include <QObject>
-#include <QPointer>
-#include <QWidget>
+// While a window waits for work that the user may stop, one control takes the user's input: the
+// wait is a step (attesa.h) whose stop button is that control, so every other window of the program
+// lets the input go by while painting and timers go on.
+#include "ui/common/attesa.h"
 
 namespace vm::ui {
 
-class SoloControllo : public QObject {
+class SoloControllo {
 public:
-    explicit SoloControllo(QWidget* controllo);
-    ~SoloControllo() override;
-    SoloControllo(const SoloControllo&) = delete;
-    SoloControllo& operator=(const SoloControllo&) = delete;
-
-protected:
-    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    explicit SoloControllo(QWidget* controllo) : arresto_(controllo) {}
 
 private:
-    QPointer<QWidget> controllo_;
+    CursoreAttesa passo_;
+    PulsanteArresto arresto_;
 };
 
 } // namespace vm::ui

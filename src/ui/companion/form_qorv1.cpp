@@ -7,6 +7,7 @@
 #include "core/text/formats.h"
 #include "core/translation/traduci.h"
 #include "printing/stampa_quote.h"
+#include "ui/common/testo_sostituito.h"
 #include "ui/common/carattere.h"
 #include "ui/common/controlli.h"
 #include "ui/common/flexgrid.h"
@@ -134,6 +135,7 @@ form_qorv1::form_qorv1(QWidget* parent)
         e->setFont(carattere(QStringLiteral("MS Sans Serif"), 9.75));
         e->hide();
         e->installEventFilter(this);
+        testo_sostituito(e);
     }
     connect(txttemp, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (!txttemp->isVisible()) return;
@@ -167,7 +169,7 @@ form_qorv1::form_qorv1(QWidget* parent)
     cmdsistemi = pulsante(Frame3, "cmdsistemi", QStringLiteral("Elabora &3 partite"), 75, 675, 1900, 285);
 
     Frame7 = crea_riquadro(this, "Frame7", 120, 7560, 11430, 795);
-    Command17 = pulsante(Frame7, "Command17", QStringLiteral("&Apri finestra di calcolo salvata nell'elaborazione Multipla"),
+    Command17 = pulsante(Frame7, "Command17", QStringLiteral("Apri &finestra di calcolo salvata nell'elaborazione Multipla"),
                          90, 190, 4230, 420);
     Command18 = pulsante(Frame7, "Command18", QStringLiteral("&Download Partite a vantaggio"), 4380, 190, 3570, 420);
     Check2 = crea_controllo<QCheckBox>(Frame7, "Check2", 8040, 190, 1935, 420);
@@ -278,6 +280,7 @@ void form_qorv1::crea_pannello_book() {
         lblPercQorv[b]->hide();
         TxtPercQorv[b]->hide();
         txtbook[b]->installEventFilter(this);
+        testo_sostituito(txtbook[b]);
     }
     Command3 = pulsante(Frame_book, "Command3", QStringLiteral("Chiu&di"), 120, 2700, 1800, 420);
     Command5 = pulsante(Frame_book, "Command5", QStringLiteral("Inverti Selezione"), 2040, 2700, 2400, 420);
@@ -709,11 +712,6 @@ void form_qorv1::muovi_editor(cq::Tasto tasto, cq::Griglia da) {
 }
 
 bool form_qorv1::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::FocusIn) {
-        if (auto* l = qobject_cast<QLineEdit*>(o); l && (o == txttemp || o == txtpart || txtbook.end() != std::find(txtbook.begin(), txtbook.end(), l)))
-            QTimer::singleShot(0, l, &QLineEdit::selectAll);
-        return false;
-    }
     if (e->type() != QEvent::KeyPress) return false;
     auto* k = static_cast<QKeyEvent*>(e);
     if (o == txttemp || o == txtpart) {

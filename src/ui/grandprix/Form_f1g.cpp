@@ -14,8 +14,10 @@
 #include "ui/common/flexgrid.h"
 #include "ui/common/icona.h"
 #include "ui/common/messaggi.h"
+#include "ui/common/motivo_disabilitato.h"
 #include "ui/common/procedure.h"
 #include "ui/common/registry.h"
+#include "ui/common/testo_sostituito.h"
 #include "ui/common/traduzione_finestra.h"
 #include "ui/common/video_scommessa.h"
 #include "ui/filters/via_quadri.h"
@@ -26,6 +28,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -170,11 +173,17 @@ void Form_f1g::crea_pannello_quote() {
         // What is typed stays as typed: completed from the list, "11" would become "1100".
         c->setCompleter(nullptr);
         c->setInsertPolicy(QComboBox::NoInsert);
+        testo_sostituito(c);
+        c->installEventFilter(this);  // the Enter chain
     }
     cmbevento2->addItems(sc::lista_codici_partita());
     cmbquota2->addItems(sc::lista_quote());
     Command1 = crea_pulsante(picquote2, "Command1", QStringLiteral("Conferma"), 60, 1020, 1350, 375);
     Command2 = crea_pulsante(picquote2, "Command2", QStringLiteral("Annulla"), 1490, 1020, 1350, 375);
+    // Tab goes through the panel in its order: the lists' typing boxes were made after the buttons.
+    setTabOrder(cmbevento2, cmbquota2);
+    setTabOrder(cmbquota2, Command1);
+    setTabOrder(Command1, Command2);
     picquote2->hide();
     connect(Command1, &QPushButton::clicked, this, &Form_f1g::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form_f1g::Command2_Click);
@@ -399,6 +408,7 @@ void Form_f1g::premi_cella(int riga, int colonna) {
     picquote2->raise();
     for (int i = 0; i < 9; ++i) cmdprob2[std::size_t(i)]->setEnabled(false);
     cmbquota2->setFocus();
+    cmbquota2->lineEdit()->selectAll();  // also when the focus was already there
     if (conta_gp(tabella_).scommesse > sc::massimo_scommesse)
         msgbox(traduci(QStringLiteral("E' possibile generare un massimo di 20.000 scommesse integrali.")) + '\n' +
                QString::fromUtf8(sc::messaggio_20000_seconda_riga));
@@ -478,8 +488,12 @@ void Form_f1g::controllo_eventi_piloti() {
     const auto c = vm::gp::conta_gp(tabella_);
     lbleventisel->setText(c.eventi ? QString::number(c.eventi) : QString());
     lblpartsel->setText(c.piloti ? QString::number(c.piloti) : QString());
-    // The development takes one event a driver: offered only while the two counts agree.
-    Cmdscomposizione->setEnabled(c.piloti == c.eventi);
+    // The development takes one event a driver: offered only while the two counts agree; refused,
+    // the button names the first driver holding more.
+    QString motivo;
+    for (const auto& p : vm::gp::piloti_in_gioco(tabella_, righe_))
+        if (motivo.isEmpty() && p.eventi.size() > 1) motivo = motivo_un_evento(tabella_.at(std::size_t(p.ordine)).pilota);
+    abilita_con_motivo(Cmdscomposizione, c.piloti == c.eventi, motivo);
 }
 
 void Form_f1g::scarta_scommesse() {
@@ -649,6 +663,18 @@ void Form_f1g::Command15_Click() { video_->chiudi(); }
 
 bool Form_f1g::eventFilter(QObject* o, QEvent* e) {
     if (o == lblverris0 && e->type() == QEvent::MouseButtonRelease) lblverris_Click(0);
+    // The odds panel's Enter chain, as in the football one: the code, then the odds, then Conferma.
+    if ((o == cmbevento2 || o == cmbquota2) && e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k != Qt::Key_Return && k != Qt::Key_Enter) return false;
+        if (o == cmbevento2) {
+            cmbquota2->setFocus();
+        } else {
+            Command1->setFocus();
+            Command1_Click();
+        }
+        return true;
+    }
     return QWidget::eventFilter(o, e);
 }
 

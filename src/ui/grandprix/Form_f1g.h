@@ -202,6 +202,10 @@ public:
     Q_INVOKABLE void ritorno_da_scomposizione();
 
 private:
+    // Why the development refuses a driver holding more than one event (the message and the
+    // disabled button's tooltip).
+    static QString motivo_un_evento(const QString& pilota);
+
     void collega_scomposizione();
     vm::ui::scommessa::VistaPannello vista_vincite_;
 

@@ -19,6 +19,12 @@ void Form_f1g::collega_scomposizione() {
     connect(Cmdscomposizione, &QPushButton::clicked, this, &Form_f1g::Cmdscomposizione_Click);
 }
 
+QString Form_f1g::motivo_un_evento(const QString& pilota) {
+    return vm::lingua::traduci(
+               QStringLiteral("Il pilota %1 ha più di un evento in gioco: la scomposizione ne accetta uno solo per pilota."))
+        .arg(pilota);
+}
+
 void Form_f1g::Cmdscomposizione_Click() {
     const auto c = vm::gp::conta_gp(tabella_);
     if (c.eventi == 0) {
@@ -34,9 +40,7 @@ void Form_f1g::Cmdscomposizione_Click() {
     // A row holds one event: a driver with more would lose all but one of them on the way.
     for (const auto& p : vm::gp::piloti_in_gioco(tabella_, righe_))
         if (p.eventi.size() > 1) {
-            msgbox(vm::lingua::traduci(QStringLiteral(
-                       "Il pilota %1 ha più di un evento in gioco: la scomposizione ne accetta uno solo per pilota."))
-                       .arg(tabella_.at(std::size_t(p.ordine)).pilota));
+            msgbox(motivo_un_evento(tabella_.at(std::size_t(p.ordine)).pilota));
             return;
         }
     // The rows as data, each from its own record, in the order of the screen.

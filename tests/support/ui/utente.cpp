@@ -1,5 +1,7 @@
 #include "support/ui/utente.h"
 
+#include "ui/common/cornice.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QAbstractItemView>
@@ -14,6 +16,7 @@
 #include <QMessageBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSpontaneKeyEvent>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
@@ -21,6 +24,8 @@
 #include <QWheelEvent>
 #include <QWindow>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace utente {
 namespace {
@@ -134,30 +139,46 @@ bool rotella(QWidget* controllo, QPoint punto, int scatti) {
     return true;
 }
 
+namespace {
+
+// An event the window system queues for a window of the program: it waits until the program lets
+// events run, and then reaches whatever the window shows at that spot (or holds the focus) then.
+// Delivered as the window system delivers it, spontaneous (a posted event would arrive as the
+// program's own).
+void in_coda(QWidget* finestra, QEvent* e) {
+    std::shared_ptr<QEvent> evento(e);
+    QSpontaneKeyEvent::setSpontaneous(e);
+    QPointer<QWindow> w = finestra->window()->windowHandle();
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [w, evento] { if (w) QCoreApplication::instance()->notify(w, evento.get()); },
+        Qt::QueuedConnection);
+}
+
+} // namespace
+
 bool clicca_in_coda(QWidget* controllo, QPoint punto) {
     QPoint g;
-    QWidget* sotto = bersaglio(controllo, punto, &g);
-    if (!sotto) return false;
-    const QPointF locale = sotto->mapFromGlobal(QPointF(g));
+    if (!bersaglio(controllo, punto, &g)) return false;
+    QWidget* finestra = controllo->window();
+    const QPointF locale = finestra->mapFromGlobal(QPointF(g));
     // The pointer moved there first, as in clic().
-    for (QEvent::Type t : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        auto* e = new QMouseEvent(t, locale, QPointF(g), t == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                                  t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QSpontaneKeyEvent::setSpontaneous(e);
-        QCoreApplication::postEvent(sotto, e);
-    }
+    for (QEvent::Type t : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        in_coda(finestra, new QMouseEvent(t, locale, QPointF(g), t == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                                          t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
     return true;
 }
 
 bool clicca_in_coda(QWidget* controllo) { return clicca_in_coda(controllo, controllo ? controllo->rect().center() : QPoint()); }
 
-bool premi_in_coda(QWidget* controllo, Qt::Key tasto, const QString& testo) {
-    if (!controllo) return fallisce(QStringLiteral("no control to type into"));
-    for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        auto* e = new QKeyEvent(t, tasto, Qt::NoModifier, testo);
-        QSpontaneKeyEvent::setSpontaneous(e);
-        QCoreApplication::postEvent(controllo, e);
-    }
+bool premi_in_coda(QWidget* finestra, Qt::Key tasto, const QString& testo) {
+    if (!finestra || !finestra->window()->windowHandle()) return fallisce(QStringLiteral("no window to type into"));
+    for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) in_coda(finestra, new QKeyEvent(t, tasto, Qt::NoModifier, testo));
+    return true;
+}
+
+bool chiudi_finestra_in_coda(QWidget* finestra) {
+    if (!finestra || !finestra->window()->windowHandle()) return fallisce(QStringLiteral("no window to close"));
+    in_coda(finestra, new QCloseEvent);
     return true;
 }
 
@@ -173,15 +194,7 @@ QMdiSubWindow* cornice_di(QWidget* finestra, QPoint* chiusura) {
     // A frame customised without the close button shows none.
     if (!s || ((s->windowFlags() & Qt::CustomizeWindowHint) && !(s->windowFlags() & Qt::WindowCloseButtonHint)))
         return fallisce(descrivi(finestra) + QStringLiteral(" has no frame with a close box")), nullptr;
-    QStyleOptionTitleBar o;
-    o.initFrom(s);
-    o.subControls = QStyle::SC_All;
-    o.titleBarFlags = s->windowFlags();
-    o.titleBarState = s->windowState();
-    o.text = s->windowTitle();
-    if (s->isActiveWindow()) o.state |= QStyle::State_Active;
-    o.rect = QRect(0, 0, s->width(), s->style()->pixelMetric(QStyle::PM_TitleBarHeight, &o, s));
-    *chiusura = s->style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarCloseButton, s).center();
+    *chiusura = vm::ui::casella_di_chiusura(s).center();
     return s;
 }
 

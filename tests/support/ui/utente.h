@@ -47,13 +47,16 @@ template <typename T> T* trova(QWidget* finestra, const QString& nome) {
 }
 bool clicca(QWidget* finestra, const QString& nome);
 
-// Input the user gives while the program is busy with a step: it waits in the queue, as the
-// window system's does, and the program meets it only when it lets input run (after the step, or
-// in a stop button's loop). The click lands where the screen shows the control now, with the
-// same refusals as clicca(); the key goes to `controllo` as if it held the focus then.
+// Input the user gives while the program is busy with a step: the window system queues it for the
+// window, and the program meets it only when it lets events run (during the step, or after it).
+// The click is aimed where the screen shows the control now, with the same refusals as clicca(),
+// and reaches whatever the window shows at that spot when it is taken; the key goes to whatever
+// holds the focus in the window of `finestra` then; chiudi_finestra_in_coda() is the window
+// system's close of the window of `finestra` (its frame's close box, Alt+F4).
 bool clicca_in_coda(QWidget* controllo);
 bool clicca_in_coda(QWidget* controllo, QPoint punto);
-bool premi_in_coda(QWidget* controllo, Qt::Key tasto, const QString& testo);
+bool premi_in_coda(QWidget* finestra, Qt::Key tasto, const QString& testo);
+bool chiudi_finestra_in_coda(QWidget* finestra);
 
 // The close box of the frame a child window of the main window is shown in, clicked where the
 // frame's title bar draws it; chiudi_in_coda() is that click made while the program is busy.

@@ -1,7 +1,7 @@
 // What the user does while the statistics search runs: "Esci" of the betting window (or its
-// frame's close box) waits for
-// the search to end; the window then closes with the search's table whole and nothing left
-// running in it.
+// frame's close box) waits for the search to end; the window then closes with the search's table
+// whole and nothing left running in it. A click on an event cell or a key typed meanwhile is
+// dropped: no entry panel opens, nothing is typed, after the search as during it.
 #include "support/ui/utente.h"
 #include "support/ui/finestra_scommesse.h"
 #include "support/ui/programma.h"
@@ -9,7 +9,9 @@
 #include "ui/shared/Form_scelta_camp.h"
 
 #include <QPointer>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <functional>
@@ -51,6 +53,25 @@ protected:
 
 TEST_F(RicercaInput, EsciDuranteLaRicercaChiudeDopoLaRicerca) {
     chiusa_durante_la_ricerca([](frmvelmora* f) { return utente::clicca_in_coda(f->cmdesci); });
+}
+
+TEST_F(RicercaInput, UnClicSuUnaCellaOUnTastoDuranteLaRicercaNonAgiscono) {
+    QPointer<frmvelmora> w = cerca_finestra_scommesse(dir, 2);
+    ASSERT_TRUE(w);
+    // The event cell of the first match, where the search draws it again.
+    w->HScroll1->setValue(0);
+    const QRect cella = w->MSFlexGrid1->visualRect(w->MSFlexGrid1->model()->index(1, 1));
+    ASSERT_TRUE(utente::clicca_in_coda(w->MSFlexGrid1->viewport(), cella.center()));
+    ASSERT_TRUE(utente::premi_in_coda(w, Qt::Key_5, QStringLiteral("5")));
+    w->Command6_Click(*w->scelta_pronostici());
+    ASSERT_TRUE(w);
+    QTest::qWait(50);
+    EXPECT_FALSE(w->picquote->isVisible());
+    EXPECT_TRUE(w->MSFlexGrid1->isEnabled());
+    EXPECT_TRUE(w->txtPalinsesto->text().isEmpty());
+    // Afterwards the same click opens the panel.
+    ASSERT_TRUE(utente::clicca_in(w->MSFlexGrid1->viewport(), cella.center()));
+    EXPECT_TRUE(w->picquote->isVisible());
 }
 
 } // namespace

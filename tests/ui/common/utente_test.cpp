@@ -191,8 +191,10 @@ TEST(Utente, ListInsideAModalWindowPickedWhereItOpens) {
 TEST(Utente, InputQueuedWhileBusyArrivesWhenEventsRunAndOnlyWhereTheScreenShowsIt) {
     Finestra f;
     ASSERT_TRUE(utente::mostra(f.w.get()));
+    f.casella->setFocus();
+    // The key first: the click then gives the button the focus.
+    ASSERT_TRUE(utente::premi_in_coda(f.w.get(), Qt::Key_X, QStringLiteral("x")));
     ASSERT_TRUE(utente::clicca_in_coda(f.pulsante));
-    ASSERT_TRUE(utente::premi_in_coda(f.casella, Qt::Key_X, QStringLiteral("x")));
     EXPECT_EQ(f.clic, 0);
     EXPECT_TRUE(f.casella->text().isEmpty());
     QCoreApplication::processEvents();

@@ -3,6 +3,7 @@
 // insertion panel and the printout of the odds list.
 #include "support/ui/didascalie.h"
 #include "support/ui/programma.h"
+#include "support/ui/utente.h"
 #include "core/companion/calcolo.h"
 #include "core/companion/gruppo_quote.h"
 #include "core/programma/stato.h"
@@ -131,6 +132,36 @@ TEST_F(FormQorv1Quote, EditorsTakeOddsAndNamesAndMoveAcrossTheGrids) {
     QTest::keyClick(w->txtpart, Qt::Key_Tab);
     EXPECT_TRUE(w->txttemp->isVisible());
     EXPECT_EQ(w->MSFlexGrid1->Col(), 0);
+}
+
+// What is typed into a cell replaces the odds it holds, whether the cell was entered by a click or
+// by Tab.
+TEST_F(FormQorv1Quote, TypedOddsReplaceTheCellsOwnHoweverEntered) {
+    form_qorv1* w = apri();
+    ASSERT_TRUE(utente::mostra(w));
+    cq::GruppoQuote g;
+    g.righe << riga("A", "", "") << riga("A", "x", "y");
+    w->mostra_gruppo(g);
+    auto cella = [w](int colonna) {
+        const QModelIndex i = w->MSFlexGrid1->model()->index(1, colonna);
+        w->MSFlexGrid1->scrollTo(i);
+        return utente::clicca_in(w->MSFlexGrid1->viewport(), w->MSFlexGrid1->visualRect(i).center());
+    };
+    ASSERT_TRUE(cella(1));
+    ASSERT_TRUE(utente::scrivi("1.85"));
+    ASSERT_TRUE(utente::premi(Qt::Key_Tab));
+    ASSERT_TRUE(utente::scrivi("3"));
+    ASSERT_TRUE(utente::premi(Qt::Key_Tab));
+    EXPECT_EQ(w->MSFlexGrid1->TextMatrix(2, 1), "1,85");
+    EXPECT_EQ(w->MSFlexGrid1->TextMatrix(2, 2), "3,00");
+    // Both again, now that they hold odds.
+    ASSERT_TRUE(cella(1));
+    ASSERT_TRUE(utente::scrivi("2"));
+    ASSERT_TRUE(utente::premi(Qt::Key_Tab));
+    ASSERT_TRUE(utente::scrivi("4"));
+    ASSERT_TRUE(utente::premi(Qt::Key_Tab));
+    EXPECT_EQ(w->MSFlexGrid1->TextMatrix(2, 1), "2,00");
+    EXPECT_EQ(w->MSFlexGrid1->TextMatrix(2, 2), "4,00");
 }
 
 TEST_F(FormQorv1Quote, WithTheDrawExcludedXCellsAreSkippedAndClosed) {

@@ -79,9 +79,9 @@ protected:
     form_scomp* w = nullptr;
 };
 
-// What the user does while the development prints waits for the printout to end: "Esci" (or the
-// frame's close box) closes the window only afterwards, and a click on a group's tick changes
-// nothing in the list printing.
+// What the user does while the development prints: "Esci" (or the frame's close box) closes the
+// window once the printout has ended whole; a click on a group's tick or a key typed is dropped,
+// during the printout and after it.
 TEST_F(StampaScomp, EsciDuranteLaStampaChiudeDopoLaStampaIntera) {
     chiusa_durante_la_stampa([](form_scomp* f) { return utente::clicca_in_coda(f->cmdesci); });
 }
@@ -90,19 +90,23 @@ TEST_F(StampaScomp, LaCasellaDiChiusuraDuranteLaStampaChiudeDopoLaStampaIntera) 
     chiusa_durante_la_stampa([](form_scomp* f) { return utente::chiudi_in_coda(f); });
 }
 
-TEST_F(StampaScomp, UnClicSuUnAltroControlloAttendeLaFineDellaStampa) {
+TEST_F(StampaScomp, UnClicOUnTastoDuranteLaStampaNonAgiscono) {
     ASSERT_NE(apri(), nullptr);
     QTest::mouseClick(w->Command1, Qt::LeftButton);
     w->Option1[2]->setChecked(true);
     QCheckBox* gruppo = w->Check1[0];  // the pairs, ticked: ten of the bets
     ASSERT_TRUE(gruppo->isChecked());
+    const QString dalla = w->txtdalla->text();
     ASSERT_TRUE(utente::clicca_in_coda(gruppo)) << "the tick is not where the screen shows it";
+    w->txtdalla->setFocus();
+    ASSERT_TRUE(utente::premi_in_coda(w, Qt::Key_9, QStringLiteral("9")));
     QTest::mouseClick(w->cmdstampa, Qt::LeftButton);
     EXPECT_TRUE(gruppo->isChecked());
     EXPECT_TRUE(stampato("Sviluppo Scommesse - Totale Scommesse: 26"));
     EXPECT_EQ(documenti(), 1);
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(gruppo->isChecked());
+    QTest::qWait(20);
+    EXPECT_TRUE(gruppo->isChecked());
+    EXPECT_EQ(w->txtdalla->text(), dalla);
     EXPECT_TRUE(vm::ui::form_caricata(finestre::form_scomp::id));
 }
 

@@ -738,6 +738,12 @@ TEST_F(FormF1g, ScomposizioneOnlyWhileEveryDriverHoldsOneEvent) {
         SCOPED_TRACE(testing::Message() << c.riga << "," << c.colonna);
         punta(g, c.riga, c.colonna, "2", QString::number(10 * c.colonna + c.riga));
         EXPECT_EQ(g->Cmdscomposizione->isEnabled(), c.offerta);
+        // Refused, the button says why, naming the first driver holding two events.
+        const QString primo = g->tabella().at(std::size_t(g->righe().at(0))).pilota;
+        const QString motivo = c.offerta ? QString()
+                                         : "Il pilota " + primo + " ha più di un evento in gioco: la scomposizione ne accetta uno solo per pilota.";
+        EXPECT_EQ(g->Cmdscomposizione->toolTip(), motivo);
+        EXPECT_EQ(g->Cmdscomposizione->statusTip(), motivo);
     }
     // The second events taken off: every driver holds one again, and the development gets all three.
     for (int r = 1; r <= 2; ++r) {

@@ -7,6 +7,7 @@
 #include "core/programma/stato.h"
 #include "core/text/formats.h"
 #include "core/translation/traduci.h"
+#include "ui/common/testo_sostituito.h"
 #include "ui/common/attesa.h"
 #include "ui/common/controlli.h"
 #include "ui/common/cornice.h"
@@ -119,7 +120,7 @@ void Form_coppa::crea_controlli() {
 
     cmdnuovacomp = crea_pulsante(this, "cmdnuovacomp", QStringLiteral("&Crea Nuova Competizione"), 120, 6120, 4200, 375);
     Command1 = crea_pulsante(this, "Command1", QStringLiteral("Nuova &Partita"), 4440, 6120, 2400, 375);
-    cmdelimina = crea_pulsante(this, "cmdelimina", QStringLiteral("&Elimina Partita"), 6960, 6120, 2400, 375);
+    cmdelimina = crea_pulsante(this, "cmdelimina", QStringLiteral("Eli&mina Partita"), 6960, 6120, 2400, 375);
     cmdesci = crea_pulsante(this, "cmdesci", QStringLiteral("&Esci"), 10440, 6120, 1800, 375);
 
     MSFlexGrid1 = new FlexGrid(this);
@@ -169,6 +170,7 @@ void Form_coppa::crea_pannello() {
         txtarchivio[p.box] = crea_casella(frame_modifica, QStringLiteral("txtarchivio_%1").arg(p.box), {}, p.left,
                                           p.top, p.width, 300, Qt::AlignCenter);
         txtarchivio[p.box]->installEventFilter(this);
+        testo_sostituito(txtarchivio[p.box]);
         if (p.etichetta) {
             const int larga = p.box >= 4 && p.box <= 11 ? 1440 : p.width;
             Label1[p.box] = crea_etichetta(frame_modifica, QStringLiteral("Label1_%1").arg(p.box),

@@ -8,6 +8,7 @@
 #include "ui/archives/grandprix/Form_f1b.h"
 #include "ui/archives/grandprix/Form_f1c.h"
 #include "ui/archives/grandprix/Form_f1d.h"
+#include "ui/common/testo_sostituito.h"
 #include "ui/common/attesa.h"
 #include "ui/common/controlli.h"
 #include "ui/common/cornice.h"
@@ -111,7 +112,7 @@ void Form_f1::crea_controlli() {
     posa(MSFlexGrid1, 120, 2760, 8970, 3450);
 
     Command1 = crea_pulsante(this, "Command1", QStringLiteral("Inserimento &Dati"), 120, 6330, 2900, 375);
-    cmdelimina = crea_pulsante(this, "cmdelimina", QStringLiteral("&Elimina Selezione"), 3155, 6330, 2900, 375);
+    cmdelimina = crea_pulsante(this, "cmdelimina", QStringLiteral("Eli&mina Selezione"), 3155, 6330, 2900, 375);
     cmdvis_gp = crea_pulsante(this, "cmdvis_gp", QStringLiteral("&Visualizza per Gran Premio"), 6190, 6330, 2900, 375);
     cmdpiloti = crea_pulsante(this, "cmdpiloti", QStringLiteral("Classifica &Piloti"), 120, 6780, 2900, 375);
     cmdriepilogo = crea_pulsante(this, "cmdriepilogo", QStringLiteral("&Riepilogo"), 3155, 6780, 2900, 375);
@@ -158,6 +159,7 @@ void Form_f1::crea_pannello() {
         pal.setColor(QPalette::Text, blu_notte);
         txtarchivio[i]->setPalette(pal);
         txtarchivio[i]->installEventFilter(this);
+        testo_sostituito(txtarchivio[i]);
         Label1[i] = crea_etichetta(frame_modifica, QStringLiteral("Label1_%1").arg(i), QString::fromUtf8(p.etichetta),
                                    p.el, p.et, p.ew, 260, i >= 5 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
     }
@@ -560,8 +562,6 @@ bool Form_f1::evento_casella(QLineEdit* t, QEvent* e) {
             t->insert(testo.toUpper());
             return true;
         }
-    } else if (e->type() == QEvent::FocusIn) {
-        QTimer::singleShot(0, t, [t] { t->selectAll(); });
     } else if (t == txtarchivio[1] && e->type() == QEvent::FocusOut) {
         if (!fmt::parseDate(t->text()).isValid()) t->clear();
     }

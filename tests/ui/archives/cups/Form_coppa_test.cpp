@@ -360,6 +360,35 @@ TEST_F(FormCoppa, TheDateBoxTakesTheWholeDateAndSaysWhenItCannotBeRead) {
     s.chiudi();
 }
 
+// The editor's boxes take what is typed in place of what they show, entered by a click or by Tab;
+// the match is stored as typed.
+TEST_F(FormCoppa, EditorBoxesTakeTheTypedTextHoweverEntered) {
+    Form_coppa* w = apri_nuovo_archivio();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(utente::mostra(w));
+    ASSERT_TRUE(utente::clicca(w->Command1));
+    ASSERT_TRUE(w->pannello_aperto());
+    ASSERT_TRUE(utente::clicca(w->txtarchivio[2]));
+    ASSERT_TRUE(utente::scrivi("Lazio"));
+    ASSERT_TRUE(utente::clicca(w->txtarchivio[3]));
+    ASSERT_TRUE(utente::scrivi("Ajax"));
+    ASSERT_TRUE(utente::clicca(w->txtarchivio[4]));
+    ASSERT_TRUE(utente::scrivi("2"));
+    ASSERT_TRUE(utente::premi(Qt::Key_Tab));
+    ASSERT_TRUE(utente::scrivi("1"));
+    ASSERT_TRUE(utente::clicca(w->CmdSalva));
+    EXPECT_FALSE(w->pannello_aperto());
+    vm::coppa::Sessione s;
+    s.apri(archivi(), "cl0001.mdb");
+    const auto partite = s.partite();
+    ASSERT_EQ(partite.size(), 1);
+    EXPECT_EQ(partite[0].squadra_a(), "Lazio");
+    EXPECT_EQ(partite[0].squadra_b(), "Ajax");
+    EXPECT_EQ(partite[0].testo[4], "2");
+    EXPECT_EQ(partite[0].testo[5], "1");
+    s.chiudi();
+}
+
 TEST_F(FormCoppa, ADoubleClickEditsTheStoredMatchInPlace) {
     MDIForm1* m = entra();
     ASSERT_NE(m, nullptr);

@@ -1,4 +1,5 @@
 #include "support/ui/programma.h"
+#include "support/ui/utente.h"
 #include "ui/archives/grandprix/Form_f1.h"
 #include "ui/archives/grandprix/Form_f1a.h"
 #include "ui/archives/grandprix/Form_f1b.h"
@@ -435,4 +436,28 @@ TEST_F(FormF1, TheProgramFolderListsTheSampleSeasonsAtFirstStart) {
     }
     stagioni.sort();
     EXPECT_EQ(stagioni, QStringList({"2024", "2025", "2026"}));
+}
+
+// The editor's boxes take what is typed in place of what they show, whether entered by a click or
+// by Tab; the row is stored as typed.
+TEST_F(FormF1, EditorBoxesTakeTheTypedTextHoweverEntered) {
+    MDIForm1* m = entra();
+    ASSERT_NE(m, nullptr);
+    stagione("Formula 1", false, 2, 3);
+    Form_f1* w = apri(m);
+    ASSERT_NE(w, nullptr);
+    clicca_cella(w->MSFlexGrid1, 2, 4, true);
+    ASSERT_TRUE(w->pannello_aperto());
+    ASSERT_TRUE(utente::mostra(w));
+    ASSERT_TRUE(utente::clicca(w->txtarchivio[3]));
+    ASSERT_TRUE(utente::scrivi("Verdi"));
+    ASSERT_TRUE(utente::premi(Qt::Key_Tab));
+    ASSERT_EQ(utente::fuoco(), w->txtarchivio[4]);
+    ASSERT_TRUE(utente::scrivi("Blu"));
+    ASSERT_TRUE(utente::clicca(w->txtarchivio[5]));
+    ASSERT_TRUE(utente::scrivi("7"));
+    ASSERT_TRUE(utente::clicca(w->CmdSalva));
+    EXPECT_EQ(w->MSFlexGrid1->TextMatrix(2, 3), "Verdi");
+    EXPECT_EQ(w->MSFlexGrid1->TextMatrix(2, 4), "Blu");
+    EXPECT_EQ(w->MSFlexGrid1->TextMatrix(2, 5), "7");
 }
