@@ -10,6 +10,13 @@ namespace vm::ui {
 
 namespace {
 
+// The whole text selected with the caret at its start, so that a text longer than its box shows
+// its beginning (a name, a date) while typing still replaces it all.
+void seleziona_tutto(QLineEdit* casella) {
+    const int n = int(casella->text().size());
+    casella->setSelection(n, -n);
+}
+
 // Watches the widget taking the focus (the box, or the list it types for) and the box itself.
 class Sostituzione : public QObject {
 public:
@@ -29,12 +36,12 @@ protected:
             case Qt::PopupFocusReason:
                 break;  // back to the window or from the open list: the box as it was left
             default:
-                casella_->selectAll();
+                seleziona_tutto(casella_);
                 // Again once the move is over: a window that fills the box after giving it the
                 // focus would otherwise leave the caret at the end. Never over what was typed.
                 digitato_ = false;
                 QTimer::singleShot(0, this, [this] {
-                    if (!digitato_ && casella_->hasFocus()) casella_->selectAll();
+                    if (!digitato_ && casella_->hasFocus()) seleziona_tutto(casella_);
                 });
             }
             break;
@@ -48,7 +55,7 @@ protected:
         case QEvent::MouseButtonRelease:
             if (dal_clic_) {
                 dal_clic_ = false;
-                casella_->selectAll();
+                seleziona_tutto(casella_);
             }
             break;
         default:
