@@ -11,7 +11,9 @@
 // cells, fixed cells in the button colour; no highlight of the current cell (the cell colours stay
 // visible). Row/Col name the current cell that the Cell... properties and Text address; a click
 // moves it to the clicked cell. Setting them on a grid not shown yet does not scroll it. A row
-// or column out of range is ignored (reads give empty values).
+// or column out of range is ignored (reads give empty values). It scrolls by whole rows and
+// columns, to the very end too: the first row and column in view are always whole, so that two
+// grids side by side given the same scroll value show the same rows.
 //
 // It is a QTableWidget, but use the grid coordinates of this class, not the table's own indexes.
 #include <QColor>
@@ -86,6 +88,10 @@ public:
     // Whether the current cell is highlighted as selected.
     void setHighLight(bool on);
 
+    // Whether the fixed columns after the heading column (1 .. FixedCols - 1) stay in place while
+    // the other columns scroll sideways, as the heading column does (off by default: they scroll).
+    void blocca_colonne_fisse(bool ferme);
+
 signals:
     // After a mouse press on a cell (MouseRow/MouseCol and, for a non-fixed cell, Row/Col set).
     void MouseDown(Qt::MouseButton button);
@@ -94,6 +100,7 @@ signals:
 
 protected:
     void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -114,12 +121,23 @@ private:
     bool track(const QPoint& viewportPos);
     void trackHeader(Qt::Orientation o, int logical);
     void showCurrent();
+    // At the end of its range the table would align the last row (column) with the far edge, a
+    // part of the first one left under the heading: the grid keeps whole rows and columns.
+    void righe_intere();
     // The fixed rows after the heading row: table rows 0 .. frozenRows() - 1, hidden in the table
     // and shown by frozen_, a view of the same cells laid over the lower part of the heading.
     int frozenRows() const { return fixedRows_ > 1 ? fixedRows_ - 1 : 0; }
     void setFrozenRows();
     void placeFrozen();
     int frozenHeight() const;
+    // The fixed columns after the heading column, when they stay in place: table columns
+    // 0 .. frozenCols() - 1, hidden in the table and shown by frozenCols_, a view of the same cells
+    // laid over the right part of the heading column, which widens by their width.
+    int frozenCols() const { return colonneFerme_ && fixedCols_ > 1 ? fixedCols_ - 1 : 0; }
+    void setFrozenCols();
+    void placeFrozenCols();
+    int frozenColsWidth() const;
+    bool pressOnFrozen(QTableView* v, QObject* o, QEvent* e);
 
     int fixedRows_ = 1;
     int fixedCols_ = 1;
@@ -130,6 +148,10 @@ private:
     QTableView* frozen_ = nullptr;
     int headingHeight_ = 0;
     int hiddenRows_ = 0;  // pixels of row 0; the table's header also holds the frozen rows
+    QTableView* frozenCols_ = nullptr;
+    bool colonneFerme_ = false;
+    int hiddenCols_ = 0;
+    int headingWidth_ = 0;  // pixels of column 0 while frozen columns widen the heading column, else 0
     QTableWidgetItem corner_;  // cell (0, 0) when both a heading row and column exist
     QHash<int, Qt::Alignment> colAlignment_;
 };

@@ -196,7 +196,9 @@ void Form_coppa::crea_pannello() {
 
 void Form_coppa::carica_msflexgrid() {
     // A result pair shows one heading over its two columns (IntestazioneUnita).
-    imposta_griglia(larghezze, 1, QStringLiteral("N."), intestazioni);
+    // N., date and the two teams stay in place while the results scroll sideways.
+    MSFlexGrid1->blocca_colonne_fisse(true);
+    imposta_griglia(larghezze, 4, QStringLiteral("N."), intestazioni);
 }
 
 void Form_coppa::mostra_partite(const QList<PartitaCoppa>& partite) {
@@ -344,8 +346,12 @@ void Form_coppa::Command1_Click() {
     MSFlexGrid1->setTextMatrix(r, 0, QString::number(r));
     MSFlexGrid1->setTextMatrix(r, 1, fmt::date(p.data));
     colora_riga(r, QColor(), QColor());
+    // The new row comes into view, the columns stay where the user left them (the current column
+    // would otherwise scroll the grid to the far right, and it would stay there after Annulla).
+    const int di_lato = MSFlexGrid1->horizontalScrollBar()->value();
     MSFlexGrid1->setRow(r);
     MSFlexGrid1->scrollToBottom();
+    MSFlexGrid1->horizontalScrollBar()->setValue(di_lato);
     apri_pannello(p, r, 1);
 }
 
