@@ -40,32 +40,37 @@ void TitoloPrincipale::mostra(const QString& titolo) {
 }
 
 void TitoloPrincipale::in_primo_piano(QMdiSubWindow* s) {
-    if (!s) {
-        // The main window left for another one (a message box) keeps its caption; with no working
-        // window shown it shows the program's.
-        for (QMdiSubWindow* f : area_->subWindowList())
-            if (f->isVisible()) return;
-        mostra(titolo_programma());
-        return;
-    }
-    auto it = titoli_.find(s);
-    if (it == titoli_.end()) {
-        const QString titolo = della_strada_ ? *della_strada_ : dell_origine_.value_or(titolo_programma());
-        it = titoli_.insert(s, titolo);
+    if (s && !titoli_.contains(s)) {
+        titoli_.insert(s, della_strada_ ? *della_strada_ : dell_origine_.value_or(titolo_programma()));
         della_strada_aperte_ << s;
         connect(s, &QObject::destroyed, this, [this, s] {
             titoli_.remove(s);
             della_strada_aperte_.removeAll(s);
-            in_primo_piano(area_->activeSubWindow());
+            aggiorna();
         });
     }
-    mostra(it.value());
+    aggiorna();
+}
+
+// The window in front: the current one (also while a message box holds the activation), else
+// the topmost one shown; none, the program's title.
+void TitoloPrincipale::aggiorna() {
+    QMdiSubWindow* s = area_->currentSubWindow();
+    if (!s || !s->isVisible() || !titoli_.contains(s)) {
+        s = nullptr;
+        for (QMdiSubWindow* f : area_->subWindowList(QMdiArea::StackingOrder))
+            if (f->isVisible() && titoli_.contains(f)) s = f;
+    }
+    mostra(s ? titoli_.value(s) : titolo_programma());
 }
 
 // A press or a key of the user in the main window or its menus ends the route that set a caption;
 // what the user opens next carries the caption of the window acted in, or the program's when it
 // was a menu. Answers in message boxes and other windows change nothing.
 bool TitoloPrincipale::eventFilter(QObject* o, QEvent* e) {
+    // A working window hidden or closed leaves another one in front, once it is gone.
+    if ((e->type() == QEvent::Hide || e->type() == QEvent::Close) && titoli_.contains(static_cast<QMdiSubWindow*>(o)))
+        QMetaObject::invokeMethod(this, &TitoloPrincipale::aggiorna, Qt::QueuedConnection);
     if ((e->type() != QEvent::MouseButtonPress && e->type() != QEvent::KeyPress) || !o->isWidgetType())
         return QObject::eventFilter(o, e);
     auto* w = static_cast<QWidget*>(o);

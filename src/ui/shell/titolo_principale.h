@@ -36,6 +36,7 @@ protected:
 
 private:
     void in_primo_piano(QMdiSubWindow* s);
+    void aggiorna();
     void mostra(const QString& titolo);
 
     QWidget* principale_;
