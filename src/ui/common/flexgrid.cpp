@@ -35,24 +35,6 @@ protected:
 private:
     const int& height_;
 };
-
-// The row header holds the heading column and, right of it, the room of the fixed columns that
-// stay in place (drawn by the view laid over it): it paints its sections the heading column's
-// width only.
-class HeadingCol : public QHeaderView {
-public:
-    HeadingCol(QWidget* parent, const int& width) : QHeaderView(Qt::Vertical, parent), width_(width) {}
-
-protected:
-    void paintSection(QPainter* p, const QRect& rect, int logical) const override {
-        QRect r = rect;
-        if (width_ > 0 && width_ < r.width()) r.setWidth(width_);
-        QHeaderView::paintSection(p, r, logical);
-    }
-
-private:
-    const int& width_;
-};
 } // namespace
 
 QColor FlexGrid::bgr(unsigned bgrColour) { return QColor::fromRgb(QRgb(fmt::bgrToRgb(bgrColour))); }
@@ -60,7 +42,6 @@ QColor FlexGrid::bgr(unsigned bgrColour) { return QColor::fromRgb(QRgb(fmt::bgrT
 FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
     headingHeight_ = fmt::twips(defaultRowTwips);
     setHorizontalHeader(new HeadingRow(this, headingHeight_));
-    setVerticalHeader(new HeadingCol(this, headingWidth_));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);  // a narrow column cuts its text, as it always did
@@ -104,7 +85,6 @@ void FlexGrid::setCols(int cols) {
     cols = std::max(cols, headCols());
     setColumnCount(cols - headCols());
     fillHeaders();
-    setFrozenCols();
     col_ = std::min(col_, std::max(0, cols - 1));
 }
 
@@ -141,7 +121,6 @@ void FlexGrid::remap(int fixedRows, int fixedCols) {
                 if (roles[i].isValid()) setCellData(r, c, cellRoles[i], roles[i]);
         }
     setFrozenRows();
-    setFrozenCols();
 }
 
 void FlexGrid::setFrozenRows() {
@@ -199,96 +178,6 @@ int FlexGrid::frozenHeight() const {
     return h;
 }
 
-void FlexGrid::blocca_colonne_fisse(bool ferme) {
-    colonneFerme_ = ferme;
-    setFrozenCols();
-}
-
-void FlexGrid::setFrozenCols() {
-    const int k = frozenCols();
-    if (k > 0 && !frozenCols_) {
-        frozenCols_ = new QTableView(this);
-        frozenCols_->setModel(model());
-        frozenCols_->setFocusPolicy(Qt::NoFocus);
-        frozenCols_->setSelectionMode(QAbstractItemView::NoSelection);
-        frozenCols_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        frozenCols_->setWordWrap(false);
-        frozenCols_->setTextElideMode(Qt::ElideNone);
-        frozenCols_->setFrameShape(QFrame::NoFrame);
-        frozenCols_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        frozenCols_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        frozenCols_->verticalHeader()->hide();
-        QHeaderView* h = frozenCols_->horizontalHeader();
-        h->setMinimumSectionSize(1);
-        h->setSectionResizeMode(QHeaderView::Fixed);
-        h->setHighlightSections(false);
-        h->setSectionsClickable(true);
-        h->setDefaultAlignment(horizontalHeader()->defaultAlignment());
-        connect(h, &QHeaderView::sectionPressed, this, [this](int i) { trackHeader(Qt::Horizontal, i); });
-        connect(h, &QHeaderView::sectionClicked, this, &FlexGrid::Click);
-        frozenCols_->verticalHeader()->setMinimumSectionSize(1);
-        connect(verticalHeader(), &QHeaderView::sectionResized, frozenCols_,
-                [this](int r, int, int altezza) { frozenCols_->setRowHeight(r, altezza); });
-        // It never scrolls by itself: it follows the rows through the offset of the table's.
-        connect(frozenCols_->verticalScrollBar(), &QScrollBar::valueChanged, frozenCols_, [this](int valore) {
-            if (valore != 0) frozenCols_->verticalScrollBar()->setValue(0);
-        });
-        connect(frozenCols_->horizontalScrollBar(), &QScrollBar::valueChanged, frozenCols_, [this](int valore) {
-            if (valore != 0) frozenCols_->horizontalScrollBar()->setValue(0);
-        });
-        frozenCols_->viewport()->installEventFilter(this);
-    }
-    if (frozenCols_) {
-        // The columns that become fixed take their widths along; the table keeps them hidden, so
-        // that no other column scrolls under them.
-        for (int c = 0; c < columnCount(); ++c) {
-            if (c < k && !isColumnHidden(c)) frozenCols_->setColumnWidth(c, columnWidth(c));
-            frozenCols_->setColumnHidden(c, c >= k);
-            if (c < k) {
-                setColumnHidden(c, true);
-            } else if (c < hiddenCols_) {  // fixed no more: back in the table
-                setColumnHidden(c, false);
-                setColumnWidth(c, frozenCols_->columnWidth(c));
-            }
-        }
-        hiddenCols_ = k;
-        for (int r = 0; r < rowCount(); ++r)
-            if (frozenCols_->rowHeight(r) != rowHeight(r)) frozenCols_->setRowHeight(r, rowHeight(r));
-    }
-    // The heading column widens by the columns that stay in place beside it.
-    if (k > 0) {
-        if (headingWidth_ == 0) headingWidth_ = verticalHeader()->width();
-        verticalHeader()->setFixedWidth(headingWidth_ + frozenColsWidth());
-    } else if (headingWidth_ > 0) {
-        verticalHeader()->setFixedWidth(headingWidth_);
-        headingWidth_ = 0;
-    }
-    updateGeometries();
-}
-
-int FlexGrid::frozenColsWidth() const {
-    int w = 0;
-    for (int c = 0; frozenCols_ && c < std::min(frozenCols(), columnCount()); ++c) w += frozenCols_->columnWidth(c);
-    return w;
-}
-
-void FlexGrid::placeFrozenCols() {
-    if (!frozenCols_) return;
-    const int k = frozenCols();
-    frozenCols_->setVisible(k > 0 && !verticalHeader()->isHidden());
-    if (k == 0) return;
-    QHeaderView* h = horizontalHeader();
-    frozenCols_->horizontalHeader()->setVisible(!h->isHidden());
-    frozenCols_->horizontalHeader()->setFixedHeight(h->isHidden() ? 0 : h->height());
-    frozenCols_->setGeometry(frameWidth() + headingWidth_, frameWidth(), frozenColsWidth(),
-                             (h->isHidden() ? 0 : h->height()) + viewport()->height());
-    if (frozenCols_->verticalHeader()->offset() != verticalHeader()->offset()) {
-        frozenCols_->verticalHeader()->setOffset(verticalHeader()->offset());
-        frozenCols_->viewport()->update();
-    }
-    frozenCols_->raise();
-}
-
 void FlexGrid::placeFrozen() {
     if (!frozen_) return;
     const int k = frozenRows();
@@ -310,7 +199,6 @@ void FlexGrid::updateGeometries() {
     QTableWidget::updateGeometries();
     righe_intere();
     placeFrozen();
-    placeFrozenCols();
 }
 
 void FlexGrid::scrollContentsBy(int dx, int dy) {
@@ -334,24 +222,14 @@ void FlexGrid::righe_intere() {
         frozen_->horizontalHeader()->setOffset(horizontalHeader()->offset());
         frozen_->viewport()->update();
     }
-    // The fixed columns that stay in place follow the rows the same way.
-    if (frozenCols_ && frozenCols_->verticalHeader()->offset() != verticalHeader()->offset()) {
-        frozenCols_->verticalHeader()->setOffset(verticalHeader()->offset());
-        frozenCols_->viewport()->update();
-    }
 }
 
-// Presses on the frozen rows and columns are presses on fixed cells; the wheel scrolls the grid.
+// Presses on the frozen rows are presses on fixed cells; the wheel scrolls the grid.
 bool FlexGrid::eventFilter(QObject* o, QEvent* e) {
-    if (frozen_ && o == frozen_->viewport()) return pressOnFrozen(frozen_, o, e);
-    if (frozenCols_ && o == frozenCols_->viewport()) return pressOnFrozen(frozenCols_, o, e);
-    return QTableWidget::eventFilter(o, e);
-}
-
-bool FlexGrid::pressOnFrozen(QTableView* v, QObject* o, QEvent* e) {
-    const auto at = [this, v](QMouseEvent* m) {
+    if (!frozen_ || o != frozen_->viewport()) return QTableWidget::eventFilter(o, e);
+    const auto at = [this](QMouseEvent* m) {
         const QPoint p = m->position().toPoint();
-        const int r = v->rowAt(p.y()), c = v->columnAt(p.x());
+        const int r = frozen_->rowAt(p.y()), c = frozen_->columnAt(p.x());
         if (r < 0 || c < 0) return false;
         mouseRow_ = r + headRows();
         mouseCol_ = c + headCols();
@@ -360,9 +238,7 @@ bool FlexGrid::pressOnFrozen(QTableView* v, QObject* o, QEvent* e) {
     switch (e->type()) {
     case QEvent::MouseButtonPress: {
         auto* m = static_cast<QMouseEvent*>(e);
-        // A press on a data row's fixed column picks that row, as the heading column does not:
-        // the row's menu and its editing follow the match clicked.
-        if (at(m) && v == frozenCols_ && mouseRow_ >= fixedRows_) row_ = mouseRow_;
+        at(m);
         emit MouseDown(m->button());
         return true;
     }
@@ -464,24 +340,14 @@ void FlexGrid::setCellFontBold(int row, int col, bool bold) {
 
 int FlexGrid::ColWidth(int col) const {
     if (col < 0 || col >= Cols()) return 0;
-    if (col == 0 && headCols()) return fmt::twips_di(verticalHeader()->width() - frozenColsWidth());
-    if (frozenCols_ && col - headCols() < frozenCols()) return fmt::twips_di(frozenCols_->columnWidth(col - headCols()));
+    if (col == 0 && headCols()) return fmt::twips_di(verticalHeader()->width());
     return fmt::twips_di(columnWidth(col - headCols()));
 }
 
 void FlexGrid::setColWidth(int col, int twips) {
     if (col < 0 || col >= Cols()) return;
-    if (col == 0 && headCols()) {
-        if (headingWidth_ > 0) headingWidth_ = fmt::twips(twips);
-        verticalHeader()->setFixedWidth(fmt::twips(twips) + frozenColsWidth());
-        return;
-    }
-    if (frozenCols_ && col - headCols() < frozenCols()) {
-        frozenCols_->setColumnWidth(col - headCols(), fmt::twips(twips));
-        setFrozenCols();
-    } else {
-        setColumnWidth(col - headCols(), fmt::twips(twips));
-    }
+    if (col == 0 && headCols()) verticalHeader()->setFixedWidth(fmt::twips(twips));
+    else setColumnWidth(col - headCols(), fmt::twips(twips));
 }
 
 int FlexGrid::RowHeight(int row) const {

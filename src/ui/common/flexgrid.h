@@ -88,10 +88,6 @@ public:
     // Whether the current cell is highlighted as selected.
     void setHighLight(bool on);
 
-    // Whether the fixed columns after the heading column (1 .. FixedCols - 1) stay in place while
-    // the other columns scroll sideways, as the heading column does (off by default: they scroll).
-    void blocca_colonne_fisse(bool ferme);
-
 signals:
     // After a mouse press on a cell (MouseRow/MouseCol and, for a non-fixed cell, Row/Col set).
     void MouseDown(Qt::MouseButton button);
@@ -130,14 +126,6 @@ private:
     void setFrozenRows();
     void placeFrozen();
     int frozenHeight() const;
-    // The fixed columns after the heading column, when they stay in place: table columns
-    // 0 .. frozenCols() - 1, hidden in the table and shown by frozenCols_, a view of the same cells
-    // laid over the right part of the heading column, which widens by their width.
-    int frozenCols() const { return colonneFerme_ && fixedCols_ > 1 ? fixedCols_ - 1 : 0; }
-    void setFrozenCols();
-    void placeFrozenCols();
-    int frozenColsWidth() const;
-    bool pressOnFrozen(QTableView* v, QObject* o, QEvent* e);
 
     int fixedRows_ = 1;
     int fixedCols_ = 1;
@@ -148,10 +136,6 @@ private:
     QTableView* frozen_ = nullptr;
     int headingHeight_ = 0;
     int hiddenRows_ = 0;  // pixels of row 0; the table's header also holds the frozen rows
-    QTableView* frozenCols_ = nullptr;
-    bool colonneFerme_ = false;
-    int hiddenCols_ = 0;
-    int headingWidth_ = 0;  // pixels of column 0 while frozen columns widen the heading column, else 0
     QTableWidgetItem corner_;  // cell (0, 0) when both a heading row and column exist
     QHash<int, Qt::Alignment> colAlignment_;
 };

@@ -196,9 +196,7 @@ void Form_coppa::crea_pannello() {
 
 void Form_coppa::carica_msflexgrid() {
     // A result pair shows one heading over its two columns (IntestazioneUnita).
-    // N., date and the two teams stay in place while the results scroll sideways.
-    MSFlexGrid1->blocca_colonne_fisse(true);
-    imposta_griglia(larghezze, 4, QStringLiteral("N."), intestazioni);
+    imposta_griglia(larghezze, 1, QStringLiteral("N."), intestazioni);
 }
 
 void Form_coppa::mostra_partite(const QList<PartitaCoppa>& partite) {
@@ -357,8 +355,10 @@ void Form_coppa::Command1_Click() {
 
 void Form_coppa::pannello_chiuso() {
     if (nuova_) {
-        // The new match was never stored: only its grid row goes.
+        // The new match was never stored: only its grid row goes, the columns staying in view.
+        const int di_lato = MSFlexGrid1->horizontalScrollBar()->value();
         MSFlexGrid1->setRows(MSFlexGrid1->Rows() - 1);
+        MSFlexGrid1->horizontalScrollBar()->setValue(di_lato);
         nuova_ = false;
     }
 }

@@ -101,8 +101,7 @@ protected:
         // Data rows and columns past the heading ones are the table's rows - 1 and columns - 1.
         return g->visualRect(g->model()->index(riga - 1, colonna - 1)).center();
     }
-    // A click where the screen shows the cell: N., the date and the teams stay at the left, over
-    // the grid's heading column.
+    // A click where the screen shows the cell, on whatever part of the grid draws it there.
     static void clicca_cella(FlexGrid* g, int riga, int colonna, bool doppio = false) {
         QPoint p = g->viewport()->mapTo(g, centro(g, riga, colonna));
         if (colonna < g->FixedCols()) {
@@ -595,10 +594,9 @@ TEST_F(FormCoppa, TheProgramFolderListsTheSampleSeasonsAtFirstStart) {
     EXPECT_EQ(w->ListView1->topLevelItem(1)->text(1), "2024/2025");
 }
 
-// The match grid keeps N., the date and the two teams in place while the results scroll sideways,
-// to the last result column whole; "Nuova Partita" brings the new row into view without scrolling
-// sideways, and Annulla leaves the columns where they were.
-TEST_F(FormCoppa, TheMatchColumnsStayWhileTheResultsScroll) {
+// "Nuova Partita" brings the new row into view without scrolling the grid sideways, and Annulla
+// leaves the columns where the user had them.
+TEST_F(FormCoppa, ANewMatchKeepsTheColumnsWhereTheUserHadThem) {
     MDIForm1* m = entra();
     ASSERT_NE(m, nullptr);
     const QString nome = vm::coppa::crea_archivio_coppa(archivi(), "Coppa Uefa", "2011/2012");
@@ -610,7 +608,6 @@ TEST_F(FormCoppa, TheMatchColumnsStayWhileTheResultsScroll) {
             p.data = QDate(2011, 9, 1).addDays(i);
             p.testo[2] = QStringLiteral("Casa %1").arg(i + 1);
             p.testo[3] = QStringLiteral("Fuori %1").arg(i + 1);
-            p.testo[13] = QStringLiteral("%1").arg(i % 3);
             ASSERT_EQ(s.salva_partita(p), vm::coppa::Sessione::Esito::salvata);
         }
     }
@@ -620,49 +617,18 @@ TEST_F(FormCoppa, TheMatchColumnsStayWhileTheResultsScroll) {
     scegli(w->ListView1, 0);
     FlexGrid* g = w->MSFlexGrid1;
     ASSERT_EQ(g->Rows(), 31);
-    EXPECT_EQ(g->FixedCols(), 4);
-    const int alto = g->horizontalHeader()->height() + g->frameWidth();
-    // The middle of each fixed column of the first data row, as the screen shows it.
-    QList<QPoint> fisse;
-    int x = g->frameWidth();
-    for (int c = 0; c < 4; ++c) {
-        fisse << QPoint(x + vm::fmt::twips(g->ColWidth(c)) / 2, alto + vm::fmt::twips(g->RowHeight(1)) / 2);
-        x += vm::fmt::twips(g->ColWidth(c));
-    }
-    const auto cella_mostrata = [&](QPoint p) {
-        if (!utente::clicca_in(g, p)) return QString();
-        return g->TextMatrix(g->MouseRow(), g->MouseCol());
-    };
-    const QStringList attese{"1", "01/09/2011", "Casa 1", "Fuori 1"};
-    for (int c = 0; c < 4; ++c) EXPECT_EQ(cella_mostrata(fisse[c]), attese[c]) << c;
-    // The first result column starts right after the teams.
-    EXPECT_EQ(g->viewport()->mapTo(g, QPoint(0, 0)).x(), x);
-
-    // To the far right by the scroll bar's arrow: the teams stay, the last column is whole.
     QScrollBar* barra = g->horizontalScrollBar();
-    ASSERT_GT(barra->maximum(), 0);
-    for (int i = 0; i < 20 && barra->value() < barra->maximum(); ++i)
-        ASSERT_TRUE(utente::clicca_in(barra, QPoint(barra->width() - 4, barra->height() / 2)));
-    ASSERT_EQ(barra->value(), barra->maximum());
-    for (int c = 0; c < 4; ++c) EXPECT_EQ(cella_mostrata(fisse[c]), attese[c]) << "scrolled, column " << c;
-    const int ultima = g->columnCount() - 1;
-    EXPECT_LE(g->columnViewportPosition(ultima) + g->columnWidth(ultima), g->viewport()->width());
-    EXPECT_EQ(g->columnViewportPosition(g->columnAt(0)), 0);  // the first column in view is whole
-    // Down the rows: the fixed columns follow them.
-    g->verticalScrollBar()->setValue(g->verticalScrollBar()->maximum());
-    QCoreApplication::processEvents();
-    const int prima = g->rowAt(0) + 1;
-    EXPECT_EQ(cella_mostrata(fisse[2]), QStringLiteral("Casa %1").arg(prima));
-
-    // Nuova Partita and Annulla, from the first columns.
-    barra->setValue(0);
-    ASSERT_TRUE(utente::clicca(w->Command1));
-    ASSERT_TRUE(w->pannello_aperto());
-    EXPECT_EQ(barra->value(), 0);
-    EXPECT_EQ(g->verticalScrollBar()->value(), g->verticalScrollBar()->maximum());
-    ASSERT_TRUE(utente::clicca(w->cmdannulla));
-    ASSERT_FALSE(w->pannello_aperto());
-    EXPECT_EQ(barra->value(), 0);
-    EXPECT_EQ(g->Rows(), 31);
-    salva_immagine(w, "coppa_colonne_fisse");
+    ASSERT_GT(barra->maximum(), 1);
+    for (int di_lato : {0, 1}) {
+        SCOPED_TRACE(di_lato);
+        barra->setValue(di_lato);
+        ASSERT_TRUE(utente::clicca(w->Command1));  // Nuova Partita
+        ASSERT_TRUE(w->pannello_aperto());
+        EXPECT_EQ(barra->value(), di_lato);
+        EXPECT_EQ(g->verticalScrollBar()->value(), g->verticalScrollBar()->maximum());  // the new row in view
+        ASSERT_TRUE(utente::clicca(w->cmdannulla));
+        ASSERT_FALSE(w->pannello_aperto());
+        EXPECT_EQ(barra->value(), di_lato);
+        EXPECT_EQ(g->Rows(), 31);
+    }
 }
