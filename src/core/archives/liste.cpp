@@ -274,6 +274,15 @@ EsitoListe aggiorna_lista(const QString& schema, const Ordinamento& o, std::chro
 
 } // namespace
 
+QList<QStringList> in_ordine_gp(QList<QStringList> righe) {
+    std::stable_sort(righe.begin(), righe.end(), [](const QStringList& a, const QStringList& b) {
+        if (const int c = confronta_testi(a.value(2), b.value(2))) return c > 0;
+        if (const int c = confronta_testi(a.value(1), b.value(1))) return c < 0;
+        return confronta_testi(a.value(0), b.value(0)) < 0;
+    });
+    return righe;
+}
+
 EsitoListe aggiorna_lista_coppe(std::chrono::milliseconds limite) {
     return aggiorna_lista(QStringLiteral("cl*.mdb"), ordinamenti[1], limite);
 }

@@ -48,6 +48,11 @@ EsitoListe aggiorna_lista_coppe(std::chrono::milliseconds limite = limite_archiv
 // renamed over it.
 EsitoListe aggiorna_lista_gp(std::chrono::milliseconds limite = limite_archivio);
 
+// list3.dat's lines as leggi_file_lista reads them, in the grand-prix windows' order (season
+// descending, then competition, then file name), whatever order the file holds them in: the
+// start-up sorts the file in another order, and a window listing it shows one order always.
+QList<QStringList> in_ordine_gp(QList<QStringList> righe);
+
 // A list file read line by line: each whole line of `valori` values, as texts (a bare number as
 // written, a quoted text without its quotes). Reading stops at the first damage (a line with
 // another number of values or a broken value, a Ctrl+Z with more after it, a last line without

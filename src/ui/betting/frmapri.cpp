@@ -76,8 +76,8 @@ void frmapri::apri(const ss::VoceSalvata& v)
     vm::filtri::azzera_filtri();
     if (auto* p = shell::principale()) {
         p->Tag = v.nome;
-        p->setWindowTitle(vm::lingua::traduci(QStringLiteral("Velmora Zentar")) + QStringLiteral(" - ") +
-                          vm::lingua::traduci(QStringLiteral("Scommessa in linea:")) + QStringLiteral("   ") + v.nome);
+        shell::imposta_titolo_principale(vm::lingua::traduci(QStringLiteral("Velmora Zentar")) + QStringLiteral(" - ") +
+                                         vm::lingua::traduci(QStringLiteral("Scommessa in linea:")) + QStringLiteral("   ") + v.nome);
     }
     hide();
     DoEventsOra();

@@ -347,8 +347,7 @@ void frmvelmora::Command3_Click() {
 void frmvelmora::closeEvent(QCloseEvent* e) {
     FinestraBloccata b(shell::principale());
     tabella_tmp.chiudi();
-    if (auto* m = shell::principale())
-        m->setWindowTitle(vm::lingua::traduci(QStringLiteral("Velmora Zentar")) + QStringLiteral(" 2012"));
+    shell::imposta_titolo_principale(vm::lingua::traduci(QStringLiteral("Velmora Zentar")) + QStringLiteral(" 2012"));
     shell::abilita_menu(this);
     if (form_caricata(f::Form_scelta_camp::id)) Registry::instance().unload(f::Form_scelta_camp::id);
     if (form_caricata(f::Form_f1e::id)) Registry::instance().unload(f::Form_f1e::id);

@@ -3,6 +3,7 @@
 
 #include "core/betting/eventi.h"
 #include "core/text/formats.h"
+#include "ui/common/cifra.h"
 #include "ui/common/controlli.h"
 #include "ui/common/didascalia_a_capo.h"
 #include "ui/common/flexgrid.h"
@@ -49,7 +50,7 @@ QComboBox* lista(QWidget* padre, const char* nome, int l, int t, int w, bool mod
 }
 
 QLabel* etichetta_valore(QWidget* padre, const char* nome, int l, int t, int w) {
-    QLabel* e = crea_etichetta(padre, nome, QString(), l, t, w, 255, Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* e = crea_cifra(padre, nome, l, t, w, 255);
     e->setFrameShape(QFrame::Panel);
     e->setFrameShadow(QFrame::Sunken);
     non_tradurre(e);
@@ -149,9 +150,15 @@ void frmvelmora::crea_griglia() {
     MSFlexGrid3->setFixedCols(2);
     MSFlexGrid3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MSFlexGrid3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The details follow the main grid's rows.
+    // The details follow the main grid's rows, and the main grid theirs (the wheel or the keys
+    // over the details), never beyond the main grid's own end.
     connect(MSFlexGrid1->verticalScrollBar(), &QScrollBar::valueChanged, MSFlexGrid3->verticalScrollBar(),
             &QScrollBar::setValue);
+    connect(MSFlexGrid3->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int valore) {
+        QScrollBar* principale = MSFlexGrid1->verticalScrollBar();
+        principale->setValue(valore);
+        if (principale->value() != valore) MSFlexGrid3->verticalScrollBar()->setValue(principale->value());
+    });
 
     Frame2[1] = pannello(this, "Frame2_1", 105, 4160, 8430, 255, false);
     HScroll1 = crea_controllo<QScrollBar>(Frame2[1], "HScroll1", 3000, 0, 5430, 255);

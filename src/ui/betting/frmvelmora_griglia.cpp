@@ -190,7 +190,9 @@ void frmvelmora::disegna() {
     posa(MSFlexGrid3, 0, 0, larghezza_cod, altezza_griglia - 250);
     const int sinistra1 = sinistra_progetto + larghezza_cod - 25;
     posa(Picture1, sinistra1, top1, larghezza1, altezza1);
-    posa(MSFlexGrid1, 0, 0, larghezza1, altezza_griglia);
+    // A grid that scrolls ends where the strip of HScroll1 begins, as the details grid does: both
+    // show the same rows, and the last one is reached whole above the strip.
+    posa(MSFlexGrid1, 0, 0, larghezza1, scorre ? altezza_griglia - 250 : altezza_griglia);
     // The strip of the scroll bar over the foot of both grids, 15 above their panels' bottom.
     const int larghezza_striscia = larghezza_cod + larghezza1 - 35;
     posa(Frame2[1], sinistra_progetto, top1 + altezza1 - 235 - 15, larghezza_striscia, 235);

@@ -98,7 +98,7 @@ void frmvelmora::apri_sistema(const QString& nome) {
     const QString titolo = m->windowTitle();
     const QString nome_sistema = m->Tag;
     m->mnusccalcio_Click();
-    m->setWindowTitle(titolo);  // the caption and the printouts name the system reopened
+    shell::imposta_titolo_principale(titolo);  // the caption and the printouts name the system reopened
     m->Tag = nome_sistema;
     auto* scelta = Registry::instance().find<vm::ui::analisi::Form_scelta_camp>(f::Form_scelta_camp::id);
     auto* w = Registry::instance().find<frmvelmora>(f::frmvelmora::id);

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace vm::ui::scommessa {
 
@@ -113,7 +114,15 @@ void frmvelmora::MSFlexGrid1_MouseDown(int riga, int colonna, QPoint punto) {
     const int gw = fmt::twips_di(MSFlexGrid1->width()), gh = fmt::twips_di(MSFlexGrid1->height());
     while (top + h > gh - 250 && top > 0) top -= 15;
     while (left + w > gw - 250 && left > 0) left -= 15;
-    picquote->move(fmt::twips(std::max(left, 0)), fmt::twips(std::max(top, 0)));
+    // Then kept inside the data area in view: under the two heading rows (their event buttons
+    // would stand over its boxes) and right of the team columns, where it fits.
+    const QRect vista(MSFlexGrid1->viewport()->mapTo(Picture1, QPoint(0, 0)), MSFlexGrid1->viewport()->size());
+    const int cima = fmt::twips_di(vista.top()), fondo = std::min(gh - 250, fmt::twips_di(vista.bottom() + 1));
+    const int margine = fmt::twips_di(vista.left() + MSFlexGrid1->columnViewportPosition(0) + MSFlexGrid1->columnWidth(0));
+    const int destra = std::min(gw - 250, fmt::twips_di(vista.right() + 1));
+    top = std::clamp(top, cima, std::max(cima, fondo - h));
+    left = std::clamp(left, margine, std::max(margine, destra - w));
+    picquote->move(fmt::twips(left), fmt::twips(top));
     for (int i = 0; i < 63; ++i) cmdprob[size_t(i)]->setEnabled(false);
     picquote->raise();
     picquote->show();

@@ -184,7 +184,6 @@ void FlexGrid::setFrozenRows() {
             frozen_->setColumnHidden(c, w == 0);
             if (w > 0) frozen_->setColumnWidth(c, w);
         });
-        connect(horizontalScrollBar(), &QScrollBar::valueChanged, frozen_->horizontalScrollBar(), &QScrollBar::setValue);
         // It never scrolls down: its first rows are the fixed ones.
         connect(frozen_->verticalScrollBar(), &QScrollBar::valueChanged, frozen_, [this](int valore) {
             if (valore != 0) frozen_->verticalScrollBar()->setValue(0);
@@ -224,13 +223,36 @@ void FlexGrid::placeFrozen() {
     frozen_->verticalHeader()->setFixedWidth(v->width());
     const int left = v->isHidden() ? 0 : v->width();
     frozen_->setGeometry(frameWidth(), frameWidth() + headingHeight_, left + viewport()->width(), frozenHeight());
-    frozen_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
     frozen_->raise();
 }
 
 void FlexGrid::updateGeometries() {
     QTableWidget::updateGeometries();
+    righe_intere();
     placeFrozen();
+}
+
+void FlexGrid::scrollContentsBy(int dx, int dy) {
+    QTableWidget::scrollContentsBy(dx, dy);
+    righe_intere();
+}
+
+void FlexGrid::righe_intere() {
+    bool spostata = false;
+    const auto allinea = [&](QScrollBar* barra, QHeaderView* intestazione, QAbstractItemView::ScrollMode modo) {
+        if (modo != QAbstractItemView::ScrollPerItem || barra->maximum() <= 0 || barra->value() != barra->maximum()) return;
+        const int prima = intestazione->offset();
+        intestazione->setOffsetToSectionPosition(barra->value());
+        spostata = spostata || intestazione->offset() != prima;
+    };
+    allinea(verticalScrollBar(), verticalHeader(), verticalScrollMode());
+    allinea(horizontalScrollBar(), horizontalHeader(), horizontalScrollMode());
+    if (spostata) viewport()->update();
+    // The frozen rows follow the columns by the same offset, not by a scroll value of their own.
+    if (frozen_ && frozen_->horizontalHeader()->offset() != horizontalHeader()->offset()) {
+        frozen_->horizontalHeader()->setOffset(horizontalHeader()->offset());
+        frozen_->viewport()->update();
+    }
 }
 
 // Presses on the frozen rows are presses on fixed cells; the wheel scrolls the grid.

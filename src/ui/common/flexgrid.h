@@ -11,7 +11,9 @@
 // cells, fixed cells in the button colour; no highlight of the current cell (the cell colours stay
 // visible). Row/Col name the current cell that the Cell... properties and Text address; a click
 // moves it to the clicked cell. Setting them on a grid not shown yet does not scroll it. A row
-// or column out of range is ignored (reads give empty values).
+// or column out of range is ignored (reads give empty values). It scrolls by whole rows and
+// columns, to the very end too: the first row and column in view are always whole, so that two
+// grids side by side given the same scroll value show the same rows.
 //
 // It is a QTableWidget, but use the grid coordinates of this class, not the table's own indexes.
 #include <QColor>
@@ -94,6 +96,7 @@ signals:
 
 protected:
     void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -114,6 +117,9 @@ private:
     bool track(const QPoint& viewportPos);
     void trackHeader(Qt::Orientation o, int logical);
     void showCurrent();
+    // At the end of its range the table would align the last row (column) with the far edge, a
+    // part of the first one left under the heading: the grid keeps whole rows and columns.
+    void righe_intere();
     // The fixed rows after the heading row: table rows 0 .. frozenRows() - 1, hidden in the table
     // and shown by frozen_, a view of the same cells laid over the lower part of the heading.
     int frozenRows() const { return fixedRows_ > 1 ? fixedRows_ - 1 : 0; }

@@ -97,6 +97,11 @@ void centra_form(QWidget* finestra) {
         centra_form(finestra, area);
         return;
     }
+    centra_sullo_schermo(finestra);
+}
+
+void centra_sullo_schermo(QWidget* finestra) {
+    if (!finestra) return;
     QWidget* w = mobile(finestra);
     if (QScreen* schermo = w->screen()) {
         const QRect r = schermo->availableGeometry();

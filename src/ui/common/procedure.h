@@ -38,6 +38,8 @@ void bordo_cornice(QWidget* forma, const QWidget* cornice);
 void centra_form(QWidget* finestra);
 // Centres the window in the given area widget (the main window's inner area).
 void centra_form(QWidget* finestra, QWidget* area);
+// Centres a top-level window on the available part of its screen, whatever the main window.
+void centra_sullo_schermo(QWidget* finestra);
 // The program's main window, in which centra_form centres (the main program's MDIForm1); a
 // program that never sets it centres its windows on the screen.
 void imposta_finestra_principale(IdFinestra finestra);

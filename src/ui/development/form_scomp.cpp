@@ -15,6 +15,7 @@
 #include "core/translation/traduci.h"
 #include "ui/betting/sistemi_salvati.h"
 #include "ui/common/attesa.h"
+#include "ui/common/cifra.h"
 #include "ui/common/controlli.h"
 #include "ui/common/cornice.h"
 #include "ui/common/messaggi.h"
@@ -279,27 +280,27 @@ void form_scomp::crea_riepilogo() {
     Label8[2] = crea_etichetta(frame3, "Label8_2", QStringLiteral("Bonus (%) "), 4400, 450, 1350, 255);
     cmbbonus = crea_controllo<QComboBox>(frame3, "cmbbonus", 5800, 420, 1000, 315);
     Label8[0] = crea_etichetta(frame3, "Label8_0", QStringLiteral("Scommesse Generate   N."), 60, 790, 2900, 255);
-    lblscomgen = crea_etichetta(frame3, "lblscomgen", QString(), 3000, 790, 1100, 255, Qt::AlignRight | Qt::AlignVCenter);
+    lblscomgen = crea_cifra(frame3, "lblscomgen", 3000, 790, 1100, 255, Qt::AlignRight | Qt::AlignVCenter);
     // Up to its amount's box, not under it: the caption and the figure read apart, the caption a
     // size smaller to fit there.
     Label8[1] = crea_etichetta(frame3, "Label8_1", QStringLiteral("Totale da Pagare"), 4400, 790, 1400, 255);
     punti_carattere(Label8[1], 7);
-    lbltotoalescomm[0] = crea_etichetta(frame3, "lbltotoalescomm_0", QString(), 5800, 790, 900, 255, Qt::AlignRight | Qt::AlignVCenter);
+    lbltotoalescomm[0] = crea_cifra(frame3, "lbltotoalescomm_0", 5800, 790, 900, 255, Qt::AlignRight | Qt::AlignVCenter);
     Label8[5] = crea_etichetta(frame3, "Label8_5", QStringLiteral("€"), 6720, 790, 130, 255);
     Label3 = crea_etichetta(frame3, "Label3", QStringLiteral("Vincita per Singola Scommessa "), 60, 1130, 4200, 255);
     Label9[0] = crea_etichetta(frame3, "Label9_0", QStringLiteral("Massima € "), 240, 1420, 1160, 255);
-    lblvinmax = crea_etichetta(frame3, "lblvinmax", QString(), 1400, 1420, 1000, 255, Qt::AlignRight | Qt::AlignVCenter);
+    lblvinmax = crea_cifra(frame3, "lblvinmax", 1400, 1420, 1000, 255, Qt::AlignRight | Qt::AlignVCenter);
     Label9[2] = crea_etichetta(frame3, "Label9_2", QStringLiteral("Resa %"), 2550, 1420, 750, 255);
-    lblresamax = crea_etichetta(frame3, "lblresamax", QString(), 3300, 1420, 900, 255, Qt::AlignRight | Qt::AlignVCenter);
+    lblresamax = crea_cifra(frame3, "lblresamax", 3300, 1420, 900, 255, Qt::AlignRight | Qt::AlignVCenter);
     Label11 = crea_etichetta(frame3, "Label11", QStringLiteral("Minima  €"), 240, 1710, 1160, 255);
-    lblvinmin = crea_etichetta(frame3, "lblvinmin", QString(), 1400, 1710, 1000, 255, Qt::AlignRight | Qt::AlignVCenter);
+    lblvinmin = crea_cifra(frame3, "lblvinmin", 1400, 1710, 1000, 255, Qt::AlignRight | Qt::AlignVCenter);
     Label9[3] = crea_etichetta(frame3, "Label9_3", QStringLiteral("Resa %"), 2550, 1710, 750, 255);
-    lblresamin = crea_etichetta(frame3, "lblresamin", QString(), 3300, 1710, 900, 255, Qt::AlignRight | Qt::AlignVCenter);
+    lblresamin = crea_cifra(frame3, "lblresamin", 3300, 1710, 900, 255, Qt::AlignRight | Qt::AlignVCenter);
     Label6 = crea_etichetta(frame3, "Label6", QStringLiteral("Totale Vincita Possibile"), 4400, 1130, 2440, 255);
     Label9[1] = crea_etichetta(frame3, "Label9_1", QStringLiteral("Importo € "), 4580, 1420, 1200, 255);
-    lblvinmaxott = crea_etichetta(frame3, "lblvinmaxott", QString(), 5800, 1420, 1000, 255, Qt::AlignRight | Qt::AlignVCenter);
+    lblvinmaxott = crea_cifra(frame3, "lblvinmaxott", 5800, 1420, 1000, 255, Qt::AlignRight | Qt::AlignVCenter);
     Label12 = crea_etichetta(frame3, "Label12", QStringLiteral("Resa %"), 4580, 1710, 1200, 255);
-    lblresatotale = crea_etichetta(frame3, "lblresatotale", QString(), 5800, 1710, 1000, 255, Qt::AlignRight | Qt::AlignVCenter);
+    lblresatotale = crea_cifra(frame3, "lblresatotale", 5800, 1710, 1000, 255, Qt::AlignRight | Qt::AlignVCenter);
 
     const char* sviluppi[] = {"Sviluppo Integrale", " Sviluppo Filtrato", " Sviluppo Ridotto"};
     for (int i = 0; i < 3; ++i) {
@@ -1035,8 +1036,7 @@ void form_scomp::closeEvent(QCloseEvent* e) {
         righe_.clear();
         vm::filtri::azzera_filtri();
         Timer2->stop();
-        if (auto* m = shell::principale())
-            m->setWindowTitle(vm::lingua::traduci(QStringLiteral("Velmora Zentar")) + QStringLiteral(" 2012"));
+        shell::imposta_titolo_principale(vm::lingua::traduci(QStringLiteral("Velmora Zentar")) + QStringLiteral(" 2012"));
     }
     e->accept();
     // The betting window enumerates its own bets again and comes back, holding the menus itself.

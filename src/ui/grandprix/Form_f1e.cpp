@@ -168,7 +168,7 @@ void Form_f1e::carica_msflexgrid() {
 void Form_f1e::carica_griglia() {
     ListView1->clear();
     const auto lista = vm::archivi::leggi_file_lista(archivi() / "list3.dat", 4);
-    for (const QStringList& r : lista.righe)
+    for (const QStringList& r : vm::archivi::in_ordine_gp(lista.righe))
         new QTreeWidgetItem(ListView1, {r.value(1), r.value(2), r.value(0), QString(), QString()});
     ListView1->setColumnWidth(1, twips(ListView1->topLevelItemCount() > 4 ? 1250 : 1500));
 }

@@ -9,6 +9,7 @@
 #include "core/text/formats.h"
 #include "core/translation/traduci.h"
 #include "ui/common/attesa.h"
+#include "ui/common/cifra.h"
 #include "ui/common/controlli.h"
 #include "ui/common/cornice.h"
 #include "ui/common/flexgrid.h"
@@ -149,9 +150,9 @@ void Form_f1g::crea_controlli() {
     for (QPushButton* c : {Command20, Command19, Command11, Command10}) punti_carattere(c, 7.5);
     Picture3 = crea_riquadro(Picture8, "Picture3", 9200, 30, larghezza - 9250, 420);
     Label_eventi = crea_etichetta(Picture3, "Label_eventi", QStringLiteral("Eventi Selezionati"), 0, 60, 1550, 300);
-    lbleventisel = crea_etichetta(Picture3, "lbleventisel", QString(), 1550, 60, 400, 300);
+    lbleventisel = crea_cifra(Picture3, "lbleventisel", 1550, 60, 400, 300, Qt::AlignLeft | Qt::AlignVCenter);
     Label_piloti = crea_etichetta(Picture3, "Label_piloti", QStringLiteral("Piloti Selezionati"), 2000, 60, 1550, 300);
-    lblpartsel = crea_etichetta(Picture3, "lblpartsel", QString(), 3550, 60, 400, 300);
+    lblpartsel = crea_cifra(Picture3, "lblpartsel", 3550, 60, 400, 300, Qt::AlignLeft | Qt::AlignVCenter);
     for (QLabel* l : {Label_eventi, lbleventisel, Label_piloti, lblpartsel}) punti_carattere(l, 8);
 
     connect(Command20, &QPushButton::clicked, this, &Form_f1g::Command20_Click);
@@ -211,15 +212,15 @@ void Form_f1g::crea_prospetto() {
 
     const int x = 4700, lf = 2300, xv = x + lf + 50, lv = 1200;
     Label8_0 = crea_etichetta(Picture7, "Label8_0", QStringLiteral("Scommesse Generate N."), x, 90, lf, 280);
-    lblscomgen = crea_etichetta(Picture7, "lblscomgen", QString(), xv, 90, lv, 280);
+    lblscomgen = crea_cifra(Picture7, "lblscomgen", xv, 90, lv, 280, Qt::AlignLeft | Qt::AlignVCenter);
     Label_totale = crea_etichetta(Picture7, "Label_totale", QStringLiteral("Totale da Pagare"), x, 510, lf, 280);
-    lbltotoalescomm0 = crea_etichetta(Picture7, "lbltotoalescomm_0", QString(), xv, 510, lv, 280);
+    lbltotoalescomm0 = crea_cifra(Picture7, "lbltotoalescomm_0", xv, 510, lv, 280, Qt::AlignLeft | Qt::AlignVCenter);
     Label_vincite = crea_etichetta(Picture7, "Label_vincite", QStringLiteral("Vincita Min. / Max."), x, 930, lf, 280);
-    lblvinmin = crea_etichetta(Picture7, "lblvinmin", QString(), xv, 930, lv, 280);
-    lblvinmax = crea_etichetta(Picture7, "lblvinmax", QString(), xv + lv, 930, lv, 280);
+    lblvinmin = crea_cifra(Picture7, "lblvinmin", xv, 930, lv, 280, Qt::AlignLeft | Qt::AlignVCenter);
+    lblvinmax = crea_cifra(Picture7, "lblvinmax", xv + lv, 930, lv, 280, Qt::AlignLeft | Qt::AlignVCenter);
     Label_rese = crea_etichetta(Picture7, "Label_rese", QStringLiteral("Resa Min. / Max."), x, 1350, lf, 280);
-    lblresamin = crea_etichetta(Picture7, "lblresamin", QString(), xv, 1350, lv, 280);
-    lblresamax = crea_etichetta(Picture7, "lblresamax", QString(), xv + lv, 1350, lv, 280);
+    lblresamin = crea_cifra(Picture7, "lblresamin", xv, 1350, lv, 280, Qt::AlignLeft | Qt::AlignVCenter);
+    lblresamax = crea_cifra(Picture7, "lblresamax", xv + lv, 1350, lv, 280, Qt::AlignLeft | Qt::AlignVCenter);
 
     const int lb = 1700, xb = larghezza - 2 * lb - 130, xb2 = xb + lb + 60, mezzo = (lb - 60) / 2;
     Command12 = crea_pulsante(Picture7, "Command12", QStringLiteral("Integrali"), xb, 60, lb, 375);

@@ -144,7 +144,7 @@ void Form_f1g::apri_sistema(const QString& nome) {
     const QString titolo = m->windowTitle();
     const QString nome_sistema = m->Tag;
     m->mnuscformula1_Click();
-    m->setWindowTitle(titolo);  // the caption and the printouts name the system reopened
+    shell::imposta_titolo_principale(titolo);  // the caption and the printouts name the system reopened
     m->Tag = nome_sistema;
     auto* e = Registry::instance().find<Form_f1e>(f::Form_f1e::id);
     if (!e) return;

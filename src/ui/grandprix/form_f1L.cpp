@@ -6,6 +6,7 @@
 #include "core/text/formats.h"
 #include "core/translation/traduci.h"
 #include "ui/common/attesa.h"
+#include "ui/common/cifra.h"
 #include "ui/common/controlli.h"
 #include "ui/common/cornice.h"
 #include "ui/common/messaggi.h"
@@ -146,24 +147,24 @@ void form_f1L::crea_controlli() {
     crea_etichetta(frame3, "Label8_2", QStringLiteral("Bonus (%) "), 4400, 450, 1350, 255);
     cmbbonus = crea_controllo<QComboBox>(frame3, "cmbbonus", 5800, 420, 1000, 315);
     Label8_0 = crea_etichetta(frame3, "Label8_0", QStringLiteral("Scommesse Generate   N."), 60, 790, 2900, 255);
-    lblscomgen = crea_etichetta(frame3, "lblscomgen", QString(), 3000, 790, 1100, 255, destra);
+    lblscomgen = crea_cifra(frame3, "lblscomgen", 3000, 790, 1100, 255, destra);
     crea_etichetta(frame3, "Label8_1", QStringLiteral("Totale da Pagare"), 4400, 790, 1500, 255);
-    lbltotoalescomm0 = crea_etichetta(frame3, "lbltotoalescomm_0", QString(), 5900, 790, 800, 255, destra);
+    lbltotoalescomm0 = crea_cifra(frame3, "lbltotoalescomm_0", 5900, 790, 800, 255, destra);
     crea_etichetta(frame3, "Label8_5", QStringLiteral("€"), 6720, 790, 200, 255);
     crea_etichetta(frame3, "Label3", QStringLiteral("Vincita per Singola Scommessa "), 60, 1130, 4200, 255);
     crea_etichetta(frame3, "Label9_0", QStringLiteral("Massima € "), 240, 1420, 1160, 255);
-    lblvinmax = crea_etichetta(frame3, "lblvinmax", QString(), 1400, 1420, 1000, 255, destra);
+    lblvinmax = crea_cifra(frame3, "lblvinmax", 1400, 1420, 1000, 255, destra);
     crea_etichetta(frame3, "Label9_2", QStringLiteral("Resa %"), 2550, 1420, 750, 255);
-    lblresamax = crea_etichetta(frame3, "lblresamax", QString(), 3300, 1420, 900, 255, destra);
+    lblresamax = crea_cifra(frame3, "lblresamax", 3300, 1420, 900, 255, destra);
     crea_etichetta(frame3, "Label11", QStringLiteral("Minima  €"), 240, 1710, 1160, 255);
-    lblvinmin = crea_etichetta(frame3, "lblvinmin", QString(), 1400, 1710, 1000, 255, destra);
+    lblvinmin = crea_cifra(frame3, "lblvinmin", 1400, 1710, 1000, 255, destra);
     crea_etichetta(frame3, "Label9_3", QStringLiteral("Resa %"), 2550, 1710, 750, 255);
-    lblresamin = crea_etichetta(frame3, "lblresamin", QString(), 3300, 1710, 900, 255, destra);
+    lblresamin = crea_cifra(frame3, "lblresamin", 3300, 1710, 900, 255, destra);
     crea_etichetta(frame3, "Label6", QStringLiteral("Totale Vincita Possibile"), 4400, 1130, 2600, 255);
     crea_etichetta(frame3, "Label9_1", QStringLiteral("Importo € "), 4580, 1420, 1200, 255);
-    lblvinmaxott = crea_etichetta(frame3, "lblvinmaxott", QString(), 5800, 1420, 1000, 255, destra);
+    lblvinmaxott = crea_cifra(frame3, "lblvinmaxott", 5800, 1420, 1000, 255, destra);
     crea_etichetta(frame3, "Label12", QStringLiteral("Resa %"), 4580, 1710, 1200, 255);
-    lblresatotale = crea_etichetta(frame3, "lblresatotale", QString(), 5800, 1710, 1000, 255, destra);
+    lblresatotale = crea_cifra(frame3, "lblresatotale", 5800, 1710, 1000, 255, destra);
     cmdsviluppo[0] = crea_pulsante(frame3, "cmdsviluppo_0", QStringLiteral("Visualizza Sviluppo Integrale"), 60, 2100, 3000, 375);
     cmdsviluppo[1] = crea_pulsante(frame3, "cmdsviluppo_1", QStringLiteral("Visualizza Sviluppo Filtrato"), 3120, 2100, 3000, 375);
     Command1 = crea_pulsante(frame3, "Command1", QStringLiteral("Stampa"), 7150, 60, 1360, 330);

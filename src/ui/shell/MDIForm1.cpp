@@ -11,6 +11,7 @@
 #include "ui/common/messaggi.h"
 #include "ui/shell/finestre.h"
 #include "ui/shell/principale.h"
+#include "ui/shell/titolo_principale.h"
 #include "ui/common/lingua_qt.h"
 #include "ui/common/registry.h"
 #include "ui/common/traduzione_finestra.h"
@@ -48,6 +49,7 @@ MDIForm1::MDIForm1() {
     area_ = new QMdiArea(centro);
     area_->setObjectName("area");
     area_->setBackground(QGuiApplication::palette().brush(QPalette::Dark));  // application workspace
+    new TitoloPrincipale(this, area_);
     crea_avviso_e_banda();
     l->addWidget(Pct_big);
     l->addWidget(Picture1);
@@ -157,7 +159,7 @@ void MDIForm1::MDIForm_Initialize() {
     for (QAction* a : voci())
         if (kTitoliSpaziati.contains(a->text())) a->setText(a->text() + QStringLiteral("    "));
     voce("mnuprimoutilizzo")->setVisible(s.lingua == vm::lingua::kItaliano);
-    setWindowTitle(vm::lingua::traduci(QStringLiteral("Velmora Zentar")) + QStringLiteral(" 2012"));
+    setWindowTitle(TitoloPrincipale::titolo_programma());
     imposta_didascalia_aggiornamento();
     voce("mnulink")->setText(vm::programma::impostazione(QStringLiteral("produttore/nome"), QStringLiteral("Velmora Zentar")));
     aggiorna_voci();

@@ -57,7 +57,7 @@ void MDIForm1::nuovo_sistema(const QString& titolo) {
     r.unload(f::frmvelmora::id);
     r.unload(f::Form_scelta_camp::id);
     Tag.clear();
-    setWindowTitle(titolo);
+    imposta_titolo_principale(titolo);
 }
 
 void MDIForm1::pronostici(const QString& tipo) {
@@ -133,7 +133,7 @@ void MDIForm1::mnuscformula1_Click() {
     {
         FinestraBloccata b(this);
         Tag.clear();
-        setWindowTitle(vm::lingua::traduci(QStringLiteral("Velmora Zentar")));
+        imposta_titolo_principale(vm::lingua::traduci(QStringLiteral("Velmora Zentar")));
         mostra_figlia(f::Form_f1e::id);  // it holds the menus from its creation
         DoEventsOra();
     }

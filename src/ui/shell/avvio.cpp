@@ -53,7 +53,8 @@ bool avvia_programma_principale(const QString& cartellaProgramma) {
     if (!blocca_cartella(cartellaProgramma)) return false;
     QWidget* splash = Registry::instance().get(finestre::frmSplash::id);
     if (!splash) return true;
-    centra_form(splash);
+    // On the screen: the main window is not laid out yet, and the splash stands on its own.
+    centra_sullo_schermo(splash);
     splash->show();
     return true;
 }

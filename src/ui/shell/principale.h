@@ -36,6 +36,10 @@ MDIForm1* principale();
 QWidget* mostra_figlia(IdFinestra finestra);
 // The same for a window instance that the registry does not hold (a second instance of a window).
 QWidget* mostra_come_figlia(QWidget* w);
+// Sets the main window's caption for the route running now: the windows it opens carry it, and
+// the caption follows the window in front (ui/shell/titolo_principale.h). Without a main window
+// it does nothing.
+void imposta_titolo_principale(const QString& titolo);
 // The frame of a child window in the main window's workspace (null when it has none).
 QMdiSubWindow* cornice(QWidget* finestra);
 // Places a child window: its frame's top-left corner in the workspace, in pixels.

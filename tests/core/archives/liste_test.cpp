@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <random>
 
 using namespace vm;
@@ -279,5 +280,21 @@ TEST(OttieniIDCamp, NumberingsOfTheCodes) {
     for (const auto& c : casi) {
         EXPECT_EQ(vm::archivi::OttieniIDCamp(c.codice), c.id) << c.codice;
         EXPECT_EQ(vm::archivi::ordine_serie(c.codice), c.ordine) << c.codice;
+    }
+}
+
+// The grand-prix windows' order of list3.dat's lines comes out the same from any order of the
+// file: season newest first, then competition, then file name.
+TEST(ListaGp, OneOrderWhateverTheFileHolds) {
+    const QList<QStringList> attese{{"f12026.mdb", "Formula 1", "2026", ""},
+                                    {"f12027.mdb", "Formula 1", "2026", ""},
+                                    {"m12026.mdb", "MotoGP", "2026", "moto"},
+                                    {"f12025.mdb", "formula 1", "2025", ""},
+                                    {"f12024.mdb", "Formula 1", "2024", ""}};
+    QList<QStringList> righe = attese;
+    std::mt19937 caso(45);
+    for (int giro = 0; giro < 6; ++giro) {
+        std::shuffle(righe.begin(), righe.end(), caso);
+        EXPECT_EQ(in_ordine_gp(righe), attese);
     }
 }

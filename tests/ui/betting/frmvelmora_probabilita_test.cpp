@@ -208,7 +208,9 @@ TEST_F(Probabilita, TheStatisticsViewIsLaidOutByTheNumberOfMatches) {
             EXPECT_TRUE(v->isVisible());
             EXPECT_EQ(v->lbltitolo->text(), "Previsioni Statistiche");
             const int altezza1 = k.altezza_griglia + 10, sinistra1 = 105 + 1965 - 25;
-            EXPECT_EQ(v->MSFlexGrid1->height(), twips(k.altezza_griglia));
+            // A grid that scrolls ends where the strip of the event scroll bar begins, with the
+            // details grid: the last match is reached whole above it.
+            EXPECT_EQ(v->MSFlexGrid1->height(), twips(k.scorre ? k.altezza_griglia - 250 : k.altezza_griglia));
             EXPECT_EQ(v->MSFlexGrid1->width(), twips(k.larghezza1));
             EXPECT_EQ(v->MSFlexGrid1->verticalScrollBarPolicy(), k.scorre ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
             EXPECT_EQ(v->Picture1->geometry(), QRect(twips(sinistra1), twips(405), twips(k.larghezza1), twips(altezza1)));

@@ -12,6 +12,7 @@
 #include "ui/shell/principale.h"
 #include <QLockFile>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QThread>
@@ -96,4 +97,28 @@ TEST_F(AvvioProgramma, TheRebuildRunsBehindTheBusyWindowAndNamesWhatItLeftOut) {
     ASSERT_NE(vm::ui::shell::principale(), nullptr);
     EXPECT_TRUE(vm::ui::shell::principale()->isVisible());
     EXPECT_EQ(leggi("archivi/list.dat").count("\r\n"), 8);
+}
+
+// The splash stands whole in the middle of the screen, not of a main window that is not laid out
+// yet. ctest runs it again on a 1280x1024 screen at scale 1 and at scale 1.5.
+TEST_F(AvvioProgramma, TheSplashStandsInTheMiddleOfTheScreen) {
+    ASSERT_TRUE(vm::ui::shell::avvia_programma_principale(dir.path()));
+    auto* s = Registry::instance().find<frmSplash>(vm::ui::shell::finestre::frmSplash::id);
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(s->screen(), nullptr);
+    const QRect schermo = s->screen()->availableGeometry();
+    const QRect splash = s->frameGeometry();
+    SCOPED_TRACE(QStringLiteral("screen %1x%2 at %3,%4, splash %5x%6 at %7,%8")
+                     .arg(schermo.width()).arg(schermo.height()).arg(schermo.x()).arg(schermo.y())
+                     .arg(splash.width()).arg(splash.height()).arg(splash.x()).arg(splash.y())
+                     .toStdString());
+    EXPECT_TRUE(schermo.contains(splash));
+    EXPECT_LE(std::abs(splash.center().x() - schermo.center().x()), 1);
+    EXPECT_LE(std::abs(splash.center().y() - schermo.center().y()), 1);
+    // Every control of it on the screen, the updater button included.
+    for (QWidget* c : s->findChildren<QWidget*>()) {
+        if (c->isVisibleTo(s)) {
+            EXPECT_TRUE(schermo.contains(QRect(c->mapToGlobal(QPoint(0, 0)), c->size()))) << c->objectName().toStdString();
+        }
+    }
 }

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -93,6 +94,34 @@ TEST_P(ElenchiSpediti, CupAndGrandPrixSeasonsAreListedWhereTheUserChoosesThem) {
     auto* analisi = finestra_visibile<vm::ui::gp::Form_f1e>(finestre::Form_f1e::id);
     ASSERT_NE(analisi, nullptr);
     EXPECT_EQ(righe_mostrate(analisi->ListView1), stagioni_gp);
+}
+
+// The grand-prix set-up lists the seasons newest first, one start after another, whether the
+// list file holds the start-up's order (by file name) or the archive windows' (newest first).
+TEST_P(ElenchiSpediti, TheGrandPrixSeasonsComeInOneOrderAtEveryStart) {
+    vm::ui::shell::MDIForm1* m = entra_con_la_cartella_spedita();
+    ASSERT_NE(m, nullptr);
+    const QByteArray per_file = "\"f10001.mdb\",\"Formula 1\",\"2024\",\"\"\r\n"
+                                "\"f10002.mdb\",\"Formula 1\",\"2025\",\"\"\r\n"
+                                "\"f10003.mdb\",\"Formula 1\",\"2026\",\"\"\r\n";
+    const QByteArray per_stagione = "\"f10003.mdb\",\"Formula 1\",\"2026\",\"\"\r\n"
+                                    "\"f10001.mdb\",\"Formula 1\",\"2024\",\"\"\r\n"
+                                    "\"f10002.mdb\",\"Formula 1\",\"2025\",\"\"\r\n";
+    for (const QByteArray& lista : {per_file, per_stagione, per_file}) {
+        QFile f(file(QStringLiteral("archivi/list3.dat")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(lista);
+        f.close();
+        ASSERT_TRUE(utente::mostra(m));
+        ASSERT_TRUE(voce_menu(m, "mnu_velmora", "mnuscformula1"));
+        auto* analisi = finestra_visibile<vm::ui::gp::Form_f1e>(finestre::Form_f1e::id);
+        ASSERT_NE(analisi, nullptr);
+        QStringList stagioni;
+        for (int i = 0; i < analisi->ListView1->topLevelItemCount(); ++i) stagioni << analisi->ListView1->topLevelItem(i)->text(1);
+        EXPECT_EQ(stagioni, (QStringList{"2026", "2025", "2024"}));
+        for (vm::ui::IdFinestra id : {finestre::Form_f1e::id, finestre::Form_f1g::id}) Registry::instance().unload(id);
+        smaltisci();
+    }
 }
 
 VM_STRADA_IN_DUE_LINGUE(ElenchiSpediti);

@@ -353,8 +353,12 @@ void Form_coppa::Command1_Click() {
     MSFlexGrid1->setTextMatrix(r, 0, QString::number(r));
     MSFlexGrid1->setTextMatrix(r, 1, fmt::date(p.data));
     colora_riga(r, QColor(), QColor());
+    // The new row comes into view, the columns stay where the user left them (the current column
+    // would otherwise scroll the grid to the far right, and it would stay there after Annulla).
+    const int di_lato = MSFlexGrid1->horizontalScrollBar()->value();
     MSFlexGrid1->setRow(r);
     MSFlexGrid1->scrollToBottom();
+    MSFlexGrid1->horizontalScrollBar()->setValue(di_lato);
     if (da_modifica) {
         in_modifica_ = p;
         txtarchivio[0]->setText(QString::number(r));
@@ -369,8 +373,10 @@ void Form_coppa::Command1_Click() {
 
 void Form_coppa::pannello_chiuso() {
     if (nuova_) {
-        // The new match was never stored: only its grid row goes.
+        // The new match was never stored: only its grid row goes, the columns staying in view.
+        const int di_lato = MSFlexGrid1->horizontalScrollBar()->value();
         MSFlexGrid1->setRows(MSFlexGrid1->Rows() - 1);
+        MSFlexGrid1->horizontalScrollBar()->setValue(di_lato);
         nuova_ = false;
     }
 }

@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -101,9 +102,19 @@ protected:
         // Data rows and columns past the heading ones are the table's rows - 1 and columns - 1.
         return g->visualRect(g->model()->index(riga - 1, colonna - 1)).center();
     }
+    // A click where the screen shows the cell, on whatever part of the grid draws it there.
     static void clicca_cella(FlexGrid* g, int riga, int colonna, bool doppio = false) {
-        if (doppio) QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, centro(g, riga, colonna));
-        else QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centro(g, riga, colonna));
+        QPoint p = g->viewport()->mapTo(g, centro(g, riga, colonna));
+        if (colonna < g->FixedCols()) {
+            int x = g->frameWidth();
+            for (int c = 0; c < colonna; ++c) x += vm::fmt::twips(g->ColWidth(c));
+            p.setX(x + vm::fmt::twips(g->ColWidth(colonna)) / 2);
+            p.setY(g->viewport()->mapTo(g, QPoint(0, g->rowViewportPosition(riga - 1) + g->rowHeight(riga - 1) / 2)).y());
+        }
+        QWidget* sotto = g->childAt(p);
+        ASSERT_NE(sotto, nullptr);
+        if (doppio) QTest::mouseDClick(sotto, Qt::LeftButton, {}, sotto->mapFrom(g, p));
+        else QTest::mouseClick(sotto, Qt::LeftButton, {}, sotto->mapFrom(g, p));
     }
     static void scrivi(QLineEdit* t, const QString& testo) {
         t->setFocus();
@@ -640,4 +651,43 @@ TEST_F(FormCoppa, TheProgramFolderListsTheSampleSeasonsAtFirstStart) {
     EXPECT_EQ(w->ListView1->topLevelItem(0)->text(0), "Uefa Champions League");
     EXPECT_EQ(w->ListView1->topLevelItem(0)->text(1), "2025/2026");  // newest season first
     EXPECT_EQ(w->ListView1->topLevelItem(1)->text(1), "2024/2025");
+}
+
+// "Nuova Partita" brings the new row into view without scrolling the grid sideways, and Annulla
+// leaves the columns where the user had them.
+TEST_F(FormCoppa, ANewMatchKeepsTheColumnsWhereTheUserHadThem) {
+    MDIForm1* m = entra();
+    ASSERT_NE(m, nullptr);
+    const QString nome = vm::coppa::crea_archivio_coppa(archivi(), "Coppa Uefa", "2011/2012");
+    {
+        vm::coppa::Sessione s;
+        s.apri(archivi(), nome);
+        for (int i = 0; i < 30; ++i) {
+            vm::coppa::PartitaCoppa p;
+            p.data = QDate(2011, 9, 1).addDays(i);
+            p.testo[2] = QStringLiteral("Casa %1").arg(i + 1);
+            p.testo[3] = QStringLiteral("Fuori %1").arg(i + 1);
+            ASSERT_EQ(s.salva_partita(p), vm::coppa::Sessione::Esito::salvata);
+        }
+    }
+    Form_coppa* w = apri(m);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(utente::mostra(m));
+    scegli(w->ListView1, 0);
+    FlexGrid* g = w->MSFlexGrid1;
+    ASSERT_EQ(g->Rows(), 31);
+    QScrollBar* barra = g->horizontalScrollBar();
+    ASSERT_GT(barra->maximum(), 1);
+    for (int di_lato : {0, 1}) {
+        SCOPED_TRACE(di_lato);
+        barra->setValue(di_lato);
+        ASSERT_TRUE(utente::clicca(w->Command1));  // Nuova Partita
+        ASSERT_TRUE(w->pannello_aperto());
+        EXPECT_EQ(barra->value(), di_lato);
+        EXPECT_EQ(g->verticalScrollBar()->value(), g->verticalScrollBar()->maximum());  // the new row in view
+        ASSERT_TRUE(utente::clicca(w->cmdannulla));
+        ASSERT_FALSE(w->pannello_aperto());
+        EXPECT_EQ(barra->value(), di_lato);
+        EXPECT_EQ(g->Rows(), 31);
+    }
 }
