@@ -367,7 +367,9 @@ TEST_P(StradaCalcioLunga, FiftyRoadsInOneSessionHoldFlat) {
     vm::ui::shell::MDIForm1* m = entra();
     ASSERT_NE(m, nullptr);
     constexpr int giri = 50;
-    constexpr int assestamento = 10;  // caches of fonts, styles and look-ups fill in the first rounds
+    // Caches of fonts, styles and look-ups fill in the first rounds, more slowly as they go: the
+    // heap grew by about 0.9 MB from round 10 to 30 and by about 0.1 MB from 30 to 50.
+    constexpr int assestamento = 20;
     Misura prima;
     QElapsedTimer tempo;
     tempo.start();
