@@ -69,8 +69,9 @@ void TitoloPrincipale::aggiorna() {
 // was a menu. Answers in message boxes and other windows change nothing.
 bool TitoloPrincipale::eventFilter(QObject* o, QEvent* e) {
     // A working window hidden or closed leaves another one in front, once it is gone.
-    if ((e->type() == QEvent::Hide || e->type() == QEvent::Close) && titoli_.contains(static_cast<QMdiSubWindow*>(o)))
-        QMetaObject::invokeMethod(this, &TitoloPrincipale::aggiorna, Qt::QueuedConnection);
+    if (e->type() == QEvent::Hide || e->type() == QEvent::Close)
+        if (auto* s = qobject_cast<QMdiSubWindow*>(o); s && titoli_.contains(s))
+            QMetaObject::invokeMethod(this, &TitoloPrincipale::aggiorna, Qt::QueuedConnection);
     if ((e->type() != QEvent::MouseButtonPress && e->type() != QEvent::KeyPress) || !o->isWidgetType())
         return QObject::eventFilter(o, e);
     auto* w = static_cast<QWidget*>(o);

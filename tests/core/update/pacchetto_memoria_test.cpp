@@ -128,7 +128,10 @@ TEST(PacchettoGonfio, RowsOfThousandsOfEmptyFieldsAreJudgedWithinLittleMemory) {
             }
         });
         EXPECT_GE(kib, 0) << "not judged as expected";
+#if !defined(__SANITIZE_ADDRESS__)
+        // Not under the sanitizer, which keeps freed blocks in quarantine: there only the judgement counts.
         EXPECT_LT(kib, 32 * 1024);
+#endif
         if (c.accettato) {
             EXPECT_EQ(QFileInfo(archivi + agg::nome_dati).size(), qFromLittleEndian<qint32>(p.constData()));
         } else {
