@@ -18,6 +18,9 @@ TitoloPrincipale::TitoloPrincipale(QWidget* principale, QMdiArea* area)
     : QObject(principale), principale_(principale), area_(area) {
     setObjectName(QStringLiteral("titolo_principale"));
     connect(area_, &QMdiArea::subWindowActivated, this, &TitoloPrincipale::in_primo_piano);
+    // The workspace goes before its frames when the main window is destroyed: from then on no
+    // frame going changes a title.
+    connect(area_, &QObject::destroyed, this, [this] { area_ = nullptr; });
     qApp->installEventFilter(this);
 }
 
@@ -55,6 +58,7 @@ void TitoloPrincipale::in_primo_piano(QMdiSubWindow* s) {
 // The window in front: the current one (also while a message box holds the activation), else
 // the topmost one shown; none, the program's title.
 void TitoloPrincipale::aggiorna() {
+    if (!area_) return;
     QMdiSubWindow* s = area_->currentSubWindow();
     if (!s || !s->isVisible() || !titoli_.contains(s)) {
         s = nullptr;
