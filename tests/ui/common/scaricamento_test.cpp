@@ -102,6 +102,9 @@ TEST(Scaricamento, AFastChunkedServerIsStoppedAtTheBoundWithMemoryNearIt) {
     EXPECT_GE(mib_inviati, massimo / mib);
     EXPECT_LE(mib_inviati, massimo / mib + 16);
 
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer keeps freed blocks in quarantine, so the peak is its own";
+#endif
     if (!picco_azzerato) GTEST_SKIP() << "the peak of this process cannot be reset here";
     const qint64 picco_kb = memoria_kb("VmHWM");
     ASSERT_GT(picco_kb, 0);
