@@ -4,12 +4,15 @@
 #include "ui/common/carattere.h"
 #include "ui/common/cella_inizio_visibile.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -47,20 +50,41 @@ protected:
 };
 
 // The column header holds the heading row and, below it, the room of the other fixed rows (drawn
-// by the frozen view laid over it): it paints its sections the heading row's height only.
-class HeadingRow : public Intestazione {
+// by the frozen view laid over it): it paints its sections the heading row's height only. The row
+// header does the same with the heading column and the room of the other fixed columns.
+class HeadingBand : public Intestazione {
 public:
-    HeadingRow(QWidget* parent, const int& height) : Intestazione(Qt::Horizontal, parent), height_(height) {}
+    HeadingBand(Qt::Orientation o, QWidget* parent, const int& extent) : Intestazione(o, parent), extent_(extent) {}
 
 protected:
     void paintSection(QPainter* p, const QRect& rect, int logical) const override {
         QRect r = rect;
-        if (height_ > 0 && height_ < r.height()) r.setHeight(height_);
+        if (orientation() == Qt::Horizontal && extent_ > 0 && extent_ < r.height()) r.setHeight(extent_);
+        if (orientation() == Qt::Vertical && extent_ > 0 && extent_ < r.width()) r.setWidth(extent_);
         Intestazione::paintSection(p, r, logical);
     }
 
 private:
-    const int& height_;
+    const int& extent_;
+};
+// A view over part of the grid's cells: after anything that lays it out or scrolls it again (rows
+// added or removed, a resize), it takes the grid's offsets back.
+class VistaFissa : public QTableView {
+public:
+    VistaFissa(QWidget* parent, std::function<void()> segui) : QTableView(parent), segui_(std::move(segui)) {}
+
+protected:
+    void updateGeometries() override {
+        QTableView::updateGeometries();
+        segui_();
+    }
+    void scrollContentsBy(int dx, int dy) override {
+        QTableView::scrollContentsBy(dx, dy);
+        segui_();
+    }
+
+private:
+    std::function<void()> segui_;
 };
 } // namespace
 
@@ -68,14 +92,18 @@ QColor FlexGrid::bgr(unsigned bgrColour) { return QColor::fromRgb(QRgb(fmt::bgrT
 
 FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
     headingHeight_ = fmt::twips(defaultRowTwips);
-    setHorizontalHeader(new HeadingRow(this, headingHeight_));
-    setVerticalHeader(new Intestazione(Qt::Vertical, this));
+    headingWidth_ = fmt::twips(defaultColTwips);
+    setHorizontalHeader(new HeadingBand(Qt::Horizontal, this, headingHeight_));
+    setVerticalHeader(new HeadingBand(Qt::Vertical, this, headingWidth_));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);  // a narrow column cuts its text, as it always did
     setItemDelegate(new CellaInizioVisibile(this));
     setFont(carattere("MS Sans Serif", 8.25));
     setCornerButtonEnabled(false);
+    // The table's corner button would paint an empty section where cell (0, 0) stands.
+    cornerButton_ = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+    if (cornerButton_) cornerButton_->installEventFilter(this);
     for (QHeaderView* h : {horizontalHeader(), verticalHeader()}) {
         h->setMinimumSectionSize(1);
         h->setSectionsClickable(true);
@@ -85,7 +113,7 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
     horizontalHeader()->setFixedHeight(headingHeight_);
     verticalHeader()->setDefaultSectionSize(fmt::twips(defaultRowTwips));
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setFixedWidth(fmt::twips(defaultColTwips));
+    verticalHeader()->setFixedWidth(headingWidth_);
     verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setHighLight(false);
     connect(horizontalHeader(), &QHeaderView::sectionPressed, this,
@@ -114,6 +142,7 @@ void FlexGrid::setCols(int cols) {
     cols = std::max(cols, headCols());
     setColumnCount(cols - headCols());
     fillHeaders();
+    if (frozenCols_) setFrozenCols();
     col_ = std::min(col_, std::max(0, cols - 1));
 }
 
@@ -150,46 +179,67 @@ void FlexGrid::remap(int fixedRows, int fixedCols) {
                 if (roles[i].isValid()) setCellData(r, c, cellRoles[i], roles[i]);
         }
     setFrozenRows();
+    setFrozenCols();
+}
+
+// A view of the grid's own cells that shows some of them in place over the grid: it never scrolls
+// by itself (the grid moves it by the offsets of its own headers), takes no focus and no selection,
+// and hands its mouse presses to the grid (eventFilter). It shows its heading cells along `o` (the
+// heading column beside frozen rows, the heading row over frozen columns) and follows the grid's
+// sizes across.
+QTableView* FlexGrid::fixedView(Qt::Orientation o) {
+    auto* v = new VistaFissa(this, [this] { followOffsets(); });
+    v->setModel(model());
+    v->setFocusPolicy(Qt::NoFocus);
+    v->setSelectionMode(QAbstractItemView::NoSelection);
+    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->setWordWrap(false);
+    v->setTextElideMode(Qt::ElideNone);
+    v->setItemDelegate(new CellaInizioVisibile(v));
+    v->setFrameShape(QFrame::NoFrame);
+    v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v->setHorizontalScrollMode(horizontalScrollMode());
+    v->setVerticalScrollMode(verticalScrollMode());
+    for (QScrollBar* barra : {v->horizontalScrollBar(), v->verticalScrollBar()})
+        connect(barra, &QScrollBar::valueChanged, v, [barra](int valore) {
+            if (valore != 0) barra->setValue(0);
+        });
+    v->viewport()->installEventFilter(this);
+
+    const bool lungo_le_righe = o == Qt::Vertical;
+    auto* mia = new Intestazione(o, v);
+    if (lungo_le_righe) v->setVerticalHeader(mia);
+    else v->setHorizontalHeader(mia);
+    QHeaderView* nascosta = lungo_le_righe ? v->horizontalHeader() : v->verticalHeader();
+    QHeaderView* come = lungo_le_righe ? verticalHeader() : horizontalHeader();
+    QHeaderView* di_traverso = lungo_le_righe ? horizontalHeader() : verticalHeader();
+    nascosta->hide();
+    nascosta->setMinimumSectionSize(0);
+    nascosta->setDefaultSectionSize(di_traverso->defaultSectionSize());
+    mia->setMinimumSectionSize(1);
+    mia->setDefaultSectionSize(come->defaultSectionSize());
+    mia->setSectionResizeMode(QHeaderView::Fixed);
+    mia->setDefaultAlignment(come->defaultAlignment());
+    mia->setHighlightSections(false);
+    mia->setSectionsClickable(true);
+    connect(mia, &QHeaderView::sectionPressed, this, [this, o](int i) { trackHeader(o, i); });
+    connect(mia, &QHeaderView::sectionClicked, this, &FlexGrid::Click);
+    connect(di_traverso, &QHeaderView::sectionResized, v, [v, lungo_le_righe](int i, int, int misura) {
+        if (lungo_le_righe) {
+            v->setColumnHidden(i, misura == 0);
+            if (misura > 0) v->setColumnWidth(i, misura);
+        } else {
+            v->setRowHidden(i, misura == 0);
+            if (misura > 0) v->setRowHeight(i, misura);
+        }
+    });
+    return v;
 }
 
 void FlexGrid::setFrozenRows() {
     const int k = frozenRows();
-    if (k > 0 && !frozen_) {
-        frozen_ = new QTableView(this);
-        frozen_->setModel(model());
-        frozen_->setVerticalHeader(new Intestazione(Qt::Vertical, frozen_));
-        frozen_->setFocusPolicy(Qt::NoFocus);
-        frozen_->setSelectionMode(QAbstractItemView::NoSelection);
-        frozen_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        frozen_->setWordWrap(false);
-        frozen_->setTextElideMode(Qt::ElideNone);
-        frozen_->setItemDelegate(new CellaInizioVisibile(frozen_));
-        frozen_->setFrameShape(QFrame::NoFrame);
-        frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        frozen_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        frozen_->setHorizontalScrollMode(horizontalScrollMode());
-        frozen_->horizontalHeader()->hide();
-        frozen_->horizontalHeader()->setMinimumSectionSize(0);
-        frozen_->horizontalHeader()->setDefaultSectionSize(horizontalHeader()->defaultSectionSize());
-        QHeaderView* v = frozen_->verticalHeader();
-        v->setMinimumSectionSize(1);
-        v->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
-        v->setSectionResizeMode(QHeaderView::Fixed);
-        v->setDefaultAlignment(verticalHeader()->defaultAlignment());
-        v->setHighlightSections(false);
-        v->setSectionsClickable(true);
-        connect(v, &QHeaderView::sectionPressed, this, [this](int i) { trackHeader(Qt::Vertical, i); });
-        connect(v, &QHeaderView::sectionClicked, this, &FlexGrid::Click);
-        connect(horizontalHeader(), &QHeaderView::sectionResized, frozen_, [this](int c, int, int w) {
-            frozen_->setColumnHidden(c, w == 0);
-            if (w > 0) frozen_->setColumnWidth(c, w);
-        });
-        // It never scrolls down: its first rows are the fixed ones.
-        connect(frozen_->verticalScrollBar(), &QScrollBar::valueChanged, frozen_, [this](int valore) {
-            if (valore != 0) frozen_->verticalScrollBar()->setValue(0);
-        });
-        frozen_->viewport()->installEventFilter(this);
-    }
+    if (k > 0 && !frozen_) frozen_ = fixedView(Qt::Vertical);
     if (frozen_) {
         // The rows that become fixed take their heights along; the table keeps them hidden, so
         // that no data row can scroll under them.
@@ -201,6 +251,47 @@ void FlexGrid::setFrozenRows() {
     }
     horizontalHeader()->setFixedHeight(headingHeight_ + frozenHeight());
     updateGeometries();  // the data start under the heading's new height
+}
+
+void FlexGrid::setFrozenCols() {
+    const int k = frozenCols();
+    if (k > 0 && !frozenCols_) {
+        frozenCols_ = fixedView(Qt::Horizontal);
+        for (int r = 0; r < rowCount(); ++r)
+            if (rowHeight(r) != verticalHeader()->defaultSectionSize()) frozenCols_->setRowHeight(r, rowHeight(r));
+    }
+    if (frozenCols_) {
+        // The columns that become fixed take their widths along; the table keeps them hidden, so
+        // that no data column can scroll under them. Hidden, they keep their width for the day they
+        // scroll again.
+        for (int c = 0; c < std::min(columnCount(), std::max(k, hiddenCols_)); ++c) {
+            if (c < k && !isColumnHidden(c)) frozenCols_->setColumnWidth(c, columnWidth(c));
+            setColumnHidden(c, c < k);
+        }
+        for (int c = 0; c < columnCount(); ++c) frozenCols_->setColumnHidden(c, c >= k);
+        hiddenCols_ = k;
+        frozenCols_->setVisible(k > 0);
+    }
+    verticalHeader()->setFixedWidth(headingWidth_ + frozenWidth());
+    updateGeometries();  // the data start right of the fixed columns
+}
+
+int FlexGrid::frozenWidth() const {
+    int w = 0;
+    for (int c = 0; frozenCols_ && c < std::min(frozenCols(), columnCount()); ++c)
+        if (!frozenCols_->isColumnHidden(c)) w += frozenCols_->columnWidth(c);
+    return w;
+}
+
+void FlexGrid::placeFrozenCols() {
+    if (!frozenCols_ || frozenCols() == 0) return;
+    // Over the room the row header keeps right of the heading column, from the top of the heading
+    // row down to the bottom of the data.
+    const int top = viewport()->y() - frameWidth();
+    frozenCols_->horizontalHeader()->setVisible(!horizontalHeader()->isHidden());
+    frozenCols_->horizontalHeader()->setFixedHeight(top);
+    frozenCols_->setGeometry(frameWidth() + headingWidth_, frameWidth(), frozenWidth(), top + viewport()->height());
+    frozenCols_->raise();
 }
 
 int FlexGrid::frozenHeight() const {
@@ -230,6 +321,7 @@ void FlexGrid::updateGeometries() {
     QTableWidget::updateGeometries();
     righe_intere();
     placeFrozen();
+    placeFrozenCols();
 }
 
 void FlexGrid::scrollContentsBy(int dx, int dy) {
@@ -248,19 +340,36 @@ void FlexGrid::righe_intere() {
     allinea(verticalScrollBar(), verticalHeader(), verticalScrollMode());
     allinea(horizontalScrollBar(), horizontalHeader(), horizontalScrollMode());
     if (spostata) viewport()->update();
-    // The frozen rows follow the columns by the same offset, not by a scroll value of their own.
+    followOffsets();
+}
+
+// The frozen rows follow the columns by the same offset, not by a scroll value of their own; the
+// frozen columns follow the rows.
+void FlexGrid::followOffsets() {
     if (frozen_ && frozen_->horizontalHeader()->offset() != horizontalHeader()->offset()) {
         frozen_->horizontalHeader()->setOffset(horizontalHeader()->offset());
         frozen_->viewport()->update();
     }
+    if (frozenCols_ && frozenCols_->verticalHeader()->offset() != verticalHeader()->offset()) {
+        frozenCols_->verticalHeader()->setOffset(verticalHeader()->offset());
+        frozenCols_->viewport()->update();
+    }
 }
 
-// Presses on the frozen rows are presses on fixed cells; the wheel scrolls the grid.
+// Presses on the frozen rows and columns are presses on fixed cells; a data cell of a fixed column
+// becomes the current cell, as it was before its column was fixed. The wheel scrolls the grid.
 bool FlexGrid::eventFilter(QObject* o, QEvent* e) {
-    if (!frozen_ || o != frozen_->viewport()) return QTableWidget::eventFilter(o, e);
-    const auto at = [this](QMouseEvent* m) {
+    if (o == cornerButton_ && e->type() == QEvent::Paint) {
+        paintCorner();
+        return true;
+    }
+    QTableView* vista = nullptr;
+    for (QTableView* v : {frozen_, frozenCols_})
+        if (v && o == v->viewport()) vista = v;
+    if (!vista) return QTableWidget::eventFilter(o, e);
+    const auto at = [this, vista](QMouseEvent* m) {
         const QPoint p = m->position().toPoint();
-        const int r = frozen_->rowAt(p.y()), c = frozen_->columnAt(p.x());
+        const int r = vista->rowAt(p.y()), c = vista->columnAt(p.x());
         if (r < 0 || c < 0) return false;
         mouseRow_ = r + headRows();
         mouseCol_ = c + headCols();
@@ -269,7 +378,10 @@ bool FlexGrid::eventFilter(QObject* o, QEvent* e) {
     switch (e->type()) {
     case QEvent::MouseButtonPress: {
         auto* m = static_cast<QMouseEvent*>(e);
-        at(m);
+        if (at(m) && mouseRow_ >= fixedRows_) {
+            row_ = mouseRow_;
+            col_ = mouseCol_;
+        }
         emit MouseDown(m->button());
         return true;
     }
@@ -281,12 +393,39 @@ bool FlexGrid::eventFilter(QObject* o, QEvent* e) {
     }
 }
 
+// Cell (0, 0) as a heading section of the heading row's height and the heading column's width;
+// the rest of the corner, under the frozen rows and columns, as an empty section. A heading that
+// goes on in the next column with the same text is shown once, there.
+void FlexGrid::paintCorner() {
+    QPainter p(cornerButton_);
+    QStyleOptionHeader opt;
+    opt.initFrom(cornerButton_);
+    opt.palette = palette();  // the button is disabled, the heading is not
+    opt.state = QStyle::State_Enabled;
+    opt.position = QStyleOptionHeader::OnlyOneSection;
+    style()->drawControl(QStyle::CE_Header, &opt, &p, cornerButton_);
+    opt.rect = QRect(0, 0, std::min(headingWidth_, opt.rect.width()), std::min(headingHeight_, opt.rect.height()));
+    if (const QBrush sfondo = corner_.background(); sfondo.style() != Qt::NoBrush) {
+        opt.palette.setBrush(QPalette::Button, sfondo);
+        opt.palette.setBrush(QPalette::Window, sfondo);
+    }
+    if (const QBrush testo = corner_.foreground(); testo.style() != Qt::NoBrush) opt.palette.setBrush(QPalette::ButtonText, testo);
+    opt.palette = palette_condivisa(opt.palette);
+    if (corner_.text() != TextMatrix(0, 1)) opt.text = corner_.text();
+    opt.textAlignment = Qt::AlignCenter;
+    style()->drawControl(QStyle::CE_Header, &opt, &p, cornerButton_);
+}
+
 // Without an item of their own the table's headers would number their sections.
 void FlexGrid::fillHeaders() {
     for (int c = 0; c < columnCount(); ++c)
         if (!horizontalHeaderItem(c)) setHorizontalHeaderItem(c, new QTableWidgetItem(QString()));
     for (int r = 0; r < rowCount(); ++r)
-        if (!verticalHeaderItem(r)) setVerticalHeaderItem(r, new QTableWidgetItem(QString()));
+        if (!verticalHeaderItem(r)) {
+            auto* it = new QTableWidgetItem(QString());
+            if (colAlignment_.contains(0)) it->setTextAlignment(colAlignment_.value(0));
+            setVerticalHeaderItem(r, it);
+        }
 }
 
 bool FlexGrid::inRange(int row, int col) const { return row >= 0 && col >= 0 && row < Rows() && col < Cols(); }
@@ -371,14 +510,22 @@ void FlexGrid::setCellFontBold(int row, int col, bool bold) {
 
 int FlexGrid::ColWidth(int col) const {
     if (col < 0 || col >= Cols()) return 0;
-    if (col == 0 && headCols()) return fmt::twips_di(verticalHeader()->width());
+    if (col == 0 && headCols()) return fmt::twips_di(headingWidth_);
+    if (col - headCols() < hiddenCols_) return fmt::twips_di(frozenCols_->columnWidth(col - headCols()));
     return fmt::twips_di(columnWidth(col - headCols()));
 }
 
 void FlexGrid::setColWidth(int col, int twips) {
     if (col < 0 || col >= Cols()) return;
-    if (col == 0 && headCols()) verticalHeader()->setFixedWidth(fmt::twips(twips));
-    else setColumnWidth(col - headCols(), fmt::twips(twips));
+    if (col == 0 && headCols()) {
+        headingWidth_ = fmt::twips(twips);
+    } else {
+        setColumnWidth(col - headCols(), fmt::twips(twips));  // a hidden column keeps it for later
+        if (!frozenCols_) return;
+        frozenCols_->setColumnWidth(col - headCols(), fmt::twips(twips));
+    }
+    verticalHeader()->setFixedWidth(headingWidth_ + frozenWidth());
+    verticalHeader()->viewport()->update();
 }
 
 int FlexGrid::RowHeight(int row) const {

@@ -3,7 +3,10 @@
 // counting the fixed heading rows and columns. Rows/Cols include the fixed ones; row 0 is the
 // heading row when FixedRows >= 1 and column 0 the heading column when FixedCols >= 1 (they stay in
 // place while the rest scrolls). Further fixed rows (FixedRows 2 and more) stay in place under the
-// heading row as well: no data row ever scrolls under them. Sizes are in twips (15 twips = 1
+// heading row as well: no data row ever scrolls under them. On a grid with one heading row, further
+// fixed columns (FixedCols 2 and more) stay in place beside the heading column in the same way; a
+// click on one of their data cells makes it the current cell, as a click on any data cell does.
+// Sizes are in twips (15 twips = 1
 // pixel). Colours are QColors; the program's BGR constants go through FlexGrid::bgr().
 //
 // Defaults: Rows 2, Cols 2, FixedRows 1, FixedCols 1; rows 240 twips high, columns 960 wide; font
@@ -20,6 +23,7 @@
 #include <QHash>
 #include <QTableWidget>
 
+class QAbstractButton;
 class QTableView;
 
 namespace vm::ui {
@@ -120,12 +124,21 @@ private:
     // At the end of its range the table would align the last row (column) with the far edge, a
     // part of the first one left under the heading: the grid keeps whole rows and columns.
     void righe_intere();
+    void followOffsets();
     // The fixed rows after the heading row: table rows 0 .. frozenRows() - 1, hidden in the table
     // and shown by frozen_, a view of the same cells laid over the lower part of the heading.
     int frozenRows() const { return fixedRows_ > 1 ? fixedRows_ - 1 : 0; }
     void setFrozenRows();
     void placeFrozen();
     int frozenHeight() const;
+    // The fixed columns after the heading column, likewise: table columns 0 .. frozenCols() - 1,
+    // hidden in the table and shown by frozenCols_ over the right part of the row header.
+    int frozenCols() const { return fixedCols_ > 1 && fixedRows_ <= 1 ? fixedCols_ - 1 : 0; }
+    void setFrozenCols();
+    void placeFrozenCols();
+    int frozenWidth() const;
+    QTableView* fixedView(Qt::Orientation o);
+    void paintCorner();
 
     int fixedRows_ = 1;
     int fixedCols_ = 1;
@@ -134,9 +147,13 @@ private:
     int mouseRow_ = 0;
     int mouseCol_ = 0;
     QTableView* frozen_ = nullptr;
-    int headingHeight_ = 0;
-    int hiddenRows_ = 0;  // pixels of row 0; the table's header also holds the frozen rows
+    int headingHeight_ = 0;  // pixels of row 0; the column header also holds the frozen rows
+    int hiddenRows_ = 0;
+    QTableView* frozenCols_ = nullptr;
+    int headingWidth_ = 0;  // pixels of column 0; the row header also holds the frozen columns
+    int hiddenCols_ = 0;
     QTableWidgetItem corner_;  // cell (0, 0) when both a heading row and column exist
+    QAbstractButton* cornerButton_ = nullptr;
     QHash<int, Qt::Alignment> colAlignment_;
 };
 

@@ -236,3 +236,78 @@ TEST(FlexGrid, ColouredHeadingsRepaintedHoldTheHeapFlat) {
     // Each repaint drew some 24 coloured sections: a picture kept per paint would take megabytes.
     EXPECT_LT(heap() - prima, 256 * 1024);
 }
+
+// Fixed columns after the heading column: the data columns scroll beside them, never under them.
+// Where the screen shows a fixed cell, after scrolling either way, a click lands on that cell, and a
+// data cell of a fixed column becomes the current cell.
+TEST(FlexGrid, FixedColumnsStayBesideTheHeadingWhileTheDataScroll) {
+    FlexGrid g;
+    g.setCols(12);
+    g.setRows(40);
+    g.setFixedCols(3);
+    const int larghezze[] = {600, 1200, 1500};  // whole pixels
+    for (int c = 0; c < 12; ++c) g.setColWidth(c, c < 3 ? larghezze[c] : 800);
+    g.setTextMatrix(0, 0, "N.");
+    g.setTextMatrix(0, 1, "Data");
+    g.setTextMatrix(0, 2, "Squadra A");
+    for (int r = 1; r < 40; ++r)
+        for (int c = 0; c < 12; ++c) g.setTextMatrix(r, c, QString("%1/%2").arg(r).arg(c));
+    g.resize(400, 200);
+    ASSERT_TRUE(utente::mostra(&g));
+    EXPECT_EQ(g.ColWidth(0), 600);
+    EXPECT_EQ(g.ColWidth(2), 1500);
+    const int px = vm::fmt::twips(15);
+    const int fine_fisse = g.frameWidth() + vm::fmt::twips(3300);
+    EXPECT_EQ(g.viewport()->x(), fine_fisse);  // the data start right of the fixed columns
+    const int alto = vm::fmt::twips(240);
+    const int x_squadra = g.frameWidth() + vm::fmt::twips(1800 + 750);
+    const int y_titoli = g.frameWidth() + alto / 2;
+
+    QSignalSpy premuti(&g, &FlexGrid::MouseDown), clic(&g, &FlexGrid::Click), doppi(&g, &FlexGrid::DblClick);
+    for (int passo = 0; passo < 2; ++passo) {
+        SCOPED_TRACE(passo);
+        if (passo == 1) {  // scrolled down by the wheel and sideways by the bar, a row added and taken away
+            ASSERT_TRUE(utente::rotella(g.viewport(), QPoint(20, 20), 3));
+            g.horizontalScrollBar()->setValue(4);
+            g.AddItem("40");
+            g.scrollToBottom();
+            g.RemoveItem(40);
+            QCoreApplication::processEvents();
+            ASSERT_GT(g.verticalScrollBar()->value(), 0);
+            ASSERT_GT(g.columnAt(0) + 1, 3 + 3);  // the first data columns went left
+        }
+        // The first data column in view starts where the fixed ones end.
+        EXPECT_EQ(g.viewport()->mapTo(&g, QPoint(g.columnViewportPosition(g.columnAt(0)), 0)).x(), fine_fisse);
+        const int prima_riga = g.rowAt(0) + 1;
+        const int y = g.viewport()->mapTo(&g, QPoint(0, g.rowViewportPosition(prima_riga - 1) + alto / 2)).y();
+        ASSERT_TRUE(utente::clicca_in(&g, QPoint(x_squadra, y)));
+        EXPECT_EQ(g.MouseRow(), prima_riga);
+        EXPECT_EQ(g.MouseCol(), 2);
+        EXPECT_EQ(g.Row(), prima_riga);
+        EXPECT_EQ(g.Col(), 2);
+        EXPECT_EQ(g.Text().toStdString(), QString("%1/2").arg(prima_riga).toStdString());
+        // Beside it, the first data column in view, on the same row.
+        ASSERT_TRUE(utente::clicca_in(&g, QPoint(fine_fisse + 5 * px, y)));
+        EXPECT_EQ(g.MouseRow(), prima_riga);
+        EXPECT_EQ(g.MouseCol(), g.columnAt(0) + 1);
+        // The heading of a fixed column stays at the top and is no current cell.
+        ASSERT_TRUE(utente::clicca_in(&g, QPoint(x_squadra, y_titoli)));
+        EXPECT_EQ(g.MouseRow(), 0);
+        EXPECT_EQ(g.MouseCol(), 2);
+        EXPECT_EQ(g.TextMatrix(0, g.MouseCol()), "Squadra A");
+        EXPECT_EQ(g.Row(), prima_riga);
+        ASSERT_TRUE(utente::doppio_clic_in(&g, QPoint(x_squadra, y)));
+        if (const QString cartella = qEnvironmentVariable("VM_GRAB_DIR"); !cartella.isEmpty())
+            g.grab().save(QString("%1/colonne_fisse_%2.png").arg(cartella).arg(passo));
+    }
+    EXPECT_GE(premuti.count(), 2 * 3);
+    EXPECT_GE(clic.count(), 2 * 3);
+    EXPECT_EQ(doppi.count(), 2);
+
+    // Set back to the heading column alone, the columns scroll again with their widths.
+    g.setFixedCols(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g.ColWidth(2), 1500);
+    EXPECT_EQ(g.viewport()->x(), g.frameWidth() + vm::fmt::twips(600));
+    EXPECT_EQ(g.TextMatrix(5, 2), "5/2");
+}

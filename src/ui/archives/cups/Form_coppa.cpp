@@ -198,7 +198,7 @@ void Form_coppa::crea_pannello() {
 
 void Form_coppa::carica_msflexgrid() {
     // A result pair shows one heading over its two columns (IntestazioneUnita).
-    imposta_griglia(larghezze, 1, QStringLiteral("N."), intestazioni);
+    imposta_griglia(larghezze, 4, QStringLiteral("N."), intestazioni);
 }
 
 void Form_coppa::mostra_partite(const QList<PartitaCoppa>& partite) {

@@ -654,7 +654,7 @@ TEST_F(FormCoppa, TheProgramFolderListsTheSampleSeasonsAtFirstStart) {
 }
 
 // "Nuova Partita" brings the new row into view without scrolling the grid sideways, and Annulla
-// leaves the columns where the user had them.
+// leaves the columns where the user had them; the first four columns never scroll.
 TEST_F(FormCoppa, ANewMatchKeepsTheColumnsWhereTheUserHadThem) {
     MDIForm1* m = entra();
     ASSERT_NE(m, nullptr);
@@ -690,4 +690,10 @@ TEST_F(FormCoppa, ANewMatchKeepsTheColumnsWhereTheUserHadThem) {
         EXPECT_EQ(barra->value(), di_lato);
         EXPECT_EQ(g->Rows(), 31);
     }
+    // Scrolled sideways, the number, date and teams of a match stay in view beside its results.
+    ASSERT_GT(barra->value(), 0);
+    clicca_cella(g, 30, 3);
+    EXPECT_EQ(g->MouseCol(), 3);
+    EXPECT_EQ(g->Row(), 30);
+    EXPECT_EQ(g->TextMatrix(g->MouseRow(), g->MouseCol()), "Fuori 30");
 }
