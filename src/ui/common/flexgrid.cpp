@@ -31,7 +31,7 @@ constexpr int cellRoles[] = {Qt::DisplayRole, Qt::BackgroundRole, Qt::Foreground
 QPalette palette_condivisa(const QPalette& p) {
     static std::vector<QPalette> viste;  // painting happens on the interface thread only
     for (const QPalette& v : viste)
-        if (v == p) return v;
+        if (v == p && v.currentColorGroup() == p.currentColorGroup()) return v;  // == leaves the group out
     constexpr std::size_t massimo = 64;  // the colours of the headings of the windows open at once
     if (viste.size() >= massimo) viste.erase(viste.begin());
     viste.push_back(p);
@@ -375,19 +375,25 @@ bool FlexGrid::eventFilter(QObject* o, QEvent* e) {
         mouseCol_ = c + headCols();
         return true;
     };
-    switch (e->type()) {
-    case QEvent::MouseButtonPress: {
-        auto* m = static_cast<QMouseEvent*>(e);
+    const auto corrente = [&](QMouseEvent* m) {
         if (at(m) && mouseRow_ >= fixedRows_) {
             row_ = mouseRow_;
             col_ = mouseCol_;
         }
+    };
+    switch (e->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* m = static_cast<QMouseEvent*>(e);
+        corrente(m);
         emit MouseDown(m->button());
         return true;
     }
     case QEvent::MouseMove: at(static_cast<QMouseEvent*>(e)); return true;
     case QEvent::MouseButtonRelease: emit Click(); return true;
-    case QEvent::MouseButtonDblClick: emit DblClick(); return true;
+    case QEvent::MouseButtonDblClick:
+        corrente(static_cast<QMouseEvent*>(e));  // as the table takes a double click on a cell it was not pressed on
+        emit DblClick();
+        return true;
     case QEvent::Wheel: QCoreApplication::sendEvent(viewport(), e); return true;
     default: return QTableWidget::eventFilter(o, e);
     }

@@ -612,6 +612,7 @@ TEST_P(FormCoppaLingua, LooksRight) {
     // The editor opened on the match shows the start of each name.
     clicca_cella(w->MSFlexGrid1, 1, 3, true);
     ASSERT_TRUE(w->pannello_aperto());
+    EXPECT_EQ(QApplication::focusWidget(), w->txtarchivio[3]);  // the box of the clicked cell
     for (int b : {2, 3}) EXPECT_EQ(w->txtarchivio[b]->cursorPosition(), 0) << b;
     salva_immagine(w, QString("coppa_modifica_%1").arg(lingua));
     QTest::mouseClick(w->cmdannulla, Qt::LeftButton);
