@@ -383,7 +383,7 @@ TEST_P(StradaCalcioLunga, FiftyRoadsInOneSessionHoldFlat) {
     ASSERT_NE(m, nullptr);
     constexpr int giri = 50;
     // Caches of fonts, styles and look-ups fill in the first rounds; from round 10 to 50 the heap
-    // grew by about 30 kB (under 1 kB a round, what Qt's pixmap cache keeps of each name it saw).
+    // then moved by less than 0.1 MB either way.
     constexpr int assestamento = 10;
     Misura prima;
     QElapsedTimer tempo;
@@ -394,6 +394,7 @@ TEST_P(StradaCalcioLunga, FiftyRoadsInOneSessionHoldFlat) {
         if (HasFatalFailure()) return;
         chiudi_tutto();
         if (HasFatalFailure()) return;
+        dal_vero.ricevuti.clear();  // the test's own record of the boxes met, not the program's
         if (giro == assestamento) prima = misura();
     }
     const Misura dopo = misura();
