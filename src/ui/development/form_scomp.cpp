@@ -80,6 +80,13 @@ QLabel* cella(QWidget* padre, const QString& nome, const QString& testo, int lef
     return l;
 }
 
+// The arrow over the sort buttons, drawn once: drawn again for every window, it would leave one
+// more name in Qt's pixmap cache each time, and emptying that cache leaves the names behind.
+const QPixmap& freccia_giu(const QStyle* stile) {
+    static const QPixmap freccia = stile->standardIcon(QStyle::SP_ArrowDown).pixmap(fmt::twips(240), fmt::twips(240));
+    return freccia;
+}
+
 } // namespace
 
 form_scomp::form_scomp() {
@@ -256,7 +263,7 @@ void form_scomp::crea_partite() {
     // Four arrows down towards the sort buttons, left of the hint.
     for (int i = 0; i < 4; ++i) {
         QLabel* f = crea_etichetta(Frame8, "Image3_" + QString::number(i), QString(), 60 + i * 300, 30, 270, 270, Qt::AlignCenter);
-        f->setPixmap(style()->standardIcon(QStyle::SP_ArrowDown).pixmap(fmt::twips(240), fmt::twips(240)));
+        f->setPixmap(freccia_giu(style()));
         Image3[size_t(i)] = f;
     }
 

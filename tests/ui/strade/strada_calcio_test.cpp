@@ -22,6 +22,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QFile>
 #include <QLineEdit>
@@ -29,6 +30,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QThread>
+#include <QThreadPool>
 #include <QTreeWidget>
 
 #include <filesystem>
@@ -328,6 +331,18 @@ protected:
     }
     Misura misura() const {
         smaltisci();
+        // The painter splits large fills among the threads of Qt's shared pool, and each thread
+        // keeps blocks it freed in a cache of its own (up to about 240 kB), which the allocator
+        // counts as in use: those caches fill at their own pace, up to 2 MB with 8 threads,
+        // whatever the program holds. The pool's threads end here and give them back (they start
+        // again at the next fill); a thread leaves the system's list, and hands its cache back, a
+        // moment after the pool has seen it end.
+        EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(10000));
+        QDeadlineTimer limite(5000);
+        for (int n = voci("/proc/self/task"), stesso = -1; n != stesso && !limite.hasExpired(); n = voci("/proc/self/task")) {
+            stesso = n;
+            QThread::msleep(50);
+        }
         Misura m;
         const struct mallinfo2 mi = ::mallinfo2();
         m.heap = qint64(mi.uordblks + mi.hblkhd);
@@ -367,9 +382,9 @@ TEST_P(StradaCalcioLunga, FiftyRoadsInOneSessionHoldFlat) {
     vm::ui::shell::MDIForm1* m = entra();
     ASSERT_NE(m, nullptr);
     constexpr int giri = 50;
-    // Caches of fonts, styles and look-ups fill in the first rounds, more slowly as they go: the
-    // heap grew by about 0.9 MB from round 10 to 30 and by about 0.1 MB from 30 to 50.
-    constexpr int assestamento = 20;
+    // Caches of fonts, styles and look-ups fill in the first rounds; from round 10 to 50 the heap
+    // then moved by less than 0.1 MB either way.
+    constexpr int assestamento = 10;
     Misura prima;
     QElapsedTimer tempo;
     tempo.start();
@@ -379,6 +394,7 @@ TEST_P(StradaCalcioLunga, FiftyRoadsInOneSessionHoldFlat) {
         if (HasFatalFailure()) return;
         chiudi_tutto();
         if (HasFatalFailure()) return;
+        dal_vero.ricevuti.clear();  // the test's own record of the boxes met, not the program's
         if (giro == assestamento) prima = misura();
     }
     const Misura dopo = misura();
