@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace vm::ui {
@@ -125,6 +126,13 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
     setRowCount(1);
     setColumnCount(1);
     fillHeaders();
+}
+
+// The frozen views call back into the grid when they are laid out, as they are while the widget
+// underneath closes its children: they go first.
+FlexGrid::~FlexGrid() {
+    delete std::exchange(frozen_, nullptr);
+    delete std::exchange(frozenCols_, nullptr);
 }
 
 int FlexGrid::Rows() const { return rowCount() + headRows(); }
