@@ -4,6 +4,8 @@
 // the first `serie` present series by match day. Main-program tests only.
 #include "core/analysis/archivi_prova.h"
 #include "core/analysis/scelta.h"
+#include "core/filters/tabelle_and_link.h"
+#include "support/ui/programma.h"
 #include "support/ui/programma_principale.h"
 #include "ui/betting/frmvelmora.h"
 
@@ -32,3 +34,16 @@ inline vm::ui::scommessa::frmvelmora* cerca_finestra_scommesse(const QTemporaryD
     w->activateWindow();
     return w;
 }
+
+// A test of the betting window `w`: afterwards the filters are emptied and the window is left by
+// its "Esci" before the program ends.
+class FinestraScommesseDiProva : public ProgrammaDiProva {
+protected:
+    void TearDown() override {
+        vm::filtri::azzera_filtri();
+        if (w) w->cmdesci_Click();
+        smaltisci();
+        ProgrammaDiProva::TearDown();
+    }
+    vm::ui::scommessa::frmvelmora* w = nullptr;
+};

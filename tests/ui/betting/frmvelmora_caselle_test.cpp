@@ -3,7 +3,6 @@
 // by Enter from the box before; the pick is stored as typed. A "Scomposizione" disabled by a match
 // holding two events says why.
 #include "core/betting/selezioni.h"
-#include "core/filters/tabelle_and_link.h"
 #include "support/ui/finestra_scommesse.h"
 #include "support/ui/programma.h"
 #include "support/ui/utente.h"
@@ -19,14 +18,8 @@ using vm::ui::scommessa::frmvelmora;
 
 namespace {
 
-class CaselleScommessa : public ProgrammaDiProva {
+class CaselleScommessa : public FinestraScommesseDiProva {
 protected:
-    void TearDown() override {
-        vm::filtri::azzera_filtri();
-        if (w) w->cmdesci_Click();
-        smaltisci();
-        ProgrammaDiProva::TearDown();
-    }
     int riga_di(int ordine) const {
         for (int r = 2; r < w->MSFlexGrid1->Rows(); ++r)
             if (w->ordine_riga(r) == ordine) return r;
@@ -49,7 +42,6 @@ protected:
         EXPECT_EQ(p->codice_partita, codice_partita);
         EXPECT_EQ(p->palinsesto, palinsesto);
     }
-    frmvelmora* w = nullptr;
 };
 
 TEST_F(CaselleScommessa, OgniCasellaPrendeIlTestoDigitatoComunqueViSiEntri) {

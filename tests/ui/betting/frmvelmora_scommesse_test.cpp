@@ -41,14 +41,8 @@ using vm::ui::shell::MDIForm1;
 
 namespace {
 
-class SceltePartite : public ProgrammaDiProva {
+class SceltePartite : public FinestraScommesseDiProva {
 protected:
-    void TearDown() override {
-        vm::filtri::azzera_filtri();
-        if (w) w->cmdesci_Click();
-        smaltisci();
-        ProgrammaDiProva::TearDown();
-    }
     // The window after a search over `serie` sample series by match day.
     frmvelmora* cerca(int serie = 3, const char* lingua = "italiano") { return w = cerca_finestra_scommesse(dir, serie, lingua); }
     sc::Selezioni selezioni() { return sc::Selezioni(w->tabella_tmp.database()); }
@@ -97,7 +91,6 @@ protected:
     QString ultimo() const { return risposte.ricevuti.isEmpty() ? QString() : risposte.ricevuti.back().testo; }
     static QString tag(const QWidget* l) { return l->property("Tag").toString(); }
 
-    frmvelmora* w = nullptr;
 };
 
 TEST_F(SceltePartite, ANewPickIsRefusedPastEachLimitWithItsText) {

@@ -24,14 +24,8 @@ using vm::ui::scommessa::frmvelmora;
 
 namespace {
 
-class Tabulato : public ProgrammaDiProva {
+class Tabulato : public FinestraScommesseDiProva {
 protected:
-    void TearDown() override {
-        vm::filtri::azzera_filtri();
-        if (w) w->cmdesci_Click();
-        smaltisci();
-        ProgrammaDiProva::TearDown();
-    }
     frmvelmora* cerca(const char* lingua = "italiano") { return w = cerca_finestra_scommesse(dir, 2, lingua); }
     void scegli(int ordine, std::initializer_list<int> codici, const QString& quota = "2,00") {
         sc::Selezioni s(w->tabella_tmp.database());
@@ -53,7 +47,6 @@ protected:
     int messaggi() const { return int(risposte.ricevuti.size()); }
     void pannello_in(const char* lingua, const char* riepilogo_sviluppo);
 
-    frmvelmora* w = nullptr;
     vm::print::RecordingScope stampa;
 };
 

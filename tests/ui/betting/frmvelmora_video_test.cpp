@@ -3,7 +3,6 @@
 // 13-line limit of "Video" and "Tabulato", and the panel fitting the window in both languages.
 #include "core/betting/denaro.h"
 #include "core/betting/selezioni.h"
-#include "core/filters/tabelle_and_link.h"
 #include "support/ui/didascalie.h"
 #include "support/ui/finestra_scommesse.h"
 #include "support/ui/programma.h"
@@ -24,14 +23,8 @@ using vm::ui::scommessa::frmvelmora;
 
 namespace {
 
-class VideoScommesse : public ProgrammaDiProva {
+class VideoScommesse : public FinestraScommesseDiProva {
 protected:
-    void TearDown() override {
-        vm::filtri::azzera_filtri();
-        if (w) w->cmdesci_Click();
-        smaltisci();
-        ProgrammaDiProva::TearDown();
-    }
     frmvelmora* cerca(int serie = 2, const char* lingua = "italiano") { return w = cerca_finestra_scommesse(dir, serie, lingua); }
     void scegli(int ordine, std::initializer_list<int> codici, const QString& quota = "1,10", const QString& codice = "------") {
         sc::Selezioni s(w->tabella_tmp.database());
@@ -61,7 +54,6 @@ protected:
         QTest::mouseClick(w->cmdvai, Qt::LeftButton);  // the box is left for the button
     }
 
-    frmvelmora* w = nullptr;
 };
 
 constexpr const char* colonne[] = {"lblPalinsesto", "lblcod", "lblpartiteA", "lblpartiteB", "lbltipo", "lblevento", "lblquota"};

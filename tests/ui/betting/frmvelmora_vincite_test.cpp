@@ -6,7 +6,6 @@
 #include "core/analysis/scelta.h"
 #include "core/archives/liste.h"
 #include "core/betting/selezioni.h"
-#include "core/filters/tabelle_and_link.h"
 #include "core/text/formats.h"
 #include "support/ui/finestra_scommesse.h"
 #include "support/ui/programma.h"
@@ -35,14 +34,8 @@ using prova::PartitaCsv;
 using prova::giornata_24;
 using prova::vinto;
 
-class ControlloVincitaFinestra : public ProgrammaDiProva {
+class ControlloVincitaFinestra : public FinestraScommesseDiProva {
 protected:
-    void TearDown() override {
-        vm::filtri::azzera_filtri();
-        if (w) w->cmdesci_Click();
-        smaltisci();
-        ProgrammaDiProva::TearDown();
-    }
     // The window after a search of match day 24 of Serie A, its only season 2024/2025.
     frmvelmora* cerca_giornata_24(const char* lingua) {
         auto* m = entra_nel_programma(dir, lingua);
@@ -98,7 +91,6 @@ protected:
     void salva(const char* nome) {
         if (const QString d = qEnvironmentVariable("VM_GRAB_DIR"); !d.isEmpty()) w->grab().save(d + "/" + nome);
     }
-    frmvelmora* w = nullptr;
 };
 
 TEST_F(ControlloVincitaFinestra, WinnersAndTotalAreWhatTheResultsFileSays) {

@@ -404,17 +404,8 @@ TEST_F(FormCoppa, ADoubleClickEditsTheStoredMatchInPlace) {
     MDIForm1* m = entra();
     ASSERT_NE(m, nullptr);
     const QString nome = vm::coppa::crea_archivio_coppa(archivi(), "Coppa Uefa", "2011/2012");
-    {
-        vm::coppa::Sessione s;
-        s.apri(archivi(), nome);
-        for (const auto& [d, a, b] : QList<std::tuple<QDate, QString, QString>>{{{2011, 9, 1}, "A", "B"}, {{2011, 9, 2}, "C", "D"}}) {
-            vm::coppa::PartitaCoppa p;
-            p.data = d;
-            p.testo[2] = a;
-            p.testo[3] = b;
-            ASSERT_EQ(s.salva_partita(p), vm::coppa::Sessione::Esito::salvata);
-        }
-    }
+    salva_partita(nome, QDate(2011, 9, 1), "A", "B");
+    salva_partita(nome, QDate(2011, 9, 2), "C", "D");
     Form_coppa* w = apri(m);
     ASSERT_NE(w, nullptr);
     FlexGrid* g = w->MSFlexGrid1;
@@ -660,17 +651,8 @@ TEST_F(FormCoppa, ANewMatchKeepsTheColumnsWhereTheUserHadThem) {
     MDIForm1* m = entra();
     ASSERT_NE(m, nullptr);
     const QString nome = vm::coppa::crea_archivio_coppa(archivi(), "Coppa Uefa", "2011/2012");
-    {
-        vm::coppa::Sessione s;
-        s.apri(archivi(), nome);
-        for (int i = 0; i < 30; ++i) {
-            vm::coppa::PartitaCoppa p;
-            p.data = QDate(2011, 9, 1).addDays(i);
-            p.testo[2] = QStringLiteral("Casa %1").arg(i + 1);
-            p.testo[3] = QStringLiteral("Fuori %1").arg(i + 1);
-            ASSERT_EQ(s.salva_partita(p), vm::coppa::Sessione::Esito::salvata);
-        }
-    }
+    for (int i = 0; i < 30; ++i)
+        salva_partita(nome, QDate(2011, 9, 1).addDays(i), QStringLiteral("Casa %1").arg(i + 1), QStringLiteral("Fuori %1").arg(i + 1));
     Form_coppa* w = apri(m);
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(utente::mostra(m));
