@@ -25,7 +25,20 @@ if [ "$esito" -ne 0 ]; then
     cat "$lavoro/cpack.log" >&2
     exit 1
 fi
+# cpack counts Installed-Size before the files are stripped: counted again on what the package
+# carries, as dpkg-gencontrol counts it (each file its size in KiB rounded up, anything else 1),
+# and the package packed again with it.
+misura_installata() {  # misura_installata ROOT: the KiB the tree installs, DEBIAN/ left out
+    find "$1" -mindepth 1 -path "$1/DEBIAN" -prune -o \( -type f -printf '%s\n' -o -printf '0\n' \) \
+        | awk '{ t += ($1 > 0) ? int(($1 + 1023) / 1024) : 1 } END { print t + 0 }'
+}
 for deb in "$lavoro"/*.deb; do
+    albero="$lavoro/albero"
+    rm -rf "$albero"
+    dpkg-deb -R "$deb" "$albero"
+    sed -i "s/^Installed-Size: .*/Installed-Size: $(misura_installata "$albero")/" "$albero/DEBIAN/control"
+    dpkg-deb -Zxz --root-owner-group --build "$albero" "$deb" >/dev/null
+    rm -rf "$albero"
     mv "$deb" "$OUT_DIR/"
     echo "$OUT_DIR/$(basename "$deb")"
 done

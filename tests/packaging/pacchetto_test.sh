@@ -44,8 +44,8 @@ for f in velmar.ini lang.mdb FONTI.txt cartella_installata.txt archivi/list.dat 
 done
 dentro lrwxrwxrwx /usr/bin/velmar_eng '->' ../lib/velmora-zentar/velmar_eng
 dentro lrwxrwxrwx /usr/bin/qorv '->' ../lib/velmora-zentar/qorv
-for f in applications/example.velmora_zentar.velmar_eng.desktop applications/example.velmora_zentar.qorv.desktop \
-         metainfo/example.velmora_zentar.velmar_eng.metainfo.xml doc/velmora-zentar/copyright \
+for f in applications/it.velmora_zentar.velmar_eng.desktop applications/it.velmora_zentar.qorv.desktop \
+         metainfo/it.velmora_zentar.velmar_eng.metainfo.xml doc/velmora-zentar/copyright \
          doc/velmora-zentar/changelog.gz man/man1/velmar_eng.1.gz man/man1/qorv.1.gz; do
     dentro -rw-r--r-- "/usr/share/$f"
 done
@@ -62,9 +62,15 @@ fi
 
 passo "dependencies"
 dipende=$(dpkg-deb --field "$deb" Depends)
-for p in libc6 libqt6core6 libqt6widgets6 libqt6printsupport6 libsqlite3-0 libssl3 zlib1g; do
+for p in libc6 libqt6core6 libqt6widgets6 libqt6printsupport6 libsqlite3-0 libssl3 zlib1g fonts-liberation; do
     [[ ", $dipende," == *", $p"[\ ,]* ]] || sbaglio "Depends lacks $p: $dipende"
 done
+
+passo "Installed-Size counts what the package installs"
+# As dpkg-gencontrol counts: each file its size in KiB rounded up, every other entry 1.
+portati=$(dpkg-deb --contents "$deb" | awk '$6 != "./" { t += (substr($1, 1, 1) == "-") ? int(($3 + 1023) / 1024) : 1 } END { print t + 0 }')
+dichiarati=$(dpkg-deb --field "$deb" Installed-Size)
+[ "$dichiarati" -eq "$portati" ] || sbaglio "Installed-Size $dichiarati KiB for $portati KiB carried"
 
 passo "lintian"
 lintian --fail-on error --tag-display-limit 0 "$deb" | tee "$lavoro/lintian" || sbaglio "lintian found errors"
@@ -74,6 +80,22 @@ radice="$lavoro/radice"
 dpkg-deb -x "$deb" "$radice"
 desktop-file-validate "$radice"/usr/share/applications/*.desktop || sbaglio "desktop-file-validate"
 appstreamcli validate --no-net "$radice"/usr/share/metainfo/*.metainfo.xml || sbaglio "appstreamcli validate"
+grep -qx '  <id>it.velmora_zentar.velmar_eng</id>' "$radice"/usr/share/metainfo/it.velmora_zentar.velmar_eng.metainfo.xml \
+    || sbaglio "the metainfo's id"
+# The build's date: made when the build was configured, today or (past midnight) yesterday.
+data_build=$(sed -n 's/.*<release version="'"$versione"'" date="\([0-9-]*\)"\/>.*/\1/p' "$radice"/usr/share/metainfo/*.metainfo.xml)
+case "$data_build" in
+    "$(date -u +%Y-%m-%d)"|"$(date -u -d yesterday +%Y-%m-%d)") ;;
+    *) sbaglio "the metainfo's release is not this build's: $(grep '<release ' "$radice"/usr/share/metainfo/*.metainfo.xml)" ;;
+esac
+voce=$(zcat "$radice/usr/share/doc/velmora-zentar/changelog.gz")
+[[ "$(head -n 1 <<<"$voce")" == "velmora-zentar ($versione) "* ]] || sbaglio "the changelog's version: $(head -n 1 <<<"$voce")"
+grep -q "^ -- .*  $(LC_ALL=C date -u -d "$data_build" '+%a, %d %b %Y') " <<<"$voce" \
+    || sbaglio "the changelog's date is not this build's ($data_build): $(grep '^ -- ' <<<"$voce")"
+for opzione in cartella importa serie stagione; do
+    zcat "$radice/usr/share/man/man1/velmar_eng.1.gz" | grep -q -- "^\.BI* \\\\-\\\\-$opzione" \
+        || sbaglio "the man page of velmar_eng lacks --$opzione"
+done
 file "$radice$L/velmar_eng" | grep -q 'stripped' && ! file "$radice$L/velmar_eng" | grep -q 'not stripped' \
     || sbaglio "velmar_eng is not stripped"
 
