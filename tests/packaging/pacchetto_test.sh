@@ -128,6 +128,9 @@ avvia() {
 righe() { [ -f "$1" ] && grep -c . "$1" || echo 0; }
 cartella() { echo "$1/.local/share/velmora-zentar"; }
 
+# The newer install's season, one this install lacks: put in place further on.
+nuova=$(ls "$radice$L"/archivi/ca*.mdb | tail -n 1)
+mv "$nuova" "$lavoro/stagione_nuova.mdb"
 impronta >"$lavoro/prima"
 campionati=$(ls "$radice$L"/archivi/ca*.mdb | wc -l)
 
@@ -153,7 +156,7 @@ impronta >"$lavoro/dopo"
 diff "$lavoro/prima" "$lavoro/dopo" || sbaglio "the installed tree changed"
 
 passo "a newer install: its new season reaches the folder, the user's velmar.ini stays"
-cp "$(ls "$radice$L"/archivi/ca*.mdb | head -n 1)" "$radice$L/archivi/ca9999.mdb"
+cp "$lavoro/stagione_nuova.mdb" "$radice$L/archivi/ca9999.mdb"
 impronta >"$lavoro/prima"  # the newer install
 printf '\n[prova]\nmia=1\n' >>"$u1/velmar.ini"
 cp "$u1/velmar.ini" "$lavoro/velmar_utente.ini"

@@ -35,9 +35,7 @@ QStringList archivi(const QString& modello) {
 
 QString come_testo(const QVariant& v) { return v.isValid() ? v.toString() : QString(); }
 
-struct Desc {
-    QString serie, stagione, squadre;
-};
+using Desc = DescrizioneArchivio;
 
 // The first row of `desc`, its first three fields by position.
 std::optional<Desc> leggi_desc(db::Database& db) {
@@ -351,6 +349,16 @@ FileLista leggi_righe_lista(QByteArray dati, const QString& nome, int valori) {
     }
     if (!taglio.isEmpty()) out.danno = nome + QStringLiteral(": ") + taglio;
     return out;
+}
+
+std::optional<DescrizioneArchivio> leggi_descrizione(const fs::path& archivio, std::chrono::milliseconds limite) {
+    try {
+        auto db = db::Database::open(archivio, /*readOnly=*/true);
+        db.limitaTempo(limite);
+        return leggi_desc(db);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 short OttieniIDCamp(const QString& codice) {

@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 
 namespace vm::archivi {
 
@@ -72,6 +73,15 @@ FileLista leggi_righe_lista(QByteArray dati, const QString& nome, int valori);
 // The order number of a list.dat line as the sort stores it (a byte): the number in the text
 // rounded, kept within 0..255; 0 when empty or not a finite number.
 long long numero_ordine(const QString& testo);
+
+// The first row of an archive's `desc` table, its first three fields by position, as the lists
+// carry them; nullopt when the archive cannot be opened read-only or has no such row. Its
+// queries are bounded by `limite`.
+struct DescrizioneArchivio {
+    QString serie, stagione, squadre;
+};
+std::optional<DescrizioneArchivio> leggi_descrizione(const std::filesystem::path& archivio,
+                                                     std::chrono::milliseconds limite = limite_archivio);
 
 // 0-based position 0..44 of a championship code in the chooser's numbering; 0 for any other text.
 short OttieniIDCamp(const QString& codice);

@@ -1,9 +1,12 @@
 #include "core/programma/cartella_di_lavoro.h"
 #include "core/files/file_sicuri.h"
+#include "core/programma/stagioni_consegnate.h"
+#include "core/shell/avvio.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QStandardPaths>
 
 #include <optional>
@@ -90,7 +93,16 @@ QStringList completa_cartella(const QString& da, const QString& a, QString* erro
         aggiungi_errore(errore, a);
         return copiati;
     }
+    // The seasons, once each, under the record of what was delivered; only while no velmar_eng
+    // runs on the folder (its lock, held meanwhile): a running one delivered at its own start,
+    // and the other program never delivers beside this one.
+    if (const auto blocco = vm::shell::blocca_cartella_programma(a)) {
+        const EsitoConsegna stagioni = consegna_stagioni(da, a);
+        copiati << stagioni.copiati;
+        for (const QString& e : stagioni.errori) aggiungi_errore(errore, e);
+    }
     for (const QString& f : dati_forniti(da)) {
+        if (nome_di_stagione(f)) continue;
         const QString bersaglio = destinazione.filePath(f);
         const bool presente = QFileInfo::exists(bersaglio);
         if (presente && !file_del_programma.contains(f)) continue;

@@ -43,12 +43,14 @@ CartellaDiLavoro cartella_di_lavoro(const ArgomentiProgramma& argomenti, const Q
 // archivi/ the archives (*.mdb but the work database tmp.mdb) and their four list files.
 QStringList dati_forniti(const QString& cartella);
 
-// Brings the shipped data of `da` into `a`: a file `a` lacks is copied (and made writable by its
-// owner); a file the user may change (the archives and their lists, velmar.ini) is never
-// overwritten; the translation table and FONTI.txt, which no program writes, are replaced when
-// they differ from the shipped ones, so that a newer install brings its texts. Every copy is
-// written beside its place and renamed into it once whole. Returns what was copied; a copy that
-// failed is named in `errore` (the others go on).
+// Brings the shipped data of `da` into `a`. The seasons (ca, cl, f1 archives) go through the
+// record of what was delivered (consegna_stagioni), while this call holds the folder's program
+// lock; when a velmar_eng runs on `a` they are left to it. Of the other files, one `a` lacks is
+// copied (and made writable by its owner); a file the user may change (the list files,
+// velmar.ini, other archives) is never overwritten; the translation table and FONTI.txt, which no
+// program writes, are replaced when they differ from the shipped ones, so that a newer install
+// brings its texts. Every copy is written beside its place and renamed into it once whole.
+// Returns what was copied; a copy that failed is named in `errore` (the others go on).
 QStringList completa_cartella(const QString& da, const QString& a, QString* errore = nullptr);
 
 // The arguments that start a program of the program folder on the folder of this run: the

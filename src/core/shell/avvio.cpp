@@ -5,6 +5,7 @@
 #include "core/archives/liste.h"
 #include "core/archives/recupero.h"
 #include "core/programma/cartelle.h"
+#include "core/programma/stagioni_consegnate.h"
 #include "core/programma/stato.h"
 #include "core/text/formats.h"
 #include "core/text/seqtext.h"
@@ -49,6 +50,7 @@ EsitoAvvio avvio_archivi(std::chrono::milliseconds limite) {
     // package before anything reads them.
     aggiornamento::riprendi_aggiornamento(archivi);
     esito.non_recuperati = archivi::recupera_archivi(archivi).non_recuperati;
+    esito.consegnate = programma::prendi_da_dire(programma::stato().cartella_programma);
     // The work database of the last session; at start nothing else can be using it.
     std::error_code ec;
     fs::remove(archivi / "tmp.mdb", ec);

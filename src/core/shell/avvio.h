@@ -3,6 +3,7 @@
 // files, the one-time repair of an old archive, the date of the last archive update and the
 // marker that switches the automatic update check off.
 #include "core/archives/liste.h"
+#include "core/programma/stagioni_consegnate.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,9 @@ struct EsitoAvvio {
     QStringList non_recuperati;  // archives cut in the middle of a save that could not be put back
     QStringList saltati;         // archives left out of the lists: unreadable, or too slow to answer
     QStringList errori;          // list files that could not be written or sorted (kept as they were)
+    // Seasons the shipped data added to the folder or corrected since the user was last told
+    // (vm::programma::prendi_da_dire): told once.
+    QList<programma::StagioneConsegnata> consegnate;
     // The archives the user must be told about, each once, in folder order.
     QStringList da_segnalare() const;
 };
@@ -26,7 +30,8 @@ struct EsitoAvvio {
 // avvio's engine part, in this order: sets percorso_sistemi and percorso_archivi from the program
 // folder; sweeps the saves of ended processes (spazza_salvataggi_interrotti); finishes an archive update cut among its replacements and sweeps what it left
 // (vm::aggiornamento::riprendi_aggiornamento); puts back archives cut in the middle of a save and removes the scratch files of cut
-// compactions (vm::archivi::recupera_archivi); deletes the left-over work database tmp.mdb; rebuilds
+// compactions (vm::archivi::recupera_archivi); takes the seasons the user is still to be told about
+// (vm::programma::prendi_da_dire); deletes the left-over work database tmp.mdb; rebuilds
 // and sorts the archive list files, each archive's queries bounded by `limite`. The old list files
 // stay until new ones are whole. Safe to run off the interface thread (it touches no window). Only
 // the start runs it: the rebuild other windows ask for is crea_liste and ordina_liste alone.

@@ -34,6 +34,35 @@ BloccoCartella& blocco() {
     return b;
 }
 
+// The seasons the install added or corrected, one line each ("Campionato A 2025/2026"), under
+// their heading; empty when there are none.
+QString testo_consegnate(const QList<vm::programma::StagioneConsegnata>& consegnate) {
+    using vm::lingua::traduci;
+    const auto tipo = [](const QString& t) {
+        if (t == QStringLiteral("campionato")) return traduci(QStringLiteral("Campionato"));
+        if (t == QStringLiteral("coppa")) return traduci(QStringLiteral("Coppa"));
+        if (t == QStringLiteral("granpremio")) return traduci(QStringLiteral("Gran Premio"));
+        return QString();
+    };
+    QString testo;
+    const struct { const char* segno; const char* titolo; } gruppi[] = {
+        {"aggiunta", vm::lingua::da_tradurre("Nuove stagioni negli archivi, portate dall'installazione:")},
+        {"corretta", vm::lingua::da_tradurre("Stagioni corrette dall'installazione:")},
+    };
+    for (const auto& g : gruppi) {
+        QStringList righe;
+        for (const auto& s : consegnate) {
+            if (s.da_dire != QLatin1String(g.segno)) continue;
+            const QString nome = tipo(s.identita.tipo);
+            righe << (nome.isEmpty() ? s.file : QStringList{nome, s.identita.serie, s.identita.stagione}.join(u' '));
+        }
+        if (righe.isEmpty()) continue;
+        if (!testo.isEmpty()) testo += QStringLiteral("\n\n");
+        testo += traduci(QString::fromUtf8(g.titolo)) + QStringLiteral("\n\n") + righe.join(u'\n');
+    }
+    return testo;
+}
+
 } // namespace
 
 bool blocca_cartella(const QString& cartellaProgramma) {
@@ -81,6 +110,7 @@ void avvio() {
         msgbox(vm::lingua::traduci(QStringLiteral("Questi archivi non possono essere letti e non compaiono negli elenchi:")) +
                    QStringLiteral("\n\n") + nomi.join(u'\n'),
                QMessageBox::Warning);
+    if (const QString testo = testo_consegnate(esito.consegnate); !testo.isEmpty()) msgbox(testo);
     if (auto* m = Registry::instance().get<MDIForm1>(finestre::MDIForm1::id)) {
         m->show();
         m->raise();

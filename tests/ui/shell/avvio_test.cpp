@@ -1,6 +1,9 @@
 // The start of the main program: one velmar_eng per program folder, the list rebuild off the
 // interface thread behind the busy window, one message naming the archives left out.
 #include "support/ui/programma.h"
+#include "support/ui/utente.h"
+#include "core/archives/championship/archivio.h"
+#include "core/programma/cartella_di_lavoro.h"
 #include "core/db/database.h"
 #include "core/shell/avvio.h"
 #include "ui/shell/finestre.h"
@@ -11,6 +14,7 @@
 #include "ui/shell/frmSplash.h"
 #include "ui/shell/principale.h"
 #include <QLockFile>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -19,6 +23,7 @@
 
 using vm::ui::Registry;
 using vm::ui::shell::frmSplash;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -121,4 +126,64 @@ TEST_F(AvvioProgramma, TheSplashStandsInTheMiddleOfTheScreen) {
             EXPECT_TRUE(schermo.contains(QRect(c->mapToGlobal(QPoint(0, 0)), c->size()))) << c->objectName().toStdString();
         }
     }
+}
+
+// A later install ships a season under a name the user's own archive took: the next start of
+// the main program names it once, in the interface language, and lists it; the start after
+// that says nothing more.
+TEST_F(AvvioProgramma, TheStartTellsOnceWhichSeasonsTheInstallAdded) {
+    QTemporaryDir installata;
+    ASSERT_TRUE(installata.isValid());
+    QDir(installata.path()).mkdir("archivi");
+    const auto fornita = [&](const QString& nome, const QString& serie) {
+        auto db = vm::db::Database::create(std::filesystem::path(installata.filePath("archivi/" + nome).toStdString()));
+        db.createTable("desc", {{"serie"}, {"stagione"}, {"squadre"}});
+        db.exec("INSERT INTO \"desc\" VALUES (?, '2025/2026', '20')", {serie});
+    };
+    const fs::path archivi(file("archivi").toStdString());
+    fornita("ca0001.mdb", "A");
+    vm::programma::completa_cartella(installata.path(), dir.path());  // the folder made: nothing to tell
+
+    const struct { QByteArray lingua; QString nuova, propria, testo; } casi[] = {
+        {"\"italiano\"\r\n", "B", "UK1", "Nuove stagioni negli archivi, portate dall'installazione:\n\nCampionato B 2025/2026"},
+        {"\"inglese\"\r\n", "SP1", "GE1", "New seasons in the archives, brought by the install:\n\nChampionship SP1 2025/2026"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nuova.toStdString());
+        QFile lang(file("lang"));
+        ASSERT_TRUE(lang.open(QIODevice::WriteOnly));
+        lang.write(c.lingua);
+        lang.close();
+        // The user's own season takes the lowest free number, which the next install ships too.
+        const QString propria = vm::campionato::crea_archivio(archivi, {c.propria, "2025/2026", 20, 38});
+        fornita(propria, c.nuova);
+        const QStringList copiati = vm::programma::completa_cartella(installata.path(), dir.path());
+        ASSERT_EQ(copiati.size(), 1);
+        EXPECT_NE(copiati[0], "archivi/" + propria);
+
+        risposte.ricevuti.clear();
+        ASSERT_TRUE(vm::ui::shell::avvia_programma_principale(dir.path()));
+        auto* s = Registry::instance().find<frmSplash>(vm::ui::shell::finestre::frmSplash::id);
+        ASSERT_NE(s, nullptr);
+        ASSERT_TRUE(utente::clicca(s->Command1));
+        smaltisci();
+        ASSERT_EQ(risposte.ricevuti.size(), 1);
+        EXPECT_EQ(risposte.ricevuti[0].testo, c.testo);
+        EXPECT_EQ(risposte.ricevuti[0].icona, QMessageBox::Information);
+        EXPECT_TRUE(leggi("archivi/list.dat").contains(copiati[0].mid(8).toUtf8()));
+        Registry::instance().unload(vm::ui::shell::finestre::MDIForm1::id);
+        Registry::instance().unload(vm::ui::shell::finestre::frmSplash::id);
+        smaltisci();
+        // The program ends and lets the folder go (a run on another folder holds that one only).
+        ASSERT_TRUE(vm::ui::shell::blocca_cartella(installata.path()));
+    }
+
+    risposte.ricevuti.clear();
+    vm::programma::completa_cartella(installata.path(), dir.path());
+    ASSERT_TRUE(vm::ui::shell::avvia_programma_principale(dir.path()));
+    auto* s = Registry::instance().find<frmSplash>(vm::ui::shell::finestre::frmSplash::id);
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(utente::clicca(s->Command1));
+    smaltisci();
+    EXPECT_TRUE(risposte.ricevuti.isEmpty());
 }
