@@ -1,5 +1,6 @@
 #include "core/programma/cartella_di_lavoro.h"
 #include "core/files/file_sicuri.h"
+#include "core/translation/traduci.h"
 
 #include <QDir>
 #include <QFile>
@@ -114,9 +115,14 @@ CartellaDiLavoro cartella_di_lavoro(const ArgomentiProgramma& argomenti, const Q
         return esito;
     }
     if (scelta.isEmpty()) {
-        const QString dati = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        // A relative XDG_DATA_HOME is no folder of the user's: ignored, as the XDG rules say.
+        const QString xdg = qEnvironmentVariable("XDG_DATA_HOME");
+        const QString dati = !xdg.isEmpty() && QDir::isRelativePath(xdg)
+                                 ? QDir(QDir::homePath()).filePath(QStringLiteral(".local/share"))
+                                 : QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
         if (dati.isEmpty()) {
             esito.errore = QStringLiteral("$XDG_DATA_HOME");
+            esito.perche = QString::fromUtf8(lingua::da_tradurre("la cartella dei dati personali non è nota"));
             return esito;
         }
         scelta = QDir(dati).filePath(QLatin1String(nome_cartella_utente));
@@ -124,6 +130,7 @@ CartellaDiLavoro cartella_di_lavoro(const ArgomentiProgramma& argomenti, const Q
     scelta = assoluta(scelta);
     if (!QDir().mkpath(scelta)) {
         esito.errore = scelta;
+        esito.perche = QString::fromUtf8(lingua::da_tradurre("la cartella non si può creare"));
         return esito;
     }
     if (!stessa_cartella(scelta, propria)) esito.aggiunti = completa_cartella(propria, scelta, &esito.errore);
@@ -131,6 +138,9 @@ CartellaDiLavoro cartella_di_lavoro(const ArgomentiProgramma& argomenti, const Q
     // installed one named on the command line, does not.
     if (cartella_installata(scelta)) {
         esito.errore = scelta;
+        esito.perche = QString::fromUtf8(QFileInfo(scelta).isWritable()
+                                             ? lingua::da_tradurre("è la cartella di un programma installato, che non si scrive")
+                                             : lingua::da_tradurre("la cartella non si può scrivere"));
         return esito;
     }
     esito.cartella = scelta;
