@@ -216,6 +216,8 @@ TEST_P(StradaImporta, AFailedFileKeepsItsMappingsOutAndIsComparedAgain) {
     // The first went in; the second, compared with the archive as it is now, cannot.
     ASSERT_EQ(w->grdfile->rowCount(), 1);
     EXPECT_EQ(w->grdfile->item(0, 3)->text(), vm::lingua::traduci("Errore"));
+    EXPECT_TRUE(w->lblmessaggio->text().contains("ca0001.mdb")) << w->lblmessaggio->text().toStdString();
+    EXPECT_TRUE(w->lblmessaggio->text().contains("giornata 1")) << w->lblmessaggio->text().toStdString();
     EXPECT_FALSE(w->cmdimporta->isEnabled());
     EXPECT_TRUE(fs::exists(archivi / "ca0001.mdb"));
     // The mapping of the file that did not go in is not remembered.

@@ -372,6 +372,8 @@ void frmimporta::cmdimporta_Click() {
     // The archives changed under the files left: each is compared again with them as they are now.
     for (Voce& v : voci_) confronta(v);
     mostra_elenco();
+    // What went in, then what the chosen file left says now (its fault, when it has one).
+    if (!lblmessaggio->text().isEmpty()) fatti << lblmessaggio->text();
     lblmessaggio->setText(fatti.join('\n'));
     if (!esito.ok()) errore_archivio(this, QStringLiteral("Importazione non completata"), esito.errore);
     else if (!esito.liste.isEmpty())
