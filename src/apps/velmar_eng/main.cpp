@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
         const auto cartella = vm::programma::cartella_di_lavoro(vm::programma::leggi_argomenti(app.arguments()),
                                                                 QCoreApplication::applicationDirPath());
         if (cartella.cartella.isEmpty()) {
-            err << cartella.errore << '\n';
+            err << vm::archivi::cartella_inutilizzabile(cartella) << '\n';
             return 1;
         }
         return vm::archivi::importa_da_riga_comando(QFile::encodeName(cartella.cartella).toStdString(),

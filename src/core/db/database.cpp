@@ -183,8 +183,9 @@ Statement Database::prepare(const QString& sql)
     const QByteArray utf8 = sql.toUtf8();
     sqlite3_stmt* st = nullptr;
     const char* tail = nullptr;
+    // The message says what failed and in which file; the statement is the program's, not the user's.
     if (sqlite3_prepare_v2(db_, utf8.constData(), int(utf8.size()), &st, &tail) != SQLITE_OK)
-        fail(db_, sql);
+        fail(db_);
     if (!st)
         throw Error(("empty statement: " + sql).toStdString());
     Statement s(db_, st);
@@ -403,9 +404,8 @@ bool Statement::step()
         return true;
     if (rc == SQLITE_DONE)
         return false;
-    const QString sql = QString::fromUtf8(sqlite3_sql(st_));
     sqlite3_reset(st_);
-    fail(db_, sql);
+    fail(db_);
 }
 
 void Statement::run(const QVariantList& values)

@@ -2,6 +2,7 @@
 #include "core/files/file_sicuri.h"
 #include "core/programma/stagioni_consegnate.h"
 #include "core/shell/avvio.h"
+#include "core/translation/traduci.h"
 
 #include <QDir>
 #include <QFile>
@@ -126,9 +127,14 @@ CartellaDiLavoro cartella_di_lavoro(const ArgomentiProgramma& argomenti, const Q
         return esito;
     }
     if (scelta.isEmpty()) {
-        const QString dati = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        // A relative XDG_DATA_HOME is no folder of the user's: ignored, as the XDG rules say.
+        const QString xdg = qEnvironmentVariable("XDG_DATA_HOME");
+        const QString dati = !xdg.isEmpty() && QDir::isRelativePath(xdg)
+                                 ? QDir(QDir::homePath()).filePath(QStringLiteral(".local/share"))
+                                 : QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
         if (dati.isEmpty()) {
             esito.errore = QStringLiteral("$XDG_DATA_HOME");
+            esito.perche = QString::fromUtf8(lingua::da_tradurre("la cartella dei dati personali non è nota"));
             return esito;
         }
         scelta = QDir(dati).filePath(QLatin1String(nome_cartella_utente));
@@ -136,6 +142,7 @@ CartellaDiLavoro cartella_di_lavoro(const ArgomentiProgramma& argomenti, const Q
     scelta = assoluta(scelta);
     if (!QDir().mkpath(scelta)) {
         esito.errore = scelta;
+        esito.perche = QString::fromUtf8(lingua::da_tradurre("la cartella non si può creare"));
         return esito;
     }
     if (!stessa_cartella(scelta, propria)) esito.aggiunti = completa_cartella(propria, scelta, &esito.errore);
@@ -143,6 +150,9 @@ CartellaDiLavoro cartella_di_lavoro(const ArgomentiProgramma& argomenti, const Q
     // installed one named on the command line, does not.
     if (cartella_installata(scelta)) {
         esito.errore = scelta;
+        esito.perche = QString::fromUtf8(QFileInfo(scelta).isWritable()
+                                             ? lingua::da_tradurre("è la cartella di un programma installato, che non si scrive")
+                                             : lingua::da_tradurre("la cartella non si può scrivere"));
         return esito;
     }
     esito.cartella = scelta;

@@ -30,6 +30,7 @@ struct CartellaDiLavoro {
     QString cartella;      // the program folder of this run, absolute; empty when it could not be made
     QStringList aggiunti;  // shipped files copied or refreshed now, relative to the folder
     QString errore;        // what failed, with the path; empty when all went well
+    QString perche;        // when no folder: why the one chosen cannot be used (an Italian text for traduci)
     bool archivi_aggiunti() const;  // whether any of them is an archive or a list file
 };
 

@@ -11,18 +11,23 @@
 #include "core/db/database.h"
 #include "core/programma/stato.h"
 #include "core/shell/avvio.h"
+#include "support/disco_pieno.h"
 #include "support/figlio.h"
 
 #include <QFile>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 using vm::archivi::GenereRisultati;
 
 namespace {
@@ -379,5 +384,130 @@ TEST_F(Importazione, AProgramRunningOnTheFolderKeepsTheImportOut) {
     ASSERT_TRUE(blocco);
     const fs::path f = scrivi("A_2024-2025.csv", campionato_csv);
     EXPECT_EQ(importa({"--importa", QString::fromStdString(f.string())}), 1);
+    EXPECT_TRUE(uscita.contains("La cartella del programma è in uso")) << uscita.toStdString();
     EXPECT_TRUE(archivi_presenti().isEmpty());
+}
+
+TEST_F(Importazione, AFullDiskIsSaidAsAFullDisk) {
+    const fs::path f = scrivi("A_2024-2025.csv", campionato_csv);
+    int stato = 0;
+    {
+        DiscoPieno pieno;
+        ASSERT_TRUE(pieno.attivo());
+        stato = importa({"--importa", QString::fromStdString(f.string())});
+    }
+    EXPECT_EQ(stato, 1);
+    EXPECT_TRUE(uscita.contains("Il disco della cartella del programma è pieno")) << uscita.toStdString();
+    EXPECT_FALSE(uscita.contains("in uso")) << uscita.toStdString();
+    EXPECT_TRUE(archivi_presenti().isEmpty());
+}
+
+// Whatever a file holds or is, the import refuses it with a message naming it and writes nothing;
+// the message never carries a control character to the terminal.
+TEST_F(Importazione, HostileInputsAreRefusedWithAMessage) {
+    const std::string intestazione = "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n";
+    const std::string buona = "2024-08-17,1,AC Milan,Hellas Verona FC,1,0,2,1\n";
+    const std::string coppa = "date,stage,group,home,away,ht_home,ht_away,ft_home,ft_away,et_home,et_away,pen_home,pen_away\n"
+                              "2024-09-17,\"League, Matchday 1\",,Juventus FC,PSV,2,0,3,1,,,,\n";
+    const fs::path fifo = programma() / "file" / "A_2023-2024.csv";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path grande = programma() / "file" / "A_2021-2022.csv";
+    {
+        std::ofstream(grande, std::ios::binary) << intestazione;
+    }
+    fs::resize_file(grande, vm::archivi::limite_file_risultati + 1);  // sparse: no disk space taken
+    struct Caso {
+        std::string file;   // a name under file/; empty: `percorso`
+        std::string testo;  // the file's bytes
+        fs::path percorso;
+        const char* atteso;
+    };
+    const Caso casi[] = {
+        {"", "", fifo, "Non è un file ordinario"},
+        {"", "", "/dev/zero", "Non è un file ordinario"},
+        {"", "", programma() / "file", "Non è un file ordinario"},
+        {"", "", grande, "supera il limite di 16 MiB"},
+        {"A_2024-2025.csv", intestazione + buona + "2024-08-17,1,Como\0 1907,SSC Napoli,,,0,0\n"s,
+         {}, "riga 3: carattere di controllo nel nome (U+0000)"},
+        {"A_2024-2025.csv", intestazione + buona + "2024-08-17,1,Como \x1b[2J1907,SSC Napoli,,,0,0\n", {},
+         "riga 3: carattere di controllo nel nome (U+001B)"},
+        {"it.1.json",
+         R"({"name": "Serie A 2024/25", "matches": [
+  {"round": "Matchday 1", "date": "2024-08-17", "team1": "A", "team2": "B", "score": {"ft": [1, 0]}},
+  {"round": "Matchday 1", "date": "2024-08-17", "team1": "C\u001a", "team2": "D", "score": {"ft": [1, 0]}}]})",
+         {}, "riga 3: carattere di controllo nel nome (U+001A)"},
+        {"A_2024-2025.csv", intestazione + buona + "2024-08-17,1,Como 1907,SSC Napoli,,,2,\n", {}, "riga 3: punteggio non valido"},
+        {"A_2024-2025.csv", intestazione + buona + "2024-08-17,1,Como 1907,SSC Napoli,,0,2,0\n", {}, "riga 3: punteggio non valido"},
+        {"CL_2024-2025.csv", coppa + "2025-03-11,\"Finals, Round of 16\",,Liverpool FC,Inter,0,0,1,1,1,,,\n", {},
+         "riga 3: punteggio non valido"},
+        {"CL_2024-2025.csv", coppa + "2025-03-11,\"Finals, Round of 16\",,Liverpool FC,Inter,0,0,1,1,1,1,,4\n", {},
+         "riga 3: punteggio non valido"},
+        {"CL_2024-2025.csv", coppa + "2025-03-11,\"Finals\x1b]0;x\x07\",,Liverpool FC,Inter,0,0,1,1,,,,\n", {},
+         "riga 3: carattere di controllo nel nome (U+001B)"},
+        // The file's own name is printed escaped.
+        {"A_2024-2025\x1b[31m.csv", "x\n", {}, "A_2024-2025\\x1b[31m.csv"},
+    };
+    for (const Caso& c : casi) {
+        const fs::path f = c.file.empty() ? c.percorso : programma() / "file" / c.file;
+        if (!c.file.empty()) std::ofstream(f, std::ios::binary).write(c.testo.data(), std::streamsize(c.testo.size()));
+        EXPECT_EQ(importa({"--importa", QString::fromStdString(f.string())}), 1) << c.atteso;
+        EXPECT_TRUE(uscita.contains(QString::fromUtf8(c.atteso))) << uscita.toStdString() << " / " << c.atteso;
+        for (const QChar ch : uscita) EXPECT_TRUE(ch == u'\n' || ch.category() != QChar::Other_Control) << c.atteso;
+        EXPECT_TRUE(archivi_presenti().isEmpty()) << c.atteso;
+        if (!c.file.empty()) fs::remove(f);
+    }
+}
+
+// Taken: a file opened by a byte-order mark, and options of one dash that are not files.
+TEST_F(Importazione, AByteOrderMarkAndOneDashOptionsAreTaken) {
+    struct Caso {
+        std::string file;
+        std::string testo;
+        QStringList argomenti;  // "FILE" stands for the file's path
+    };
+    const Caso casi[] = {
+        {"2024-25/it.1.json", "\xEF\xBB\xBF"s + campionato_json, {"--importa", "FILE"}},
+        {"A_2024-2025.csv", "\xEF\xBB\xBF"s + campionato_csv, {"--importa", "FILE"}},
+        {"A_2024-2025.csv", campionato_csv, {"-platform", "offscreen", "--importa", "FILE", "-v", "-style", "fusion"}},
+        // After "--" a file may begin with a dash.
+        {"-A.csv", campionato_csv, {"--serie", "A", "--stagione", "2024/2025", "--importa", "--", "FILE"}},
+    };
+    for (const Caso& c : casi) {
+        for (const auto& e : fs::directory_iterator(archivi())) fs::remove_all(e.path());
+        const fs::path f = scrivi(c.file, c.testo.c_str());
+        // A name beginning with a dash, as typed in its own folder.
+        const bool trattino = c.file.starts_with('-');
+        const fs::path prima = fs::current_path();
+        if (trattino) fs::current_path(f.parent_path());
+        QStringList a = c.argomenti;
+        a.replaceInStrings(QRegularExpression("^FILE$"), QString::fromStdString(trattino ? c.file : f.string()));
+        const int stato = importa(a);
+        fs::current_path(prima);
+        ASSERT_EQ(stato, 0) << c.file << ": " << uscita.toStdString();
+        EXPECT_EQ(giornata(archivi(), "ca0001.mdb", 1), giornata1) << c.file;
+    }
+}
+
+// The project's own cup season goes in through the import, its matches with extra time as they
+// were played (half-time below the 90 minutes, then the extra time).
+TEST_F(Importazione, TheProjectsCupSeasonIsTaken) {
+    const fs::path f = fs::path(VELMAR_SOURCE_DIR) / "data" / "cups" / "CL_2025-2026.csv";
+    ASSERT_EQ(importa({"--importa", QString::fromStdString(f.string())}), 0) << uscita.toStdString();
+    vm::coppa::Sessione c;
+    c.apri(archivi(), "cl0001.mdb");
+    QStringList supplementari;
+    for (const auto& p : c.partite())
+        if (!p.testo[8].isEmpty())
+            supplementari << p.squadra_a() + ' ' + p.testo[4] + '-' + p.testo[5] + ' ' + p.testo[6] + '-' + p.testo[7] + ' ' +
+                                 p.testo[8] + '-' + p.testo[9];
+    EXPECT_TRUE(supplementari.contains("Juventus FC 1-0 3-0 3-2")) << supplementari.join(" | ").toStdString();
+    EXPECT_TRUE(supplementari.contains("Sporting Clube de Portugal 1-0 3-0 5-0")) << supplementari.join(" | ").toStdString();
+}
+
+TEST(ImportazioneMessaggi, AFolderThatCannotBeUsedIsSaidInASentence) {
+    vm::programma::CartellaDiLavoro esito;
+    esito.errore = QStringLiteral("/srv/\x1b[2Jdati");
+    esito.perche = QStringLiteral("la cartella non si può scrivere");
+    EXPECT_EQ(vm::archivi::cartella_inutilizzabile(esito),
+              "Impossibile usare la cartella del programma /srv/\\x1b[2Jdati: la cartella non si può scrivere");
 }

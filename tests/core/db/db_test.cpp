@@ -197,6 +197,15 @@ TEST_F(DbTest, CreatedFileIsADatabaseAtOnceAndErrorsNameTheFile)
     EXPECT_NE(msg.find("no such table: nessuna"), std::string::npos) << msg;
     EXPECT_NE(msg.find("tmp.mdb"), std::string::npos) << msg;
     EXPECT_THROW(db.createTable("t", {{"a"}}), Error);  // read-only
+    // The statement is the program's, not the user's: a message says what failed, never the SQL.
+    Database scrivibile = Database::open(f);
+    scrivibile.createTable("t", {{"a"}});
+    const std::string passo = messageOf([&] { Database::open(f, true).exec("INSERT INTO \"t\" VALUES (1)"); });
+    EXPECT_NE(passo.find("readonly"), std::string::npos) << passo;
+    for (const std::string& m : {msg, passo}) {
+        EXPECT_EQ(m.find("SELECT"), std::string::npos) << m;
+        EXPECT_EQ(m.find("INSERT"), std::string::npos) << m;
+    }
 }
 
 // A query that would never end stops at the connection's bound, on the statement's own

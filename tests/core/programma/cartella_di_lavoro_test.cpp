@@ -194,6 +194,7 @@ TEST_F(CartellaDiLavoro, AFolderNamedOnTheCommandLine) {
     const auto rifiutata = cartella_di_lavoro(ArgomentiProgramma{installata}, installata);
     EXPECT_TRUE(rifiutata.cartella.isEmpty());
     EXPECT_EQ(rifiutata.errore, installata);
+    EXPECT_EQ(rifiutata.perche, "è la cartella di un programma installato, che non si scrive");
     EXPECT_EQ(prova_agg::istantanea(installata), prima);
 
     // A folder that cannot be made.
@@ -201,6 +202,17 @@ TEST_F(CartellaDiLavoro, AFolderNamedOnTheCommandLine) {
     const auto impossibile = cartella_di_lavoro(ArgomentiProgramma{radice.filePath("file/sotto")}, installata);
     EXPECT_TRUE(impossibile.cartella.isEmpty());
     EXPECT_FALSE(impossibile.errore.isEmpty());
+    EXPECT_EQ(impossibile.perche, "la cartella non si può creare");
+}
+
+TEST_F(CartellaDiLavoro, ARelativeXdgDataHomeIsIgnored) {
+    const QString prima = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(radice.path()));
+    qputenv("XDG_DATA_HOME", "relativa/dati");
+    const auto esito = cartella_di_lavoro({}, installata);
+    QDir::setCurrent(prima);
+    EXPECT_EQ(esito.cartella, utente(casa));
+    EXPECT_FALSE(QDir(radice.filePath("relativa")).exists());
 }
 
 // The real shipped data: the user's folder made from it lists every shipped season and takes a

@@ -1,13 +1,18 @@
 // Importing a file of results as a user does it: Archivi > Importa Risultati..., the file added,
 // its preview read, "Importa", then the new season in the chooser; a differing result taken from
 // the file on a second import.
+#include "core/archives/championship/drawtc.h"
 #include "core/archives/championship/sessione.h"
+#include "core/archives/importazione/nomi.h"
+#include "core/db/database.h"
 #include "core/programma/stato.h"
 #include "strada.h"
 #include "ui/archives/importazione/frmimporta.h"
 #include "ui/shared/Form_scelta_camp.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -163,6 +168,63 @@ TEST_P(StradaImporta, ADifferingResultIsTakenFromTheFileOnlyWhenTicked) {
     s.apri(dir.filePath("archivi").toStdString(), "ca0001.mdb");
     EXPECT_EQ(s.giornata(1)->golfuori[18], "3");
     EXPECT_EQ(s.giornata(1)->golfuori[3], "1");
+}
+
+TEST_P(StradaImporta, AFailedFileKeepsItsMappingsOutAndIsComparedAgain) {
+    vm::ui::shell::MDIForm1* m = entra_nel_programma(dir, GetParam());
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(utente::mostra(m));
+    const fs::path archivi = fs::path(dir.filePath("archivi").toStdString());
+    vm::campionato::crea_drawtc(archivi / vm::campionato::nome_drawtc);
+    {
+        auto db = vm::db::Database::open(archivi / vm::campionato::nome_drawtc);
+        vm::campionato::aggiungi_nomi_squadre(db, {"Sampdoria"});
+    }
+    // Two files of one season: the first is written, then the second meets AC Milan already
+    // in its match day 1 and cannot go in.
+    QDir(dir.path()).mkpath("b");
+    const QString primo = scrivi_file("A_2024-2025.csv", stagione);
+    const QString secondo = scrivi_file("b/A_2024-2025.csv",
+                                        "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n"
+                                        "2024-08-17,1,AC Milan,SSC Napoli,1,0,2,1\n"
+                                        "2024-08-24,2,UC Sampdoria Genova,Genoa CFC,,,,\n");
+    frmimporta::imposta_dialogo_file([&](QWidget*, const QString&) { return QStringList{primo, secondo}; });
+    frmimporta* w = apri(m);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(utente::clicca(w->cmdaggiungi));
+    ASSERT_EQ(w->grdfile->rowCount(), 2);
+    EXPECT_EQ(w->grdfile->item(1, 3)->text(), vm::lingua::traduci("Nuovo"));
+
+    // The second file's new name mapped to the known one, where the screen shows its box.
+    const QRect riga = w->grdfile->visualItemRect(w->grdfile->item(1, 0));
+    ASSERT_TRUE(utente::clicca_in(w->grdfile->viewport(), riga.center()));
+    ASSERT_EQ(w->grdfile->currentRow(), 1);
+    int sampdoria = -1;
+    for (int i = 0; i < w->grdnomi->rowCount(); ++i)
+        if (w->grdnomi->item(i, 0)->text() == "UC Sampdoria Genova") sampdoria = i;
+    ASSERT_GE(sampdoria, 0);
+    auto* scelta = qobject_cast<QComboBox*>(w->grdnomi->cellWidget(sampdoria, 1));
+    ASSERT_NE(scelta, nullptr);
+    ASSERT_TRUE(utente::scegli_voce(scelta, "Sampdoria"));
+
+    {
+        utente::Risposta ok(t("OK"));
+        ASSERT_TRUE(utente::clicca(w->cmdimporta));
+        ASSERT_TRUE(utente::attendi([&] { return ok.arrivata(); }, "import message"));
+        EXPECT_TRUE(ok.testo.contains(vm::lingua::traduci("Importazione non completata"))) << ok.testo.toStdString();
+    }
+    // The first went in; the second, compared with the archive as it is now, cannot.
+    ASSERT_EQ(w->grdfile->rowCount(), 1);
+    EXPECT_EQ(w->grdfile->item(0, 3)->text(), vm::lingua::traduci("Errore"));
+    EXPECT_TRUE(w->lblmessaggio->text().contains("ca0001.mdb")) << w->lblmessaggio->text().toStdString();
+    EXPECT_TRUE(w->lblmessaggio->text().contains("giornata 1")) << w->lblmessaggio->text().toStdString();
+    EXPECT_FALSE(w->cmdimporta->isEnabled());
+    EXPECT_TRUE(fs::exists(archivi / "ca0001.mdb"));
+    // The mapping of the file that did not go in is not remembered.
+    QFile ricordati(dir.filePath(vm::archivi::nome_file_nomi_importati));
+    const QString testo = ricordati.open(QIODevice::ReadOnly) ? QString::fromUtf8(ricordati.readAll()) : QString();
+    EXPECT_FALSE(testo.contains("UC Sampdoria Genova")) << testo.toStdString();
+    w->grab().save(QStringLiteral("/tmp/importa_fallito_%1.png").arg(GetParam()));
 }
 
 VM_STRADA_IN_DUE_LINGUE(StradaImporta);

@@ -7,7 +7,14 @@
 #include "core/shell/avvio.h"
 #include "core/translation/traduci.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLockFile>
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace fs = std::filesystem;
 
@@ -30,7 +37,11 @@ Argomenti leggi_argomenti(const QStringList& a) {
     Argomenti out;
     bool nei_file = false;
     for (qsizetype i = 0; i < a.size(); ++i) {
-        if (a[i] == QLatin1String("--importa")) {
+        if (a[i] == QLatin1String("--")) {
+            // The rest are files, whatever they begin with.
+            if (nei_file) out.file << a.mid(i + 1);
+            break;
+        } else if (a[i] == QLatin1String("--importa")) {
             nei_file = true;
         } else if (a[i] == QLatin1String("--serie") && i + 1 < a.size()) {
             out.serie = a[++i];
@@ -38,13 +49,33 @@ Argomenti leggi_argomenti(const QStringList& a) {
         } else if (a[i] == QLatin1String("--stagione") && i + 1 < a.size()) {
             out.stagione = a[++i];
             nei_file = false;
-        } else if (a[i].startsWith(QLatin1String("--"))) {
-            nei_file = false;  // another option (and its value) is not ours
+        } else if (a[i].startsWith(u'-')) {
+            nei_file = false;  // another option (and its value) is not ours, with one dash or two
         } else if (nei_file) {
             out.file << a[i];
         }
     }
     return out;
+}
+
+// Why the program folder's lock cannot be taken: another velmar_eng holds it, or the folder
+// cannot be written (a full disk said as such).
+QString perche_bloccata(const QString& cartella) {
+    const QByteArray prova = QFile::encodeName(QDir(cartella).filePath(QStringLiteral(".velmar_prova_XXXXXX")));
+    QByteArray nome = prova;
+    const int fd = ::mkstemp(nome.data());
+    int errore = fd < 0 ? errno : 0;
+    if (fd >= 0) {
+        // As much as a lock file holds: a disk too full for it fails here as well.
+        const char dati[64] = {};
+        if (::write(fd, dati, sizeof dati) != ssize_t(sizeof dati)) errore = errno ? errno : ENOSPC;
+        ::close(fd);
+        ::unlink(nome.constData());
+    }
+    if (errore == ENOSPC || errore == EFBIG || errore == EDQUOT)
+        return lingua::traduci(QStringLiteral("Il disco della cartella del programma è pieno"));
+    if (errore != 0) return lingua::traduci(QStringLiteral("Impossibile scrivere nella cartella del programma"));
+    return lingua::traduci(QStringLiteral("La cartella del programma è in uso"));
 }
 
 } // namespace
@@ -76,6 +107,30 @@ EsitoImportazione importa_risultati(const fs::path& archivi, const QList<FileDaI
     return esito;
 }
 
+QString stampabile(const QString& testo) {
+    QString out;
+    out.reserve(testo.size());
+    for (const QChar c : testo) {
+        const auto categoria = c.category();
+        if (categoria == QChar::Other_Control || categoria == QChar::Other_Format || categoria == QChar::Separator_Line ||
+            categoria == QChar::Separator_Paragraph) {
+            const uint codice = c.unicode();
+            out += codice < 0x100 ? QStringLiteral("\\x%1").arg(codice, 2, 16, QChar('0'))
+                                  : QStringLiteral("\\u%1").arg(codice, 4, 16, QChar('0'));
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+QString cartella_inutilizzabile(const programma::CartellaDiLavoro& esito) {
+    QString testo = lingua::traduci(QStringLiteral("Impossibile usare la cartella del programma")) + QStringLiteral(" ") +
+                    stampabile(esito.errore);
+    if (!esito.perche.isEmpty()) testo += QStringLiteral(": ") + lingua::traduci(esito.perche);
+    return testo;
+}
+
 bool chiede_importazione(const QStringList& argomenti) { return argomenti.contains(QStringLiteral("--importa")); }
 
 int importa_da_riga_comando(const fs::path& cartella_programma, const QStringList& argomenti, QTextStream& out,
@@ -88,7 +143,7 @@ int importa_da_riga_comando(const fs::path& cartella_programma, const QStringLis
     const QString cartella = QString::fromStdString(cartella_programma.string());
     const auto blocco = shell::blocca_cartella_programma(cartella);
     if (!blocco) {
-        err << lingua::traduci(QStringLiteral("La cartella del programma è in uso")) << ": " << cartella << '\n';
+        err << perche_bloccata(cartella) << ": " << stampabile(cartella) << '\n';
         return 1;
     }
     programma::imposta_cartelle(cartella);
@@ -108,28 +163,29 @@ int importa_da_riga_comando(const fs::path& cartella_programma, const QStringLis
             da_importare << d;
         }
     } catch (const ErroreArchivio& e) {
-        err << testo_errore(e) << '\n';
+        err << stampabile(testo_errore(e)) << '\n';
         return 1;
     }
 
     const EsitoImportazione esito = importa_risultati(archivi, da_importare, ricordati);
     for (qsizetype i = 0; i < esito.archivi.size(); ++i) {
         const PianoFile& p = piani[i];
-        out << p.dati.file << " -> " << esito.archivi[i] << " (" << p.serie << ' ' << p.stagione << "): "
+        out << stampabile(p.dati.file) << " -> " << esito.archivi[i] << " (" << stampabile(p.serie) << ' '
+            << stampabile(p.stagione) << "): "
             << lingua::traduci(QStringLiteral("partite aggiunte")) << ' ' << p.partite_nuove << ", "
             << lingua::traduci(QStringLiteral("risultati completati")) << ' ' << p.risultati_completati << ", "
             << lingua::traduci(QStringLiteral("risultati diversi lasciati come in archivio")) << ' ' << p.differenze.size();
         if (!p.nomi_nuovi.isEmpty()) {
             QStringList nomi;
             for (const auto& n : p.nomi_nuovi) nomi << n.proposto;
-            out << ", " << lingua::traduci(QStringLiteral("squadre nuove")) << ": " << nomi.join(QStringLiteral(", "));
+            out << ", " << lingua::traduci(QStringLiteral("squadre nuove")) << ": " << stampabile(nomi.join(QStringLiteral(", ")));
         }
         out << '\n';
-        for (const QString& avviso : p.avvisi) out << "  " << avviso << '\n';
+        for (const QString& avviso : p.avvisi) out << "  " << stampabile(avviso) << '\n';
     }
     out.flush();
     if (!esito.ok()) {
-        err << esito.errore << '\n';
+        err << stampabile(esito.errore) << '\n';
         return 1;
     }
     if (!esito.liste.isEmpty()) {

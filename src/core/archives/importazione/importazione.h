@@ -3,6 +3,7 @@
 // line alike: every file's plan written in order, then the archive list files rebuilt as the
 // start-up rebuilds them.
 #include "core/archives/importazione/piano.h"
+#include "core/programma/cartella_di_lavoro.h"
 
 #include <QList>
 #include <QStringList>
@@ -31,6 +32,14 @@ EsitoImportazione importa_risultati(const std::filesystem::path& archivi, const 
                                     const QHash<QString, QString>& nomi_ricordati,
                                     const std::function<void(int, int)>& avanzamento = {});
 
+// A text as a terminal shows it without obeying it: every control character (an escape
+// sequence's ESC among them) written as \xHH, or \uHHHH past Latin-1.
+QString stampabile(const QString& testo);
+
+// The command line's sentence for a program folder that cannot be used
+// (programma::cartella_di_lavoro gave none): which folder, and why.
+QString cartella_inutilizzabile(const programma::CartellaDiLavoro& esito);
+
 // Whether the program's arguments ask for an import without windows (--importa).
 bool chiede_importazione(const QStringList& argomenti);
 
@@ -38,8 +47,9 @@ bool chiede_importazione(const QStringList& argomenti);
 // `cartella_programma`: takes the program folder's lock, reads and checks every file, compares it
 // with the archives taking the files' own values where the window would ask (new names added,
 // differing results kept as stored), writes, rebuilds the lists and prints what it did: 0. On the
-// first fault (a file, a missing value, the folder in use) prints it and returns 1 with nothing
-// written. Arguments it does not know are passed over.
+// first fault (a file, a missing value, the folder in use or full) prints it and returns 1 with
+// nothing written. Arguments it does not know are passed over: anything beginning with a dash is
+// an option, never a file, but after "--", which ends the options.
 int importa_da_riga_comando(const std::filesystem::path& cartella_programma, const QStringList& argomenti,
                             QTextStream& out, QTextStream& err);
 

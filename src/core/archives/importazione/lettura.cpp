@@ -4,10 +4,18 @@
 #include "core/archives/cups/importa.h"
 #include "core/archives/grandprix/importa.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 
 namespace fs = std::filesystem;
 
@@ -20,11 +28,42 @@ namespace {
 
 // The line (from 1) of the byte `posizione` of `testo`.
 int riga_di(const QByteArray& testo, qsizetype posizione) {
-    return int(testo.left(std::max<qsizetype>(0, posizione)).count('\n')) + 1;
+    const qsizetype fine = std::clamp<qsizetype>(posizione, 0, testo.size());
+    return int(std::count(testo.cbegin(), testo.cbegin() + fine, '\n')) + 1;
+}
+
+// Lines counted as the reading goes forward: each call counts only the bytes since the last one,
+// so a whole file costs one pass.
+class ContaRighe {
+public:
+    explicit ContaRighe(const QByteArray& testo) : testo_(testo) {}
+    int riga(qsizetype posizione) {
+        const qsizetype fine = std::clamp<qsizetype>(posizione, 0, testo_.size());
+        if (fine < fatto_) {
+            fatto_ = 0;
+            riga_ = 1;
+        }
+        riga_ += int(std::count(testo_.cbegin() + fatto_, testo_.cbegin() + fine, '\n'));
+        fatto_ = fine;
+        return riga_;
+    }
+private:
+    const QByteArray& testo_;
+    qsizetype fatto_ = 0;
+    int riga_ = 1;
+};
+
+// A control character (NUL, ESC, Ctrl+Z...) is never part of a name: a fault of its line.
+void senza_controlli(int riga, const QString& nome) {
+    for (const QChar c : nome)
+        if (c.category() == QChar::Other_Control)
+            throw errore_riga_csv(riga, QStringLiteral("carattere di controllo nel nome (U+%1)")
+                                            .arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, QChar('0'))));
 }
 
 // A name as the archives will hold it; a name they cannot hold is a fault of its line.
 void nome_scrivibile(int riga, const QString& nome) {
+    senza_controlli(riga, nome);
     try {
         campionato::nome_archiviabile(nome);
     } catch (const ErroreArchivio& e) {
@@ -38,11 +77,18 @@ void punteggio_possibile(int riga, const QString& pt, const QString& ft) {
         throw errore_riga_csv(riga, QStringLiteral("punteggio non valido"));
 }
 
+// A score is both sides or none: half of one cannot be stored.
+void punteggio_intero(int riga, const QString& casa, const QString& fuori) {
+    if (casa.isEmpty() != fuori.isEmpty()) throw errore_riga_csv(riga, QStringLiteral("punteggio non valido"));
+}
+
 void controlla_partita(int riga, const QString& casa, const QString& fuori, const QString (&gol)[4]) {
     if (casa.compare(fuori, Qt::CaseInsensitive) == 0)
         throw errore_riga_csv(riga, QStringLiteral("una squadra contro sé stessa"));
     nome_scrivibile(riga, casa);
     nome_scrivibile(riga, fuori);
+    punteggio_intero(riga, gol[0], gol[1]);
+    punteggio_intero(riga, gol[2], gol[3]);
     punteggio_possibile(riga, gol[0], gol[2]);
     punteggio_possibile(riga, gol[1], gol[3]);
 }
@@ -121,10 +167,11 @@ FileRisultati leggi_json(const QString& nome, const QByteArray& testo) {
 
     // Each match object holds one "team1" key: its k-th occurrence is the k-th match's line.
     qsizetype cerca = 0;
+    ContaRighe righe(testo);
     for (const auto& [o, turno] : elenco) {
-        const qsizetype dove = testo.indexOf("\"team1\"", cerca);
-        if (dove >= 0) cerca = dove + 1;
-        const int riga = dove >= 0 ? riga_di(testo, dove) : 0;
+        const qsizetype dove = cerca >= 0 ? testo.indexOf("\"team1\"", cerca) : -1;
+        cerca = dove >= 0 ? dove + 1 : -1;
+        const int riga = dove >= 0 ? righe.riga(dove) : 0;
         campionato::PartitaCsv p;
         p.riga = riga;
         p.data = QDate::fromString(o.value(QLatin1String("date")).toString().left(10), Qt::ISODate);
@@ -143,8 +190,6 @@ FileRisultati leggi_json(const QString& nome, const QByteArray& testo) {
             p.pt_casa = gol_json(riga, o.value(QLatin1String("score1i")));
             p.pt_fuori = gol_json(riga, o.value(QLatin1String("score2i")));
         }
-        if (p.ft_casa.isEmpty() != p.ft_fuori.isEmpty() || p.pt_casa.isEmpty() != p.pt_fuori.isEmpty())
-            throw errore_riga_csv(riga, QStringLiteral("punteggio non valido"));
         f.partite.append(p);
     }
     if (f.partite.isEmpty()) throw errore_riga_csv(riga_di(testo, testo.size()), QStringLiteral("nessuna partita"));
@@ -176,6 +221,9 @@ FileRisultati leggi_csv(const QString& nome, const QByteArray& testo) {
         for (qsizetype i = 0; i < f.partite_coppa.size(); ++i) {
             const auto& t = f.partite_coppa[i].testo;
             controlla_partita(f.numeri_riga[i], t[2], t[3], {t[4], t[5], t[6], t[7]});
+            punteggio_intero(f.numeri_riga[i], t[8], t[9]);    // extra time
+            punteggio_intero(f.numeri_riga[i], t[10], t[11]);  // penalties
+            for (const int k : {12, 13}) senza_controlli(f.numeri_riga[i], t[k]);  // phase and group
         }
         try {
             const auto s = coppa::stagione_coppa_da_nome(nome);
@@ -230,8 +278,10 @@ QString stagione_normalizzata(const QString& testo) {
     return QStringLiteral("%1/%2").arg(primo).arg(atteso);
 }
 
-FileRisultati leggi_risultati(const QString& nome, const QByteArray& testo) {
+FileRisultati leggi_risultati(const QString& nome, const QByteArray& testo_letto) {
     try {
+        // A byte-order mark opens some UTF-8 files: it is no part of the text.
+        const QByteArray testo = testo_letto.startsWith("\xEF\xBB\xBF") ? testo_letto.mid(3) : testo_letto;
         const bool json = testo.trimmed().startsWith('{');
         FileRisultati f = json ? leggi_json(nome, testo) : leggi_csv(nome, testo);
         f.file = nome;
@@ -241,9 +291,45 @@ FileRisultati leggi_risultati(const QString& nome, const QByteArray& testo) {
     }
 }
 
+QByteArray leggi_file_risultati(const fs::path& file) {
+    const QString nome = QFile::decodeName(QByteArray::fromStdString(file.string()));
+    // Opened without waiting (a FIFO without a writer would block the open for ever), then
+    // judged by what was opened, not by its name.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) throw ErroreArchivio(QStringLiteral("Impossibile leggere il file dei risultati"), nome);
+    struct Chiudi {
+        int fd;
+        ~Chiudi() { ::close(fd); }
+    } chiudi{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) throw ErroreArchivio(QStringLiteral("Impossibile leggere il file dei risultati"), nome);
+    if (!S_ISREG(st.st_mode))
+        throw ErroreArchivio(QStringLiteral("Non è un file ordinario (una cartella, un dispositivo o una FIFO)"), nome);
+    static_assert(limite_file_risultati == 16 * 1024 * 1024, "the message says the limit");
+    const QString troppo = QStringLiteral("Il file dei risultati supera il limite di 16 MiB");
+    if (st.st_size > limite_file_risultati) throw ErroreArchivio(troppo, nome);
+    // Read up to one byte past the limit: a file that grows meanwhile is caught too.
+    QByteArray dati(qsizetype(st.st_size) + 1, Qt::Uninitialized);
+    qsizetype letti = 0;
+    for (;;) {
+        if (letti == dati.size()) {
+            if (dati.size() > limite_file_risultati) throw ErroreArchivio(troppo, nome);
+            dati.resize(std::min<qsizetype>(std::max<qsizetype>(2 * dati.size(), 4096), limite_file_risultati + 1));
+        }
+        const ssize_t n = ::read(fd, dati.data() + letti, size_t(dati.size() - letti));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw ErroreArchivio(QStringLiteral("Impossibile leggere il file dei risultati"), nome);
+        if (n == 0) break;
+        letti += n;
+    }
+    if (letti > limite_file_risultati) throw ErroreArchivio(troppo, nome);
+    dati.truncate(letti);
+    return dati;
+}
+
 FileRisultati leggi_risultati(const fs::path& file) {
     const QString nome = QString::fromStdString(file.filename().string());
-    FileRisultati f = leggi_risultati(nome, campionato::leggi_file_csv(file));
+    FileRisultati f = leggi_risultati(nome, leggi_file_risultati(file));
     // football.json keeps each season in a folder named after it ("2024-25/it.1.json").
     if (f.stagione.isEmpty() && f.formato == QLatin1String("football.json"))
         f.stagione = stagione_normalizzata(QString::fromStdString(file.parent_path().filename().string()));

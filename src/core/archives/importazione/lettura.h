@@ -30,10 +30,19 @@ struct FileRisultati {
     QList<int> numeri_riga;  // the line of each cup match or grand-prix row
 };
 
-// Reads and checks `file` whole. Throws campionato::ErroreArchivio, its detail naming the file
+// The largest file of results read: a season is about 100 KB.
+inline constexpr qint64 limite_file_risultati = qint64(16) * 1024 * 1024;
+
+// The bytes of `file`, read once. Throws campionato::ErroreArchivio naming the file for a file
+// that cannot be read, for anything but a regular file (a folder, a device, a FIFO: never waited
+// on) and for a file over limite_file_risultati.
+QByteArray leggi_file_risultati(const std::filesystem::path& file);
+
+// Reads and checks `file` whole (leggi_file_risultati). Throws campionato::ErroreArchivio, its detail naming the file
 // and the line ("<file>, riga N: why"), for an unknown layout or header, a line with missing or extra
-// values, an impossible date or score (a half-time score above the final one), a team playing
-// itself, or a name that the archives cannot hold.
+// values, an impossible date or score (a half-time score above the final one, half of a score), a
+// team playing itself, or a name that the archives cannot hold (a control character in it too). A
+// UTF-8 byte-order mark at the start is passed over.
 FileRisultati leggi_risultati(const std::filesystem::path& file);
 // The same from the file's bytes; `nome` is the file's name (it may carry series and season).
 FileRisultati leggi_risultati(const QString& nome, const QByteArray& testo);

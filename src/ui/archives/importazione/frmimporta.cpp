@@ -334,16 +334,10 @@ void frmimporta::differenza_scelta(int riga) {
 void frmimporta::cmdimporta_Click() {
     if (voci_.isEmpty()) return;
     QList<vm::archivi::FileDaImportare> file;
-    QHash<QString, QString> mappati;
     for (const Voce& v : voci_) {
         if (!v.errore.isEmpty()) return;
         file << v.file;
-        mappati.insert(v.file.scelte.nomi);
     }
-    // The user's mappings serve the next import too; a file that cannot be written only loses that.
-    vm::archivi::ricorda_nomi_importati(cartella_programma(), mappati);
-    ricordati_ = vm::archivi::leggi_nomi_importati(cartella_programma());
-
     GRProgress1->setValue(0);
     GRProgress1->show();
     cmdimporta->setEnabled(false);
@@ -362,11 +356,24 @@ void frmimporta::cmdimporta_Click() {
         this);
     GRProgress1->setValue(GRProgress1->MaxValue());
 
+    // The mappings of the files written serve the next import too (a file that cannot be
+    // written only loses that); those of a file that did not go in are not the archives' names.
     QStringList fatti;
-    for (qsizetype i = 0; i < esito.archivi.size(); ++i)
+    QHash<QString, QString> mappati;
+    for (qsizetype i = 0; i < esito.archivi.size(); ++i) {
         fatti << voci_[i].file.dati.file + QStringLiteral(" -> ") + esito.archivi[i];
+        mappati.insert(voci_[i].file.scelte.nomi);
+    }
+    if (!mappati.isEmpty()) {
+        vm::archivi::ricorda_nomi_importati(cartella_programma(), mappati);
+        ricordati_ = vm::archivi::leggi_nomi_importati(cartella_programma());
+    }
     voci_.remove(0, esito.archivi.size());
+    // The archives changed under the files left: each is compared again with them as they are now.
+    for (Voce& v : voci_) confronta(v);
     mostra_elenco();
+    // What went in, then what the chosen file left says now (its fault, when it has one).
+    if (!lblmessaggio->text().isEmpty()) fatti << lblmessaggio->text();
     lblmessaggio->setText(fatti.join('\n'));
     if (!esito.ok()) errore_archivio(this, QStringLiteral("Importazione non completata"), esito.errore);
     else if (!esito.liste.isEmpty())
