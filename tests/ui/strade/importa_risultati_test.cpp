@@ -165,4 +165,43 @@ TEST_P(StradaImporta, ADifferingResultIsTakenFromTheFileOnlyWhenTicked) {
     EXPECT_EQ(s.giornata(1)->golfuori[3], "1");
 }
 
+TEST_P(StradaImporta, TheSecondFileOfASeasonIsComparedWithWhatTheFirstWrites) {
+    vm::ui::shell::MDIForm1* m = entra_nel_programma(dir, GetParam());
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(utente::mostra(m));
+    const QString uno = scrivi_file("A_2024-2025.csv", stagione);
+    // A later file of the season: one result otherwise than the first file, one match played since.
+    const QString due = scrivi_file("it.1.json", R"({"name": "Serie A 2024/25", "matches": [
+ {"round": "Matchday 1", "date": "2024-08-18", "team1": "Empoli FC", "team2": "Genoa CFC", "score": {"ht": [0, 1], "ft": [2, 2]}},
+ {"round": "Matchday 2", "date": "2024-08-25", "team1": "Genoa CFC", "team2": "AC Milan", "score": {"ft": [0, 2]}}
+]})");
+    frmimporta::imposta_dialogo_file([&](QWidget*, const QString&) { return QStringList{uno, due}; });
+    frmimporta* w = apri(m);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(utente::clicca(w->cmdaggiungi));
+    ASSERT_EQ(w->grdfile->rowCount(), 2);
+    EXPECT_EQ(w->grdfile->item(0, 7)->text(), "6");  // the first file's teams are new
+    EXPECT_EQ(w->grdfile->item(1, 5)->text(), "0");  // the second's matches are the first's
+    EXPECT_EQ(w->grdfile->item(1, 6)->text(), "1");
+    EXPECT_EQ(w->grdfile->item(1, 7)->text(), "0");
+    EXPECT_EQ(w->grdfile->item(1, 8)->text(), "1");
+    ASSERT_EQ(w->grddifferenze->rowCount(), 1);  // the second file is the one chosen
+    EXPECT_EQ(w->grddifferenze->item(0, 2)->text(), "1-3 (0-1)");
+    EXPECT_EQ(w->grddifferenze->item(0, 3)->text(), "2-2 (0-1)");
+    EXPECT_TRUE(w->cmdimporta->isEnabled());
+    w->grab().save(QStringLiteral("/tmp/importa_corsa_%1.png").arg(GetParam()));
+    {
+        utente::Risposta ok(t("OK"));
+        ASSERT_TRUE(utente::clicca(w->cmdimporta));
+        ASSERT_TRUE(utente::attendi([&] { return ok.arrivata(); }, "import message"));
+        EXPECT_EQ(ok.testo, vm::lingua::traduci("Importazione completata"));
+    }
+    EXPECT_EQ(w->grdfile->rowCount(), 0);
+    EXPECT_EQ(w->lblmessaggio->text(), "A_2024-2025.csv -> ca0001.mdb\nit.1.json -> ca0001.mdb");
+    vm::campionato::Sessione s;
+    s.apri(dir.filePath("archivi").toStdString(), "ca0001.mdb");
+    EXPECT_EQ(s.giornata(1)->golcasa[18] + '-' + s.giornata(1)->golfuori[18], "1-3");  // kept as the first file wrote it
+    EXPECT_EQ(s.giornata(2)->golcasa[18] + '-' + s.giornata(2)->golfuori[18], "0-2");
+}
+
 VM_STRADA_IN_DUE_LINGUE(StradaImporta);
