@@ -587,3 +587,24 @@ TEST_F(Importazione, NothingChangesAnArchiveBetweenItsComparisonAndItsWrite) {
     EXPECT_TRUE(provato);
     EXPECT_EQ(giornata(archivi(), "ca0001.mdb", 2).last(), "Genoa Cfc-Ac Milan 1-0 - 25/08/2024");
 }
+
+TEST_F(Importazione, ACupMatchTypedWithoutItsStageIsFoundByItsDate) {
+    const fs::path f = scrivi("CL_2024-2025.csv", coppa_csv);
+    ASSERT_EQ(importa({"--importa", QString::fromStdString(f.string())}), 0) << uscita.toStdString();
+    {
+        vm::coppa::Sessione s;
+        s.apri(archivi(), "cl0001.mdb");
+        auto partite = s.partite();
+        ASSERT_EQ(partite.size(), 2);
+        partite[0].testo[12] = QString();  // typed without its stage
+        ASSERT_EQ(s.salva_partita(partite[0]), vm::coppa::Sessione::Esito::salvata);
+    }
+    const auto piano = vm::archivi::prepara_piano(archivi(), vm::archivi::leggi_risultati(f), {}, {});
+    EXPECT_EQ(piano.partite_nuove, 0);
+    EXPECT_EQ(piano.risultati_completati, 1);  // the stage filled in
+    ASSERT_EQ(importa({"--importa", QString::fromStdString(f.string())}), 0) << uscita.toStdString();
+    vm::coppa::Sessione s;
+    s.apri(archivi(), "cl0001.mdb");
+    ASSERT_EQ(s.partite().size(), 2);
+    EXPECT_EQ(s.partite()[0].testo[12], "Lega");
+}
