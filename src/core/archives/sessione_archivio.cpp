@@ -75,11 +75,23 @@ void SessioneArchivio::apri(const fs::path& cartella, const QString& nome) {
 void SessioneArchivio::in_una_transazione(const std::function<void()>& lavoro) {
     const QString testo = QStringLiteral("Impossibile salvare la competizione");
     if (!db_) throw ErroreArchivio(testo);
-    // The saves' own transactions nest inside this one (savepoints): they reach the file together.
-    std::unique_ptr<db::Transaction> t;
-    sul_database(testo, [&] { t = std::make_unique<db::Transaction>(*db_); return 0; });
-    lavoro();
-    sul_database(testo, [&] { t->commit(); return 0; });
+    // Taken for writing at once, so that what `lavoro` reads stays so until its writes are in;
+    // the saves' own transactions nest inside this one (savepoints): they reach the file together.
+    auto annulla = [this] {
+        try {
+            db_->exec(QStringLiteral("ROLLBACK"));
+        } catch (...) {
+            // No transaction left open: the failure already undid it.
+        }
+    };
+    sul_database(testo, [&] { db_->exec(QStringLiteral("BEGIN IMMEDIATE")); return 0; });
+    try {
+        lavoro();
+        sul_database(testo, [&] { db_->exec(QStringLiteral("COMMIT")); return 0; });
+    } catch (...) {
+        annulla();
+        throw;
+    }
 }
 
 void SessioneArchivio::chiudi() {

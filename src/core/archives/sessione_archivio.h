@@ -46,9 +46,10 @@ public:
     QString serie() const { return serie_; }
     QString stagione() const { return stagione_; }
 
-    // Runs `lavoro` (saves of this session) inside one transaction of the archive: its changes are
-    // kept all together when it returns and none when it throws, and a kill meanwhile leaves the
-    // archive as it was. Throws ErroreArchivio ("Impossibile salvare la competizione") when the
+    // Runs `lavoro` (reads and saves of this session) inside one write transaction of the archive,
+    // taken at its start: nothing else changes the archive between what it reads and what it
+    // writes; its changes are kept all together when it returns and none when it throws, and a
+    // kill meanwhile leaves the archive as it was. Throws ErroreArchivio ("Impossibile salvare la competizione") when the
     // session is closed or the archive refuses the commit.
     void in_una_transazione(const std::function<void()>& lavoro);
 

@@ -151,6 +151,42 @@ const QStringList giornata2{
     "Genoa Cfc-Ac Milan - - 25/08/2024",
 };
 
+const fs::path dati_reali = fs::path(VELMAR_SOURCE_DIR) / "data";
+
+std::string leggi_testo(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// A real file changed line by line: `cambia` gets the CSV values of each line after the header
+// and may alter them; false leaves the line out.
+std::string altera(const fs::path& file, const std::function<bool(QStringList&)>& cambia) {
+    const QStringList righe = QString::fromStdString(leggi_testo(file)).split('\n', Qt::SkipEmptyParts);
+    QString out = righe.value(0) + '\n';
+    for (qsizetype i = 1; i < righe.size(); ++i) {
+        QStringList c;  // a quoted value (a cup's stage) kept whole, commas and all
+        for (const QString& parte : righe[i].split(','))
+            if (!c.isEmpty() && c.last().startsWith('"') && !c.last().endsWith('"')) c.last() += ',' + parte;
+            else c << parte;
+        if (cambia(c)) out += c.join(',') + '\n';
+    }
+    return out.toStdString();
+}
+
+// Every match of the championship season `nome`: "g: Home-Away ft dd/mm/yyyy".
+QStringList partite_stagione(const fs::path& archivi, const QString& nome) {
+    vm::campionato::Sessione s;
+    s.apri(archivi, nome);
+    QStringList out;
+    for (int g = 1; g <= s.giornate(); ++g)
+        if (const auto t = s.giornata(g))
+            for (int m = 1; m <= s.partite(); ++m)
+                if (!t->squadre[2 * m - 1].isEmpty())
+                    out << QStringLiteral("%1: %2-%3 %4-%5 %6").arg(g).arg(t->squadre[2 * m - 1], t->squadre[2 * m],
+                                                                       t->golcasa[m + 15], t->golfuori[m + 15], t->date[m]);
+    return out;
+}
+
 } // namespace
 
 TEST_F(Importazione, EachChampionshipFormatFillsANewArchiveWithTheFilesContent) {
@@ -510,4 +546,195 @@ TEST(ImportazioneMessaggi, AFolderThatCannotBeUsedIsSaidInASentence) {
     esito.perche = QStringLiteral("la cartella non si può scrivere");
     EXPECT_EQ(vm::archivi::cartella_inutilizzabile(esito),
               "Impossibile usare la cartella del programma /srv/\\x1b[2Jdati: la cartella non si può scrivere");
+}
+
+TEST_F(Importazione, TheFilesOfARunArePlannedTogetherBeforeAnyWrite) {
+    const fs::path stagione = dati_reali / "results" / "A_2024-2025.csv";
+    auto giornate = [&](int da, int a, const QString& club, const QString& scritto) {
+        return altera(stagione, [&](QStringList& c) {
+            for (QString& v : c)
+                if (v == club) v = scritto;
+            return c[1].toInt() >= da && c[1].toInt() <= a;
+        });
+    };
+    struct Caso {
+        const char* club;
+        const char* nel_secondo;  // how the second file spells it
+        int uscita;
+    };
+    const Caso casi[] = {
+        {"AC Milan", "Milan", 0},                  // one club: the second file finds the first file's name
+        {"FC Internazionale Milano", "Inter", 1},  // a twenty-first team: the run is refused whole
+    };
+    for (const Caso& c : casi) {
+        for (const auto& e : fs::directory_iterator(archivi())) fs::remove_all(e.path());
+        const fs::path uno = scrivi("uno/A_2024-2025.csv", giornate(1, 2, {}, {}).c_str());
+        const fs::path due = scrivi("due/A_2024-2025.csv", giornate(3, 4, c.club, c.nel_secondo).c_str());
+        ASSERT_EQ(importa({"--importa", QString::fromStdString(uno.string()), QString::fromStdString(due.string())}), c.uscita)
+            << uscita.toStdString();
+        if (c.uscita != 0) {
+            EXPECT_TRUE(archivi_presenti().isEmpty()) << uscita.toStdString();
+            EXPECT_TRUE(uscita.contains("Inter")) << uscita.toStdString();
+            EXPECT_TRUE(uscita.contains("la stagione ha 20 squadre")) << uscita.toStdString();
+            continue;
+        }
+        EXPECT_EQ(archivi_presenti(), QStringList({"ca0001.mdb", "drawtc.mdb"}));
+        vm::campionato::Sessione s;
+        s.apri(archivi(), "ca0001.mdb");
+        EXPECT_EQ(s.classifica().size(), 20);
+        EXPECT_EQ(partite_stagione(archivi(), "ca0001.mdb").size(), 40);
+        // What was written: the second file completed the first's archive, with no team of its own.
+        const QStringList righe = uscita.split('\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(righe.size(), 2) << uscita.toStdString();
+        EXPECT_TRUE(righe[0].contains("-> ca0001.mdb") && righe[0].contains("squadre nuove")) << uscita.toStdString();
+        EXPECT_TRUE(righe[1].contains("-> ca0001.mdb (A 2024/2025): partite aggiunte 20, risultati completati 0"))
+            << uscita.toStdString();
+        EXPECT_FALSE(righe[1].contains("squadre nuove")) << uscita.toStdString();
+    }
+}
+
+TEST_F(Importazione, AWriteThatFailsAfterAnotherNamesTheFilesThatWentIn) {
+    const fs::path b = scrivi("B_2024-2025.csv", campionato_csv);
+    ASSERT_EQ(importa({"--importa", QString::fromStdString(b.string())}), 0) << uscita.toStdString();
+    const QStringList prima = giornata(archivi(), "ca0001.mdb", 2);
+    const fs::path a = scrivi("A_2024-2025.csv", campionato_csv);
+    const fs::path b2 = scrivi("intero/B_2024-2025.csv",
+                               std::string(campionato_csv).replace(std::string(campionato_csv).rfind(",,,,"), 4, ",,,1,0").c_str());
+    // The second file's archive refuses every write of a match day, as a full disk would.
+    {
+        auto db = vm::db::Database::open(archivi() / "ca0001.mdb");
+        db.exec("CREATE TRIGGER pieno BEFORE UPDATE ON \"calendario\" BEGIN SELECT RAISE(ABORT, 'disco pieno'); END");
+    }
+    QList<vm::archivi::FileDaImportare> file;
+    for (const fs::path& f : {a, b2}) file << vm::archivi::FileDaImportare{vm::archivi::leggi_risultati(f), {}};
+    const auto esito = vm::archivi::importa_risultati(archivi(), file, {});
+    EXPECT_EQ(esito.archivi, QStringList({"ca0002.mdb"}));
+    EXPECT_TRUE(esito.errore.startsWith("B_2024-2025.csv: ")) << esito.errore.toStdString();
+    EXPECT_TRUE(esito.errore.contains("File importati: A_2024-2025.csv -> ca0002.mdb")) << esito.errore.toStdString();
+    EXPECT_EQ(giornata(archivi(), "ca0001.mdb", 2), prima);
+    EXPECT_TRUE(lista("list.dat").contains("ca0002.mdb")) << lista("list.dat").toStdString();
+}
+
+TEST_F(Importazione, AMatchNotPlayedYetTakesTheFilesDateAPlayedOnesIsADifference) {
+    // The season as it stood at the end of November 2024: later matches not played yet, Bologna -
+    // Milan (put off to 27/02/2025) still on its first date, and one played match typed a day early.
+    const fs::path reale = dati_reali / "results" / "A_2024-2025.csv";
+    const std::string novembre = altera(reale, [](QStringList& c) {
+        if (c[0] > "2024-11-30") c[4] = c[5] = c[6] = c[7] = QString();
+        if (c[2] == "Bologna FC 1909" && c[3] == "AC Milan") c[0] = "2024-10-26";
+        if (c[2] == "Genoa CFC" && c[3] == "FC Internazionale Milano") c[0] = "2024-08-16";
+        return true;
+    });
+    const fs::path prima = scrivi("A_2024-2025.csv", novembre.c_str());
+    ASSERT_EQ(importa({"--importa", QString::fromStdString(prima.string())}), 0) << uscita.toStdString();
+    ASSERT_TRUE(partite_stagione(archivi(), "ca0001.mdb").contains("9: Bologna Fc 1909-Ac Milan - 26/10/2024"));
+
+    const auto dati = vm::archivi::leggi_risultati(reale);
+    const auto piano = vm::archivi::prepara_piano(archivi(), dati, {}, {});
+    ASSERT_EQ(piano.differenze.size(), 1);
+    EXPECT_EQ(piano.differenze[0].partita, "1: Genoa Cfc - Fc Internazionale Milano");
+    EXPECT_EQ(piano.differenze[0].mio, "2-2 (1-1) 16/08/2024");
+    EXPECT_EQ(piano.differenze[0].del_file, "2-2 (1-1) 17/08/2024");
+
+    ASSERT_EQ(importa({"--importa", QString::fromStdString(reale.string())}), 0) << uscita.toStdString();
+    const QStringList partite = partite_stagione(archivi(), "ca0001.mdb");
+    EXPECT_EQ(partite.size(), 380);
+    EXPECT_TRUE(partite.contains("9: Bologna Fc 1909-Ac Milan 2-1 27/02/2025"));
+    EXPECT_TRUE(partite.contains("1: Genoa Cfc-Fc Internazionale Milano 2-2 16/08/2024"));
+    EXPECT_TRUE(uscita.contains("risultati diversi lasciati come in archivio 1")) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains("1: Genoa Cfc - Fc Internazionale Milano: in archivio 2-2 (1-1) 16/08/2024, nel file 2-2 (1-1) 17/08/2024"))
+        << uscita.toStdString();
+
+    // Taken like a differing result.
+    vm::archivi::SceltePiano scelte;
+    scelte.prendi_file << piano.differenze[0].chiave;
+    vm::archivi::esegui_piano(archivi(), dati, scelte, {});
+    EXPECT_TRUE(partite_stagione(archivi(), "ca0001.mdb").contains("1: Genoa Cfc-Fc Internazionale Milano 2-2 17/08/2024"));
+    EXPECT_EQ(vm::archivi::prepara_piano(archivi(), dati, {}, {}).modifiche(), 0);
+}
+
+TEST_F(Importazione, ACupMatchAndAGrandPrixRowAreWhatTheyAreNotTheirDate) {
+    // A round of 16 match first put a day later, not played yet.
+    const fs::path coppa = dati_reali / "cups" / "CL_2024-2025.csv";
+    const fs::path prima = scrivi("CL_2024-2025.csv", altera(coppa, [](QStringList& c) {
+        if (c[1].contains("Round of 16") && c[3] == "Club Brugge KV" && c[4] == "Aston Villa FC") {
+            c[0] = "2025-03-05";
+            for (int k = 5; k < 13; ++k) c[k].clear();
+        }
+        return true;
+    }).c_str());
+    ASSERT_EQ(importa({"--importa", QString::fromStdString(prima.string())}), 0) << uscita.toStdString();
+    ASSERT_EQ(importa({"--importa", QString::fromStdString(coppa.string())}), 0) << uscita.toStdString();
+    {
+        vm::coppa::Sessione s;
+        s.apri(archivi(), "cl0001.mdb");
+        const auto partite = s.partite();
+        EXPECT_EQ(partite.size(), 189);
+        const auto brugge = s.partite_squadra("Club Brugge KV", vm::coppa::Lato::squadra_a);
+        const auto it = std::find_if(brugge.begin(), brugge.end(), [](const auto& m) {
+            return m.squadra_b() == "Aston Villa FC" && m.testo[12] == "Ottavi";
+        });
+        ASSERT_NE(it, brugge.end());
+        EXPECT_EQ(it->data, QDate(2025, 3, 4));
+        EXPECT_EQ(it->testo[6] + '-' + it->testo[7], "1-3");
+    }
+
+    // A grand prix the archive holds a day early, its results in: every row is a difference.
+    const fs::path gp = dati_reali / "grandprix" / "F1_2024.csv";
+    const fs::path gp_prima = scrivi("F1_2024.csv", altera(gp, [](QStringList& c) {
+        if (c[0] == "5") c[1] = "2024-04-20";
+        return true;
+    }).c_str());
+    ASSERT_EQ(importa({"--importa", QString::fromStdString(gp_prima.string())}), 0) << uscita.toStdString();
+    const auto dati = vm::archivi::leggi_risultati(gp);
+    const auto piano = vm::archivi::prepara_piano(archivi(), dati, {}, {});
+    EXPECT_EQ(piano.partite_nuove, 0);
+    EXPECT_EQ(piano.differenze.size(), 20);
+    vm::archivi::SceltePiano scelte;
+    for (const auto& d : piano.differenze) scelte.prendi_file << d.chiave;
+    vm::archivi::esegui_piano(archivi(), dati, scelte, {});
+    vm::gp::Sessione s;
+    s.apri(archivi(), "f10001.mdb");
+    EXPECT_EQ(s.gran_premi().size(), 24);
+    EXPECT_EQ(s.righe_gran_premio(QDate(2024, 4, 21), vm::gp::Colonna::arrivo).size(), 20);
+    EXPECT_TRUE(s.righe_gran_premio(QDate(2024, 4, 20), vm::gp::Colonna::arrivo).isEmpty());
+}
+
+TEST_F(Importazione, NothingChangesAnArchiveBetweenItsComparisonAndItsWrite) {
+    const fs::path f = scrivi("A_2024-2025.csv", campionato_csv);
+    ASSERT_EQ(importa({"--importa", QString::fromStdString(f.string())}), 0) << uscita.toStdString();
+    const fs::path intero = scrivi("intero/A_2024-2025.csv",
+                                   std::string(campionato_csv).replace(std::string(campionato_csv).rfind(",,,,"), 4, ",,,1,0").c_str());
+    bool provato = false;
+    vm::archivi::esegui_piano(archivi(), vm::archivi::leggi_risultati(intero), {}, {}, [&](int fatti, int) {
+        if (fatti != 0) return;
+        // Compared, nothing saved yet: another connection cannot start writing.
+        auto altro = vm::db::Database::open(archivi() / "ca0001.mdb");
+        altro.select("PRAGMA busy_timeout = 0");
+        EXPECT_THROW(altro.exec("BEGIN IMMEDIATE"), vm::db::Error);
+        provato = true;
+    });
+    EXPECT_TRUE(provato);
+    EXPECT_EQ(giornata(archivi(), "ca0001.mdb", 2).last(), "Genoa Cfc-Ac Milan 1-0 - 25/08/2024");
+}
+
+TEST_F(Importazione, ACupMatchTypedWithoutItsStageIsFoundByItsDate) {
+    const fs::path f = scrivi("CL_2024-2025.csv", coppa_csv);
+    ASSERT_EQ(importa({"--importa", QString::fromStdString(f.string())}), 0) << uscita.toStdString();
+    {
+        vm::coppa::Sessione s;
+        s.apri(archivi(), "cl0001.mdb");
+        auto partite = s.partite();
+        ASSERT_EQ(partite.size(), 2);
+        partite[0].testo[12] = QString();  // typed without its stage
+        ASSERT_EQ(s.salva_partita(partite[0]), vm::coppa::Sessione::Esito::salvata);
+    }
+    const auto piano = vm::archivi::prepara_piano(archivi(), vm::archivi::leggi_risultati(f), {}, {});
+    EXPECT_EQ(piano.partite_nuove, 0);
+    EXPECT_EQ(piano.risultati_completati, 1);  // the stage filled in
+    ASSERT_EQ(importa({"--importa", QString::fromStdString(f.string())}), 0) << uscita.toStdString();
+    vm::coppa::Sessione s;
+    s.apri(archivi(), "cl0001.mdb");
+    ASSERT_EQ(s.partite().size(), 2);
+    EXPECT_EQ(s.partite()[0].testo[12], "Lega");
 }

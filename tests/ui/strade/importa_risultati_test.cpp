@@ -3,6 +3,7 @@
 // the file on a second import.
 #include "core/archives/championship/drawtc.h"
 #include "core/archives/championship/sessione.h"
+#include "core/archives/importazione/importazione.h"
 #include "core/archives/importazione/nomi.h"
 #include "core/db/database.h"
 #include "core/programma/stato.h"
@@ -170,61 +171,101 @@ TEST_P(StradaImporta, ADifferingResultIsTakenFromTheFileOnlyWhenTicked) {
     EXPECT_EQ(s.giornata(1)->golfuori[3], "1");
 }
 
-TEST_P(StradaImporta, AFailedFileKeepsItsMappingsOutAndIsComparedAgain) {
+TEST_P(StradaImporta, TheSecondFileOfASeasonIsComparedWithWhatTheFirstWrites) {
+    vm::ui::shell::MDIForm1* m = entra_nel_programma(dir, GetParam());
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(utente::mostra(m));
+    const QString uno = scrivi_file("A_2024-2025.csv", stagione);
+    // A later file of the season: one result otherwise than the first file, one match played since.
+    const QString due = scrivi_file("it.1.json", R"({"name": "Serie A 2024/25", "matches": [
+ {"round": "Matchday 1", "date": "2024-08-18", "team1": "Empoli FC", "team2": "Genoa CFC", "score": {"ht": [0, 1], "ft": [2, 2]}},
+ {"round": "Matchday 2", "date": "2024-08-25", "team1": "Genoa CFC", "team2": "AC Milan", "score": {"ft": [0, 2]}}
+]})");
+    frmimporta::imposta_dialogo_file([&](QWidget*, const QString&) { return QStringList{uno, due}; });
+    frmimporta* w = apri(m);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(utente::clicca(w->cmdaggiungi));
+    ASSERT_EQ(w->grdfile->rowCount(), 2);
+    EXPECT_EQ(w->grdfile->item(0, 7)->text(), "6");  // the first file's teams are new
+    EXPECT_EQ(w->grdfile->item(1, 5)->text(), "0");  // the second's matches are the first's
+    EXPECT_EQ(w->grdfile->item(1, 6)->text(), "1");
+    EXPECT_EQ(w->grdfile->item(1, 7)->text(), "0");
+    EXPECT_EQ(w->grdfile->item(1, 8)->text(), "1");
+    ASSERT_EQ(w->grddifferenze->rowCount(), 1);  // the second file is the one chosen
+    EXPECT_EQ(w->grddifferenze->item(0, 2)->text(), "1-3 (0-1)");
+    EXPECT_EQ(w->grddifferenze->item(0, 3)->text(), "2-2 (0-1)");
+    EXPECT_TRUE(w->cmdimporta->isEnabled());
+    {
+        utente::Risposta ok(t("OK"));
+        ASSERT_TRUE(utente::clicca(w->cmdimporta));
+        ASSERT_TRUE(utente::attendi([&] { return ok.arrivata(); }, "import message"));
+        EXPECT_EQ(ok.testo, vm::lingua::traduci("Importazione completata"));
+    }
+    EXPECT_EQ(w->grdfile->rowCount(), 0);
+    EXPECT_EQ(w->lblmessaggio->text(), "A_2024-2025.csv -> ca0001.mdb\nit.1.json -> ca0001.mdb");
+    vm::campionato::Sessione s;
+    s.apri(dir.filePath("archivi").toStdString(), "ca0001.mdb");
+    EXPECT_EQ(s.giornata(1)->golcasa[18] + '-' + s.giornata(1)->golfuori[18], "1-3");  // kept as the first file wrote it
+    EXPECT_EQ(s.giornata(2)->golcasa[18] + '-' + s.giornata(2)->golfuori[18], "0-2");
+}
+
+TEST_P(StradaImporta, AFileWhoseWriteFailsKeepsItsMappingsOutAndIsComparedAgain) {
     vm::ui::shell::MDIForm1* m = entra_nel_programma(dir, GetParam());
     ASSERT_NE(m, nullptr);
     ASSERT_TRUE(utente::mostra(m));
     const fs::path archivi = fs::path(dir.filePath("archivi").toStdString());
-    vm::campionato::crea_drawtc(archivi / vm::campionato::nome_drawtc);
+    // Serie B 2024/25 already in the archives (ca0001.mdb), whose match days then refuse every
+    // write, as a full disk would.
     {
-        auto db = vm::db::Database::open(archivi / vm::campionato::nome_drawtc);
-        vm::campionato::aggiungi_nomi_squadre(db, {"Sampdoria"});
+        const vm::archivi::FileDaImportare b{vm::archivi::leggi_risultati(QStringLiteral("B_2024-2025.csv"), QByteArray(stagione)), {}};
+        ASSERT_TRUE(vm::archivi::importa_risultati(archivi, {b}, {}).ok());
+        auto db = vm::db::Database::open(archivi / "ca0001.mdb");
+        db.exec("CREATE TRIGGER pieno BEFORE UPDATE ON \"calendario\" BEGIN SELECT RAISE(ABORT, 'disco pieno'); END");
     }
-    // Two files of one season: the first is written, then the second meets AC Milan already
-    // in its match day 1 and cannot go in.
+    // Two files: a new season, written; then Serie B's match day 2, with a name the user maps,
+    // whose write fails.
     QDir(dir.path()).mkpath("b");
     const QString primo = scrivi_file("A_2024-2025.csv", stagione);
-    const QString secondo = scrivi_file("b/A_2024-2025.csv",
+    const QString secondo = scrivi_file("b/B_2024-2025.csv",
                                         "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n"
-                                        "2024-08-17,1,AC Milan,SSC Napoli,1,0,2,1\n"
-                                        "2024-08-24,2,UC Sampdoria Genova,Genoa CFC,,,,\n");
+                                        "2024-08-25,2,Grifone,AC Milan,0,1,0,2\n");
     frmimporta::imposta_dialogo_file([&](QWidget*, const QString&) { return QStringList{primo, secondo}; });
     frmimporta* w = apri(m);
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(utente::clicca(w->cmdaggiungi));
     ASSERT_EQ(w->grdfile->rowCount(), 2);
-    EXPECT_EQ(w->grdfile->item(1, 3)->text(), vm::lingua::traduci("Nuovo"));
 
     // The second file's new name mapped to the known one, where the screen shows its box.
     const QRect riga = w->grdfile->visualItemRect(w->grdfile->item(1, 0));
     ASSERT_TRUE(utente::clicca_in(w->grdfile->viewport(), riga.center()));
     ASSERT_EQ(w->grdfile->currentRow(), 1);
-    int sampdoria = -1;
+    int grifone = -1;
     for (int i = 0; i < w->grdnomi->rowCount(); ++i)
-        if (w->grdnomi->item(i, 0)->text() == "UC Sampdoria Genova") sampdoria = i;
-    ASSERT_GE(sampdoria, 0);
-    auto* scelta = qobject_cast<QComboBox*>(w->grdnomi->cellWidget(sampdoria, 1));
+        if (w->grdnomi->item(i, 0)->text() == "Grifone") grifone = i;
+    ASSERT_GE(grifone, 0);
+    auto* scelta = qobject_cast<QComboBox*>(w->grdnomi->cellWidget(grifone, 1));
     ASSERT_NE(scelta, nullptr);
-    ASSERT_TRUE(utente::scegli_voce(scelta, "Sampdoria"));
-
+    ASSERT_TRUE(utente::scegli_voce(scelta, "Genoa CFC"));
+    ASSERT_TRUE(w->cmdimporta->isEnabled());
     {
         utente::Risposta ok(t("OK"));
         ASSERT_TRUE(utente::clicca(w->cmdimporta));
         ASSERT_TRUE(utente::attendi([&] { return ok.arrivata(); }, "import message"));
         EXPECT_TRUE(ok.testo.contains(vm::lingua::traduci("Importazione non completata"))) << ok.testo.toStdString();
     }
-    // The first went in; the second, compared with the archive as it is now, cannot.
+    // The first went in; the second stays, compared again with the archives as they are now.
     ASSERT_EQ(w->grdfile->rowCount(), 1);
-    EXPECT_EQ(w->grdfile->item(0, 3)->text(), vm::lingua::traduci("Errore"));
-    EXPECT_TRUE(w->lblmessaggio->text().contains("ca0001.mdb")) << w->lblmessaggio->text().toStdString();
-    EXPECT_TRUE(w->lblmessaggio->text().contains("giornata 1")) << w->lblmessaggio->text().toStdString();
-    EXPECT_FALSE(w->cmdimporta->isEnabled());
-    EXPECT_TRUE(fs::exists(archivi / "ca0001.mdb"));
+    EXPECT_EQ(w->grdfile->item(0, 0)->text(), "B_2024-2025.csv");
+    EXPECT_NE(w->grdfile->item(0, 3)->text(), vm::lingua::traduci("Errore"));
+    EXPECT_TRUE(w->lblmessaggio->text().contains("A_2024-2025.csv -> ca0002.mdb")) << w->lblmessaggio->text().toStdString();
+    EXPECT_TRUE(fs::exists(archivi / "ca0002.mdb"));
+    vm::campionato::Sessione s;
+    s.apri(archivi, "ca0001.mdb");
+    EXPECT_EQ(s.giornata(2)->golcasa[18], "");  // the failed write left Serie B as it was
     // The mapping of the file that did not go in is not remembered.
     QFile ricordati(dir.filePath(vm::archivi::nome_file_nomi_importati));
     const QString testo = ricordati.open(QIODevice::ReadOnly) ? QString::fromUtf8(ricordati.readAll()) : QString();
-    EXPECT_FALSE(testo.contains("UC Sampdoria Genova")) << testo.toStdString();
-    w->grab().save(QStringLiteral("/tmp/importa_fallito_%1.png").arg(GetParam()));
+    EXPECT_FALSE(testo.contains("Grifone")) << testo.toStdString();
 }
 
 VM_STRADA_IN_DUE_LINGUE(StradaImporta);

@@ -84,22 +84,43 @@ EsitoImportazione importa_risultati(const fs::path& archivi, const QList<FileDaI
                                     const QHash<QString, QString>& nomi_ricordati,
                                     const std::function<void(int, int)>& avanzamento) {
     EsitoImportazione esito;
+    // The run as a whole first: a file that cannot go in keeps every file out.
+    const PianoCorsa corsa = prepara_corsa(archivi, file, nomi_ricordati);
+    if (!corsa.pronta()) {
+        QStringList errori;
+        for (const QString& e : corsa.errori)
+            if (!e.isEmpty()) errori << e;
+        esito.errore = errori.isEmpty() ? lingua::traduci(QStringLiteral("Nessun file importato")) : errori.join('\n');
+        return esito;
+    }
     constexpr int parti = 100;  // steps of each file's share of the bar
     const int totale = int(file.size()) * parti;
     for (qsizetype i = 0; i < file.size(); ++i) {
+        QString errore;
         try {
-            esito.archivi << esegui_piano(archivi, file[i].dati, file[i].scelte, nomi_ricordati, [&](int fatti, int tutti) {
+            const PianoFile scritto = esegui_piano(archivi, file[i].dati, file[i].scelte, nomi_ricordati, [&](int fatti, int tutti) {
                 if (avanzamento && tutti > 0) avanzamento(int(i) * parti + fatti * parti / tutti, totale);
             });
+            esito.scritti << scritto;
+            esito.archivi << scritto.archivio;
         } catch (const ErroreArchivio& e) {
-            esito.errore = file[i].dati.file + QStringLiteral(": ") + testo_errore(e);
-            break;
+            errore = file[i].dati.file + QStringLiteral(": ") + testo_errore(e);
         } catch (const std::exception& e) {
-            esito.errore = file[i].dati.file + QStringLiteral(": ") + QString::fromStdString(e.what());
+            errore = file[i].dati.file + QStringLiteral(": ") + QString::fromStdString(e.what());
+        }
+        if (!errore.isEmpty()) {
+            // Said whole: which files went in before the fault, and which did not.
+            QStringList entrati;
+            for (qsizetype j = 0; j < esito.scritti.size(); ++j) entrati << file[j].dati.file + QStringLiteral(" -> ") + esito.archivi[j];
+            esito.errore = errore + '\n' +
+                           (entrati.isEmpty() ? lingua::traduci(QStringLiteral("Nessun file importato"))
+                                              : lingua::traduci(QStringLiteral("File importati")) + QStringLiteral(": ") +
+                                                    entrati.join(QStringLiteral(", ")));
             break;
         }
         if (avanzamento) avanzamento(int(i + 1) * parti, totale);
     }
+    if (esito.scritti.isEmpty()) return esito;
     // The lists as the start-up makes them, so that every window finds the new seasons.
     EsitoListe liste = crea_liste();
     if (liste) liste = ordina_liste();
@@ -152,25 +173,21 @@ int importa_da_riga_comando(const fs::path& cartella_programma, const QStringLis
     fs::create_directories(archivi, ec);
     recupera_archivi(archivi);
 
-    // Every file is read and compared before the first is written.
+    // Every file is read before the run is planned whole.
     const QHash<QString, QString> ricordati = leggi_nomi_importati(cartella_programma);
     QList<FileDaImportare> da_importare;
-    QList<PianoFile> piani;
     try {
-        for (const QString& f : a.file) {
-            FileDaImportare d{leggi_risultati(fs::path(f.toStdString())), {a.serie, a.stagione, {}, {}}};
-            piani << prepara_piano(archivi, d.dati, d.scelte, ricordati);
-            da_importare << d;
-        }
+        for (const QString& f : a.file)
+            da_importare << FileDaImportare{leggi_risultati(fs::path(f.toStdString())), {a.serie, a.stagione, {}, {}}};
     } catch (const ErroreArchivio& e) {
         err << stampabile(testo_errore(e)) << '\n';
         return 1;
     }
 
+    // What was written, as it was written.
     const EsitoImportazione esito = importa_risultati(archivi, da_importare, ricordati);
-    for (qsizetype i = 0; i < esito.archivi.size(); ++i) {
-        const PianoFile& p = piani[i];
-        out << stampabile(p.dati.file) << " -> " << esito.archivi[i] << " (" << stampabile(p.serie) << ' '
+    for (const PianoFile& p : esito.scritti) {
+        out << stampabile(p.dati.file) << " -> " << p.archivio << " (" << stampabile(p.serie) << ' '
             << stampabile(p.stagione) << "): "
             << lingua::traduci(QStringLiteral("partite aggiunte")) << ' ' << p.partite_nuove << ", "
             << lingua::traduci(QStringLiteral("risultati completati")) << ' ' << p.risultati_completati << ", "
@@ -182,6 +199,10 @@ int importa_da_riga_comando(const fs::path& cartella_programma, const QStringLis
         }
         out << '\n';
         for (const QString& avviso : p.avvisi) out << "  " << stampabile(avviso) << '\n';
+        for (const Differenza& d : p.differenze)
+            out << "  " << stampabile(d.partita) << ": " << lingua::traduci(QStringLiteral("in archivio")) << ' '
+                << stampabile(d.mio) << ", " << lingua::traduci(QStringLiteral("nel file")) << ' ' << stampabile(d.del_file)
+                << '\n';
     }
     out.flush();
     if (!esito.ok()) {

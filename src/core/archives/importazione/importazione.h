@@ -1,7 +1,8 @@
 #pragma once
 // Bringing checked files of results into the archives, for the import window and the command
-// line alike: every file's plan written in order, then the archive list files rebuilt as the
-// start-up rebuilds them.
+// line alike: the run planned whole (every file against the archives and the files before it),
+// then every file written in order, each plan made again inside its archive's write
+// transaction, then the archive list files rebuilt as the start-up rebuilds them.
 #include "core/archives/importazione/piano.h"
 #include "core/programma/cartella_di_lavoro.h"
 
@@ -13,20 +14,19 @@
 
 namespace vm::archivi {
 
-struct FileDaImportare {
-    FileRisultati dati;
-    SceltePiano scelte;
-};
-
 struct EsitoImportazione {
-    QStringList archivi;  // the archive each file went into, in order
-    QString errore;       // the first failure (the files before it are written, whole); empty when all went in
+    QStringList archivi;      // the archive each file went into, in order
+    QList<PianoFile> scritti; // what each of those files did, as written
+    // Empty when all went in. When the run is refused before any write, every file's fault; when
+    // a write fails (a full disk), that file's fault and the files that went in before it, whole.
+    QString errore;
     QStringList liste;    // list files that could not be rebuilt
     bool ok() const { return errore.isEmpty(); }
 };
 
 // Writes the files into the archives folder `archivi` (the program's settings name it: the lists
-// are rebuilt there). `avanzamento(fatti, totale)` follows the work; it may be called from the
+// are rebuilt there once something was written). Nothing is written unless every file of the
+// run can go in (prepara_corsa). `avanzamento(fatti, totale)` follows the work; it may be called from the
 // thread that runs this.
 EsitoImportazione importa_risultati(const std::filesystem::path& archivi, const QList<FileDaImportare>& file,
                                     const QHash<QString, QString>& nomi_ricordati,
@@ -46,10 +46,11 @@ bool chiede_importazione(const QStringList& argomenti);
 // `velmar_eng --importa FILE... [--serie CODICE] [--stagione STAGIONE]` on the program folder
 // `cartella_programma`: takes the program folder's lock, reads and checks every file, compares it
 // with the archives taking the files' own values where the window would ask (new names added,
-// differing results kept as stored), writes, rebuilds the lists and prints what it did: 0. On the
-// first fault (a file, a missing value, the folder in use or full) prints it and returns 1 with
-// nothing written. Arguments it does not know are passed over: anything beginning with a dash is
-// an option, never a file, but after "--", which ends the options.
+// differing results kept as stored), writes, rebuilds the lists and prints what it wrote: 0. On a
+// fault (a file, a missing value, a file that cannot go in after the files before it, the folder
+// in use or full) prints it and returns 1 with nothing written; when a write fails (a full disk),
+// 1 with the files that went in named. Arguments it does not know are passed over: anything
+// beginning with a dash is an option, never a file, but after "--", which ends the options.
 int importa_da_riga_comando(const std::filesystem::path& cartella_programma, const QStringList& argomenti,
                             QTextStream& out, QTextStream& err);
 

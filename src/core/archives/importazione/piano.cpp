@@ -11,10 +11,12 @@
 #include "core/archives/importazione/nomi.h"
 #include "core/db/database.h"
 #include "core/text/formats.h"
+#include "core/translation/traduci.h"
 
 #include <QRegularExpression>
 #include <map>
 #include <optional>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -143,13 +145,43 @@ void competizione(PianoFile& p, const SceltePiano& scelte) {
     }
 }
 
-// ---- championship ----
+// A side of a difference: the result, and the date after it when the two dates differ.
+QString con_data(const QString& risultato, const QString& data, bool date_diverse) {
+    return date_diverse && !data.isEmpty() ? risultato + ' ' + data : risultato;
+}
+
+// ---- what the comparison reads ----
 
 // The stored match days (index d-1 holds match day d) and the season's size.
 struct Calendario {
     int squadre = 0;
     QList<std::optional<campionato::GiornataTesti>> giornate;
 };
+
+// An archive's matches as a comparison sees them: read from the archive, or as the run's earlier
+// files leave them.
+struct Contenuto {
+    QString nome;          // the archive's file; empty: one the run builds
+    bool presente = false; // the archive is there, or an earlier file of the run builds it
+    Calendario calendario;
+    QList<coppa::PartitaCoppa> coppa;
+    QList<gp::RigaGp> gp;
+};
+
+// A stored entry changed (indice into what was read) or a new one (indice -1).
+template <typename T>
+struct Modifica {
+    qsizetype indice = -1;
+    T valore;
+};
+
+template <typename T>
+void applica_modifiche(QList<T>& presenti, const QList<Modifica<T>>& modifiche) {
+    for (const auto& m : modifiche) {
+        if (m.indice >= 0) presenti[m.indice] = m.valore;
+        else presenti.append(m.valore);
+    }
+}
 
 Calendario calendario_di(const fs::path& archivi, const QString& nome) {
     Calendario c;
@@ -164,20 +196,35 @@ Calendario calendario_di(const fs::path& archivi, const QString& nome) {
     return c;
 }
 
+// The same through the session that writes, inside its transaction.
+Calendario calendario_di(campionato::Sessione& s) {
+    Calendario c;
+    c.squadre = s.squadre();
+    for (int d = 1;; ++d) {
+        auto g = s.giornata(d);
+        if (!g && d > s.giornate()) break;
+        c.giornate.append(std::move(g));
+    }
+    return c;
+}
+
+// ---- championship ----
+
 struct EsitoCampionato {
     int squadre = 0;
+    int posti = 0;                                      // matches of a match day
     std::map<int, campionato::GiornataTesti> da_salvare;  // match day -> its boxes, changed
     int ultima = 0;                                     // the last match day the season needs
 };
 
-EsitoCampionato confronta_campionato(PianoFile& p, const fs::path& archivi, const SceltePiano& scelte,
-                                     const QHash<QString, QString>& ricordati) {
+EsitoCampionato confronta_campionato(PianoFile& p, const Contenuto& c, const QStringList& drawtc,
+                                     const SceltePiano& scelte, const QHash<QString, QString>& ricordati) {
     const FileRisultati& d = p.dati;
-    const Calendario cal = calendario_di(archivi, p.archivio);
+    const Calendario& cal = c.calendario;
     NomiNoti noti;
     for (const auto& g : cal.giornate)
         if (g) noti.aggiungi(QStringList(g->squadre.begin() + 1, g->squadre.end()));
-    noti.aggiungi(nomi_drawtc(archivi));
+    noti.aggiungi(drawtc);
     Nomi nomi(scelte, ricordati, std::move(noti),
               [](const QString& n) { return campionato::format_squadra(campionato::nome_archiviabile(n)); });
     QList<campionato::PartitaCsv> partite = d.partite;
@@ -192,11 +239,12 @@ EsitoCampionato confronta_campionato(PianoFile& p, const fs::path& archivi, cons
     p.noti = nomi.noti();
 
     EsitoCampionato e;
-    e.squadre = p.archivio.isEmpty() ? stagione.squadre : cal.squadre;
-    if (p.archivio.isEmpty() && (stagione.squadre < 2 || stagione.squadre > 2 * campionato::massimo_partite_giornata))
+    e.squadre = c.presente ? cal.squadre : stagione.squadre;
+    if (!c.presente && (stagione.squadre < 2 || stagione.squadre > 2 * campionato::massimo_partite_giornata))
         throw errore(d, 0, QStringLiteral("%1 squadre").arg(stagione.squadre));
     e.ultima = int(stagione.giornate.size());
     const int posti = std::min(e.squadre / 2, campionato::massimo_partite_giornata);
+    e.posti = posti;
     for (int g = 1; g <= stagione.giornate.size(); ++g) {
         const auto& dalfile = stagione.giornate[g - 1];
         if (dalfile.isEmpty()) continue;
@@ -213,16 +261,23 @@ EsitoCampionato confronta_campionato(PianoFile& p, const fs::path& archivi, cons
                     dove = k;
             if (dove) {
                 const QString chiave = QStringLiteral("%1|%2|%3").arg(g).arg(m.casa, m.fuori);
+                const bool prendi = scelte.prendi_file.contains(chiave);
+                const bool giocata = !t.golcasa[dove + 15].trimmed().isEmpty() || !t.golfuori[dove + 15].trimmed().isEmpty();
+                const QString data_mia = t.date[dove];
+                const QString data_file = m.data.isValid() ? fmt::date(m.data) : QString();
+                // A match not played yet takes the file's date; a played one's is a difference.
+                const bool data_diversa = !data_file.isEmpty() && data_file != data_mia;
+                const bool data_in_differenza = data_diversa && giocata && !data_mia.isEmpty();
                 const QString prima = punteggio(t.golcasa[dove + 15], t.golfuori[dove + 15], t.golcasa[dove], t.golfuori[dove]);
                 bool differisce = false;
                 bool cambiato = unisci({&t.golcasa[dove + 15], &t.golfuori[dove + 15], &t.golcasa[dove], &t.golfuori[dove]},
-                                       {m.ft_casa, m.ft_fuori, m.pt_casa, m.pt_fuori}, scelte.prendi_file.contains(chiave),
-                                       differisce);
-                if (differisce)
+                                       {m.ft_casa, m.ft_fuori, m.pt_casa, m.pt_fuori}, prendi, differisce);
+                if (differisce || data_in_differenza)
                     p.differenze.append({chiave, QStringLiteral("%1: %2 - %3").arg(g).arg(t.squadre[2 * dove - 1], t.squadre[2 * dove]),
-                                         prima, punteggio(m.ft_casa, m.ft_fuori, m.pt_casa, m.pt_fuori)});
-                if (t.date[dove].isEmpty() && m.data.isValid()) {
-                    t.date[dove] = fmt::date(m.data);
+                                         con_data(prima, data_mia, data_in_differenza),
+                                         con_data(punteggio(m.ft_casa, m.ft_fuori, m.pt_casa, m.pt_fuori), data_file, data_in_differenza)});
+                if (data_diversa && (!data_in_differenza || prendi)) {
+                    t.date[dove] = data_file;
                     cambiato = true;
                 }
                 if (cambiato) ++p.risultati_completati;
@@ -242,7 +297,34 @@ EsitoCampionato confronta_campionato(PianoFile& p, const fs::path& archivi, cons
         if (vuota) ++p.giornate_nuove;
         if (cambiata) e.da_salvare.emplace(g, t);
     }
+
+    // A club spelled otherwise than the season spells it would be one team too many.
+    QSet<QString> squadre;
+    for (const auto& g : cal.giornate)
+        for (int k = 1; g && k <= 2 * posti; ++k)
+            if (!g->squadre[k].isEmpty()) squadre << g->squadre[k].toCaseFolded();
+    QStringList in_piu;
+    for (const auto& [g, t] : e.da_salvare)
+        for (int k = 1; k <= 2 * posti; ++k)
+            if (!t.squadre[k].isEmpty() && !squadre.contains(t.squadre[k].toCaseFolded())) {
+                squadre << t.squadre[k].toCaseFolded();
+                in_piu << t.squadre[k];
+            }
+    if (!in_piu.isEmpty() && squadre.size() > e.squadre)
+        throw errore(d, 0, QStringLiteral("la stagione ha %1 squadre, con %2 sarebbero %3")
+                               .arg(e.squadre)
+                               .arg(in_piu.join(QStringLiteral(", ")))
+                               .arg(squadre.size()));
     return e;
+}
+
+void applica_campionato(Contenuto& c, const EsitoCampionato& e) {
+    if (!c.presente) c.calendario.squadre = e.squadre;
+    while (c.calendario.giornate.size() < std::max(e.ultima, 1)) c.calendario.giornate.append(campionato::GiornataTesti{});
+    for (auto [g, t] : e.da_salvare) {
+        campionato::capitalizza_squadre(t, 2 * e.posti);  // as the match day is stored
+        c.calendario.giornate[g - 1] = t;
+    }
 }
 
 // ---- cup ----
@@ -251,38 +333,83 @@ QString chiave_partita(const QDate& data, const QString& a, const QString& b) {
     return data.toString(Qt::ISODate) + '|' + a.toCaseFolded() + '|' + b.toCaseFolded();
 }
 
-QList<coppa::PartitaCoppa> confronta_coppa(PianoFile& p, coppa::Sessione* s, const fs::path& archivi,
-                                          const SceltePiano& scelte, const QHash<QString, QString>& ricordati) {
-    const FileRisultati& d = p.dati;
-    const QList<coppa::PartitaCoppa> presenti = s ? s->partite() : QList<coppa::PartitaCoppa>();
-    NomiNoti noti;
-    QHash<QString, qsizetype> indice;
+// What a cup match is: its stage and its teams in order (empty without a stage).
+QString identita_coppa(const coppa::PartitaCoppa& m) {
+    const QString fase = m.testo[12].simplified();
+    return fase.isEmpty() ? QString() : fase.toCaseFolded() + '|' + m.squadra_a().toCaseFolded() + '|' + m.squadra_b().toCaseFolded();
+}
+
+// The stored entry each entry of the file is, by what it is (`identita`) and, for the stored
+// entries that do not tell it, by date (`per_data`); -1 for a new one. Two entries of the file
+// that are one entry refuse the file.
+template <typename T, typename Identita, typename PerData>
+QList<qsizetype> abbina(const FileRisultati& d, const QList<T>& presenti, const QList<T>& del_file, Identita identita,
+                        PerData per_data, const QString& ripetuta) {
+    QHash<QString, qsizetype> per_identita, per_giorno;
     for (qsizetype i = 0; i < presenti.size(); ++i) {
-        noti.aggiungi({presenti[i].squadra_a(), presenti[i].squadra_b()});
-        indice.insert(chiave_partita(presenti[i].data, presenti[i].squadra_a(), presenti[i].squadra_b()), i);
+        if (const QString k = identita(presenti[i]); !k.isEmpty()) per_identita.insert(k, i);
+        per_giorno.insert(per_data(presenti[i]), i);
     }
-    noti.aggiungi(nomi_drawtc(archivi));
+    QList<qsizetype> out(del_file.size(), -1);
+    QSet<QString> visti;
+    QSet<qsizetype> presi;
+    for (qsizetype i = 0; i < del_file.size(); ++i) {
+        const QString k = identita(del_file[i]), g = per_data(del_file[i]);
+        if ((!k.isEmpty() && visti.contains('i' + k)) || visti.contains('d' + g))
+            throw errore(d, d.numeri_riga.value(i), ripetuta);
+        if (!k.isEmpty()) visti << 'i' + k;
+        visti << 'd' + g;
+        if (const auto it = per_identita.find(k); !k.isEmpty() && it != per_identita.end()) {
+            out[i] = it.value();
+            presi << it.value();
+        }
+    }
+    for (qsizetype i = 0; i < del_file.size(); ++i) {
+        if (out[i] >= 0) continue;
+        const auto it = per_giorno.find(per_data(del_file[i]));
+        if (it != per_giorno.end() && !presi.contains(it.value())) {
+            out[i] = it.value();
+            presi << it.value();
+        }
+    }
+    return out;
+}
+
+QList<Modifica<coppa::PartitaCoppa>> confronta_coppa(PianoFile& p, const Contenuto& c, const QStringList& drawtc,
+                                                     const SceltePiano& scelte, const QHash<QString, QString>& ricordati) {
+    const FileRisultati& d = p.dati;
+    const QList<coppa::PartitaCoppa>& presenti = c.coppa;
+    NomiNoti noti;
+    for (const auto& m : presenti) noti.aggiungi({m.squadra_a(), m.squadra_b()});
+    noti.aggiungi(drawtc);
     Nomi nomi(scelte, ricordati, std::move(noti), [](const QString& n) { return campionato::nome_archiviabile(n); });
 
-    QList<coppa::PartitaCoppa> da_salvare;
-    QSet<QString> nel_file;
-    QSet<QDate> date_presenti, date_nuove;
-    for (const auto& m : presenti) date_presenti << m.data;
-    for (qsizetype i = 0; i < d.partite_coppa.size(); ++i) {
-        coppa::PartitaCoppa m = d.partite_coppa[i];
+    QList<coppa::PartitaCoppa> del_file = d.partite_coppa;
+    for (auto& m : del_file) {
         m.testo[2] = nomi(m.testo[2]);
         m.testo[3] = nomi(m.testo[3]);
-        const QString chiave = chiave_partita(m.data, m.testo[2], m.testo[3]);
-        if (nel_file.contains(chiave)) throw errore(d, d.numeri_riga.value(i), QStringLiteral("partita ripetuta"));
-        nel_file << chiave;
-        const auto it = indice.find(chiave);
-        if (it == indice.end()) {
-            da_salvare.append(m);
+    }
+    const auto abbinate = abbina(
+        d, presenti, del_file, identita_coppa, [](const coppa::PartitaCoppa& m) { return chiave_partita(m.data, m.squadra_a(), m.squadra_b()); },
+        QStringLiteral("partita ripetuta"));
+
+    QList<Modifica<coppa::PartitaCoppa>> da_salvare;
+    QSet<QDate> date_presenti, date_nuove;
+    for (const auto& m : presenti) date_presenti << m.data;
+    for (qsizetype i = 0; i < del_file.size(); ++i) {
+        const coppa::PartitaCoppa& m = del_file[i];
+        if (abbinate[i] < 0) {
+            da_salvare.append({-1, m});
             ++p.partite_nuove;
             if (!date_presenti.contains(m.data)) date_nuove << m.data;
             continue;
         }
-        coppa::PartitaCoppa mia = presenti[it.value()];
+        coppa::PartitaCoppa mia = presenti[abbinate[i]];
+        const QString chiave = identita_coppa(m).isEmpty() ? chiave_partita(m.data, m.squadra_a(), m.squadra_b()) : identita_coppa(m);
+        const bool prendi = scelte.prendi_file.contains(chiave);
+        const bool giocata = !mia.testo[6].trimmed().isEmpty() || !mia.testo[7].trimmed().isEmpty();
+        const bool data_diversa = m.data.isValid() && m.data != mia.data;
+        const bool data_in_differenza = data_diversa && giocata && mia.data.isValid();
         const QString prima = punteggio(mia.testo[6], mia.testo[7], mia.testo[4], mia.testo[5]);
         QList<QString*> campi;
         QStringList valori;
@@ -291,18 +418,24 @@ QList<coppa::PartitaCoppa> confronta_coppa(PianoFile& p, coppa::Sessione* s, con
             valori << m.testo[k];
         }
         bool differisce = false;
-        bool cambiato = unisci(campi, valori, scelte.prendi_file.contains(chiave), differisce);
+        bool cambiato = unisci(campi, valori, prendi, differisce);
         // Phase and group are names, not results: they only fill what is empty.
         for (int k = 12; k < 14; ++k)
             if (mia.testo[k].trimmed().isEmpty() && !m.testo[k].isEmpty()) {
                 mia.testo[k] = m.testo[k];
                 cambiato = true;
             }
-        if (differisce)
-            p.differenze.append({chiave, QStringLiteral("%1: %2 - %3").arg(fmt::date(m.data), mia.squadra_a(), mia.squadra_b()),
-                                 prima, punteggio(m.testo[6], m.testo[7], m.testo[4], m.testo[5])});
+        if (differisce || data_in_differenza)
+            p.differenze.append({chiave, QStringLiteral("%1: %2 - %3").arg(fmt::date(mia.data), mia.squadra_a(), mia.squadra_b()),
+                                 con_data(prima, fmt::date(mia.data), data_in_differenza),
+                                 con_data(punteggio(m.testo[6], m.testo[7], m.testo[4], m.testo[5]), fmt::date(m.data),
+                                          data_in_differenza)});
+        if (data_diversa && (!data_in_differenza || prendi)) {
+            mia.data = m.data;
+            cambiato = true;
+        }
         if (cambiato) {
-            da_salvare.append(mia);
+            da_salvare.append({abbinate[i], mia});
             ++p.risultati_completati;
         }
     }
@@ -314,52 +447,178 @@ QList<coppa::PartitaCoppa> confronta_coppa(PianoFile& p, coppa::Sessione* s, con
 
 // ---- grand prix ----
 
-QList<gp::RigaGp> confronta_gp(PianoFile& p, gp::Sessione* s, const SceltePiano& scelte) {
+// What a grand prix row is: the grand prix's number and the driver (empty without a number).
+QString identita_gp(const gp::RigaGp& r) {
+    bool numero = false;
+    const int n = r.gpn.trimmed().toInt(&numero);
+    const QString gp = numero ? QString::number(n) : r.gpn.trimmed().toCaseFolded();
+    return gp.isEmpty() ? QString() : gp + '|' + r.pilota.toCaseFolded();
+}
+
+QString chiave_riga(const gp::RigaGp& r) { return r.data.toString(Qt::ISODate) + '|' + r.pilota.toCaseFolded(); }
+
+QList<Modifica<gp::RigaGp>> confronta_gp(PianoFile& p, const Contenuto& c, const SceltePiano& scelte) {
     const FileRisultati& d = p.dati;
-    const QList<gp::RigaGp> presenti = s ? s->righe() : QList<gp::RigaGp>();
-    QHash<QString, qsizetype> indice;
+    const QList<gp::RigaGp>& presenti = c.gp;
     QSet<QDate> date_presenti, date_nuove;
-    for (qsizetype i = 0; i < presenti.size(); ++i) {
-        indice.insert(presenti[i].data.toString(Qt::ISODate) + '|' + presenti[i].pilota.toCaseFolded(), i);
-        date_presenti << presenti[i].data;
-    }
-    auto vuoto = [](const QString& codice) { return codice.isEmpty() || codice == QLatin1String("200"); };
-    QList<gp::RigaGp> da_salvare;
-    QSet<QString> nel_file;
-    for (qsizetype i = 0; i < d.righe_gp.size(); ++i) {
-        gp::RigaGp r = d.righe_gp[i];
+    for (const auto& r : presenti) date_presenti << r.data;
+    auto vuoto = [](const QString& codice) { return codice.trimmed().isEmpty() || codice.trimmed() == QLatin1String("200"); };
+    QList<gp::RigaGp> del_file = d.righe_gp;
+    for (auto& r : del_file) {
         r.circuito = campionato::nome_archiviabile(r.circuito);
         r.pilota = campionato::nome_archiviabile(r.pilota);
         r.team = campionato::nome_archiviabile(r.team);
-        const QString chiave = r.data.toString(Qt::ISODate) + '|' + r.pilota.toCaseFolded();
-        if (nel_file.contains(chiave)) throw errore(d, d.numeri_riga.value(i), QStringLiteral("riga ripetuta"));
-        nel_file << chiave;
-        const auto it = indice.find(chiave);
-        if (it == indice.end()) {
-            da_salvare.append(r);
+    }
+    const auto abbinate = abbina(d, presenti, del_file, identita_gp, chiave_riga, QStringLiteral("riga ripetuta"));
+    QList<Modifica<gp::RigaGp>> da_salvare;
+    for (qsizetype i = 0; i < del_file.size(); ++i) {
+        const gp::RigaGp& r = del_file[i];
+        if (abbinate[i] < 0) {
+            da_salvare.append({-1, r});
             ++p.partite_nuove;
             if (!date_presenti.contains(r.data)) date_nuove << r.data;
             continue;
         }
-        gp::RigaGp mia = presenti[it.value()];
+        gp::RigaGp mia = presenti[abbinate[i]];
+        const QString chiave = identita_gp(r).isEmpty() ? chiave_riga(r) : identita_gp(r);
+        const bool prendi = scelte.prendi_file.contains(chiave);
+        const bool corso = !vuoto(mia.pos_a);
+        const bool data_diversa = r.data.isValid() && r.data != mia.data;
+        const bool data_in_differenza = data_diversa && corso && mia.data.isValid();
         // A blank position is stored as "200": it counts as empty.
         if (vuoto(mia.pos_p)) mia.pos_p.clear();
         if (vuoto(mia.pos_a)) mia.pos_a.clear();
         const QString prima = mia.pos_p + '/' + mia.pos_a;
         bool differisce = false;
-        const bool cambiato = unisci({&mia.pos_p, &mia.pos_a}, {vuoto(r.pos_p) ? QString() : r.pos_p, vuoto(r.pos_a) ? QString() : r.pos_a},
-                                     scelte.prendi_file.contains(chiave), differisce);
-        if (differisce)
-            p.differenze.append({chiave, QStringLiteral("%1: %2").arg(fmt::date(r.data), mia.pilota), prima, r.pos_p + '/' + r.pos_a});
+        bool cambiato = unisci({&mia.pos_p, &mia.pos_a}, {vuoto(r.pos_p) ? QString() : r.pos_p, vuoto(r.pos_a) ? QString() : r.pos_a},
+                               prendi, differisce);
+        if (differisce || data_in_differenza)
+            p.differenze.append({chiave, QStringLiteral("%1: %2").arg(fmt::date(mia.data), mia.pilota),
+                                 con_data(prima, fmt::date(mia.data), data_in_differenza),
+                                 con_data(r.pos_p + '/' + r.pos_a, fmt::date(r.data), data_in_differenza)});
+        if (data_diversa && (!data_in_differenza || prendi)) {
+            mia.data = r.data;
+            cambiato = true;
+        }
+        if (mia.pos_p.isEmpty()) mia.pos_p = QStringLiteral("200");
+        if (mia.pos_a.isEmpty()) mia.pos_a = QStringLiteral("200");
         if (cambiato) {
-            if (mia.pos_p.isEmpty()) mia.pos_p = QStringLiteral("200");
-            if (mia.pos_a.isEmpty()) mia.pos_a = QStringLiteral("200");
-            da_salvare.append(mia);
+            da_salvare.append({abbinate[i], mia});
             ++p.risultati_completati;
         }
     }
     p.giornate_nuove = int(date_nuove.size());
     return da_salvare;
+}
+
+// ---- one file against one archive ----
+
+struct Confronto {
+    PianoFile piano;
+    EsitoCampionato campionato;
+    QList<Modifica<coppa::PartitaCoppa>> coppa;
+    QList<Modifica<gp::RigaGp>> gp;
+};
+
+Confronto confronta(const PianoFile& base, const Contenuto& c, const QStringList& drawtc, const SceltePiano& scelte,
+                    const QHash<QString, QString>& ricordati) {
+    Confronto k;
+    k.piano = base;
+    switch (base.dati.genere) {
+    case GenereRisultati::campionato:
+        k.campionato = confronta_campionato(k.piano, c, drawtc, scelte, ricordati);
+        break;
+    case GenereRisultati::coppa:
+        k.coppa = confronta_coppa(k.piano, c, drawtc, scelte, ricordati);
+        break;
+    case GenereRisultati::gran_premio:
+        k.gp = confronta_gp(k.piano, c, scelte);
+        break;
+    }
+    return k;
+}
+
+// The archive as the file leaves it, for the files after it.
+void applica(Contenuto& c, const Confronto& k) {
+    switch (k.piano.dati.genere) {
+    case GenereRisultati::campionato:
+        applica_campionato(c, k.campionato);
+        break;
+    case GenereRisultati::coppa:
+        applica_modifiche(c.coppa, k.coppa);
+        break;
+    case GenereRisultati::gran_premio:
+        applica_modifiche(c.gp, k.gp);
+        break;
+    }
+    c.presente = true;
+}
+
+PianoFile piano_vuoto(const fs::path& archivi, const FileRisultati& dati, const SceltePiano& scelte) {
+    PianoFile p;
+    p.dati = dati;
+    competizione(p, scelte);
+    bool (*valido)(const QString&) = dati.genere == GenereRisultati::campionato ? campionato::nome_archivio_valido
+                                     : dati.genere == GenereRisultati::coppa   ? coppa::nome_valido
+                                                                               : gp::nome_valido;
+    p.archivio = archivio_di(archivi, valido, p.serie, p.stagione);
+    return p;
+}
+
+// The archives folder as the files of a run planned so far leave it.
+class Cartella {
+public:
+    explicit Cartella(fs::path archivi) : archivi_(std::move(archivi)) {}
+
+    // The content of the archive the plan `p` goes into, read on first use.
+    Contenuto& contenuto(const PianoFile& p) {
+        const QString chiave = QString::number(int(p.dati.genere)) + '|' + p.serie + '|' + p.stagione;
+        if (const auto it = contenuti_.find(chiave); it != contenuti_.end()) return it->second;
+        Contenuto c;
+        c.nome = p.archivio;
+        c.presente = !p.archivio.isEmpty();
+        if (c.presente) {
+            switch (p.dati.genere) {
+            case GenereRisultati::campionato:
+                c.calendario = calendario_di(archivi_, p.archivio);
+                break;
+            case GenereRisultati::coppa: {
+                coppa::Sessione s;
+                s.apri(archivi_, p.archivio);
+                c.coppa = s.partite();
+                break;
+            }
+            case GenereRisultati::gran_premio: {
+                gp::Sessione s;
+                s.apri(archivi_, p.archivio);
+                c.gp = s.righe();
+                break;
+            }
+            }
+        }
+        return contenuti_.emplace(chiave, std::move(c)).first->second;
+    }
+    const QStringList& drawtc() {
+        if (!drawtc_) drawtc_ = nomi_drawtc(archivi_);
+        return *drawtc_;
+    }
+    // A championship's new names join the known-names table when it is written.
+    void aggiungi_drawtc(const QList<NomeNuovo>& nuovi) {
+        drawtc();
+        for (const auto& n : nuovi) drawtc_->append(n.proposto);
+    }
+
+private:
+    fs::path archivi_;
+    std::optional<QStringList> drawtc_;
+    std::map<QString, Contenuto> contenuti_;  // genre|series|season -> content
+};
+
+// The fault of a file, as messages give it: naming the file.
+QString testo_errore(const FileRisultati& d, const ErroreArchivio& e) {
+    QString t = lingua::traduci(e.testo());
+    if (!e.dettaglio().isEmpty()) t += QStringLiteral(": ") + e.dettaglio();
+    return e.dettaglio().startsWith(d.file) ? t : d.file + QStringLiteral(": ") + t;
 }
 
 // ---- writing ----
@@ -391,73 +650,102 @@ QString archivio_nuovo(const fs::path& archivi, const FileArchivio& tipo, const 
     }
 }
 
-PianoFile piano_vuoto(const fs::path& archivi, const FileRisultati& dati, const SceltePiano& scelte) {
-    PianoFile p;
-    p.dati = dati;
-    competizione(p, scelte);
-    bool (*valido)(const QString&) = dati.genere == GenereRisultati::campionato ? campionato::nome_archivio_valido
-                                     : dati.genere == GenereRisultati::coppa   ? coppa::nome_valido
-                                                                               : gp::nome_valido;
-    p.archivio = archivio_di(archivi, valido, p.serie, p.stagione);
-    return p;
-}
-
-template <typename Sessione, typename F>
-auto con_sessione(const fs::path& archivi, const QString& nome, F&& f) {
-    if (nome.isEmpty()) return f(static_cast<Sessione*>(nullptr));
-    Sessione s;
-    s.apri(archivi, nome);
-    return f(&s);
-}
-
-// Writes through a session of the kind: into the archive the plan completes, or into a new one.
-template <typename Sessione, typename Scrivi>
-QString scrivi_archivio(const fs::path& archivi, const QString& esistente, const FileArchivio& tipo,
-                        const std::function<QString(const fs::path&)>& crea, Scrivi scrivi) {
-    if (!esistente.isEmpty()) {
-        Sessione s;
-        s.apri(archivi, esistente);
-        scrivi(s);
-        return esistente;
+// Compares and writes through a session of the kind. A new archive is compared with nothing and
+// built whole; an archive completed is read (`leggi`), compared and written (`salva`) in one
+// write transaction.
+template <typename Sessione, typename Leggi, typename Crea, typename Salva>
+Confronto scrivi_archivio(const fs::path& archivi, const PianoFile& base, const FileArchivio& tipo,
+                          const std::function<Confronto(const Contenuto&)>& compara, Leggi leggi, Crea crea, Salva salva) {
+    Confronto k;
+    if (base.archivio.isEmpty()) {
+        k = compara(Contenuto{});
+        k.piano.archivio = archivio_nuovo(
+            archivi, tipo, [&](const fs::path& cartella) { return crea(cartella, k); },
+            [&](const fs::path& cartella, const QString& fatto) {
+                Sessione s;
+                s.apri(cartella, fatto);
+                s.in_una_transazione([&] { salva(s, k); });
+            });
+        return k;
     }
-    return archivio_nuovo(archivi, tipo, crea, [&](const fs::path& cartella, const QString& fatto) {
-        Sessione s;
-        s.apri(cartella, fatto);
-        scrivi(s);
+    Sessione s;
+    s.apri(archivi, base.archivio);
+    s.in_una_transazione([&] {
+        Contenuto c;
+        c.nome = base.archivio;
+        c.presente = true;
+        leggi(s, c);
+        k = compara(c);
+        salva(s, k);
     });
+    return k;
 }
 
 } // namespace
 
-PianoFile prepara_piano(const fs::path& archivi, const FileRisultati& dati, const SceltePiano& scelte,
-                        const QHash<QString, QString>& nomi_ricordati) {
-    PianoFile p = piano_vuoto(archivi, dati, scelte);
-    switch (dati.genere) {
-    case GenereRisultati::campionato:
-        confronta_campionato(p, archivi, scelte, nomi_ricordati);
-        break;
-    case GenereRisultati::coppa:
-        con_sessione<coppa::Sessione>(archivi, p.archivio,
-                                      [&](coppa::Sessione* s) { return confronta_coppa(p, s, archivi, scelte, nomi_ricordati); });
-        break;
-    case GenereRisultati::gran_premio:
-        con_sessione<gp::Sessione>(archivi, p.archivio, [&](gp::Sessione* s) { return confronta_gp(p, s, scelte); });
-        break;
-    }
-    return p;
+bool PianoCorsa::pronta() const {
+    for (const QString& e : errori)
+        if (!e.isEmpty()) return false;
+    return !piani.isEmpty();
 }
 
-QString esegui_piano(const fs::path& archivi, const FileRisultati& dati, const SceltePiano& scelte,
-                     const QHash<QString, QString>& nomi_ricordati, const std::function<void(int, int)>& avanzamento) {
-    PianoFile p = piano_vuoto(archivi, dati, scelte);
+PianoCorsa prepara_corsa(const fs::path& archivi, const QList<FileDaImportare>& file,
+                         const QHash<QString, QString>& nomi_ricordati) {
+    PianoCorsa corsa;
+    Cartella cartella(archivi);
+    for (const FileDaImportare& f : file) {
+        PianoFile p;
+        p.dati = f.dati;
+        QString errore;
+        try {
+            const PianoFile base = piano_vuoto(archivi, f.dati, f.scelte);
+            Contenuto& c = cartella.contenuto(base);
+            const QStringList drawtc = f.dati.genere == GenereRisultati::gran_premio ? QStringList() : cartella.drawtc();
+            const Confronto k = confronta(base, c, drawtc, f.scelte, nomi_ricordati);
+            applica(c, k);
+            if (f.dati.genere == GenereRisultati::campionato) cartella.aggiungi_drawtc(k.piano.nomi_nuovi);
+            p = k.piano;
+        } catch (const ErroreArchivio& e) {
+            errore = testo_errore(f.dati, e);
+        } catch (const std::exception& e) {
+            errore = f.dati.file + QStringLiteral(": ") + QString::fromStdString(e.what());
+        }
+        corsa.piani << p;
+        corsa.errori << errore;
+    }
+    return corsa;
+}
+
+PianoFile prepara_piano(const fs::path& archivi, const FileRisultati& dati, const SceltePiano& scelte,
+                        const QHash<QString, QString>& nomi_ricordati) {
+    const PianoFile base = piano_vuoto(archivi, dati, scelte);
+    Cartella cartella(archivi);
+    const QStringList drawtc = dati.genere == GenereRisultati::gran_premio ? QStringList() : cartella.drawtc();
+    return confronta(base, cartella.contenuto(base), drawtc, scelte, nomi_ricordati).piano;
+}
+
+PianoFile esegui_piano(const fs::path& archivi, const FileRisultati& dati, const SceltePiano& scelte,
+                       const QHash<QString, QString>& nomi_ricordati, const std::function<void(int, int)>& avanzamento) {
+    const PianoFile base = piano_vuoto(archivi, dati, scelte);
+    const QStringList drawtc = dati.genere == GenereRisultati::gran_premio ? QStringList() : nomi_drawtc(archivi);
+    const std::function<Confronto(const Contenuto&)> compara = [&](const Contenuto& c) {
+        return confronta(base, c, drawtc, scelte, nomi_ricordati);
+    };
     auto passo = [&](int fatti, int totale) {
         if (avanzamento) avanzamento(fatti, totale);
     };
     switch (dati.genere) {
     case GenereRisultati::campionato: {
-        const EsitoCampionato e = confronta_campionato(p, archivi, scelte, nomi_ricordati);
-        auto scrivi = [&](campionato::Sessione& s) {
-            s.in_una_transazione([&] {
+        const Confronto k = scrivi_archivio<campionato::Sessione>(
+            archivi, base, {"ca", campionato::nome_archivio_valido}, compara,
+            [](campionato::Sessione& s, Contenuto& c) { c.calendario = calendario_di(s); },
+            [](const fs::path& cartella, const Confronto& c) {
+                return campionato::crea_archivio(cartella, {c.piano.serie, c.piano.stagione, c.campionato.squadre,
+                                                            std::max(c.campionato.ultima, 1)});
+            },
+            [&](campionato::Sessione& s, const Confronto& c) {
+                const auto& e = c.campionato;
+                passo(0, int(e.da_salvare.size()));
                 s.aggiungi_giornate(e.ultima);
                 int fatti = 0;
                 for (auto [g, t] : e.da_salvare) {
@@ -467,63 +755,57 @@ QString esegui_piano(const fs::path& archivi, const FileRisultati& dati, const S
                     passo(++fatti, int(e.da_salvare.size()));
                 }
             });
-        };
-        const QString nome = scrivi_archivio<campionato::Sessione>(
-            archivi, p.archivio, {"ca", campionato::nome_archivio_valido},
-            [&](const fs::path& cartella) {
-                return campionato::crea_archivio(cartella, {p.serie, p.stagione, e.squadre, std::max(e.ultima, 1)});
-            },
-            scrivi);
         // The new names join the known ones, for typing and for the next import.
         QStringList nuovi;
-        for (const auto& n : p.nomi_nuovi) nuovi << n.proposto;
+        for (const auto& n : k.piano.nomi_nuovi) nuovi << n.proposto;
         if (!nuovi.isEmpty()) {
-            const fs::path drawtc = archivi / campionato::nome_drawtc;
+            const fs::path drawtc_file = archivi / campionato::nome_drawtc;
             try {
                 std::error_code ec;
-                if (!fs::exists(drawtc, ec)) campionato::crea_drawtc(drawtc);
-                auto db = db::Database::open(drawtc);
+                if (!fs::exists(drawtc_file, ec)) campionato::crea_drawtc(drawtc_file);
+                auto db = db::Database::open(drawtc_file);
                 campionato::aggiungi_nomi_squadre(db, nuovi);
             } catch (const std::exception&) {
                 // The archive is written; the names only help typing.
             }
         }
-        return nome;
+        return k.piano;
     }
-    case GenereRisultati::coppa: {
-        auto scrivi = [&](coppa::Sessione& s) {
-            QList<coppa::PartitaCoppa> da_salvare = confronta_coppa(p, &s, archivi, scelte, nomi_ricordati);
-            s.in_una_transazione([&] {
-                int fatti = 0;
-                for (auto& m : da_salvare) {
-                    if (s.salva_partita(m) != coppa::Sessione::Esito::salvata)
-                        throw ErroreArchivio(QStringLiteral("Impossibile salvare la partita"), m.squadra_a() + " - " + m.squadra_b());
-                    passo(++fatti, int(da_salvare.size()));
-                }
-            });
-        };
+    case GenereRisultati::coppa:
         return scrivi_archivio<coppa::Sessione>(
-            archivi, p.archivio, coppa::file_coppa,
-            [&](const fs::path& cartella) { return coppa::crea_archivio_coppa(cartella, p.serie, p.stagione); }, scrivi);
-    }
-    case GenereRisultati::gran_premio: {
-        auto scrivi = [&](gp::Sessione& s) {
-            QList<gp::RigaGp> da_salvare = confronta_gp(p, &s, scelte);
-            s.in_una_transazione([&] {
-                int fatti = 0;
-                for (auto& r : da_salvare) {
-                    if (s.salva_riga(r) != gp::Sessione::Esito::salvata)
-                        throw ErroreArchivio(QStringLiteral("Impossibile salvare la riga"), r.pilota + ' ' + r.gpn);
-                    passo(++fatti, int(da_salvare.size()));
-                }
-            });
-        };
+                   archivi, base, coppa::file_coppa, compara, [](coppa::Sessione& s, Contenuto& c) { c.coppa = s.partite(); },
+                   [](const fs::path& cartella, const Confronto& k) {
+                       return coppa::crea_archivio_coppa(cartella, k.piano.serie, k.piano.stagione);
+                   },
+                   [&](coppa::Sessione& s, const Confronto& k) {
+                       passo(0, int(k.coppa.size()));
+                       int fatti = 0;
+                       for (auto m : k.coppa) {
+                           if (s.salva_partita(m.valore) != coppa::Sessione::Esito::salvata)
+                               throw ErroreArchivio(QStringLiteral("Impossibile salvare la partita"),
+                                                    m.valore.squadra_a() + " - " + m.valore.squadra_b());
+                           passo(++fatti, int(k.coppa.size()));
+                       }
+                   })
+            .piano;
+    case GenereRisultati::gran_premio:
         return scrivi_archivio<gp::Sessione>(
-            archivi, p.archivio, gp::file_gp,
-            [&](const fs::path& cartella) { return gp::crea_archivio(cartella, p.serie, p.stagione, false); }, scrivi);
+                   archivi, base, gp::file_gp, compara, [](gp::Sessione& s, Contenuto& c) { c.gp = s.righe(); },
+                   [](const fs::path& cartella, const Confronto& k) {
+                       return gp::crea_archivio(cartella, k.piano.serie, k.piano.stagione, false);
+                   },
+                   [&](gp::Sessione& s, const Confronto& k) {
+                       passo(0, int(k.gp.size()));
+                       int fatti = 0;
+                       for (auto r : k.gp) {
+                           if (s.salva_riga(r.valore) != gp::Sessione::Esito::salvata)
+                               throw ErroreArchivio(QStringLiteral("Impossibile salvare la riga"), r.valore.pilota + ' ' + r.valore.gpn);
+                           passo(++fatti, int(k.gp.size()));
+                       }
+                   })
+            .piano;
     }
-    }
-    return {};
+    return base;
 }
 
 } // namespace vm::archivi

@@ -5,10 +5,19 @@
 //
 // A file fills the archive of its competition and season, or a new one when there is none:
 // matches the archive lacks are added (a championship's match day gets them in its free places),
-// results and dates the archive leaves empty are filled, and a result that differs from the one
-// stored is kept unless the user takes the file's. Writing is safe against a kill at any moment:
-// a new archive is built in a scratch folder and put in place whole; an archive completed gets
-// every change in one transaction (the old archive or the new one, as every save).
+// results the archive leaves empty are filled, a match still without a result takes the file's
+// date, and a result or a played match's date that differs from the one stored is kept unless
+// the user takes the file's. A match of the file is the stored one that is the same match: a
+// championship's by match day and teams, a cup's by stage and teams, a grand prix row by the
+// grand prix's number and the driver (a stored one that lacks them, by date), so a file that
+// moves a match to another date corrects it. Writing is safe against a kill at any moment: a new
+// archive is built in a scratch folder and put in place whole; an archive completed is read for
+// the comparison and written in one write transaction (the old archive or the new one, as every
+// save, and nothing else can change it between the two).
+//
+// The files of one run are planned together before anything is written: each file is compared
+// with the archives as the files before it leave them (its season's matches and names, the known
+// names they add).
 #include "core/archives/importazione/lettura.h"
 
 #include <QHash>
@@ -24,8 +33,8 @@ namespace vm::archivi {
 // A result the file gives otherwise than the archive.
 struct Differenza {
     QString chiave;   // identifies it across previews (the choice is kept by it)
-    QString partita;  // "G3 Milan - Inter", "12/03/2025 Psv - Juventus", "12/03/2025 Max Verstappen"
-    QString mio, del_file;  // "2-1 (1-0)"; a grand prix's "grid/arrival"
+    QString partita;  // "3: Milan - Inter", "12/03/2025: Psv - Juventus", "12/03/2025: Max Verstappen"
+    QString mio, del_file;  // "2-1 (1-0)"; a grand prix's "grid/arrival"; the date after it when the dates differ
 };
 
 // A name of the file that the archives do not know.
@@ -48,7 +57,7 @@ struct PianoFile {
     QString archivio;          // the archive completed; empty: a new one
     int giornate_nuove = 0;    // match days (grand prix) where the archive had no match (row)
     int partite_nuove = 0;     // matches (rows) added
-    int risultati_completati = 0;  // matches (rows) whose empty results or dates are filled
+    int risultati_completati = 0;  // matches (rows) whose results or dates change
     QList<NomeNuovo> nomi_nuovi;
     QList<Differenza> differenze;
     QStringList avvisi;        // matches left out (play-offs) and other notes
@@ -63,12 +72,28 @@ struct PianoFile {
 PianoFile prepara_piano(const std::filesystem::path& archivi, const FileRisultati& dati, const SceltePiano& scelte,
                         const QHash<QString, QString>& nomi_ricordati);
 
-// Writes the plan made with these `scelte`: the comparison is run again on the archive as it is
-// now and its changes written. Returns the archive's file name. `avanzamento(fatti, totale)` is
-// called as the work goes on. Throws campionato::ErroreArchivio with nothing written.
-QString esegui_piano(const std::filesystem::path& archivi, const FileRisultati& dati, const SceltePiano& scelte,
+// Writes the plan made with these `scelte`: the comparison is run again on the archive inside
+// the write transaction that stores its changes. Returns the plan as written, `archivio` naming
+// the archive's file. `avanzamento(fatti, totale)` is called as the work goes on (first with
+// fatti 0, once the comparison is made). Throws campionato::ErroreArchivio with nothing written.
+PianoFile esegui_piano(const std::filesystem::path& archivi, const FileRisultati& dati, const SceltePiano& scelte,
                      const QHash<QString, QString>& nomi_ricordati,
                      const std::function<void(int, int)>& avanzamento = {});
+
+struct FileDaImportare {
+    FileRisultati dati;
+    SceltePiano scelte;
+};
+
+// The plan of a run: every file compared, in order, with the archives as the files before it
+// leave them. A file that cannot go in is left out of the later files' view.
+struct PianoCorsa {
+    QList<PianoFile> piani;  // one per file
+    QStringList errori;      // one per file: why it cannot go in, naming the file; empty when it can
+    bool pronta() const;     // every file can go in
+};
+PianoCorsa prepara_corsa(const std::filesystem::path& archivi, const QList<FileDaImportare>& file,
+                         const QHash<QString, QString>& nomi_ricordati);
 
 // The scratch folder of the archives folder where new archives are built; a kill leaves it
 // behind, and the next import empties it.

@@ -157,9 +157,9 @@ void frmimporta::aggiungi_file(const QStringList& file) {
             errore_archivio(this, e.testo(), e.dettaglio());
             continue;
         }
-        confronta(v);
         voci_.append(v);
     }
+    confronta();
     mostra_elenco();
     if (!voci_.isEmpty()) grdfile->setCurrentCell(int(voci_.size()) - 1, 0);
 }
@@ -168,17 +168,18 @@ void frmimporta::cmdtogli_Click() {
     const int r = scelta();
     if (r < 0) return;
     voci_.removeAt(r);
+    confronta();
     mostra_elenco();
 }
 
-void frmimporta::confronta(Voce& v) {
-    v.errore.clear();
-    try {
-        v.piano = vm::archivi::prepara_piano(cartella_archivi(), v.file.dati, v.file.scelte, ricordati_);
-    } catch (const vm::campionato::ErroreArchivio& e) {
-        v.piano = {};
-        v.piano.dati = v.file.dati;
-        v.errore = traduci(e.testo()) + QStringLiteral(": ") + e.dettaglio();
+void frmimporta::confronta() {
+    // Each file as the files above it leave the archives: the run is planned whole.
+    QList<vm::archivi::FileDaImportare> file;
+    for (const Voce& v : voci_) file << v.file;
+    const auto corsa = vm::archivi::prepara_corsa(cartella_archivi(), file, ricordati_);
+    for (qsizetype i = 0; i < voci_.size(); ++i) {
+        voci_[i].piano = corsa.piani.value(i);
+        voci_[i].errore = corsa.errori.value(i);
     }
 }
 
@@ -302,7 +303,7 @@ void frmimporta::serie_cambiata() {
     if (serie == v.file.scelte.serie && stagione == v.file.scelte.stagione) return;
     v.file.scelte.serie = serie;
     v.file.scelte.stagione = stagione;
-    confronta(v);
+    confronta();
     mostra_elenco();
 }
 
@@ -315,7 +316,7 @@ void frmimporta::nome_scelto(int riga) {
     const QString nome = c->currentData().toString();
     if (nome.isEmpty()) v.file.scelte.nomi.remove(nel_file);
     else v.file.scelte.nomi.insert(nel_file, nome);
-    confronta(v);
+    confronta();
     mostra_elenco();
 }
 
@@ -327,7 +328,7 @@ void frmimporta::differenza_scelta(int riga) {
     const QString chiave = i->data(Qt::UserRole).toString();
     if (i->checkState() == Qt::Checked) v.file.scelte.prendi_file.insert(chiave);
     else v.file.scelte.prendi_file.remove(chiave);
-    confronta(v);
+    confronta();
     mostra_elenco();
 }
 
@@ -369,8 +370,7 @@ void frmimporta::cmdimporta_Click() {
         ricordati_ = vm::archivi::leggi_nomi_importati(cartella_programma());
     }
     voci_.remove(0, esito.archivi.size());
-    // The archives changed under the files left: each is compared again with them as they are now.
-    for (Voce& v : voci_) confronta(v);
+    confronta();  // the files left, against the archives as they now are
     mostra_elenco();
     // What went in, then what the chosen file left says now (its fault, when it has one).
     if (!lblmessaggio->text().isEmpty()) fatti << lblmessaggio->text();

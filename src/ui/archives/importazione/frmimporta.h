@@ -65,7 +65,7 @@ private:
         vm::archivi::PianoFile piano;
         QString errore;  // the comparison's fault: the file cannot go in as it stands
     };
-    void confronta(Voce& v);
+    void confronta();  // every file's plan, each after the files above it
     void mostra_elenco();
     void mostra_scelta();
     void serie_cambiata();
