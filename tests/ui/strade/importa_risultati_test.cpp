@@ -222,30 +222,34 @@ TEST_P(StradaImporta, AFileWhoseWriteFailsKeepsItsMappingsOutAndIsComparedAgain)
         auto db = vm::db::Database::open(archivi / "ca0001.mdb");
         db.exec("CREATE TRIGGER pieno BEFORE UPDATE ON \"calendario\" BEGIN SELECT RAISE(ABORT, 'disco pieno'); END");
     }
-    // Two files: a new season, written; then Serie B's match day 2, with a name the user maps,
-    // whose write fails.
+    // Two files: a new season, written; then Serie B's match day 2 with its two clubs spelled
+    // otherwise (one team too many until the user maps them), whose write fails.
     QDir(dir.path()).mkpath("b");
     const QString primo = scrivi_file("A_2024-2025.csv", stagione);
     const QString secondo = scrivi_file("b/B_2024-2025.csv",
                                         "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n"
-                                        "2024-08-25,2,Grifone,AC Milan,0,1,0,2\n");
+                                        "2024-08-25,2,Grifone,Diavolo,0,1,0,2\n");
     frmimporta::imposta_dialogo_file([&](QWidget*, const QString&) { return QStringList{primo, secondo}; });
     frmimporta* w = apri(m);
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(utente::clicca(w->cmdaggiungi));
     ASSERT_EQ(w->grdfile->rowCount(), 2);
+    EXPECT_EQ(w->grdfile->item(1, 3)->text(), vm::lingua::traduci("Errore"));
+    EXPECT_FALSE(w->cmdimporta->isEnabled());
 
-    // The second file's new name mapped to the known one, where the screen shows its box.
+    // The second file's new names mapped to the known ones, where the screen shows their boxes.
     const QRect riga = w->grdfile->visualItemRect(w->grdfile->item(1, 0));
     ASSERT_TRUE(utente::clicca_in(w->grdfile->viewport(), riga.center()));
     ASSERT_EQ(w->grdfile->currentRow(), 1);
-    int grifone = -1;
-    for (int i = 0; i < w->grdnomi->rowCount(); ++i)
-        if (w->grdnomi->item(i, 0)->text() == "Grifone") grifone = i;
-    ASSERT_GE(grifone, 0);
-    auto* scelta = qobject_cast<QComboBox*>(w->grdnomi->cellWidget(grifone, 1));
-    ASSERT_NE(scelta, nullptr);
-    ASSERT_TRUE(utente::scegli_voce(scelta, "Genoa CFC"));
+    for (const auto& [nel_file, noto] : {std::pair{"Grifone", "Genoa Cfc"}, std::pair{"Diavolo", "Ac Milan"}}) {
+        int r = -1;
+        for (int i = 0; i < w->grdnomi->rowCount(); ++i)
+            if (w->grdnomi->item(i, 0)->text() == nel_file) r = i;
+        ASSERT_GE(r, 0) << nel_file << ": " << w->lblmessaggio->text().toStdString();
+        auto* scelta = qobject_cast<QComboBox*>(w->grdnomi->cellWidget(r, 1));
+        ASSERT_NE(scelta, nullptr);
+        ASSERT_TRUE(utente::scegli_voce(scelta, noto));
+    }
     ASSERT_TRUE(w->cmdimporta->isEnabled());
     {
         utente::Risposta ok(t("OK"));
@@ -265,7 +269,7 @@ TEST_P(StradaImporta, AFileWhoseWriteFailsKeepsItsMappingsOutAndIsComparedAgain)
     // The mapping of the file that did not go in is not remembered.
     QFile ricordati(dir.filePath(vm::archivi::nome_file_nomi_importati));
     const QString testo = ricordati.open(QIODevice::ReadOnly) ? QString::fromUtf8(ricordati.readAll()) : QString();
-    EXPECT_FALSE(testo.contains("Grifone")) << testo.toStdString();
+    EXPECT_FALSE(testo.contains("Grifone") || testo.contains("Diavolo")) << testo.toStdString();
 }
 
 VM_STRADA_IN_DUE_LINGUE(StradaImporta);

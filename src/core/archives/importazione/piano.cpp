@@ -215,7 +215,14 @@ struct EsitoCampionato {
     int posti = 0;                                      // matches of a match day
     std::map<int, campionato::GiornataTesti> da_salvare;  // match day -> its boxes, changed
     int ultima = 0;                                     // the last match day the season needs
+    // Why the file cannot go in as its names stand (a team twice in a match day, a match day
+    // without room, one team too many) when it has names the archives do not know: mapping
+    // them to known ones may mend it, so the plan keeps its names for the user to map.
+    std::optional<ErroreArchivio> blocco;
 };
+
+EsitoCampionato metti_in_calendario(PianoFile& p, const Contenuto& c, const campionato::StagioneImportata& stagione,
+                                    const SceltePiano& scelte);
 
 EsitoCampionato confronta_campionato(PianoFile& p, const Contenuto& c, const QStringList& drawtc,
                                      const SceltePiano& scelte, const QHash<QString, QString>& ricordati) {
@@ -237,7 +244,23 @@ EsitoCampionato confronta_campionato(PianoFile& p, const Contenuto& c, const QSt
         p.avvisi << QStringLiteral("riga %1: %2 - %3 non fa parte delle giornate").arg(s.riga).arg(s.casa, s.fuori);
     p.nomi_nuovi = nomi.nuovi();
     p.noti = nomi.noti();
+    try {
+        return metti_in_calendario(p, c, stagione, scelte);
+    } catch (const ErroreArchivio& x) {
+        if (p.nomi_nuovi.isEmpty()) throw;
+        p.giornate_nuove = p.partite_nuove = p.risultati_completati = 0;
+        p.differenze.clear();
+        EsitoCampionato e;
+        e.blocco = x;
+        return e;
+    }
+}
 
+// The file's matches placed in the season's match days (`p` takes the counts and differences).
+EsitoCampionato metti_in_calendario(PianoFile& p, const Contenuto& c, const campionato::StagioneImportata& stagione,
+                                    const SceltePiano& scelte) {
+    const FileRisultati& d = p.dati;
+    const Calendario& cal = c.calendario;
     EsitoCampionato e;
     e.squadre = c.presente ? cal.squadre : stagione.squadre;
     if (!c.presente && (stagione.squadre < 2 || stagione.squadre > 2 * campionato::massimo_partite_giornata))
@@ -702,9 +725,14 @@ PianoCorsa prepara_corsa(const fs::path& archivi, const QList<FileDaImportare>& 
             Contenuto& c = cartella.contenuto(base);
             const QStringList drawtc = f.dati.genere == GenereRisultati::gran_premio ? QStringList() : cartella.drawtc();
             const Confronto k = confronta(base, c, drawtc, f.scelte, nomi_ricordati);
-            applica(c, k);
-            if (f.dati.genere == GenereRisultati::campionato) cartella.aggiungi_drawtc(k.piano.nomi_nuovi);
             p = k.piano;
+            if (k.campionato.blocco) {
+                // Left out of the later files' view; its plan kept, for the names to map.
+                errore = testo_errore(f.dati, *k.campionato.blocco);
+            } else {
+                applica(c, k);
+                if (f.dati.genere == GenereRisultati::campionato) cartella.aggiungi_drawtc(k.piano.nomi_nuovi);
+            }
         } catch (const ErroreArchivio& e) {
             errore = testo_errore(f.dati, e);
         } catch (const std::exception& e) {
@@ -721,7 +749,9 @@ PianoFile prepara_piano(const fs::path& archivi, const FileRisultati& dati, cons
     const PianoFile base = piano_vuoto(archivi, dati, scelte);
     Cartella cartella(archivi);
     const QStringList drawtc = dati.genere == GenereRisultati::gran_premio ? QStringList() : cartella.drawtc();
-    return confronta(base, cartella.contenuto(base), drawtc, scelte, nomi_ricordati).piano;
+    const Confronto k = confronta(base, cartella.contenuto(base), drawtc, scelte, nomi_ricordati);
+    if (k.campionato.blocco) throw *k.campionato.blocco;
+    return k.piano;
 }
 
 PianoFile esegui_piano(const fs::path& archivi, const FileRisultati& dati, const SceltePiano& scelte,
@@ -729,7 +759,9 @@ PianoFile esegui_piano(const fs::path& archivi, const FileRisultati& dati, const
     const PianoFile base = piano_vuoto(archivi, dati, scelte);
     const QStringList drawtc = dati.genere == GenereRisultati::gran_premio ? QStringList() : nomi_drawtc(archivi);
     const std::function<Confronto(const Contenuto&)> compara = [&](const Contenuto& c) {
-        return confronta(base, c, drawtc, scelte, nomi_ricordati);
+        Confronto k = confronta(base, c, drawtc, scelte, nomi_ricordati);
+        if (k.campionato.blocco) throw *k.campionato.blocco;
+        return k;
     };
     auto passo = [&](int fatti, int totale) {
         if (avanzamento) avanzamento(fatti, totale);
