@@ -434,13 +434,13 @@ void Form_scelta_camp::mostra_calendario() {
 }
 
 void Form_scelta_camp::chiudi_calendario() {
+    // Hidden with the focus in it, the calendar passes the focus on: it goes back to the box,
+    // which does not open the calendar again for it.
+    senza_calendario_ = true;
     const bool dal_calendario = !txtData->hasFocus();
     MonthView1->hide();
-    if (dal_calendario) {
-        senza_calendario_ = true;
-        txtData->setFocus(Qt::OtherFocusReason);
-        senza_calendario_ = false;
-    }
+    if (dal_calendario) txtData->setFocus(Qt::OtherFocusReason);
+    senza_calendario_ = false;
 }
 
 void Form_scelta_camp::txtData_LostFocus() {
