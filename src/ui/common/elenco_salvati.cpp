@@ -7,6 +7,7 @@
 #include "ui/common/controlli.h"
 #include "ui/common/messaggi.h"
 #include "ui/common/procedure.h"
+#include "ui/common/testo_sostituito.h"
 #include "ui/common/traduzione_finestra.h"
 
 #include <QHeaderView>
@@ -117,6 +118,8 @@ ElencoSalvati::ElencoSalvati(ModoElenco modo, std::filesystem::path cartella, QW
 
     filtra_nomi(txtsistema);
     filtra_nomi(txtduplica);
+    // The name the list proposes gives way to one typed.
+    testo_sostituito(txtsistema);
     connect(ListView1, &QTreeWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { mnu->popup(ListView1->viewport()->mapToGlobal(p)); });
     connect(ListView1, &QTreeWidget::itemSelectionChanged, this, [this] {
@@ -161,6 +164,9 @@ void ElencoSalvati::iniz_frmapri()
     Picture3->setVisible(!apre);
     ss::elimina_provvisori(cartella_, modo_.famiglia);
     trova_sistemi();
+    // Saving: a name typed at once goes into its box.
+    if (!apre)
+        txtsistema->setFocus(Qt::OtherFocusReason);
 }
 
 void ElencoSalvati::trova_sistemi()

@@ -6,6 +6,7 @@
 #include "ui/common/controlli.h"
 #include "ui/common/messaggi.h"
 #include "ui/common/stampa.h"
+#include "ui/common/testo_sostituito.h"
 
 #include <QElapsedTimer>
 #include <QFrame>
@@ -53,6 +54,9 @@ void crea_intervallo_stampa(QWidget* riquadro, int x, int pulsante, QLabel*& Lab
     txtdalla = crea_casella(riquadro, "txtdalla", QString(), x + 2450, 400, 1200, 300, Qt::AlignRight | Qt::AlignVCenter);
     Label14 = crea_etichetta(riquadro, "Label14", QStringLiteral("Alla Scommessa N."), x, 780, 2400, 255);
     txtalla = crea_casella(riquadro, "txtalla", QString(), x + 2450, 760, 1200, 300, Qt::AlignRight | Qt::AlignVCenter);
+    // The proposed range (1 to the last bet) gives way to a typed number, however the box is entered.
+    testo_sostituito(txtdalla);
+    testo_sostituito(txtalla);
     cmdstampa = crea_pulsante(riquadro, "cmdstampa", QStringLiteral("Stampa"), x, 1320, pulsante, 375);
     cmdannullastampa = crea_pulsante(riquadro, "cmdannullastampa", QStringLiteral("Annulla"), x + pulsante + 100, 1320, pulsante, 375);
 }

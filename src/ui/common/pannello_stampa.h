@@ -28,7 +28,8 @@ struct PannelloStampa {
 
 // The range part of a print panel laid out from `x` twips on: "Dalla Scommessa N." and "Alla
 // Scommessa N." (named Label13 and Label14) with their boxes txtdalla and txtalla, then "Stampa"
-// and "Annulla" (cmdstampa, cmdannullastampa), `pulsante` twips wide each, below them.
+// and "Annulla" (cmdstampa, cmdannullastampa), `pulsante` twips wide each, below them. A number
+// typed into a range box replaces the one it shows (testo_sostituito).
 void crea_intervallo_stampa(QWidget* riquadro, int x, int pulsante, QLabel*& Label13, QLineEdit*& txtdalla, QLabel*& Label14,
                             QLineEdit*& txtalla, QPushButton*& cmdstampa, QPushButton*& cmdannullastampa);
 

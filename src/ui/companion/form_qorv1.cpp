@@ -716,6 +716,12 @@ bool form_qorv1::eventFilter(QObject* o, QEvent* e) {
     auto* k = static_cast<QKeyEvent*>(e);
     if (o == txttemp || o == txtpart) {
         const cq::Griglia g = o == txttemp ? cq::Griglia::Quote : cq::Griglia::Partite;
+        // Shift+Tab goes back a cell as Left does, never out of the grid to a heading button.
+        const bool indietro = k->key() == Qt::Key_Backtab || (k->key() == Qt::Key_Tab && (k->modifiers() & Qt::ShiftModifier));
+        if (indietro) {
+            muovi_editor(cq::Tasto::Sinistra, g);
+            return true;
+        }
         switch (k->key()) {
         case Qt::Key_Tab: muovi_editor(cq::Tasto::Tab, g); return true;
         case Qt::Key_Right: muovi_editor(cq::Tasto::Destra, g); return true;

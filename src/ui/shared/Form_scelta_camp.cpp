@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFocusEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -153,9 +154,13 @@ void Form_scelta_camp::crea_pagina() {
 
     crea_pannello_modo();
 
-    MonthView1 = crea_controllo<QCalendarWidget>(Picture6, "MonthView1", 8520, 5880, 2910, 2520);
+    // The calendar opens above the date box's panel, clear of "Esci" and the confirm button: over
+    // the two check boxes and the match-day controls (whole, none cut across), as wide as the
+    // right-hand column so that its day names show whole.
+    MonthView1 = crea_controllo<QCalendarWidget>(Picture6, "MonthView1", 7860, 2265, 3570, 4920 - 2265);
     MonthView1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     MonthView1->hide();
+    MonthView1->installEventFilter(this);
     // The calendar names its months and days in the interface's locale by itself.
     for (QObject* o : MonthView1->findChildren<QObject*>()) non_tradurre(o);
     Command5[0] = crea_pulsante(Picture6, "Command5_0", QStringLiteral("Esci"), 8040, 6240, 1335, 495);
@@ -399,20 +404,43 @@ void Form_scelta_camp::Option1_Click() {
 }
 
 bool Form_scelta_camp::eventFilter(QObject* o, QEvent* e) {
+    if ((o == txtData || o == MonthView1) && e->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape && MonthView1->isVisible()) {
+        chiudi_calendario();
+        return true;
+    }
     if (o == txtData) {
         if (e->type() == QEvent::FocusIn) {
             // The calendar opens beside the box; the box keeps the focus for typing.
             const auto r = static_cast<QFocusEvent*>(e)->reason();
-            if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) {
-                MonthView1->raise();
-                MonthView1->show();
-            }
+            if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason && !senza_calendario_)
+                mostra_calendario();
         } else if (e->type() == QEvent::FocusOut) {
             const auto r = static_cast<QFocusEvent*>(e)->reason();
             if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) txtData_LostFocus();
         }
     }
     return QWidget::eventFilter(o, e);
+}
+
+void Form_scelta_camp::mostra_calendario() {
+    const QDate d = fmt::parseDate(txtData->text().trimmed());
+    if (d.isValid()) {
+        MonthView1->setSelectedDate(d);
+        MonthView1->setCurrentPage(d.year(), d.month());
+    }
+    MonthView1->raise();
+    MonthView1->show();
+}
+
+void Form_scelta_camp::chiudi_calendario() {
+    // Hidden with the focus in it, the calendar passes the focus on: it goes back to the box,
+    // which does not open the calendar again for it.
+    senza_calendario_ = true;
+    const bool dal_calendario = !txtData->hasFocus();
+    MonthView1->hide();
+    if (dal_calendario) txtData->setFocus(Qt::OtherFocusReason);
+    senza_calendario_ = false;
 }
 
 void Form_scelta_camp::txtData_LostFocus() {

@@ -173,6 +173,10 @@ private:
     void carica_cmbanno();
     void cmbgior_camp_Click(int indice, int posizione);
     void txtData_LostFocus();
+    // The calendar shown on the date the box holds (today's when it holds none).
+    void mostra_calendario();
+    // The calendar closed by Esc, the focus back in the date box.
+    void chiudi_calendario();
     void mostra_pagina(QWidget* pagina);
     QWidget* cornice();
     // The cup panel.
@@ -191,6 +195,7 @@ private:
     vm::analisi::ElencoCampionati elenco_;
     bool da_command1_ = false;     // Command1's Tag "1": the cup box flips without the panel
     bool clic_da_griglia_ = false;
+    bool senza_calendario_ = false;  // the date box taking the focus back from a closed calendar
     int riga_check2_ = 0;          // Check2's Tag: the match-grid row it stands for
     QString file_aperto_;          // the archive shown in MSFlexGrid1
     QList<vm::analisi::PartitaArchivioCoppa> partite_;

@@ -24,6 +24,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -35,6 +36,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -392,6 +395,58 @@ void didascalie_intere(QWidget* w) {
         const QString t = QString(b->text()).remove('&');
         const int spazio = qobject_cast<QPushButton*>(b) ? 8 : 22;  // frame, or indicator and gap
         EXPECT_LE(b->fontMetrics().horizontalAdvance(t) + spazio, b->width()) << b->objectName().toStdString() << ": " << t.toStdString();
+    }
+}
+
+// The date box's calendar opens on the month of the date the box holds, clear of the box, "Esci"
+// and the confirm button, with its day names whole; Esc closes it, from the box or from the
+// calendar, and leaves the focus and the date in the box.
+TEST_F(SceltaCamp, TheCalendarOpensOnTheBoxsDateClearOfTheButtonsAndEscClosesIt) {
+    for (const char* lingua : {"italiano", "inglese"}) {
+        SCOPED_TRACE(lingua);
+        vm::programma::stato().lingua = lingua;
+        vm::lingua::azzera_traduzioni();
+        Registry::instance().unload(finestre::Form_scelta_camp::id);
+        Form_scelta_camp* w = apri();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(utente::mostra(w));
+        ASSERT_TRUE(utente::clicca(w->txtData));
+        ASSERT_TRUE(w->MonthView1->isVisible());
+        ASSERT_TRUE(utente::premi(Qt::Key_A, Qt::ControlModifier));
+        ASSERT_TRUE(utente::scrivi("15/03/2024"));
+        ASSERT_TRUE(utente::premi(Qt::Key_Escape));
+        EXPECT_FALSE(w->MonthView1->isVisible());
+        EXPECT_EQ(utente::fuoco(), w->txtData);
+        EXPECT_EQ(w->txtData->text(), "15/03/2024");
+
+        ASSERT_TRUE(utente::premi(Qt::Key_Tab));
+        ASSERT_TRUE(utente::clicca(w->txtData));
+        ASSERT_TRUE(w->MonthView1->isVisible());
+        EXPECT_EQ(w->MonthView1->yearShown(), 2024);
+        EXPECT_EQ(w->MonthView1->monthShown(), 3);
+        EXPECT_EQ(w->MonthView1->selectedDate(), QDate(2024, 3, 15));
+        for (QWidget* c : std::initializer_list<QWidget*>{w->txtData, w->Command5[0], w->cmdconferma_camp})
+            EXPECT_EQ(QApplication::widgetAt(c->mapToGlobal(c->rect().center())), c) << c->objectName().toStdString();
+        auto* giorni = w->MonthView1->findChild<QTableView*>();
+        ASSERT_NE(giorni, nullptr);
+        const int margine = 2 * (giorni->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, giorni) + 1);
+        for (int c = 0; c < 7; ++c) {
+            const QModelIndex nome = giorni->model()->index(0, c);
+            QFont f = giorni->font();
+            if (const QVariant v = nome.data(Qt::FontRole); v.isValid()) f = v.value<QFont>();
+            EXPECT_LE(QFontMetrics(f).horizontalAdvance(nome.data().toString()) + margine, giorni->columnWidth(c))
+                << nome.data().toString().toStdString();
+        }
+        if (const QString foto = qEnvironmentVariable("VM_GRAB_DIR"); !foto.isEmpty())
+            w->grab().save(QStringLiteral("%1/scelta_calendario_%2.png").arg(foto, lingua));
+
+        // Into the calendar by a click on its day names, which picks no day; Esc there.
+        ASSERT_TRUE(utente::clicca_in(giorni->viewport(), giorni->visualRect(giorni->model()->index(0, 3)).center()));
+        ASSERT_TRUE(w->MonthView1->isVisible());
+        ASSERT_TRUE(utente::premi(Qt::Key_Escape));
+        EXPECT_FALSE(w->MonthView1->isVisible());
+        EXPECT_EQ(utente::fuoco(), w->txtData);
+        EXPECT_EQ(w->txtData->text(), "15/03/2024");
     }
 }
 

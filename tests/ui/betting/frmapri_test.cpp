@@ -1,6 +1,7 @@
 #include "support/ui/didascalie.h"
 #include "support/ui/programma.h"
 #include "support/ui/programma_principale.h"
+#include "support/ui/utente.h"
 #include "ui/betting/frmapri.h"
 #include "ui/betting/frmvelmora.h"
 #include "ui/betting/sistemi_salvati.h"
@@ -141,6 +142,31 @@ TEST_F(Frmapri, SavesWithTheAskingWindowsWriterAndKeepsOldFilesOnFailure)
     EXPECT_EQ(leggi("sistemi/pippo2nus.dat"), "nuovo");
     EXPECT_FALSE(QFile::exists(file("sistemi/pippo2scp.dat")));
     EXPECT_EQ(m->Tag, "pippo2");
+}
+
+// "Salva Scommessa" opens the list with its name box ready: a name typed at once goes there, in
+// place of the one the list proposes, and Enter saves under it.
+TEST_F(Frmapri, ANameTypedAtOnceReplacesTheProposedOneAndSaves)
+{
+    MDIForm1* m = entra_nel_programma(dir);
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(utente::mostra(m));
+    vm::ui::scommessa::registra_tipo(ss::sistema_calcio, [](const std::filesystem::path& p) {
+        QFile f(QString::fromStdString(p.string()));
+        return f.open(QIODevice::WriteOnly) && f.write("nuovo") == 5;
+    }, {});
+    crea("alfanus.dat");
+    crea("betanus.dat");
+
+    vm::ui::scommessa::nuovosistema(ss::sistema_calcio);
+    auto* w = Registry::instance().find<frmapri>(finestre::frmapri::id);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->txtsistema->text(), "alfa");  // the first of the list, proposed
+    ASSERT_TRUE(utente::scrivi("gamma"));
+    EXPECT_EQ(w->txtsistema->text(), "gamma");
+    ASSERT_TRUE(utente::premi(Qt::Key_Return));
+    EXPECT_EQ(leggi("sistemi/gammanus.dat"), "nuovo");
+    EXPECT_EQ(leggi("sistemi/alfanus.dat"), "x");
 }
 
 TEST_F(Frmapri, DuplicateRenameDeleteFromTheMenu)

@@ -164,6 +164,41 @@ TEST_F(FormQorv1Quote, TypedOddsReplaceTheCellsOwnHoweverEntered) {
     EXPECT_EQ(w->MSFlexGrid1->TextMatrix(2, 2), "4,00");
 }
 
+// Shift+Tab walks the cells back as Tab walks them forward, across to the match grid, and what is
+// typed lands in the cell reached: the focus never leaves the cell editors for a heading button.
+TEST_F(FormQorv1Quote, ShiftTabGoesBackACellAndNeverOutToAHeadingButton) {
+    form_qorv1* w = apri();
+    ASSERT_TRUE(utente::mostra(w));
+    cq::GruppoQuote g;
+    g.righe << riga("A", "", "") << riga("A", "x", "y");
+    w->mostra_gruppo(g);
+    const QModelIndex i = w->MSFlexGrid1->model()->index(1, 2);
+    w->MSFlexGrid1->scrollTo(i);
+    ASSERT_TRUE(utente::clicca_in(w->MSFlexGrid1->viewport(), w->MSFlexGrid1->visualRect(i).center()));
+    struct Passo {
+        QLineEdit* editor;
+        FlexGrid* griglia;
+        int colonna;
+        const char* scritto;
+        const char* atteso;
+    };
+    const Passo passi[] = {
+        {w->txttemp, w->MSFlexGrid1, 1, "2", "2"},        // X back to 1
+        {w->txttemp, w->MSFlexGrid1, 0, "77", "77"},      // 1 back to the code
+        {w->txtpart, w->MSFlexGrid2, 2, "zeta", "Zeta"},  // the code back to the away team
+        {w->txtpart, w->MSFlexGrid2, 1, "kappa", "Kappa"},
+    };
+    for (const Passo& p : passi) {
+        SCOPED_TRACE(p.scritto);
+        ASSERT_TRUE(utente::premi(Qt::Key_Backtab, Qt::ShiftModifier));
+        ASSERT_EQ(utente::fuoco(), p.editor);
+        EXPECT_EQ(p.griglia->Row(), 2);
+        EXPECT_EQ(p.griglia->Col(), p.colonna);
+        ASSERT_TRUE(utente::scrivi(QString::fromLatin1(p.scritto)));
+        EXPECT_EQ(p.griglia->TextMatrix(2, p.colonna), p.atteso);
+    }
+}
+
 TEST_F(FormQorv1Quote, WithTheDrawExcludedXCellsAreSkippedAndClosed) {
     form_qorv1* w = apri();
     cq::GruppoQuote g;

@@ -144,6 +144,31 @@ TEST_F(StampaScomp, PannelloIntervalloEDueDocumenti) {
     EXPECT_EQ(w->ProgressBar2->maximum(), 2);  // the bets to print
 }
 
+// A number typed into a range box replaces the one the panel proposes, the box entered by a click
+// or by Tab ("3" typed into "26" is 3, not 263).
+TEST_F(StampaScomp, UnNumeroScrittoSostituisceQuelloProposto) {
+    ASSERT_NE(apri(), nullptr);
+    ASSERT_TRUE(utente::mostra(vm::ui::shell::principale()));
+    ASSERT_TRUE(utente::clicca(w->Command1));
+    ASSERT_EQ(w->txtalla->text(), "26");
+    const struct {
+        QLineEdit* casella;
+        std::function<bool()> entra;
+        const char* scritto;
+    } casi[] = {
+        {w->txtalla, [this] { return utente::clicca(w->txtalla); }, "3"},
+        {w->txtdalla, [this] { return utente::clicca(w->txtdalla); }, "2"},
+        {w->txtalla, [] { return utente::premi(Qt::Key_Tab); }, "5"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.scritto);
+        ASSERT_TRUE(c.entra());
+        ASSERT_EQ(utente::fuoco(), c.casella);
+        ASSERT_TRUE(utente::scrivi(QString::fromLatin1(c.scritto)));
+        EXPECT_EQ(c.casella->text(), c.scritto);
+    }
+}
+
 TEST_F(StampaScomp, ElencoCheStampa) {
     ASSERT_NE(apri(), nullptr);
     // A reduction decides, whatever the filter: its total is the range's end.

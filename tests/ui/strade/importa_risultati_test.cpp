@@ -11,14 +11,19 @@
 #include "ui/archives/importazione/frmimporta.h"
 #include "ui/shared/Form_scelta_camp.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QPushButton>
 #include <QTableWidget>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 namespace finestre = vm::ui::shell::finestre;
@@ -49,6 +54,11 @@ protected:
         const QString f = file(QString::fromLatin1(nome));
         std::ofstream(f.toStdString(), std::ios::binary) << testo;
         return f;
+    }
+    // The key Alt goes with for a caption's access key.
+    static Qt::Key tasto(const QString& didascalia) {
+        const qsizetype i = didascalia.indexOf(u'&');
+        return i >= 0 && i + 1 < didascalia.size() ? Qt::Key(didascalia[i + 1].toUpper().unicode()) : Qt::Key_unknown;
     }
     frmimporta* apri(vm::ui::shell::MDIForm1* m) {
         if (!voce_menu(m, "mnuarchivi", "mnuimporta")) return nullptr;
@@ -270,6 +280,84 @@ TEST_P(StradaImporta, AFileWhoseWriteFailsKeepsItsMappingsOutAndIsComparedAgain)
     QFile ricordati(dir.filePath(vm::archivi::nome_file_nomi_importati));
     const QString testo = ricordati.open(QIODevice::ReadOnly) ? QString::fromUtf8(ricordati.readAll()) : QString();
     EXPECT_FALSE(testo.contains("Grifone") || testo.contains("Diavolo")) << testo.toStdString();
+}
+
+// The window from the keyboard: it opens with the focus on its first step, its buttons and boxes
+// answer their access keys, a season typed into its box replaces the one shown however the box
+// was entered, and Esc closes it.
+TEST_P(StradaImporta, TheWindowWorksFromTheKeyboard) {
+    vm::ui::shell::MDIForm1* m = entra_nel_programma(dir, GetParam());
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(utente::mostra(m));
+    const QString csv = scrivi_file("A_2024-2025.csv", stagione);
+    frmimporta::imposta_dialogo_file([csv](QWidget*, const QString&) { return QStringList{csv}; });
+    frmimporta* w = apri(m);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(utente::attendi([&] { return QApplication::focusWidget() == w->cmdaggiungi; }, "the focus on the first button"));
+
+    // A button's access key presses it as a click would, a moment later.
+    ASSERT_TRUE(utente::premi(tasto(w->cmdaggiungi->text()), Qt::AltModifier));
+    ASSERT_TRUE(utente::attendi([&] { return w->grdfile->rowCount() == 1; }, "the file added"));
+    ASSERT_EQ(w->grdfile->item(0, 2)->text(), "2024/2025");
+    // Entered by a click, then by its access key: each time the typed season stands alone.
+    const struct {
+        std::function<bool()> entra;
+        const char* stagione;
+    } modi[] = {
+        {[&] { return utente::clicca(w->cmbstagione); }, "2023/2024"},
+        {[&] { return utente::premi(tasto(w->Label3->text()), Qt::AltModifier); }, "2022/2023"},
+    };
+    for (const auto& modo : modi) {
+        SCOPED_TRACE(modo.stagione);
+        ASSERT_TRUE(modo.entra());
+        ASSERT_TRUE(w->cmbstagione->hasFocus());
+        ASSERT_TRUE(utente::scrivi(QString::fromLatin1(modo.stagione)));
+        ASSERT_TRUE(utente::premi(Qt::Key_Tab));
+        EXPECT_EQ(w->grdfile->item(0, 2)->text(), modo.stagione);
+    }
+
+    ASSERT_TRUE(utente::premi(tasto(w->cmdtogli->text()), Qt::AltModifier));
+    ASSERT_TRUE(utente::attendi([&] { return w->grdfile->rowCount() == 0; }, "the file removed"));
+    ASSERT_TRUE(utente::premi(Qt::Key_Escape));
+    ASSERT_TRUE(utente::attendi([&] { return m->voce("mnuarchivi")->isEnabled(); }, "menus back"));
+    EXPECT_EQ(finestra<frmimporta>(finestre::frmimporta::id), nullptr);
+}
+
+// Two files of one name from different folders are told apart in the list by their folders, a
+// file that cannot be read is named by where it is, and every series shows whole in its box.
+TEST_P(StradaImporta, FilesOfOneNameShowWhereEachIs) {
+    vm::ui::shell::MDIForm1* m = entra_nel_programma(dir, GetParam());
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(utente::mostra(m));
+    for (const char* cartella : {"2024-25", "2023-24", "altro"}) QDir(dir.path()).mkdir(QString::fromLatin1(cartella));
+    const QString nuova = scrivi_file("2024-25/it.1.json", R"({"name": "Serie A 2024/25", "matches": [
+ {"round": "Matchday 1", "date": "2024-08-18", "team1": "Empoli FC", "team2": "Genoa CFC", "score": {"ht": [0, 1], "ft": [1, 3]}}]})");
+    const QString vecchia = scrivi_file("2023-24/it.1.json", R"({"name": "Serie A 2023/24", "matches": [
+ {"round": "Matchday 1", "date": "2023-08-19", "team1": "Empoli FC", "team2": "Genoa CFC", "score": {"ht": [0, 0], "ft": [0, 0]}}]})");
+    const QString rotta = scrivi_file("altro/it.1.json", "{\"name\": ");
+    frmimporta::imposta_dialogo_file([&](QWidget*, const QString&) { return QStringList{nuova, vecchia, rotta}; });
+    frmimporta* w = apri(m);
+    ASSERT_NE(w, nullptr);
+    {
+        utente::Risposta ok(t("OK"));
+        ASSERT_TRUE(utente::clicca(w->cmdaggiungi));
+        ASSERT_TRUE(ok.arrivata());
+        EXPECT_TRUE(ok.testo.contains(QDir::toNativeSeparators(rotta))) << ok.testo.toStdString();
+    }
+    ASSERT_EQ(w->grdfile->rowCount(), 2);
+    EXPECT_EQ(w->grdfile->item(0, 0)->text(), "2024-25/it.1.json");
+    EXPECT_EQ(w->grdfile->item(1, 0)->text(), "2023-24/it.1.json");
+    EXPECT_EQ(w->grdfile->item(1, 0)->toolTip(), QDir::toNativeSeparators(vecchia));
+
+    ASSERT_GT(w->cmbserie->count(), 40);
+    QStyleOptionComboBox o;
+    o.initFrom(w->cmbserie);
+    const QRect campo = w->cmbserie->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, w->cmbserie);
+    for (int i = 0; i < w->cmbserie->count(); ++i)
+        EXPECT_LE(w->cmbserie->fontMetrics().horizontalAdvance(w->cmbserie->itemText(i)) + 2, campo.width())
+            << w->cmbserie->itemText(i).toStdString();
+    if (const QString cartella = qEnvironmentVariable("VM_GRAB_DIR"); !cartella.isEmpty())
+        w->grab().save(QStringLiteral("%1/importa_stesso_nome_%2.png").arg(cartella, GetParam()));
 }
 
 VM_STRADA_IN_DUE_LINGUE(StradaImporta);

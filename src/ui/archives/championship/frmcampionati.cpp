@@ -174,13 +174,11 @@ void frmcampionati::crea_controlli() {
     connect(Command6, &QPushButton::clicked, this, &frmcampionati::Command6_Click);
     connect(Command7, &QPushButton::clicked, this, &frmcampionati::Command7_Click);
     connect(ListView1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* it) {
-        if (it == nullptr) return;
-        if (!conferma_abbandono()) {
-            ListView1->setCurrentItem(static_cast<QTreeWidgetItem*>(ListView1->property("aperta").value<void*>()));
-            return;
-        }
-        ListView1_Click();
+        if (it != nullptr) serie_scelta();
     });
+    // A key that moves the highlight (arrows, pages, a typed letter) opens the season it reaches,
+    // once the list has moved.
+    ListView1->installEventFilter(this);
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem*) {
         const int scelta = List1->currentRow();
         if (scelta + 1 == giornata_ && !modificata_) return;

@@ -137,6 +137,9 @@ private:
     // Asks before unsaved edits of the shown match day are dropped; false: stay. When staying
     // is not possible (`annullabile` false) only save or drop is offered.
     bool conferma_abbandono(bool annullabile = true);
+    // The season the user picked in ListView1 (a click, or a key that moved the highlight) opened
+    // after unsaved edits are settled; staying puts the highlight back on the open season.
+    void serie_scelta();
     void squadra_modificata(int indice, const QString& testo);
     void data_a_fuoco(int indice);
     void data_tasto();

@@ -89,6 +89,13 @@ void frmcampionati::crea_griglia() {
 }
 
 bool frmcampionati::eventFilter(QObject* o, QEvent* e) {
+    if (o == ListView1 && e->type() == QEvent::KeyPress) {
+        QTimer::singleShot(0, this, [this, prima = riga_scelta()] {
+            QTreeWidgetItem* r = riga_scelta();
+            if (r && r != prima && r != ListView1->property("aperta").value<void*>()) serie_scelta();
+        });
+        return false;
+    }
     if (o == lblRiempiDate && e->type() == QEvent::MouseButtonRelease) {
         lblRiempiDate_Click();
         return true;
@@ -119,6 +126,14 @@ bool frmcampionati::eventFilter(QObject* o, QEvent* e) {
 
 void frmcampionati::mostra_inizio(QLineEdit* casella) {
     if (!casella->hasSelectedText()) casella->setCursorPosition(0);
+}
+
+void frmcampionati::serie_scelta() {
+    if (!conferma_abbandono()) {
+        ListView1->setCurrentItem(static_cast<QTreeWidgetItem*>(ListView1->property("aperta").value<void*>()));
+        return;
+    }
+    ListView1_Click();
 }
 
 void frmcampionati::ListView1_Click() {

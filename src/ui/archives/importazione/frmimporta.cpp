@@ -4,6 +4,7 @@
 #include "core/archives/cups/archivio.h"
 #include "core/archives/grandprix/archivio_gp.h"
 #include "core/archives/importazione/nomi.h"
+#include "core/files/nomi_distinti.h"
 #include "core/programma/stato.h"
 #include "core/text/formats.h"
 #include "core/translation/traduci.h"
@@ -13,17 +14,21 @@
 #include "ui/common/lavoro_in_background.h"
 #include "ui/common/messaggi.h"
 #include "ui/common/registry.h"
+#include "ui/common/testo_sostituito.h"
 #include "ui/common/traduzione_finestra.h"
 #include "ui/shell/principale.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -86,13 +91,19 @@ frmimporta::frmimporta() {
     intestazioni(grdfile, {QStringLiteral("File"), QStringLiteral("Competizione"), QStringLiteral("Stagione"),
                            QStringLiteral("Archivio"), QStringLiteral("Giornate nuove"), QStringLiteral("Partite nuove"),
                            QStringLiteral("Risultati completati"), QStringLiteral("Squadre nuove"), QStringLiteral("Differenze")});
-    cmdaggiungi = crea_pulsante(this, "cmdaggiungi", QStringLiteral("Aggiungi File..."), 120, 2340, 1900, 400);
-    cmdtogli = crea_pulsante(this, "cmdtogli", QStringLiteral("Togli File"), 2140, 2340, 1900, 400);
-    Label2 = crea_etichetta(this, "Label2", QStringLiteral("Competizione:"), 4200, 2380, 1400, 330);
-    cmbserie = crea_controllo<QComboBox>(this, "cmbserie", 5640, 2360, 3000, 360);
-    Label3 = crea_etichetta(this, "Label3", QStringLiteral("Stagione:"), 8760, 2380, 1000, 330);
+    // Access keys clear of one another and of the main menu's titles, in both languages.
+    cmdaggiungi = crea_pulsante(this, "cmdaggiungi", QStringLiteral("Aggiu&ngi File..."), 120, 2340, 1700, 400);
+    cmdtogli = crea_pulsante(this, "cmdtogli", QStringLiteral("&Togli File"), 1900, 2340, 1500, 400);
+    // The competition box as wide as its longest series ("CZE - Czech Rep. - Gambrinus Liga").
+    Label2 = crea_etichetta(this, "Label2", QStringLiteral("Co&mpetizione:"), 3500, 2380, 1300, 330);
+    cmbserie = crea_controllo<QComboBox>(this, "cmbserie", 4800, 2360, 4020, 360);
+    Label3 = crea_etichetta(this, "Label3", QStringLiteral("&Stagione:"), 8900, 2380, 880, 330);
     cmbstagione = crea_controllo<QComboBox>(this, "cmbstagione", 9780, 2360, 1500, 360);
     cmbstagione->setEditable(true);
+    // The proposed season is replaced by what is typed, the box entered by a click or by Tab.
+    testo_sostituito(cmbstagione);
+    Label2->setBuddy(cmbserie);
+    Label3->setBuddy(cmbstagione);
     Label4 = crea_etichetta(this, "Label4", QStringLiteral("Squadre non ancora note:"), 120, 2880, 5100, 255);
     grdnomi = crea_tabella(this, "grdnomi", 120, 3180, 4920, 2640);
     intestazioni(grdnomi, {QStringLiteral("Nel file"), QStringLiteral("In archivio")});
@@ -105,8 +116,12 @@ frmimporta::frmimporta() {
     GRProgress1 = crea_controllo<GRProgress>(this, "GRProgress1", 120, 6600, 6200, GRProgress::altezza);
     GRProgress1->ReadProperties({{"MaxMessage", "ELABORAZIONE COMPLETATA"}, {"MinMessage", ""}});
     GRProgress1->hide();
-    cmdimporta = crea_pulsante(this, "cmdimporta", QStringLiteral("Importa"), 7200, 6600, 1900, 450);
-    cmdchiudi = crea_pulsante(this, "cmdchiudi", QStringLiteral("Chiudi"), 9380, 6600, 1900, 450);
+    cmdimporta = crea_pulsante(this, "cmdimporta", QStringLiteral("&Importa"), 7200, 6600, 1900, 450);
+    cmdchiudi = crea_pulsante(this, "cmdchiudi", QStringLiteral("&Chiudi"), 9380, 6600, 1900, 450);
+    // Esc is "Chiudi" (and does nothing while it is disabled).
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(esc, &QShortcut::activated, cmdchiudi, &QPushButton::click);
 
     connect(cmdaggiungi, &QPushButton::clicked, this, &frmimporta::cmdaggiungi_Click);
     connect(cmdtogli, &QPushButton::clicked, this, &frmimporta::cmdtogli_Click);
@@ -127,6 +142,8 @@ frmimporta::frmimporta() {
     // Held while open, as every archive window: the archives must not change under the preview.
     ui::shell::disabilita_menu(this);
     mostra_elenco();
+    // The window opens ready for its first step: adding files.
+    cmdaggiungi->setFocus(Qt::OtherFocusReason);
 }
 
 void frmimporta::closeEvent(QCloseEvent* e) {
@@ -151,10 +168,15 @@ void frmimporta::cmdaggiungi_Click() {
 void frmimporta::aggiungi_file(const QStringList& file) {
     for (const QString& f : file) {
         Voce v;
+        v.percorso = QDir::fromNativeSeparators(f);
         try {
             v.file.dati = vm::archivi::leggi_risultati(fs::path(f.toStdString()));
         } catch (const vm::campionato::ErroreArchivio& e) {
-            errore_archivio(this, e.testo(), e.dettaglio());
+            // The detail names the file: here by where it is, as another file may bear its name.
+            const QString nome = QFileInfo(f).fileName();
+            QString dettaglio = e.dettaglio();
+            if (dettaglio.startsWith(nome)) dettaglio.replace(0, nome.size(), QDir::toNativeSeparators(f));
+            errore_archivio(this, e.testo(), dettaglio);
             continue;
         }
         voci_.append(v);
@@ -175,7 +197,11 @@ void frmimporta::cmdtogli_Click() {
 void frmimporta::confronta() {
     // Each file as the files above it leave the archives: the run is planned whole.
     QList<vm::archivi::FileDaImportare> file;
-    for (const Voce& v : voci_) file << v.file;
+    const QStringList nomi = nomi_mostrati();
+    for (qsizetype i = 0; i < voci_.size(); ++i) {
+        file << voci_[i].file;
+        file.last().dati.file = nomi[i];  // a fault names the file as the list does
+    }
     const auto corsa = vm::archivi::prepara_corsa(cartella_archivi(), file, ricordati_);
     for (qsizetype i = 0; i < voci_.size(); ++i) {
         voci_[i].piano = corsa.piani.value(i);
@@ -183,8 +209,15 @@ void frmimporta::confronta() {
     }
 }
 
+QStringList frmimporta::nomi_mostrati() const {
+    QStringList percorsi;
+    for (const Voce& v : voci_) percorsi << v.percorso;
+    return vm::file::nomi_distinti(percorsi);
+}
+
 void frmimporta::mostra_elenco() {
     riempiendo_ = true;
+    const QStringList nomi = nomi_mostrati();
     const int prima = grdfile->currentRow();
     grdfile->setRowCount(int(voci_.size()));
     bool tutti_pronti = !voci_.isEmpty();
@@ -194,7 +227,7 @@ void frmimporta::mostra_elenco() {
         const QString archivio = !v.errore.isEmpty() ? traduci(QStringLiteral("Errore"))
                                  : p.archivio.isEmpty() ? traduci(QStringLiteral("Nuovo"))
                                                         : p.archivio;
-        const QStringList testi{v.file.dati.file,
+        const QStringList testi{nomi[r],
                                 p.serie.isEmpty() ? v.file.dati.serie : p.serie,
                                 p.stagione.isEmpty() ? v.file.dati.stagione : p.stagione,
                                 archivio,
@@ -204,6 +237,7 @@ void frmimporta::mostra_elenco() {
                                 QString::number(p.nomi_nuovi.size()),
                                 QString::number(p.differenze.size())};
         for (int c = 0; c < testi.size(); ++c) grdfile->setItem(r, c, cella(testi[c]));
+        grdfile->item(r, 0)->setToolTip(QDir::toNativeSeparators(v.percorso));
         tutti_pronti = tutti_pronti && v.errore.isEmpty();
     }
     grdfile->resizeColumnsToContents();
@@ -335,9 +369,11 @@ void frmimporta::differenza_scelta(int riga) {
 void frmimporta::cmdimporta_Click() {
     if (voci_.isEmpty()) return;
     QList<vm::archivi::FileDaImportare> file;
+    const QStringList nomi = nomi_mostrati();
     for (const Voce& v : voci_) {
         if (!v.errore.isEmpty()) return;
         file << v.file;
+        file.last().dati.file = nomi[file.size() - 1];  // a failure names the file as the list does
     }
     GRProgress1->setValue(0);
     GRProgress1->show();
@@ -362,7 +398,7 @@ void frmimporta::cmdimporta_Click() {
     QStringList fatti;
     QHash<QString, QString> mappati;
     for (qsizetype i = 0; i < esito.archivi.size(); ++i) {
-        fatti << voci_[i].file.dati.file + QStringLiteral(" -> ") + esito.archivi[i];
+        fatti << nomi[i] + QStringLiteral(" -> ") + esito.archivi[i];
         mappati.insert(voci_[i].file.scelte.nomi);
     }
     if (!mappati.isEmpty()) {

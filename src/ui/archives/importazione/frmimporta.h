@@ -64,8 +64,11 @@ private:
         vm::archivi::FileDaImportare file;
         vm::archivi::PianoFile piano;
         QString errore;  // the comparison's fault: the file cannot go in as it stands
+        QString percorso;  // where the file was chosen
     };
     void confronta();  // every file's plan, each after the files above it
+    // The files as the list and the messages name them: two of one name with their folders.
+    QStringList nomi_mostrati() const;
     void mostra_elenco();
     void mostra_scelta();
     void serie_cambiata();

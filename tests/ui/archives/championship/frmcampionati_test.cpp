@@ -9,6 +9,7 @@
 #include "core/programma/stato.h"
 #include "core/translation/traduci.h"
 #include "printing/recording.h"
+#include "support/ui/utente.h"
 #include "ui/common/flexgrid.h"
 #include "ui/common/icona.h"
 #include "ui/common/stampa.h"
@@ -359,14 +360,51 @@ TEST_F(FrmCampionati, DeletingAsksThenRemovesTheFileAndItsListLine) {
     EXPECT_EQ(w->archivio_aperto(), "ca0001.mdb");
 }
 
-TEST_F(FrmCampionati, SavingAndStandingsWorkOnTheOpenSeasonWhateverRowTheListHighlights) {
+// A key that moves the highlight in the series list opens the season it reaches, as a click does;
+// unsaved edits are asked about first, and staying puts the highlight back.
+TEST_F(FrmCampionati, MovingInTheSeriesListByKeysOpensTheSeasonReached) {
+    crea_stagione("Italy B", "2020/2021");
+    frmcampionati* w = crea_stagione("Italy A", "2020/2021", "8");
+    w->move(0, 0);  // wider than the test's screen: its list in view
+    ASSERT_TRUE(utente::mostra(w));
+    ASSERT_EQ(w->archivio_aperto(), "ca0002.mdb");  // Italy A, eight teams, first in the list
+    ASSERT_EQ(w->ListView1->topLevelItemCount(), 2);
+    // Into the list by a click below its rows, which picks none.
+    ASSERT_TRUE(utente::clicca_in(w->ListView1->viewport(), QPoint(10, w->ListView1->viewport()->height() - 5)));
+    ASSERT_EQ(utente::fuoco(), w->ListView1);
+
+    ASSERT_TRUE(utente::premi(Qt::Key_Down));
+    EXPECT_EQ(w->archivio_aperto(), "ca0001.mdb");  // Italy B, six teams
+    EXPECT_TRUE(w->txtsquadre[7]->isHidden());
+    EXPECT_EQ(w->List1->count(), 6);
+    ASSERT_TRUE(utente::premi(Qt::Key_Up));
+    EXPECT_EQ(w->archivio_aperto(), "ca0002.mdb");
+    EXPECT_FALSE(w->txtsquadre[8]->isHidden());
+
+    scrivi(w->txtsquadre[1], "a");
+    ASSERT_TRUE(utente::clicca_in(w->ListView1->viewport(), QPoint(10, w->ListView1->viewport()->height() - 5)));
+    {
+        RisposteAutomatiche risposte(QMessageBox::Cancel);
+        ASSERT_TRUE(utente::premi(Qt::Key_Down));
+        ASSERT_EQ(risposte.ricevuti.size(), 1);
+        EXPECT_EQ(risposte.ricevuti[0].testo, "La giornata non è stata salvata. Salvare le modifiche?");
+    }
+    EXPECT_EQ(w->archivio_aperto(), "ca0002.mdb");
+    EXPECT_EQ(w->ListView1->currentItem(), w->ListView1->topLevelItem(0));
+    EXPECT_EQ(w->txtsquadre[1]->text(), "A");
+    {
+        RisposteAutomatiche risposte(QMessageBox::No);
+        ASSERT_TRUE(utente::premi(Qt::Key_Down));
+        EXPECT_EQ(risposte.ricevuti.size(), 1);
+    }
+    EXPECT_EQ(w->archivio_aperto(), "ca0001.mdb");
+}
+
+TEST_F(FrmCampionati, SavingAndStandingsWorkOnTheOpenSeason) {
     crea_stagione("Italy B", "2020/2021");
     frmcampionati* w = crea_stagione("Italy A", "2020/2021", "8");
     ASSERT_EQ(w->archivio_aperto(), "ca0002.mdb");  // Italy A, eight teams, first in the list
     ASSERT_FALSE(w->txtsquadre[8]->isHidden());
-    w->ListView1->setFocus();
-    QTest::keyClick(w->ListView1, Qt::Key_Down);  // highlights Italy B, six teams
-    ASSERT_EQ(w->ListView1->currentItem(), w->ListView1->topLevelItem(1));
 
     const QStringList squadre{"a", "b", "c", "d", "e", "f", "g", "h"};
     for (int i = 1; i <= 8; ++i) scrivi(w->txtsquadre[i], squadre[i - 1]);
