@@ -1,0 +1,37 @@
+// Every window of the main program, in both languages, shown in the running program as its menus
+// show it: each access key of the window, pressed with Alt where the focus is, acts on the
+// window's own control, never on the main menu bar (whose letters many of them share).
+#include "support/ui/programma.h"
+#include "support/ui/programma_principale.h"
+#include "support/ui/tasti_accesso.h"
+
+#include <QMenuBar>
+
+namespace {
+
+namespace finestre = vm::ui::shell::finestre;
+
+class StradaTasti : public ProgrammaDiProva, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(StradaTasti, OgniTastoDAccessoAgisceSulControlloDellaSuaFinestra) {
+    vm::ui::shell::MDIForm1* m = entra_nel_programma(dir, GetParam());
+    ASSERT_NE(m, nullptr);
+    const auto mostra = [](vm::ui::IdFinestra id) -> QWidget* {
+        if (id == finestre::MDIForm1::id) return nullptr;
+        if (id == finestre::frmSplash::id) {
+            QWidget* s = vm::ui::Registry::instance().get(id);
+            s->show();
+            return s;
+        }
+        return vm::ui::shell::mostra_figlia(id);
+    };
+    const ::StradaTasti esito = strada_dei_tasti(vm::ui::shell::catalogo(), mostra, m->menuBar());
+    EXPECT_TRUE(esito.difetti.isEmpty()) << esito.difetti.join(u'\n').toStdString();
+    // The road met the menu bar's letters: the keys it shares with the windows were pressed too.
+    EXPECT_GT(esito.premuti, 30);
+    EXPECT_GT(esito.anche_nel_menu.size(), 5) << esito.anche_nel_menu.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Lingue, StradaTasti, ::testing::Values("italiano", "inglese"));
+
+} // namespace
