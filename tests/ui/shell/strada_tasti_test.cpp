@@ -5,6 +5,7 @@
 #include "support/ui/programma_principale.h"
 #include "support/ui/tasti_accesso.h"
 
+#include <QAction>
 #include <QMenuBar>
 
 namespace {
@@ -16,12 +17,26 @@ class StradaTasti : public ProgrammaDiProva, public ::testing::WithParamInterfac
 TEST_P(StradaTasti, OgniTastoDAccessoAgisceSulControlloDellaSuaFinestra) {
     vm::ui::shell::MDIForm1* m = entra_nel_programma(dir, GetParam());
     ASSERT_NE(m, nullptr);
-    const auto mostra = [](vm::ui::IdFinestra id) -> QWidget* {
+    // Each window as its menu item opens it (its controls set for the work it opens for), on its
+    // own: the windows of the one before are closed, so that the menus are free again.
+    const auto mostra = [m](vm::ui::IdFinestra id) -> QWidget* {
+        auto& r = vm::ui::Registry::instance();
         if (id == finestre::MDIForm1::id) return nullptr;
+        for (const vm::ui::IdFinestra& altra : vm::ui::shell::catalogo().finestre)
+            if (!(altra == finestre::MDIForm1::id)) r.unload(altra);
+        smaltisci();
         if (id == finestre::frmSplash::id) {
-            QWidget* s = vm::ui::Registry::instance().get(id);
+            QWidget* s = r.get(id);
             s->show();
             return s;
+        }
+        for (const vm::ui::Accesso& a : vm::ui::shell::catalogo().accessi) {
+            QAction* voce = m->voce(a.controllo);
+            if (!a.apre.contains(id) || !voce || !voce->isEnabled()) continue;
+            voce->trigger();
+            smaltisci();
+            if (QWidget* w = r.find(id); w && w->isVisible()) return w;
+            break;
         }
         return vm::ui::shell::mostra_figlia(id);
     };
