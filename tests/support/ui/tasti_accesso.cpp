@@ -119,6 +119,72 @@ void solo_premuto(QAbstractButton* b) {
     QObject::disconnect(b, &QAbstractButton::toggled, nullptr, nullptr);
 }
 
+// The access keys that `dove` shows now, on controls that are shown and enabled; the window's own
+// handlers of those buttons taken off.
+QList<Didascalia> tasti_mostrati(QWidget* dove) {
+    QList<Didascalia> tasti;
+    for (const Didascalia& d : didascalie_di(dove))
+        if (!qobject_cast<QMenuBar*>(d.controllo) && d.controllo->isVisible() && d.controllo->isEnabled() &&
+            !vm::ui::tasto_di(d.testo).isNull())
+            tasti.append(d);
+    for (const Didascalia& d : tasti)
+        if (auto* b = qobject_cast<QAbstractButton*>(d.controllo)) solo_premuto(b);
+    return tasti;
+}
+
+// The hidden panels of a window that carry access keys: a hidden part (not a window) whose parents
+// up to the window show, which the window shows and raises for a step of its work.
+QList<QPointer<QWidget>> pannelli_nascosti(QWidget* w) {
+    QList<QPointer<QWidget>> pannelli;
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        if (!c->isHidden() || c->isWindow() || !c->parentWidget()->isVisible()) continue;
+        bool con_tasti = false;
+        for (const Didascalia& d : didascalie_di(c))
+            con_tasti = con_tasti || (!vm::ui::tasto_di(d.testo).isNull() && d.controllo->isEnabledTo(c));
+        if (con_tasti) pannelli.append(c);
+    }
+    return pannelli;
+}
+
+// Each key of `tasti` pressed with Alt on the focused widget of `w`, its effect checked.
+void premi_tasti(QWidget* w, const QString& finestra, const QList<Didascalia>& tasti, QMenuBar* barra, StradaTasti& esito) {
+    for (const Didascalia& d : tasti) {
+        const QChar k = vm::ui::tasto_di(d.testo);
+        const QString cosa = QStringLiteral("%1: Alt+%2 \"%3\"").arg(finestra, QString(k), d.testo);
+        if (barra)
+            for (QAction* a : barra->actions())
+                if (a->isVisible() && vm::ui::tasto_di(a->text()) == k) {
+                    esito.anche_nel_menu << QStringLiteral("%1: Alt+%2").arg(finestra, QString(k));
+                    break;
+                }
+        auto* b = qobject_cast<QAbstractButton*>(d.controllo);
+        std::unique_ptr<QSignalSpy> premuto(b ? new QSignalSpy(b, &QAbstractButton::clicked) : nullptr);
+        QWidget* fuoco = QApplication::focusWidget();
+        if (!fuoco || (fuoco != w && !w->isAncestorOf(fuoco))) {
+            esito.difetti << cosa + QStringLiteral(": the focus left the window for ") + nome_di(fuoco);
+            return;
+        }
+        QTest::keyClick(fuoco, Qt::Key(k.unicode()), Qt::AltModifier);
+        QCoreApplication::processEvents();
+        ++esito.premuti;
+        QWidget* ora = QApplication::focusWidget();
+        if (b && premuto->count() != 1)
+            esito.difetti << cosa + QStringLiteral(": not pressed; the focus is on ") + nome_di(ora);
+        if (auto* l = qobject_cast<QLabel*>(d.controllo); l && ora != l->buddy())
+            esito.difetti << cosa + QStringLiteral(": the focus is on %1, not on %2").arg(nome_di(ora), nome_di(l->buddy()));
+        if (auto* t = qobject_cast<QTabBar*>(d.controllo); t && t->currentIndex() != d.scheda)
+            esito.difetti << cosa + QStringLiteral(": its tab is not the current one");
+        if (QWidget* aperto = QApplication::activePopupWidget()) {
+            esito.difetti << cosa + QStringLiteral(": opened ") + nome_di(aperto);
+            aperto->close();
+        }
+        if (barra && barra->activeAction()) {
+            esito.difetti << cosa + QStringLiteral(": the menu bar took it (") + barra->activeAction()->text() + u')';
+            davanti(w);
+        }
+    }
+}
+
 } // namespace
 
 StradaTasti strada_dei_tasti(const vm::ui::Catalogo& catalogo, const std::function<QWidget*(vm::ui::IdFinestra)>& mostra,
@@ -140,51 +206,20 @@ StradaTasti strada_dei_tasti(const vm::ui::Catalogo& catalogo, const std::functi
             registro.unload(id);
             continue;
         }
-        QList<Didascalia> tasti;
-        for (const Didascalia& d : didascalie_di(w))
-            if (!qobject_cast<QMenuBar*>(d.controllo) && d.controllo->isVisible() && d.controllo->isEnabled() &&
-                !vm::ui::tasto_di(d.testo).isNull())
-                tasti.append(d);
-        for (const Didascalia& d : tasti)
-            if (auto* b = qobject_cast<QAbstractButton*>(d.controllo)) solo_premuto(b);
         for (QButtonGroup* g : w->findChildren<QButtonGroup*>()) g->blockSignals(true);
-
-        for (const Didascalia& d : tasti) {
-            const QChar k = vm::ui::tasto_di(d.testo);
-            const QString cosa = QStringLiteral("%1: Alt+%2 \"%3\"").arg(finestra, QString(k), d.testo);
-            if (barra)
-                for (QAction* a : barra->actions())
-                    if (a->isVisible() && vm::ui::tasto_di(a->text()) == k) {
-                        esito.anche_nel_menu << QStringLiteral("%1: Alt+%2").arg(finestra, QString(k));
-                        break;
-                    }
-            auto* b = qobject_cast<QAbstractButton*>(d.controllo);
-            std::unique_ptr<QSignalSpy> premuto(b ? new QSignalSpy(b, &QAbstractButton::clicked) : nullptr);
-            QWidget* fuoco = QApplication::focusWidget();
-            if (!fuoco || (fuoco != w && !w->isAncestorOf(fuoco))) {
-                esito.difetti << cosa + QStringLiteral(": the focus left the window for ") + nome_di(fuoco);
-                break;
-            }
-            QTest::keyClick(fuoco, Qt::Key(k.unicode()), Qt::AltModifier);
+        const QList<QPointer<QWidget>> pannelli = pannelli_nascosti(w);
+        premi_tasti(w, finestra, tasti_mostrati(w), barra, esito);
+        // Then each panel as the window raises it over the rest: its keys come first.
+        for (const QPointer<QWidget>& p : pannelli) {
+            if (!w || !p) break;
+            p->show();
+            p->raise();
             QCoreApplication::processEvents();
-            ++esito.premuti;
-            QWidget* ora = QApplication::focusWidget();
-            if (b && premuto->count() != 1)
-                esito.difetti << cosa + QStringLiteral(": not pressed; the focus is on ") + nome_di(ora);
-            if (auto* l = qobject_cast<QLabel*>(d.controllo); l && ora != l->buddy())
-                esito.difetti << cosa + QStringLiteral(": the focus is on %1, not on %2").arg(nome_di(ora), nome_di(l->buddy()));
-            if (auto* t = qobject_cast<QTabBar*>(d.controllo); t && t->currentIndex() != d.scheda)
-                esito.difetti << cosa + QStringLiteral(": its tab is not the current one");
-            if (QWidget* aperto = QApplication::activePopupWidget()) {
-                esito.difetti << cosa + QStringLiteral(": opened ") + nome_di(aperto);
-                aperto->close();
-            }
-            if (barra && barra->activeAction()) {
-                esito.difetti << cosa + QStringLiteral(": the menu bar took it (") + barra->activeAction()->text() + u')';
-                davanti(w);
-            }
+            if (w && p && davanti(w)) premi_tasti(w, finestra + u'.' + p->objectName(), tasti_mostrati(p), barra, esito);
+            if (p) p->hide();
+            ++esito.pannelli;
         }
-        registro.unload(id);
+        if (w) registro.unload(id);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return esito;

@@ -19,13 +19,16 @@ QStringList tasti_accesso_condivisi(const vm::ui::Catalogo& catalogo, const QStr
 // controls shown and enabled pressed with Alt on the focused widget, as a user presses it. The
 // control must act (a button is pressed, a label's companion control takes the focus) and the
 // program's menu bar `barra` (when there is one) must neither open a menu nor take the keyboard.
-// The window's own handlers of its buttons are taken off first, so that a press opens, closes or
-// starts nothing; each window is unloaded after its keys.
+// Then each hidden panel of the window with access keys is shown and raised over the rest, as the
+// window raises it for a step of its work, and its keys are pressed the same way. The window's own
+// handlers of the buttons pressed are taken off first, so that a press opens, closes or starts
+// nothing; each window is unloaded after its keys.
 struct StradaTasti {
     QStringList difetti;  // "window: Alt+X "caption": what happened instead"
     int premuti = 0;      // keys pressed
     QStringList anche_nel_menu;  // "window: Alt+X" for each key that the menu bar shows too
     QStringList chiuse;          // windows that closed themselves as they opened
+    int pannelli = 0;            // hidden panels shown and raised for their keys
 };
 StradaTasti strada_dei_tasti(const vm::ui::Catalogo& catalogo, const std::function<QWidget*(vm::ui::IdFinestra)>& mostra,
                              QMenuBar* barra);

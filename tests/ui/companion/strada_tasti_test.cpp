@@ -1,6 +1,7 @@
-// Every window of the companion, in both languages: each access key, pressed with Alt where the
-// focus is, acts on the window's own control. The bookmakers' panel raised over the main window
-// takes its keys before the window's buttons with the same letters.
+// Every window of the companion, in both languages, with each of its hidden panels raised as the
+// window raises it: each access key, pressed with Alt where the focus is, acts on the window's own
+// control (the odds-entry panel's two "Inserisci" once shared their I). The bookmakers' panel
+// raised over the main window takes its keys before the window's buttons with the same letters.
 #include "support/ui/programma.h"
 #include "support/ui/tasti_accesso.h"
 #include "support/ui/utente.h"
@@ -46,7 +47,8 @@ TEST_P(StradaTastiCompagno, OgniTastoDAccessoAgisceSulControlloDellaSuaFinestra)
     };
     const ::StradaTasti esito = strada_dei_tasti(vm::ui::compagno::catalogo(), mostra, nullptr);
     EXPECT_TRUE(esito.difetti.isEmpty()) << esito.difetti.join(u'\n').toStdString();
-    EXPECT_GT(esito.premuti, 15);
+    EXPECT_GT(esito.premuti, 25);
+    EXPECT_GT(esito.pannelli, 0);
 }
 
 TEST_P(StradaTastiCompagno, IlPannelloDeiBookmakerPrendeISuoiTastiPrimaDellaFinestra) {

@@ -43,7 +43,8 @@ TEST_P(StradaTasti, OgniTastoDAccessoAgisceSulControlloDellaSuaFinestra) {
     const ::StradaTasti esito = strada_dei_tasti(vm::ui::shell::catalogo(), mostra, m->menuBar());
     EXPECT_TRUE(esito.difetti.isEmpty()) << esito.difetti.join(u'\n').toStdString();
     // The road met the menu bar's letters: the keys it shares with the windows were pressed too.
-    EXPECT_GT(esito.premuti, 30);
+    EXPECT_GT(esito.premuti, 40);
+    EXPECT_GT(esito.pannelli, 0);
     EXPECT_GT(esito.anche_nel_menu.size(), 5) << esito.anche_nel_menu.join(u'\n').toStdString();
 }
 
