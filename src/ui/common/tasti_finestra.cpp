@@ -122,7 +122,12 @@ protected:
         preso_ = o;
         tasto_preso_ = k->key();
         modificatori_presi_ = k->modifiers();
-        if (scelto && !k->isAutoRepeat() && lasciato_passare(scelto->controllo, tasto)) agisci(*scelto);
+        // The control acts once the key's delivery is over, as the key's own shortcut would have it
+        // act: its command may close the window that holds the focus.
+        if (scelto && !k->isAutoRepeat() && lasciato_passare(scelto->controllo, tasto))
+            QMetaObject::invokeMethod(
+                scelto->controllo, [t = *scelto] { if (t.controllo->isVisible() && t.controllo->isEnabled()) agisci(t); },
+                Qt::QueuedConnection);
         return true;
     }
 

@@ -1,7 +1,7 @@
 // Alt+letter in a child window of a workspace whose main window has a menu bar with the same
 // letters: the child's control acts, the menu bar only where the child has no such key, a disabled
 // menu entry takes nothing; a panel raised over a window wins over the window's own controls; a
-// step lets the key reach its stop button only.
+// window closed by its key goes cleanly; a step lets the key reach its stop button only.
 #include "ui/common/attesa.h"
 #include "ui/common/tasti_finestra.h"
 
@@ -15,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -124,6 +125,23 @@ TEST(TastiFinestra, UnPannelloAlzatoSullaFinestraVinceSuiSuoiControlli) {
     pannello->hide();
     ASSERT_TRUE(utente::premi(Qt::Key_A, Qt::AltModifier));
     EXPECT_EQ(aperta.count(), 1);
+}
+
+// "Esci" by its key closes and destroys its window, as the registry's unload does, while the key
+// was aimed at a box of that window.
+TEST(TastiFinestra, EsciColSuoTastoDistruggeLaSuaFinestra) {
+    vm::ui::tasti_alla_finestra();
+    QPointer<QWidget> w = new QWidget;
+    w->resize(200, 100);
+    auto* esci = new QPushButton(QStringLiteral("&Esci"), w);
+    auto* casella = new QLineEdit(w);
+    casella->move(0, 40);
+    QObject::connect(esci, &QPushButton::clicked, [&w] { delete w.data(); });
+    ASSERT_TRUE(utente::mostra(w));
+    casella->setFocus();
+    ASSERT_TRUE(utente::premi(Qt::Key_E, Qt::AltModifier));
+    EXPECT_TRUE(w.isNull());
+    delete w.data();
 }
 
 TEST(TastiFinestra, DuranteUnPassoIlTastoRaggiungeSoltantoIlPulsanteDArresto) {
