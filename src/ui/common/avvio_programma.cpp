@@ -9,6 +9,7 @@
 #include "ui/common/invio_pulsante.h"
 #include "ui/common/lingua_qt.h"
 #include "ui/common/messaggi.h"
+#include "ui/common/tasti_finestra.h"
 
 #include <QApplication>
 
@@ -34,6 +35,7 @@ void prepara_interfaccia(const QString& cartella_programma) {
     installa_traduzioni_qt(vm::programma::stato().lingua);
     QApplication::setWindowIcon(icona_programma());
     invio_preme_pulsanti();
+    tasti_alla_finestra();
 }
 
 } // namespace vm::ui

@@ -15,8 +15,9 @@ namespace vm::ui {
 vm::programma::CartellaDiLavoro scegli_cartella();
 
 // Sets the folder paths from the program folder and makes its own folders when missing, reads (or creates) the language file, loads Qt's
-// own translations for that language, gives every window the program's icon and makes Enter
-// press the focused button (invio_pulsante.h).
+// own translations for that language, gives every window the program's icon, makes Enter
+// press the focused button (invio_pulsante.h) and gives access keys to the window in front
+// (tasti_finestra.h).
 void prepara_interfaccia(const QString& cartella_programma);
 
 } // namespace vm::ui

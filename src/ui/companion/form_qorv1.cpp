@@ -342,7 +342,7 @@ void form_qorv1::crea_pannello_ins() {
     }
     txtnew[0]->setReadOnly(true);
     cmdinserisci[0] = pulsante(Frame_ins, "cmdinserisci_0", QStringLiteral("&Inserisci e Nuova Partita"), 120, 1800, 2700, 420);
-    cmdinserisci[1] = pulsante(Frame_ins, "cmdinserisci_1", QStringLiteral("&Inserisci e mantieni Partita"), 2900, 1800, 2700, 420);
+    cmdinserisci[1] = pulsante(Frame_ins, "cmdinserisci_1", QStringLiteral("Inserisci e &mantieni Partita"), 2900, 1800, 2700, 420);
     Command6 = pulsante(Frame_ins, "Command6", QStringLiteral("&Annulla"), 5680, 1800, 1320, 420);
     Command8 = pulsante(Frame_ins, "Command8", QStringLiteral("Chiu&di"), 7080, 1800, 1320, 420);
     crea_etichetta(Frame_ins, "Label7", QStringLiteral("Ultime Quote Inserite"), 120, 2600, 3000, 300);

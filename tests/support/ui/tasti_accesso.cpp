@@ -2,6 +2,7 @@
 
 #include "core/programma/stato.h"
 #include "ui/common/registry.h"
+#include "ui/common/tasti_finestra.h"
 #include "ui/common/traduzione_finestra.h"
 
 #include <QAbstractButton>
@@ -11,37 +12,49 @@
 #include <QLabel>
 #include <QMap>
 #include <QMenuBar>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QSignalSpy>
 #include <QTabBar>
+#include <QTest>
+
+#include <memory>
 
 namespace {
 
 // The letter after a single '&', lower case; none when the caption has none.
-QChar tasto(const QString& testo) {
-    for (qsizetype i = 0; i + 1 < testo.size(); ++i)
-        if (testo[i] == QLatin1Char('&')) {
-            if (testo[i + 1] == QLatin1Char('&')) {
-                ++i;
-                continue;
-            }
-            return testo[i + 1].toLower();
-        }
-    return {};
-}
+QChar tasto(const QString& testo) { return vm::ui::tasto_di(testo).toLower(); }
+
+// A control of a window whose caption may carry an access key; `scheda` names a tab of a tab bar.
+struct Didascalia {
+    QWidget* controllo;
+    QString testo;
+    int scheda = -1;
+};
 
 // The captions of `w` that carry an access key while the window shows as it opens.
-QStringList didascalie(QWidget* w) {
-    QStringList testi;
+QList<Didascalia> didascalie_di(QWidget* w) {
+    QList<Didascalia> testi;
     for (QWidget* c : w->findChildren<QWidget*>()) {
         if (!c->isVisibleTo(w)) continue;
-        if (auto* b = qobject_cast<QAbstractButton*>(c)) testi << b->text();
-        else if (auto* l = qobject_cast<QLabel*>(c); l && l->buddy()) testi << l->text();
-        else if (auto* g = qobject_cast<QGroupBox*>(c); g && g->isCheckable()) testi << g->title();
+        if (auto* b = qobject_cast<QAbstractButton*>(c)) testi.append({c, b->text()});
+        else if (auto* l = qobject_cast<QLabel*>(c); l && l->buddy()) testi.append({c, l->text()});
+        else if (auto* g = qobject_cast<QGroupBox*>(c); g && g->isCheckable()) testi.append({c, g->title()});
         else if (auto* t = qobject_cast<QTabBar*>(c))
-            for (int i = 0; i < t->count(); ++i) testi << t->tabText(i);
+            for (int i = 0; i < t->count(); ++i) testi.append({c, t->tabText(i), i});
         else if (auto* m = qobject_cast<QMenuBar*>(c))
             for (QAction* a : m->actions())
-                if (a->isVisible()) testi << a->text();
+                if (a->isVisible()) testi.append({c, a->text()});
     }
+    return testi;
+}
+
+QStringList didascalie(QWidget* w) {
+    QStringList testi;
+    for (const Didascalia& d : didascalie_di(w)) testi << d.testo;
     return testi;
 }
 
@@ -73,4 +86,141 @@ QStringList tasti_accesso_condivisi(const vm::ui::Catalogo& catalogo, const QStr
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     vm::programma::stato().lingua = prima;
     return condivisi;
+}
+
+namespace {
+
+QString nome_di(const QWidget* w) {
+    if (!w) return QStringLiteral("nothing");
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+// The window in front in its program: its workspace frame active, its top-level window active, the
+// focus inside it.
+bool davanti(QWidget* w) {
+    if (auto* s = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+        if (s->mdiArea()) s->mdiArea()->setActiveSubWindow(s);
+    QWidget* t = w->window();
+    t->raise();
+    t->activateWindow();
+    QApplication::setActiveWindow(t);
+    if (!QTest::qWaitForWindowActive(t)) return false;
+    QWidget* f = QApplication::focusWidget();
+    if (!f || (f != w && !w->isAncestorOf(f))) w->setFocus();
+    f = QApplication::focusWidget();
+    return f && (f == w || w->isAncestorOf(f));
+}
+
+// A press that reaches nothing but the test: the window's own connections to its button go.
+void solo_premuto(QAbstractButton* b) {
+    QObject::disconnect(b, &QAbstractButton::clicked, nullptr, nullptr);
+    QObject::disconnect(b, &QAbstractButton::pressed, nullptr, nullptr);
+    QObject::disconnect(b, &QAbstractButton::released, nullptr, nullptr);
+    QObject::disconnect(b, &QAbstractButton::toggled, nullptr, nullptr);
+}
+
+// The access keys that `dove` shows now, on controls that are shown and enabled; the window's own
+// handlers of those buttons taken off.
+QList<Didascalia> tasti_mostrati(QWidget* dove) {
+    QList<Didascalia> tasti;
+    for (const Didascalia& d : didascalie_di(dove))
+        if (!qobject_cast<QMenuBar*>(d.controllo) && d.controllo->isVisible() && d.controllo->isEnabled() &&
+            !vm::ui::tasto_di(d.testo).isNull())
+            tasti.append(d);
+    for (const Didascalia& d : tasti)
+        if (auto* b = qobject_cast<QAbstractButton*>(d.controllo)) solo_premuto(b);
+    return tasti;
+}
+
+// The hidden panels of a window that carry access keys: a hidden part (not a window) whose parents
+// up to the window show, which the window shows and raises for a step of its work.
+QList<QPointer<QWidget>> pannelli_nascosti(QWidget* w) {
+    QList<QPointer<QWidget>> pannelli;
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        if (!c->isHidden() || c->isWindow() || !c->parentWidget()->isVisible()) continue;
+        bool con_tasti = false;
+        for (const Didascalia& d : didascalie_di(c))
+            con_tasti = con_tasti || (!vm::ui::tasto_di(d.testo).isNull() && d.controllo->isEnabledTo(c));
+        if (con_tasti) pannelli.append(c);
+    }
+    return pannelli;
+}
+
+// Each key of `tasti` pressed with Alt on the focused widget of `w`, its effect checked.
+void premi_tasti(QWidget* w, const QString& finestra, const QList<Didascalia>& tasti, QMenuBar* barra, StradaTasti& esito) {
+    for (const Didascalia& d : tasti) {
+        const QChar k = vm::ui::tasto_di(d.testo);
+        const QString cosa = QStringLiteral("%1: Alt+%2 \"%3\"").arg(finestra, QString(k), d.testo);
+        if (barra)
+            for (QAction* a : barra->actions())
+                if (a->isVisible() && vm::ui::tasto_di(a->text()) == k) {
+                    esito.anche_nel_menu << QStringLiteral("%1: Alt+%2").arg(finestra, QString(k));
+                    break;
+                }
+        auto* b = qobject_cast<QAbstractButton*>(d.controllo);
+        std::unique_ptr<QSignalSpy> premuto(b ? new QSignalSpy(b, &QAbstractButton::clicked) : nullptr);
+        QWidget* fuoco = QApplication::focusWidget();
+        if (!fuoco || (fuoco != w && !w->isAncestorOf(fuoco))) {
+            esito.difetti << cosa + QStringLiteral(": the focus left the window for ") + nome_di(fuoco);
+            return;
+        }
+        QTest::keyClick(fuoco, Qt::Key(k.unicode()), Qt::AltModifier);
+        QCoreApplication::processEvents();
+        ++esito.premuti;
+        QWidget* ora = QApplication::focusWidget();
+        if (b && premuto->count() != 1)
+            esito.difetti << cosa + QStringLiteral(": not pressed; the focus is on ") + nome_di(ora);
+        if (auto* l = qobject_cast<QLabel*>(d.controllo); l && ora != l->buddy())
+            esito.difetti << cosa + QStringLiteral(": the focus is on %1, not on %2").arg(nome_di(ora), nome_di(l->buddy()));
+        if (auto* t = qobject_cast<QTabBar*>(d.controllo); t && t->currentIndex() != d.scheda)
+            esito.difetti << cosa + QStringLiteral(": its tab is not the current one");
+        if (QWidget* aperto = QApplication::activePopupWidget()) {
+            esito.difetti << cosa + QStringLiteral(": opened ") + nome_di(aperto);
+            aperto->close();
+        }
+        if (barra && barra->activeAction()) {
+            esito.difetti << cosa + QStringLiteral(": the menu bar took it (") + barra->activeAction()->text() + u')';
+            davanti(w);
+        }
+    }
+}
+
+} // namespace
+
+StradaTasti strada_dei_tasti(const vm::ui::Catalogo& catalogo, const std::function<QWidget*(vm::ui::IdFinestra)>& mostra,
+                             QMenuBar* barra) {
+    auto& registro = vm::ui::Registry::instance();
+    StradaTasti esito;
+    for (const vm::ui::IdFinestra& id : catalogo.finestre) {
+        if (id.in_attesa) continue;
+        QPointer<QWidget> w = mostra(id);
+        if (!w) continue;
+        QCoreApplication::processEvents();
+        const QString finestra = id.testo();
+        if (!w) {
+            esito.chiuse << finestra;
+            continue;
+        }
+        if (!davanti(w)) {
+            esito.difetti << finestra + QStringLiteral(": never in front with the focus inside");
+            registro.unload(id);
+            continue;
+        }
+        for (QButtonGroup* g : w->findChildren<QButtonGroup*>()) g->blockSignals(true);
+        const QList<QPointer<QWidget>> pannelli = pannelli_nascosti(w);
+        premi_tasti(w, finestra, tasti_mostrati(w), barra, esito);
+        // Then each panel as the window raises it over the rest: its keys come first.
+        for (const QPointer<QWidget>& p : pannelli) {
+            if (!w || !p) break;
+            p->show();
+            p->raise();
+            QCoreApplication::processEvents();
+            if (w && p && davanti(w)) premi_tasti(w, finestra + u'.' + p->objectName(), tasti_mostrati(p), barra, esito);
+            if (p) p->hide();
+            ++esito.pannelli;
+        }
+        if (w) registro.unload(id);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return esito;
 }

@@ -5,7 +5,30 @@
 #include "ui/common/finestra.h"
 
 #include <QStringList>
+#include <functional>
+
+class QMenuBar;
+class QWidget;
 
 // One line per shared letter: "window: x: "caption1", "caption2"". The windows are made through
 // the Registry in `lingua` ("italiano", "inglese") and unloaded again.
 QStringList tasti_accesso_condivisi(const vm::ui::Catalogo& catalogo, const QString& lingua);
+
+// The road of the keys in the running program: each window of the catalogue shown as `mostra`
+// shows it (null leaves the window out), made the window in front, and each access key of its
+// controls shown and enabled pressed with Alt on the focused widget, as a user presses it. The
+// control must act (a button is pressed, a label's companion control takes the focus) and the
+// program's menu bar `barra` (when there is one) must neither open a menu nor take the keyboard.
+// Then each hidden panel of the window with access keys is shown and raised over the rest, as the
+// window raises it for a step of its work, and its keys are pressed the same way. The window's own
+// handlers of the buttons pressed are taken off first, so that a press opens, closes or starts
+// nothing; each window is unloaded after its keys.
+struct StradaTasti {
+    QStringList difetti;  // "window: Alt+X "caption": what happened instead"
+    int premuti = 0;      // keys pressed
+    QStringList anche_nel_menu;  // "window: Alt+X" for each key that the menu bar shows too
+    QStringList chiuse;          // windows that closed themselves as they opened
+    int pannelli = 0;            // hidden panels shown and raised for their keys
+};
+StradaTasti strada_dei_tasti(const vm::ui::Catalogo& catalogo, const std::function<QWidget*(vm::ui::IdFinestra)>& mostra,
+                             QMenuBar* barra);

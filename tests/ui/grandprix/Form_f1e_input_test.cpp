@@ -1,5 +1,6 @@
 // What the user does while the grand-prix analysis runs: a click where the betting window then
-// shows, or a key, is dropped; its "Annulla" still stops it, by Space as by a click.
+// shows, or a key, is dropped; its "Annulla" still stops it, by Space as by a click, and by its
+// access key, which the main menu's "Archivi" shares.
 #include "support/ui/scommessa_gp_prova.h"
 #include "support/ui/utente.h"
 #include "ui/common/procedure.h"
@@ -8,6 +9,7 @@
 #include "ui/shell/principale.h"
 
 #include <QComboBox>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -76,6 +78,19 @@ TEST_F(AnalisiGpInput, AnnullaFermaLAnalisiColTastoSpazio) {
     EXPECT_TRUE(!g || !g->isVisible());
     EXPECT_TRUE(e->isVisible());
     EXPECT_TRUE(e->cmdconferma->isEnabled());
+}
+
+TEST_F(AnalisiGpInput, AnnullaFermaLAnalisiColSuoTastoDAccesso) {
+    Form_f1e* e = scelta();
+    ASSERT_NE(e, nullptr);
+    // Pressed while the analysis runs, wherever the focus then is.
+    QTimer::singleShot(0, e, [] { EXPECT_TRUE(utente::premi(Qt::Key_A, Qt::AltModifier)); });
+    ASSERT_TRUE(utente::clicca(e->cmdconferma));
+    auto* g = Registry::instance().find<Form_f1g>(f::Form_f1g::id);
+    EXPECT_TRUE(!g || !g->isVisible());
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_TRUE(e->cmdconferma->isEnabled());
+    EXPECT_EQ(vm::ui::shell::principale()->menuBar()->activeAction(), nullptr);
 }
 
 } // namespace

@@ -1,0 +1,78 @@
+// Every window of the companion, in both languages, with each of its hidden panels raised as the
+// window raises it: each access key, pressed with Alt where the focus is, acts on the window's own
+// control (the odds-entry panel's two "Inserisci" once shared their I). The bookmakers' panel
+// raised over the main window takes its keys before the window's buttons with the same letters.
+#include "support/ui/programma.h"
+#include "support/ui/tasti_accesso.h"
+#include "support/ui/utente.h"
+#include "ui/common/registry.h"
+#include "ui/common/tasti_finestra.h"
+#include "ui/companion/avvio.h"
+#include "ui/companion/finestre.h"
+#include "ui/companion/form_qorv1.h"
+
+#include <QFile>
+#include <QFrame>
+#include <QPushButton>
+#include <QSignalSpy>
+
+namespace {
+
+using vm::ui::Registry;
+using vm::ui::compagno::form_qorv1;
+namespace finestre = vm::ui::compagno::finestre;
+
+class StradaTastiCompagno : public ProgrammaDiProva, public ::testing::WithParamInterface<const char*> {
+protected:
+    void TearDown() override {
+        for (const vm::ui::IdFinestra& id : vm::ui::compagno::catalogo().finestre) Registry::instance().unload(id);
+        ProgrammaDiProva::TearDown();
+    }
+    form_qorv1* avvia() {
+        QFile f(file("lang"));
+        if (!f.open(QIODevice::WriteOnly)) return nullptr;
+        f.write(QByteArray("\"") + GetParam() + "\"\r\n");
+        f.close();
+        vm::ui::compagno::avvia_compagno(dir.path());
+        return Registry::instance().find<form_qorv1>(finestre::form_qorv1::id);
+    }
+};
+
+TEST_P(StradaTastiCompagno, OgniTastoDAccessoAgisceSulControlloDellaSuaFinestra) {
+    ASSERT_NE(avvia(), nullptr);
+    const auto mostra = [](vm::ui::IdFinestra id) -> QWidget* {
+        QWidget* w = Registry::instance().get(id);
+        if (w) w->show();
+        return w;
+    };
+    const ::StradaTasti esito = strada_dei_tasti(vm::ui::compagno::catalogo(), mostra, nullptr);
+    EXPECT_TRUE(esito.difetti.isEmpty()) << esito.difetti.join(u'\n').toStdString();
+    EXPECT_GT(esito.premuti, 25);
+    EXPECT_GT(esito.pannelli, 0);
+}
+
+TEST_P(StradaTastiCompagno, IlPannelloDeiBookmakerPrendeISuoiTastiPrimaDellaFinestra) {
+    form_qorv1* w = avvia();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(utente::mostra(w));
+    // As once the saved groups are there: "Apri" and "Apri finestra di calcolo" enabled.
+    w->cmdapri->setEnabled(true);
+    w->Command17->setEnabled(true);
+    ASSERT_TRUE(utente::clicca(w->cmdrinomina));
+    ASSERT_TRUE(w->Frame_book->isVisible());
+    QSignalSpy apri(w->cmdapri, &QPushButton::clicked), calcolo(w->Command17, &QPushButton::clicked);
+    QSignalSpy annulla(w->Command2, &QPushButton::clicked), conferma(w->cmdconferma, &QPushButton::clicked);
+    for (QPushButton* b : {w->Command2, w->cmdconferma}) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        ASSERT_TRUE(utente::premi(Qt::Key(vm::ui::tasto_di(b->text()).unicode()), Qt::AltModifier));
+    }
+    EXPECT_EQ(annulla.count(), 1);
+    EXPECT_EQ(conferma.count(), 1);
+    EXPECT_EQ(apri.count(), 0);
+    EXPECT_EQ(calcolo.count(), 0);
+    EXPECT_FALSE(w->Frame_book->isVisible());  // "Conferma" saved the list and closed the panel
+}
+
+INSTANTIATE_TEST_SUITE_P(Lingue, StradaTastiCompagno, ::testing::Values("italiano", "inglese"));
+
+} // namespace
