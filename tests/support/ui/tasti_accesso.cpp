@@ -119,14 +119,17 @@ void solo_premuto(QAbstractButton* b) {
     QObject::disconnect(b, &QAbstractButton::toggled, nullptr, nullptr);
 }
 
-// The access keys that `dove` shows now, on controls that are shown and enabled; the window's own
-// handlers of those buttons taken off.
+// The access keys that `dove` shows now, on controls that are shown and enabled (a label's, with its
+// companion control shown and enabled); the window's own handlers of those buttons taken off.
 QList<Didascalia> tasti_mostrati(QWidget* dove) {
     QList<Didascalia> tasti;
     for (const Didascalia& d : didascalie_di(dove))
         if (!qobject_cast<QMenuBar*>(d.controllo) && d.controllo->isVisible() && d.controllo->isEnabled() &&
-            !vm::ui::tasto_di(d.testo).isNull())
-            tasti.append(d);
+            !vm::ui::tasto_di(d.testo).isNull()) {
+            // A label's key leads to its companion control, which must then take the focus.
+            auto* l = qobject_cast<QLabel*>(d.controllo);
+            if (!l || (l->buddy()->isVisible() && l->buddy()->isEnabled())) tasti.append(d);
+        }
     for (const Didascalia& d : tasti)
         if (auto* b = qobject_cast<QAbstractButton*>(d.controllo)) solo_premuto(b);
     return tasti;
