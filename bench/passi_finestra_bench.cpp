@@ -7,7 +7,8 @@
 //  - Inverti: "Inverti" on a development of 20 matches (988,095 bets), every group ticked and
 //    then unticked again in turn; target under 0.1 s, the bar at the window's foot painted at
 //    most once per screen refresh while the bets are developed;
-//  - Calcolo: the chooser's "CALCOLO" over the seasons it proposes; target under 0.1 s.
+//  - Calcolo: the chooser's "CALCOLO" with the choice it opens on (the series it ticks, analysed
+//    by the date of the day), the chooser shown again before each; target under 0.1 s.
 // Offscreen unless QT_QPA_PLATFORM names another platform: under Xvfb (QT_QPA_PLATFORM=xcb) the
 // paints go to a real display.
 #include "programma_bench.h"
