@@ -53,11 +53,10 @@ void TabellaSistema::scrivi(const fs::path& file, const QList<PartitaAnalizzata>
     nuovo += ".nuovo";
     fs::remove(nuovo);
     try {
-        auto db = db::Database::create(nuovo);
         // A scratch file made whole from the archives and put in place only once closed: waiting
-        // for the disk at each of its commits buys nothing (a search makes it again), and costs
-        // a user-visible part of every search.
-        db.exec(QStringLiteral("PRAGMA synchronous=OFF"));
+        // for the disk at each of its commits, its header's included, buys nothing (a search
+        // makes it again), and costs a user-visible part of every search.
+        auto db = db::Database::create(nuovo, true);
         db.createTable(QString::fromLatin1(nome_tabella_sistema), campi_tabella_sistema());
         QStringList campi, segnaposti;
         for (int n : {1, 2}) campi << db::Database::quote(QString::number(n));

@@ -51,7 +51,7 @@ void check(sqlite3* db, int rc, const QString& what = {})
 bool durableCommits = true;  // see Database::setDurableCommits
 
 // Opens with the given flags and sets up the connection the way every database is used.
-sqlite3* openRaw(const std::filesystem::path& file, int flags)
+sqlite3* openRaw(const std::filesystem::path& file, int flags, bool durable = durableCommits)
 {
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(file.string().c_str(), &db, flags, nullptr);
@@ -62,7 +62,7 @@ sqlite3* openRaw(const std::filesystem::path& file, int flags)
     }
     sqlite3_busy_timeout(db, 5000);
     sqlite3_exec(db, "PRAGMA foreign_keys=OFF", nullptr, nullptr, nullptr);
-    if (!durableCommits)
+    if (!durable)
         sqlite3_exec(db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
     return db;
 }
@@ -147,7 +147,7 @@ Database Database::open(const std::filesystem::path& file, bool readOnly)
     return d;
 }
 
-Database Database::create(const std::filesystem::path& file)
+Database Database::create(const std::filesystem::path& file, bool scratch)
 {
     // O_EXCL: an existing file is never taken over, even when it appears meanwhile.
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
@@ -157,7 +157,7 @@ Database Database::create(const std::filesystem::path& file)
     Database d;
     d.path_ = file;
     try {
-        d.db_ = openRaw(file, SQLITE_OPEN_READWRITE);
+        d.db_ = openRaw(file, SQLITE_OPEN_READWRITE, durableCommits && !scratch);
         // Writing the header makes the new file a database at once.
         execRaw(d.db_, "PRAGMA journal_mode=DELETE; PRAGMA user_version=0");
     } catch (...) {

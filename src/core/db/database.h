@@ -61,8 +61,10 @@ public:
 
     // Opens an existing file; throws Error when it is missing or not a database.
     static Database open(const std::filesystem::path& file, bool readOnly = false);
-    // Creates a new, empty database; throws Error when the file already exists.
-    static Database create(const std::filesystem::path& file);
+    // Creates a new, empty database; throws Error when the file already exists. `scratch`: a file
+    // its maker fills whole and throws away on any failure, whose commits never wait for the disk,
+    // from its very header on (synchronous=OFF).
+    static Database create(const std::filesystem::path& file, bool scratch = false);
     // A private database in memory (scratch work tables).
     static Database memory();
     // Whether a commit waits until the disk holds it (the default). A build tool that writes

@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QStringListModel>
 
 namespace vm::ui::scommessa {
 
@@ -18,10 +19,11 @@ namespace f = vm::ui::shell::finestre;
 namespace {
 
 // A list emptied and filled in one call, hidden meanwhile; `corrente` becomes its current entry.
+// The entries come as one model over the texts (which shares them): added one by one, the 30,000
+// entries of the four long lists cost a whole step's time at every search.
 void riempi(QComboBox* c, const QStringList& voci, int corrente, bool visibile) {
     c->hide();
-    c->clear();
-    c->addItems(voci);
+    c->setModel(new QStringListModel(voci, c));  // the list's former model goes with it
     c->setCurrentIndex(corrente);
     c->setVisible(visibile);
 }

@@ -15,6 +15,7 @@
 #include "core/translation/traduci.h"
 #include "ui/betting/sistemi_salvati.h"
 #include "ui/common/attesa.h"
+#include "ui/common/ritmo_schermo.h"
 #include "ui/common/cifra.h"
 #include "ui/common/controlli.h"
 #include "ui/common/cornice.h"
@@ -570,9 +571,13 @@ void form_scomp::elabora_int(int g) {
 
 void form_scomp::ricalcola(sv::Gruppi gruppi) {
     ricalcola(gruppi, [this, gruppi] {
-        stato_->elabora(gruppi, [this](int k, std::uint32_t fatte) {
-            ProgressBar1->setMaximum(int(sviluppo_->conteggio(k)));
-            ProgressBar1->setValue(int(fatte));
+        // The bar repaints itself at each new value: it takes one at most per refresh of the screen.
+        RitmoSchermo ritmo;
+        stato_->elabora(gruppi, [this, &ritmo](int k, std::uint32_t fatte) {
+            if (ritmo.adesso()) {
+                ProgressBar1->setMaximum(int(sviluppo_->conteggio(k)));
+                ProgressBar1->setValue(int(fatte));
+            }
             DoEvents();
         });
     });

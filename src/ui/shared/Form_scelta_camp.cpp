@@ -491,6 +491,9 @@ void Form_scelta_camp::progresso_ricerca(int fatti, int totale, const QString& t
         Pic_progress->hide();
         return;
     }
+    // The search reports every thousandth: the bar moves at most once per refresh of the screen,
+    // at once for its two ends and for a new step's text.
+    if (fatti > 0 && fatti < totale && testo == Label2[0]->text() && !ritmo_barra_.adesso()) return;
     Label2[0]->setText(testo);
     const int larghezza = pic_est->width();
     pic_barra->resize(std::clamp(int(qint64(larghezza) * std::clamp(fatti, 0, totale) / totale), 0, larghezza),

@@ -18,6 +18,7 @@
 // companion's chooser has no date controls and analyses by match day.
 #include "core/analysis/partite_coppa.h"
 #include "core/analysis/scelta.h"
+#include "ui/common/ritmo_schermo.h"
 
 #include <QList>
 #include <QString>
@@ -202,6 +203,7 @@ private:
     QList<vm::analisi::PartitaScelta> scelte_;
     QList<vm::analisi::PartitaScelta> confermate_;  // the choice the search takes (SceltaAnalisi::partite_coppa)
     QList<vm::analisi::RigaCoppa> list2_;
+    RitmoSchermo ritmo_barra_;  // the search's bar
 };
 
 } // namespace vm::ui::analisi

@@ -208,6 +208,16 @@ TEST_F(DbTest, CreatedFileIsADatabaseAtOnceAndErrorsNameTheFile)
     }
 }
 
+// A scratch database never waits for the disk, from its header on; any other waits at each commit.
+TEST_F(DbTest, AScratchDatabaseCommitsWithoutWaitingForTheDisk)
+{
+    Database durevole = Database::create(file("archivio.mdb"));
+    Database scratch = Database::create(file("tmp.mdb"), true);
+    EXPECT_EQ(durevole.scalar("PRAGMA synchronous").toInt(), 2);  // FULL
+    EXPECT_EQ(scratch.scalar("PRAGMA synchronous").toInt(), 0);   // OFF
+    EXPECT_EQ(scratch.scalar("PRAGMA journal_mode").toString(), "delete");
+}
+
 // A query that would never end stops at the connection's bound, on the statement's own
 // connection only, with the database unchanged and usable afterwards; moving the connection keeps
 // its bound.

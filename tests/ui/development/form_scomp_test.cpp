@@ -10,6 +10,7 @@
 #include "core/text/formats.h"
 #include "core/translation/traduci.h"
 #include "ui/betting/sistemi_salvati.h"
+#include "ui/common/ritmo_schermo.h"
 #include "ui/development/form_scomp.h"
 #include "ui/filters/form_ANDLINK.h"
 
@@ -17,11 +18,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -275,6 +278,39 @@ TEST_F(FormScomp, InvertTogglesTheEnabledBoxesInOneRecalculation) {
     QTest::mouseClick(w->cmdinverti, Qt::LeftButton);
     EXPECT_EQ(w->lblint[12]->text(), "");
     EXPECT_EQ(w->lblsvil[0]->text(), "No");
+}
+
+// The paints a widget receives while it lives.
+class PittureDi : public QObject {
+public:
+    explicit PittureDi(QWidget* w) : w_(w) { w->installEventFilter(this); }
+    int pitture = 0;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == w_ && e->type() == QEvent::Paint) ++pitture;
+        return false;
+    }
+
+private:
+    QWidget* w_;
+};
+
+TEST_F(FormScomp, InvertShowsTheProgressAtMostOncePerScreenRefresh) {
+    // 17 matches: 130,220 bets, a report every 1000 of them, each enough to move the bar.
+    ASSERT_NE(apri(uguali(17)), nullptr);
+    ASSERT_TRUE(utente::mostra(w));
+    PittureDi barra(w->ProgressBar1);
+    for (int volta = 0; volta < 2; ++volta) {  // every group ticked, then unticked: both develop them all
+        barra.pitture = 0;
+        QElapsedTimer t;
+        t.start();
+        ASSERT_TRUE(utente::clicca(w->cmdinverti));
+        const qint64 ns = t.nsecsElapsed();
+        EXPECT_EQ(w->lblint[12]->text(), volta == 0 ? "130220" : "");
+        // One paint when the bar shows, then at most one per refresh while the bets are developed.
+        EXPECT_LE(barra.pitture, 2 + ns / vm::ui::intervallo_schermo_ns()) << volta << " in " << ns / 1000000 << " ms";
+    }
 }
 
 TEST_F(FormScomp, FilterAndReductionHooksChooseTheBetsInForce) {

@@ -1,0 +1,248 @@
+// Steps of the main program timed as the user sees them: from the input event (a click delivered
+// through the window system's queue to the main window, as the screen shows the control) until
+// the program is idle again, its last paint done. Each reports the median step ("mediana_ms"), the
+// paints of the window per step ("pitture") and of its progress bar ("pitture_barra"), and the
+// ratio to the floor ("rapporto_info"):
+//  - Info: Guida > Info, the box of the program: the floor, a step that does next to nothing;
+//  - Inverti: "Inverti" on a development of 20 matches (988,095 bets), every group ticked and
+//    then unticked again in turn; target under 0.1 s, the bar at the window's foot painted at
+//    most once per screen refresh while the bets are developed;
+//  - Calcolo: the chooser's "CALCOLO" with the choice it opens on (the series it ticks, analysed
+//    by the date of the day), the chooser shown again before each; target under 0.1 s.
+// Offscreen unless QT_QPA_PLATFORM names another platform: under Xvfb (QT_QPA_PLATFORM=xcb) the
+// paints go to a real display.
+#include "programma_bench.h"
+
+#include "ui/betting/frmvelmora.h"
+#include "ui/common/flexgrid.h"
+#include "ui/development/form_scomp.h"
+#include "ui/shared/Form_scelta_camp.h"
+#include "ui/shell/frmSplash.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QThread>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+namespace f = vm::ui::shell::finestre;
+using vm::ui::Registry;
+
+// Paints of one window and of one of its controls, counted from the input event on.
+class ContaPitture : public QObject {
+public:
+    ContaPitture(QWidget* finestra, QWidget* barra) : finestra_(finestra), barra_(barra) { qApp->installEventFilter(this); }
+    ~ContaPitture() override { qApp->removeEventFilter(this); }
+    int pitture = 0, pitture_barra = 0;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Paint || !o->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (finestra_ && (w == finestra_ || finestra_->isAncestorOf(w))) ++pitture;
+        if (barra_ && (w == barra_ || barra_->isAncestorOf(w))) ++pitture_barra;
+        return false;
+    }
+
+private:
+    QWidget* finestra_;
+    QWidget* barra_;
+};
+
+// Everything the step left to do done: posted events, the window system's, timers due, paints;
+// idle once two rounds in a row find nothing.
+void fino_a_quiete() {
+    QAbstractEventDispatcher* d = QThread::currentThread()->eventDispatcher();
+    for (int vuoti = 0; vuoti < 2;) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        vuoti = d->processEvents(QEventLoop::AllEvents) ? 0 : vuoti + 1;
+    }
+}
+
+// A left click where the screen shows `controllo`, through its top-level window; false when the
+// screen shows something else there (the control is covered or hidden).
+bool clic(QWidget* controllo) {
+    QWidget* finestra = controllo->window();
+    const QPoint globale = controllo->mapToGlobal(controllo->rect().center());
+    if (QApplication::widgetAt(globale) != controllo || !finestra->windowHandle()) return false;
+    QTest::mouseClick(finestra->windowHandle(), Qt::LeftButton, {}, finestra->mapFromGlobal(globale));
+    return true;
+}
+
+// One step: the click, then idle; its time in milliseconds, or a negative time when the click
+// found no control.
+double passo(QWidget* controllo) {
+    QElapsedTimer t;
+    t.start();
+    if (!clic(controllo)) return -1;
+    fino_a_quiete();
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+double mediana(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+// The floor of this run, measured by BM_Info (which runs first).
+double& mediana_info() {
+    static double m = 0;
+    return m;
+}
+
+void riporta(benchmark::State& state, const std::vector<double>& tempi, const ContaPitture& conta) {
+    const double m = mediana(tempi);
+    const double passi = std::max<double>(1, double(tempi.size()));
+    state.counters["mediana_ms"] = m;
+    state.counters["pitture"] = double(conta.pitture) / passi;
+    state.counters["pitture_barra"] = double(conta.pitture_barra) / passi;
+    if (mediana_info() > 0) state.counters["rapporto_info"] = m / mediana_info();
+}
+
+// The item of an open menu whose action is `nome`.
+QAction* azione(QWidget* principale, const char* nome) { return principale->findChild<QAction*>(QString::fromLatin1(nome)); }
+
+void BM_Info(benchmark::State& state) {
+    ProgrammaBench& p = programma_bench();
+    QMenuBar* barra = p.principale->menuBar();
+    QAction* guida = azione(p.principale, "mnuguida");
+    QAction* info = azione(p.principale, "mnuinfo");
+    if (!barra || !guida || !info || !guida->menu()) {
+        state.SkipWithError("no Info item");
+        return;
+    }
+    std::vector<double> tempi;
+    ContaPitture conta(nullptr, nullptr);
+    for (auto _ : state) {
+        // The menu opened (untimed), then the click on its item.
+        QTest::mouseClick(p.principale->windowHandle(), Qt::LeftButton, {},
+                          barra->mapTo(p.principale, barra->actionGeometry(guida).center()));
+        fino_a_quiete();
+        QMenu* menu = guida->menu();
+        if (!menu->isVisible() || !menu->windowHandle()) {
+            state.SkipWithError("the Guida menu did not open");
+            break;
+        }
+        auto* splash = Registry::instance().find<vm::ui::shell::frmSplash>(f::frmSplash::id);
+        ContaPitture pitture(splash ? static_cast<QWidget*>(splash) : nullptr, nullptr);
+        QElapsedTimer t;
+        t.start();
+        QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, menu->actionGeometry(info).center());
+        fino_a_quiete();
+        const double ms = double(t.nsecsElapsed()) / 1e6;
+        state.PauseTiming();
+        splash = Registry::instance().find<vm::ui::shell::frmSplash>(f::frmSplash::id);
+        if (!splash || !splash->isVisible()) {
+            state.SkipWithError("no Info box");
+            break;
+        }
+        state.SetIterationTime(ms / 1000);
+        tempi.push_back(ms);
+        conta.pitture += pitture.pitture;
+        splash->hide();
+        fino_a_quiete();
+        state.ResumeTiming();
+    }
+    mediana_info() = mediana(tempi);
+    riporta(state, tempi, conta);
+}
+BENCHMARK(BM_Info)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A development of 20 matches, opened as the betting window opens it.
+vm::ui::sviluppo::form_scomp* sviluppo_venti() {
+    programma_bench();
+    Registry::instance().unload(f::form_scomp::id);
+    auto* w = qobject_cast<vm::ui::sviluppo::form_scomp*>(vm::ui::shell::mostra_figlia(f::form_scomp::id));
+    if (!w) return nullptr;
+    std::vector<vm::ui::sviluppo::PartitaScomposizione> partite;
+    for (int i = 0; i < 20; ++i)
+        partite.push_back({i + 1, QString::number(100 + i), QString::number(4000 + i), QStringLiteral("Casa%1-Fuori%1").arg(i + 1),
+                           QStringLiteral("Serie A"), QStringLiteral("%1,%2").arg(1 + i % 3).arg(10 + 4 * i), 3,
+                           QStringLiteral("ca0001.mdb"), 10});
+    w->carica_quote();
+    w->carica_partite_sviluppo(partite);
+    fino_a_quiete();
+    return w;
+}
+
+void BM_Inverti(benchmark::State& state) {
+    auto* w = sviluppo_venti();
+    if (!w) {
+        state.SkipWithError("no development window");
+        return;
+    }
+    std::vector<double> tempi;
+    ContaPitture conta(w, w->ProgressBar1);
+    for (auto _ : state) {
+        const double ms = passo(w->cmdinverti);
+        if (ms < 0 || w->numero_partite() != 20) {
+            state.SkipWithError("\"Inverti\" is not where the window shows it");
+            break;
+        }
+        state.SetIterationTime(ms / 1000);
+        tempi.push_back(ms);
+    }
+    riporta(state, tempi, conta);
+    Registry::instance().unload(f::form_scomp::id);
+    fino_a_quiete();
+}
+BENCHMARK(BM_Inverti)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_Calcolo(benchmark::State& state) {
+    ProgrammaBench& p = programma_bench();
+    // Opened once, as the menu does (which is disabled while the chooser is open).
+    static const bool aperta = [&p] {
+        p.principale->mnusccalcio_Click();
+        fino_a_quiete();
+        return true;
+    }();
+    auto* scelta = aperta ? Registry::instance().find<vm::ui::analisi::Form_scelta_camp>(f::Form_scelta_camp::id) : nullptr;
+    if (!scelta) {
+        state.SkipWithError("no chooser");
+        return;
+    }
+    std::vector<double> tempi;
+    ContaPitture conta(scelta, nullptr);
+    int partite = 0;
+    for (auto _ : state) {
+        // The search lays the betting window out and puts the chooser away: shown again (untimed)
+        // with the choice it holds.
+        vm::ui::shell::mostra_figlia(f::Form_scelta_camp::id);
+        fino_a_quiete();
+        const double ms = passo(scelta->cmdconferma_camp);
+        if (ms < 0) {
+            state.SkipWithError("\"CALCOLO\" is not where the chooser shows it");
+            break;
+        }
+        state.SetIterationTime(ms / 1000);
+        tempi.push_back(ms);
+        auto* v = Registry::instance().find<vm::ui::scommessa::frmvelmora>(f::frmvelmora::id);
+        partite = v ? v->MSFlexGrid1->Rows() - 1 : -1;
+    }
+    riporta(state, tempi, conta);
+    state.counters["partite"] = partite;
+}
+BENCHMARK(BM_Calcolo)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
