@@ -7,8 +7,11 @@
 //  - Inverti: "Inverti" on a development of 20 matches (988,095 bets), every group ticked and
 //    then unticked again in turn; target under 0.1 s, the bar at the window's foot painted at
 //    most once per screen refresh while the bets are developed;
-//  - Calcolo: the chooser's "CALCOLO" with the choice it opens on (the series it ticks, analysed
-//    by the date of the day), the chooser shown again before each; target under 0.1 s.
+//  - Calcolo: the chooser's "CALCOLO" on the series it ticks when it opens, analysed by match day
+//    (the match days it proposes from the shipped seasons, so the choice finds matches and does not
+//    change with the date), the chooser shown again before each; target under 0.1 s. Its counters
+//    say what the step found: the series ("campionati"), the matches listed ("partite") and the
+//    message boxes per step ("messaggi", 0 when every series was analysed).
 // Offscreen unless QT_QPA_PLATFORM names another platform: under Xvfb (QT_QPA_PLATFORM=xcb) the
 // paints go to a real display.
 #include "programma_bench.h"
@@ -27,6 +30,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QThread>
 #include <benchmark/benchmark.h>
@@ -203,19 +207,24 @@ BENCHMARK(BM_Inverti)->UseManualTime()->Unit(benchmark::kMillisecond);
 void BM_Calcolo(benchmark::State& state) {
     ProgrammaBench& p = programma_bench();
     // Opened once, as the menu does (which is disabled while the chooser is open).
-    static const bool aperta = [&p] {
+    // Then "Analisi per giornata" clicked: the ticked series analysed at the match days the
+    // chooser proposes from their archives, a choice that does not change with the date.
+    static vm::ui::analisi::Form_scelta_camp* const scelta = [&p]() -> vm::ui::analisi::Form_scelta_camp* {
         p.principale->mnusccalcio_Click();
         fino_a_quiete();
-        return true;
+        auto* s = Registry::instance().find<vm::ui::analisi::Form_scelta_camp>(f::Form_scelta_camp::id);
+        if (!s || !clic(s->Option1[0])) return nullptr;
+        fino_a_quiete();
+        return s->Option1[0]->isChecked() ? s : nullptr;
     }();
-    auto* scelta = aperta ? Registry::instance().find<vm::ui::analisi::Form_scelta_camp>(f::Form_scelta_camp::id) : nullptr;
     if (!scelta) {
-        state.SkipWithError("no chooser");
+        state.SkipWithError("no chooser analysing by match day");
         return;
     }
     std::vector<double> tempi;
     ContaPitture conta(scelta, nullptr);
     int partite = 0;
+    const auto messaggi_prima = p.risposte.ricevuti.size();
     for (auto _ : state) {
         // The search lays the betting window out and puts the chooser away: shown again (untimed)
         // with the choice it holds.
@@ -233,6 +242,9 @@ void BM_Calcolo(benchmark::State& state) {
     }
     riporta(state, tempi, conta);
     state.counters["partite"] = partite;
+    state.counters["campionati"] = double(std::count_if(scelta->Check1.begin(), scelta->Check1.end() - 1,
+                                                        [](const QCheckBox* c) { return c->isChecked(); }));
+    state.counters["messaggi"] = double(p.risposte.ricevuti.size() - messaggi_prima) / std::max<double>(1, double(tempi.size()));
 }
 BENCHMARK(BM_Calcolo)->UseManualTime()->Unit(benchmark::kMillisecond);
 
