@@ -11,7 +11,12 @@
 #include "core/translation/traduci.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <mutex>
 #include <optional>
+#include <thread>
+#include <vector>
 
 namespace vm::analisi {
 
@@ -108,12 +113,44 @@ void aggiungi_a_tabella_gol(TabellaGol& tabella, const QList<PartitaPassata>& pa
     }
 }
 
+// Runs lavoro(0) .. lavoro(n - 1), each once, on up to `fili` threads, this one among them; the
+// indexes are taken in increasing order. An exception of lavoro(i) is thrown here once every
+// index is done (the one of the lowest index when several threw).
+template <class Lavoro>
+void in_parallelo(int n, int fili, Lavoro&& lavoro) {
+    std::vector<std::exception_ptr> errori(size_t(std::max(0, n)));
+    std::atomic_int prossimo{0};
+    const auto lavora = [&] {
+        for (int i = prossimo++; i < n; i = prossimo++) {
+            try {
+                lavoro(i);
+            } catch (...) {
+                errori[size_t(i)] = std::current_exception();
+            }
+        }
+    };
+    std::vector<std::thread> altri;
+    for (int t = 1; t < std::min(n, fili); ++t) altri.emplace_back(lavora);
+    lavora();
+    for (auto& t : altri) t.join();
+    for (const auto& e : errori)
+        if (e) std::rethrow_exception(e);
+}
+
+// What the search of one championship adds to the result, in the order it met it.
+struct EsitoCampionato {
+    QList<PartitaAnalizzata> partite;
+    QList<ErroreRicerca> errori;
+};
+
+// The championships are searched side by side, each on its own archives; their matches and
+// failures are joined afterwards in the order of the championships, so the result is the one a
+// search of one championship after another gives. Progress counts the passes done by all of
+// them and names the first championship not yet done.
 class Ricerca {
 public:
     Ricerca(const fs::path& cartella, const SceltaAnalisi& scelta, const ControlloRicerca& controllo)
-        : cartella_(cartella), scelta_(scelta), controllo_(controllo), handicap_(handicap_contatori(cartella)) {
-        for (const auto& c : scelta_.campionati) passate_totali_ += c.spuntato ? int(scelta_.ordinali().size()) : 0;
-    }
+        : cartella_(cartella), scelta_(scelta), controllo_(controllo), handicap_(handicap_contatori(cartella)) {}
 
     EsitoRicerca esegui() {
         if (scelta_.stagione_a < scelta_.stagione_da) {
@@ -126,13 +163,28 @@ public:
             return esito_;
         }
         if (controllo_.fase) controllo_.fase(FaseRicerca::archivi);
+        for (int k = 0; k < numero_campionati; ++k)
+            if (scelta_.campionati[k].spuntato) {
+                Scheda s;
+                s.numero = k;
+                s.descrizione = scheda_campionato(k)->nome_completo;
+                schede_.push_back(s);
+            }
+        passate_totali_ = int(schede_.size() * scelta_.ordinali().size());
+        std::vector<EsitoCampionato> esiti(schede_.size());
         try {
-            for (int k = 0; k < numero_campionati; ++k)
-                if (scelta_.campionati[k].spuntato) campionato(k);
+            in_parallelo(int(schede_.size()), fili_ricerca(), [&](int i) {
+                if (annullata_) throw Annullata{};
+                esiti[size_t(i)] = campionato(i);
+            });
         } catch (const Annullata&) {
             esito_ = {};
             esito_.stato = EsitoRicerca::annullata;
             return esito_;
+        }
+        for (const auto& e : esiti) {
+            esito_.partite << e.partite;
+            esito_.errori << e.errori;
         }
         if (scelta_.coppe) cerca_coppe_scelte(cartella_, scelta_.stagione_coppe, scelta_.partite_coppa, esito_);
         filtra_partite(esito_.partite, scelta_.solo_senza_risultato, scelta_.solo_con_risultato);
@@ -140,29 +192,59 @@ public:
     }
 
 private:
-    void errore(const char* testo, const QString& dettaglio) { esito_.errori << ErroreRicerca{testo, dettaglio}; }
+    // A ticked championship and how far its search went: thousandths of its passes.
+    struct Scheda {
+        int numero = 0;
+        QString descrizione;
+        int fatte = 0;
+        bool finita = false;
+    };
 
-    void avanza(int fatte, int totale) {
-        if (controllo_.annulla && controllo_.annulla->load()) throw Annullata{};
-        if (!controllo_.avanzamento) return;
-        const int parte = totale > 0 ? std::clamp(fatte * 1000 / totale, 0, 1000) : 0;
-        controllo_.avanzamento(passate_fatte_ * 1000 + parte, std::max(1, passate_totali_) * 1000, descrizione_);
+    int fili_ricerca() const {
+        return controllo_.fili > 0 ? controllo_.fili : int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
     }
 
-    // Every pass of championship k; its matches join the result when its first pass listed them.
-    void campionato(int k) {
+    // Championship i (of schede_) at `fatte` thousandths of its passes, where the search stops
+    // when the caller cancels; once it is done (finita) the next report names the championship
+    // after it.
+    void avanza(int i, int fatte, bool finita = false) {
+        if (!finita && controllo_.annulla && controllo_.annulla->load()) annullata_ = true;
+        if (!finita && annullata_) throw Annullata{};
+        std::lock_guard<std::mutex> blocco(mutex_avanzamento_);
+        schede_[size_t(i)].fatte = std::max(schede_[size_t(i)].fatte, fatte);
+        schede_[size_t(i)].finita = finita;
+        if (finita || !controllo_.avanzamento) return;
+        int somma = 0;
+        const Scheda* corrente = nullptr;
+        for (const auto& s : schede_) {
+            somma += s.fatte;
+            if (!corrente && !s.finita) corrente = &s;
+        }
+        controllo_.avanzamento(somma, std::max(1, passate_totali_) * 1000, corrente ? corrente->descrizione : QString());
+    }
+
+    // Every pass of championship i of schede_; its matches are the result's when its first pass
+    // listed them.
+    EsitoCampionato campionato(int i) {
+        const int k = schede_[size_t(i)].numero;
         const SceltaCampionato& c = scelta_.campionati[k];
-        serie_ = serie_abbr(k);
-        descrizione_ = scheda_campionato(k)->nome_completo;
+        const QString serie = serie_abbr(k);
+        EsitoCampionato esito;
+        const auto errore = [&esito](const char* testo, const QString& dettaglio) {
+            esito.errori << ErroreRicerca{testo, dettaglio};
+        };
         QList<PartitaAnalizzata> elencate;
         Contatori contatori;
         TabellaGol tabella_gol;
         const QList<int> ordinali = scelta_.ordinali();
-        const int prima_passata = passate_fatte_;
-        for (int i = 0; i < ordinali.size(); ++i, passate_fatte_ = prima_passata + i) {
-            avanza(0, 1);
-            const bool prima = i == 0;
-            const Stagione stagione = ordinali[i] == 1 ? Stagione::in_corso : Stagione::precedente;
+        for (int passata = 0; passata < ordinali.size(); ++passata) {
+            const auto avanza_passata = [this, i, passata](int f, int t) {
+                const int parte = t > 0 ? std::clamp(f * 1000 / t, 0, 1000) : 0;
+                avanza(i, passata * 1000 + parte);
+            };
+            avanza_passata(0, 1);
+            const bool prima = passata == 0;
+            const Stagione stagione = ordinali[passata] == 1 ? Stagione::in_corso : Stagione::precedente;
             const QString quale = stagione == Stagione::in_corso ? QStringLiteral("In Corso") : QStringLiteral("Precedente");
 
             std::optional<ArchivioTrovato> trovato;
@@ -177,7 +259,7 @@ private:
             if (archivio.empty() || !fs::exists(archivio, ec)) {
                 errore(prima ? lingua::da_tradurre("Archivio della stagione non trovato: campionato non analizzato")
                              : lingua::da_tradurre("Archivio della stagione precedente non trovato: stagione non analizzata"),
-                       serie_ + " (" + quale + ")");
+                       serie + " (" + quale + ")");
                 if (prima) break;
                 continue;
             }
@@ -190,17 +272,17 @@ private:
                     e = elenca_partite(archivio, squadre / 2, c.giornata, scelta_.per_data ? scelta_.data : QDate(),
                                        scelta_.giorni);
                 } catch (const std::exception&) {
-                    errore(lingua::da_tradurre("Archivio non leggibile: campionato non analizzato"), serie_ + " (" + file + ")");
+                    errore(lingua::da_tradurre("Archivio non leggibile: campionato non analizzato"), serie + " (" + file + ")");
                     break;
                 }
                 if (!e.giornata_trovata) {
                     errore(lingua::da_tradurre("Giornata non presente nell'archivio"),
-                           serie_ + " (" + QString::number(c.giornata) + ")");
+                           serie + " (" + QString::number(c.giornata) + ")");
                     break;
                 }
                 for (auto& p : e.partite) {
                     p.campionato = k;
-                    p.serie = serie_;
+                    p.serie = serie;
                     p.archivio = file;
                     if (!scelta_.per_data) p.giornata = c.giornata;
                     contatori.aggiungi_squadra(p.casa, 1);
@@ -220,14 +302,14 @@ private:
             for (const auto& m : elencate) p.coppie.append({m.casa, m.fuori});
             SorgenteCampionato stagione_archivio(archivio, p);
             SorgenteRegistrata registrata(stagione_archivio, scelta_.per_data);
-            if (!contatori.percorri(registrata, handicap_, [this](int f, int t) { avanza(f, t); })) {
-                errore(lingua::da_tradurre("Archivio non leggibile: stagione non analizzata"), serie_ + " (" + file + ")");
+            if (!contatori.percorri(registrata, handicap_, avanza_passata)) {
+                errore(lingua::da_tradurre("Archivio non leggibile: stagione non analizzata"), serie + " (" + file + ")");
                 continue;
             }
             aggiungi_a_tabella_gol(tabella_gol, registrata.lette);
         }
+        avanza(i, int(ordinali.size()) * 1000, /*finita=*/true);
 
-        passate_fatte_ = prima_passata + int(ordinali.size());
         for (auto& m : elencate) {
             DatiPartita d;
             d.casa = m.casa;
@@ -238,17 +320,20 @@ private:
             d.per_data = scelta_.per_data;
             d.partita_in_esame = scelta_.partita_in_esame;
             m.percentuali = percentuali_partita(d, tabella_gol);
-            esito_.partite << m;
+            esito.partite << m;
         }
+        return esito;
     }
 
     fs::path cartella_;
     const SceltaAnalisi& scelta_;
     const ControlloRicerca& controllo_;
-    scommessa::Handicap handicap_;
+    const scommessa::Handicap handicap_;
     EsitoRicerca esito_;
-    QString serie_, descrizione_;
-    int passate_totali_ = 0, passate_fatte_ = 0;
+    std::vector<Scheda> schede_;
+    int passate_totali_ = 0;
+    std::mutex mutex_avanzamento_;
+    std::atomic_bool annullata_{false};
 };
 
 } // namespace

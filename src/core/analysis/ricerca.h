@@ -2,8 +2,9 @@
 // The championship statistics search: from the choice of an analysis (scelta.h) to the analysed
 // matches with the percentage of every event, then to the system table (tabella_sistema.h).
 //
-// For every ticked championship 0..44 in order and every season of the range (current season
-// first), one pass:
+// For every ticked championship 0..44 and every season of the range (current season first), one
+// pass; the championships are searched side by side, and their matches and failures joined in the
+// order of the championships, as a search of one after another would give them:
 //   - the archive of that season from list.dat (trova_nome_campionato), its team count from the
 //     same line;
 //   - the first pass lists the matches: the slots of match day D (search by match day) or the
@@ -53,7 +54,8 @@ struct EsitoRicerca {
 };
 
 // Progress of the whole search: `fatte` of `totale` steps, and the description of the
-// championship being searched (its full name, as the progress panel names it).
+// championship being searched (its full name, as the progress panel names it): the first one not
+// yet done. Called from the search's threads, one call at a time, `fatte` never going back.
 using AvanzamentoRicerca = std::function<void(int fatte, int totale, const QString& campionato)>;
 
 // The steps of the search that its progress panel names, in the order they come.
@@ -79,6 +81,9 @@ struct ControlloRicerca {
     const std::atomic_bool* annulla = nullptr;
     // Each step the progress panel names, as the search reaches it.
     std::function<void(FaseRicerca)> fase;
+    // How many championships are searched at once (0: as many as the machine runs side by side,
+    // up to 8). The result does not depend on it.
+    int fili = 0;
 };
 
 inline constexpr const char* testo_intervallo_non_valido = lingua::da_tradurre("L'intervallo specificato non è valido.");

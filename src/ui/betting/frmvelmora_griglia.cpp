@@ -10,6 +10,7 @@
 #include "ui/common/attesa.h"
 #include "ui/common/controlli.h"
 #include "ui/common/flexgrid.h"
+#include "ui/common/griglia_in_blocco.h"
 #include "ui/common/procedure.h"
 #include "ui/common/registry.h"
 #include "ui/shell/finestre.h"
@@ -88,17 +89,21 @@ void frmvelmora::riempi_griglia(const QList<an::RigaSistema>& righe, bool quote,
     const qint64 pista = pic_bigest->width(), divisore = std::max(1, g->Rows() - 1);
     QElapsedTimer dall_ultima;
     dall_ultima.start();
-    for (int i = 0; i < righe.size(); ++i) {
-        riempi_riga(i + 2, righe[i], quote);
-        if (!banda) continue;
-        // Twice a row's share: the bar is full half way through, as it always was.
-        const int barra = int(std::min(pista, 2 * pista * (i + 1) / divisore));
-        if (barra != pic_bigbarra->width()) pic_bigbarra->resize(barra, pic_bigbarra->height());
-        // A yield lays the whole grid out again: a few a second keep the bar moving without
-        // making the fill quadratic in the rows.
-        if (dall_ultima.elapsed() >= intervallo_attesa_ms) {
-            DoEvents();
-            dall_ultima.restart();
+    {
+        // The views of both grids told once, when every row is written.
+        ScritturaInBlocco blocco(g), blocco_codici(MSFlexGrid3);
+        for (int i = 0; i < righe.size(); ++i) {
+            riempi_riga(i + 2, righe[i], quote);
+            if (!banda) continue;
+            // Twice a row's share: the bar is full half way through, as it always was.
+            const int barra = int(std::min(pista, 2 * pista * (i + 1) / divisore));
+            if (barra != pic_bigbarra->width()) pic_bigbarra->resize(barra, pic_bigbarra->height());
+            // A yield lays the whole grid out again: a few a second keep the bar moving without
+            // making the fill quadratic in the rows.
+            if (dall_ultima.elapsed() >= intervallo_attesa_ms) {
+                DoEvents();
+                dall_ultima.restart();
+            }
         }
     }
     g->setUpdatesEnabled(true);

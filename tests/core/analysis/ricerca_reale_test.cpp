@@ -15,6 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <string>
+#include <tuple>
+
 using namespace vm;
 using namespace vm::analisi;
 
@@ -106,6 +110,91 @@ TEST(RicercaArchiviReali, SerieAAllaGiornataProposta) {
             EXPECT_EQ(righe[i][5].toInt(), i + 1);
         }
     }
+}
+
+// Every shipped championship searched at its proposed match day over two seasons, one after
+// another and side by side: the same matches with the same percentages, the same failures in the
+// same order, the same system table; the progress of the parallel search never goes back and
+// ends full, one call at a time.
+TEST(RicercaArchiviReali, InParalleloComeUnoDopoLAltro) {
+    QTemporaryDir dir;
+    fs::path cartella;
+    prova::copia_archivi_del_programma(dir, cartella);
+    if (HasFatalFailure()) return;
+
+    const auto elenco = ElencoCampionati::campionati_tutti(cartella);
+    SceltaAnalisi scelta = SceltaAnalisi::da_elenco(elenco);
+    int spuntati = 0, senza_giornata = -1;
+    for (int k = 0; k < numero_campionati; ++k) {
+        const auto& riga = elenco.righe[size_t(k)];
+        auto& c = scelta.campionati[size_t(k)];
+        c.spuntato = riga.presente();
+        c.giornata = riga.mostra_terminato() ? riga.giornate : riga.giornata_mostrata();
+        if (!c.spuntato) continue;
+        ++spuntati;
+        // One championship asks for a match day its archive lacks: a failure among the others.
+        if (senza_giornata < 0 && spuntati == 3) {
+            senza_giornata = k;
+            c.giornata = 99;
+        }
+    }
+    ASSERT_GE(spuntati, 10);
+    scelta.per_data = false;
+    scelta.stagione_a = Stagione::precedente;
+
+    const fs::path cartella_tmp = fs::path(QFile::encodeName(dir.path()).toStdString());
+    struct Esito {
+        EsitoRicerca ricerca;
+        QList<db::Row> tabella;
+    };
+    const auto cerca = [&](int fili, const AvanzamentoRicerca& avanzamento) {
+        ControlloRicerca controllo;
+        controllo.fili = fili;
+        controllo.avanzamento = avanzamento;
+        TabellaSistema tabella;
+        Esito e{ricerca_statistica(cartella, scelta, tabella, cartella_tmp / ("tmp" + std::to_string(fili) + ".mdb"), controllo), {}};
+        if (tabella.aperta()) e.tabella = tabella.database().select("SELECT * FROM \"tmp\" ORDER BY \"171\"");
+        return e;
+    };
+
+    const Esito uno = cerca(1, {});
+    std::atomic_int dentro{0};
+    int chiamate = 0, ultima = -1, totale = 0;
+    bool indietro = false, insieme = false;
+    const Esito otto = cerca(8, [&](int fatte, int t, const QString&) {
+        insieme = insieme || dentro++ > 0;
+        indietro = indietro || fatte < ultima;
+        ++chiamate;
+        ultima = fatte;
+        totale = t;
+        --dentro;
+    });
+
+    ASSERT_EQ(uno.ricerca.stato, EsitoRicerca::completata);
+    ASSERT_EQ(otto.ricerca.stato, EsitoRicerca::completata);
+    ASSERT_GT(uno.ricerca.partite.size(), 50);
+    ASSERT_EQ(otto.ricerca.partite.size(), uno.ricerca.partite.size());
+    for (qsizetype i = 0; i < uno.ricerca.partite.size(); ++i) {
+        const auto &a = uno.ricerca.partite[i], &b = otto.ricerca.partite[i];
+        EXPECT_EQ(std::tie(a.casa, a.fuori, a.campionato, a.serie, a.archivio, a.giornata),
+                  std::tie(b.casa, b.fuori, b.campionato, b.serie, b.archivio, b.giornata)) << i;
+        EXPECT_EQ(std::tie(a.gol_casa, a.gol_fuori, a.gol_casa_pt, a.gol_fuori_pt),
+                  std::tie(b.gol_casa, b.gol_fuori, b.gol_casa_pt, b.gol_fuori_pt)) << i;
+        EXPECT_TRUE(a.percentuali == b.percentuali) << i;
+    }
+    // The championships' matches in their order.
+    for (qsizetype i = 1; i < uno.ricerca.partite.size(); ++i)
+        EXPECT_LE(uno.ricerca.partite[i - 1].campionato, uno.ricerca.partite[i].campionato);
+    ASSERT_FALSE(uno.ricerca.errori.isEmpty());
+    EXPECT_EQ(uno.ricerca.errori[0].dettaglio, serie_abbr(senza_giornata) + " (99)");
+    EXPECT_EQ(otto.ricerca.riepilogo_errori(), uno.ricerca.riepilogo_errori());
+    EXPECT_EQ(otto.tabella, uno.tabella);
+    EXPECT_EQ(otto.tabella.size(), uno.ricerca.partite.size());
+
+    EXPECT_GT(chiamate, spuntati);
+    EXPECT_FALSE(indietro);
+    EXPECT_FALSE(insieme);
+    EXPECT_EQ(ultima, totale);
 }
 
 } // namespace

@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -269,6 +270,42 @@ TEST_F(Probabilita, TheProgressBandShowsWhileAGridInViewFills) {
         EXPECT_TRUE(v->isEnabled());
         EXPECT_EQ(v->MSFlexGrid1->TextMatrix(41, 0), "Casa40");
     }
+}
+
+// A sort clicked on the shown window rewrites both grids and tells each grid's views once that
+// every cell and heading changed, not once per text and colour of every cell.
+TEST_F(Probabilita, ASortTellsTheViewsOfBothGridsOnceOfEveryCell) {
+    auto pp = partite(30);
+    for (int i = 0; i < 30; ++i) {
+        pp[i].codice = QString::number(100 + i);
+        pp[i].percentuali[4] = 20 + i;  // "X": the last match first
+    }
+    frmvelmora* v = apri(pp);
+    ASSERT_NE(v, nullptr);
+    v->disegna();
+    ASSERT_TRUE(utente::mostra(v));
+    struct Spie {
+        QAbstractItemModel* modello;
+        QSignalSpy celle, intestazioni;
+    };
+    Spie spie[] = {{v->MSFlexGrid1->model(), {v->MSFlexGrid1->model(), &QAbstractItemModel::dataChanged},
+                    {v->MSFlexGrid1->model(), &QAbstractItemModel::headerDataChanged}},
+                   {v->MSFlexGrid3->model(), {v->MSFlexGrid3->model(), &QAbstractItemModel::dataChanged},
+                    {v->MSFlexGrid3->model(), &QAbstractItemModel::headerDataChanged}}};
+    ASSERT_TRUE(utente::clicca(v->cmdprob[1]));
+    ASSERT_EQ(v->lblverris[0]->property("Tag").toString(), "X");
+    for (auto& s : spie) {
+        ASSERT_EQ(s.celle.size(), 1);
+        const auto da = s.celle[0][0].value<QModelIndex>(), a = s.celle[0][1].value<QModelIndex>();
+        EXPECT_EQ(QPoint(da.column(), da.row()), QPoint(0, 0));
+        EXPECT_EQ(QPoint(a.column(), a.row()), QPoint(s.modello->columnCount() - 1, s.modello->rowCount() - 1));
+        ASSERT_EQ(s.intestazioni.size(), 2);
+        EXPECT_EQ(s.intestazioni[1][0].value<Qt::Orientation>(), Qt::Vertical);
+        EXPECT_EQ(s.intestazioni[1][2].toInt(), s.modello->rowCount() - 1);
+    }
+    // The rows in the new order, each with its code beside it.
+    EXPECT_EQ(v->MSFlexGrid1->TextMatrix(2, 0), "Casa30");
+    EXPECT_EQ(v->MSFlexGrid3->TextMatrix(2, 0), "129");
 }
 
 // Turned with the wheel, the grid scrolls its matches under the heading rows: the first match in
