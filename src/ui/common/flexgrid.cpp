@@ -608,11 +608,15 @@ void FlexGrid::trackHeader(Qt::Orientation o, int logical) {
 }
 
 void FlexGrid::mousePressEvent(QMouseEvent* e) {
-    if (track(e->position().toPoint()) && !isFixed(mouseRow_, mouseCol_)) {
+    const bool cella = track(e->position().toPoint()) && !isFixed(mouseRow_, mouseCol_);
+    if (cella) {
         row_ = mouseRow_;
         col_ = mouseCol_;
     }
     QTableWidget::mousePressEvent(e);
+    // The table would bring a partly shown cell into view only a moment after the click, under
+    // whatever the click's handlers have laid over it by then: it comes into view now.
+    if (cella && hasAutoScroll()) scrollTo(model()->index(mouseRow_ - headRows(), mouseCol_ - headCols()));
     emit MouseDown(e->button());
 }
 
