@@ -1,6 +1,7 @@
 #include "ui/common/flexgrid.h"
 
 #include "core/text/formats.h"
+#include "ui/common/barra_leggibile.h"
 #include "ui/common/carattere.h"
 #include "ui/common/cella_inizio_visibile.h"
 
@@ -117,6 +118,8 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
     verticalHeader()->setFixedWidth(headingWidth_);
     verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setHighLight(false);
+    barra_leggibile(verticalScrollBar());
+    barra_leggibile(horizontalScrollBar());
     connect(horizontalHeader(), &QHeaderView::sectionPressed, this,
             [this](int i) { trackHeader(Qt::Horizontal, i); });
     connect(verticalHeader(), &QHeaderView::sectionPressed, this,

@@ -1,6 +1,7 @@
 #include "ui/common/flexgrid.h"
 
 #include "core/text/formats.h"
+#include "support/ui/pollice.h"
 #include "support/ui/utente.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <malloc.h>
+#include <tuple>
 
 using vm::ui::FlexGrid;
 
@@ -132,6 +134,36 @@ TEST(FlexGrid, AClickMovesTheCurrentCellAndTellsTheMouseCell) {
     EXPECT_EQ(g.Row(), 2);
     EXPECT_EQ(g.Col(), 2);
     EXPECT_EQ(clicks.count(), 1);
+}
+
+// A grid showing its first rows reads so on its scroll bar: the thumb at the top of the track,
+// darker than it; at the end, at the bottom. Both kinds of grid: one heading row and no heading
+// column, and two fixed rows beside two fixed columns.
+TEST(FlexGrid, TheScrollBarsThumbReadsWhereTheRowsShown) {
+    for (const int fisse : {1, 2}) {
+        SCOPED_TRACE(fisse);
+        FlexGrid g;
+        g.setFixedRows(fisse);
+        g.setFixedCols(fisse == 1 ? 0 : 2);
+        g.setCols(4);
+        g.setRows(12);
+        const int alto = vm::fmt::twips(240);
+        g.resize(400, g.horizontalHeader()->height() + 2 * g.frameWidth() + 8 * alto + alto / 2);
+        ASSERT_TRUE(utente::mostra(&g));
+        QScrollBar* b = g.verticalScrollBar();
+        ASSERT_TRUE(b->isVisible());
+        ASSERT_EQ(b->value(), 0);
+        const int freccia = b->width();
+        auto [primo, ultimo] = pollice_visibile(b);
+        EXPECT_LE(primo, freccia + 2);
+        EXPECT_GT(primo, -1);
+        EXPECT_LT(ultimo, b->height() - freccia - 4);
+        g.scrollToBottom();
+        QCoreApplication::processEvents();
+        std::tie(primo, ultimo) = pollice_visibile(b);
+        EXPECT_GT(primo, freccia + 4);
+        EXPECT_GE(ultimo, b->height() - freccia - 3);
+    }
 }
 
 // The last row a grid shows only in part, pressed: it is whole in view when the grid tells of the
