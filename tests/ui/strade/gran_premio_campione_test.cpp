@@ -73,6 +73,8 @@ TEST_P(StradaGranPremioCampione, TheRunningSeasonGivesABetAndItsDevelopment) {
     ASSERT_TRUE(utente::scegli_menu(m->menuBar(), QList<QAction*>{m->voce("mnu_velmora"), m->voce("mnuscformula1")}));
     auto* scelta = visibile<vm::ui::gp::Form_f1e>(finestre::Form_f1e::id);
     ASSERT_NE(scelta, nullptr);
+    // The main window keeps the program's title with its year.
+    EXPECT_EQ(m->windowTitle(), vm::ui::titolo_messaggi());
     QTreeWidgetItem* ultima = nullptr;
     for (int i = 0; i < scelta->ListView1->topLevelItemCount(); ++i)
         if (scelta->ListView1->topLevelItem(i)->text(1) == QLatin1String("2026")) ultima = scelta->ListView1->topLevelItem(i);
