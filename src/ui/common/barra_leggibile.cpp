@@ -30,9 +30,10 @@ public:
 } // namespace
 
 void barra_leggibile(QScrollBar* barra) {
-    // The bar owns its style, which draws over the application's own.
+    // The style belongs to the bar's parent, which made the bar before it: the bar, going first,
+    // never outlives its style.
     auto* stile = new StileBarra;
-    stile->setParent(barra);
+    stile->setParent(barra->parentWidget() ? static_cast<QObject*>(barra->parentWidget()) : barra);
     barra->setStyle(stile);
 }
 
