@@ -231,6 +231,11 @@ TEST_F(FormScomp, TheFilterButtonFollowsTheTickedSizesAndOpensTheEditorToApply) 
         const bool inglese = QByteArray(lingua) == "inglese";
         ASSERT_NE(apri(uguali(4), lingua), nullptr);
         ASSERT_TRUE(utente::mostra(w));
+        // Opened with no size ticked, the button is disabled: a click opens no editor.
+        for (QCheckBox* c : w->Check1) ASSERT_FALSE(c->isChecked()) << c->objectName().toStdString();
+        EXPECT_FALSE(w->cmdfiltro->isEnabled());
+        QTest::mouseClick(w->cmdfiltro, Qt::LeftButton);
+        EXPECT_FALSE(vm::ui::form_caricata(finestre::form_ANDLINK::id));
         ASSERT_TRUE(utente::clicca(w->Check1[1]));  // the triples ticked, then unticked: none is left
         ASSERT_TRUE(w->cmdfiltro->isEnabled());
         ASSERT_TRUE(utente::clicca(w->Check1[1]));
