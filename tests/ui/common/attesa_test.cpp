@@ -276,7 +276,7 @@ TEST_P(InputDuranteIlPasso, UnBoxApertoDuranteIlPassoRisponde) {
             guardia.setSingleShot(true);
             QObject::connect(&guardia, &QTimer::timeout, &box, [&] {
                 senza_risposta = true;
-                box.done(QMessageBox::Cancel);
+                box.hide();  // ends its wait without a close, which the step might hold back too
             });
             guardia.start(5000);
             risposta = box.exec();
