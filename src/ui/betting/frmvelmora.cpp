@@ -124,6 +124,9 @@ frmvelmora::frmvelmora() {
     crea_controlli_probabilita();
     crea_controlli_vincite();
     crea_controlli_tabulato();
+    // The header's size and showing lay out the headings over it; its filter reads the controls,
+    // all made by now.
+    MSFlexGrid1->horizontalHeader()->viewport()->installEventFilter(this);
 }
 
 frmvelmora::~frmvelmora() = default;
