@@ -360,4 +360,22 @@ TEST_P(StradaImporta, FilesOfOneNameShowWhereEachIs) {
         w->grab().save(QStringLiteral("%1/importa_stesso_nome_%2.png").arg(cartella, GetParam()));
 }
 
+// A refused file is told in the interface language, its line and its reason too.
+TEST_P(StradaImporta, ARefusedFileIsToldInTheInterfaceLanguage) {
+    vm::ui::shell::MDIForm1* m = entra_nel_programma(dir, GetParam());
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(utente::mostra(m));
+    const QString f = scrivi_file("A_2024-2025.csv", "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n"
+                                                     "2024-08-17,1,AC Milan,Hellas Verona FC,1,0,x,1\n");
+    frmimporta::imposta_dialogo_file([&](QWidget*, const QString&) { return QStringList{f}; });
+    frmimporta* w = apri(m);
+    ASSERT_NE(w, nullptr);
+    utente::Risposta ok(t("OK"));
+    ASSERT_TRUE(utente::clicca(w->cmdaggiungi));
+    ASSERT_TRUE(ok.arrivata());
+    const bool inglese = std::string(GetParam()) == "inglese";
+    EXPECT_TRUE(ok.testo.contains(inglese ? "line 2: invalid score" : "riga 2: punteggio non valido")) << ok.testo.toStdString();
+    EXPECT_EQ(w->grdfile->rowCount(), 0);
+}
+
 VM_STRADA_IN_DUE_LINGUE(StradaImporta);

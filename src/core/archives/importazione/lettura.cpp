@@ -3,6 +3,7 @@
 #include "core/archives/championship/codici.h"
 #include "core/archives/cups/importa.h"
 #include "core/archives/grandprix/importa.h"
+#include "core/translation/traduci.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -57,7 +58,7 @@ private:
 void senza_controlli(int riga, const QString& nome) {
     for (const QChar c : nome)
         if (c.category() == QChar::Other_Control)
-            throw errore_riga_csv(riga, QStringLiteral("carattere di controllo nel nome (U+%1)")
+            throw errore_riga_csv(riga, lingua::traduci(QStringLiteral("carattere di controllo nel nome (U+%1)"))
                                             .arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, QChar('0'))));
 }
 
@@ -74,17 +75,17 @@ void nome_scrivibile(int riga, const QString& nome) {
 // A half-time score above the final one cannot be; either may be unknown (empty).
 void punteggio_possibile(int riga, const QString& pt, const QString& ft) {
     if (!pt.isEmpty() && !ft.isEmpty() && pt.toInt() > ft.toInt())
-        throw errore_riga_csv(riga, QStringLiteral("punteggio non valido"));
+        throw errore_riga_csv(riga, lingua::traduci(QStringLiteral("punteggio non valido")));
 }
 
 // A score is both sides or none: half of one cannot be stored.
 void punteggio_intero(int riga, const QString& casa, const QString& fuori) {
-    if (casa.isEmpty() != fuori.isEmpty()) throw errore_riga_csv(riga, QStringLiteral("punteggio non valido"));
+    if (casa.isEmpty() != fuori.isEmpty()) throw errore_riga_csv(riga, lingua::traduci(QStringLiteral("punteggio non valido")));
 }
 
 void controlla_partita(int riga, const QString& casa, const QString& fuori, const QString (&gol)[4]) {
     if (casa.compare(fuori, Qt::CaseInsensitive) == 0)
-        throw errore_riga_csv(riga, QStringLiteral("una squadra contro sé stessa"));
+        throw errore_riga_csv(riga, lingua::traduci(QStringLiteral("una squadra contro sé stessa")));
     nome_scrivibile(riga, casa);
     nome_scrivibile(riga, fuori);
     punteggio_intero(riga, gol[0], gol[1]);
@@ -109,7 +110,7 @@ QString squadra_json(const QJsonValue& v) {
 QString gol_json(int riga, const QJsonValue& v) {
     if (v.isUndefined() || v.isNull()) return {};
     const double d = v.toDouble(-1);
-    if (!v.isDouble() || d < 0 || d > 99 || d != int(d)) throw errore_riga_csv(riga, QStringLiteral("punteggio non valido"));
+    if (!v.isDouble() || d < 0 || d > 99 || d != int(d)) throw errore_riga_csv(riga, lingua::traduci(QStringLiteral("punteggio non valido")));
     return QString::number(int(d));
 }
 
@@ -117,7 +118,7 @@ QString gol_json(int riga, const QJsonValue& v) {
 std::pair<QString, QString> coppia_json(int riga, const QJsonValue& v) {
     if (v.isUndefined() || v.isNull()) return {};
     const QJsonArray a = v.toArray();
-    if (!v.isArray() || a.size() != 2) throw errore_riga_csv(riga, QStringLiteral("punteggio non valido"));
+    if (!v.isArray() || a.size() != 2) throw errore_riga_csv(riga, lingua::traduci(QStringLiteral("punteggio non valido")));
     return {gol_json(riga, a[0]), gol_json(riga, a[1])};
 }
 
@@ -128,7 +129,7 @@ int giornata_json(int riga, const QString& turno) {
     const auto m = numero.match(turno);
     if (!m.hasMatch()) return 0;
     const int g = m.captured().toInt();
-    if (g < 1 || g > 99) throw errore_riga_csv(riga, QStringLiteral("giornata non valida"));
+    if (g < 1 || g > 99) throw errore_riga_csv(riga, lingua::traduci(QStringLiteral("giornata non valida")));
     return g;
 }
 
@@ -142,7 +143,7 @@ FileRisultati leggi_json(const QString& nome, const QByteArray& testo) {
     const QJsonDocument doc = QJsonDocument::fromJson(testo, &errore);
     if (errore.error != QJsonParseError::NoError)
         throw errore_riga_csv(riga_di(testo, errore.offset), errore.errorString());
-    if (!doc.isObject()) throw errore_riga_csv(1, QStringLiteral("intestazione non riconosciuta"));
+    if (!doc.isObject()) throw errore_riga_csv(1, lingua::traduci(QStringLiteral("intestazione non riconosciuta")));
     const QJsonObject radice = doc.object();
 
     QList<PartitaJson> elenco;
@@ -154,7 +155,7 @@ FileRisultati leggi_json(const QString& nome, const QByteArray& testo) {
             for (const auto& m : r.toObject().value(QLatin1String("matches")).toArray())
                 elenco.append({m.toObject(), r.toObject().value(QLatin1String("name")).toString()});
     } else {
-        throw errore_riga_csv(1, QStringLiteral("intestazione non riconosciuta"));
+        throw errore_riga_csv(1, lingua::traduci(QStringLiteral("intestazione non riconosciuta")));
     }
 
     FileRisultati f;
@@ -175,11 +176,11 @@ FileRisultati leggi_json(const QString& nome, const QByteArray& testo) {
         campionato::PartitaCsv p;
         p.riga = riga;
         p.data = QDate::fromString(o.value(QLatin1String("date")).toString().left(10), Qt::ISODate);
-        if (!p.data.isValid()) throw errore_riga_csv(riga, QStringLiteral("data non valida"));
+        if (!p.data.isValid()) throw errore_riga_csv(riga, lingua::traduci(QStringLiteral("data non valida")));
         p.giornata = giornata_json(riga, turno);
         p.casa = squadra_json(o.value(QLatin1String("team1")));
         p.fuori = squadra_json(o.value(QLatin1String("team2")));
-        if (p.casa.isEmpty() || p.fuori.isEmpty()) throw errore_riga_csv(riga, QStringLiteral("squadra mancante"));
+        if (p.casa.isEmpty() || p.fuori.isEmpty()) throw errore_riga_csv(riga, lingua::traduci(QStringLiteral("squadra mancante")));
         const QJsonObject punteggio = o.value(QLatin1String("score")).toObject();
         if (!punteggio.isEmpty()) {
             std::tie(p.ft_casa, p.ft_fuori) = coppia_json(riga, punteggio.value(QLatin1String("ft")));
@@ -192,7 +193,7 @@ FileRisultati leggi_json(const QString& nome, const QByteArray& testo) {
         }
         f.partite.append(p);
     }
-    if (f.partite.isEmpty()) throw errore_riga_csv(riga_di(testo, testo.size()), QStringLiteral("nessuna partita"));
+    if (f.partite.isEmpty()) throw errore_riga_csv(riga_di(testo, testo.size()), lingua::traduci(QStringLiteral("nessuna partita")));
     controlla_campionato(f.partite);
     return f;
 }
@@ -236,7 +237,7 @@ FileRisultati leggi_csv(const QString& nome, const QByteArray& testo) {
         f.righe_gp = gp::leggi_csv_gp(testo, &f.numeri_riga);
         for (qsizetype i = 0; i < f.righe_gp.size(); ++i)
             for (const QString& n : {f.righe_gp[i].circuito, f.righe_gp[i].pilota, f.righe_gp[i].team}) {
-                if (n.isEmpty()) throw errore_riga_csv(f.numeri_riga[i], QStringLiteral("valore mancante"));
+                if (n.isEmpty()) throw errore_riga_csv(f.numeri_riga[i], lingua::traduci(QStringLiteral("valore mancante")));
                 nome_scrivibile(f.numeri_riga[i], n);
             }
         try {
@@ -246,7 +247,7 @@ FileRisultati leggi_csv(const QString& nome, const QByteArray& testo) {
         } catch (const ErroreArchivio&) {
         }
     } else {
-        throw errore_riga_csv(1, QStringLiteral("intestazione non riconosciuta"));
+        throw errore_riga_csv(1, lingua::traduci(QStringLiteral("intestazione non riconosciuta")));
     }
     return f;
 }

@@ -28,9 +28,10 @@ namespace {
 
 const QString testo_file = QStringLiteral("File dei risultati non valido");
 
+// The fault of the file `d` (of its line `riga` when above 0); `perche` is shown as it is (translated).
 ErroreArchivio errore(const FileRisultati& d, int riga, const QString& perche) {
-    return ErroreArchivio(testo_file, riga > 0 ? QStringLiteral("%1, riga %2: %3").arg(d.file).arg(riga).arg(perche)
-                                                : QStringLiteral("%1: %2").arg(d.file, perche));
+    return ErroreArchivio(testo_file, riga > 0 ? d.file + QStringLiteral(", ") + campionato::errore_riga_csv(riga, perche).dettaglio()
+                                                : d.file + QStringLiteral(": ") + perche);
 }
 
 // Two goal texts say the same: numbers compared as numbers.
@@ -124,22 +125,22 @@ void competizione(PianoFile& p, const SceltePiano& scelte) {
     const FileRisultati& d = p.dati;
     p.serie = (scelte.serie.isEmpty() ? d.serie : scelte.serie).trimmed();
     p.stagione = (scelte.stagione.isEmpty() ? d.stagione : scelte.stagione).trimmed();
-    if (p.serie.isEmpty()) throw errore(d, 0, QStringLiteral("competizione non indicata"));
-    if (p.stagione.isEmpty()) throw errore(d, 0, QStringLiteral("stagione non indicata"));
+    if (p.serie.isEmpty()) throw errore(d, 0, lingua::traduci(QStringLiteral("competizione non indicata")));
+    if (p.stagione.isEmpty()) throw errore(d, 0, lingua::traduci(QStringLiteral("stagione non indicata")));
     switch (d.genere) {
     case GenereRisultati::campionato:
-        if (campionato::posizione_codice(p.serie) < 0) throw errore(d, 0, QStringLiteral("serie sconosciuta: ") + p.serie);
+        if (campionato::posizione_codice(p.serie) < 0) throw errore(d, 0, lingua::traduci(QStringLiteral("serie sconosciuta: %1")).arg(p.serie));
         p.stagione = stagione_normalizzata(p.stagione);
-        if (p.stagione.isEmpty()) throw errore(d, 0, QStringLiteral("stagione non valida"));
+        if (p.stagione.isEmpty()) throw errore(d, 0, lingua::traduci(QStringLiteral("stagione non valida")));
         break;
     case GenereRisultati::coppa:
-        if (!nome_competizione_valido(p.serie)) throw errore(d, 0, QStringLiteral("competizione non valida"));
+        if (!nome_competizione_valido(p.serie)) throw errore(d, 0, lingua::traduci(QStringLiteral("competizione non valida")));
         if (const QString s = stagione_normalizzata(p.stagione); !s.isEmpty()) p.stagione = s;
         break;
     case GenereRisultati::gran_premio: {
         static const QRegularExpression anno(QStringLiteral("^[0-9]{4}$"));
-        if (!nome_competizione_valido(p.serie)) throw errore(d, 0, QStringLiteral("competizione non valida"));
-        if (!anno.match(p.stagione).hasMatch()) throw errore(d, 0, QStringLiteral("stagione non valida"));
+        if (!nome_competizione_valido(p.serie)) throw errore(d, 0, lingua::traduci(QStringLiteral("competizione non valida")));
+        if (!anno.match(p.stagione).hasMatch()) throw errore(d, 0, lingua::traduci(QStringLiteral("stagione non valida")));
         break;
     }
     }
@@ -241,7 +242,7 @@ EsitoCampionato confronta_campionato(PianoFile& p, const Contenuto& c, const QSt
     }
     const auto stagione = campionato::prepara_stagione(partite);
     for (const auto& s : stagione.scartate)
-        p.avvisi << QStringLiteral("riga %1: %2 - %3 non fa parte delle giornate").arg(s.riga).arg(s.casa, s.fuori);
+        p.avvisi << lingua::traduci(QStringLiteral("riga %1: %2 - %3 non fa parte delle giornate")).arg(QString::number(s.riga), s.casa, s.fuori);
     p.nomi_nuovi = nomi.nuovi();
     p.noti = nomi.noti();
     try {
@@ -264,7 +265,7 @@ EsitoCampionato metti_in_calendario(PianoFile& p, const Contenuto& c, const camp
     EsitoCampionato e;
     e.squadre = c.presente ? cal.squadre : stagione.squadre;
     if (!c.presente && (stagione.squadre < 2 || stagione.squadre > 2 * campionato::massimo_partite_giornata))
-        throw errore(d, 0, QStringLiteral("%1 squadre").arg(stagione.squadre));
+        throw errore(d, 0, lingua::traduci(QStringLiteral("%1 squadre")).arg(stagione.squadre));
     e.ultima = int(stagione.giornate.size());
     const int posti = std::min(e.squadre / 2, campionato::massimo_partite_giornata);
     e.posti = posti;
@@ -309,10 +310,10 @@ EsitoCampionato metti_in_calendario(PianoFile& p, const Contenuto& c, const camp
             }
             for (int k = 1; k <= 2 * posti; ++k)
                 if (t.squadre[k].compare(m.casa, Qt::CaseInsensitive) == 0 || t.squadre[k].compare(m.fuori, Qt::CaseInsensitive) == 0)
-                    throw errore(d, m.riga, QStringLiteral("squadra già presente nella giornata %1").arg(g));
+                    throw errore(d, m.riga, lingua::traduci(QStringLiteral("squadra già presente nella giornata %1")).arg(g));
             for (int k = 1; k <= posti && !dove; ++k)
                 if (t.squadre[2 * k - 1].isEmpty() && t.squadre[2 * k].isEmpty()) dove = k;
-            if (!dove) throw errore(d, m.riga, QStringLiteral("la giornata %1 non ha posto per la partita").arg(g));
+            if (!dove) throw errore(d, m.riga, lingua::traduci(QStringLiteral("la giornata %1 non ha posto per la partita")).arg(g));
             campionato::metti_partita(t, dove, m);
             ++p.partite_nuove;
             cambiata = true;
@@ -334,10 +335,8 @@ EsitoCampionato metti_in_calendario(PianoFile& p, const Contenuto& c, const camp
                 in_piu << t.squadre[k];
             }
     if (!in_piu.isEmpty() && squadre.size() > e.squadre)
-        throw errore(d, 0, QStringLiteral("la stagione ha %1 squadre, con %2 sarebbero %3")
-                               .arg(e.squadre)
-                               .arg(in_piu.join(QStringLiteral(", ")))
-                               .arg(squadre.size()));
+        throw errore(d, 0, lingua::traduci(QStringLiteral("la stagione ha %1 squadre, con %2 sarebbero %3"))
+                               .arg(QString::number(e.squadre), in_piu.join(QStringLiteral(", ")), QString::number(squadre.size())));
     return e;
 }
 
@@ -414,7 +413,7 @@ QList<Modifica<coppa::PartitaCoppa>> confronta_coppa(PianoFile& p, const Contenu
     }
     const auto abbinate = abbina(
         d, presenti, del_file, identita_coppa, [](const coppa::PartitaCoppa& m) { return chiave_partita(m.data, m.squadra_a(), m.squadra_b()); },
-        QStringLiteral("partita ripetuta"));
+        lingua::traduci(QStringLiteral("partita ripetuta")));
 
     QList<Modifica<coppa::PartitaCoppa>> da_salvare;
     QSet<QDate> date_presenti, date_nuove;
@@ -492,7 +491,7 @@ QList<Modifica<gp::RigaGp>> confronta_gp(PianoFile& p, const Contenuto& c, const
         r.pilota = campionato::nome_archiviabile(r.pilota);
         r.team = campionato::nome_archiviabile(r.team);
     }
-    const auto abbinate = abbina(d, presenti, del_file, identita_gp, chiave_riga, QStringLiteral("riga ripetuta"));
+    const auto abbinate = abbina(d, presenti, del_file, identita_gp, chiave_riga, lingua::traduci(QStringLiteral("riga ripetuta")));
     QList<Modifica<gp::RigaGp>> da_salvare;
     for (qsizetype i = 0; i < del_file.size(); ++i) {
         const gp::RigaGp& r = del_file[i];
