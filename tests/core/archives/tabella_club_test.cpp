@@ -91,6 +91,44 @@ TEST(TabellaClub, UnNomePerClubNelPaeseDellaLega) {
         EXPECT_EQ(t.nome(QString::fromUtf8(nome), paese), QString::fromUtf8(atteso)) << nome << " " << paese;
 }
 
+TEST(TabellaClub, UnNomeDelFilePrendeIlNomeNotoDelSuoClub) {
+    const TabellaClub t = TabellaClub::da_testo(
+        "# a comment\n"
+        "es\tSporting Gijón\tSporting\tReal Sporting de Gijón\n"
+        "pt\tSporting Clube de Portugal\tSporting\tSporting CP\n"
+        "de\tVfL Bochum\tVfL Bochum 1848\tBochum\n");
+    struct Caso {
+        const char* paese;
+        QStringList stagione, altri;  // the season's names, the other known names
+        const char* nel_file;
+        const char* atteso;
+        ComeNoto come;
+    };
+    const Caso casi[] = {
+        // The season's spelling of the club first, then the table's name, then any known one.
+        {"de", {"Vfl Bochum 1848"}, {"VfL Bochum"}, "Bochum", "Vfl Bochum 1848", ComeNoto::tabella},
+        {"de", {}, {"VfL Bochum 1848", "VfL Bochum"}, "Bochum", "VfL Bochum", ComeNoto::tabella},
+        {"de", {}, {"VfL Bochum 1848"}, "Bochum", "VfL Bochum 1848", ComeNoto::tabella},
+        // One spelling, a club of each country.
+        {"es", {}, {"Sporting Clube de Portugal", "Real Sporting de Gijón"}, "Sporting", "Real Sporting de Gijón", ComeNoto::tabella},
+        {"pt", {}, {"Sporting Clube de Portugal", "Real Sporting de Gijón"}, "Sporting", "Sporting Clube de Portugal", ComeNoto::tabella},
+        // A name known as it is needs no table; one the table lacks falls back on the club key.
+        {"pt", {}, {"Sporting", "Sporting CP"}, "sporting", "Sporting", ComeNoto::esatto},
+        {"es", {"Real Madrid CF"}, {}, "Real Madrid", "Real Madrid CF", ComeNoto::chiave},
+        // The table's club without a known name: nothing.
+        {"es", {"Real Madrid CF"}, {}, "Sporting", "", ComeNoto::no},
+    };
+    for (const Caso& c : casi) {
+        NomiNoti noti;
+        noti.aggiungi(c.stagione);
+        noti.aggiungi(c.altri);
+        noti.usa_tabella(t, c.paese, c.stagione);
+        ComeNoto come = ComeNoto::no;
+        EXPECT_EQ(noti.stesso_club(QString::fromUtf8(c.nel_file), &come), QString::fromUtf8(c.atteso)) << c.nel_file << " " << c.paese;
+        EXPECT_EQ(come, c.come) << c.nel_file << " " << c.paese;
+    }
+}
+
 // ---- the shipped table ----
 
 struct Spedito {
