@@ -76,8 +76,11 @@ TEST_F(ImportazioneTabellaClub, AFileOfOtherSpellingsCompletesTheSeasonWithoutAN
     EXPECT_EQ(piano.partite_nuove, 1);
     EXPECT_EQ(piano.risultati_completati, 1);
     ASSERT_EQ(piano.avvisi.size(), 1);
-    for (const char* perche : {"Inter = Fc Internazionale Milano", "Lazio Roma = Ss Lazio", "Lazio = Ss Lazio"})
+    for (const char* perche : {"Inter = Fc Internazionale Milano", "Lazio Roma = Ss Lazio"})
         EXPECT_TRUE(piano.avvisi[0].contains(perche)) << piano.avvisi[0].toStdString();
+    // Names the club key finds as well need no word.
+    for (const char* ovvio : {"Lazio = ", "Milan = ", "Sassuolo = "})
+        EXPECT_FALSE(piano.avvisi[0].contains(ovvio)) << piano.avvisi[0].toStdString();
 
     ASSERT_EQ(importa(altro), 0) << uscita.toStdString();
     EXPECT_EQ(squadre("ca0001.mdb"), prima);

@@ -107,7 +107,7 @@ TEST(TabellaClub, UnNomeDelFilePrendeIlNomeNotoDelSuoClub) {
     const Caso casi[] = {
         // The season's spelling of the club first, then the table's name, then any known one.
         {"de", {"Vfl Bochum 1848"}, {"VfL Bochum"}, "Bochum", "Vfl Bochum 1848", ComeNoto::tabella},
-        {"de", {}, {"VfL Bochum 1848", "VfL Bochum"}, "Bochum", "VfL Bochum", ComeNoto::tabella},
+        {"de", {}, {"VfL Bochum 1848", "VfL Bochum"}, "Bochum", "VfL Bochum", ComeNoto::chiave},  // the key finds it too
         {"de", {}, {"VfL Bochum 1848"}, "Bochum", "VfL Bochum 1848", ComeNoto::tabella},
         // One spelling, a club of each country.
         {"es", {}, {"Sporting Clube de Portugal", "Real Sporting de Gijón"}, "Sporting", "Real Sporting de Gijón", ComeNoto::tabella},

@@ -76,7 +76,8 @@ QString NomiNoti::stesso_club(const QString& nome, ComeNoto* come) const {
         trovato = it.value();
     } else if (const QString club = nome_in_tabella(nome); !club.isEmpty() &&
                !(trovato = per_club_stagione_.value(club, esatti_.value(club.toCaseFolded(), per_club_.value(club)))).isEmpty()) {
-        modo = ComeNoto::tabella;
+        // Said as the key's when the key alone finds the same name: the table settled nothing.
+        modo = per_chiave_.value(chiave_club(nome)) == trovato ? ComeNoto::chiave : ComeNoto::tabella;
     } else if (!(trovato = per_chiave_.value(chiave_club(nome))).isEmpty()) {
         modo = ComeNoto::chiave;
     }

@@ -36,7 +36,8 @@ public:
     void usa_tabella(const TabellaClub& tabella, const QString& paese, const QStringList& stagione);
     // The known name of the same club: the name itself when known (without regard to case), then
     // the known name of its club in the table, otherwise the one known name with its key; empty
-    // when none or when two known names share the key (then it is not clear). `come` tells which.
+    // when none or when two known names share the key (then it is not clear). `come` tells which
+    // (the key when the key alone finds the same name as the table).
     QString stesso_club(const QString& nome, ComeNoto* come = nullptr) const;
     // The table's name of the club `nome` stands for; empty without a table or when it lacks it.
     QString nome_in_tabella(const QString& nome) const;
