@@ -81,9 +81,20 @@ public:
         if (const auto it = risolti_.find(nel_file); it != risolti_.end()) return it.value();
         QString n = scelte_.nomi.value(nel_file);
         if (n.isEmpty()) n = ricordati_.value(nel_file);
-        if (n.isEmpty()) n = noti_.stesso_club(nel_file);
+        ComeNoto come = ComeNoto::no;
+        if (n.isEmpty()) n = noti_.stesso_club(nel_file, &come);
+        if (come == ComeNoto::tabella && n.compare(nel_file, Qt::CaseInsensitive) != 0)
+            dalla_tabella_ << nel_file + QStringLiteral(" = ") + n;
         if (n.isEmpty()) {
-            n = nuovo_(nel_file);
+            // A club the table knows is added under the table's name of it.
+            const QString club = noti_.nome_in_tabella(nel_file);
+            try {
+                n = nuovo_(club.isEmpty() ? nel_file : club);
+            } catch (const campionato::ErroreArchivio&) {
+                n = nuovo_(nel_file);  // the table's name cannot be stored: the file's then
+            }
+            if (n.compare(nel_file, Qt::CaseInsensitive) != 0 && !club.isEmpty())
+                dalla_tabella_ << nel_file + QStringLiteral(" = ") + n;
             nuovi_.append({nel_file, n});
         }
         risolti_.insert(nel_file, n);
@@ -91,6 +102,12 @@ public:
     }
     const QList<NomeNuovo>& nuovi() const { return nuovi_; }
     QStringList noti() const { return noti_.tutti(); }
+    // Why names of the file took another name: the note of the preview, empty when none did.
+    QString avviso_tabella() const {
+        return dalla_tabella_.isEmpty() ? QString()
+                                        : lingua::traduci(QStringLiteral("Nomi riconosciuti dalla tabella dei club")) +
+                                              QStringLiteral(": ") + dalla_tabella_.join(QStringLiteral(", "));
+    }
 
 private:
     const SceltePiano& scelte_;
@@ -99,6 +116,7 @@ private:
     std::function<QString(const QString&)> nuovo_;
     QHash<QString, QString> risolti_;
     QList<NomeNuovo> nuovi_;
+    QStringList dalla_tabella_;
 };
 
 QStringList nomi_drawtc(const fs::path& archivi) {
@@ -230,9 +248,12 @@ EsitoCampionato confronta_campionato(PianoFile& p, const Contenuto& c, const QSt
     const FileRisultati& d = p.dati;
     const Calendario& cal = c.calendario;
     NomiNoti noti;
+    QStringList della_stagione;
     for (const auto& g : cal.giornate)
-        if (g) noti.aggiungi(QStringList(g->squadre.begin() + 1, g->squadre.end()));
+        if (g) della_stagione << QStringList(g->squadre.begin() + 1, g->squadre.end());
+    noti.aggiungi(della_stagione);
     noti.aggiungi(drawtc);
+    noti.usa_tabella(tabella_club_del_programma(), paese_della_serie(p.serie), della_stagione);
     Nomi nomi(scelte, ricordati, std::move(noti),
               [](const QString& n) { return campionato::format_squadra(campionato::nome_archiviabile(n)); });
     QList<campionato::PartitaCsv> partite = d.partite;
@@ -245,6 +266,7 @@ EsitoCampionato confronta_campionato(PianoFile& p, const Contenuto& c, const QSt
         p.avvisi << lingua::traduci(QStringLiteral("riga %1: %2 - %3 non fa parte delle giornate")).arg(QString::number(s.riga), s.casa, s.fuori);
     p.nomi_nuovi = nomi.nuovi();
     p.noti = nomi.noti();
+    if (const QString a = nomi.avviso_tabella(); !a.isEmpty()) p.avvisi << a;
     try {
         return metti_in_calendario(p, c, stagione, scelte);
     } catch (const ErroreArchivio& x) {
