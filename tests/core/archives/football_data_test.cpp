@@ -158,3 +158,100 @@ TEST_F(FootballData, ABadLineIsNamedAndNothingIsWritten) {
         EXPECT_TRUE(senza_archivi()) << c.atteso;
     }
 }
+
+namespace {
+
+// Match day `g` of the archive as "Home-Away ft-ft" per match.
+QStringList giornata(const fs::path& archivi, const QString& nome, int g) {
+    vm::campionato::Sessione s;
+    s.apri(archivi, nome);
+    const auto t = s.giornata(g);
+    QStringList out;
+    for (int m = 1; t && m <= s.partite(); ++m)
+        if (!t->squadre[2 * m - 1].isEmpty())
+            out << QStringLiteral("%1-%2 %3-%4").arg(t->squadre[2 * m - 1], t->squadre[2 * m], t->golcasa[m + 15], t->golfuori[m + 15]);
+    return out;
+}
+
+} // namespace
+
+TEST_F(FootballData, ANewSeasonsMatchDaysAreDerivedSoThatNoTeamPlaysTwiceInOne) {
+    // Udinese-Verona of the first match day put off until after the second.
+    std::string testo = variante;
+    const std::string rinviata = "2025-08-25,Udinese,Verona,1,1,D,0,0,D,,10,10,4,2,11,13,5,4,0,1,0,0\n";
+    const auto dove = testo.find("2025-08-25,Udinese,Verona");
+    ASSERT_NE(dove, std::string::npos);
+    testo.erase(dove, testo.find('\n', dove) + 1 - dove);
+    testo += "2025-09-02" + rinviata.substr(10);
+    const QString f = scrivi("season-2526.csv", testo);
+
+    const auto dati = vm::archivi::leggi_risultati(fs::path(f.toStdString()));
+    const auto piano = vm::archivi::prepara_piano(archivi(), dati, {"A", {}, {}, {}}, {});
+    EXPECT_TRUE(piano.archivio.isEmpty());
+    EXPECT_EQ(piano.partite_nuove, 20);
+    EXPECT_EQ(piano.giornate_nuove, 2);
+    EXPECT_TRUE(piano.avvisi.contains("giornate ricavate dalle date per 20 partite")) << piano.avvisi.join('|').toStdString();
+
+    ASSERT_EQ(importa({"--importa", f, "--serie", "A"}), 0) << uscita.toStdString();
+    vm::campionato::Sessione s;
+    s.apri(archivi(), "ca0001.mdb");
+    EXPECT_EQ(s.giornate(), 2);
+    s.chiudi();
+    for (int g = 1; g <= 2; ++g) {
+        const QStringList partite = giornata(archivi(), "ca0001.mdb", g);
+        EXPECT_EQ(partite.size(), 10) << g;
+        QSet<QString> squadre;
+        for (const QString& p : partite) squadre << p.section(' ', 0, 0).section('-', 0, 0) << p.section(' ', 0, 0).section('-', 1, 1);
+        EXPECT_EQ(squadre.size(), 20) << partite.join('|').toStdString();
+    }
+    EXPECT_TRUE(giornata(archivi(), "ca0001.mdb", 1).contains("Udinese-Verona 1-1"));
+}
+
+TEST_F(FootballData, AStoredSeasonIsCompletedMatchByMatchWithoutANewClub) {
+    // The shipped Serie A 2025-26, whose last results are missing, then the same matches of match
+    // day 32 in the variant: found by home and away team although the dates differ.
+    const fs::path spedita = fs::path(VELMAR_SOURCE_DIR) / "data" / "results" / "A_2025-2026.csv";
+    ASSERT_EQ(importa({"--importa", QString::fromStdString(spedita.string())}), 0) << uscita.toStdString();
+    const QStringList prima = giornata(archivi(), "ca0001.mdb", 32);
+    const QString f = scrivi("season-2526.csv",
+                             "Date,HomeTeam,AwayTeam,FTHG,FTAG,FTR,HTHG,HTAG,HTR,Referee,HS,AS,HST,AST,HF,AF,HC,AC,HY,AY,HR,AR\n"
+                             "2026-04-10,Roma,Pisa,3,0,H,2,0,H,,8,9,3,5,11,12,1,3,1,1,0,0\n"
+                             "2026-04-11,Cagliari,Cremonese,1,0,H,0,0,D,,17,5,5,2,9,17,6,2,1,3,0,0\n"
+                             "2026-04-12,Genoa,Sassuolo,2,1,H,1,0,H,,14,15,7,6,9,14,5,3,2,2,0,0\n"
+                             "2026-04-12,Bologna,Lecce,2,0,H,1,0,H,,12,6,4,1,15,19,8,6,2,3,0,0\n");
+    const auto dati = vm::archivi::leggi_risultati(fs::path(f.toStdString()));
+    const auto piano = vm::archivi::prepara_piano(archivi(), dati, {"A", {}, {}, {}}, {});
+    EXPECT_EQ(piano.archivio, "ca0001.mdb");
+    EXPECT_EQ(piano.partite_nuove, 0);
+    EXPECT_EQ(piano.risultati_completati, 4);
+    EXPECT_TRUE(piano.nomi_nuovi.isEmpty());
+    EXPECT_TRUE(piano.differenze.isEmpty());
+    EXPECT_TRUE(piano.avvisi.isEmpty()) << piano.avvisi.join('|').toStdString();
+
+    ASSERT_EQ(importa({"--importa", f, "--serie", "A"}), 0) << uscita.toStdString();
+    const QStringList dopo = giornata(archivi(), "ca0001.mdb", 32);
+    EXPECT_EQ(dopo.size(), prima.size());
+    EXPECT_TRUE(dopo.contains("Genoa Cfc-Us Sassuolo Calcio 2-1")) << dopo.join('|').toStdString();
+    EXPECT_TRUE(dopo.contains("As Roma-Ac Pisa 1909 3-0")) << dopo.join('|').toStdString();
+    EXPECT_EQ(vm::archivi::prepara_piano(archivi(), dati, {"A", {}, {}, {}}, {}).modifiche(), 0);
+}
+
+TEST_F(FootballData, ASeasonFromFootballJsonAndFromThisLayoutIsOneArchive) {
+    const QString json = scrivi("it.1.json", R"({"name": "Serie A 2024/25", "matches": [
+  {"round": "Matchday 1", "date": "2024-08-17", "team1": "AC Milan", "team2": "SSC Napoli", "score": {"ft": [2, 1]}},
+  {"round": "Matchday 1", "date": "2024-08-17", "team1": "Como 1907", "team2": "Empoli FC", "score": {"ft": [0, 0]}},
+  {"round": "Matchday 2", "date": "2024-08-24", "team1": "SSC Napoli", "team2": "Como 1907"},
+  {"round": "Matchday 2", "date": "2024-08-25", "team1": "Empoli FC", "team2": "AC Milan"}
+]})");
+    ASSERT_EQ(importa({"--importa", json, "--stagione", "2024/2025"}), 0) << uscita.toStdString();
+    const QString fd = scrivi("I1.csv",
+                              "Div,Date,Time,HomeTeam,AwayTeam,FTHG,FTAG,FTR,HTHG,HTAG,HTR,B365H,B365D,B365A\n"
+                              "I1,17/08/2024,18:30,Milan,Napoli,2,1,H,1,0,H,2.1,3.4,3.5\n"
+                              "I1,17/08/2024,20:45,Como,Empoli,0,0,D,0,0,D,2.5,3.1,3.0\n"
+                              "I1,24/08/2024,18:30,Napoli,Como,3,1,H,1,1,D,1.5,4.2,6.0\n"
+                              "I1,25/08/2024,20:45,Empoli,Milan,0,2,A,0,1,A,5.0,3.9,1.7\n");
+    ASSERT_EQ(importa({"--importa", fd}), 0) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains("ca0001.mdb (A 2024/2025): partite aggiunte 0, risultati completati 4")) << uscita.toStdString();
+    EXPECT_FALSE(fs::exists(archivi() / "ca0002.mdb"));
+    EXPECT_EQ(giornata(archivi(), "ca0001.mdb", 2), QStringList({"Ssc Napoli-Como 1907 3-1", "Empoli Fc-Ac Milan 0-2"}));
+}
