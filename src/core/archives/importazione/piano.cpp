@@ -227,8 +227,9 @@ EsitoCampionato metti_in_calendario(PianoFile& p, const Contenuto& c, const camp
 
 // The match days of a file that gives none (its matches' names as the archive holds them): a
 // match takes the stored match day of its home and away teams, who meet there once a season;
-// the others, in date order, the first match day where neither team plays yet, so that no team
-// plays twice in one. A note says how many were derived.
+// the others, in date order, the last match day when neither team plays in it yet, else the first
+// where neither does (a match put off), so that no team plays twice in one. A note says how many
+// were derived.
 void giornate_dalle_date(PianoFile& p, const Calendario& cal, QList<campionato::PartitaCsv>& partite) {
     const int posti = std::clamp(cal.squadre / 2, 0, campionato::massimo_partite_giornata);
     QHash<QString, int> per_coppia;  // "home|away", folded -> its stored match day
@@ -253,12 +254,17 @@ void giornate_dalle_date(PianoFile& p, const Calendario& cal, QList<campionato::
     for (const qsizetype i : da_ricavare) {
         auto& m = partite[i];
         const QString casa = m.casa.toCaseFolded(), fuori = m.fuori.toCaseFolded();
-        int g = 1;
-        while (g <= in_campo.size() && (in_campo[g - 1].contains(casa) || in_campo[g - 1].contains(fuori))) ++g;
+        auto libera = [&](qsizetype g) { return !in_campo[g - 1].contains(casa) && !in_campo[g - 1].contains(fuori); };
+        // The last match day while both teams are free in it; else the first with room for both (a
+        // match put off), else a new one.
+        qsizetype g = in_campo.size();
+        if (g == 0 || !libera(g))
+            for (g = 1; g <= in_campo.size() && !libera(g); ++g) {
+            }
         if (g > 99) throw errore(p.dati, m.riga, QStringLiteral("giornata non valida"));
         if (g > in_campo.size()) in_campo.append(QSet<QString>());
         in_campo[g - 1] << casa << fuori;
-        m.giornata = g;
+        m.giornata = int(g);
     }
     if (!da_ricavare.isEmpty())
         p.avvisi << QStringLiteral("giornate ricavate dalle date per %1 partite").arg(da_ricavare.size());
