@@ -234,6 +234,20 @@ TEST_F(FootballData, AStoredSeasonIsCompletedMatchByMatchWithoutANewClub) {
     EXPECT_TRUE(dopo.contains("Genoa Cfc-Us Sassuolo Calcio 2-1")) << dopo.join('|').toStdString();
     EXPECT_TRUE(dopo.contains("As Roma-Ac Pisa 1909 3-0")) << dopo.join('|').toStdString();
     EXPECT_EQ(vm::archivi::prepara_piano(archivi(), dati, {"A", {}, {}, {}}, {}).modifiche(), 0);
+
+    // Spellings the season does not know are clubs too many, said as such, until they are mapped.
+    const QString nuovo = scrivi("inter.csv", "Date,HomeTeam,AwayTeam,FTHG,FTAG\n2026-04-12,Inter,Verona,3,4\n");
+    const auto con_nuovo = vm::archivi::leggi_risultati(fs::path(nuovo.toStdString()));
+    try {
+        vm::archivi::prepara_piano(archivi(), con_nuovo, {"A", {}, {}, {}}, {});
+        ADD_FAILURE() << "a club too many went in";
+    } catch (const vm::campionato::ErroreArchivio& e) {
+        EXPECT_TRUE(e.dettaglio().contains("con Inter, Verona sarebbero 22")) << e.dettaglio().toStdString();
+    }
+    vm::archivi::SceltePiano mappato{"A", {}, {{"Inter", "Fc Internazionale Milano"}, {"Verona", "Hellas Verona Fc"}}, {}};
+    const auto piano_mappato = vm::archivi::prepara_piano(archivi(), con_nuovo, mappato, {});
+    EXPECT_EQ(piano_mappato.partite_nuove, 0);
+    EXPECT_EQ(piano_mappato.modifiche() + piano_mappato.differenze.size(), 1);
 }
 
 TEST_F(FootballData, ASeasonFromFootballJsonAndFromThisLayoutIsOneArchive) {

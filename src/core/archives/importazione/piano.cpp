@@ -251,15 +251,22 @@ void giornate_dalle_date(PianoFile& p, const Calendario& cal, QList<campionato::
         else
             da_ricavare << i;
     std::stable_sort(da_ricavare.begin(), da_ricavare.end(), [&](qsizetype a, qsizetype b) { return partite[a].data < partite[b].data; });
+    const qsizetype memorizzate = in_campo.size();
+    QSet<QString> della_stagione;
+    for (const auto& squadre : in_campo) della_stagione.unite(squadre);
     for (const qsizetype i : da_ricavare) {
         auto& m = partite[i];
         const QString casa = m.casa.toCaseFolded(), fuori = m.fuori.toCaseFolded();
         auto libera = [&](qsizetype g) { return !in_campo[g - 1].contains(casa) && !in_campo[g - 1].contains(fuori); };
+        // A team the stored season lacks never fills a stored match day: the season's size then
+        // tells that a name is new.
+        const bool estranea = !della_stagione.isEmpty() && (!della_stagione.contains(casa) || !della_stagione.contains(fuori));
+        const qsizetype da = estranea ? memorizzate + 1 : 1;
         // The last match day while both teams are free in it; else the first with room for both (a
         // match put off), else a new one.
         qsizetype g = in_campo.size();
-        if (g == 0 || !libera(g))
-            for (g = 1; g <= in_campo.size() && !libera(g); ++g) {
+        if (g < da || !libera(g))
+            for (g = da; g <= in_campo.size() && !libera(g); ++g) {
             }
         if (g > 99) throw errore(p.dati, m.riga, QStringLiteral("giornata non valida"));
         if (g > in_campo.size()) in_campo.append(QSet<QString>());
