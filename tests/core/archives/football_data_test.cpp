@@ -190,7 +190,7 @@ TEST_F(FootballData, ANewSeasonsMatchDaysAreDerivedSoThatNoTeamPlaysTwiceInOne) 
     EXPECT_TRUE(piano.archivio.isEmpty());
     EXPECT_EQ(piano.partite_nuove, 20);
     EXPECT_EQ(piano.giornate_nuove, 2);
-    EXPECT_TRUE(piano.avvisi.contains("giornate ricavate dalle date per 20 partite")) << piano.avvisi.join('|').toStdString();
+    EXPECT_TRUE(piano.avvisi.contains("Partite con la giornata ricavata dalle date: 20")) << piano.avvisi.join('|').toStdString();
 
     ASSERT_EQ(importa({"--importa", f, "--serie", "A"}), 0) << uscita.toStdString();
     vm::campionato::Sessione s;

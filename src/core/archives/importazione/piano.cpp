@@ -274,7 +274,7 @@ void giornate_dalle_date(PianoFile& p, const Calendario& cal, QList<campionato::
         m.giornata = int(g);
     }
     if (!da_ricavare.isEmpty())
-        p.avvisi << QStringLiteral("giornate ricavate dalle date per %1 partite").arg(da_ricavare.size());
+        p.avvisi << lingua::traduci(QStringLiteral("Partite con la giornata ricavata dalle date")) + QStringLiteral(": %1").arg(da_ricavare.size());
 }
 
 EsitoCampionato confronta_campionato(PianoFile& p, const Contenuto& c, const QStringList& drawtc,
