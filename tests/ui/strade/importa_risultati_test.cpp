@@ -416,4 +416,49 @@ TEST_P(StradaImporta, ClubsSpelledOtherwiseAreTheSeasonsAndThePreviewSaysWhy) {
         w->grab().save(QStringLiteral("%1/importa_tabella_club_%2.png").arg(cartella, GetParam()));
 }
 
+TEST_P(StradaImporta, AFootballDataFileTakesTheSeriesChosenAndSaysItsMatchDaysWereDerived) {
+    vm::ui::shell::MDIForm1* m = entra_nel_programma(dir, GetParam());
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(utente::mostra(m));
+    // The layout without a division: the series is the user's.
+    const QString csv = scrivi_file("season-1920.csv",
+                                    "Date,HomeTeam,AwayTeam,FTHG,FTAG,FTR,HTHG,HTAG,HTR\n"
+                                    "2019-08-24,Parma,Juventus,0,1,A,0,1,A\n"
+                                    "2019-08-25,Fiorentina,Napoli,3,4,A,1,2,A\n"
+                                    "2019-08-31,Napoli,Juventus,3,4,A,0,2,A\n"
+                                    "2019-09-01,Parma,Fiorentina,1,1,D,0,0,D\n");
+    frmimporta::imposta_dialogo_file([csv](QWidget*, const QString&) { return QStringList{csv}; });
+    frmimporta* w = apri(m);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(utente::clicca(w->cmdaggiungi));
+    ASSERT_EQ(w->grdfile->rowCount(), 1);
+    EXPECT_EQ(w->grdfile->item(0, 2)->text(), "2019/2020");
+    EXPECT_FALSE(w->cmdimporta->isEnabled());
+
+    ASSERT_TRUE(utente::scegli_voce(w->cmbserie, "A - Italy A"));
+    EXPECT_EQ(w->grdfile->item(0, 1)->text(), "A");
+    EXPECT_TRUE(w->lblmessaggio->text().contains(t("Partite con la giornata ricavata dalle date") + ": 4")) << w->lblmessaggio->text().toStdString();
+    ASSERT_TRUE(w->cmdimporta->isEnabled()) << w->lblmessaggio->text().toStdString();
+    if (const QString cartella = qEnvironmentVariable("VM_GRAB_DIR"); !cartella.isEmpty())
+        w->grab().save(QStringLiteral("%1/importa_football_data_%2.png").arg(cartella, GetParam()));
+    {
+        utente::Risposta ok(t("OK"));
+        ASSERT_TRUE(utente::clicca(w->cmdimporta));
+        ASSERT_TRUE(utente::attendi([&] { return ok.arrivata(); }, "import message"));
+    }
+    QString archivio;
+    for (const auto& e : fs::directory_iterator(fs::path(dir.filePath("archivi").toStdString()))) {
+        vm::campionato::Sessione s;
+        if (!vm::campionato::nome_archivio_valido(QString::fromStdString(e.path().filename().string()))) continue;
+        s.apri(e.path().parent_path(), QString::fromStdString(e.path().filename().string()));
+        if (s.stagione() == "2019/2020") archivio = QString::fromStdString(e.path().filename().string());
+    }
+    ASSERT_FALSE(archivio.isEmpty());
+    vm::campionato::Sessione s;
+    s.apri(dir.filePath("archivi").toStdString(), archivio);
+    EXPECT_EQ(s.giornate(), 2);
+    EXPECT_EQ(s.giornata(2)->squadre[1], "Napoli");
+    EXPECT_EQ(s.giornata(2)->golfuori[16], "4");
+}
+
 VM_STRADA_IN_DUE_LINGUE(StradaImporta);

@@ -21,7 +21,16 @@ namespace {
 
 const QStringList colonne_csv{"date", "matchday", "home", "away", "ht_home", "ht_away", "ft_home", "ft_away"};
 
-// One CSV line: values separated by commas, a value in double quotes may hold commas and "".
+// The name with its "FC"/"AFC" words left out, without regard to case: spellings of one club.
+QString chiave_squadra(const QString& nome) {
+    QStringList parole;
+    for (const auto& p : nome.toCaseFolded().split(' ', Qt::SkipEmptyParts))
+        if (p != QLatin1String("fc") && p != QLatin1String("afc")) parole << p;
+    return parole.join(' ');
+}
+
+} // namespace
+
 QStringList campi_csv(const QString& riga) {
     QStringList out;
     QString cur;
@@ -44,16 +53,6 @@ QStringList campi_csv(const QString& riga) {
     out << cur;
     return out;
 }
-
-// The name with its "FC"/"AFC" words left out, without regard to case: spellings of one club.
-QString chiave_squadra(const QString& nome) {
-    QStringList parole;
-    for (const auto& p : nome.toCaseFolded().split(' ', Qt::SkipEmptyParts))
-        if (p != QLatin1String("fc") && p != QLatin1String("afc")) parole << p;
-    return parole.join(' ');
-}
-
-} // namespace
 
 ErroreArchivio errore_riga_csv(int numero, const QString& perche) {
     return ErroreArchivio(QStringLiteral("File dei risultati non valido"),

@@ -14,6 +14,7 @@
 #include "core/translation/traduci.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <utility>
@@ -243,6 +244,58 @@ struct EsitoCampionato {
 EsitoCampionato metti_in_calendario(PianoFile& p, const Contenuto& c, const campionato::StagioneImportata& stagione,
                                     const SceltePiano& scelte);
 
+// The match days of a file that gives none (its matches' names as the archive holds them): a
+// match takes the stored match day of its home and away teams, who meet there once a season;
+// the others, in date order, the last match day when neither team plays in it yet, else the first
+// where neither does (a match put off), so that no team plays twice in one. A note says how many
+// were derived.
+void giornate_dalle_date(PianoFile& p, const Calendario& cal, QList<campionato::PartitaCsv>& partite) {
+    const int posti = std::clamp(cal.squadre / 2, 0, campionato::massimo_partite_giornata);
+    QHash<QString, int> per_coppia;  // "home|away", folded -> its stored match day
+    QList<QSet<QString>> in_campo;   // index g-1: the teams of match day g, folded
+    for (int g = 1; g <= cal.giornate.size(); ++g) {
+        in_campo.append(QSet<QString>());
+        const auto& t = cal.giornate[g - 1];
+        for (int k = 1; t && k <= posti; ++k) {
+            const QString casa = t->squadre[2 * k - 1].toCaseFolded(), fuori = t->squadre[2 * k].toCaseFolded();
+            if (casa.isEmpty() || fuori.isEmpty()) continue;
+            if (!per_coppia.contains(casa + '|' + fuori)) per_coppia.insert(casa + '|' + fuori, g);
+            in_campo.last() << casa << fuori;
+        }
+    }
+    QList<qsizetype> da_ricavare;
+    for (qsizetype i = 0; i < partite.size(); ++i)
+        if (const int g = per_coppia.value(partite[i].casa.toCaseFolded() + '|' + partite[i].fuori.toCaseFolded()); g > 0)
+            partite[i].giornata = g;
+        else
+            da_ricavare << i;
+    std::stable_sort(da_ricavare.begin(), da_ricavare.end(), [&](qsizetype a, qsizetype b) { return partite[a].data < partite[b].data; });
+    const qsizetype memorizzate = in_campo.size();
+    QSet<QString> della_stagione;
+    for (const auto& squadre : in_campo) della_stagione.unite(squadre);
+    for (const qsizetype i : da_ricavare) {
+        auto& m = partite[i];
+        const QString casa = m.casa.toCaseFolded(), fuori = m.fuori.toCaseFolded();
+        auto libera = [&](qsizetype g) { return !in_campo[g - 1].contains(casa) && !in_campo[g - 1].contains(fuori); };
+        // A team the stored season lacks never fills a stored match day: the season's size then
+        // tells that a name is new.
+        const bool estranea = !della_stagione.isEmpty() && (!della_stagione.contains(casa) || !della_stagione.contains(fuori));
+        const qsizetype da = estranea ? memorizzate + 1 : 1;
+        // The last match day while both teams are free in it; else the first with room for both (a
+        // match put off), else a new one.
+        qsizetype g = in_campo.size();
+        if (g < da || !libera(g))
+            for (g = da; g <= in_campo.size() && !libera(g); ++g) {
+            }
+        if (g > 99) throw errore(p.dati, m.riga, QStringLiteral("giornata non valida"));
+        if (g > in_campo.size()) in_campo.append(QSet<QString>());
+        in_campo[g - 1] << casa << fuori;
+        m.giornata = int(g);
+    }
+    if (!da_ricavare.isEmpty())
+        p.avvisi << lingua::traduci(QStringLiteral("Partite con la giornata ricavata dalle date")) + QStringLiteral(": %1").arg(da_ricavare.size());
+}
+
 EsitoCampionato confronta_campionato(PianoFile& p, const Contenuto& c, const QStringList& drawtc,
                                      const SceltePiano& scelte, const QHash<QString, QString>& ricordati) {
     const FileRisultati& d = p.dati;
@@ -261,6 +314,7 @@ EsitoCampionato confronta_campionato(PianoFile& p, const Contenuto& c, const QSt
         m.casa = nomi(m.casa);
         m.fuori = nomi(m.fuori);
     }
+    if (d.senza_giornate) giornate_dalle_date(p, cal, partite);
     const auto stagione = campionato::prepara_stagione(partite);
     for (const auto& s : stagione.scartate)
         p.avvisi << lingua::traduci(QStringLiteral("riga %1: %2 - %3 non fa parte delle giornate")).arg(QString::number(s.riga), s.casa, s.fuori);
