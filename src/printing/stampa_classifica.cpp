@@ -86,13 +86,14 @@ bool stampa_classifica(Printer& p, const QString& titolo, const QList<vm::campio
     p.line(x0, y2 - 0.25f, x0 + 88, y2 - 0.25f);
     p.line(x0, y2 + 1.25f, x0 + 88, y2 + 1.25f);
     for (float x : {0.0f, 12.0f, 24.0f, 34.0f, 50.0f, 63.0f, 75.0f, 88.0f}) p.line(x0 + x, y2 - 0.25f, x0 + x, y2 + 1.25f);
-    const std::array<Cella, 7> legenda{{{QStringLiteral("Pt = Punti"), 0, 12},
-                                        {QStringLiteral("G = Giocate"), 12, 24},
-                                        {QStringLiteral("V = Vinte"), 24, 34},
-                                        {QStringLiteral("N = Pareggiate"), 34, 50},
-                                        {QStringLiteral("P = Perse"), 50, 63},
-                                        {QStringLiteral("S = Subiti"), 63, 75},
-                                        {QStringLiteral("F = Fatti"), 75, 88}}};
+    // In the interface language: it tells what the Italian letters of the headings stand for.
+    const std::array<Cella, 7> legenda{{{vm::lingua::traduci(QStringLiteral("Pt = Punti")), 0, 12},
+                                        {vm::lingua::traduci(QStringLiteral("G = Giocate")), 12, 24},
+                                        {vm::lingua::traduci(QStringLiteral("V = Vinte")), 24, 34},
+                                        {vm::lingua::traduci(QStringLiteral("N = Pareggiate")), 34, 50},
+                                        {vm::lingua::traduci(QStringLiteral("P = Perse")), 50, 63},
+                                        {vm::lingua::traduci(QStringLiteral("S = Subiti")), 63, 75},
+                                        {vm::lingua::traduci(QStringLiteral("F = Fatti")), 75, 88}}};
     for (const auto& l : legenda) cella(p, x0, y2, l);
     return p.endDoc();
 }

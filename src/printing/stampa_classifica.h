@@ -1,7 +1,9 @@
 #pragma once
 // The printed standings of a championship season: one portrait page with the page header, a
 // title, a ruled table of 18 columns (team, points, then played/won/drawn/lost and goals
-// overall, at home and away) and a ruled legend of the abbreviations.
+// overall, at home and away) and a ruled legend of the abbreviations. The headings' letters,
+// "Pt" and "Gol" print in Italian in either language; the legend, which explains them, prints in
+// the interface language.
 #include "core/archives/championship/classifica.h"
 #include "printing/printer.h"
 

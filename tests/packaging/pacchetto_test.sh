@@ -38,7 +38,7 @@ dentro() {  # dentro MODE PATH [-> TARGET]
 L=/usr/lib/velmora-zentar
 dentro -rwxr-xr-x $L/velmar_eng
 dentro -rwxr-xr-x $L/qorv
-for f in velmar.ini lang.mdb FONTI.txt cartella_installata.txt archivi/list.dat archivi/list_day.dat \
+for f in velmar.ini lang.mdb FONTI.txt nomi_club.tsv cartella_installata.txt archivi/list.dat archivi/list_day.dat \
          archivi/list2.dat archivi/list3.dat; do
     dentro -rw-r--r-- "$L/$f"
 done

@@ -1,3 +1,6 @@
+#include "core/programma/stato.h"
+#include "core/translation/traduci.h"
+#include "printing/font.h"
 #include "printing/qtbackend.h"
 #include "printing/recording.h"
 #include "printing/stampa_classifica.h"
@@ -87,6 +90,43 @@ TEST(StampaClassifica, ALongTeamNameIsCutAtItsColumnAndNeverReachesThePoints) {
     EXPECT_LE(nome->x1 + printer.textWidth(nome->text), x0 + 20);
     // A name that fits prints whole.
     EXPECT_NE(rec->findText("Squadra T"), nullptr);
+}
+
+// The legend under the table tells in the interface language what the Italian letters of the
+// headings stand for, each text inside its ruled cell; the headings stay as they are.
+TEST(StampaClassifica, TheLegendSpeaksTheInterfaceLanguage) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VELMAR_PROGRAM_DIR "/lang.mdb"), dir.filePath("lang.mdb")));
+    vm::programma::imposta_cartelle(dir.path());
+    struct Caso {
+        const char* lingua;
+        QStringList legenda;
+    };
+    const Caso casi[] = {
+        {"italiano", {"Pt = Punti", "G = Giocate", "V = Vinte", "N = Pareggiate", "P = Perse", "S = Subiti", "F = Fatti"}},
+        {"inglese", {"Pt = Points", "G = Played", "V = Won", "N = Drawn", "P = Lost", "S = Against", "F = For"}},
+    };
+    const float celle[8] = {0, 12, 24, 34, 50, 63, 75, 88};
+    for (const Caso& c : casi) {
+        vm::programma::stato().lingua = QString::fromLatin1(c.lingua);
+        vm::lingua::azzera_traduzioni();
+        auto rec = std::make_shared<Recording>();
+        Printer printer(std::make_unique<RecordingBackend>(rec));
+        ASSERT_TRUE(stampa_classifica(printer, "Classifica", venti_squadre()));
+        const auto testi = rec->of(Kind::Text);
+        ASSERT_GE(testi.size(), 7u);
+        const float x0 = printer.scaleWidth() / 2 - 44;
+        for (std::size_t i = 0; i < 7; ++i) {
+            const auto& t = testi[testi.size() - 7 + i];
+            EXPECT_EQ(t.text, c.legenda[qsizetype(i)]) << c.lingua;
+            EXPECT_GT(t.x1, x0 + celle[i]) << t.text.toStdString();
+            EXPECT_LT(t.x1 + textWidthCells(t.font, t.text), x0 + celle[i + 1]) << t.text.toStdString();
+        }
+        EXPECT_NE(rec->findText("Gol"), nullptr) << c.lingua;
+        EXPECT_NE(rec->findText("Pt"), nullptr) << c.lingua;
+    }
+    vm::programma::stato() = vm::programma::StatoProgramma{};
+    vm::lingua::azzera_traduzioni();
 }
 
 TEST(StampaClassificaPdf, FitsOnePageAndReadsBackWithNamesAndPoints) {

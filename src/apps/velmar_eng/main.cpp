@@ -16,9 +16,10 @@ int main(int argc, char** argv) {
         QCoreApplication app(argc, argv);
         QTextStream out(stdout), err(stderr);
         // The same program folder the windows would work on (--cartella, or the user's own).
-        const auto cartella = vm::programma::cartella_di_lavoro(vm::programma::leggi_argomenti(app.arguments()),
-                                                                QCoreApplication::applicationDirPath());
+        const QString propria = QCoreApplication::applicationDirPath();
+        const auto cartella = vm::programma::cartella_di_lavoro(vm::programma::leggi_argomenti(app.arguments()), propria);
         if (cartella.cartella.isEmpty()) {
+            vm::archivi::lingua_senza_cartella(cartella, propria);
             err << vm::archivi::cartella_inutilizzabile(cartella) << '\n';
             return 1;
         }

@@ -40,16 +40,17 @@ struct CartellaDiLavoro {
 // shipped data of `propria` it lacks (completa_cartella); `propria` itself is only read.
 CartellaDiLavoro cartella_di_lavoro(const ArgomentiProgramma& argomenti, const QString& propria);
 
-// The shipped data of a program folder, relative to it: velmar.ini, lang.mdb, FONTI.txt, and in
-// archivi/ the archives (*.mdb but the work database tmp.mdb) and their four list files.
+// The shipped data of a program folder, relative to it: velmar.ini, lang.mdb, FONTI.txt, the
+// club-name table nomi_club.tsv, and in archivi/ the archives (*.mdb but the work database
+// tmp.mdb) and their four list files.
 QStringList dati_forniti(const QString& cartella);
 
 // Brings the shipped data of `da` into `a`. The seasons (ca, cl, f1 archives) go through the
 // record of what was delivered (consegna_stagioni), while this call holds the folder's program
 // lock; when a velmar_eng runs on `a` they are left to it. Of the other files, one `a` lacks is
 // copied (and made writable by its owner); a file the user may change (the list files,
-// velmar.ini, other archives) is never overwritten; the translation table and FONTI.txt, which no
-// program writes, are replaced when they differ from the shipped ones, so that a newer install
+// velmar.ini, other archives) is never overwritten; the translation table, FONTI.txt and the
+// club-name table, which no program writes, are replaced when they differ from the shipped ones, so that a newer install
 // brings its texts. Every copy is written beside its place and renamed into it once whole.
 // Returns what was copied; a copy that failed is named in `errore` (the others go on).
 QStringList completa_cartella(const QString& da, const QString& a, QString* errore = nullptr);

@@ -46,6 +46,13 @@ QString leggi_lingua_programma() {
     return letta.value_or(QString());
 }
 
+QString lingua_della_cartella(const QString& cartella) {
+    const QString file = programma::nella_cartella(cartella, QStringLiteral("lang"));
+    if (file.isEmpty()) return {};
+    const auto letta = leggi_file_lingua(std::filesystem::path(file.toStdString()));
+    return letta && lingua_valida(*letta) ? *letta : QString();
+}
+
 void carica_lingua() {
     leggi_lingua_programma();
     programma::stato().lingua_origine = kItaliano;

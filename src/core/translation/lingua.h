@@ -28,6 +28,11 @@ std::filesystem::path file_lingua();
 // the file gives it, empty when it could not be read.
 QString leggi_lingua_programma();
 
+// The language that the `lang` file of the program folder `cartella` names, the file only read;
+// empty when it is missing, damaged or names no known language. The command line takes the
+// language of its messages from here, as it writes nothing before it holds the folder.
+QString lingua_della_cartella(const QString& cartella);
+
 // Start of a program: reads `lang` into stato().lingua (writing "italiano" when the file is
 // missing) and sets lingua_origine to "italiano". A file naming no known language leaves the
 // interface in Italian.

@@ -1,4 +1,5 @@
 #include "ui/betting/frmvelmora.h"
+#include "ui/betting/frmvelmora_griglie.h"
 
 #include "core/betting/esiti.h"
 #include "core/betting/vincita_massima.h"
@@ -123,6 +124,9 @@ frmvelmora::frmvelmora() {
     crea_controlli_probabilita();
     crea_controlli_vincite();
     crea_controlli_tabulato();
+    // The header's size and showing lay out the headings over it; its filter reads the controls,
+    // all made by now.
+    MSFlexGrid1->horizontalHeader()->viewport()->installEventFilter(this);
 }
 
 frmvelmora::~frmvelmora() = default;
@@ -138,6 +142,7 @@ void frmvelmora::iniz() {
     soglie_percentuale = {0, 75, 90};
     // 3, 4. The grids.
     intestazioni_griglia();
+    disponi_griglie_vuote(*this);
     // 5. The maximum payable win kept from the last run.
     indice_vincita_massima = vm::scommessa::leggi_vincita_massima(in_archivi(vm::scommessa::nome_vincita_massima));
     // 6. The design positions of the header buttons, kept for the scroll; out of the tab order.

@@ -203,51 +203,58 @@ public:
     int indice_vincita_massima = 9;          // position kept in maxsc.dat
 
     // ---- controls (names as the window has always had them; arrays as name_index) ----
-    QFrame *Picture5, *Picture1, *picquote, *pic_cod, *Picture3, *Picture8, *Picture7, *Picture4;
-    QFrame *pic_video, *pic_st_pr, *pic_bigprogress, *pic_bigest, *pic_bigbarra, *pic_aggiornate;
-    QFrame *pic_vincite, *pic_cancella, *pic_stampa, *Frame1;
+    QFrame *Picture5 = nullptr, *Picture1 = nullptr, *picquote = nullptr, *pic_cod = nullptr;
+    QFrame *Picture3 = nullptr, *Picture8 = nullptr, *Picture7 = nullptr, *Picture4 = nullptr;
+    QFrame *pic_video = nullptr, *pic_st_pr = nullptr, *pic_bigprogress = nullptr, *pic_bigest = nullptr;
+    QFrame *pic_bigbarra = nullptr, *pic_aggiornate = nullptr;
+    QFrame *pic_vincite = nullptr, *pic_cancella = nullptr, *pic_stampa = nullptr, *Frame1 = nullptr;
     std::array<QFrame*, 2> Frame2{};
     std::array<QLabel*, 3> lblverris{};
-    QLabel* lbltitolo;
+    QLabel* lbltitolo = nullptr;
     std::array<QPushButton*, 87> cmdprob{};  // 0..62 event columns, 84 "Partite", 85 "Codice", 86 "Serie"
     std::array<QLabel*, 11> intestazioni_gruppi{};  // the merged group headings over row 0
-    vm::ui::FlexGrid* MSFlexGrid1;
-    vm::ui::FlexGrid* MSFlexGrid3;
-    QScrollBar* HScroll1;
-    QLineEdit* txtPalinsesto;
-    QComboBox *cmbevento, *cmbquota;
-    QPushButton *Command4, *Command7;
-    QLabel *lblsdescrserie, *lblPalinsesto, *lblCodicePartita, *lblQuota;
-    QLabel* Label31;
-    QLabel *lblpartsel, *lbleventisel;
+    vm::ui::FlexGrid* MSFlexGrid1 = nullptr;
+    vm::ui::FlexGrid* MSFlexGrid3 = nullptr;
+    QScrollBar* HScroll1 = nullptr;
+    QLineEdit* txtPalinsesto = nullptr;
+    QComboBox *cmbevento = nullptr, *cmbquota = nullptr;
+    QPushButton *Command4 = nullptr, *Command7 = nullptr;
+    QLabel *lblsdescrserie = nullptr, *lblPalinsesto = nullptr, *lblCodicePartita = nullptr, *lblQuota = nullptr;
+    QLabel* Label31 = nullptr;
+    QLabel *lblpartsel = nullptr, *lbleventisel = nullptr;
     std::array<QLabel*, 7> Label3{};
-    QPushButton *cmd_pronostici, *cmd_piramide, *Command20, *Command19, *Command11, *Command10;
-    QLabel* lblcancella;
-    QPushButton *Cmdscomposizione, *Command8, *Command12, *cmdtabulato, *cmdvideo;
-    QComboBox *cmbbonus, *cmbtassap, *cmbvinmax, *cmbScomm, *cmbstabilizza;
-    QPushButton *cmdstampa, *cmdannullastampa;
-    QLabel* Label7;
+    QPushButton *cmd_pronostici = nullptr, *cmd_piramide = nullptr, *Command20 = nullptr;
+    QPushButton *Command19 = nullptr, *Command11 = nullptr, *Command10 = nullptr;
+    QLabel* lblcancella = nullptr;
+    QPushButton *Cmdscomposizione = nullptr, *Command8 = nullptr, *Command12 = nullptr;
+    QPushButton *cmdtabulato = nullptr, *cmdvideo = nullptr;
+    QComboBox *cmbbonus = nullptr, *cmbtassap = nullptr, *cmbvinmax = nullptr, *cmbScomm = nullptr;
+    QComboBox *cmbstabilizza = nullptr;
+    QPushButton *cmdstampa = nullptr, *cmdannullastampa = nullptr;
+    QLabel* Label7 = nullptr;
     std::array<QLabel*, 7> Label8{};
     std::array<QLabel*, 4> Label9{};
-    QLabel *Label11, *Label12, *lblscomgen, *lblvinmin, *lblvinmax, *lblresamin, *lblresamax;
+    QLabel *Label11 = nullptr, *Label12 = nullptr, *lblscomgen = nullptr, *lblvinmin = nullptr;
+    QLabel *lblvinmax = nullptr, *lblresamin = nullptr, *lblresamax = nullptr;
     std::array<QLabel*, 1> lbltotoalescomm{};
-    QFrame *Shape7, *Shape8, *Shape9;
-    QPushButton *Command14, *Command13, *Command9, *Command3, *cmdesci, *Command18;
-    QPushButton *cmdvai, *Cmdavantivideo, *cmdindietrovideo, *Command15;
-    QLineEdit* txtvai;
-    QLabel* lblvai;
+    QFrame *Shape7 = nullptr, *Shape8 = nullptr, *Shape9 = nullptr;
+    QPushButton *Command14 = nullptr, *Command13 = nullptr, *Command9 = nullptr, *Command3 = nullptr;
+    QPushButton *cmdesci = nullptr, *Command18 = nullptr;
+    QPushButton *cmdvai = nullptr, *Cmdavantivideo = nullptr, *cmdindietrovideo = nullptr, *Command15 = nullptr;
+    QLineEdit* txtvai = nullptr;
+    QLabel* lblvai = nullptr;
     std::array<QCheckBox*, 3> check_st_pr{};
-    QLineEdit *txtdallapart, *txtallapart;
-    QPushButton *cmd_stampa_pr, *cmdannulla_st_pr;
+    QLineEdit *txtdallapart = nullptr, *txtallapart = nullptr;
+    QPushButton *cmd_stampa_pr = nullptr, *cmdannulla_st_pr = nullptr;
     std::array<QLabel*, 2> lblmsgprogress{};
-    QLabel *lblaggiornate, *lblcampionato;
-    QPushButton* Command17;
-    QPushButton* Command16;
-    QLabel *lbltotalevincenti, *lbltotalevincita;
-    QPushButton *cmd_probMedia, *cmd_probAlta;
-    QCheckBox *Check4, *Check3;
-    QTimer* Timer1;
-    QLabel *lblvalorescommessainiziale, *lblvincitamassima, *lblnumpartite;
+    QLabel *lblaggiornate = nullptr, *lblcampionato = nullptr;
+    QPushButton* Command17 = nullptr;
+    QPushButton* Command16 = nullptr;
+    QLabel *lbltotalevincenti = nullptr, *lbltotalevincita = nullptr;
+    QPushButton *cmd_probMedia = nullptr, *cmd_probAlta = nullptr;
+    QCheckBox *Check4 = nullptr, *Check3 = nullptr;
+    QTimer* Timer1 = nullptr;
+    QLabel *lblvalorescommessainiziale = nullptr, *lblvincitamassima = nullptr, *lblnumpartite = nullptr;
 
     // ---- filtro (frmvelmora_filtro.cpp) ----
     // "Filtro And/Link": the integral bets generated again and the AND/LINK editor form_ANDLINK2

@@ -98,7 +98,6 @@ void frmvelmora::crea_griglia() {
     MSFlexGrid1->setFixedRows(2);
     MSFlexGrid1->setFixedCols(2);
     MSFlexGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    MSFlexGrid1->horizontalHeader()->viewport()->installEventFilter(this);
     connect(MSFlexGrid1->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { disponi_intestazioni(); });
 
     // The merged group headings over row 0 and the buttons over row 1 of the event columns.

@@ -2,6 +2,7 @@
 // through the one cell rule of the analysis, in the order of the last header sort and in the view
 // the two view buttons chose.
 #include "ui/betting/frmvelmora.h"
+#include "ui/betting/frmvelmora_griglie.h"
 
 #include "core/analysis/tabella_probabilita.h"
 #include "core/betting/eventi.h"
@@ -173,39 +174,56 @@ void frmvelmora::controllo_risultati(int i) {
     lblverris[size_t(i)]->setVisible(an::qualche_risultato(righe_griglia_));
 }
 
+namespace {
+
+// The grids as the statistics view lays them out: the details panel at the design left, the grid
+// panel beside it, the scroll strip over the foot of both. Returns the grid panel's left, width
+// and height and their top, twips.
+struct DisposizioneGriglie {
+    int sinistra1, larghezza1, altezza1, top1;
+};
+DisposizioneGriglie disponi_griglie(frmvelmora& w) {
+    // Up to nine matches every row shows (eleven rows and the strip of HScroll1 under them);
+    // from ten on the grid scrolls, its panel wider by the vertical scroll bar.
+    const bool scorre = w.MSFlexGrid1->Rows() >= 12;
+    const int larghezza1 = larghezza_griglia_progetto + (scorre ? 250 - 35 : 0);
+    const int altezza_griglia = scorre ? 3300 : 11 * w.MSFlexGrid1->RowHeight(1) + 245;
+    // The grid's own horizontal bar stays off: HScroll1 scrolls the event columns.
+    w.MSFlexGrid1->setVerticalScrollBarPolicy(scorre ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    w.Picture1->show();
+    const int altezza1 = altezza_griglia + 10;
+    const int top1 = fmt::twips_di(w.Picture1->y());
+    const int larghezza_cod = fmt::twips_di(w.pic_cod->width());
+    posa(w.pic_cod, sinistra_progetto, top1, larghezza_cod, altezza1);
+    posa(w.Frame2[0], 0, 0, larghezza_cod, altezza1);
+    posa(w.MSFlexGrid3, 0, 0, larghezza_cod, altezza_griglia - 250);
+    const int sinistra1 = sinistra_progetto + larghezza_cod - 25;
+    posa(w.Picture1, sinistra1, top1, larghezza1, altezza1);
+    // A grid that scrolls ends where the strip of HScroll1 begins, as the details grid does: both
+    // show the same rows, and the last one is reached whole above the strip.
+    posa(w.MSFlexGrid1, 0, 0, larghezza1, scorre ? altezza_griglia - 250 : altezza_griglia);
+    // The strip of the scroll bar over the foot of both grids, 15 above their panels' bottom.
+    const int larghezza_striscia = larghezza_cod + larghezza1 - 35;
+    posa(w.Frame2[1], sinistra_progetto, top1 + altezza1 - 235 - 15, larghezza_striscia, 235);
+    w.Frame2[1]->raise();
+    posa(w.Picture5, fmt::twips_di(w.Picture5->x()), fmt::twips_di(w.Picture5->y()), larghezza_striscia,
+         fmt::twips_di(w.Picture5->height()));
+    posa(w.HScroll1, 0, 0, larghezza_striscia, 235);
+    w.HScroll1->setMaximum(54);
+    return {sinistra1, larghezza1, altezza1, top1};
+}
+
+} // namespace
+
+void disponi_griglie_vuote(frmvelmora& w) { disponi_griglie(w); }
+
 void frmvelmora::disegna() {
     QWidget* finestra = esterna(this);
     finestra->hide();
     for (QWidget* p : {Picture7, Picture3, Picture5, Picture8}) p->show();
     lbltitolo->setText(vm::lingua::traduci(QStringLiteral("Previsioni Statistiche")));
-    // Up to nine matches every row shows (eleven rows and the strip of HScroll1 under them);
-    // from ten on the grid scrolls, its panel wider by the vertical scroll bar.
-    const bool scorre = MSFlexGrid1->Rows() >= 12;
-    const int larghezza1 = larghezza_griglia_progetto + (scorre ? 250 - 35 : 0);
-    const int altezza_griglia = scorre ? 3300 : 11 * MSFlexGrid1->RowHeight(1) + 245;
-    // The grid's own horizontal bar stays off: HScroll1 scrolls the event columns.
-    MSFlexGrid1->setVerticalScrollBarPolicy(scorre ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    Picture1->show();
+    const auto [sinistra1, larghezza1, altezza1, top1] = disponi_griglie(*this);
     if (QWidget* scelta = Registry::instance().find(shell::finestre::Form_scelta_camp::id)) esterna(scelta)->hide();
-    const int altezza1 = altezza_griglia + 10;
-    const int top1 = fmt::twips_di(Picture1->y());
-    const int larghezza_cod = fmt::twips_di(pic_cod->width());
-    posa(pic_cod, sinistra_progetto, top1, larghezza_cod, altezza1);
-    posa(Frame2[0], 0, 0, larghezza_cod, altezza1);
-    posa(MSFlexGrid3, 0, 0, larghezza_cod, altezza_griglia - 250);
-    const int sinistra1 = sinistra_progetto + larghezza_cod - 25;
-    posa(Picture1, sinistra1, top1, larghezza1, altezza1);
-    // A grid that scrolls ends where the strip of HScroll1 begins, as the details grid does: both
-    // show the same rows, and the last one is reached whole above the strip.
-    posa(MSFlexGrid1, 0, 0, larghezza1, scorre ? altezza_griglia - 250 : altezza_griglia);
-    // The strip of the scroll bar over the foot of both grids, 15 above their panels' bottom.
-    const int larghezza_striscia = larghezza_cod + larghezza1 - 35;
-    posa(Frame2[1], sinistra_progetto, top1 + altezza1 - 235 - 15, larghezza_striscia, 235);
-    Frame2[1]->raise();
-    posa(Picture5, fmt::twips_di(Picture5->x()), fmt::twips_di(Picture5->y()), larghezza_striscia,
-         fmt::twips_di(Picture5->height()));
-    posa(HScroll1, 0, 0, larghezza_striscia, 235);
-    HScroll1->setMaximum(54);
     const QSize prima = size();
     setFixedSize(fmt::twips(larghezza1 + 200 + sinistra1), fmt::twips(altezza1 + 4000 + top1));
     if (QMdiSubWindow* s = shell::cornice(this)) s->resize(size() + (s->size() - prima));

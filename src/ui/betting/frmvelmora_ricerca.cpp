@@ -3,8 +3,10 @@
 #include "ui/betting/frmvelmora.h"
 
 #include "core/analysis/ricerca.h"
+#include "core/analysis/stagioni_elencate.h"
 #include "core/filters/tabelle_and_link.h"
 #include "core/programma/stato.h"
+#include "core/text/formats.h"
 #include "core/translation/traduci.h"
 #include "ui/common/attesa.h"
 #include "ui/common/flexgrid.h"
@@ -43,6 +45,24 @@ public:
 private:
     QList<QPointer<QWidget>> finestre_;
 };
+
+// A date of a season the chooser does not offer (an imported past season) finds nothing: the
+// user is told which seasons were searched.
+void nessuna_partita_per_data(const vm::analisi::SceltaAnalisi& scelta) {
+    const QStringList stagioni = vm::analisi::stagioni_elencate(scelta);
+    if (stagioni.isEmpty() && !scelta.coppe) return;
+    QString testo = vm::lingua::traduci(QStringLiteral("Nessuna partita da mostrare per la data %1 (entro %2 giorni)."))
+                        .arg(fmt::date(scelta.data))
+                        .arg(scelta.giorni);
+    if (!stagioni.isEmpty())
+        testo += QStringLiteral("\n\n") +
+                 vm::lingua::traduci(QStringLiteral("L'analisi per data cerca le partite solo nella stagione scelta di ogni campionato spuntato (%1): una data di un'altra stagione non ne trova."))
+                     .arg(stagioni.join(QStringLiteral(", ")));
+    if (scelta.solo_senza_risultato || scelta.solo_con_risultato)
+        testo += QStringLiteral("\n\n") +
+                 vm::lingua::traduci(QStringLiteral("Il filtro sui risultati può averle escluse tutte."));
+    msgbox(testo, QMessageBox::Information);
+}
 
 } // namespace
 
@@ -127,6 +147,8 @@ void frmvelmora::Command6_Click(vm::analisi::SceltaAnalisi scelta) {
         msgbox(vm::lingua::traduci(QStringLiteral("La ricerca non ha analizzato tutto quanto richiesto:")) +
                    QStringLiteral("\n\n") + esito.riepilogo_errori(),
                QMessageBox::Warning);
+    else if (scelta.per_data && esito.stato == vm::analisi::EsitoRicerca::completata && esito.partite.isEmpty())
+        nessuna_partita_per_data(scelta);
 }
 
 } // namespace vm::ui::scommessa

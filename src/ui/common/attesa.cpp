@@ -1,6 +1,5 @@
 #include "ui/common/attesa.h"
 
-#include "core/translation/traduci.h"
 #include "ui/common/cornice.h"
 
 #include <QAbstractButton>
@@ -13,6 +12,8 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QSinglePointEvent>
+#include <QThread>
+#include <QTimerEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -102,20 +103,21 @@ QWidget* widget_di(QObject* o) {
     return nullptr;
 }
 
-// A window's "Esci", in either language. One the step disabled counts too: a window frozen for
-// the step still shows it as it was; it is pressed afterwards only if enabled again.
+// A window's "Esci" (or "Chiudi"): the button every window that closes by a button names
+// `cmdesci`. One the step disabled counts too: a window frozen for the step still shows it as it
+// was; it is pressed afterwards only if enabled again.
 bool pulsante_esci(const QWidget* w) {
-    const auto* b = qobject_cast<const QAbstractButton*>(w);
-    if (!b) return false;
-    const QString t = QString(b->text()).remove(QLatin1Char('&'));
-    const QString esci = QStringLiteral("Esci");
-    return t == esci || t == QString(vm::lingua::traduci(esci)).remove(QLatin1Char('&'));
+    return qobject_cast<const QAbstractButton*>(w) && w->objectName() == QLatin1String("cmdesci");
 }
 
-// A close request remembered during a step: the window to close, or the "Esci" to press.
+// A close request remembered during a step: the window to close, or the "Esci" to press; carried
+// out once control is back in the event loop the step began in (its nesting level, with the modal
+// box then open, if any) and no other box is open.
 struct Richiesta {
     QPointer<QWidget> finestra;
     QPointer<QAbstractButton> esci;
+    int livello = 0;
+    QPointer<QWidget> modale;
 };
 
 // The stop button of the running step, if it has one.
@@ -124,25 +126,33 @@ QPointer<QWidget>& arresto() {
     return pulsante;
 }
 
-// The application-wide filter behind every step: installed while one runs, it drops the user's
-// input aimed at the windows shown before the step began and remembers the close requests among it.
+// The nesting of event loops now (0 outside any).
+int livello_attuale() { return QThread::currentThread()->loopLevel(); }
+
+// The application-wide filter behind every step: installed while one runs and until the event
+// loop has gone round twice after it, it drops the user's input aimed at the windows shown before
+// the step began and remembers the close requests among it. The two rounds take what the user did
+// in the step's last stretch, which still waits in the queue when the step ends: it is dropped as
+// it comes, with no event run from the end of the step itself.
 class Scartatore : public QObject {
 public:
     int passi = 0;  // steps running, nested
-    int pompe = 0;  // DoEvents running
 
     void inizia() {
-        if (passi++ == 0 && QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(this);
+        if (passi++ > 0) return;
+        auto* app = QCoreApplication::instance();
+        if (!app) return;
+        if (!installato_) app->installEventFilter(this);
+        installato_ = true;
+        nuove_.clear();
+        livello_ = livello_attuale();
+        modale_ = QApplication::activeModalWidget();
     }
 
     void finisci() {
-        if (--passi > 0) return;
-        if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
-        nuove_.clear();
-        if (!richieste_.empty() && !inviate_ && QCoreApplication::instance()) {
-            inviate_ = true;
-            QMetaObject::invokeMethod(QCoreApplication::instance(), [this] { esegui_richieste(); }, Qt::QueuedConnection);
-        }
+        if (--passi > 0 || !installato_) return;
+        giri_ = 0;
+        arma();
     }
 
 protected:
@@ -155,7 +165,26 @@ protected:
             }
             return false;
         }
-        if (e->type() == QEvent::Close) return e->spontaneous() && chiusura(destinatario);
+        if (e->type() == QEvent::Close) {
+            // A close reaches a window of the program through the window system, the program's own
+            // too. After the step, back in the loop it began in with no other box open, it is done
+            // at once, as a remembered one would be then.
+            if (!e->spontaneous() || (passi == 0 && tornato(livello_, modale_))) return false;
+            return chiusura(destinatario);
+        }
+        if (passi == 0) {
+            // After the step, until the loop has gone round: only what the window system still
+            // held for the program's windows, which reaches them through their window-system
+            // windows (a shortcut through the override asked there first, taken here so that none
+            // fires). What the program itself sends to a widget meanwhile is its own.
+            if (!destinatario->isWindowType()) return false;
+            if (e->type() == QEvent::ShortcutOverride) {
+                QWidget* w = finestra_di(static_cast<QWindow*>(destinatario));
+                if (!w || nuova(w)) return false;
+                e->accept();
+                return true;
+            }
+        }
         if (!input_utente(e)) return false;
         QWidget* bersaglio = nullptr;
         QWidget* finestra = nullptr;
@@ -178,6 +207,11 @@ protected:
         return true;
     }
 
+    void timerEvent(QTimerEvent* e) override {
+        if (e->timerId() == timer_) esegui_richieste();
+        else QObject::timerEvent(e);
+    }
+
 private:
     bool nuova(QWidget* w) const {
         return std::any_of(nuove_.begin(), nuove_.end(), [w](const QPointer<QWidget>& n) { return n == w; });
@@ -197,7 +231,7 @@ private:
     // the window hands on to the widget that took the press (judged again there).
     static bool per_arresto(QWidget* bersaglio, const QEvent* e, bool dalla_finestra) {
         QWidget* p = arresto();
-        if (!p) return false;
+        if (!p || !bersaglio) return false;
         if (bersaglio == p || p->isAncestorOf(bersaglio)) return true;
         const bool rilascio = e->type() == QEvent::MouseButtonRelease || e->type() == QEvent::KeyRelease;
         return dalla_finestra && rilascio && p->window() == bersaglio->window();
@@ -208,35 +242,85 @@ private:
         QWidget* w = destinatario->isWindowType() ? finestra_di(static_cast<QWindow*>(destinatario))
                                                   : destinatario->isWidgetType() ? static_cast<QWidget*>(destinatario)->window() : nullptr;
         if (!w || nuova(w)) return false;
-        ricorda({w, nullptr});
+        ricorda({w, nullptr, livello_, modale_}, w);
         return true;
     }
 
     void richiesta_di_chiusura(QWidget* bersaglio, const QEvent* e) {
+        if (!bersaglio) return;
         QWidget* cornice = cornice_di(bersaglio);
         if (nuova(cornice)) return;
         if (pulsante_esci(bersaglio)) {
-            ricorda({nullptr, static_cast<QAbstractButton*>(bersaglio)});
+            ricorda({nullptr, static_cast<QAbstractButton*>(bersaglio), livello_, modale_}, cornice);
             return;
         }
         auto* s = qobject_cast<QMdiSubWindow*>(bersaglio);
         const auto g = punto_globale(e);
-        if (s && g && in_casella_di_chiusura(s, *g)) ricorda({s, nullptr});
+        if (s && g && in_casella_di_chiusura(s, *g)) ricorda({s, nullptr, livello_, modale_}, s);
     }
 
-    void ricorda(Richiesta r) {
+    // A close of the window that holds the running step's stop button stops the step first, as
+    // that button does: the window closes once the step is over, without waiting for its end.
+    void ricorda(Richiesta r, QWidget* chiusa) {
         const bool gia = std::any_of(richieste_.begin(), richieste_.end(), [&r](const Richiesta& x) {
             return x.finestra == r.finestra && x.esci == r.esci;
         });
         if (!gia) richieste_.push_back(std::move(r));
+        auto* ferma = qobject_cast<QAbstractButton*>(arresto().data());
+        if (passi > 0 && ferma && chiusa && chiusa->isAncestorOf(ferma)) {
+            QPointer<QAbstractButton> b(ferma);
+            QMetaObject::invokeMethod(ferma, [b] {
+                if (b && passo_in_corso() && arresto() == b) b->click();
+            }, Qt::QueuedConnection);
+        }
     }
 
-    // Back in an event loop: the windows asked to close are closed, each as its own command would.
-    // Inside another step (or its events) they wait for its end.
+    void arma() {
+        if (armato_ || !QCoreApplication::instance()) return;
+        armato_ = true;
+        QMetaObject::invokeMethod(this, [this] { giro(); }, Qt::QueuedConnection);
+    }
+
+    // A round of the event loop after the step: the close requests that can be, carried out; after
+    // the second, the input goes to every window again.
+    void giro() {
+        armato_ = false;
+        if (passi > 0) return;  // another step: its end starts the rounds again
+        const bool ultimo = giri_++ > 0;
+        if (!ultimo) arma();
+        else if (installato_) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            installato_ = false;
+            nuove_.clear();
+        }
+        esegui_richieste();
+    }
+
+    // Back at the loop a step began in (`livello`, under the box `modale` or none), no other box
+    // open.
+    static bool tornato(int livello, const QWidget* modale) {
+        if (livello_attuale() > livello) return false;
+        const QWidget* m = QApplication::activeModalWidget();
+        return !m || m == modale;
+    }
+    bool pronta(const Richiesta& r) const { return passi == 0 && tornato(r.livello, r.modale); }
+
+    // The windows asked to close are closed, each as its own command would; those whose step began
+    // in a loop not yet left, or under a box still open, wait and are looked at again shortly.
     void esegui_richieste() {
-        inviate_ = false;
-        if (passi > 0 || pompe > 0) return;
-        for (const Richiesta& r : std::exchange(richieste_, {})) {
+        std::vector<Richiesta> pronte, attese;
+        for (Richiesta& r : richieste_) {
+            if (!r.finestra && !r.esci) continue;
+            (pronta(r) ? pronte : attese).push_back(std::move(r));
+        }
+        richieste_ = std::move(attese);
+        if (richieste_.empty() && timer_) {
+            killTimer(timer_);
+            timer_ = 0;
+        } else if (!richieste_.empty() && !timer_ && QCoreApplication::instance()) {
+            timer_ = startTimer(intervalloRiprova);
+        }
+        for (const Richiesta& r : pronte) {
             if (r.esci) {
                 if (r.esci->isVisible() && r.esci->isEnabled()) r.esci->click();
             } else if (r.finestra) {
@@ -245,9 +329,16 @@ private:
         }
     }
 
+    static constexpr int intervalloRiprova = 20;  // ms
+
     std::vector<QPointer<QWidget>> nuove_;
     std::vector<Richiesta> richieste_;
-    bool inviate_ = false;
+    bool installato_ = false;
+    bool armato_ = false;
+    int giri_ = 0;
+    int timer_ = 0;
+    int livello_ = 0;            // the loop level the outermost step began in
+    QPointer<QWidget> modale_;   // and the modal box then open
 };
 
 // Never destroyed: it may be asked for after the application object is gone.
@@ -265,16 +356,9 @@ CursoreAttesa::CursoreAttesa() {
     scartatore().inizia();
 }
 
+// Runs no event: what the user did in the step's last stretch is dropped as the loop meets it.
 CursoreAttesa::~CursoreAttesa() {
-    Scartatore& s = scartatore();
-    // What the user did in the step's last stretch still waits in the queue: dropped now, before the
-    // windows take input again.
-    if (s.passi == 1 && QCoreApplication::instance()) {
-        ++s.pompe;
-        QCoreApplication::processEvents();
-        --s.pompe;
-    }
-    s.finisci();
+    scartatore().finisci();
     QApplication::restoreOverrideCursor();
 }
 
@@ -286,9 +370,7 @@ void DoEventsOra() {
     // middle of the work, and a box opened meanwhile by a timer can still be answered.
     Scartatore& s = scartatore();
     s.inizia();
-    ++s.pompe;
     QCoreApplication::processEvents();
-    --s.pompe;
     s.finisci();
 }
 

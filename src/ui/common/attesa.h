@@ -1,11 +1,16 @@
 #pragma once
 // Long work done on the user-interface thread: a step. While a step runs the program's windows
-// behave as disabled ones do: the user's clicks, keys and wheel turns aimed at them are dropped when
-// they arrive and never acted on later, and the busy cursor shows. Three exceptions:
+// behave as disabled ones do: the user's clicks, keys, shortcuts and wheel turns aimed at them are
+// dropped when they arrive and never acted on later, and the busy cursor shows. What the user did in
+// the step's last stretch, still queued when it ends, is dropped as the event loop meets it, until
+// the loop has gone round twice; the end of a step itself runs no event. Three exceptions:
 //  - the step's stop button (PulsanteArresto) takes its clicks and keys at once;
 //  - a close request made to a window shown before the step (its frame's close box, the window
-//    system's close such as Alt+F4, a click on its "Esci") is remembered and carried out as soon as
-//    the program is back from the step, without waiting for a further event;
+//    system's close such as Alt+F4, a click on its "Esci", the button named `cmdesci`) is
+//    remembered and carried out once control is back in the event loop the step began in with no
+//    other box open: after the handler that ran the step has returned, never inside a box it opens
+//    afterwards; no further event is needed. A close of the window holding the step's stop button
+//    presses that button first, so that the step ends as its stop ends it;
 //  - a window opened after the step began (a message box, a file dialog) takes input normally.
 // Painting and timers go on whenever the step lets events run.
 
@@ -21,8 +26,8 @@ void DoEvents();
 void DoEventsOra();
 
 // A step for the lifetime of the guard, with the busy cursor. Guards nest; when the outermost ends,
-// the input that arrived meanwhile and still waits is dropped too, and the remembered close
-// requests are carried out once control is back in an event loop outside any step.
+// the input that arrived meanwhile and still waits is dropped as the loop meets it, and the
+// remembered close requests are carried out as said above.
 class CursoreAttesa {
 public:
     CursoreAttesa();

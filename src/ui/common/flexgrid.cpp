@@ -1,6 +1,7 @@
 #include "ui/common/flexgrid.h"
 
 #include "core/text/formats.h"
+#include "ui/common/barra_leggibile.h"
 #include "ui/common/carattere.h"
 #include "ui/common/cella_inizio_visibile.h"
 
@@ -117,6 +118,8 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
     verticalHeader()->setFixedWidth(headingWidth_);
     verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setHighLight(false);
+    barra_leggibile(verticalScrollBar());
+    barra_leggibile(horizontalScrollBar());
     connect(horizontalHeader(), &QHeaderView::sectionPressed, this,
             [this](int i) { trackHeader(Qt::Horizontal, i); });
     connect(verticalHeader(), &QHeaderView::sectionPressed, this,
@@ -608,11 +611,15 @@ void FlexGrid::trackHeader(Qt::Orientation o, int logical) {
 }
 
 void FlexGrid::mousePressEvent(QMouseEvent* e) {
-    if (track(e->position().toPoint()) && !isFixed(mouseRow_, mouseCol_)) {
+    const bool cella = track(e->position().toPoint()) && !isFixed(mouseRow_, mouseCol_);
+    if (cella) {
         row_ = mouseRow_;
         col_ = mouseCol_;
     }
     QTableWidget::mousePressEvent(e);
+    // The table would bring a partly shown cell into view only a moment after the click, under
+    // whatever the click's handlers have laid over it by then: it comes into view now.
+    if (cella && hasAutoScroll()) scrollTo(model()->index(mouseRow_ - headRows(), mouseCol_ - headCols()));
     emit MouseDown(e->button());
 }
 

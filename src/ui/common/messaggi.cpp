@@ -2,6 +2,10 @@
 #include "core/translation/traduci.h"
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGridLayout>
+#include <QSpacerItem>
+#include <QStyle>
+#include <algorithm>
 #include <utility>
 
 namespace vm::ui {
@@ -18,10 +22,23 @@ QString titolo_messaggi(TitoloMessaggio t) {
     return QString();
 }
 
+int larghezza_titolo(const QMessageBox& box) {
+    // The desktop draws the title in a font of its own, commonly bold and at least the
+    // interface's size, between the window's icon and its buttons.
+    QFont f = box.font();
+    f.setBold(true);
+    const int barra = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+    return QFontMetrics(f).horizontalAdvance(box.windowTitle()) * 5 / 4 + 4 * std::max(barra, 20);
+}
+
 std::unique_ptr<QMessageBox> finestra_messaggio(const Messaggio& m, QWidget* parent) {
     auto box = std::make_unique<QMessageBox>(m.icona, m.titolo, m.testo, m.pulsanti, parent);
     // A box with no title of its own shows the program's name, never the name of its file.
     if (m.titolo.isEmpty()) box->setWindowTitle(titolo_messaggi(TitoloMessaggio::Programma));
+    // A short text would make the box narrower than its title, which the desktop then cuts.
+    if (auto* griglia = qobject_cast<QGridLayout*>(box->layout()))
+        griglia->addItem(new QSpacerItem(larghezza_titolo(*box), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                         griglia->rowCount(), 0, 1, griglia->columnCount());
     const std::pair<QMessageBox::StandardButton, QString> etichette[] = {
         {QMessageBox::Yes, vm::lingua::traduci(QStringLiteral("Sì"))},
         {QMessageBox::No, vm::lingua::traduci(QStringLiteral("No"))},

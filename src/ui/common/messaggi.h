@@ -32,8 +32,12 @@ QMessageBox::StandardButton msgbox(const QString& testo, QMessageBox::Icon icona
                                    QWidget* parent = nullptr);
 
 // The box msgbox shows for a message, not yet executed: its buttons labelled in the interface
-// language ("Sì", "No", "Annulla", "OK" translated).
+// language ("Sì", "No", "Annulla", "OK" translated), wide enough for its title whole
+// (larghezza_titolo) however short its text.
 std::unique_ptr<QMessageBox> finestra_messaggio(const Messaggio& m, QWidget* parent = nullptr);
+// The width a box's title bar takes to show its title whole: the title in a bold font, with room
+// for the desktop's icon and buttons.
+int larghezza_titolo(const QMessageBox& box);
 
 // A confirmation: Yes/No question; true for Yes.
 bool domanda(const QString& testo, TitoloMessaggio titolo = TitoloMessaggio::Programma2012,

@@ -14,6 +14,7 @@
 #include "core/text/seqtext.h"
 #include "core/translation/traduci.h"
 #include "ui/betting/sistemi_salvati.h"
+#include "ui/common/barra_leggibile.h"
 #include "ui/common/attesa.h"
 #include "ui/common/ritmo_schermo.h"
 #include "ui/common/cifra.h"
@@ -250,6 +251,7 @@ void form_scomp::crea_partite() {
     VScroll1 = crea_controllo<QScrollBar>(this, "VScroll1", 11930, 420, 255, 3830);
     VScroll1->setOrientation(Qt::Vertical);
     VScroll1->setRange(0, 6);
+    barra_leggibile(VScroll1);
 
     Frame8 = crea_riquadro(this, "Frame8", 4820, 50, 7360, 330);
     // The hint blinks white and yellow: on a dark ground both read.

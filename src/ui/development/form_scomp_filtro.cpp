@@ -35,7 +35,6 @@ void form_scomp::mostra_avviso(const QString& tag) {
 
 void form_scomp::crea_controlli_filtro() {
     ospite_filtro_ = std::make_shared<filtri::OspiteFiltroSviluppo<form_scomp>>(*this, true);
-    cmdfiltro->setEnabled(true);
     Command2->setEnabled(true);
     connect(cmdfiltro, &QPushButton::clicked, this, &form_scomp::cmdfiltro_Click);
     connect(Command2, &QPushButton::clicked, this, &form_scomp::Command2_Click);

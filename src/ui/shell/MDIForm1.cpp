@@ -1,4 +1,5 @@
 #include "ui/common/stampa.h"
+#include "ui/common/adatta_schermo.h"
 #include "ui/shell/MDIForm1.h"
 #include "ui/common/procedure.h"
 #include "core/shell/avvio.h"
@@ -27,6 +28,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace vm::ui::shell {
 namespace {
@@ -67,13 +69,20 @@ MDIForm1::MDIForm1() {
     Timer2->setInterval(1000);
     connect(Timer2, &QTimer::timeout, this, &MDIForm1::Timer2_Timer);
 
-    if (QScreen* s = QGuiApplication::primaryScreen()) {
-        const QRect g = s->availableGeometry();
-        resize(qMin(1100, g.width()), qMin(760, g.height()));
-        move(g.center() - rect().center());
-    }
+    adatta_allo_schermo(this, dimensione_voluta);
     MDIForm_Initialize();
     MDIForm_Load();
+}
+
+// Shown for the first time, the window has the frame the desktop gives it: fitted again with it.
+void MDIForm1::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (std::exchange(adattata_, true)) return;
+    adatta_allo_schermo(this, dimensione_voluta);
+    QTimer::singleShot(0, this, [this] {
+        const QScreen* s = screen();
+        if (s && !s->availableGeometry().contains(frameGeometry())) adatta_allo_schermo(this, dimensione_voluta);
+    });
 }
 
 void MDIForm1::crea_avviso_e_banda() {

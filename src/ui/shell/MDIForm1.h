@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QSize>
 #include <QStringList>
 
 class QAction;
@@ -85,8 +86,13 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    // The first show fits the window, frame included, to the screen's available area.
+    void showEvent(QShowEvent* e) override;
 
 private:
+    // Its inside where the screen has room (pixels).
+    static constexpr QSize dimensione_voluta{1100, 760};
+    bool adattata_ = false;
     struct Voce;
     static const QList<Voce>& tabella_menu();
     void crea_menu();

@@ -133,7 +133,8 @@ void MDIForm1::mnuscformula1_Click() {
     {
         FinestraBloccata b(this);
         Tag.clear();
-        imposta_titolo_principale(vm::lingua::traduci(QStringLiteral("Velmora Zentar")));
+        // The program's title as every other route sets it: with its year.
+        imposta_titolo_principale(vm::lingua::traduci(QStringLiteral("Velmora Zentar")) + QStringLiteral(" 2012"));
         mostra_figlia(f::Form_f1e::id);  // it holds the menus from its creation
         DoEventsOra();
     }

@@ -1,4 +1,5 @@
 #include "core/analysis/scelta.h"
+#include "core/analysis/stagioni_elencate.h"
 
 #include "core/analysis/archivi_prova.h"
 #include "core/archives/liste.h"
@@ -190,6 +191,23 @@ TEST_F(Righe, StagioniOfferte) {
     e.spunta(1, false);
     e.righe[0].prima_stagione = "2010";  // another text of the same starting year
     EXPECT_EQ(e.carica_cmbanno(), StagioniOfferte::in_corso);
+}
+
+// The seasons a search lists its matches from: the first of the range, for the ticked
+// championships, each season once; the previous one a year earlier in each of its years.
+TEST(StagioniElencate, LaPrimaStagioneDellIntervalloDeiCampionatiSpuntati) {
+    SceltaAnalisi s;
+    const struct { int campionato; const char* stagione; bool spuntato; } righe[] = {
+        {0, "2025/2026", true}, {1, "2025/2026", true}, {2, "2026", true}, {3, "2019/2020", false}, {4, "", true}};
+    for (const auto& r : righe) {
+        s.campionati[size_t(r.campionato)].ultima_stagione = QString::fromLatin1(r.stagione);
+        s.campionati[size_t(r.campionato)].spuntato = r.spuntato;
+    }
+    EXPECT_EQ(vm::analisi::stagioni_elencate(s), QStringList({"2025/2026", "2026"}));
+    s.stagione_a = Stagione::precedente;  // the range's first stays the current season
+    EXPECT_EQ(vm::analisi::stagioni_elencate(s), QStringList({"2025/2026", "2026"}));
+    s.stagione_da = Stagione::precedente;
+    EXPECT_EQ(vm::analisi::stagioni_elencate(s), QStringList({"2024/2025", "2025"}));
 }
 
 TEST(RigheSenzaListe, UnaListaDanneggiataLoDice) {

@@ -11,6 +11,8 @@
 #include "core/db/database.h"
 #include "core/programma/stato.h"
 #include "core/shell/avvio.h"
+#include "core/translation/lingua.h"
+#include "core/translation/traduci.h"
 #include "support/disco_pieno.h"
 #include "support/figlio.h"
 
@@ -546,6 +548,96 @@ TEST(ImportazioneMessaggi, AFolderThatCannotBeUsedIsSaidInASentence) {
     esito.perche = QStringLiteral("la cartella non si può scrivere");
     EXPECT_EQ(vm::archivi::cartella_inutilizzabile(esito),
               "Impossibile usare la cartella del programma /srv/\\x1b[2Jdati: la cartella non si può scrivere");
+}
+
+// The command line speaks the language of the folder's windows: each fault, and what a run
+// wrote, in English in a folder whose language is English, in Italian in an Italian one.
+TEST_F(Importazione, TheCommandLineSpeaksTheLanguageOfTheFolder) {
+    const auto salvato = vm::programma::stato();
+    fs::copy_file(fs::path(VELMAR_PROGRAM_DIR) / "lang.mdb", programma() / "lang.mdb");
+    const std::string intestazione = "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n";
+    struct Caso {
+        std::string file, testo;
+        QStringList opzioni;
+        bool in_uso;  // another program holds the folder
+        int uscita;
+        const char *italiano, *inglese;  // a line of what was printed
+    };
+    const Caso casi[] = {
+        {"A_2024-2025.csv", "data,giornata\n", {}, false, 1,
+         "File dei risultati non valido: A_2024-2025.csv, riga 1: intestazione non riconosciuta",
+         "Invalid results file: A_2024-2025.csv, line 1: header not recognised"},
+        {"A_2024-2025.csv", intestazione + "2024-08-17,1,AC Milan,Hellas Verona FC,1,0,x,1\n", {}, false, 1,
+         "File dei risultati non valido: A_2024-2025.csv, riga 2: punteggio non valido",
+         "Invalid results file: A_2024-2025.csv, line 2: invalid score"},
+        {"serie_a.csv", campionato_csv, {"--serie", "A", "--stagione", "2024/2026"}, false, 1,
+         "File dei risultati non valido: serie_a.csv: stagione non valida",
+         "Invalid results file: serie_a.csv: invalid season"},
+        {"A_2024-2025.csv", campionato_csv, {}, true, 1, "La cartella del programma è in uso: ", "The program folder is in use: "},
+        {"", "", {}, false, 1, "velmar_eng --importa FILE... [--serie CODICE] [--stagione STAGIONE]",
+         "velmar_eng --importa FILE... [--serie CODE] [--stagione SEASON]"},
+        {"A_2024-2025.csv", campionato_csv, {}, false, 0,
+         "A_2024-2025.csv -> ca0001.mdb (A 2024/2025): partite aggiunte 6, risultati completati 0, "
+         "risultati diversi lasciati come in archivio 0, squadre nuove: ",
+         "A_2024-2025.csv -> ca0001.mdb (A 2024/2025): matches added 6, results completed 0, "
+         "differing results kept as in the archive 0, new teams: "},
+    };
+    for (const QString& lingua : {vm::lingua::kInglese, vm::lingua::kItaliano}) {
+        ASSERT_TRUE(vm::lingua::scrivi_file_lingua(programma() / "lang", lingua));
+        const bool inglese = lingua == vm::lingua::kInglese;
+        for (const Caso& c : casi) {
+            for (const auto& e : fs::directory_iterator(archivi())) fs::remove_all(e.path());
+            // Whatever language the process spoke before, the folder's holds.
+            vm::programma::stato().lingua = inglese ? vm::lingua::kItaliano : vm::lingua::kInglese;
+            QStringList argomenti{"--importa"};
+            if (!c.file.empty()) argomenti << QString::fromStdString(scrivi(c.file, c.testo.c_str()).string());
+            argomenti << c.opzioni;
+            const auto tenuto = c.in_uso ? vm::shell::blocca_cartella_programma(dir.path()) : nullptr;
+            EXPECT_EQ(importa(argomenti), c.uscita) << uscita.toStdString();
+            const QString atteso = QString::fromUtf8(inglese ? c.inglese : c.italiano);
+            const QStringList righe = uscita.split(u'\n');
+            EXPECT_TRUE(std::any_of(righe.begin(), righe.end(), [&](const QString& r) { return r.startsWith(atteso); }))
+                << lingua.toStdString() << ":\n" << uscita.toStdString() << "\nexpected: " << atteso.toStdString();
+        }
+    }
+    vm::programma::stato() = salvato;
+    vm::lingua::azzera_traduzioni();
+}
+
+// With no program folder to use, the sentence speaks the language of the folder that failed when
+// it has one, else that of the program's own folder.
+TEST(ImportazioneMessaggi, AFolderThatCannotBeUsedIsSaidInTheLanguageOfAFolder) {
+    const auto salvato = vm::programma::stato();
+    QTemporaryDir propria, scelta;
+    ASSERT_TRUE(propria.isValid() && scelta.isValid());
+    const fs::path p(propria.path().toStdString()), s(scelta.path().toStdString());
+    fs::copy_file(fs::path(VELMAR_PROGRAM_DIR) / "lang.mdb", p / "lang.mdb");
+    struct Caso {
+        const char* lingua_propria;
+        const char* lingua_scelta;  // nullptr: the folder that failed has no language file
+        bool variabile;             // the folder that failed is an unset variable's name
+        const char* atteso;
+    };
+    const Caso casi[] = {
+        {"italiano", "inglese", false, "Unable to use the program folder %1: the folder cannot be written"},
+        {"inglese", "italiano", false, "Impossibile usare la cartella del programma %1: la cartella non si può scrivere"},
+        {"inglese", nullptr, false, "Unable to use the program folder %1: the folder cannot be written"},
+        {"inglese", "italiano", true, "Unable to use the program folder %1: the folder cannot be written"},
+    };
+    for (const Caso& c : casi) {
+        ASSERT_TRUE(vm::lingua::scrivi_file_lingua(p / "lang", QString::fromLatin1(c.lingua_propria)));
+        fs::remove(s / "lang");
+        if (c.lingua_scelta) {
+            ASSERT_TRUE(vm::lingua::scrivi_file_lingua(s / "lang", QString::fromLatin1(c.lingua_scelta)));
+        }
+        vm::programma::CartellaDiLavoro esito;
+        esito.errore = c.variabile ? QStringLiteral("$XDG_DATA_HOME") : scelta.path();
+        esito.perche = QStringLiteral("la cartella non si può scrivere");
+        vm::archivi::lingua_senza_cartella(esito, propria.path());
+        EXPECT_EQ(vm::archivi::cartella_inutilizzabile(esito), QString::fromUtf8(c.atteso).arg(esito.errore));
+    }
+    vm::programma::stato() = salvato;
+    vm::lingua::azzera_traduzioni();
 }
 
 TEST_F(Importazione, TheFilesOfARunArePlannedTogetherBeforeAnyWrite) {

@@ -176,6 +176,29 @@ bool premi_in_coda(QWidget* finestra, Qt::Key tasto, const QString& testo) {
     return true;
 }
 
+bool premi_in_coda(QWidget* finestra, Qt::Key tasto, Qt::KeyboardModifiers modificatori) {
+    if (!finestra || !finestra->window()->windowHandle()) return fallisce(QStringLiteral("no window to type into"));
+    QPointer<QWindow> w = finestra->window()->windowHandle();
+    const QString testo = testo_del_tasto(tasto, modificatori);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [w, tasto, modificatori, testo] {
+            for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease})
+                if (w) qt_handleKeyEvent(w, t, tasto, modificatori, testo);
+        },
+        Qt::QueuedConnection);
+    return true;
+}
+
+bool rotella_in_coda(QWidget* controllo, QPoint punto, int scatti) {
+    QPoint g;
+    if (!bersaglio(controllo, punto, &g)) return false;
+    QWidget* finestra = controllo->window();
+    in_coda(finestra, new QWheelEvent(finestra->mapFromGlobal(QPointF(g)), QPointF(g), QPoint(), QPoint(0, -120 * scatti),
+                                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false));
+    return true;
+}
+
 bool chiudi_finestra_in_coda(QWidget* finestra) {
     if (!finestra || !finestra->window()->windowHandle()) return fallisce(QStringLiteral("no window to close"));
     in_coda(finestra, new QCloseEvent);

@@ -56,6 +56,12 @@ bool clicca(QWidget* finestra, const QString& nome);
 bool clicca_in_coda(QWidget* controllo);
 bool clicca_in_coda(QWidget* controllo, QPoint punto);
 bool premi_in_coda(QWidget* finestra, Qt::Key tasto, const QString& testo);
+// A key with modifiers (Ctrl+Q, Alt+C) as the window system hands it: the shortcuts of the window
+// of `finestra` (menu commands, access keys) are tried first, then the focus takes it.
+bool premi_in_coda(QWidget* finestra, Qt::Key tasto, Qt::KeyboardModifiers modificatori);
+// A wheel turn of `scatti` notches at `punto` of `controllo` (see rotella()), aimed where the screen
+// shows the control now.
+bool rotella_in_coda(QWidget* controllo, QPoint punto, int scatti);
 bool chiudi_finestra_in_coda(QWidget* finestra);
 
 // The close box of the frame a child window of the main window is shown in, clicked where the

@@ -9,6 +9,7 @@
 #include "ui/common/cifra.h"
 #include "ui/common/flexgrid.h"
 
+#include <algorithm>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
@@ -161,16 +162,21 @@ TEST_F(SchermoScommesse, TheEntryPanelOpensInsideTheDataInView) {
 }
 
 // Sixteen matches, one event each at the top odds (the most whose odds product the bets' single
-// precision holds): every figure of the summary is drawn whole in its box (smaller when it must
-// be), the yield of 621.246,53 % too.
+// precision holds): every figure of the summary is drawn readable and uncut in its box (smaller
+// when it must be, never below the smallest size; past that in a shorter form of its value), the
+// yield of 621.246,53 % too.
 TEST_F(SchermoScommesse, EveryFigureBoxShowsItsWholeValueAtTheExtremes) {
     ASSERT_NE(cerca(), nullptr);
     const auto intera = [&](QLabel* l) {
         auto* c = qobject_cast<vm::ui::EtichettaCifra*>(l);
         if (!c) return ::testing::AssertionFailure() << l->objectName().toStdString() << " is no figure box";
-        const int larga = QFontMetrics(c->carattere_disegno()).horizontalAdvance(c->text());
+        const int larga = QFontMetrics(c->carattere_disegno()).horizontalAdvance(c->testo_disegno());
         if (larga > c->spazio_testo().width())
-            return ::testing::AssertionFailure() << l->objectName().toStdString() << " cuts \"" << c->text().toStdString() << "\"";
+            return ::testing::AssertionFailure() << l->objectName().toStdString() << " cuts \"" << c->testo_disegno().toStdString() << "\"";
+        if (c->carattere_disegno().pointSizeF() < std::min(c->font().pointSizeF(), vm::ui::carattere_minimo))
+            return ::testing::AssertionFailure() << l->objectName().toStdString() << " drawn at " << c->carattere_disegno().pointSizeF();
+        if (c->testo_disegno() != c->text() && !vm::ui::forme_brevi_cifra(c->text()).contains(c->testo_disegno()))
+            return ::testing::AssertionFailure() << l->objectName().toStdString() << " shows \"" << c->testo_disegno().toStdString() << "\"";
         return ::testing::AssertionSuccess();
     };
     sc::Selezioni sel(w->tabella_tmp.database());

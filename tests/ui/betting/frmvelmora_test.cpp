@@ -297,6 +297,41 @@ TEST_F(RicercaCalcio, TwoSeriesGiveTheirMatchesWithTheirSeriesAndTheSameTableTwi
     EXPECT_TRUE(menu_attivi(m));
 }
 
+// By date, a date of no season the chooser offers (an imported past season) lists no match: the
+// user is told the date and the seasons searched, and the empty table is shown.
+TEST_F(RicercaCalcio, ADateOfASeasonNotSearchedSaysWhyNoMatchIsShown) {
+    MDIForm1* m = entra();
+    ASSERT_NE(m, nullptr);
+    QList<int> spuntati;
+    auto scelta = scelta_campioni([&](const vm::analisi::RigaCampionato&) { return spuntati.isEmpty(); }, spuntati);
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(spuntati.size(), 1);
+    const QString stagione = scelta.campionati[size_t(spuntati[0])].ultima_stagione;
+    ASSERT_FALSE(stagione.isEmpty());
+    scelta.per_data = true;
+    scelta.data = QDate(2015, 3, 15);
+    scelta.giorni = 1;
+
+    frmvelmora* w = apri(m);
+    ASSERT_NE(w, nullptr);
+    w->Command6_Click(scelta);
+    ASSERT_EQ(risposte.ricevuti.size(), 1);
+    const QString testo = risposte.ricevuti[0].testo;
+    EXPECT_TRUE(testo.contains("15/03/2015")) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(stagione)) << testo.toStdString();
+    EXPECT_FALSE(testo.contains("filtro")) << testo.toStdString();
+    EXPECT_EQ(w->MSFlexGrid1->Rows(), 2);
+    EXPECT_TRUE(w->isVisible());
+
+    // With the results filter on, that is said too.
+    scelta.solo_senza_risultato = true;
+    w->Command6_Click(scelta);
+    ASSERT_EQ(risposte.ricevuti.size(), 2);
+    EXPECT_TRUE(risposte.ricevuti[1].testo.contains(stagione)) << risposte.ricevuti[1].testo.toStdString();
+    EXPECT_TRUE(risposte.ricevuti[1].testo.contains("filtro")) << risposte.ricevuti[1].testo.toStdString();
+    w->cmdesci_Click();
+}
+
 // What the chooser's progress panel shows while the search runs: its heading, its message line
 // and the big panel's line, each time the panel changes.
 class ProgressoRicerca : public RicercaCalcio {

@@ -1,8 +1,10 @@
 #include "ui/common/flexgrid.h"
 
 #include "core/text/formats.h"
+#include "support/ui/pollice.h"
 #include "support/ui/utente.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <malloc.h>
+#include <tuple>
 
 using vm::ui::FlexGrid;
 
@@ -131,6 +134,72 @@ TEST(FlexGrid, AClickMovesTheCurrentCellAndTellsTheMouseCell) {
     EXPECT_EQ(g.Row(), 2);
     EXPECT_EQ(g.Col(), 2);
     EXPECT_EQ(clicks.count(), 1);
+}
+
+// A grid showing its first rows reads so on its scroll bar: the thumb at the top of the track,
+// darker than it; at the end, at the bottom. Both kinds of grid: one heading row and no heading
+// column, and two fixed rows beside two fixed columns.
+TEST(FlexGrid, TheScrollBarsThumbReadsWhereTheRowsShown) {
+    for (const int fisse : {1, 2}) {
+        SCOPED_TRACE(fisse);
+        FlexGrid g;
+        g.setFixedRows(fisse);
+        g.setFixedCols(fisse == 1 ? 0 : 2);
+        g.setCols(4);
+        g.setRows(12);
+        const int alto = vm::fmt::twips(240);
+        g.resize(400, g.horizontalHeader()->height() + 2 * g.frameWidth() + 8 * alto + alto / 2);
+        ASSERT_TRUE(utente::mostra(&g));
+        QScrollBar* b = g.verticalScrollBar();
+        ASSERT_TRUE(b->isVisible());
+        ASSERT_EQ(b->value(), 0);
+        const int freccia = b->width();
+        auto [primo, ultimo] = pollice_visibile(b);
+        EXPECT_LE(primo, freccia + 2);
+        EXPECT_GT(primo, -1);
+        EXPECT_LT(ultimo, b->height() - freccia - 4);
+        g.scrollToBottom();
+        QCoreApplication::processEvents();
+        std::tie(primo, ultimo) = pollice_visibile(b);
+        EXPECT_GT(primo, freccia + 4);
+        EXPECT_GE(ultimo, b->height() - freccia - 3);
+    }
+}
+
+// The last row a grid shows only in part, pressed: it is whole in view when the grid tells of the
+// click (a window lays its own controls over the cell then), and stays where it is afterwards.
+TEST(FlexGrid, APartlyShownRowPressedIsWholeInViewWhenTheClickIsTold) {
+    for (const int fisse : {1, 2}) {
+        SCOPED_TRACE(fisse);
+        FlexGrid g;
+        g.setFixedRows(fisse);
+        g.setFixedCols(fisse - 1);
+        g.setCols(4);
+        g.setRows(14);
+        const int alto = vm::fmt::twips(240);
+        g.resize(400, g.horizontalHeader()->height() + 2 * g.frameWidth() + 5 * alto + alto / 2);
+        ASSERT_TRUE(utente::mostra(&g));
+        int parziale = -1;
+        for (int r = 0; r < g.rowCount() && parziale < 0; ++r) {
+            const QRect v = g.visualRect(g.model()->index(r, 1));
+            if (!g.isRowHidden(r) && v.top() < g.viewport()->height() && v.bottom() >= g.viewport()->height()) parziale = r;
+        }
+        ASSERT_GE(parziale, 0);
+        const QModelIndex cella = g.model()->index(parziale, 1);
+        bool intera = false;
+        int valore = -1;
+        QObject::connect(&g, &FlexGrid::Click, &g, [&] {
+            intera = g.viewport()->rect().contains(g.visualRect(cella));
+            valore = g.verticalScrollBar()->value();
+        });
+        const QRect v = g.visualRect(cella);
+        ASSERT_TRUE(utente::clicca_in(g.viewport(), QPoint(v.center().x(), v.top() + 3)));
+        EXPECT_TRUE(intera);
+        EXPECT_EQ(g.Row(), parziale + 1);
+        // The table's own bringing into view, a moment later, finds nothing left to do.
+        QTest::qWait(QApplication::doubleClickInterval() + 200);
+        EXPECT_EQ(g.verticalScrollBar()->value(), valore);
+    }
 }
 
 // A grid with two fixed rows (a heading row and a row of column names over the data): the wheel

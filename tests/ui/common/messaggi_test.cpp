@@ -1,6 +1,7 @@
 #include "support/ui/programma.h"
 #include "core/programma/stato.h"
 #include <QAbstractButton>
+#include <QCoreApplication>
 
 namespace {
 
@@ -40,6 +41,25 @@ TEST_F(Messaggi, ABoxWithoutATitleOfItsOwnShowsTheProgramsName) {
         const vm::ui::Messaggio proprio{"Testo", vm::ui::titolo_messaggi()};
         EXPECT_EQ(vm::ui::finestra_messaggio(proprio)->windowTitle(), "Velmora Zentar 2012");
     }
+}
+
+// However short its text, a box is wide enough for the desktop to show its whole title, in
+// either language and with either title.
+TEST_F(Messaggi, ABoxIsWideEnoughForItsTitle) {
+    for (const char* lingua : {"italiano", "inglese"})
+        for (const auto titolo : {vm::ui::TitoloMessaggio::Programma2012, vm::ui::TitoloMessaggio::Programma}) {
+            SCOPED_TRACE(lingua);
+            vm::programma::stato().lingua = lingua;
+            const vm::ui::Messaggio m{"Ok.", vm::ui::titolo_messaggi(titolo)};
+            const auto box = vm::ui::finestra_messaggio(m);
+            box->show();
+            QCoreApplication::processEvents();
+            QFont grassetto = box->font();
+            grassetto.setBold(true);
+            EXPECT_GE(box->width(), QFontMetrics(grassetto).horizontalAdvance(box->windowTitle()) + 80);
+            EXPECT_GE(box->width(), vm::ui::larghezza_titolo(*box));
+            box->hide();
+        }
 }
 
 } // namespace

@@ -24,6 +24,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -231,6 +233,11 @@ TEST_F(FormScomp, TheFilterButtonFollowsTheTickedSizesAndOpensTheEditorToApply) 
         const bool inglese = QByteArray(lingua) == "inglese";
         ASSERT_NE(apri(uguali(4), lingua), nullptr);
         ASSERT_TRUE(utente::mostra(w));
+        // Opened with no size ticked, the button is disabled: a click opens no editor.
+        for (QCheckBox* c : w->Check1) ASSERT_FALSE(c->isChecked()) << c->objectName().toStdString();
+        EXPECT_FALSE(w->cmdfiltro->isEnabled());
+        QTest::mouseClick(w->cmdfiltro, Qt::LeftButton);
+        EXPECT_FALSE(vm::ui::form_caricata(finestre::form_ANDLINK::id));
         ASSERT_TRUE(utente::clicca(w->Check1[1]));  // the triples ticked, then unticked: none is left
         ASSERT_TRUE(w->cmdfiltro->isEnabled());
         ASSERT_TRUE(utente::clicca(w->Check1[1]));
@@ -459,6 +466,38 @@ TEST_F(FormScomp, StabilisationRefusedAfterFiveRaisesPutsTheUnitStakeBack) {
     EXPECT_TRUE(w->lblvalorescommessainiziale->text().isEmpty());
     EXPECT_FALSE(w->Command18->isVisible());
     EXPECT_EQ(importo(2, 1), "1");
+}
+
+// The frame's close box clicked while the raises are tried: the failure box comes with the window
+// still there, the stake is put back in it, and the window closes only once "Stabilizza" is over.
+TEST_F(FormScomp, ClosedWhileAFailingStabilisationRunsClosesAfterItsBox) {
+    ASSERT_NE(apri(quote_246), nullptr);
+    spunta({2});
+    // The development is wider than this screen: dragged left until its close box is in view.
+    if (QMdiSubWindow* c = vm::ui::shell::cornice(w)) vm::ui::shell::sposta_figlia(w, std::min(0, c->parentWidget()->width() - c->width()), 0);
+    QPointer<form_scomp> finestra(w);
+    bool aperta_al_box = false, aperta_dopo_il_box = false;
+    // The failure box shown and answered as the user does.
+    risposte.risponditore = [&](const vm::ui::Messaggio& m) {
+        aperta_al_box = finestra && finestra->isVisible();
+        utente::Risposta ok(QStringLiteral("OK"));
+        const auto r = QMessageBox::StandardButton(vm::ui::finestra_messaggio(m, finestra)->exec());
+        aperta_dopo_il_box = finestra && finestra->isVisible();
+        return r;
+    };
+    // Long enough since events last ran for the work to let them run at its first raise, where the
+    // click comes.
+    QTest::qWait(20);
+    ASSERT_TRUE(utente::chiudi_in_coda(w)) << "the close box is not where the screen shows it";
+    QTest::mouseClick(w->Command13, Qt::LeftButton);
+    ASSERT_EQ(ultimo(), "Impossibile Stabilizzare la resa, una o più scommesse non possono generare una RESA UTILE!");
+    EXPECT_TRUE(aperta_al_box);
+    EXPECT_TRUE(aperta_dopo_il_box);
+    ASSERT_TRUE(finestra);
+    EXPECT_TRUE(finestra->lblvalorescommessainiziale->text().isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !finestra || !finestra->isVisible(); }, 2000));
+    smaltisci();
+    EXPECT_FALSE(vm::ui::form_caricata(finestre::form_scomp::id));
 }
 
 TEST_F(FormScomp, ReorderMovesWholeRowsAndTheBetsFollowTheirMatches) {

@@ -3,6 +3,8 @@
 // picked (the bets are counted at once), and "Scomposizione".
 #include "strada.h"
 
+#include "support/ui/pollice.h"
+
 #include "core/archives/liste.h"
 #include "core/programma/stato.h"
 #include "ui/common/flexgrid.h"
@@ -17,6 +19,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QApplication>
+#include <QScrollBar>
+#include <QTest>
 
 namespace finestre = vm::ui::shell::finestre;
 using vm::ui::FlexGrid;
@@ -68,6 +73,8 @@ TEST_P(StradaGranPremioCampione, TheRunningSeasonGivesABetAndItsDevelopment) {
     ASSERT_TRUE(utente::scegli_menu(m->menuBar(), QList<QAction*>{m->voce("mnu_velmora"), m->voce("mnuscformula1")}));
     auto* scelta = visibile<vm::ui::gp::Form_f1e>(finestre::Form_f1e::id);
     ASSERT_NE(scelta, nullptr);
+    // The main window keeps the program's title with its year.
+    EXPECT_EQ(m->windowTitle(), vm::ui::titolo_messaggi());
     QTreeWidgetItem* ultima = nullptr;
     for (int i = 0; i < scelta->ListView1->topLevelItemCount(); ++i)
         if (scelta->ListView1->topLevelItem(i)->text(1) == QLatin1String("2026")) ultima = scelta->ListView1->topLevelItem(i);
@@ -76,6 +83,28 @@ TEST_P(StradaGranPremioCampione, TheRunningSeasonGivesABetAndItsDevelopment) {
     // The season's grand prix run last (the list's first, latest first) ticked.
     FlexGrid* gran_premi = scelta->MSFlexGrid1;
     ASSERT_GE(gran_premi->Rows(), 2);
+    // The list opens at its first rows, and its scroll bar shows the thumb at the top.
+    ASSERT_TRUE(gran_premi->verticalScrollBar()->isVisible());
+    EXPECT_LE(pollice_visibile(gran_premi->verticalScrollBar()).first, gran_premi->verticalScrollBar()->width() + 2);
+    // The box of a partly shown last row, pressed, stands on that row, also once the list has
+    // brought it into view.
+    {
+        int parziale = -1;
+        for (int r = 0; r < gran_premi->rowCount() && parziale < 0; ++r) {
+            const QRect v = gran_premi->visualRect(gran_premi->model()->index(r, 3));
+            if (v.top() < gran_premi->viewport()->height() && v.bottom() >= gran_premi->viewport()->height()) parziale = r;
+        }
+        ASSERT_GE(parziale, 0);
+        const QModelIndex i = gran_premi->model()->index(parziale, 3);
+        const QRect v = gran_premi->visualRect(i);
+        ASSERT_TRUE(utente::clicca_in(gran_premi->viewport(), QPoint(v.center().x(), v.top() + 3)));
+        QTest::qWait(QApplication::doubleClickInterval() + 200);
+        ASSERT_TRUE(scelta->Check2->isVisible());
+        const QPoint cima = gran_premi->viewport()->mapTo(scelta, gran_premi->visualRect(i).topLeft());
+        EXPECT_EQ(scelta->Check2->geometry().topLeft(), cima);
+        EXPECT_TRUE(gran_premi->viewport()->rect().contains(gran_premi->visualRect(i)));
+        EXPECT_EQ(scelta->Check2->property("riga").toInt(), parziale + 1);
+    }
     const QModelIndex cella = gran_premi->model()->index(0, 3);
     gran_premi->scrollTo(cella);
     ASSERT_TRUE(utente::clicca_in(gran_premi->viewport(), gran_premi->visualRect(cella).center()));
@@ -90,6 +119,10 @@ TEST_P(StradaGranPremioCampione, TheRunningSeasonGivesABetAndItsDevelopment) {
 
     auto* g = visibile<vm::ui::gp::Form_f1g>(finestre::Form_f1g::id);
     ASSERT_NE(g, nullptr);
+    // The drivers' grid opens at its first rows, its thumb at the top of its track.
+    ASSERT_TRUE(g->MSFlexGridF1->verticalScrollBar()->isVisible());
+    EXPECT_EQ(g->MSFlexGridF1->rowAt(0), 0);
+    EXPECT_LE(pollice_visibile(g->MSFlexGridF1->verticalScrollBar()).first, g->MSFlexGridF1->verticalScrollBar()->width() + 2);
     QStringList piloti;
     for (int r = 1; r < g->MSFlexGridF1->Rows(); ++r) piloti << g->MSFlexGridF1->TextMatrix(r, 3);
     EXPECT_GE(piloti.size(), 20);

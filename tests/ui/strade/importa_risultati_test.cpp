@@ -5,6 +5,7 @@
 #include "core/archives/championship/sessione.h"
 #include "core/archives/importazione/importazione.h"
 #include "core/archives/importazione/nomi.h"
+#include "core/archives/importazione/tabella_club.h"
 #include "core/db/database.h"
 #include "core/programma/stato.h"
 #include "strada.h"
@@ -358,6 +359,106 @@ TEST_P(StradaImporta, FilesOfOneNameShowWhereEachIs) {
             << w->cmbserie->itemText(i).toStdString();
     if (const QString cartella = qEnvironmentVariable("VM_GRAB_DIR"); !cartella.isEmpty())
         w->grab().save(QStringLiteral("%1/importa_stesso_nome_%2.png").arg(cartella, GetParam()));
+}
+
+// A refused file is told in the interface language, its line and its reason too.
+TEST_P(StradaImporta, ARefusedFileIsToldInTheInterfaceLanguage) {
+    vm::ui::shell::MDIForm1* m = entra_nel_programma(dir, GetParam());
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(utente::mostra(m));
+    const QString f = scrivi_file("A_2024-2025.csv", "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n"
+                                                     "2024-08-17,1,AC Milan,Hellas Verona FC,1,0,x,1\n");
+    frmimporta::imposta_dialogo_file([&](QWidget*, const QString&) { return QStringList{f}; });
+    frmimporta* w = apri(m);
+    ASSERT_NE(w, nullptr);
+    utente::Risposta ok(t("OK"));
+    ASSERT_TRUE(utente::clicca(w->cmdaggiungi));
+    ASSERT_TRUE(ok.arrivata());
+    const bool inglese = std::string(GetParam()) == "inglese";
+    EXPECT_TRUE(ok.testo.contains(inglese ? "line 2: invalid score" : "riga 2: punteggio non valido")) << ok.testo.toStdString();
+    EXPECT_EQ(w->grdfile->rowCount(), 0);
+}
+
+TEST_P(StradaImporta, ClubsSpelledOtherwiseAreTheSeasonsAndThePreviewSaysWhy) {
+    vm::ui::shell::MDIForm1* m = entra();
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VELMAR_PROGRAM_DIR "/") + vm::archivi::nome_file_tabella_club,
+                            dir.filePath(vm::archivi::nome_file_tabella_club)));
+    // The shipped season's first match day as the files bettors keep spell it.
+    const QString csv = scrivi_file("A_2024-2025.csv",
+                                    "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n"
+                                    "2024-08-17,1,Genoa,Inter,1,1,2,2\n"
+                                    "2024-08-17,1,Parma,Fiorentina,1,0,1,1\n"
+                                    "2024-08-17,1,Empoli,Monza,0,0,0,0\n"
+                                    "2024-08-17,1,Milan,Torino,0,1,2,2\n"
+                                    "2024-08-18,1,Bologna,Udinese,0,0,1,1\n"
+                                    "2024-08-18,1,Verona,Napoli,0,0,3,0\n"
+                                    "2024-08-18,1,Cagliari,Roma,0,0,0,0\n"
+                                    "2024-08-18,1,Lazio,Venezia,2,1,3,1\n"
+                                    "2024-08-19,1,Lecce,Atalanta,0,2,0,4\n"
+                                    "2024-08-19,1,Juventus,Como,2,0,3,0\n");
+    frmimporta::imposta_dialogo_file([csv](QWidget*, const QString&) { return QStringList{csv}; });
+    frmimporta* w = apri(m);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(utente::clicca(w->cmdaggiungi));
+    ASSERT_EQ(w->grdfile->rowCount(), 1);
+    EXPECT_NE(w->grdfile->item(0, 3)->text(), vm::lingua::traduci("Nuovo"));
+    EXPECT_EQ(w->grdfile->item(0, 5)->text(), "0");  // no match added
+    EXPECT_EQ(w->grdfile->item(0, 7)->text(), "0");  // no club added
+    EXPECT_EQ(w->grdnomi->rowCount(), 0);
+    const QString nota = w->lblmessaggio->text();
+    EXPECT_TRUE(nota.contains(vm::lingua::traduci("Nomi riconosciuti dalla tabella dei club"))) << nota.toStdString();
+    EXPECT_TRUE(nota.contains("Inter = Fc Internazionale Milano")) << nota.toStdString();
+    EXPECT_TRUE(nota.contains("Verona = Hellas Verona Fc")) << nota.toStdString();
+    EXPECT_FALSE(nota.contains("Genoa = ")) << nota.toStdString();  // the club key finds it too
+    EXPECT_TRUE(w->cmdimporta->isEnabled());
+    if (const QString cartella = qEnvironmentVariable("VM_GRAB_DIR"); !cartella.isEmpty())
+        w->grab().save(QStringLiteral("%1/importa_tabella_club_%2.png").arg(cartella, GetParam()));
+}
+
+TEST_P(StradaImporta, AFootballDataFileTakesTheSeriesChosenAndSaysItsMatchDaysWereDerived) {
+    vm::ui::shell::MDIForm1* m = entra_nel_programma(dir, GetParam());
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(utente::mostra(m));
+    // The layout without a division: the series is the user's.
+    const QString csv = scrivi_file("season-1920.csv",
+                                    "Date,HomeTeam,AwayTeam,FTHG,FTAG,FTR,HTHG,HTAG,HTR\n"
+                                    "2019-08-24,Parma,Juventus,0,1,A,0,1,A\n"
+                                    "2019-08-25,Fiorentina,Napoli,3,4,A,1,2,A\n"
+                                    "2019-08-31,Napoli,Juventus,3,4,A,0,2,A\n"
+                                    "2019-09-01,Parma,Fiorentina,1,1,D,0,0,D\n");
+    frmimporta::imposta_dialogo_file([csv](QWidget*, const QString&) { return QStringList{csv}; });
+    frmimporta* w = apri(m);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(utente::clicca(w->cmdaggiungi));
+    ASSERT_EQ(w->grdfile->rowCount(), 1);
+    EXPECT_EQ(w->grdfile->item(0, 2)->text(), "2019/2020");
+    EXPECT_FALSE(w->cmdimporta->isEnabled());
+
+    ASSERT_TRUE(utente::scegli_voce(w->cmbserie, "A - Italy A"));
+    EXPECT_EQ(w->grdfile->item(0, 1)->text(), "A");
+    EXPECT_TRUE(w->lblmessaggio->text().contains(t("Partite con la giornata ricavata dalle date") + ": 4")) << w->lblmessaggio->text().toStdString();
+    ASSERT_TRUE(w->cmdimporta->isEnabled()) << w->lblmessaggio->text().toStdString();
+    if (const QString cartella = qEnvironmentVariable("VM_GRAB_DIR"); !cartella.isEmpty())
+        w->grab().save(QStringLiteral("%1/importa_football_data_%2.png").arg(cartella, GetParam()));
+    {
+        utente::Risposta ok(t("OK"));
+        ASSERT_TRUE(utente::clicca(w->cmdimporta));
+        ASSERT_TRUE(utente::attendi([&] { return ok.arrivata(); }, "import message"));
+    }
+    QString archivio;
+    for (const auto& e : fs::directory_iterator(fs::path(dir.filePath("archivi").toStdString()))) {
+        vm::campionato::Sessione s;
+        if (!vm::campionato::nome_archivio_valido(QString::fromStdString(e.path().filename().string()))) continue;
+        s.apri(e.path().parent_path(), QString::fromStdString(e.path().filename().string()));
+        if (s.stagione() == "2019/2020") archivio = QString::fromStdString(e.path().filename().string());
+    }
+    ASSERT_FALSE(archivio.isEmpty());
+    vm::campionato::Sessione s;
+    s.apri(dir.filePath("archivi").toStdString(), archivio);
+    EXPECT_EQ(s.giornate(), 2);
+    EXPECT_EQ(s.giornata(2)->squadre[1], "Napoli");
+    EXPECT_EQ(s.giornata(2)->golfuori[16], "4");
 }
 
 VM_STRADA_IN_DUE_LINGUE(StradaImporta);

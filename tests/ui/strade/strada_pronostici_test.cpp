@@ -4,6 +4,7 @@
 
 #include "support/ui/didascalie.h"
 #include "ui/analysis/frm_pronostici.h"
+#include "ui/betting/frmvelmora.h"
 #include "ui/common/flexgrid.h"
 #include "ui/shared/Form_scelta_camp.h"
 #include "ui/shell/finestre.h"
@@ -43,6 +44,16 @@ TEST_P(StradaPronostici, FromTheCompactChooserToThePredictions) {
             tagliati << c->objectName();
     }
     EXPECT_EQ(tagliati.join(' ').toStdString(), "");
+    // The empty betting window behind it shows its match details at the left, against the grid
+    // (as the statistics view will), not apart beyond the grid's scroll bar.
+    {
+        auto* v = finestra<vm::ui::scommessa::frmvelmora>(finestre::frmvelmora::id);
+        ASSERT_NE(v, nullptr);
+        const QRect dettagli = v->pic_cod->geometry(), griglia = v->Picture1->geometry();
+        EXPECT_LT(dettagli.left(), griglia.left());
+        EXPECT_GE(dettagli.right(), griglia.left() - 1);
+        EXPECT_EQ(dettagli.top(), griglia.top());
+    }
     if (const QString cartella = qEnvironmentVariable("VM_GRAB_DIR"); !cartella.isEmpty())
         scelta->window()->grab().save(QStringLiteral("%1/scelta_compatta_%2.png").arg(cartella, GetParam()));
 

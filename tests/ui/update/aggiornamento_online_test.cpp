@@ -555,6 +555,43 @@ TEST_F(AggiornamentoOnline, ATricklingServerIsEndedByTheOverallLimitOrByAnnulla)
     EXPECT_EQ(prova_agg::istantanea(archivi), prima);
 }
 
+// Alt+F4 on the main window while the package comes is the band's "Annulla": the download stops
+// at once, nothing is said, nothing is written, and the program ends once the command is over.
+TEST_F(AggiornamentoOnline, ClosingTheProgramDuringTheDownloadStopsItAsAnnullaThenEnds) {
+    MDIForm1* m = entra();
+    ASSERT_NE(m, nullptr);
+    const auto prima = prova_agg::istantanea(archivi);
+    ServerGocciolante lento;
+    impostazioni({}, 30, 600, lento.indirizzo());
+    bool chiesta = false, scaduto = false;
+    QTimer mano;
+    QObject::connect(&mano, &QTimer::timeout, [&] {
+        auto* annulla = m->Pct_big->findChild<QPushButton*>("cmdannulla");
+        if (!annulla || !annulla->isVisible() || lento.inviati < 3) return;
+        mano.stop();
+        chiesta = utente::chiudi_finestra_in_coda(m);
+    });
+    mano.start(20);
+    // A close that left the download running would keep the test for minutes: the program's own
+    // stop after a while ends it, and fails it.
+    QTimer guardia;
+    guardia.setSingleShot(true);
+    QObject::connect(&guardia, &QTimer::timeout, [&] {
+        scaduto = true;
+        if (auto* annulla = m->Pct_big->findChild<QPushButton*>("cmdannulla")) annulla->click();
+    });
+    guardia.start(10000);
+    m->mnuaggiorna_Click();
+    guardia.stop();
+    EXPECT_TRUE(chiesta);
+    EXPECT_FALSE(scaduto) << "the close left the download running";
+    EXPECT_LT(lento.inviati, lento.massimo);
+    EXPECT_TRUE(risposte.ricevuti.isEmpty());
+    EXPECT_EQ(terminazioni, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return terminazioni == 1; }, 2000));
+    EXPECT_EQ(prova_agg::istantanea(archivi), prima);
+}
+
 // A package whose data would take gigabytes as split rows is refused, and a failure of any kind is
 // shown, never the end of the program.
 TEST_F(AggiornamentoOnline, AnInflatingPackageIsRefusedWithAMessage) {

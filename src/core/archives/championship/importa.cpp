@@ -6,6 +6,7 @@
 #include "core/archives/championship/giornata.h"
 #include "core/db/database.h"
 #include "core/text/formats.h"
+#include "core/translation/traduci.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -20,7 +21,16 @@ namespace {
 
 const QStringList colonne_csv{"date", "matchday", "home", "away", "ht_home", "ht_away", "ft_home", "ft_away"};
 
-// One CSV line: values separated by commas, a value in double quotes may hold commas and "".
+// The name with its "FC"/"AFC" words left out, without regard to case: spellings of one club.
+QString chiave_squadra(const QString& nome) {
+    QStringList parole;
+    for (const auto& p : nome.toCaseFolded().split(' ', Qt::SkipEmptyParts))
+        if (p != QLatin1String("fc") && p != QLatin1String("afc")) parole << p;
+    return parole.join(' ');
+}
+
+} // namespace
+
 QStringList campi_csv(const QString& riga) {
     QStringList out;
     QString cur;
@@ -44,18 +54,9 @@ QStringList campi_csv(const QString& riga) {
     return out;
 }
 
-// The name with its "FC"/"AFC" words left out, without regard to case: spellings of one club.
-QString chiave_squadra(const QString& nome) {
-    QStringList parole;
-    for (const auto& p : nome.toCaseFolded().split(' ', Qt::SkipEmptyParts))
-        if (p != QLatin1String("fc") && p != QLatin1String("afc")) parole << p;
-    return parole.join(' ');
-}
-
-} // namespace
-
 ErroreArchivio errore_riga_csv(int numero, const QString& perche) {
-    return ErroreArchivio(QStringLiteral("File dei risultati non valido"), QStringLiteral("riga %1: %2").arg(numero).arg(perche));
+    return ErroreArchivio(QStringLiteral("File dei risultati non valido"),
+                          lingua::traduci(QStringLiteral("riga %1: %2")).arg(QString::number(numero), perche));
 }
 
 QList<RigaCsv> tabella_csv(const QByteArray& testo, const QStringList& colonne) {
@@ -69,15 +70,15 @@ QList<RigaCsv> tabella_csv(const QByteArray& testo, const QStringList& colonne) 
         if (riga.trimmed().isEmpty()) continue;
         const QStringList c = campi_csv(riga);
         if (intestazione) {
-            if (c != colonne) throw errore_riga_csv(n, QStringLiteral("intestazione attesa: ") + colonne.join(','));
+            if (c != colonne) throw errore_riga_csv(n, lingua::traduci(QStringLiteral("intestazione attesa: %1")).arg(colonne.join(',')));
             intestazione = false;
             continue;
         }
         if (c.size() != colonne.size())
-            throw errore_riga_csv(n, QStringLiteral("%1 valori invece di %2").arg(c.size()).arg(colonne.size()));
+            throw errore_riga_csv(n, lingua::traduci(QStringLiteral("%1 valori invece di %2")).arg(c.size()).arg(colonne.size()));
         out.append({n, c});
     }
-    if (intestazione) throw errore_riga_csv(n, QStringLiteral("file vuoto"));
+    if (intestazione) throw errore_riga_csv(n, lingua::traduci(QStringLiteral("file vuoto")));
     return out;
 }
 
@@ -104,20 +105,20 @@ QList<PartitaCsv> leggi_csv(const QByteArray& testo) {
         PartitaCsv p;
         p.riga = n;
         p.data = QDate::fromString(c[0].trimmed(), Qt::ISODate);
-        if (!p.data.isValid()) throw errore_riga_csv(n, QStringLiteral("data non valida"));
+        if (!p.data.isValid()) throw errore_riga_csv(n, lingua::traduci(QStringLiteral("data non valida")));
         if (!c[1].trimmed().isEmpty()) {
             bool ok = false;
             p.giornata = c[1].trimmed().toInt(&ok);
-            if (!ok || p.giornata < 1 || p.giornata > 99) throw errore_riga_csv(n, QStringLiteral("giornata non valida"));
+            if (!ok || p.giornata < 1 || p.giornata > 99) throw errore_riga_csv(n, lingua::traduci(QStringLiteral("giornata non valida")));
         }
         p.casa = c[2].simplified();
         p.fuori = c[3].simplified();
-        if (p.casa.isEmpty() || p.fuori.isEmpty()) throw errore_riga_csv(n, QStringLiteral("squadra mancante"));
+        if (p.casa.isEmpty() || p.fuori.isEmpty()) throw errore_riga_csv(n, lingua::traduci(QStringLiteral("squadra mancante")));
         QString* gol[] = {&p.pt_casa, &p.pt_fuori, &p.ft_casa, &p.ft_fuori};
         for (int k = 0; k < 4; ++k) {
             *gol[k] = c[4 + k].trimmed();
             static const QRegularExpression cifre(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{0,2}")));
-            if (!cifre.match(*gol[k]).hasMatch()) throw errore_riga_csv(n, QStringLiteral("punteggio non valido"));
+            if (!cifre.match(*gol[k]).hasMatch()) throw errore_riga_csv(n, lingua::traduci(QStringLiteral("punteggio non valido")));
         }
         out.append(p);
     }
@@ -200,10 +201,10 @@ QString importa_stagione(const fs::path& cartella, const fs::path& csv, db::Data
     const auto stagione = prepara_stagione(leggi_csv(leggi_file_csv(csv)));
     if (stagione.squadre < 2 || stagione.squadre > 2 * massimo_partite_giornata || stagione.giornate.isEmpty())
         throw ErroreArchivio(QStringLiteral("File dei risultati non valido"),
-                             QStringLiteral("%1 squadre, %2 giornate").arg(stagione.squadre).arg(stagione.giornate.size()));
+                             lingua::traduci(QStringLiteral("%1 squadre, %2 giornate")).arg(stagione.squadre).arg(stagione.giornate.size()));
     if (avviso)
         for (const auto& p : stagione.scartate)
-            avviso(QStringLiteral("%1 %2: %3 - %4 non fa parte delle giornate")
+            avviso(lingua::traduci(QStringLiteral("%1 %2: %3 - %4 non fa parte delle giornate"))
                        .arg(QString::fromStdString(csv.filename().string()), fmt::date(p.data), p.casa, p.fuori));
 
     const auto presenti = stagioni_in_archivio(cartella);

@@ -28,7 +28,10 @@ struct RigaCsv {
 // ErroreArchivio naming the line for another header, a line with another number of values or
 // an empty file.
 QList<RigaCsv> tabella_csv(const QByteArray& testo, const QStringList& colonne);
-// The ErroreArchivio of a CSV line that is not the layout.
+// The values of one CSV line: separated by commas, a value in double quotes may hold commas and "".
+QStringList campi_csv(const QString& riga);
+// The ErroreArchivio of a CSV line that is not the layout: its detail "riga N: perche" in the
+// interface language (`perche` as it is shown, already translated).
 ErroreArchivio errore_riga_csv(int numero, const QString& perche);
 
 // The bytes of a CSV file of results; throws ErroreArchivio when it cannot be read.

@@ -1,6 +1,7 @@
 #include "core/archives/cups/importa.h"
 
 #include "core/archives/championship/importa.h"
+#include "core/translation/traduci.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -45,15 +46,15 @@ QList<PartitaCoppa> leggi_csv_coppa(const QByteArray& testo, QList<int>* righe) 
     for (const auto& [n, c] : campionato::tabella_csv(testo, colonne)) {
         PartitaCoppa p;
         p.data = QDate::fromString(c[0].trimmed(), Qt::ISODate);
-        if (!p.data.isValid()) throw campionato::errore_riga_csv(n, QStringLiteral("data non valida"));
+        if (!p.data.isValid()) throw campionato::errore_riga_csv(n, lingua::traduci(QStringLiteral("data non valida")));
         p.testo[2] = c[3].simplified();
         p.testo[3] = c[4].simplified();
         if (p.testo[2].isEmpty() || p.testo[3].isEmpty())
-            throw campionato::errore_riga_csv(n, QStringLiteral("squadra mancante"));
+            throw campionato::errore_riga_csv(n, lingua::traduci(QStringLiteral("squadra mancante")));
         for (int k = 4; k < 12; ++k) {
             p.testo[k] = c[k + 1].trimmed();
             if (!cifre.match(p.testo[k]).hasMatch())
-                throw campionato::errore_riga_csv(n, QStringLiteral("punteggio non valido"));
+                throw campionato::errore_riga_csv(n, lingua::traduci(QStringLiteral("punteggio non valido")));
         }
         p.testo[12] = fase_da_stadio(c[1].simplified());
         p.testo[13] = c[2].simplified();

@@ -1,6 +1,7 @@
 #include "core/archives/grandprix/importa.h"
 
 #include "core/archives/championship/importa.h"
+#include "core/translation/traduci.h"
 
 #include <QRegularExpression>
 
@@ -27,16 +28,16 @@ QList<RigaGp> leggi_csv_gp(const QByteArray& testo, QList<int>* righe) {
     for (const auto& [n, c] : campionato::tabella_csv(testo, colonne)) {
         RigaGp r;
         const int gpn = numero_gp(c[0]);
-        if (gpn <= 0) throw campionato::errore_riga_csv(n, QStringLiteral("gran premio non valido"));
+        if (gpn <= 0) throw campionato::errore_riga_csv(n, lingua::traduci(QStringLiteral("gran premio non valido")));
         r.gpn = QString::number(gpn);
         r.data = QDate::fromString(c[1].trimmed(), Qt::ISODate);
-        if (!r.data.isValid()) throw campionato::errore_riga_csv(n, QStringLiteral("data non valida"));
+        if (!r.data.isValid()) throw campionato::errore_riga_csv(n, lingua::traduci(QStringLiteral("data non valida")));
         r.circuito = c[3].simplified();
         r.pilota = c[4].simplified();
         r.team = c[5].simplified();
         const QString griglia = c[6].trimmed(), arrivo = c[7].trimmed();
         if (!posto.match(griglia).hasMatch() || !(posto.match(arrivo).hasMatch() || arrivo == QLatin1String("N")))
-            throw campionato::errore_riga_csv(n, QStringLiteral("posizione non valida"));
+            throw campionato::errore_riga_csv(n, lingua::traduci(QStringLiteral("posizione non valida")));
         r.pos_p = codice_da_casella(griglia, Colonna::partenza);
         r.pos_a = codice_da_casella(arrivo, Colonna::arrivo);
         out.append(r);

@@ -5,6 +5,7 @@
 #include "core/archives/recupero.h"
 #include "core/programma/stato.h"
 #include "core/shell/avvio.h"
+#include "core/translation/lingua.h"
 #include "core/translation/traduci.h"
 
 #include <QDir>
@@ -76,6 +77,14 @@ QString perche_bloccata(const QString& cartella) {
         return lingua::traduci(QStringLiteral("Il disco della cartella del programma è pieno"));
     if (errore != 0) return lingua::traduci(QStringLiteral("Impossibile scrivere nella cartella del programma"));
     return lingua::traduci(QStringLiteral("La cartella del programma è in uso"));
+}
+
+// The messages in `lingua` (empty: Italian), from the translation table of `cartella`.
+void parla(const QString& cartella, const QString& lingua) {
+    programma::imposta_cartelle(cartella);
+    auto& s = programma::stato();
+    s.lingua = lingua.isEmpty() ? lingua::kItaliano : lingua;
+    s.lingua_origine = lingua::kItaliano;
 }
 
 } // namespace
@@ -152,22 +161,29 @@ QString cartella_inutilizzabile(const programma::CartellaDiLavoro& esito) {
     return testo;
 }
 
+void lingua_senza_cartella(const programma::CartellaDiLavoro& esito, const QString& propria) {
+    // The folder that failed, when it is one (not the name of an unset variable).
+    const QString scelta = QDir::isAbsolutePath(esito.errore) ? lingua::lingua_della_cartella(esito.errore) : QString();
+    parla(propria, scelta.isEmpty() ? lingua::lingua_della_cartella(propria) : scelta);
+}
+
 bool chiede_importazione(const QStringList& argomenti) { return argomenti.contains(QStringLiteral("--importa")); }
 
 int importa_da_riga_comando(const fs::path& cartella_programma, const QStringList& argomenti, QTextStream& out,
                             QTextStream& err) {
+    const QString cartella = QString::fromStdString(cartella_programma.string());
+    // Every message in the language the folder's windows speak.
+    parla(cartella, lingua::lingua_della_cartella(cartella));
     const Argomenti a = leggi_argomenti(argomenti);
     if (a.file.isEmpty()) {
-        err << "velmar_eng --importa FILE... [--serie CODICE] [--stagione STAGIONE]\n";
+        err << lingua::traduci(QStringLiteral("velmar_eng --importa FILE... [--serie CODICE] [--stagione STAGIONE]")) << '\n';
         return 1;
     }
-    const QString cartella = QString::fromStdString(cartella_programma.string());
     const auto blocco = shell::blocca_cartella_programma(cartella);
     if (!blocco) {
         err << perche_bloccata(cartella) << ": " << stampabile(cartella) << '\n';
         return 1;
     }
-    programma::imposta_cartelle(cartella);
     const fs::path archivi = programma::stato().percorso_archivi.toStdString();
     std::error_code ec;
     fs::create_directories(archivi, ec);

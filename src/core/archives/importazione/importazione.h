@@ -40,17 +40,24 @@ QString stampabile(const QString& testo);
 // (programma::cartella_di_lavoro gave none): which folder, and why.
 QString cartella_inutilizzabile(const programma::CartellaDiLavoro& esito);
 
+// The language of the command line's messages when no program folder can be used: the one the
+// language file of the folder chosen names, else the one of the program's own folder `propria`,
+// with the translation table of `propria` (the program's folders in the state become `propria`).
+void lingua_senza_cartella(const programma::CartellaDiLavoro& esito, const QString& propria);
+
 // Whether the program's arguments ask for an import without windows (--importa).
 bool chiede_importazione(const QStringList& argomenti);
 
 // `velmar_eng --importa FILE... [--serie CODICE] [--stagione STAGIONE]` on the program folder
-// `cartella_programma`: takes the program folder's lock, reads and checks every file, compares it
-// with the archives taking the files' own values where the window would ask (new names added,
-// differing results kept as stored), writes, rebuilds the lists and prints what it wrote: 0. On a
-// fault (a file, a missing value, a file that cannot go in after the files before it, the folder
-// in use or full) prints it and returns 1 with nothing written; when a write fails (a full disk),
-// 1 with the files that went in named. Arguments it does not know are passed over: anything
-// beginning with a dash is an option, never a file, but after "--", which ends the options.
+// `cartella_programma`, every message in the language of that folder (its language file, only
+// read; Italian without one) from its translation table: takes the program folder's lock, reads
+// and checks every file, compares it with the archives taking the files' own values where the
+// window would ask (new names added, differing results kept as stored), writes, rebuilds the
+// lists and prints what it wrote: 0. On a fault (a file, a missing value, a file that cannot go
+// in after the files before it, the folder in use or full) prints it and returns 1 with nothing
+// written; when a write fails (a full disk), 1 with the files that went in named. Arguments it
+// does not know are passed over: anything beginning with a dash is an option, never a file, but
+// after "--", which ends the options.
 int importa_da_riga_comando(const std::filesystem::path& cartella_programma, const QStringList& argomenti,
                             QTextStream& out, QTextStream& err);
 

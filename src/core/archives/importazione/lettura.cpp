@@ -1,13 +1,10 @@
 #include "core/archives/importazione/lettura.h"
+#include "core/translation/traduci.h"
 
-#include "core/archives/championship/codici.h"
-#include "core/archives/cups/importa.h"
-#include "core/archives/grandprix/importa.h"
+#include "core/archives/importazione/lettori.h"
 
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QHash>
 #include <QRegularExpression>
 
 #include <fcntl.h>
@@ -24,231 +21,22 @@ namespace vm::archivi {
 using campionato::errore_riga_csv;
 using campionato::ErroreArchivio;
 
+const QList<LettoreRisultati>& lettori_risultati() {
+    static const QList<LettoreRisultati> tabella{lettore_football_json, lettore_csv_progetto, lettore_football_data};
+    return tabella;
+}
+
 namespace {
 
-// The line (from 1) of the byte `posizione` of `testo`.
-int riga_di(const QByteArray& testo, qsizetype posizione) {
-    const qsizetype fine = std::clamp<qsizetype>(posizione, 0, testo.size());
-    return int(std::count(testo.cbegin(), testo.cbegin() + fine, '\n')) + 1;
-}
-
-// Lines counted as the reading goes forward: each call counts only the bytes since the last one,
-// so a whole file costs one pass.
-class ContaRighe {
-public:
-    explicit ContaRighe(const QByteArray& testo) : testo_(testo) {}
-    int riga(qsizetype posizione) {
-        const qsizetype fine = std::clamp<qsizetype>(posizione, 0, testo_.size());
-        if (fine < fatto_) {
-            fatto_ = 0;
-            riga_ = 1;
+// The file read by the first reader that recognises it.
+FileRisultati leggi_con_lettore(const QString& nome, const QByteArray& testo) {
+    for (const LettoreRisultati& l : lettori_risultati())
+        if (l.riconosce(testo)) {
+            FileRisultati f = l.leggi(nome, testo);
+            f.formato = QString::fromLatin1(l.formato);
+            return f;
         }
-        riga_ += int(std::count(testo_.cbegin() + fatto_, testo_.cbegin() + fine, '\n'));
-        fatto_ = fine;
-        return riga_;
-    }
-private:
-    const QByteArray& testo_;
-    qsizetype fatto_ = 0;
-    int riga_ = 1;
-};
-
-// A control character (NUL, ESC, Ctrl+Z...) is never part of a name: a fault of its line.
-void senza_controlli(int riga, const QString& nome) {
-    for (const QChar c : nome)
-        if (c.category() == QChar::Other_Control)
-            throw errore_riga_csv(riga, QStringLiteral("carattere di controllo nel nome (U+%1)")
-                                            .arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, QChar('0'))));
-}
-
-// A name as the archives will hold it; a name they cannot hold is a fault of its line.
-void nome_scrivibile(int riga, const QString& nome) {
-    senza_controlli(riga, nome);
-    try {
-        campionato::nome_archiviabile(nome);
-    } catch (const ErroreArchivio& e) {
-        throw errore_riga_csv(riga, e.dettaglio());
-    }
-}
-
-// A half-time score above the final one cannot be; either may be unknown (empty).
-void punteggio_possibile(int riga, const QString& pt, const QString& ft) {
-    if (!pt.isEmpty() && !ft.isEmpty() && pt.toInt() > ft.toInt())
-        throw errore_riga_csv(riga, QStringLiteral("punteggio non valido"));
-}
-
-// A score is both sides or none: half of one cannot be stored.
-void punteggio_intero(int riga, const QString& casa, const QString& fuori) {
-    if (casa.isEmpty() != fuori.isEmpty()) throw errore_riga_csv(riga, QStringLiteral("punteggio non valido"));
-}
-
-void controlla_partita(int riga, const QString& casa, const QString& fuori, const QString (&gol)[4]) {
-    if (casa.compare(fuori, Qt::CaseInsensitive) == 0)
-        throw errore_riga_csv(riga, QStringLiteral("una squadra contro sé stessa"));
-    nome_scrivibile(riga, casa);
-    nome_scrivibile(riga, fuori);
-    punteggio_intero(riga, gol[0], gol[1]);
-    punteggio_intero(riga, gol[2], gol[3]);
-    punteggio_possibile(riga, gol[0], gol[2]);
-    punteggio_possibile(riga, gol[1], gol[3]);
-}
-
-void controlla_campionato(const QList<campionato::PartitaCsv>& partite) {
-    for (const auto& p : partite)
-        controlla_partita(p.riga, p.casa, p.fuori, {p.pt_casa, p.pt_fuori, p.ft_casa, p.ft_fuori});
-}
-
-// ---- football.json ----
-
-// A team is a text, or in older files an object with its name.
-QString squadra_json(const QJsonValue& v) {
-    return (v.isObject() ? v.toObject().value(QLatin1String("name")) : v).toString().simplified();
-}
-
-// A goal count: a whole number 0..99; an absent value is unknown (empty).
-QString gol_json(int riga, const QJsonValue& v) {
-    if (v.isUndefined() || v.isNull()) return {};
-    const double d = v.toDouble(-1);
-    if (!v.isDouble() || d < 0 || d > 99 || d != int(d)) throw errore_riga_csv(riga, QStringLiteral("punteggio non valido"));
-    return QString::number(int(d));
-}
-
-// The pair of an array [home, away]; empty texts when absent.
-std::pair<QString, QString> coppia_json(int riga, const QJsonValue& v) {
-    if (v.isUndefined() || v.isNull()) return {};
-    const QJsonArray a = v.toArray();
-    if (!v.isArray() || a.size() != 2) throw errore_riga_csv(riga, QStringLiteral("punteggio non valido"));
-    return {gol_json(riga, a[0]), gol_json(riga, a[1])};
-}
-
-// The match-day number of a round's name ("Matchday 12", "12. Round", "Round 12"); 0 for a round
-// without a number (a play-off), which stays out of the match days.
-int giornata_json(int riga, const QString& turno) {
-    static const QRegularExpression numero(QStringLiteral("\\d+"));
-    const auto m = numero.match(turno);
-    if (!m.hasMatch()) return 0;
-    const int g = m.captured().toInt();
-    if (g < 1 || g > 99) throw errore_riga_csv(riga, QStringLiteral("giornata non valida"));
-    return g;
-}
-
-struct PartitaJson {
-    QJsonObject partita;
-    QString turno;
-};
-
-FileRisultati leggi_json(const QString& nome, const QByteArray& testo) {
-    QJsonParseError errore;
-    const QJsonDocument doc = QJsonDocument::fromJson(testo, &errore);
-    if (errore.error != QJsonParseError::NoError)
-        throw errore_riga_csv(riga_di(testo, errore.offset), errore.errorString());
-    if (!doc.isObject()) throw errore_riga_csv(1, QStringLiteral("intestazione non riconosciuta"));
-    const QJsonObject radice = doc.object();
-
-    QList<PartitaJson> elenco;
-    if (radice.value(QLatin1String("matches")).isArray()) {
-        for (const auto& m : radice.value(QLatin1String("matches")).toArray())
-            elenco.append({m.toObject(), m.toObject().value(QLatin1String("round")).toString()});
-    } else if (radice.value(QLatin1String("rounds")).isArray()) {
-        for (const auto& r : radice.value(QLatin1String("rounds")).toArray())
-            for (const auto& m : r.toObject().value(QLatin1String("matches")).toArray())
-                elenco.append({m.toObject(), r.toObject().value(QLatin1String("name")).toString()});
-    } else {
-        throw errore_riga_csv(1, QStringLiteral("intestazione non riconosciuta"));
-    }
-
-    FileRisultati f;
-    f.formato = QStringLiteral("football.json");
-    static const QRegularExpression lega(QStringLiteral("([a-z]{2,3}\\.[0-9])\\.json$"));
-    if (const auto m = lega.match(nome.toLower()); m.hasMatch()) f.serie = serie_da_lega(m.captured(1));
-    static const QRegularExpression anni(QStringLiteral("\\d{4}[/-]\\d{2,4}"));
-    if (const auto m = anni.match(radice.value(QLatin1String("name")).toString()); m.hasMatch())
-        f.stagione = stagione_normalizzata(m.captured());
-
-    // Each match object holds one "team1" key: its k-th occurrence is the k-th match's line.
-    qsizetype cerca = 0;
-    ContaRighe righe(testo);
-    for (const auto& [o, turno] : elenco) {
-        const qsizetype dove = cerca >= 0 ? testo.indexOf("\"team1\"", cerca) : -1;
-        cerca = dove >= 0 ? dove + 1 : -1;
-        const int riga = dove >= 0 ? righe.riga(dove) : 0;
-        campionato::PartitaCsv p;
-        p.riga = riga;
-        p.data = QDate::fromString(o.value(QLatin1String("date")).toString().left(10), Qt::ISODate);
-        if (!p.data.isValid()) throw errore_riga_csv(riga, QStringLiteral("data non valida"));
-        p.giornata = giornata_json(riga, turno);
-        p.casa = squadra_json(o.value(QLatin1String("team1")));
-        p.fuori = squadra_json(o.value(QLatin1String("team2")));
-        if (p.casa.isEmpty() || p.fuori.isEmpty()) throw errore_riga_csv(riga, QStringLiteral("squadra mancante"));
-        const QJsonObject punteggio = o.value(QLatin1String("score")).toObject();
-        if (!punteggio.isEmpty()) {
-            std::tie(p.ft_casa, p.ft_fuori) = coppia_json(riga, punteggio.value(QLatin1String("ft")));
-            std::tie(p.pt_casa, p.pt_fuori) = coppia_json(riga, punteggio.value(QLatin1String("ht")));
-        } else {
-            p.ft_casa = gol_json(riga, o.value(QLatin1String("score1")));
-            p.ft_fuori = gol_json(riga, o.value(QLatin1String("score2")));
-            p.pt_casa = gol_json(riga, o.value(QLatin1String("score1i")));
-            p.pt_fuori = gol_json(riga, o.value(QLatin1String("score2i")));
-        }
-        f.partite.append(p);
-    }
-    if (f.partite.isEmpty()) throw errore_riga_csv(riga_di(testo, testo.size()), QStringLiteral("nessuna partita"));
-    controlla_campionato(f.partite);
-    return f;
-}
-
-// ---- the project's CSV layouts ----
-
-FileRisultati leggi_csv(const QString& nome, const QByteArray& testo) {
-    FileRisultati f;
-    f.formato = QStringLiteral("CSV");
-    // The layout is told by the header's opening names; each reader checks the whole header.
-    const QString inizio = QString::fromUtf8(testo.left(64)).trimmed();
-    if (inizio.startsWith(QLatin1String("date,matchday,"))) {
-        f.genere = GenereRisultati::campionato;
-        f.partite = campionato::leggi_csv(testo);
-        controlla_campionato(f.partite);
-        try {
-            const auto s = campionato::stagione_da_nome(nome);
-            f.serie = s.serie;
-            f.stagione = s.stagione;
-        } catch (const ErroreArchivio&) {
-            // A name without series and season: they are given in the preview or on the command line.
-        }
-    } else if (inizio.startsWith(QLatin1String("date,stage,"))) {
-        f.genere = GenereRisultati::coppa;
-        f.partite_coppa = coppa::leggi_csv_coppa(testo, &f.numeri_riga);
-        for (qsizetype i = 0; i < f.partite_coppa.size(); ++i) {
-            const auto& t = f.partite_coppa[i].testo;
-            controlla_partita(f.numeri_riga[i], t[2], t[3], {t[4], t[5], t[6], t[7]});
-            punteggio_intero(f.numeri_riga[i], t[8], t[9]);    // extra time
-            punteggio_intero(f.numeri_riga[i], t[10], t[11]);  // penalties
-            for (const int k : {12, 13}) senza_controlli(f.numeri_riga[i], t[k]);  // phase and group
-        }
-        try {
-            const auto s = coppa::stagione_coppa_da_nome(nome);
-            f.serie = s.serie;
-            f.stagione = s.stagione;
-        } catch (const ErroreArchivio&) {
-        }
-    } else if (inizio.startsWith(QLatin1String("round,"))) {
-        f.genere = GenereRisultati::gran_premio;
-        f.righe_gp = gp::leggi_csv_gp(testo, &f.numeri_riga);
-        for (qsizetype i = 0; i < f.righe_gp.size(); ++i)
-            for (const QString& n : {f.righe_gp[i].circuito, f.righe_gp[i].pilota, f.righe_gp[i].team}) {
-                if (n.isEmpty()) throw errore_riga_csv(f.numeri_riga[i], QStringLiteral("valore mancante"));
-                nome_scrivibile(f.numeri_riga[i], n);
-            }
-        try {
-            const auto s = gp::stagione_gp_da_nome(nome);
-            f.serie = s.serie;
-            f.stagione = s.stagione;
-        } catch (const ErroreArchivio&) {
-        }
-    } else {
-        throw errore_riga_csv(1, QStringLiteral("intestazione non riconosciuta"));
-    }
-    return f;
+    throw errore_riga_csv(1, lingua::traduci(QStringLiteral("intestazione non riconosciuta")));
 }
 
 } // namespace
@@ -282,8 +70,7 @@ FileRisultati leggi_risultati(const QString& nome, const QByteArray& testo_letto
     try {
         // A byte-order mark opens some UTF-8 files: it is no part of the text.
         const QByteArray testo = testo_letto.startsWith("\xEF\xBB\xBF") ? testo_letto.mid(3) : testo_letto;
-        const bool json = testo.trimmed().startsWith('{');
-        FileRisultati f = json ? leggi_json(nome, testo) : leggi_csv(nome, testo);
+        FileRisultati f = leggi_con_lettore(nome, testo);
         f.file = nome;
         return f;
     } catch (const ErroreArchivio& e) {

@@ -1,7 +1,7 @@
 #pragma once
 // Reading a file of results brought in by the user: the project's CSV layouts (championship,
-// cup, grand prix: the same readers the build's importers use) and the public football.json
-// layout of a championship season. The whole file is read and checked before anything looks at
+// cup, grand prix: the same readers the build's importers use), the public football.json
+// layout of a championship season and the football-data layouts (one reader each, lettori.h). The whole file is read and checked before anything looks at
 // the archives: a fault names the file's line and nothing is written.
 #include "core/archives/championship/importa.h"
 #include "core/archives/cups/sessione.h"
@@ -18,13 +18,16 @@ enum class GenereRisultati { campionato, coppa, gran_premio };
 
 struct FileRisultati {
     QString file;     // the file's name, for messages
-    QString formato;  // "CSV" or "football.json"
+    QString formato;  // "CSV", "football.json" or "football-data"
     GenereRisultati genere = GenereRisultati::campionato;
     // The competition (a championship code, a cup or grand-prix competition) and the season as
     // the archives store them ("2024/2025"; "2024" for a grand prix); empty when the file does
     // not tell: they must then be given.
     QString serie, stagione;
     QList<campionato::PartitaCsv> partite;  // a championship
+    // The file gives no match days (every giornata 0): a match is found by its teams in the
+    // stored season, and the others are given match days from the dates.
+    bool senza_giornate = false;
     QList<coppa::PartitaCoppa> partite_coppa;
     QList<gp::RigaGp> righe_gp;
     QList<int> numeri_riga;  // the line of each cup match or grand-prix row

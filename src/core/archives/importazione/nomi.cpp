@@ -40,6 +40,7 @@ void NomiNoti::aggiungi(const QStringList& nomi) {
         nomi_ << t;
         esatti_.insert(t.toCaseFolded(), t);
         const QString k = chiave_club(t);
+        indicizza(t);
         if (k.isEmpty()) continue;
         // Two clubs of one key: neither can be told from a spelling.
         if (per_chiave_.contains(k)) per_chiave_[k].clear();
@@ -47,9 +48,41 @@ void NomiNoti::aggiungi(const QStringList& nomi) {
     }
 }
 
-QString NomiNoti::stesso_club(const QString& nome) const {
-    if (const auto it = esatti_.find(nome.trimmed().toCaseFolded()); it != esatti_.end()) return it.value();
-    return per_chiave_.value(chiave_club(nome));
+void NomiNoti::indicizza(const QString& nome) {
+    if (const QString club = nome_in_tabella(nome); !club.isEmpty() && !per_club_.contains(club)) per_club_.insert(club, nome);
+}
+
+void NomiNoti::usa_tabella(const TabellaClub& tabella, const QString& paese, const QStringList& stagione) {
+    tabella_ = &tabella;
+    paese_ = paese;
+    per_club_.clear();
+    per_club_stagione_.clear();
+    for (const QString& n : stagione) {
+        const QString club = nome_in_tabella(n.trimmed());
+        if (!club.isEmpty() && !per_club_stagione_.contains(club)) per_club_stagione_.insert(club, n.trimmed());
+    }
+    for (const QString& n : nomi_) indicizza(n);
+}
+
+QString NomiNoti::nome_in_tabella(const QString& nome) const {
+    return tabella_ && !paese_.isEmpty() ? tabella_->nome(nome, paese_) : QString();
+}
+
+QString NomiNoti::stesso_club(const QString& nome, ComeNoto* come) const {
+    ComeNoto modo = ComeNoto::no;
+    QString trovato;
+    if (const auto it = esatti_.find(nome.trimmed().toCaseFolded()); it != esatti_.end()) {
+        modo = ComeNoto::esatto;
+        trovato = it.value();
+    } else if (const QString club = nome_in_tabella(nome); !club.isEmpty() &&
+               !(trovato = per_club_stagione_.value(club, esatti_.value(club.toCaseFolded(), per_club_.value(club)))).isEmpty()) {
+        // Said as the key's when the key alone finds the same name: the table settled nothing.
+        modo = per_chiave_.value(chiave_club(nome)) == trovato ? ComeNoto::chiave : ComeNoto::tabella;
+    } else if (!(trovato = per_chiave_.value(chiave_club(nome))).isEmpty()) {
+        modo = ComeNoto::chiave;
+    }
+    if (come) *come = modo;
+    return trovato;
 }
 
 QHash<QString, QString> leggi_nomi_importati(const fs::path& cartella_programma) {

@@ -3,6 +3,8 @@
 // the known-names table drawtc): one name of the file is one club of the archives when it clearly
 // is the same club, and otherwise the user maps it or adds it. The user's mappings are remembered
 // in a small file of the program folder for the next import.
+#include "core/archives/importazione/tabella_club.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -20,19 +22,35 @@ inline constexpr const char* nome_file_nomi_importati = "nomi_importati.txt";
 // "Parma Calcio 1913" and "Parma", "Atlético" and "Atletico" have one key).
 QString chiave_club(const QString& nome);
 
+// How a name of a file found its known name.
+enum class ComeNoto { no, esatto, tabella, chiave };
+
 // The known names with a way to find the one club a name stands for.
 class NomiNoti {
 public:
     void aggiungi(const QStringList& nomi);
-    // The known name of the same club: the name itself when known (without regard to case),
-    // otherwise the one known name with its key; empty when none or when two known names share
-    // the key (then it is not clear).
-    QString stesso_club(const QString& nome) const;
+    // The club-name table of `paese` (the league's country) joins the matching: a name the table
+    // knows is the known name of the same club of the table. Of a club's known names, the one of
+    // `stagione` (the season's own names) is taken first, then the table's name of the club, then
+    // the first known. Without a call, or with a country the table lacks, no table is used.
+    void usa_tabella(const TabellaClub& tabella, const QString& paese, const QStringList& stagione);
+    // The known name of the same club: the name itself when known (without regard to case), then
+    // the known name of its club in the table, otherwise the one known name with its key; empty
+    // when none or when two known names share the key (then it is not clear). `come` tells which
+    // (the key when the key alone finds the same name as the table).
+    QString stesso_club(const QString& nome, ComeNoto* come = nullptr) const;
+    // The table's name of the club `nome` stands for; empty without a table or when it lacks it.
+    QString nome_in_tabella(const QString& nome) const;
     QStringList tutti() const { return nomi_; }
 private:
+    void indicizza(const QString& nome);
     QStringList nomi_;
     QHash<QString, QString> per_chiave_;  // key -> name; empty value when two names share it
     QHash<QString, QString> esatti_;      // case-folded -> name
+    const TabellaClub* tabella_ = nullptr;
+    QString paese_;
+    QHash<QString, QString> per_club_;          // the table's name of a club -> its first known name
+    QHash<QString, QString> per_club_stagione_; // the same among the season's names
 };
 
 // The remembered mappings of `cartella_programma` (an absent or unreadable file holds none; a line

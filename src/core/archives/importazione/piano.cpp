@@ -14,6 +14,7 @@
 #include "core/translation/traduci.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <utility>
@@ -28,9 +29,10 @@ namespace {
 
 const QString testo_file = QStringLiteral("File dei risultati non valido");
 
+// The fault of the file `d` (of its line `riga` when above 0); `perche` is shown as it is (translated).
 ErroreArchivio errore(const FileRisultati& d, int riga, const QString& perche) {
-    return ErroreArchivio(testo_file, riga > 0 ? QStringLiteral("%1, riga %2: %3").arg(d.file).arg(riga).arg(perche)
-                                                : QStringLiteral("%1: %2").arg(d.file, perche));
+    return ErroreArchivio(testo_file, riga > 0 ? d.file + QStringLiteral(", ") + campionato::errore_riga_csv(riga, perche).dettaglio()
+                                                : d.file + QStringLiteral(": ") + perche);
 }
 
 // Two goal texts say the same: numbers compared as numbers.
@@ -80,9 +82,20 @@ public:
         if (const auto it = risolti_.find(nel_file); it != risolti_.end()) return it.value();
         QString n = scelte_.nomi.value(nel_file);
         if (n.isEmpty()) n = ricordati_.value(nel_file);
-        if (n.isEmpty()) n = noti_.stesso_club(nel_file);
+        ComeNoto come = ComeNoto::no;
+        if (n.isEmpty()) n = noti_.stesso_club(nel_file, &come);
+        if (come == ComeNoto::tabella && n.compare(nel_file, Qt::CaseInsensitive) != 0)
+            dalla_tabella_ << nel_file + QStringLiteral(" = ") + n;
         if (n.isEmpty()) {
-            n = nuovo_(nel_file);
+            // A club the table knows is added under the table's name of it.
+            const QString club = noti_.nome_in_tabella(nel_file);
+            try {
+                n = nuovo_(club.isEmpty() ? nel_file : club);
+            } catch (const campionato::ErroreArchivio&) {
+                n = nuovo_(nel_file);  // the table's name cannot be stored: the file's then
+            }
+            if (n.compare(nel_file, Qt::CaseInsensitive) != 0 && !club.isEmpty())
+                dalla_tabella_ << nel_file + QStringLiteral(" = ") + n;
             nuovi_.append({nel_file, n});
         }
         risolti_.insert(nel_file, n);
@@ -90,6 +103,12 @@ public:
     }
     const QList<NomeNuovo>& nuovi() const { return nuovi_; }
     QStringList noti() const { return noti_.tutti(); }
+    // Why names of the file took another name: the note of the preview, empty when none did.
+    QString avviso_tabella() const {
+        return dalla_tabella_.isEmpty() ? QString()
+                                        : lingua::traduci(QStringLiteral("Nomi riconosciuti dalla tabella dei club")) +
+                                              QStringLiteral(": ") + dalla_tabella_.join(QStringLiteral(", "));
+    }
 
 private:
     const SceltePiano& scelte_;
@@ -98,6 +117,7 @@ private:
     std::function<QString(const QString&)> nuovo_;
     QHash<QString, QString> risolti_;
     QList<NomeNuovo> nuovi_;
+    QStringList dalla_tabella_;
 };
 
 QStringList nomi_drawtc(const fs::path& archivi) {
@@ -124,22 +144,22 @@ void competizione(PianoFile& p, const SceltePiano& scelte) {
     const FileRisultati& d = p.dati;
     p.serie = (scelte.serie.isEmpty() ? d.serie : scelte.serie).trimmed();
     p.stagione = (scelte.stagione.isEmpty() ? d.stagione : scelte.stagione).trimmed();
-    if (p.serie.isEmpty()) throw errore(d, 0, QStringLiteral("competizione non indicata"));
-    if (p.stagione.isEmpty()) throw errore(d, 0, QStringLiteral("stagione non indicata"));
+    if (p.serie.isEmpty()) throw errore(d, 0, lingua::traduci(QStringLiteral("competizione non indicata")));
+    if (p.stagione.isEmpty()) throw errore(d, 0, lingua::traduci(QStringLiteral("stagione non indicata")));
     switch (d.genere) {
     case GenereRisultati::campionato:
-        if (campionato::posizione_codice(p.serie) < 0) throw errore(d, 0, QStringLiteral("serie sconosciuta: ") + p.serie);
+        if (campionato::posizione_codice(p.serie) < 0) throw errore(d, 0, lingua::traduci(QStringLiteral("serie sconosciuta: %1")).arg(p.serie));
         p.stagione = stagione_normalizzata(p.stagione);
-        if (p.stagione.isEmpty()) throw errore(d, 0, QStringLiteral("stagione non valida"));
+        if (p.stagione.isEmpty()) throw errore(d, 0, lingua::traduci(QStringLiteral("stagione non valida")));
         break;
     case GenereRisultati::coppa:
-        if (!nome_competizione_valido(p.serie)) throw errore(d, 0, QStringLiteral("competizione non valida"));
+        if (!nome_competizione_valido(p.serie)) throw errore(d, 0, lingua::traduci(QStringLiteral("competizione non valida")));
         if (const QString s = stagione_normalizzata(p.stagione); !s.isEmpty()) p.stagione = s;
         break;
     case GenereRisultati::gran_premio: {
         static const QRegularExpression anno(QStringLiteral("^[0-9]{4}$"));
-        if (!nome_competizione_valido(p.serie)) throw errore(d, 0, QStringLiteral("competizione non valida"));
-        if (!anno.match(p.stagione).hasMatch()) throw errore(d, 0, QStringLiteral("stagione non valida"));
+        if (!nome_competizione_valido(p.serie)) throw errore(d, 0, lingua::traduci(QStringLiteral("competizione non valida")));
+        if (!anno.match(p.stagione).hasMatch()) throw errore(d, 0, lingua::traduci(QStringLiteral("stagione non valida")));
         break;
     }
     }
@@ -224,14 +244,69 @@ struct EsitoCampionato {
 EsitoCampionato metti_in_calendario(PianoFile& p, const Contenuto& c, const campionato::StagioneImportata& stagione,
                                     const SceltePiano& scelte);
 
+// The match days of a file that gives none (its matches' names as the archive holds them): a
+// match takes the stored match day of its home and away teams, who meet there once a season;
+// the others, in date order, the last match day when neither team plays in it yet, else the first
+// where neither does (a match put off), so that no team plays twice in one. A note says how many
+// were derived.
+void giornate_dalle_date(PianoFile& p, const Calendario& cal, QList<campionato::PartitaCsv>& partite) {
+    const int posti = std::clamp(cal.squadre / 2, 0, campionato::massimo_partite_giornata);
+    QHash<QString, int> per_coppia;  // "home|away", folded -> its stored match day
+    QList<QSet<QString>> in_campo;   // index g-1: the teams of match day g, folded
+    for (int g = 1; g <= cal.giornate.size(); ++g) {
+        in_campo.append(QSet<QString>());
+        const auto& t = cal.giornate[g - 1];
+        for (int k = 1; t && k <= posti; ++k) {
+            const QString casa = t->squadre[2 * k - 1].toCaseFolded(), fuori = t->squadre[2 * k].toCaseFolded();
+            if (casa.isEmpty() || fuori.isEmpty()) continue;
+            if (!per_coppia.contains(casa + '|' + fuori)) per_coppia.insert(casa + '|' + fuori, g);
+            in_campo.last() << casa << fuori;
+        }
+    }
+    QList<qsizetype> da_ricavare;
+    for (qsizetype i = 0; i < partite.size(); ++i)
+        if (const int g = per_coppia.value(partite[i].casa.toCaseFolded() + '|' + partite[i].fuori.toCaseFolded()); g > 0)
+            partite[i].giornata = g;
+        else
+            da_ricavare << i;
+    std::stable_sort(da_ricavare.begin(), da_ricavare.end(), [&](qsizetype a, qsizetype b) { return partite[a].data < partite[b].data; });
+    const qsizetype memorizzate = in_campo.size();
+    QSet<QString> della_stagione;
+    for (const auto& squadre : in_campo) della_stagione.unite(squadre);
+    for (const qsizetype i : da_ricavare) {
+        auto& m = partite[i];
+        const QString casa = m.casa.toCaseFolded(), fuori = m.fuori.toCaseFolded();
+        auto libera = [&](qsizetype g) { return !in_campo[g - 1].contains(casa) && !in_campo[g - 1].contains(fuori); };
+        // A team the stored season lacks never fills a stored match day: the season's size then
+        // tells that a name is new.
+        const bool estranea = !della_stagione.isEmpty() && (!della_stagione.contains(casa) || !della_stagione.contains(fuori));
+        const qsizetype da = estranea ? memorizzate + 1 : 1;
+        // The last match day while both teams are free in it; else the first with room for both (a
+        // match put off), else a new one.
+        qsizetype g = in_campo.size();
+        if (g < da || !libera(g))
+            for (g = da; g <= in_campo.size() && !libera(g); ++g) {
+            }
+        if (g > 99) throw errore(p.dati, m.riga, QStringLiteral("giornata non valida"));
+        if (g > in_campo.size()) in_campo.append(QSet<QString>());
+        in_campo[g - 1] << casa << fuori;
+        m.giornata = int(g);
+    }
+    if (!da_ricavare.isEmpty())
+        p.avvisi << lingua::traduci(QStringLiteral("Partite con la giornata ricavata dalle date")) + QStringLiteral(": %1").arg(da_ricavare.size());
+}
+
 EsitoCampionato confronta_campionato(PianoFile& p, const Contenuto& c, const QStringList& drawtc,
                                      const SceltePiano& scelte, const QHash<QString, QString>& ricordati) {
     const FileRisultati& d = p.dati;
     const Calendario& cal = c.calendario;
     NomiNoti noti;
+    QStringList della_stagione;
     for (const auto& g : cal.giornate)
-        if (g) noti.aggiungi(QStringList(g->squadre.begin() + 1, g->squadre.end()));
+        if (g) della_stagione << QStringList(g->squadre.begin() + 1, g->squadre.end());
+    noti.aggiungi(della_stagione);
     noti.aggiungi(drawtc);
+    noti.usa_tabella(tabella_club_del_programma(), paese_della_serie(p.serie), della_stagione);
     Nomi nomi(scelte, ricordati, std::move(noti),
               [](const QString& n) { return campionato::format_squadra(campionato::nome_archiviabile(n)); });
     QList<campionato::PartitaCsv> partite = d.partite;
@@ -239,11 +314,13 @@ EsitoCampionato confronta_campionato(PianoFile& p, const Contenuto& c, const QSt
         m.casa = nomi(m.casa);
         m.fuori = nomi(m.fuori);
     }
+    if (d.senza_giornate) giornate_dalle_date(p, cal, partite);
     const auto stagione = campionato::prepara_stagione(partite);
     for (const auto& s : stagione.scartate)
-        p.avvisi << QStringLiteral("riga %1: %2 - %3 non fa parte delle giornate").arg(s.riga).arg(s.casa, s.fuori);
+        p.avvisi << lingua::traduci(QStringLiteral("riga %1: %2 - %3 non fa parte delle giornate")).arg(QString::number(s.riga), s.casa, s.fuori);
     p.nomi_nuovi = nomi.nuovi();
     p.noti = nomi.noti();
+    if (const QString a = nomi.avviso_tabella(); !a.isEmpty()) p.avvisi << a;
     try {
         return metti_in_calendario(p, c, stagione, scelte);
     } catch (const ErroreArchivio& x) {
@@ -264,7 +341,7 @@ EsitoCampionato metti_in_calendario(PianoFile& p, const Contenuto& c, const camp
     EsitoCampionato e;
     e.squadre = c.presente ? cal.squadre : stagione.squadre;
     if (!c.presente && (stagione.squadre < 2 || stagione.squadre > 2 * campionato::massimo_partite_giornata))
-        throw errore(d, 0, QStringLiteral("%1 squadre").arg(stagione.squadre));
+        throw errore(d, 0, lingua::traduci(QStringLiteral("%1 squadre")).arg(stagione.squadre));
     e.ultima = int(stagione.giornate.size());
     const int posti = std::min(e.squadre / 2, campionato::massimo_partite_giornata);
     e.posti = posti;
@@ -309,10 +386,10 @@ EsitoCampionato metti_in_calendario(PianoFile& p, const Contenuto& c, const camp
             }
             for (int k = 1; k <= 2 * posti; ++k)
                 if (t.squadre[k].compare(m.casa, Qt::CaseInsensitive) == 0 || t.squadre[k].compare(m.fuori, Qt::CaseInsensitive) == 0)
-                    throw errore(d, m.riga, QStringLiteral("squadra già presente nella giornata %1").arg(g));
+                    throw errore(d, m.riga, lingua::traduci(QStringLiteral("squadra già presente nella giornata %1")).arg(g));
             for (int k = 1; k <= posti && !dove; ++k)
                 if (t.squadre[2 * k - 1].isEmpty() && t.squadre[2 * k].isEmpty()) dove = k;
-            if (!dove) throw errore(d, m.riga, QStringLiteral("la giornata %1 non ha posto per la partita").arg(g));
+            if (!dove) throw errore(d, m.riga, lingua::traduci(QStringLiteral("la giornata %1 non ha posto per la partita")).arg(g));
             campionato::metti_partita(t, dove, m);
             ++p.partite_nuove;
             cambiata = true;
@@ -334,10 +411,8 @@ EsitoCampionato metti_in_calendario(PianoFile& p, const Contenuto& c, const camp
                 in_piu << t.squadre[k];
             }
     if (!in_piu.isEmpty() && squadre.size() > e.squadre)
-        throw errore(d, 0, QStringLiteral("la stagione ha %1 squadre, con %2 sarebbero %3")
-                               .arg(e.squadre)
-                               .arg(in_piu.join(QStringLiteral(", ")))
-                               .arg(squadre.size()));
+        throw errore(d, 0, lingua::traduci(QStringLiteral("la stagione ha %1 squadre, con %2 sarebbero %3"))
+                               .arg(QString::number(e.squadre), in_piu.join(QStringLiteral(", ")), QString::number(squadre.size())));
     return e;
 }
 
@@ -414,7 +489,7 @@ QList<Modifica<coppa::PartitaCoppa>> confronta_coppa(PianoFile& p, const Contenu
     }
     const auto abbinate = abbina(
         d, presenti, del_file, identita_coppa, [](const coppa::PartitaCoppa& m) { return chiave_partita(m.data, m.squadra_a(), m.squadra_b()); },
-        QStringLiteral("partita ripetuta"));
+        lingua::traduci(QStringLiteral("partita ripetuta")));
 
     QList<Modifica<coppa::PartitaCoppa>> da_salvare;
     QSet<QDate> date_presenti, date_nuove;
@@ -492,7 +567,7 @@ QList<Modifica<gp::RigaGp>> confronta_gp(PianoFile& p, const Contenuto& c, const
         r.pilota = campionato::nome_archiviabile(r.pilota);
         r.team = campionato::nome_archiviabile(r.team);
     }
-    const auto abbinate = abbina(d, presenti, del_file, identita_gp, chiave_riga, QStringLiteral("riga ripetuta"));
+    const auto abbinate = abbina(d, presenti, del_file, identita_gp, chiave_riga, lingua::traduci(QStringLiteral("riga ripetuta")));
     QList<Modifica<gp::RigaGp>> da_salvare;
     for (qsizetype i = 0; i < del_file.size(); ++i) {
         const gp::RigaGp& r = del_file[i];

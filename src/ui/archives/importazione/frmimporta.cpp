@@ -324,6 +324,7 @@ void frmimporta::mostra_scelta() {
     if (!v.errore.isEmpty()) righe << v.errore;
     righe << p.avvisi;
     lblmessaggio->setText(righe.join('\n'));
+    lblmessaggio->setToolTip(lblmessaggio->text());  // whole, when the notes are longer than the box
     lblmessaggio->setStyleSheet(v.errore.isEmpty() ? QString() : QStringLiteral("color: #c00000"));
     riempiendo_ = false;
 }

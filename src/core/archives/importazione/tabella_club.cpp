@@ -1,0 +1,266 @@
+#include "core/archives/importazione/tabella_club.h"
+
+#include "core/archives/importazione/nomi.h"
+#include "core/programma/stato.h"
+#include "core/text/seqtext.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QRegularExpression>
+
+#include <map>
+#include <set>
+
+namespace vm::archivi {
+
+QString piega_nome_club(const QString& nome) {
+    // Letters that no decomposition takes apart.
+    static const QHash<QChar, QString> lettere{
+        {QChar(0x00F8), "o"},  {QChar(0x0131), "i"},  {QChar(0x0142), "l"},  {QChar(0x0111), "d"},
+        {QChar(0x00F0), "d"},  {QChar(0x00E6), "ae"}, {QChar(0x0153), "oe"}, {QChar(0x00FE), "th"},
+    };
+    const QString base = nome.normalized(QString::NormalizationForm_KD).toCaseFolded();
+    QString out;
+    out.reserve(base.size());
+    for (const QChar c : base) {
+        if (c.isMark()) continue;
+        if (const auto it = lettere.find(c); it != lettere.end()) {
+            out += it.value();
+        } else if (c == u'.' || c == u'\'' || c == QChar(0x2019) || c == QChar(0x2018) || c == u'`' || c == QChar(0x00B4)) {
+            continue;
+        } else if (c == u'-' || c.category() == QChar::Punctuation_Dash || c.isSpace()) {
+            out += u' ';
+        } else {
+            out += c;
+        }
+    }
+    return out.simplified();
+}
+
+QString paese_della_serie(const QString& serie) {
+    static const QHash<QString, QString> paesi{
+        {"A", "it"},   {"B", "it"},   {"C-A", "it"},  {"C-B", "it"},  {"C-C", "it"},  {"UK1", "eng"}, {"UK2", "eng"},
+        {"UK3", "eng"}, {"UK4", "eng"}, {"SP1", "es"}, {"SP2", "es"},  {"GE1", "de"},  {"GE2", "de"},  {"FR1", "fr"},
+        {"FR2", "fr"}, {"HO1", "nl"},  {"HO2", "nl"},  {"PO1", "pt"},  {"BE1", "be"},  {"TU1", "tr"},  {"TU2", "tr"},
+        {"GR1", "gr"}, {"SCO", "sco"}, {"GAL", "wal"},
+    };
+    return paesi.value(serie);
+}
+
+QList<std::pair<QString, QStringList>> elenchi_per_paese() {
+    return {{"it", {"it"}}, {"eng", {"eng", "wal"}}, {"wal", {"wal"}}, {"sco", {"sco"}}, {"es", {"es", "ad"}},
+            {"de", {"de"}}, {"fr", {"fr", "mc"}},    {"nl", {"nl"}},   {"pt", {"pt"}},   {"be", {"be"}},
+            {"tr", {"tr"}}, {"gr", {"gr"}}};
+}
+
+TabellaClub TabellaClub::da_testo(const QByteArray& testo) {
+    TabellaClub t;
+    QHash<QString, int> riga_di;  // country and folded spelling -> the club's line
+    int numero = 0;
+    for (const QByteArray& r : testo.split('\n')) {
+        if (r.startsWith('#')) continue;
+        const QStringList c = QString::fromUtf8(r).trimmed().split('\t');
+        if (c.size() < 2 || c[0].trimmed().isEmpty() || c[1].trimmed().isEmpty()) continue;
+        const QString paese = c[0].trimmed();
+        auto& chiavi = t.per_paese_[paese];
+        const QString nome = c[1].trimmed();
+        ++numero;
+        for (const QString& n : c.mid(1)) {
+            const QString k = piega_nome_club(n);
+            if (k.isEmpty()) continue;
+            const QString dove = paese + '\t' + k;
+            const auto it = riga_di.find(dove);
+            if (it == riga_di.end()) {
+                riga_di.insert(dove, numero);
+                chiavi.insert(k, nome);
+            } else if (it.value() != numero) {
+                chiavi[k].clear();  // two clubs: not clear
+            }
+        }
+    }
+    return t;
+}
+
+QString TabellaClub::nome(const QString& nome, const QString& paese) const {
+    const auto p = per_paese_.find(paese);
+    return p == per_paese_.end() ? QString() : p->value(piega_nome_club(nome));
+}
+
+const TabellaClub& tabella_club_del_programma() {
+    static QMutex guardia;
+    static TabellaClub tabella;
+    static QString letto;  // path|size|time of the file read
+    QMutexLocker blocco(&guardia);
+    const QString cartella = programma::stato().cartella_programma;
+    const QString percorso = cartella + QLatin1String(nome_file_tabella_club);
+    const QFileInfo info(percorso);
+    const QString firma = cartella.isEmpty() || !info.isFile()
+                              ? QString()
+                              : percorso + '|' + QString::number(info.size()) + '|' +
+                                    QString::number(info.lastModified().toMSecsSinceEpoch());
+    if (firma != letto) {
+        QFile f(percorso);
+        tabella = !firma.isEmpty() && f.open(QIODevice::ReadOnly) ? TabellaClub::da_testo(f.readAll()) : TabellaClub{};
+        letto = firma;
+    }
+    return tabella;
+}
+
+// ---- making the table ----
+
+QList<ClubElenco> leggi_elenco_club(const QByteArray& testo) {
+    static const QRegularExpression lingua(QStringLiteral("\\[[A-Za-z]+\\]"));
+    QList<ClubElenco> club;
+    QString t = QString::fromUtf8(testo);
+    if (t.startsWith(QChar(0xFEFF))) t.remove(0, 1);
+    for (QString riga : t.split('\n')) {
+        if (const qsizetype c = riga.indexOf(u'#'); c >= 0) riga.truncate(c);
+        while (riga.endsWith(u'\r') || riga.endsWith(u' ') || riga.endsWith(u'\t')) riga.chop(1);
+        if (riga.trimmed().isEmpty() || riga.startsWith(u'=')) continue;
+        const bool rientrata = riga[0] == u' ' || riga[0] == u'\t';
+        const QString corpo = riga.trimmed();
+        if (!rientrata) {
+            const QString nome = (corpo.startsWith(QLatin1String("ii)")) ? corpo.mid(3) : corpo).section(u',', 0, 0).trimmed();
+            if (!nome.isEmpty()) club.append({{nome}});
+        } else if (corpo.startsWith(u'|') && !club.isEmpty()) {
+            for (QString n : corpo.split(u'|')) {
+                n = n.remove(lingua).trimmed();
+                if (!n.isEmpty() && !club.last().nomi.contains(n)) club.last().nomi << n;
+            }
+        }
+    }
+    return club;
+}
+
+namespace {
+
+// Whether the archives can hold the name as it is folded for them.
+bool archiviabile(const QString& nome) { return seq::nome_cp1252(nome).ok(); }
+
+struct ClubPaese {
+    QStringList nomi;
+    QList<NomeSpedito> spediti;
+};
+
+// A country's clubs with the folded spellings that find them (-1: two clubs).
+struct Paese {
+    QString codice;
+    QList<ClubPaese> club;
+    QHash<QString, int> per_chiave;
+    QHash<QString, int> per_chiave_club;  // chiave_club of the list's names
+
+    void indicizza(int i, const QString& n) {
+        auto segna = [i](QHash<QString, int>& h, const QString& k) {
+            if (k.isEmpty()) return;
+            const auto it = h.find(k);
+            if (it == h.end()) h.insert(k, i);
+            else if (it.value() != i) it.value() = -1;
+        };
+        segna(per_chiave, piega_nome_club(n));
+        segna(per_chiave_club, chiave_club(n));
+    }
+    int trova(const QString& n) const { return per_chiave.value(piega_nome_club(n), -2); }
+};
+
+} // namespace
+
+TabellaCreata crea_tabella_club(const QList<std::pair<QString, QList<ClubElenco>>>& elenchi,
+                                const QList<NomeSpedito>& spediti) {
+    TabellaCreata esito;
+    QList<Paese> paesi;
+    for (const auto& [codice, club] : elenchi) {
+        Paese p;
+        p.codice = codice;
+        for (const ClubElenco& c : club) {
+            p.club.append({c.nomi, {}});
+            for (const QString& n : c.nomi) p.indicizza(int(p.club.size() - 1), n);
+        }
+        paesi.append(std::move(p));
+    }
+    auto paese = [&](const QString& codice) -> Paese* {
+        for (Paese& p : paesi)
+            if (p.codice == codice) return &p;
+        return nullptr;
+    };
+
+    // The championships' names first, then the cups'.
+    QList<NomeSpedito> ordinati;
+    for (const NomeSpedito& s : spediti)
+        if (!s.paese.isEmpty()) ordinati << s;
+    for (const NomeSpedito& s : spediti)
+        if (s.paese.isEmpty()) ordinati << s;
+    for (const NomeSpedito& s : ordinati) {
+        if (s.paese.isEmpty()) {
+            // A cup's team: the one club of any country with that spelling.
+            Paese* dove = nullptr;
+            int quale = -1;
+            bool due = false;
+            for (Paese& p : paesi) {
+                const int i = p.trova(s.nome);
+                if (i == -2) continue;
+                due = due || dove || i < 0;
+                dove = &p;
+                quale = i;
+            }
+            if (dove && !due && dove->club[quale].spediti.isEmpty()) dove->club[quale].spediti << s;
+            continue;
+        }
+        Paese* p = paese(s.paese);
+        if (!p) {
+            esito.avvisi << QStringLiteral("%1: nessun elenco per il paese %2").arg(s.nome, s.paese);
+            continue;
+        }
+        int i = p->trova(s.nome);
+        if (i == -2) i = p->per_chiave_club.value(chiave_club(s.nome), -2);
+        if (i == -1) {
+            esito.avvisi << QStringLiteral("%1 (%2): nome di due club").arg(s.nome, s.paese);
+            continue;
+        }
+        if (i == -2) {
+            p->club.append({{s.nome}, {}});
+            i = int(p->club.size() - 1);
+        }
+        auto& club = p->club[i];
+        if (!club.nomi.contains(s.nome)) {
+            club.nomi << s.nome;
+            p->indicizza(i, s.nome);
+        }
+        club.spediti << s;
+    }
+
+    QByteArray& out = esito.testo;
+    out += "# Club names: country, the club's name, its other names (tab-separated).\n"
+           "# Made from the openfootball clubs lists (CC0) and the names of the shipped seasons.\n";
+    for (const Paese& p : paesi) {
+        for (const ClubPaese& c : p.club) {
+            QString nome;
+            if (!c.spediti.isEmpty()) {
+                // The latest season's name; there, the one of more matches.
+                std::map<QString, std::map<QString, int>> per_stagione;
+                for (const NomeSpedito& s : c.spediti) per_stagione[s.stagione][s.nome] += s.partite;
+                int piu = -1;
+                for (const auto& [n, partite] : per_stagione.rbegin()->second)
+                    if (partite > piu) {
+                        piu = partite;
+                        nome = n;
+                    }
+            } else {
+                nome = c.nomi.first();
+                for (const QString& n : c.nomi)
+                    if (archiviabile(n)) {
+                        nome = n;
+                        break;
+                    }
+            }
+            QStringList riga{p.codice, nome};
+            for (const QString& n : c.nomi)
+                if (n != nome && !n.contains(u'\t')) riga << n;
+            out += riga.join(u'\t').toUtf8() + '\n';
+        }
+    }
+    return esito;
+}
+
+} // namespace vm::archivi

@@ -1,0 +1,86 @@
+#pragma once
+// The table of club names shipped with the program: for each country, each club with its one
+// name and the other spellings the sources use for it ("Man City", "Manchester City" and
+// "Manchester City FC" are one club). A spelling is settled within the league's country
+// ("Sporting" is one club in Spain, another in Portugal).
+//
+// The table is made at build time from public lists of clubs (crea_tabella_club) and read by the
+// import (tabella_club_del_programma). Its file: UTF-8, one club a line,
+// "country<TAB>name<TAB>other name<TAB>..."; a line starting with '#' is a comment.
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace vm::archivi {
+
+// The file of the program folder that holds the table.
+inline constexpr const char* nome_file_tabella_club = "nomi_club.tsv";
+
+// A spelling as the table compares it: accents and case dropped, dots and apostrophes left out,
+// dashes as blanks, blanks collapsed ("Bor. Mönchengladbach" -> "bor monchengladbach",
+// "Nott'm Forest" -> "nottm forest").
+QString piega_nome_club(const QString& nome);
+
+// The country of a championship series, as the table names it ("A" -> "it", "UK2" -> "eng",
+// "SP1" -> "es"); empty for a series the table has no country for.
+QString paese_della_serie(const QString& serie);
+
+class TabellaClub {
+public:
+    // Reads the table's text; lines it cannot read are passed over.
+    static TabellaClub da_testo(const QByteArray& testo);
+
+    // The one name of the club `nome` stands for in `paese`; empty when the table does not know
+    // it, or when the spelling stands for two clubs of the country (then it is not clear).
+    QString nome(const QString& nome, const QString& paese) const;
+    bool vuota() const { return per_paese_.isEmpty(); }
+
+private:
+    QHash<QString, QHash<QString, QString>> per_paese_;  // country -> folded spelling -> name; empty when two
+};
+
+// The table of the program folder (programma::stato()), read again when its file changes; empty
+// when there is none.
+const TabellaClub& tabella_club_del_programma();
+
+// ---- making the table ----
+
+// One club of a public list: its name, then its other names.
+struct ClubElenco {
+    QStringList nomi;
+};
+
+// The clubs of a list of clubs in the layout of the public club lists: a club's line starts in the
+// first column (its name, then fields after commas), the indented lines below it starting with
+// '|' give its other names separated by '|' (a tag "[de]" dropped), "ii)" names a second team
+// as a club of its own, '#' starts a comment, '=' lines head a country or region, other indented
+// lines (addresses) are passed over.
+QList<ClubElenco> leggi_elenco_club(const QByteArray& testo);
+
+// A team name of a shipped season: the country of its series (empty for a cup), the season
+// ("2025/2026") and how many matches it plays under that name there.
+struct NomeSpedito {
+    QString nome, paese, stagione;
+    int partite = 0;
+};
+
+struct TabellaCreata {
+    QByteArray testo;      // the table's file
+    QStringList avvisi;    // what could not be settled: a shipped name on two clubs, ...
+};
+
+// The table of every country of `elenchi` (country -> the clubs of its lists). Each club's name
+// is the one the shipped seasons use for it (the latest season's; there, the one of more matches),
+// and otherwise the first of its names the archives can hold. A shipped name no list has joins the
+// one club of its country with the same club key (chiave_club: "Telstar 1963" and "SC Telstar"),
+// and otherwise is a club of its own. A cup's name (no country) names the one club of any country
+// that has it, when its championships do not name it.
+TabellaCreata crea_tabella_club(const QList<std::pair<QString, QList<ClubElenco>>>& elenchi,
+                                const QList<NomeSpedito>& spediti);
+
+// Which lists of clubs make each country's table: "eng" also has the Welsh clubs, "es" the
+// Andorran, "fr" Monaco. Pairs of country and list names ("eng" -> {"eng", "wal"}).
+QList<std::pair<QString, QStringList>> elenchi_per_paese();
+
+} // namespace vm::archivi

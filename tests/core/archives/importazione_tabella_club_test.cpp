@@ -1,0 +1,114 @@
+// Importing with the shipped club-name table in the program folder: a file spelling the clubs
+// otherwise than the archives completes the season without a new club, and a new season takes
+// the table's names, so that two sources of one season give one archive.
+#include "core/archives/championship/sessione.h"
+#include "core/archives/importazione/importazione.h"
+#include "core/archives/importazione/tabella_club.h"
+#include "core/programma/stato.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+using namespace vm::archivi;
+
+namespace {
+
+class ImportazioneTabellaClub : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        vm::programma::imposta_cartelle(dir.path());
+        fs::create_directories(archivi());
+        fs::copy_file(fs::path(VELMAR_PROGRAM_DIR) / nome_file_tabella_club, programma() / nome_file_tabella_club);
+    }
+    fs::path programma() const { return fs::path(dir.path().toStdString()); }
+    fs::path archivi() const { return vm::programma::stato().percorso_archivi.toStdString(); }
+    fs::path scrivi(const std::string& nome, const std::string& testo) const {
+        const fs::path p = programma() / "file" / nome;
+        fs::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << testo;
+        return p;
+    }
+    int importa(const fs::path& f) {
+        uscita.clear();
+        QTextStream out(&uscita), err(&uscita);
+        return importa_da_riga_comando(programma(), {"--importa", QString::fromStdString(f.string())}, out, err);
+    }
+    // Every team of the championship archive `nome`.
+    QStringList squadre(const QString& nome) const {
+        vm::campionato::Sessione s;
+        s.apri(archivi(), nome);
+        QStringList out;
+        for (int g = 1; g <= s.giornate(); ++g)
+            if (const auto t = s.giornata(g))
+                for (int k = 1; k <= 2 * s.partite(); ++k)
+                    if (!t->squadre[k].isEmpty() && !out.contains(t->squadre[k])) out << t->squadre[k];
+        out.sort();
+        return out;
+    }
+    QTemporaryDir dir;
+    QString uscita;
+};
+
+const std::string testa = "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n";
+
+TEST_F(ImportazioneTabellaClub, AFileOfOtherSpellingsCompletesTheSeasonWithoutANewClub) {
+    ASSERT_EQ(importa(scrivi("A_2024-2025.csv", testa +
+                                                    "2024-08-17,1,FC Internazionale Milano,SS Lazio,1,0,2,1\n"
+                                                    "2024-08-17,1,AC Milan,US Sassuolo Calcio,0,0,1,1\n"
+                                                    "2024-08-24,2,SS Lazio,AC Milan,,,,\n")),
+              0)
+        << uscita.toStdString();
+    const QStringList prima = squadre("ca0001.mdb");
+    // The names the files bettors keep use: "Inter" and "Lazio Roma" have no club key in common
+    // with the season's names.
+    const fs::path altro = scrivi("altro/A_2024-2025.csv", testa +
+                                                               "2024-08-17,1,Inter,Lazio Roma,1,0,2,1\n"
+                                                               "2024-08-17,1,Milan,Sassuolo,0,0,1,1\n"
+                                                               "2024-08-24,2,Lazio,Milan,0,1,0,2\n"
+                                                               "2024-08-24,2,Sassuolo,Inter,1,1,2,2\n");
+    const PianoFile piano = prepara_piano(archivi(), leggi_risultati(altro), {}, {});
+    EXPECT_TRUE(piano.nomi_nuovi.isEmpty());
+    EXPECT_EQ(piano.partite_nuove, 1);
+    EXPECT_EQ(piano.risultati_completati, 1);
+    ASSERT_EQ(piano.avvisi.size(), 1);
+    for (const char* perche : {"Inter = Fc Internazionale Milano", "Lazio Roma = Ss Lazio"})
+        EXPECT_TRUE(piano.avvisi[0].contains(perche)) << piano.avvisi[0].toStdString();
+    // Names the club key finds as well need no word.
+    for (const char* ovvio : {"Lazio = ", "Milan = ", "Sassuolo = "})
+        EXPECT_FALSE(piano.avvisi[0].contains(ovvio)) << piano.avvisi[0].toStdString();
+
+    ASSERT_EQ(importa(altro), 0) << uscita.toStdString();
+    EXPECT_EQ(squadre("ca0001.mdb"), prima);
+    EXPECT_TRUE(uscita.contains("Inter = Fc Internazionale Milano")) << uscita.toStdString();
+}
+
+TEST_F(ImportazioneTabellaClub, ANewSeasonTakesTheTablesNamesAndASecondSourceFindsThem) {
+    const fs::path primo = scrivi("SP1_2015-2016.csv", testa +
+                                                           "2015-08-22,1,Ath Madrid,Sociedad,1,0,1,0\n"
+                                                           "2015-08-22,1,Espanol,Sporting,0,0,1,0\n");
+    const PianoFile piano = prepara_piano(archivi(), leggi_risultati(primo), {}, {});
+    QStringList nuovi;
+    for (const NomeNuovo& n : piano.nomi_nuovi) nuovi << n.nel_file + '=' + n.proposto;
+    nuovi.sort();
+    EXPECT_EQ(nuovi, QStringList({"Ath Madrid=Club Atlético De Madrid", "Espanol=Rcd Espanyol De Barcelona",
+                                  "Sociedad=Real Sociedad De Fútbol", "Sporting=Sporting Gijón"}));
+    ASSERT_EQ(importa(primo), 0) << uscita.toStdString();
+
+    // The same season from football.json, spelled as its source spells it.
+    const fs::path json = scrivi("es.1.json", R"({"name": "Primera División 2015/16", "matches": [
+      {"round": "Matchday 2", "date": "2015-08-29", "team1": "Real Sociedad", "team2": "Espanyol Barcelona",
+       "score": {"ft": [2, 3]}},
+      {"round": "Matchday 2", "date": "2015-08-29", "team1": "Sporting Gijón", "team2": "Atlético Madrid",
+       "score": {"ft": [0, 0]}}]})");
+    ASSERT_EQ(importa(json), 0) << uscita.toStdString();
+    EXPECT_EQ(squadre("ca0001.mdb"), QStringList({"Club Atlético De Madrid", "Rcd Espanyol De Barcelona",
+                                                  "Real Sociedad De Fútbol", "Sporting Gijón"}));
+    EXPECT_FALSE(fs::exists(archivi() / "ca0002.mdb"));
+}
+
+} // namespace

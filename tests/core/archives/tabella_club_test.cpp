@@ -1,0 +1,247 @@
+// The club-name table: the lists read, one name per club settled within a country, and the
+// shipped table against the names of the shipped seasons and of the football-data seasons.
+#include "core/archives/importazione/lettura.h"
+#include "core/archives/importazione/nomi.h"
+#include "core/archives/importazione/tabella_club.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+namespace fs = std::filesystem;
+using namespace vm::archivi;
+
+namespace {
+
+QByteArray leggi(const QString& file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(TabellaClub, PiegaCasoAccentiPuntiTrattiApostrofi) {
+    const std::pair<const char*, const char*> casi[] = {
+        {"Bor. Mönchengladbach", "bor monchengladbach"},
+        {"Nott'm Forest", "nottm forest"},
+        {"M\u2019gladbach", "mgladbach"},
+        {"Paris Saint-Germain", "paris saint germain"},
+        {"  ATLÉTICO   de Madrid ", "atletico de madrid"},
+        {"Kasımpaşa", "kasimpasa"},
+        {"Bodø/Glimt", "bodo/glimt"},
+        {"1. FC Köln", "1 fc koln"},
+    };
+    for (const auto& [nome, piegato] : casi) EXPECT_EQ(piega_nome_club(QString::fromUtf8(nome)), QString::fromUtf8(piegato)) << nome;
+}
+
+TEST(TabellaClub, LeggeLElencoDeiClub) {
+    const QByteArray elenco =
+        "=====\r\n= Germany\r\n\r\n== Bayern ==\r\n"
+        "Bayern München, 1900,    @ Allianz Arena,   München   # a comment\r\n"
+        "  | Bayern | Bayern Mün.\r\n"
+        "  | Bayern Munich [en] | FC Bayern\r\n"
+        " Säbener Straße 51-57 // 81547 München\r\n"
+        "ii) Bayern München II\r\n"
+        "  | Bayern II\r\n"
+        "## a whole comment line\r\n"
+        "TSV 1860 München, 1860, München\r\n";
+    const QList<ClubElenco> club = leggi_elenco_club(elenco);
+    ASSERT_EQ(club.size(), 3);
+    EXPECT_EQ(club[0].nomi, QStringList({"Bayern München", "Bayern", "Bayern Mün.", "Bayern Munich", "FC Bayern"}));
+    EXPECT_EQ(club[1].nomi, QStringList({"Bayern München II", "Bayern II"}));
+    EXPECT_EQ(club[2].nomi, QStringList({"TSV 1860 München"}));
+}
+
+TEST(TabellaClub, UnNomePerClubNelPaeseDellaLega) {
+    const QList<std::pair<QString, QList<ClubElenco>>> elenchi{
+        {"es", {{{"Real Sporting de Gijón", "Sporting", "Sporting Gijón"}},
+                {{"Real Valladolid CF", "Valladolid", "Real Valladolid"}},
+                {{"Extremadura UD", "Extremadura"}},
+                {{"CF Extremadura", "Extremadura"}}}},
+        {"pt", {{{"Sporting CP", "Sporting", "Sporting Lisbon"}}}},
+        {"nl", {{{"SC Telstar", "Telstar"}}}},
+    };
+    const QList<NomeSpedito> spediti{
+        {"Real Valladolid CF", "es", "2024/2025", 38},
+        {"Real Valladolid", "es", "2025/2026", 30},
+        {"Telstar 1963", "nl", "2025/2026", 30},  // the list's club by its club key
+        {"AD Ceuta FC", "es", "2025/2026", 30},   // no list has it: a club of its own
+        {"Sporting Clube de Portugal", "", "2025/2026", 8},  // a cup's name: no club has it
+        {"Sporting Lisbon", "", "2025/2026", 8},  // names a club of Portugal only
+    };
+    const TabellaCreata creata = crea_tabella_club(elenchi, spediti);
+    EXPECT_TRUE(creata.avvisi.isEmpty()) << creata.avvisi.join('\n').toStdString();
+    const TabellaClub t = TabellaClub::da_testo(creata.testo);
+    const std::tuple<const char*, const char*, const char*> casi[] = {
+        {"sporting", "es", "Real Sporting de Gijón"},
+        {"Sporting", "pt", "Sporting Lisbon"},
+        {"Valladolid", "es", "Real Valladolid"},  // the latest season's name
+        {"REAL VALLADOLID CF", "es", "Real Valladolid"},
+        {"Telstar", "nl", "Telstar 1963"},
+        {"SC Telstar", "nl", "Telstar 1963"},
+        {"A.D. Ceuta FC", "es", "AD Ceuta FC"},
+        {"Extremadura", "es", ""},  // two clubs of Spain
+        {"Extremadura UD", "es", "Extremadura UD"},
+        {"Sporting", "it", ""},     // a country without a table
+        {"Valladolid", "pt", ""},   // another country's club
+    };
+    for (const auto& [nome, paese, atteso] : casi)
+        EXPECT_EQ(t.nome(QString::fromUtf8(nome), paese), QString::fromUtf8(atteso)) << nome << " " << paese;
+}
+
+TEST(TabellaClub, UnNomeDelFilePrendeIlNomeNotoDelSuoClub) {
+    const TabellaClub t = TabellaClub::da_testo(
+        "# a comment\n"
+        "es\tSporting Gijón\tSporting\tReal Sporting de Gijón\n"
+        "pt\tSporting Clube de Portugal\tSporting\tSporting CP\n"
+        "de\tVfL Bochum\tVfL Bochum 1848\tBochum\n");
+    struct Caso {
+        const char* paese;
+        QStringList stagione, altri;  // the season's names, the other known names
+        const char* nel_file;
+        const char* atteso;
+        ComeNoto come;
+    };
+    const Caso casi[] = {
+        // The season's spelling of the club first, then the table's name, then any known one.
+        {"de", {"Vfl Bochum 1848"}, {"VfL Bochum"}, "Bochum", "Vfl Bochum 1848", ComeNoto::tabella},
+        {"de", {}, {"VfL Bochum 1848", "VfL Bochum"}, "Bochum", "VfL Bochum", ComeNoto::chiave},  // the key finds it too
+        {"de", {}, {"VfL Bochum 1848"}, "Bochum", "VfL Bochum 1848", ComeNoto::tabella},
+        // One spelling, a club of each country.
+        {"es", {}, {"Sporting Clube de Portugal", "Real Sporting de Gijón"}, "Sporting", "Real Sporting de Gijón", ComeNoto::tabella},
+        {"pt", {}, {"Sporting Clube de Portugal", "Real Sporting de Gijón"}, "Sporting", "Sporting Clube de Portugal", ComeNoto::tabella},
+        // A name known as it is needs no table; one the table lacks falls back on the club key.
+        {"pt", {}, {"Sporting", "Sporting CP"}, "sporting", "Sporting", ComeNoto::esatto},
+        {"es", {"Real Madrid CF"}, {}, "Real Madrid", "Real Madrid CF", ComeNoto::chiave},
+        // The table's club without a known name: nothing.
+        {"es", {"Real Madrid CF"}, {}, "Sporting", "", ComeNoto::no},
+    };
+    for (const Caso& c : casi) {
+        NomiNoti noti;
+        noti.aggiungi(c.stagione);
+        noti.aggiungi(c.altri);
+        noti.usa_tabella(t, c.paese, c.stagione);
+        ComeNoto come = ComeNoto::no;
+        EXPECT_EQ(noti.stesso_club(QString::fromUtf8(c.nel_file), &come), QString::fromUtf8(c.atteso)) << c.nel_file << " " << c.paese;
+        EXPECT_EQ(come, c.come) << c.nel_file << " " << c.paese;
+    }
+}
+
+// ---- the shipped table ----
+
+struct Spedito {
+    QString nome, paese;
+};
+
+QList<Spedito> nomi_spediti() {
+    QList<Spedito> out;
+    QSet<QString> visti;
+    const QDir cartella(QStringLiteral(VELMAR_SOURCE_DIR "/data/results"));
+    for (const QString& f : cartella.entryList({"*.csv"}, QDir::Files)) {
+        const FileRisultati d = leggi_risultati(fs::path(cartella.filePath(f).toStdString()));
+        const QString paese = paese_della_serie(d.serie);
+        for (const auto& m : d.partite)
+            for (const QString& n : {m.casa, m.fuori})
+                if (!visti.contains(paese + '|' + n)) {
+                    visti << paese + '|' + n;
+                    out.append({n, paese});
+                }
+    }
+    return out;
+}
+
+// The football-data names: series and name, from the shared data when it is beside the sources,
+// otherwise from the copy of its names kept here.
+QList<std::pair<QString, QString>> nomi_football_data() {
+    QList<std::pair<QString, QString>> out;
+    const QDir fd(QStringLiteral(VELMAR_SOURCE_DIR "/../shared/data/football-data"));
+    const std::map<QString, QString> serie{
+        {"serie-a", "A"}, {"premier-league", "UK1"}, {"la-liga", "SP1"}, {"bundesliga", "GE1"}, {"ligue-1", "FR1"}};
+    QSet<QString> visti;
+    if (fd.exists()) {
+        for (const auto& [lega, codice] : serie)
+            for (const QString& f : QDir(fd.filePath(lega)).entryList({"*.csv"}, QDir::Files)) {
+                const QList<QByteArray> righe = leggi(QDir(fd.filePath(lega)).filePath(f)).split('\n');
+                const QStringList testa = QString::fromUtf8(righe.value(0)).remove(QChar(0xFEFF)).trimmed().split(',');
+                const auto casa = testa.indexOf("HomeTeam"), fuori = testa.indexOf("AwayTeam");
+                for (qsizetype i = 1; i < righe.size(); ++i) {
+                    const QStringList c = QString::fromUtf8(righe[i]).trimmed().split(',');
+                    for (const auto k : {casa, fuori})
+                        if (k >= 0 && k < c.size() && !visti.contains(codice + '|' + c[k])) {
+                            visti << codice + '|' + c[k];
+                            out.append({codice, c[k]});
+                        }
+                }
+            }
+        return out;
+    }
+    for (const QByteArray& r : leggi(QStringLiteral(VELMAR_SOURCE_DIR "/tests/core/archives/dati/nomi_football_data.tsv")).split('\n')) {
+        const QStringList c = QString::fromUtf8(r).split('\t');
+        if (c.size() == 2 && !r.startsWith('#')) out.append({c[0], c[1].trimmed()});
+    }
+    return out;
+}
+
+class TabellaSpedita : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const QByteArray testo = leggi(QStringLiteral(VELMAR_PROGRAM_DIR "/") + nome_file_tabella_club);
+        ASSERT_FALSE(testo.isEmpty()) << "the build lays out " << nome_file_tabella_club;
+        tabella = TabellaClub::da_testo(testo);
+        spediti = nomi_spediti();
+        for (const Spedito& s : spediti) per_paese[s.paese] << s.nome;
+    }
+    TabellaClub tabella;
+    QList<Spedito> spediti;
+    std::map<QString, QSet<QString>> per_paese;
+};
+
+TEST_F(TabellaSpedita, OgniNomeSpeditoHaIlSuoClubSenzaUnirneDue) {
+    ASSERT_GT(spediti.size(), 250);
+    std::map<QString, QStringList> per_club;  // country|name -> the shipped names on it
+    for (const Spedito& s : spediti) {
+        const QString n = tabella.nome(s.nome, s.paese);
+        EXPECT_TRUE(per_paese[s.paese].contains(n)) << s.nome.toStdString() << " -> " << n.toStdString();
+        per_club[s.paese + '|' + n] << s.nome;
+    }
+    // The shipped seasons spell a few clubs two ways; two names on one club are one club's
+    // names, with the club's key, never two clubs.
+    const QSet<QString> stesso_club_altra_chiave{"VfL Bochum", "VfL Bochum 1848"};
+    for (const auto& [club, nomi] : per_club)
+        for (const QString& n : nomi)
+            EXPECT_TRUE(chiave_club(n) == chiave_club(nomi.first()) ||
+                        (stesso_club_altra_chiave.contains(n) && stesso_club_altra_chiave.contains(nomi.first())))
+                << club.toStdString() << ": " << nomi.join(", ").toStdString();
+}
+
+TEST_F(TabellaSpedita, INomiDiFootballDataSonoIClubSpediti) {
+    const auto fd = nomi_football_data();
+    ASSERT_EQ(fd.size(), 119);
+    std::map<QString, QString> club_di;  // series|club -> the football-data name on it
+    for (const auto& [serie, nome] : fd) {
+        const QString paese = paese_della_serie(serie);
+        const QString n = tabella.nome(nome, paese);
+        EXPECT_TRUE(per_paese[paese].contains(n)) << nome.toStdString() << " -> " << n.toStdString();
+        // A file spells each club one way: two of its names are two clubs.
+        const auto [it, nuovo] = club_di.emplace(serie + '|' + n, nome);
+        EXPECT_TRUE(nuovo || n.isEmpty()) << nome.toStdString() << " and " << it->second.toStdString() << " -> " << n.toStdString();
+    }
+    const std::tuple<const char*, const char*, const char*> casi[] = {
+        {"Man City", "UK1", "Manchester City FC"},
+        {"Nott'm Forest", "UK1", "Nottingham Forest FC"},
+        {"Ath Madrid", "SP1", "Club Atlético de Madrid"},
+        {"Sociedad", "SP1", "Real Sociedad de Fútbol"},
+        {"Espanol", "SP1", "RCD Espanyol de Barcelona"},
+        {"M'gladbach", "GE1", "Borussia Mönchengladbach"},
+        {"Bor. Mönchengladbach", "GE1", "Borussia Mönchengladbach"},
+        {"Bayer Leverkusen", "GE1", "Bayer 04 Leverkusen"},
+        {"Inter", "A", "FC Internazionale Milano"},
+        {"Lazio Roma", "A", "SS Lazio"},
+    };
+    for (const auto& [nome, serie, atteso] : casi)
+        EXPECT_EQ(tabella.nome(QString::fromUtf8(nome), paese_della_serie(serie)), QString::fromUtf8(atteso)) << nome;
+}
+
+} // namespace
