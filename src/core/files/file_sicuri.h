@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 namespace vm::file {
 
@@ -61,5 +62,8 @@ bool scrivi_sicuro(const std::filesystem::path& file, const QByteArray& dati, co
 // new files beside their targets, <name>.<pid>-<n>.nuovo, whose process no longer runs. Files of
 // running processes and every other file stay. Returns the names removed.
 QStringList spazza_nuovi_abbandonati(const std::filesystem::path& cartella);
+
+// The whole content of `file`; nothing when it cannot be opened or read to its end.
+std::optional<QByteArray> leggi_tutto(const QString& file);
 
 } // namespace vm::file

@@ -33,13 +33,7 @@ bool stessa_cartella(const QString& a, const QString& b) {
     return !ca.isEmpty() ? ca == cb : assoluta(a) == assoluta(b);
 }
 
-std::optional<QByteArray> leggi(const QString& file) {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    QByteArray dati = f.readAll();
-    if (f.error() != QFileDevice::NoError) return std::nullopt;
-    return dati;
-}
+std::optional<QByteArray> leggi(const QString& file) { return file::leggi_tutto(file); }
 
 void aggiungi_errore(QString* errore, const QString& testo) {
     if (!errore) return;

@@ -46,13 +46,7 @@ fs::path percorso(const QString& file) { return fs::path(QFile::encodeName(file)
 
 QString file_registro(const QString& cartella) { return QDir(cartella).filePath(QLatin1String(nome_registro_consegne)); }
 
-std::optional<QByteArray> leggi(const QString& file) {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    QByteArray dati = f.readAll();
-    if (f.error() != QFileDevice::NoError) return std::nullopt;
-    return dati;
-}
+std::optional<QByteArray> leggi(const QString& file) { return file::leggi_tutto(file); }
 
 // The season archives of a folder, in name order.
 QStringList file_stagioni(const QDir& cartella) {
