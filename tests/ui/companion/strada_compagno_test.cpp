@@ -1,6 +1,7 @@
 // The companion's road as a user walks it: the program started as the main program's menu starts
 // it, three matches typed into the odds grids, "Elabora 3 partite", the capital and the recovery
 // odds chosen in their boxes, and the triple development shown.
+#include "avvio_in_lingua.h"
 #include "support/ui/programma.h"
 #include "support/ui/schermata_guida.h"
 #include "support/ui/utente.h"
@@ -88,12 +89,7 @@ protected:
     }
     // The program started in its folder with the language chosen there.
     form_qorv1* avvia() {
-        QFile f(file("lang"));
-        if (!f.open(QIODevice::WriteOnly)) return nullptr;
-        f.write(QByteArray("\"") + GetParam() + "\"\r\n");
-        f.close();
-        vm::ui::compagno::avvia_compagno(dir.path());
-        return Registry::instance().find<form_qorv1>(finestre::form_qorv1::id);
+        return avvia_compagno_in_lingua(dir.path(), GetParam());
     }
     // A click on a new row's cell where the grid shows it (on the editor when it already stands
     // there), then the text typed into the editor.

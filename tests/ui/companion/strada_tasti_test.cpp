@@ -2,6 +2,7 @@
 // window raises it: each access key, pressed with Alt where the focus is, acts on the window's own
 // control (the odds-entry panel's two "Inserisci" once shared their I). The bookmakers' panel
 // raised over the main window takes its keys before the window's buttons with the same letters.
+#include "avvio_in_lingua.h"
 #include "support/ui/programma.h"
 #include "support/ui/tasti_accesso.h"
 #include "support/ui/utente.h"
@@ -29,12 +30,7 @@ protected:
         ProgrammaDiProva::TearDown();
     }
     form_qorv1* avvia() {
-        QFile f(file("lang"));
-        if (!f.open(QIODevice::WriteOnly)) return nullptr;
-        f.write(QByteArray("\"") + GetParam() + "\"\r\n");
-        f.close();
-        vm::ui::compagno::avvia_compagno(dir.path());
-        return Registry::instance().find<form_qorv1>(finestre::form_qorv1::id);
+        return avvia_compagno_in_lingua(dir.path(), GetParam());
     }
 };
 
