@@ -8,6 +8,7 @@
 #include "core/archives/championship/sessione.h"
 #include "core/archives/importazione/importazione.h"
 #include "core/archives/importazione/tabella_club.h"
+#include "core/programma/stagioni_consegnate.h"
 #include "core/programma/stato.h"
 
 #include <QCryptographicHash>
@@ -67,6 +68,28 @@ QSet<QString> squadre(const std::map<std::pair<int, int>, Partita>& p) {
     for (const auto& [posto, x] : p) out << x.casa.toCaseFolded() << x.fuori.toCaseFolded();
     return out;
 }
+
+// A shipped 2025-26 season as it stood in March: the matches from 13 March on not played yet (no
+// result, the date of their match day's first match). `da_giocare` counts them.
+std::string stagione_di_marzo(const QList<vm::campionato::PartitaCsv>& spedita, int* da_giocare = nullptr) {
+    const QDate marzo(2026, 3, 13);
+    std::map<int, QDate> prima_data;
+    for (const auto& p : spedita)
+        if (!prima_data.count(p.giornata) || p.data < prima_data[p.giornata]) prima_data[p.giornata] = p.data;
+    std::string testo = "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n";
+    for (const auto& p : spedita) {
+        const bool giocata = p.data < marzo;
+        if (da_giocare && !giocata) ++*da_giocare;
+        const QStringList riga = {(giocata ? p.data : prima_data[p.giornata]).toString(Qt::ISODate),
+                                  QString::number(p.giornata), p.casa, p.fuori,
+                                  giocata ? p.pt_casa : "", giocata ? p.pt_fuori : "",
+                                  giocata ? p.ft_casa : "", giocata ? p.ft_fuori : ""};
+        testo += riga.join(',').toStdString() + '\n';
+    }
+    return testo;
+}
+
+fs::path file_spedito(const QString& nome) { return sorgente / "data" / "results" / nome.toStdString(); }
 
 class FootballDataReali : public ::testing::Test {
 protected:
@@ -158,28 +181,13 @@ TEST_F(FootballDataReali, EverySeasonGoesOntoTheShippedArchivesWithoutANewClubOr
 }
 
 TEST_F(FootballDataReali, TheSeasonsAsShippedInMarchAreCompletedIntoTheShippedFiles) {
-    // Each shipped 2025-26 season with the matches from 13 March on not played yet (no result,
-    // the date of their match day's first match), then the real season imported onto it.
-    const QDate marzo(2026, 3, 13);
+    // Each shipped 2025-26 season as it stood in March, then the real season imported onto it.
     for (const Lega& l : leghe) {
         SCOPED_TRACE(l.serie);
         const QString nome_csv = QString::fromLatin1(l.serie) + "_2025-2026.csv";
-        const fs::path spedito = sorgente / "data" / "results" / nome_csv.toStdString();
-        const QList<vm::campionato::PartitaCsv> attese = vm::campionato::leggi_csv(leggi(spedito));
-        std::map<int, QDate> prima_data;
-        for (const auto& p : attese)
-            if (!prima_data.count(p.giornata) || p.data < prima_data[p.giornata]) prima_data[p.giornata] = p.data;
-        std::string testo = "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n";
+        const QList<vm::campionato::PartitaCsv> attese = vm::campionato::leggi_csv(leggi(file_spedito(nome_csv)));
         int da_giocare = 0;
-        for (const auto& p : attese) {
-            const bool giocata = p.data < marzo;
-            da_giocare += giocata ? 0 : 1;
-            const QStringList riga = {(giocata ? p.data : prima_data[p.giornata]).toString(Qt::ISODate),
-                                      QString::number(p.giornata), p.casa, p.fuori,
-                                      giocata ? p.pt_casa : "", giocata ? p.pt_fuori : "",
-                                      giocata ? p.ft_casa : "", giocata ? p.ft_fuori : ""};
-            testo += riga.join(',').toStdString() + '\n';
-        }
+        const std::string testo = stagione_di_marzo(attese, &da_giocare);
         ASSERT_GT(da_giocare, 50);
         const fs::path marzo_csv = programma() / nome_csv.toStdString();
         std::ofstream(marzo_csv, std::ios::binary) << testo;
@@ -213,7 +221,7 @@ TEST_F(FootballDataReali, TheSeasonsAsShippedInMarchAreCompletedIntoTheShippedFi
 
 TEST_F(FootballDataReali, ASeasonFromFootballJsonAndFromTheVariantIsOneArchiveInEitherOrder) {
     // Serie A 2024-25 in football.json, made from the shipped season (its names and match days).
-    const auto spedita = vm::campionato::leggi_csv(leggi(sorgente / "data" / "results" / "A_2024-2025.csv"));
+    const auto spedita = vm::campionato::leggi_csv(leggi(file_spedito("A_2024-2025.csv")));
     QStringList partite_json;
     for (const auto& p : spedita) {
         QString punteggio;
@@ -285,4 +293,44 @@ TEST_F(FootballDataReali, ABadLineOfARealFileIsNamedAndNothingIsWritten) {
     out.flush();
     EXPECT_TRUE(uscita.contains("season-2526.csv, riga 200: punteggio non valido")) << uscita.toStdString();
     EXPECT_EQ(impronte(), prima);
+}
+
+TEST_F(FootballDataReali, TheCompletedSeasonReplacesTheMarchOneInAUsersFolderTheUserNeverChanged) {
+    // Two installs: the first shipped Serie A 2025-26 as it stood in March, the second whole; both
+    // Serie A 2024-25, unchanged. Two users had the first; the second changed a result since.
+    const QString radice = dir.filePath("consegne");
+    auto archivi_di = [&](const QString& cartella) { return fs::path((radice + '/' + cartella + "/archivi").toStdString()); };
+    for (const char* c : {"prima", "seconda", "utente", "utente_che_cambia"}) fs::create_directories(archivi_di(c));
+    const fs::path marzo = programma() / "marzo" / "A_2025-2026.csv";
+    fs::create_directories(marzo.parent_path());
+    std::ofstream(marzo, std::ios::binary) << stagione_di_marzo(vm::campionato::leggi_csv(leggi(file_spedito("A_2025-2026.csv"))));
+    for (const auto& [install, stagioni_csv] :
+         {std::pair{"prima", std::vector<fs::path>{file_spedito("A_2024-2025.csv"), marzo}},
+          std::pair{"seconda", std::vector<fs::path>{file_spedito("A_2024-2025.csv"), file_spedito("A_2025-2026.csv")}}})
+        for (const fs::path& csv : stagioni_csv) vm::campionato::importa_stagione(archivi_di(install), csv, nullptr, false);
+    using vm::programma::consegna_stagioni;
+    for (const char* utente : {"utente", "utente_che_cambia"})
+        EXPECT_EQ(consegna_stagioni(radice + "/prima", radice + '/' + utente).copiati,
+                  QStringList({"archivi/ca0001.mdb", "archivi/ca0002.mdb"}));
+    {
+        vm::campionato::Sessione s;
+        s.apri(archivi_di("utente_che_cambia"), "ca0002.mdb");
+        auto g = s.giornata(1);
+        ASSERT_TRUE(g.has_value());
+        g->golcasa[16] = "9";
+        ASSERT_EQ(s.salva_giornata(1, *g).tipo, vm::campionato::EsitoSalvataggio::Salvata);
+    }
+    const QByteArray cambiata = leggi(archivi_di("utente_che_cambia") / "ca0002.mdb");
+
+    // The unchanged season is built byte for byte again, so only the completed one is corrected.
+    EXPECT_EQ(leggi(archivi_di("seconda") / "ca0001.mdb"), leggi(archivi_di("prima") / "ca0001.mdb"));
+    EXPECT_EQ(consegna_stagioni(radice + "/seconda", radice + "/utente").copiati, QStringList({"archivi/ca0002.mdb"}));
+    EXPECT_EQ(leggi(archivi_di("utente") / "ca0002.mdb"), leggi(archivi_di("seconda") / "ca0002.mdb"));
+    const auto detti = vm::programma::prendi_da_dire(radice + "/utente");
+    ASSERT_EQ(detti.size(), 1);
+    EXPECT_EQ(detti[0].da_dire, "corretta");
+    EXPECT_EQ(detti[0].identita.stagione, "2025/2026");
+
+    EXPECT_TRUE(consegna_stagioni(radice + "/seconda", radice + "/utente_che_cambia").copiati.isEmpty());
+    EXPECT_EQ(leggi(archivi_di("utente_che_cambia") / "ca0002.mdb"), cambiata);
 }
