@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -208,10 +209,19 @@ TEST_F(FootballData, ANewSeasonsMatchDaysAreDerivedSoThatNoTeamPlaysTwiceInOne) 
 }
 
 TEST_F(FootballData, AStoredSeasonIsCompletedMatchByMatchWithoutANewClub) {
-    // The shipped Serie A 2025-26, whose last results are missing, then the same matches of match
-    // day 32 in the variant: found by home and away team although the dates differ.
-    const fs::path spedita = fs::path(VELMAR_SOURCE_DIR) / "data" / "results" / "A_2025-2026.csv";
-    ASSERT_EQ(importa({"--importa", QString::fromStdString(spedita.string())}), 0) << uscita.toStdString();
+    // The shipped Serie A 2025-26 as it stood before match day 32 was played (its results
+    // empty, its dates the planned ones), then matches of that day in the variant: found by home
+    // and away team although the dates differ.
+    std::ifstream spedita(fs::path(VELMAR_SOURCE_DIR) / "data" / "results" / "A_2025-2026.csv");
+    std::string prima_della_32, riga;
+    while (std::getline(spedita, riga)) {
+        if (riga.find(",32,") != std::string::npos) {
+            const auto campi = QString::fromStdString(riga).split(',');
+            riga = QStringList({"2026-04-12", campi[1], campi[2], campi[3], "", "", "", ""}).join(',').toStdString();
+        }
+        prima_della_32 += riga + '\n';
+    }
+    ASSERT_EQ(importa({"--importa", scrivi("A_2025-2026.csv", prima_della_32)}), 0) << uscita.toStdString();
     const QStringList prima = giornata(archivi(), "ca0001.mdb", 32);
     const QString f = scrivi("season-2526.csv",
                              "Date,HomeTeam,AwayTeam,FTHG,FTAG,FTR,HTHG,HTAG,HTR,Referee,HS,AS,HST,AST,HF,AF,HC,AC,HY,AY,HR,AR\n"

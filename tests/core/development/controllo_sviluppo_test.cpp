@@ -355,12 +355,12 @@ TEST(ControlloSviluppoReale, MatchDay30OfSerieA2024WinsWhatTheResultsFileSays) {
 }
 
 TEST(ControlloSviluppoReale, AMatchDayNotPlayedYetStopsAtItsFirstRow) {
-    const QString archivio = archivio_di("A", "2025/2026");
+    const QString archivio = archivio_di("B", "2025/2026");
     if (archivio.isEmpty()) GTEST_SKIP() << "the sample archives are not built";
-    const auto nomi = squadre_archivio(archivio, 29);
+    const auto nomi = squadre_archivio(archivio, 38);
     ASSERT_GE(nomi.size(), 2u);
     const std::filesystem::path cartella = QFile::encodeName(QStringLiteral(VELMAR_PROGRAM_DIR "/archivi")).toStdString();
-    const EsitiReali e = esiti_reali(cartella, {riga(nomi[0].first + "-" + nomi[0].second, archivio, 29, 3)}, handicap_iniziale);
+    const EsitiReali e = esiti_reali(cartella, {riga(nomi[0].first + "-" + nomi[0].second, archivio, 38, 3)}, handicap_iniziale);
     EXPECT_EQ(e.senza_risultato, 1);
 }
 

@@ -123,20 +123,22 @@ TEST_F(SceltaCamp, OpensOnTheSampleSeriesByDateWithTodayAndOneDay) {
         EXPECT_FALSE(c->isVisibleTo(w)) << c->objectName().toStdString();
     EXPECT_TRUE(w->lblserie[24]->isVisibleTo(w));
 
-    // The sample seasons 2025/2026: every match day stored, the first one not yet played proposed.
+    // The sample seasons 2025/2026: every match day stored, the first one not yet played proposed;
+    // a season played to its end shows "Terminato" after its match days, unticked.
     const struct {
         int riga;  // Ita A, B; Fra 1, 2; Ger 1, 2; Eng 1, 2; Spa 1, 2; Por 1; Ola 1
-        int giornate, proposta;
-    } serie[] = {{0, 38, 29}, {1, 38, 12},  {7, 34, 26},  {8, 34, 14},  {9, 34, 26},  {10, 34, 12},
-                 {11, 38, 30}, {12, 46, 33}, {15, 38, 28}, {16, 42, 13}, {17, 34, 26}, {26, 34, 27}};
+        int giornate, proposta;  // proposta 0: played to its end
+    } serie[] = {{0, 38, 0},  {1, 38, 12}, {7, 34, 0},   {8, 34, 14},  {9, 34, 0},   {10, 34, 12},
+                 {11, 38, 0}, {12, 46, 33}, {15, 38, 0}, {16, 42, 13}, {17, 34, 26}, {26, 34, 27}};
     QSet<int> con_archivi;
     for (const auto& s : serie) {
         SCOPED_TRACE(s.riga);
         con_archivi << s.riga;
         EXPECT_TRUE(w->Check1[size_t(s.riga)]->isEnabled());
-        EXPECT_TRUE(w->Check1[size_t(s.riga)]->isChecked());
-        EXPECT_EQ(w->cmbgior_camp[size_t(s.riga)]->count(), s.giornate);
-        EXPECT_EQ(w->cmbgior_camp[size_t(s.riga)]->currentText(), QString::number(s.proposta));
+        EXPECT_EQ(w->Check1[size_t(s.riga)]->isChecked(), s.proposta > 0);
+        EXPECT_EQ(w->cmbgior_camp[size_t(s.riga)]->count(), s.giornate + (s.proposta > 0 ? 0 : 1));
+        EXPECT_EQ(w->cmbgior_camp[size_t(s.riga)]->currentText(),
+                  s.proposta > 0 ? QString::number(s.proposta) : QStringLiteral("Terminato"));
     }
     for (int i = 0; i < 45; ++i) {
         if (con_archivi.contains(i)) continue;
@@ -176,24 +178,26 @@ TEST_F(SceltaCamp, RowsTicksShiftAndInvert) {
     Form_scelta_camp* w = apri();
     ASSERT_NE(w, nullptr);
     QTest::mouseClick(w->Option1[0], Qt::LeftButton, {}, QPoint(8, w->Option1[0]->height() / 2));
-    // Two steps back: Ita - A from 29 to 27; a chosen match day is what the choice carries.
+    // Two steps back: Ita - B from 12 to 10; a chosen match day is what the choice carries.
     w->Combo1->setCurrentIndex(2);
     w->Combo1_Click();
-    EXPECT_EQ(w->cmbgior_camp[0]->currentText(), "27");
-    EXPECT_EQ(w->scelta().campionati[0].giornata, 27);
-    w->cmbgior_camp[1]->setCurrentIndex(4);
-    emit w->cmbgior_camp[1]->activated(4);
-    EXPECT_EQ(w->scelta().campionati[1].giornata, 5);
+    EXPECT_EQ(w->cmbgior_camp[1]->currentText(), "10");
+    EXPECT_EQ(w->scelta().campionati[1].giornata, 10);
+    w->cmbgior_camp[8]->setCurrentIndex(4);
+    emit w->cmbgior_camp[8]->activated(4);
+    EXPECT_EQ(w->scelta().campionati[8].giornata, 5);
 
-    QTest::mouseClick(w->Command1, Qt::LeftButton);  // "...": every enabled row flips
+    // "...": every enabled row flips but those showing "Terminato" (Ita - A, played to its end).
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    EXPECT_FALSE(w->Check1[1]->isChecked());
+    EXPECT_FALSE(w->scelta().campionati[1].spuntato);
     EXPECT_FALSE(w->Check1[0]->isChecked());
-    EXPECT_FALSE(w->scelta().campionati[0].spuntato);
     EXPECT_FALSE(w->CMBCAMPIONATOB->isEnabled());
     EXPECT_FALSE(w->Check1[45]->isChecked());  // no cup match chosen: the cup box cannot stay ticked
     EXPECT_TRUE(w->Picture6->isVisible());     // ... and "..." does not open the cup panel
 
-    QTest::mouseClick(w->Check1[0], Qt::LeftButton);
-    EXPECT_TRUE(w->scelta().campionati[0].spuntato);
+    QTest::mouseClick(w->Check1[1], Qt::LeftButton);
+    EXPECT_TRUE(w->scelta().campionati[1].spuntato);
     EXPECT_TRUE(w->CMBCAMPIONATOB->isEnabled());
     w->CMBCAMPIONATOB->setCurrentIndex(1);  // "Precedente" offers the single-match box
     EXPECT_TRUE(w->chkPartitaInEsame->isVisible());
@@ -251,9 +255,10 @@ TEST_F(SceltaCamp, CalcoloHandsTheChoiceToTheSearchOnce) {
     EXPECT_TRUE(s.per_data);
     EXPECT_EQ(s.data, QDate(2026, 1, 20));
     EXPECT_EQ(s.giorni, 3);
-    EXPECT_TRUE(s.campionati[0].spuntato);
-    EXPECT_EQ(s.campionati[0].giornata, 29);
-    EXPECT_EQ(s.campionati[0].ultima_stagione, "2025/2026");
+    EXPECT_TRUE(s.campionati[1].spuntato);
+    EXPECT_EQ(s.campionati[1].giornata, 12);
+    EXPECT_EQ(s.campionati[1].ultima_stagione, "2025/2026");
+    EXPECT_FALSE(s.campionati[0].spuntato);  // Ita - A, played to its end
     EXPECT_FALSE(s.coppe);
     // The normal layout stays open for another run.
     EXPECT_TRUE(vm::ui::form_caricata(finestre::Form_scelta_camp::id));
@@ -289,7 +294,7 @@ TEST_F(SceltaCamp, AfterTheUpdateButtonANewChooserOpens) {
     auto* nuova = Registry::instance().find<Form_scelta_camp>(finestre::Form_scelta_camp::id);
     ASSERT_NE(nuova, nullptr);
     EXPECT_TRUE(nuova->isVisible());
-    EXPECT_TRUE(nuova->Check1[0]->isChecked());  // filled afresh
+    EXPECT_TRUE(nuova->Check1[1]->isChecked());  // filled afresh
     EXPECT_NE(velmora.finestra(), nullptr);
 }
 

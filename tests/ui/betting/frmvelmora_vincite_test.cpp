@@ -195,7 +195,8 @@ TEST_F(ControlloVincitaFinestra, AHalfTimeEventOnLecceBolognaGivesThePanelOfMatc
 
 // A system on matches not played yet: every one of them is listed, beyond the panel's 13 rows.
 TEST_F(ControlloVincitaFinestra, FifteenMatchesWithoutResultGiveFifteenRows) {
-    ASSERT_NE(w = cerca_finestra_scommesse(dir, 3, "italiano"), nullptr);
+    // Ita A, B and Fra 1, 2: the two seasons in progress have matches not played yet.
+    ASSERT_NE(w = cerca_finestra_scommesse(dir, 4, "italiano"), nullptr);
     w->popola_griglia_tot(false);
     QList<int> senza;
     for (const auto& r : w->righe_griglia())
