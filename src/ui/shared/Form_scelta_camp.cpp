@@ -182,10 +182,10 @@ void Form_scelta_camp::crea_pagina() {
 
 void Form_scelta_camp::crea_righe() {
     const char* intestazioni[4] = {"Campionati", "Giornate", "Campionati", "Giornate"};
-    const int x_intestazioni[4] = {165, 2295, 4035, 6195};
+    const int x_intestazioni[4] = {165, 1935, 4035, 5805};
     for (int h = 0; h < 4; ++h)
         Label1[size_t(h)] = crea_etichetta(Picture6, QStringLiteral("Label1_%1").arg(h), QString::fromLatin1(intestazioni[h]),
-                                           x_intestazioni[h], 30, h % 2 ? 1260 : 2085, 270);
+                                           x_intestazioni[h], 30, h % 2 ? 1620 : 1725, 270);
     Command1 = crea_pulsante(Picture6, "Command1", QStringLiteral("..."), 3600, 15, 375, 285);
     non_tradurre(Command1);
 
@@ -196,10 +196,10 @@ void Form_scelta_camp::crea_righe() {
         Shape3[size_t(i)] = barra(Picture6, QStringLiteral("Shape3_%1").arg(i), 120 + x, top, 3810, 330,
                                   QColor(QRgb(i % 2 ? 0xE8F4FFu : 0xD6EAFAu)));
         lblserie[size_t(i)] = crea_etichetta(Picture6, QStringLiteral("lblserie_%1").arg(i), vm::analisi::serie_abbr(i),
-                                             165 + x, top + 30, 2085, 270);
+                                             165 + x, top + 30, 1725, 270);
         non_tradurre(lblserie[size_t(i)]);
         cmbgior_camp[size_t(i)] =
-            crea_controllo<QComboBox>(Picture6, QStringLiteral("cmbgior_camp_%1").arg(i), 2295 + x, top, 1260, 330);
+            crea_controllo<QComboBox>(Picture6, QStringLiteral("cmbgior_camp_%1").arg(i), 1935 + x, top, 1620, 330);
         Check1[size_t(i)] = crea_controllo<QCheckBox>(Picture6, QStringLiteral("Check1_%1").arg(i), 3645 + x, top + 30, 270, 270);
         Check1[size_t(i)]->setEnabled(false);
         connect(Check1[size_t(i)], &QCheckBox::clicked, this, [this, i] { Check1_Click(i); });
