@@ -2,6 +2,7 @@
 
 #include "core/archives/championship/archivio.h"
 #include "core/archives/importazione/lettura.h"
+#include "core/archives/importazione/tabella_football_data.h"
 #include "core/betting/scommessa_salvata.h"
 #include "core/files/file_sicuri.h"
 #include "core/programma/stato.h"
@@ -15,7 +16,6 @@
 #include "ui/companion/finestre.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -38,11 +38,13 @@ frmimporta_quote::DialogoFile& dialogo() {
     return d;
 }
 
-QDateEdit* crea_data(QWidget* w, const char* nome, int left, int top) {
-    auto* d = crea_controllo<QDateEdit>(w, nome, left, top, 1560, 330);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+QLineEdit* crea_data(QWidget* w, const char* nome, int left, int top) {
+    auto* d = crea_casella(w, nome, {}, left, top, 1560, 330, Qt::AlignCenter);
+    d->setMaxLength(10);
     return d;
 }
+
+QString testo_data(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 
 void avvisa(QWidget* w, const QString& testo) { msgbox(testo, QMessageBox::Warning, QMessageBox::Ok, TitoloMessaggio::Programma, w); }
 
@@ -59,9 +61,9 @@ frmimporta_quote::frmimporta_quote(QWidget* parent)
     lblfile = crea_etichetta(this, "lblfile", {}, 120, 120, 6960, 300);
     non_tradurre(lblfile);
     crea_etichetta(this, "Label1", QStringLiteral("Partite dal"), 120, 570, 1200, 300);
-    dtpdal = crea_data(this, "dtpdal", 1380, 540);
+    txtdal = crea_data(this, "txtdal", 1380, 540);
     crea_etichetta(this, "Label2", QStringLiteral("al"), 3060, 570, 420, 300);
-    dtpal = crea_data(this, "dtpal", 3540, 540);
+    txtal = crea_data(this, "txtal", 3540, 540);
     chkrisultato = crea_controllo<QCheckBox>(this, "chkrisultato", 120, 960, 6960, 300);
     chkrisultato->setText(QStringLiteral("Solo le partite &senza risultato"));
     lblpartite = crea_etichetta(this, "lblpartite", {}, 120, 1320, 6960, 300);
@@ -84,8 +86,7 @@ frmimporta_quote::frmimporta_quote(QWidget* parent)
         if (const QString f = vm::scommessa::filtra_testo(t); f != t) txtnome->setText(f);
     });
     connect(txtnome, &QLineEdit::returnPressed, this, &frmimporta_quote::cmdimporta_Click);
-    connect(dtpdal, &QDateEdit::dateChanged, this, &frmimporta_quote::aggiorna_conteggi);
-    connect(dtpal, &QDateEdit::dateChanged, this, &frmimporta_quote::aggiorna_conteggi);
+    for (QLineEdit* d : {txtdal, txtal}) connect(d, &QLineEdit::textChanged, this, &frmimporta_quote::aggiorna_conteggi);
     connect(chkrisultato, &QCheckBox::toggled, this, &frmimporta_quote::aggiorna_conteggi);
     // ten at most: an eleventh tick is taken back
     connect(lstbook, &QListWidget::itemChanged, this, [this](QListWidgetItem* v) {
@@ -111,15 +112,15 @@ void frmimporta_quote::avvia(GruppoInMemoria& destinazione, const QString& nome_
     riempiendo_ = true;
     lblfile->setText(traduci(QStringLiteral("File:")) + ' ' + QFileInfo(nome_file).fileName());
     // the days of the matches without a result, or of the whole file when every match has one
-    QDate primo = file_.partite.first().data, ultimo = file_.partite.last().data, da, a;
+    const QDate primo = file_.partite.first().data, ultimo = file_.partite.last().data;
+    QDate da, a;
     for (const cq::PartitaFile& p : file_.partite)
         if (!p.con_risultato) {
             if (!da.isValid()) da = p.data;
             a = p.data;
         }
-    for (QDateEdit* d : {dtpdal, dtpal}) d->setDateRange(primo, ultimo);
-    dtpdal->setDate(da.isValid() ? da : primo);
-    dtpal->setDate(a.isValid() ? a : ultimo);
+    txtdal->setText(testo_data(da.isValid() ? da : primo));
+    txtal->setText(testo_data(a.isValid() ? a : ultimo));
     chkrisultato->setChecked(da.isValid());
     lstbook->clear();
     for (const cq::BookmakerFile& b : file_.bookmaker) {
@@ -135,7 +136,10 @@ void frmimporta_quote::avvia(GruppoInMemoria& destinazione, const QString& nome_
 
 QList<int> frmimporta_quote::partite() const {
     if (file_.partite.isEmpty()) return {};
-    return cq::partite_scelte(file_, dtpdal->date(), dtpal->date(), chkrisultato->isChecked());
+    namespace fd = vm::archivi::football_data;
+    const QDate dal = fd::data_di(txtdal->text()), al = fd::data_di(txtal->text());
+    if (!dal.isValid() || !al.isValid()) return {};
+    return cq::partite_scelte(file_, dal, al, chkrisultato->isChecked());
 }
 
 QList<int> frmimporta_quote::bookmaker() const {

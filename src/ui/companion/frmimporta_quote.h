@@ -12,7 +12,6 @@
 #include <functional>
 
 class QCheckBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -26,8 +25,8 @@ public:
     explicit frmimporta_quote(QWidget* parent = nullptr);
 
     QLabel* lblfile;
-    QDateEdit* dtpdal;
-    QDateEdit* dtpal;
+    QLineEdit* txtdal;         // the first and last day, dd/mm/yyyy (or dd/mm/yy)
+    QLineEdit* txtal;
     QCheckBox* chkrisultato;   // "Solo le partite &senza risultato"
     QLabel* lblpartite;        // how many matches are picked
     QListWidget* lstbook;      // the file's bookmakers, ticked when taken
