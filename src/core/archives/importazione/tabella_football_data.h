@@ -29,7 +29,8 @@ struct RigaTabella {
 
 class Tabella {
 public:
-    // Throws campionato::ErroreArchivio ("riga N: ...") for a line with more values than the header.
+    // Throws campionato::ErroreArchivio, its detail "riga N: why", for a line with more values than
+    // the header.
     explicit Tabella(const QByteArray& byte);
     bool ha(const QString& nome) const { return colonna_.contains(nome); }
     const QStringList& colonne() const { return colonne_; }
