@@ -44,6 +44,11 @@ namespace Form_Quote_Qorv {
 inline constexpr IdFinestra id{"Form_Quote_Qorv"};
 } // namespace Form_Quote_Qorv
 
+// A file of odds in the football-data layout made into an odds group.
+namespace frmimporta_quote {
+inline constexpr IdFinestra id{"frmimporta_quote"};
+} // namespace frmimporta_quote
+
 } // namespace vm::ui::compagno::finestre
 
 namespace vm::ui::compagno {

@@ -20,6 +20,9 @@
 #include "ui/common/traduzione_finestra.h"
 #include "ui/companion/finestre.h"
 #include "ui/companion/form_progress.h"
+#include "ui/companion/form_qorv1_interno.h"
+#include "ui/companion/frmimporta_quote.h"
+#include "ui/companion/scarico_settimanale.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -42,22 +45,9 @@ VM_REGISTER_WINDOW(form_qorv1);
 using fmt::twips;
 namespace cq = vm::compagno;
 
-// Counts a long operation of the window while it lives: the autosave waits until none is under way.
-class Operazione {
-public:
-    explicit Operazione(form_qorv1* f) : f_(f) { ++f_->operazioni_; }
-    ~Operazione() { --f_->operazioni_; }
-    Operazione(const Operazione&) = delete;
-    Operazione& operator=(const Operazione&) = delete;
-
-private:
-    form_qorv1* f_;
-};
-
 namespace {
 
 constexpr int larghezza_colonna = 660;
-constexpr int altezza_riga = 345;
 constexpr int altezza_griglia_quote = 6135;
 const unsigned blu_intestazione = 0x00C00000;
 const unsigned sfondo_quote = 0x00CAFEFF;
@@ -171,11 +161,15 @@ form_qorv1::form_qorv1(QWidget* parent)
     Frame7 = crea_riquadro(this, "Frame7", 120, 7560, 11430, 795);
     Command17 = pulsante(Frame7, "Command17", QStringLiteral("Apri &finestra di calcolo salvata nell'elaborazione Multipla"),
                          90, 190, 4230, 420);
-    Command18 = pulsante(Frame7, "Command18", QStringLiteral("&Download Partite a vantaggio"), 4380, 190, 3570, 420);
+    // the weekly download and the import of a file of odds share the place of the first
+    Command18 = pulsante(Frame7, "Command18", QStringLiteral("&Download Partite a vantaggio"), 4380, 190, 1755, 420);
+    cmdimporta_quote = pulsante(Frame7, "cmdimporta_quote", QStringLiteral("Importa &Quote..."), 6195, 190, 1755, 420);
     Check2 = crea_controllo<QCheckBox>(Frame7, "Check2", 8040, 190, 1935, 420);
     Check2->setText(QStringLiteral("Escludi il segno &X"));
     Command1 = pulsante(Frame7, "Command1", QStringLiteral("&ESCI"), 9960, 240, 1335, 375);
-    for (QWidget* c : {static_cast<QWidget*>(Command17), static_cast<QWidget*>(Command18), static_cast<QWidget*>(Check2),
+    for (QPushButton* b : {Command18, cmdimporta_quote}) didascalia_a_capo(b);
+    for (QWidget* c : {static_cast<QWidget*>(Command17), static_cast<QWidget*>(Command18), static_cast<QWidget*>(cmdimporta_quote),
+                       static_cast<QWidget*>(Check2),
                        static_cast<QWidget*>(cmdelimna), static_cast<QWidget*>(cmdeliminatutto),
                        static_cast<QWidget*>(cmdaggiungi)})
         punti_carattere(c, 7.5);
@@ -238,7 +232,8 @@ form_qorv1::form_qorv1(QWidget* parent)
     crea_pannello_campionati();
     crea_pannello_ins();
     collega_partite();
-    collega_scarico();
+    new ScaricoSettimanale(*this, Command18);
+    connect(cmdimporta_quote, &QPushButton::clicked, this, [this] { importa_quote(*this); });
     collega_salvati();
     crea_controlli_sviluppi();
 
@@ -291,28 +286,6 @@ void form_qorv1::crea_pannello_book() {
     connect(Command2, &QPushButton::clicked, this, &form_qorv1::Command2_Click);
     connect(cmdconferma, &QPushButton::clicked, this, &form_qorv1::cmdconferma_Click);
     Frame_book->hide();
-}
-
-void form_qorv1::crea_pannello_campionati() {
-    Frame_campionati = crea_riquadro(this, "Frame_campionati", 2880, 975, 5265, 3855);
-    Frame_campionati->setAutoFillBackground(true);
-    Frame_campionati->setFrameShape(QFrame::Box);
-    auto* spiegazione = crea_etichetta(
-        Frame_campionati, "Label10",
-        QStringLiteral("Seleziona le serie o le competizioni che devono essere visualizzate nella griglia delle quote."), 120, 90,
-        5025, 600);
-    spiegazione->setWordWrap(true);
-    crea_etichetta(Frame_campionati, "Label9", QStringLiteral("Serie"), 120, 720, 2500, 270);
-    ListView1 = crea_controllo<QListWidget>(Frame_campionati, "ListView1", 120, 990, 2500, 2700);
-    cmdconferma_cmp = pulsante(Frame_campionati, "cmdconferma_cmp", QStringLiteral("Conferma"), 2760, 990, 2385, 420);
-    Command9 = pulsante(Frame_campionati, "Command9", QStringLiteral("Inverti selezione"), 2760, 1500, 2385, 420);
-    Command10 = pulsante(Frame_campionati, "Command10", QStringLiteral("Annulla"), 2760, 2010, 2385, 420);
-    Command11 = pulsante(Frame_campionati, "Command11", QStringLiteral("Chiu&di"), 2760, 2520, 2385, 420);
-    connect(cmdconferma_cmp, &QPushButton::clicked, this, &form_qorv1::cmdconferma_cmp_Click);
-    connect(Command9, &QPushButton::clicked, this, &form_qorv1::Command9_Click);
-    connect(Command10, &QPushButton::clicked, this, &form_qorv1::Command10_Click);
-    connect(Command11, &QPushButton::clicked, this, &form_qorv1::Command11_Click);
-    Frame_campionati->hide();
 }
 
 void form_qorv1::crea_pannello_ins() {
@@ -845,7 +818,8 @@ void form_qorv1::Command1_Click() {
                            static_cast<QWidget*>(Command14), static_cast<QWidget*>(Command15),
                            static_cast<QWidget*>(Command16)})
             w->hide();
-        for (QWidget* w : {static_cast<QWidget*>(Command17), static_cast<QWidget*>(Command18), static_cast<QWidget*>(Check2)})
+        for (QWidget* w : {static_cast<QWidget*>(Command17), static_cast<QWidget*>(Command18), static_cast<QWidget*>(cmdimporta_quote),
+                           static_cast<QWidget*>(Check2)})
             w->show();
         return;
     }
@@ -853,57 +827,6 @@ void form_qorv1::Command1_Click() {
     close();
     termina_programma();
 }
-
-// ---------------------------------------------------------------- series filter
-
-void form_qorv1::erase_campionati() { lista_campionati.clear(); }
-
-void form_qorv1::cmdcarica_Click() {
-    nascondi_editor();
-    if (lista_campionati.isEmpty()) lista_campionati = cq::trova_serie(gruppo().righe);
-    carica_lista_campionati();
-}
-
-void form_qorv1::carica_lista_campionati() {
-    ListView1->clear();
-    for (const cq::SerieFiltro& s : lista_campionati) {
-        auto* voce = new QListWidgetItem(s.serie, ListView1);
-        voce->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
-        voce->setCheckState(s.visibile ? Qt::Checked : Qt::Unchecked);
-    }
-    Frame_campionati->move((width() - Frame_campionati->width()) / 2, (height() - Frame_campionati->height()) / 2);
-    Frame_campionati->show();
-    Frame_campionati->raise();
-}
-
-void form_qorv1::cmdconferma_cmp_Click() {
-    if (MSFlexGrid1->Rows() <= cq::righe_intestazione) return;
-    Operazione op(this);
-    for (int k = 0; k < ListView1->count() && k < lista_campionati.size(); ++k)
-        lista_campionati[k].visibile = ListView1->item(k)->checkState() == Qt::Checked;
-    cq::GruppoQuote g = gruppo();
-    cq::applica_filtro(g.righe, lista_campionati);
-    {
-        FinestraBloccata blocco(this);
-        for (int i = 0; i < g.righe.size(); ++i) {
-            const int h = g.righe[i].nascosta ? 0 : altezza_riga;
-            MSFlexGrid1->setRowHeight(i + cq::righe_intestazione, h);
-            MSFlexGrid2->setRowHeight(i + cq::righe_intestazione, h);
-        }
-        MSFlexGrid1->verticalScrollBar()->setValue(0);
-        Frame_campionati->hide();
-    }
-    CREA_MATRICE_CELLE();
-}
-
-void form_qorv1::Command9_Click() {
-    for (int k = 0; k < ListView1->count(); ++k)
-        ListView1->item(k)->setCheckState(ListView1->item(k)->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-}
-
-void form_qorv1::Command10_Click() { carica_lista_campionati(); }
-
-void form_qorv1::Command11_Click() { Frame_campionati->hide(); }
 
 // ---------------------------------------------------------------- rows and the insertion panel
 

@@ -7,11 +7,9 @@
 // The grids are the odds group in memory: gruppo() reads it from them without moving either
 // grid's current cell, mostra_gruppo() puts a group in them. Long operations count themselves in
 // operazione_in_corso(); the autosave writes only between operations and never an empty group.
-#include "core/companion/gruppo_quote.h"
 #include "core/companion/serie.h"
 #include "core/companion/sviluppo_partite.h"
-
-#include "core/companion/videata_salvata.h"
+#include "ui/companion/gruppo_in_memoria.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -36,7 +34,7 @@ namespace vm::ui::compagno {
 
 class form_progress;
 
-class form_qorv1 : public QWidget {
+class form_qorv1 : public QWidget, public GruppoInMemoria {
     Q_OBJECT
 public:
     explicit form_qorv1(QWidget* parent = nullptr);
@@ -53,7 +51,7 @@ public:
     QPushButton* Command7;   // "Inserimento Quote"
     QFrame *Frame1, *Frame2, *Frame3, *Frame4, *Frame5, *Frame7;
     QPushButton *cmdrinomina, *cmdcarica, *cmdapri, *cmdsalva, *cmdelimna, *cmdeliminatutto, *cmdnuova, *Command4,
-        *cmdaggiungi, *cmdconferma1, *CmdSistemi2, *cmdsistemi, *Command17, *Command18, *Command1;
+        *cmdaggiungi, *cmdconferma1, *CmdSistemi2, *cmdsistemi, *Command17, *Command18, *Command1, *cmdimporta_quote;
     QCheckBox* Check2;       // "Escludi il segno &X"
     QTimer* Timer1;
     int contatore_timer = 0;
@@ -152,23 +150,23 @@ public slots:
     // Removes every later copy of a match from both grids; the first keeps its odds.
     void controllo_doppioni();
 
-    // ---- weekly download (form_qorv1_scarico.cpp) ----
-    // "&Download Partite a vantaggio": after the question, fetches the weekly group in the
-    // background (the button disabled meanwhile); a whole group is stored as "VM" + dd-mm-yy +
-    // ".qorv" in sistemi, shown with every bookmaker visible (so written to qorv.dat), named in
-    // `Tag`, and its advantage table opened. Any failure says which and changes
-    // nothing: sistemi, qorv.dat and the group in memory stay as they were.
-    void Command18_Click();
-    // ---- saved groups and calculation views (form_qorv1_salvati.cpp) ----
+    // ---- saved groups and calculation views, the group as other windows see it (form_qorv1_salvati.cpp) ----
 public:
     QString Tag;  // the name of the group or view saved or opened last
+    QWidget* finestra() override { return this; }
+    bool occupata() const override;
+    void apri_gruppo(const QString& nome, const vm::compagno::GruppoQuote& g, bool vantaggio) override;
+    bool salva_gruppo(const QString& nome) override { return scrivi_dati(nome); }
+    void nomina(const QString& nome) override { Tag = nome; }
+    void riapri_elenco() override { cmdapri_Click(); }
+    bool salva_videata(const QString& nome) override { return SalvaVideata(MSFlexGrid3, nome); }
     // Writes the calculation view (escludi_x, the report, every cell of `griglia`, column 0 of
     // MSFlexGrid4) to percorso_sistemi + nome + ".vid", beside and renamed over; shows the
     // outcome; false, the old file whole, when it cannot.
     bool SalvaVideata(FlexGrid* griglia, const QString& nome);
     // Shows a saved view read-only: the calculation view with only the printout and "&ESCI"
     // acting; the odds grids untouched.
-    void mostra_videata(const vm::compagno::VideataSalvata& v);
+    void mostra_videata(const vm::compagno::VideataSalvata& v) override;
 public slots:
     // "&Apri": the saved groups list to open one (this window blocked meanwhile).
     void cmdapri_Click();
@@ -220,8 +218,6 @@ private:
     void riordina(const QList<vm::compagno::RigaQuote>& righe);
     void cerca_partita(int box);
     void collega_partite();  // form_qorv1_partite.cpp
-    void collega_scarico();  // form_qorv1_scarico.cpp
-    void ricevi_settimanale(const QByteArray& corpo);
 
     bool escludi_x_ = false;
     vm::compagno::MappeVisibili mappe_;

@@ -1,5 +1,6 @@
 // form_qorv1's side of the saved odds groups and calculation views: the buttons that open the
-// two lists, the writer of a calculation view and its read-only display.
+// two lists, the writer of a calculation view and its read-only display; the group in memory as
+// the other windows reach it (gruppo_in_memoria.h).
 #include "ui/companion/form_qorv1.h"
 
 #include "core/files/file_sicuri.h"
@@ -52,12 +53,27 @@ void form_qorv1::collega_salvati()
     });
 }
 
+bool form_qorv1::occupata() const
+{
+    return !isVisible() || Frame_book->isVisible() || Frame_ins->isVisible() || Frame_campionati->isVisible() ||
+           MSFlexGrid3->isVisible() || operazioni_ > 0;
+}
+
+void form_qorv1::apri_gruppo(const QString& nome, const cq::GruppoQuote& g, bool vantaggio)
+{
+    nascondi_editor();
+    Tag = nome;
+    mostra_gruppo(g);
+    if (vantaggio)
+        cmdconferma1_Click();
+}
+
 void form_qorv1::cmdapri_Click()
 {
     nascondi_editor();
     if (elenco_salvati_)
         elenco_salvati_->close();
-    auto* l = new frmapri(this);
+    auto* l = new frmapri(*this);
     elenco_salvati_ = l;
     l->setWindowModality(Qt::WindowModal);
     l->Tag = QStringLiteral("apri");
@@ -70,7 +86,7 @@ void form_qorv1::cmdsalva_Click()
     nascondi_editor();
     if (elenco_salvati_)
         elenco_salvati_->close();
-    auto* l = new frmapri(this);
+    auto* l = new frmapri(*this);
     elenco_salvati_ = l;
     l->iniz_frmapri();
     l->Picture3->show();
@@ -81,7 +97,7 @@ void form_qorv1::cmdsalva_Click()
 
 void form_qorv1::Command16_Click()
 {
-    auto* l = new formapri_videate(this);
+    auto* l = new formapri_videate(*this);
     l->iniz_frmapri();
     l->Picture2->hide();
     l->Picture3->show();
@@ -90,7 +106,7 @@ void form_qorv1::Command16_Click()
 
 void form_qorv1::Command17_Click()
 {
-    auto* l = new formapri_videate(this);
+    auto* l = new formapri_videate(*this);
     l->Tag = QStringLiteral("apri");
     l->iniz_frmapri();
     l->show();
@@ -160,7 +176,8 @@ void form_qorv1::mostra_videata(const cq::VideataSalvata& v)
         b->setEnabled(false);
     }
     Command14->show();
-    for (QWidget* w : {static_cast<QWidget*>(Command17), static_cast<QWidget*>(Command18), static_cast<QWidget*>(Check2)})
+    for (QWidget* w : {static_cast<QWidget*>(Command17), static_cast<QWidget*>(Command18), static_cast<QWidget*>(cmdimporta_quote),
+                           static_cast<QWidget*>(Check2)})
         w->hide();
 }
 

@@ -230,7 +230,8 @@ void form_qorv1::mostra_calcolo(const cq::Calcolo& c) {
         w->show();
         w->raise();
     }
-    for (QWidget* w : {static_cast<QWidget*>(Command17), static_cast<QWidget*>(Command18), static_cast<QWidget*>(Check2)})
+    for (QWidget* w : {static_cast<QWidget*>(Command17), static_cast<QWidget*>(Command18), static_cast<QWidget*>(cmdimporta_quote),
+                           static_cast<QWidget*>(Check2)})
         w->hide();
     for (QPushButton* b : {Command12, Command13, Command15}) b->setEnabled(true);
 }

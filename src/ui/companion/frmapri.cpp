@@ -10,7 +10,6 @@
 #include "ui/common/registry.h"
 #include "ui/companion/Form_qorv3.h"
 #include "ui/companion/finestre.h"
-#include "ui/companion/form_qorv1.h"
 
 #include <QFile>
 #include <QLabel>
@@ -97,7 +96,8 @@ bool nome_rinomina_compagno(const QString& nome)
 
 // ---------------------------------------------------------------- Elenco Gruppi Quote
 
-frmapri::frmapri(form_qorv1* proprietario) : ElencoSalvati(modo_gruppi(), sistemi(), proprietario), q1_(proprietario)
+frmapri::frmapri(GruppoInMemoria& proprietario)
+    : ElencoSalvati(modo_gruppi(), sistemi(), proprietario.finestra()), q1_(proprietario)
 {
     finestra_di(this);
     Label1->setText(vm::lingua::traduci(QStringLiteral("Inserire il nome per la Scommessa")));
@@ -112,25 +112,24 @@ void frmapri::apri(const ss::VoceSalvata& v)
     if (!g)
         return;
     hide();
-    q1_->Tag = v.nome;
-    q1_->mostra_gruppo(*g);
-    q1_->erase_campionati();
+    q1_.apri_gruppo(v.nome, *g, false);
     DoEventsOra();
-    q1_->show();
+    q1_.finestra()->show();
     close();
 }
 
-bool frmapri::salva(const QString& nome) { return q1_->scrivi_dati(nome); }
+bool frmapri::salva(const QString& nome) { return q1_.salva_gruppo(nome); }
 
-void frmapri::salvato(const QString& nome) { q1_->Tag = nome; }
+void frmapri::salvato(const QString& nome) { q1_.nomina(nome); }
 
 void frmapri::riapri()
 {
     close();
-    QPointer<form_qorv1> q1(q1_);
-    QTimer::singleShot(0, q1_, [q1] {
+    QPointer<QWidget> q1(q1_.finestra());
+    GruppoInMemoria* gruppo = &q1_;
+    QTimer::singleShot(0, q1, [q1, gruppo] {
         if (q1)
-            q1->cmdapri_Click();
+            gruppo->riapri_elenco();
     });
 }
 
@@ -151,8 +150,8 @@ void frmapri::mnufusione_Click()
 
 // ---------------------------------------------------------------- Elenco Salvataggi
 
-formapri_videate::formapri_videate(form_qorv1* proprietario)
-    : ElencoSalvati(modo_videate(), sistemi(), proprietario), q1_(proprietario)
+formapri_videate::formapri_videate(GruppoInMemoria& proprietario)
+    : ElencoSalvati(modo_videate(), sistemi(), proprietario.finestra()), q1_(proprietario)
 {
     finestra_di(this);
     setWindowModality(Qt::ApplicationModal);
@@ -168,12 +167,12 @@ void formapri_videate::apri(const ss::VoceSalvata& v)
     const auto vista = leggi_intero(file, &cq::leggi_videata, QStringLiteral("Il file salvato è danneggiato:"), this);
     if (!vista)
         return;
-    q1_->mostra_videata(*vista);
+    q1_.mostra_videata(*vista);
     close();
 }
 
-bool formapri_videate::salva(const QString& nome) { return q1_->SalvaVideata(q1_->MSFlexGrid3, nome); }
+bool formapri_videate::salva(const QString& nome) { return q1_.salva_videata(nome); }
 
-void formapri_videate::salvato(const QString& nome) { q1_->Tag = nome; }
+void formapri_videate::salvato(const QString& nome) { q1_.nomina(nome); }
 
 } // namespace vm::ui::compagno

@@ -9,17 +9,17 @@
 //                     a read-only calculation view, saves the view shown (SalvaVideata); renames
 //                     and deletes.
 // Names compare without regard to case, as the folder does; a rename admits letters, digits, "-"
-// and "@". Both windows belong to form_qorv1 and are made afresh at each opening.
+// and "@". Both windows belong to the window of the group in memory and are made afresh at each
+// opening.
 #include "ui/common/elenco_salvati.h"
+#include "ui/companion/gruppo_in_memoria.h"
 
 namespace vm::ui::compagno {
-
-class form_qorv1;
 
 class frmapri : public vm::ui::ElencoSalvati {
     Q_OBJECT
 public:
-    explicit frmapri(form_qorv1* proprietario);
+    explicit frmapri(GruppoInMemoria& proprietario);
     // The open operation, for callers outside the window (the weekly download).
     void cmdApriClick() { cmdapri_Click(); }
 
@@ -32,13 +32,13 @@ protected:
     void mnufusione_Click() override;
 
 private:
-    form_qorv1* q1_;
+    GruppoInMemoria& q1_;
 };
 
 class formapri_videate : public vm::ui::ElencoSalvati {
     Q_OBJECT
 public:
-    explicit formapri_videate(form_qorv1* proprietario);
+    explicit formapri_videate(GruppoInMemoria& proprietario);
 
 protected:
     bool apribile(const vm::scommessa::VoceSalvata&) const override { return true; }
@@ -48,7 +48,7 @@ protected:
     void riapri() override {}
 
 private:
-    form_qorv1* q1_;
+    GruppoInMemoria& q1_;
 };
 
 // A rename of the companion's lists: ASCII letters, digits, "-" and "@", not empty.

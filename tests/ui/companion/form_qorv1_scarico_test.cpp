@@ -208,3 +208,41 @@ TEST_F(FormQorv1Scarico, WithoutAnAddressTheButtonSaysSoAndAsksNothing) {
     EXPECT_EQ(leggi("qorv.dat"), qorv_dat);
     EXPECT_EQ(w->MSFlexGrid2->Rows(), 2);
 }
+
+// With a football-data file of coming matches named as the weekly source, the group is its
+// matches without a result with the first ten bookmakers that give them odds; a bad file is named
+// by its line and nothing is stored.
+TEST_F(FormQorv1Scarico, AFootballDataSourceGivesTheGroupOfItsComingMatches) {
+    QFile f(file("velmar.ini"));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QString testo = QString::fromUtf8(f.readAll());
+    testo.replace(QRegularExpression("\ndownload=[^\n]*"), "\ndownload=\nquote_settimanali=" + server.indirizzo() + "/fixtures.csv");
+    f.resize(0);
+    f.write(testo.toUtf8());
+    f.close();
+    QFile csv(QStringLiteral(VELMAR_SOURCE_DIR "/tests/core/companion/dati/fixtures_2024-05.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QByteArray partite = csv.readAll();
+    form_qorv1* w = apri();
+
+    server.corpo = QByteArray(partite).replace(",2.15,3.8,3,", ",2.15,3.8,tre,");
+    risposte.ricevuti.clear();
+    scarica(w);
+    ASSERT_EQ(risposte.ricevuti.size(), 2);
+    EXPECT_TRUE(risposte.ricevuti[1].testo.contains("riga 2: quota non valida: tre")) << risposte.ricevuti[1].testo.toStdString();
+    EXPECT_FALSE(QFile::exists(settimanale()));
+
+    server.corpo = partite;
+    scarica(w);
+    EXPECT_EQ(server.percorsi.last(), "/fixtures.csv");
+    QFile salvato(settimanale());
+    ASSERT_TRUE(salvato.open(QIODevice::ReadOnly));
+    const cq::GruppoQuote g = cq::leggi_gruppo(salvato.readAll());
+    ASSERT_EQ(g.righe.size(), 12);
+    EXPECT_EQ(g.righe[0].testi[1], "Coventry");
+    const char* nomi[] = {"Bet365", "Bwin", "Pinnacle", "William Hill", "VC Bet", "Massima", "Media"};
+    for (int b = 0; b < 7; ++b) EXPECT_EQ(g.bookmaker[b].nome, nomi[b]) << b;
+    EXPECT_EQ(g.righe.last().quota(1), "2,15");
+    EXPECT_EQ(w->Tag, cq::nome_settimanale(QDate::currentDate()));
+    EXPECT_TRUE(Registry::instance().loaded(finestre::form_qorv2::id)) << "the advantage table opens";
+}

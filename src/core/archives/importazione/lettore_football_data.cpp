@@ -2,56 +2,27 @@
 // name, never by position; a name given twice counts once), then one match a line. The original
 // has a `Div` column (the division), dates dd/mm/yy or dd/mm/yyyy and the bookmakers' odds; the
 // variant has no `Div`, ISO dates and no odds. Neither has match days. Only results are read:
-// statistics and odds are passed over. Bytes that are valid UTF-8 are UTF-8, any others
-// Windows-1252.
+// statistics and odds are passed over (the companion reads the odds: core/companion/quote_football_data.h).
+// The table, its encodings and dates: tabella_football_data.h.
 #include "core/archives/importazione/controlli.h"
 #include "core/translation/traduci.h"
 #include "core/archives/importazione/lettori.h"
-
-#include "core/text/seqtext.h"
+#include "core/archives/importazione/tabella_football_data.h"
 
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
-#include <QStringDecoder>
 
 namespace vm::archivi {
 
 using campionato::errore_riga_csv;
 using namespace controlli;
+using namespace football_data;
 
 namespace {
 
 const QString colonna_data = QStringLiteral("Date");
 const QStringList colonne_necessarie{colonna_data, "HomeTeam", "AwayTeam", "FTHG", "FTAG"};
-
-// The championship code of a division ("E0" -> "UK1"); empty for one the program has no series of.
-QString serie_da_divisione(const QString& div) {
-    static const QHash<QString, QString> tabella{
-        {"E0", "UK1"}, {"E1", "UK2"}, {"E2", "UK3"}, {"E3", "UK4"}, {"I1", "A"},    {"I2", "B"},
-        {"D1", "GE1"}, {"D2", "GE2"}, {"SP1", "SP1"}, {"SP2", "SP2"}, {"F1", "FR1"}, {"F2", "FR2"},
-        {"N1", "HO1"}, {"P1", "PO1"}, {"B1", "BE1"}, {"T1", "TU1"}, {"G1", "GR1"},  {"SC0", "SCO"},
-    };
-    return tabella.value(div.trimmed().toUpper());
-}
-
-QString testo_di(const QByteArray& byte) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString t = utf8.decode(byte);
-    return utf8.hasError() ? seq::fromCp1252(byte) : t;
-}
-
-// dd/mm/yy (a year from 90 in the 1900s), dd/mm/yyyy or yyyy-mm-dd; invalid for anything else.
-QDate data_di(const QString& testo) {
-    static const QRegularExpression giorno(QRegularExpression::anchoredPattern(QStringLiteral("(\\d{1,2})/(\\d{1,2})/(\\d{2}|\\d{4})")));
-    const QString t = testo.trimmed();
-    if (const auto m = giorno.match(t); m.hasMatch()) {
-        int anno = m.captured(3).toInt();
-        if (m.captured(3).size() == 2) anno += anno >= 90 ? 1900 : 2000;
-        return QDate(anno, m.captured(2).toInt(), m.captured(1).toInt());
-    }
-    return QDate::fromString(t, Qt::ISODate);
-}
 
 // A goal count: 0..99, or empty when not played yet.
 QString gol_di(int riga, const QString& testo) {
@@ -65,8 +36,7 @@ QString gol_di(int riga, const QString& testo) {
 int anno_stagione(const QDate& d) { return d.month() >= 7 ? d.year() : d.year() - 1; }
 
 bool riconosce_football_data(const QByteArray& testo) {
-    const qsizetype fine = testo.indexOf('\n');
-    const QStringList colonne = campionato::campi_csv(testo_di(testo.left(fine < 0 ? testo.size() : fine)).trimmed());
+    const QStringList colonne = intestazione_di(testo);
     for (const QString& c : colonne_necessarie)
         if (!colonne.contains(c)) return false;
     return true;
@@ -75,28 +45,14 @@ bool riconosce_football_data(const QByteArray& testo) {
 FileRisultati leggi_football_data(const QString&, const QByteArray& byte) {
     FileRisultati f;
     f.senza_giornate = true;
-    const QStringList righe = testo_di(byte).split('\n');
-    QHash<QString, int> colonna;  // name -> its first column
-    int n_colonne = 0;
+    const Tabella tabella(byte);
     QString divisione;
     QDate prima;
     QSet<QString> coppie;
-    for (int n = 1; n <= righe.size(); ++n) {
-        QString riga = righe[n - 1];
-        if (riga.endsWith('\r')) riga.chop(1);
-        const QStringList c = campionato::campi_csv(riga);
-        // A blank line, or one of commas alone (some files end so), holds no match.
-        if (std::all_of(c.begin(), c.end(), [](const QString& v) { return v.trimmed().isEmpty(); })) continue;
-        if (n_colonne == 0) {
-            n_colonne = int(c.size());
-            for (int i = 0; i < c.size(); ++i)
-                if (!colonna.contains(c[i].trimmed())) colonna.insert(c[i].trimmed(), i);
-            continue;
-        }
-        if (c.size() > n_colonne)
-            throw errore_riga_csv(n, lingua::traduci(QStringLiteral("%1 valori invece di %2")).arg(c.size()).arg(n_colonne));
-        auto valore = [&](const QString& nome) { return c.value(colonna.value(nome, -1)); };
-        if (colonna.contains(QStringLiteral("Div"))) {
+    for (const RigaTabella& r : tabella.righe()) {
+        const int n = r.numero;
+        auto valore = [&](const QString& nome) { return tabella.valore(r, nome); };
+        if (tabella.ha(QStringLiteral("Div"))) {
             const QString div = valore(QStringLiteral("Div")).trimmed();
             if (divisione.isEmpty()) divisione = div;
             else if (div.compare(divisione, Qt::CaseInsensitive) != 0)
@@ -124,7 +80,7 @@ FileRisultati leggi_football_data(const QString&, const QByteArray& byte) {
         coppie << coppia;
         f.partite.append(p);
     }
-    if (f.partite.isEmpty()) throw errore_riga_csv(int(righe.size()), lingua::traduci(QStringLiteral("nessuna partita")));
+    if (f.partite.isEmpty()) throw errore_riga_csv(tabella.numero_righe(), lingua::traduci(QStringLiteral("nessuna partita")));
     controlla_campionato(f.partite);
     // The season of the earliest match: the file may list divisions or days out of order.
     QDate inizio = f.partite[0].data;

@@ -1,0 +1,36 @@
+#pragma once
+// What the companion's other windows ask of the window that holds the odds group in memory
+// (form_qorv1), so that none of them includes that window's header: the lists of saved groups and
+// views, the odds import and the weekly download reach it only through this.
+#include "core/companion/gruppo_quote.h"
+#include "core/companion/videata_salvata.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace vm::ui::compagno {
+
+class GruppoInMemoria {
+public:
+    virtual ~GruppoInMemoria() = default;
+    // The window itself: the owner of the lists and dialogs it opens.
+    virtual QWidget* finestra() = 0;
+    // Whether a panel, the calculation view or an operation holds the window: a group must not
+    // replace the one in memory under the user's feet.
+    virtual bool occupata() const = 0;
+    // Puts the group in the window under the name (qorv.dat written, the series list emptied);
+    // with `vantaggio` then computes and shows its one-match advantage table.
+    virtual void apri_gruppo(const QString& nome, const vm::compagno::GruppoQuote& g, bool vantaggio) = 0;
+    // The group in memory written as percorso_sistemi + nome + ".qorv"; false, after a message, when it cannot.
+    virtual bool salva_gruppo(const QString& nome) = 0;
+    // The name of the group or view saved or opened last.
+    virtual void nomina(const QString& nome) = 0;
+    // The list of saved groups opened again, to open one.
+    virtual void riapri_elenco() = 0;
+    // The calculation views: one shown read-only, the one shown saved under a name.
+    virtual void mostra_videata(const vm::compagno::VideataSalvata& v) = 0;
+    virtual bool salva_videata(const QString& nome) = 0;
+};
+
+} // namespace vm::ui::compagno

@@ -1,0 +1,190 @@
+// The odds of files in the football-data layout, on the real files kept in dati/ (a season with
+// Time, Max/Avg and closing odds; coming matches with Time and IW and closing columns empty;
+// coming matches without Time, dd/mm/yy, the Bb aggregates and FTR named twice): what the reader
+// finds, and the advantage table of a group made from it equal to the one of the same odds typed.
+#include "core/archives/championship/archivio.h"
+#include "core/companion/quote_football_data.h"
+#include "core/companion/vantaggio.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace vm::compagno;
+
+namespace {
+
+QByteArray dati(const char* nome) {
+    QFile f(QStringLiteral(VELMAR_SOURCE_DIR "/tests/core/companion/dati/") + QLatin1String(nome));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
+    return f.readAll();
+}
+
+QStringList codici(const FileQuote& f) {
+    QStringList c;
+    for (const auto& b : f.bookmaker) c << b.codice;
+    return c;
+}
+
+int indice(const FileQuote& f, const QString& codice) { return int(codici(f).indexOf(codice)); }
+
+QString partita(const PartitaFile& p) { return p.casa + '-' + p.fuori; }
+
+// The detail of the fault the bytes give; empty when they read.
+QString errore(const QByteArray& b) {
+    try {
+        leggi_file_quote(b);
+    } catch (const vm::campionato::ErroreArchivio& e) {
+        return e.dettaglio();
+    }
+    return {};
+}
+
+QList<RigaVantaggio> tabella(const GruppoQuote& g) {
+    std::array<QString, numero_bookmaker> nomi;
+    ColonneVisibili visibile{};
+    for (int b = 0; b < numero_bookmaker; ++b) {
+        nomi[b] = nome_mostrato(g.bookmaker, b);
+        for (int c = 0; c < 4; ++c) visibile[4 * b + c] = g.bookmaker[b].visibile != 0;
+    }
+    return tabella_vantaggio(g.righe, nomi, visibile, g.escludi_x);
+}
+
+} // namespace
+
+TEST(QuoteFootballData, ASeasonWithTimeAggregatesAndClosingOdds) {
+    const FileQuote f = leggi_file_quote(dati("I1_2020-21.csv"));
+    ASSERT_EQ(f.partite.size(), 218);
+    EXPECT_EQ(codici(f), QStringList({"B365", "BW", "IW", "PS", "WH", "VC", "Max", "Avg", "B365C", "BWC", "IWC", "PSC",
+                                      "WHC", "VCC", "MaxC", "AvgC"}))
+        << "over/under and Asian handicap columns are no bookmakers; VC is not the closing odds of a V";
+    EXPECT_EQ(f.bookmaker[0].nome, "Bet365");
+    EXPECT_EQ(f.bookmaker[5].nome, "VC Bet");
+    EXPECT_EQ(f.bookmaker[6].nome, "Massima");
+    EXPECT_EQ(f.bookmaker[7].nome, "Media");
+    EXPECT_EQ(f.bookmaker[11].nome, "Pinnacle (chiusura)");
+    EXPECT_TRUE(f.bookmaker[11].chiusura);
+    const PartitaFile& prima = f.partite[0];
+    EXPECT_EQ(prima.riga, 2);
+    EXPECT_EQ(prima.data, QDate(2020, 9, 19));
+    EXPECT_EQ(prima.ora, QTime(17, 0));
+    EXPECT_EQ(prima.serie, "A");
+    EXPECT_EQ(partita(prima), "Fiorentina-Torino");
+    EXPECT_TRUE(prima.con_risultato);
+    EXPECT_EQ(prima.quote[0], (std::array<QString, 3>{"1,83", "3,75", "4,2"}));
+    EXPECT_EQ(prima.quote[indice(f, "PSC")], (std::array<QString, 3>{"1,84", "3,9", "4,45"}));
+    // line 39: only the aggregates have odds
+    const auto riga39 = std::find_if(f.partite.begin(), f.partite.end(), [](const PartitaFile& p) { return p.riga == 39; });
+    ASSERT_NE(riga39, f.partite.end());
+    EXPECT_EQ(riga39->quote[0], (std::array<QString, 3>{}));
+    EXPECT_EQ(riga39->quote[indice(f, "Max")], (std::array<QString, 3>{"2,05", "3,4", "3,75"}));
+
+    // by default the matches without a result: a played season has none
+    EXPECT_TRUE(partite_scelte(f, QDate(2020, 9, 1), QDate(2021, 6, 30), true).isEmpty());
+    const QList<int> due_giorni = partite_scelte(f, QDate(2020, 9, 19), QDate(2020, 9, 20), false);
+    ASSERT_EQ(due_giorni.size(), 6);
+    EXPECT_EQ(partita(f.partite[due_giorni.last()]), "Juventus-Sampdoria");
+    EXPECT_EQ(bookmaker_predefiniti(f, due_giorni), QList<int>({0, 1, 2, 3, 4, 5, 6, 7})) << "opening odds only";
+}
+
+TEST(QuoteFootballData, ComingMatchesByDayAndTimeWithoutTheEmptyBookmakers) {
+    const FileQuote f = leggi_file_quote(dati("fixtures_2024-05.csv"));
+    ASSERT_EQ(f.partite.size(), 12);
+    EXPECT_EQ(partita(f.partite[0]), "Coventry-Ipswich") << "30/04 first, though the file lists E0 first";
+    EXPECT_EQ(partita(f.partite[1]), "Cremonese-Pisa") << "11:30 before 14:00";
+    EXPECT_EQ(partita(f.partite.last()), "Chelsea-Tottenham");
+    EXPECT_EQ(f.partite[0].serie, "UK2");
+    const QList<int> tutte = partite_scelte(f, QDate(2024, 4, 1), QDate(2024, 5, 31), true);
+    EXPECT_EQ(tutte.size(), 12) << "no match has a result";
+    QStringList predefiniti;
+    for (int b : bookmaker_predefiniti(f, tutte)) predefiniti << f.bookmaker[b].codice;
+    EXPECT_EQ(predefiniti, QStringList({"B365", "BW", "PS", "WH", "VC", "Max", "Avg"})) << "IW has no odds here";
+}
+
+TEST(QuoteFootballData, ComingMatchesWithoutTimeBbAggregatesAndAColumnNamedTwice) {
+    const FileQuote f = leggi_file_quote(dati("fixtures_2018-03.csv"));
+    ASSERT_EQ(f.partite.size(), 17);
+    EXPECT_EQ(codici(f), QStringList({"B365", "BW", "IW", "LB", "PS", "WH", "VC", "BbMx", "BbAv"}));
+    EXPECT_EQ(f.bookmaker[3].nome, "Ladbrokes");
+    EXPECT_EQ(f.bookmaker[7].nome, "Massima");
+    EXPECT_EQ(f.partite[0].data, QDate(2018, 3, 20));
+    EXPECT_FALSE(f.partite[0].ora.isValid());
+    EXPECT_FALSE(f.partite[0].con_risultato);
+    EXPECT_EQ(f.partite[0].serie, "UK3");
+    EXPECT_EQ(f.partite.last().data, QDate(2018, 3, 21));
+    EXPECT_EQ(partita(f.partite[5]), "Solihull-Bromley");
+    EXPECT_EQ(f.partite[5].serie, "EC") << "a division the program has no series of keeps its code";
+    EXPECT_EQ(f.partite[0].quote[7], (std::array<QString, 3>{"4,65", "3,4", "2"}));
+    EXPECT_EQ(partite_scelte(f, QDate(2018, 3, 21), QDate(2018, 3, 21), true).size(), 4);
+}
+
+// The advantage table of the group made from the file equals the table of the same odds typed,
+// with a bookmaker's odds missing on a match.
+TEST(QuoteFootballData, TheAdvantageOfTheImportedGroupIsTheOneOfTheOddsTyped) {
+    const FileQuote f = leggi_file_quote(dati("I1_2020-21.csv"));
+    QList<int> partite;
+    for (int i = 0; i < f.partite.size(); ++i)
+        if (f.partite[i].riga == 2 || f.partite[i].riga == 37) partite << i;
+    ASSERT_EQ(partite.size(), 2);
+    const GruppoQuote importato = gruppo_da_file(f, partite, {indice(f, "B365"), indice(f, "BW"), indice(f, "PSC")});
+
+    GruppoQuote battuto;
+    const char* righe[2][12] = {
+        {"1,83", "3,75", "4,2", "1,91", "3,7", "3,9", "1,84", "3,9", "4,45"},
+        {"", "", "", "1,8", "3,6", "4,6", "2,02", "3,49", "4,07"},
+    };
+    const char* squadre[2][2] = {{"Fiorentina", "Torino"}, {"Udinese", "Parma"}};
+    for (int i = 0; i < 2; ++i) {
+        RigaQuote r;
+        r.testi[0] = "A";
+        r.testi[1] = squadre[i][0];
+        r.testi[2] = squadre[i][1];
+        for (int b = 0; b < 3; ++b)
+            for (int s = 0; s < 3; ++s) r.quota(4 * b + 1 + s) = righe[i][3 * b + s];
+        battuto.righe << r;
+    }
+    const char* nomi[] = {"Bet365", "Bwin", "Pinnacle (chiusura)"};
+    for (int b = 0; b < numero_bookmaker; ++b) {
+        battuto.bookmaker[b].nome = b < 3 ? nomi[b] : "";
+        battuto.bookmaker[b].visibile = b < 3 ? 1 : 0;
+    }
+    EXPECT_EQ(importato, battuto);
+    const QList<RigaVantaggio> a = tabella(importato), b = tabella(battuto);
+    ASSERT_EQ(a.size(), 2);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(a[i].campi, b[i].campi) << i;
+    EXPECT_EQ(a[0].campi[3], "Bwin") << "the best odds of 1";
+    // and through the group file
+    EXPECT_EQ(leggi_gruppo(scrivi_gruppo(importato)), importato);
+}
+
+TEST(QuoteFootballData, BadFilesAreNamedByLine) {
+    const QByteArray testa = "Div,Date,Time,HomeTeam,AwayTeam,FTHG,FTAG,B365H,B365D,B365A\r\n";
+    const QByteArray buona = "I1,19/09/2020,17:00,Fiorentina,Torino,,,1.83,3.75,4.2\r\n";
+    const struct {
+        const char* caso;
+        QByteArray byte;
+        const char* dettaglio;
+    } casi[] = {
+        {"odds not a number", testa + buona + "I1,19/09/2020,17:00,Verona,Roma,,,1.83,x,4.2\r\n", "riga 3: quota non valida: x"},
+        {"odds of 1", testa + buona + "I1,19/09/2020,17:00,Verona,Roma,,,1,3.5,4.2\r\n", "riga 3: quota non valida: 1"},
+        {"a comma for a point", testa + "I1,19/09/2020,17:00,Verona,Roma,,,\"1,8\",3.5,4.2\r\n", "riga 2: quota non valida: 1,8"},
+        {"date", testa + buona + buona + "I1,31/02/2020,17:00,Verona,Roma,,,1.8,3.5,4.2\r\n", "riga 4: data non valida"},
+        {"time", testa + "I1,19/09/2020,ore 5,Verona,Roma,,,1.8,3.5,4.2\r\n", "riga 2: ora non valida"},
+        {"team", testa + buona + "I1,19/09/2020,17:00,,Roma,,,1.8,3.5,4.2\r\n", "riga 3: squadra mancante"},
+        {"quote in a name", testa + "I1,19/09/2020,17:00,\"Ve\"\"rona\",Roma,,,1.8,3.5,4.2\r\n", "riga 2: virgolette nel nome"},
+        {"extra values", testa + buona + "I1,19/09/2020,17:00,Verona,Roma,,,1.8,3.5,4.2,9\r\n", "riga 3: 11 valori invece di 10"},
+        {"no odds", "Div,Date,HomeTeam,AwayTeam,FTHG,FTAG,B365>2.5,AHh\r\nI1,19/09/2020,A,B,,,1.9,0.5\r\n",
+         "riga 1: nessuna colonna di quote 1X2"},
+        {"no teams", "Div,Date,B365H,B365D,B365A\r\n", "riga 1: colonna HomeTeam mancante"},
+        {"no match", testa + ",,,,,,,,,\r\n", "riga 3: nessuna partita"},
+    };
+    for (const auto& c : casi) EXPECT_EQ(errore(c.byte), QString::fromUtf8(c.dettaglio)) << c.caso;
+}
+
+TEST(QuoteFootballData, Windows1252AndUtf8WithAByteOrderMark) {
+    const QByteArray testa = "Div,Date,HomeTeam,AwayTeam,PSH,PSD,PSA\n";
+    const FileQuote cp = leggi_file_quote(testa + "D2,20/03/18,M\xFCnster,K\xF6ln,2.1,3.2,3.5\n");
+    EXPECT_EQ(partita(cp.partite[0]), QString::fromUtf8("Münster-Köln"));
+    const FileQuote utf = leggi_file_quote("\xEF\xBB\xBF" + testa + "D2,20/03/18,M\xC3\xBCnster,K\xC3\xB6ln,2.1,3.2,3.5\n");
+    EXPECT_EQ(partita(utf.partite[0]), QString::fromUtf8("Münster-Köln"));
+    EXPECT_EQ(utf.partite[0].serie, "GE2");
+}
