@@ -143,6 +143,11 @@ TEST_F(ImportazioneEvidenza, TheUsersChoiceJoinsTheUsersTableForEverySeasonOfThe
         QFile t(QString::fromStdString((programma() / nome_file_tabella_club).string()));
         return t.open(QIODevice::ReadOnly) ? t.readAll() : QByteArray();
     }();
+    // Serie A's spelling of a club in a file of Serie B is Serie B's club, not one more.
+    const PianoFile altra = prepara_piano(archivi(), leggi_risultati(scrivi("x/I2.csv", testa_fd + "2023-08-19,Genoa CFC,Bari,1,1,D,0,0,D\n")),
+                                          {"B", {}, {}, {}}, {});
+    EXPECT_TRUE(altra.nomi_nuovi.isEmpty());
+    EXPECT_EQ(altra.avvisi, QStringList{"Nomi riconosciuti dalla tabella dei club: Genoa CFC = Cfc Genua"});
     // In the window the user maps "Grifone" to Serie A's "Genoa Cfc".
     const fs::path a = scrivi("a/I1.csv", testa_fd + "2024-08-31,Grifone,Napoli,1,0,H,0,0,D\n");
     const PianoFile scelto = prepara_piano(archivi(), leggi_risultati(a), {"A", {}, {{"Grifone", "Genoa Cfc"}}, {}}, {});

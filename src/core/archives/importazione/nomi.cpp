@@ -57,7 +57,9 @@ void NomiNoti::usa_tabella(const TabellaClub& tabella, const QString& paese, con
     paese_ = paese;
     per_club_.clear();
     per_club_stagione_.clear();
+    stagione_.clear();
     for (const QString& n : stagione) {
+        stagione_.insert(n.trimmed().toCaseFolded());
         const QString club = nome_in_tabella(n.trimmed());
         if (!club.isEmpty() && !per_club_stagione_.contains(club)) per_club_stagione_.insert(club, n.trimmed());
     }
@@ -74,6 +76,12 @@ QString NomiNoti::certo(const QString& nome, ComeNoto* come) const {
     if (const auto it = esatti_.find(nome.trimmed().toCaseFolded()); it != esatti_.end()) {
         modo = ComeNoto::esatto;
         trovato = it.value();
+        // A known name of another season: the season's own spelling of the club, when it has one.
+        if (const QString club = nome_in_tabella(trovato); !club.isEmpty() && per_club_stagione_.contains(club) &&
+                                                           !stagione_.contains(trovato.toCaseFolded())) {
+            trovato = per_club_stagione_.value(club);
+            modo = tabella_->dell_utente(nome, paese_) ? ComeNoto::utente : ComeNoto::tabella;
+        }
     } else if (const QString club = nome_in_tabella(nome); !club.isEmpty() &&
                !(trovato = per_club_stagione_.value(club, esatti_.value(club.toCaseFolded(), per_club_.value(club)))).isEmpty()) {
         // Said as the key's when the key alone finds the same name: the table settled nothing.

@@ -6,6 +6,7 @@
 #include "core/archives/importazione/tabella_club.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <filesystem>
@@ -34,7 +35,8 @@ public:
     // `stagione` (the season's own names) is taken first, then the table's name of the club, then
     // the first known. Without a call, or with a country the table lacks, no table is used.
     void usa_tabella(const TabellaClub& tabella, const QString& paese, const QStringList& stagione);
-    // The known name of the same club: the name itself when known (without regard to case), then
+    // The known name of the same club: the name itself when known (without regard to case; a
+    // name of another season whose club the season spells otherwise, the season's), then
     // the known name of its club in the table, otherwise the one known name with its key; empty
     // when none or when two known names share the key (then it is not clear). `come` tells which
     // (the key when the key alone finds the same name as the table).
@@ -55,6 +57,7 @@ private:
     QString paese_;
     QHash<QString, QString> per_club_;          // the table's name of a club -> its first known name
     QHash<QString, QString> per_club_stagione_; // the same among the season's names
+    QSet<QString> stagione_;                    // the season's names, case-folded
 };
 
 // The remembered mappings of `cartella_programma` (an absent or unreadable file holds none; a line
