@@ -1,8 +1,8 @@
 #pragma once
 // The team names of an imported file against the names the program knows (the season's own and
 // the known-names table drawtc): one name of the file is one club of the archives when it clearly
-// is the same club, and otherwise the user maps it or adds it. The user's mappings are remembered
-// in a small file of the program folder for the next import.
+// is the same club, and otherwise the user maps it or adds it. The user's mappings join the
+// user's club table of the program folder (a cup's, a small file of mappings) for the next import.
 #include "core/archives/importazione/tabella_club.h"
 
 #include <QHash>
