@@ -176,6 +176,26 @@ TEST_F(ImportazioneEvidenza, TheUsersChoiceJoinsTheUsersTableForEverySeasonOfThe
     EXPECT_EQ(leggi_nomi_importati(programma()).value("Grifone"), "Genoa Cfc");
 }
 
+TEST_F(ImportazioneEvidenza, ACupClubSpelledOtherwiseIsFoundByTheResultsNotAddedTwice) {
+    const std::string testa = "date,stage,group,home,away,ht_home,ht_away,ft_home,ft_away,et_home,et_away,pen_home,pen_away\n";
+    ASSERT_EQ(importa({"--importa", QString::fromStdString(scrivi("CL_2024-2025.csv", testa +
+                                                                  "2024-09-18,League phase,,Paris Saint-Germain FC,Girona FC,0,0,1,0,,,,\n"
+                                                                  "2024-10-01,League phase,,Arsenal FC,Paris Saint-Germain FC,2,0,2,0,,,,\n"
+                                                                  "2024-10-22,League phase,,Paris Saint-Germain FC,PSV Eindhoven,,,,,,,,\n")
+                                                               .string())}),
+              0)
+        << uscita.toStdString();
+    const fs::path f = scrivi("altro/CL_2024-2025.csv", testa +
+                                                          "2024-09-18,League phase,,Paris SG,Girona FC,0,0,1,0,,,,\n"
+                                                          "2024-10-01,League phase,,Arsenal FC,Paris SG,2,0,2,0,,,,\n"
+                                                          "2024-10-22,League phase,,Paris SG,PSV Eindhoven,0,0,1,1,,,,\n");
+    const PianoFile piano = prepara_piano(archivi(), leggi_risultati(f), {}, {});
+    EXPECT_TRUE(piano.nomi_nuovi.isEmpty());
+    EXPECT_EQ(piano.partite_nuove, 0);
+    EXPECT_EQ(piano.risultati_completati, 1);
+    EXPECT_EQ(piano.avvisi, QStringList{"Nomi riconosciuti dai risultati: Paris SG = Paris Saint-Germain FC (2 partite uguali)"});
+}
+
 TEST(TabellaClubUtente, TheUsersSpellingNamesTheUsersClubAndMovesWhenMappedAgain) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

@@ -558,6 +558,17 @@ QList<Modifica<coppa::PartitaCoppa>> confronta_coppa(PianoFile& p, const Contenu
     for (const auto& m : presenti) noti.aggiungi({m.squadra_a(), m.squadra_b()});
     noti.aggiungi(drawtc);
     Nomi nomi(scelte, ricordati, std::move(noti), [](const QString& n) { return campionato::nome_archiviabile(n); });
+    if (c.presente) {
+        auto giocate = [](const QList<coppa::PartitaCoppa>& partite) {
+            QList<PartitaGiocata> out;
+            for (const auto& x : partite)
+                if (PartitaGiocata m; partita_giocata(x.data, x.squadra_a(), x.squadra_b(), x.testo[6], x.testo[7], m)) out << m;
+            return out;
+        };
+        QStringList squadre;
+        for (const auto& m : presenti) squadre << m.squadra_a() << m.squadra_b();
+        nomi.cerca_dai_risultati(giocate(presenti), giocate(d.partite_coppa), squadre);
+    }
 
     QList<coppa::PartitaCoppa> del_file = d.partite_coppa;
     for (auto& m : del_file) {
@@ -617,6 +628,7 @@ QList<Modifica<coppa::PartitaCoppa>> confronta_coppa(PianoFile& p, const Contenu
     p.giornate_nuove = int(date_nuove.size());
     p.nomi_nuovi = nomi.nuovi();
     p.noti = nomi.noti();
+    p.avvisi << nomi.avvisi();
     return da_salvare;
 }
 
