@@ -461,4 +461,81 @@ TEST_P(StradaImporta, AFootballDataFileTakesTheSeriesChosenAndSaysItsMatchDaysWe
     EXPECT_EQ(s.giornata(2)->golfuori[16], "4");
 }
 
+// A name mapped once in the window is not asked again: a later file of another season of the
+// country finds it as that season spells the club, and the preview says the user chose it.
+TEST_P(StradaImporta, ANameMappedOnceIsNotAskedAgainInAnotherSeason) {
+    vm::ui::shell::MDIForm1* m = entra_nel_programma(dir, GetParam());
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(utente::mostra(m));
+    // Serie A 2024/25 and Serie B 2023/24 in the archives, B spelling Genoa as a German source does.
+    const fs::path archivi = fs::path(dir.filePath("archivi").toStdString());
+    const char* serie_b =
+        "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n"
+        "2023-08-19,1,CFC Genua,Bari,,,,\n"
+        "2023-08-19,1,Parma,Cittadella,,,,\n";
+    ASSERT_TRUE(vm::archivi::importa_risultati(
+                    archivi, {{vm::archivi::leggi_risultati(QStringLiteral("A_2024-2025.csv"), QByteArray(stagione)), {}},
+                              {vm::archivi::leggi_risultati(QStringLiteral("B_2023-2024.csv"), QByteArray(serie_b)), {}}},
+                    {})
+                    .ok());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VELMAR_PROGRAM_DIR "/") + vm::archivi::nome_file_tabella_club,
+                            dir.filePath(vm::archivi::nome_file_tabella_club)));
+    QDir(dir.path()).mkpath("a");
+    QDir(dir.path()).mkpath("b");
+    QString file_scelto = scrivi_file("a/A_2024-2025.csv",
+                                      "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n"
+                                      "2024-08-25,2,Grifone,AC Milan,,,,\n");
+    frmimporta::imposta_dialogo_file([&](QWidget*, const QString&) { return QStringList{file_scelto}; });
+    frmimporta* w = apri(m);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(utente::clicca(w->cmdaggiungi));
+    ASSERT_EQ(w->grdnomi->rowCount(), 1);
+    ASSERT_EQ(w->grdnomi->item(0, 0)->text(), "Grifone");
+    auto* scelta = qobject_cast<QComboBox*>(w->grdnomi->cellWidget(0, 1));
+    ASSERT_NE(scelta, nullptr);
+    ASSERT_TRUE(utente::scegli_voce(scelta, "Genoa Cfc"));
+    EXPECT_TRUE(w->lblmessaggio->text().contains(vm::lingua::traduci("Nomi scelti dall'utente") + ": Grifone = Genoa Cfc"))
+        << w->lblmessaggio->text().toStdString();
+    ASSERT_TRUE(w->cmdimporta->isEnabled()) << w->lblmessaggio->text().toStdString();
+    {
+        utente::Risposta ok(t("OK"));
+        ASSERT_TRUE(utente::clicca(w->cmdimporta));
+        ASSERT_TRUE(utente::attendi([&] { return ok.arrivata(); }, "import message"));
+        EXPECT_EQ(ok.testo, vm::lingua::traduci("Importazione completata"));
+    }
+
+    file_scelto = scrivi_file("b/B_2023-2024.csv",
+                              "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n"
+                              "2023-08-19,1,Grifone,Bari,0,0,1,1\n");
+    ASSERT_TRUE(utente::clicca(w->cmdaggiungi));
+    ASSERT_EQ(w->grdfile->rowCount(), 1);
+    EXPECT_EQ(w->grdfile->item(0, 7)->text(), "0");  // no team new
+    EXPECT_EQ(w->grdnomi->rowCount(), 0);
+    const QString nota = w->lblmessaggio->text();
+    EXPECT_TRUE(nota.contains(vm::lingua::traduci("Nomi scelti dall'utente") + ": Grifone = Cfc Genua")) << nota.toStdString();
+    if (const QString cartella = qEnvironmentVariable("VM_GRAB_DIR"); !cartella.isEmpty())
+        w->grab().save(QStringLiteral("%1/importa_scelto_%2.png").arg(cartella, GetParam()));
+    {
+        utente::Risposta ok(t("OK"));
+        ASSERT_TRUE(utente::clicca(w->cmdimporta));
+        ASSERT_TRUE(utente::attendi([&] { return ok.arrivata(); }, "import message"));
+        EXPECT_EQ(ok.testo, vm::lingua::traduci("Importazione completata"));
+    }
+    {
+        vm::campionato::Sessione s;
+        s.apri(archivi, "ca0002.mdb");
+        EXPECT_EQ(s.giornata(1)->squadre[1], "Cfc Genua");
+        EXPECT_EQ(s.giornata(1)->golfuori[16], "1");
+    }
+    // The choice is Italy's: in Spain the name is new.
+    QDir(dir.path()).mkpath("c");
+    file_scelto = scrivi_file("c/SP1_2024-2025.csv",
+                              "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n"
+                              "2024-08-18,1,Grifone,Getafe CF,,,,\n");
+    ASSERT_TRUE(utente::clicca(w->cmdaggiungi));
+    ASSERT_EQ(w->grdfile->rowCount(), 1);
+    EXPECT_EQ(w->grdfile->item(0, 7)->text(), "2");
+    EXPECT_EQ(w->grdnomi->rowCount(), 2);
+}
+
 VM_STRADA_IN_DUE_LINGUE(StradaImporta);

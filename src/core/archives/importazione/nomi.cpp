@@ -57,7 +57,9 @@ void NomiNoti::usa_tabella(const TabellaClub& tabella, const QString& paese, con
     paese_ = paese;
     per_club_.clear();
     per_club_stagione_.clear();
+    stagione_.clear();
     for (const QString& n : stagione) {
+        stagione_.insert(n.trimmed().toCaseFolded());
         const QString club = nome_in_tabella(n.trimmed());
         if (!club.isEmpty() && !per_club_stagione_.contains(club)) per_club_stagione_.insert(club, n.trimmed());
     }
@@ -68,20 +70,32 @@ QString NomiNoti::nome_in_tabella(const QString& nome) const {
     return tabella_ && !paese_.isEmpty() ? tabella_->nome(nome, paese_) : QString();
 }
 
-QString NomiNoti::stesso_club(const QString& nome, ComeNoto* come) const {
+QString NomiNoti::certo(const QString& nome, ComeNoto* come) const {
     ComeNoto modo = ComeNoto::no;
     QString trovato;
     if (const auto it = esatti_.find(nome.trimmed().toCaseFolded()); it != esatti_.end()) {
         modo = ComeNoto::esatto;
         trovato = it.value();
+        // A known name of another season: the season's own spelling of the club, when it has one.
+        if (const QString club = nome_in_tabella(trovato); !club.isEmpty() && per_club_stagione_.contains(club) &&
+                                                           !stagione_.contains(trovato.toCaseFolded())) {
+            trovato = per_club_stagione_.value(club);
+            modo = tabella_->dell_utente(nome, paese_) ? ComeNoto::utente : ComeNoto::tabella;
+        }
     } else if (const QString club = nome_in_tabella(nome); !club.isEmpty() &&
                !(trovato = per_club_stagione_.value(club, esatti_.value(club.toCaseFolded(), per_club_.value(club)))).isEmpty()) {
         // Said as the key's when the key alone finds the same name: the table settled nothing.
-        modo = per_chiave_.value(chiave_club(nome)) == trovato ? ComeNoto::chiave : ComeNoto::tabella;
-    } else if (!(trovato = per_chiave_.value(chiave_club(nome))).isEmpty()) {
-        modo = ComeNoto::chiave;
+        modo = tabella_->dell_utente(nome, paese_)       ? ComeNoto::utente
+               : per_chiave(nome) == trovato ? ComeNoto::chiave
+                                             : ComeNoto::tabella;
     }
     if (come) *come = modo;
+    return trovato;
+}
+
+QString NomiNoti::stesso_club(const QString& nome, ComeNoto* come) const {
+    QString trovato = certo(nome, come);
+    if (trovato.isEmpty() && !(trovato = per_chiave(nome)).isEmpty() && come) *come = ComeNoto::chiave;
     return trovato;
 }
 
@@ -106,6 +120,18 @@ bool ricorda_nomi_importati(const fs::path& cartella_programma, const QHash<QStr
     QByteArray testo;
     for (const QString& k : chiavi) testo += (k + '\t' + tutti.value(k) + '\n').toUtf8();
     return file::scrivi_sicuro(cartella_programma / nome_file_nomi_importati, testo);
+}
+
+bool ricorda_scelte(const fs::path& cartella_programma, const QString& serie, const QHash<QString, QString>& nomi) {
+    const QString paese = paese_della_serie(serie);
+    if (paese.isEmpty()) return ricorda_nomi_importati(cartella_programma, nomi);
+    const TabellaClub& tabella = tabella_club_del_programma();
+    QHash<QString, QString> per_club;
+    for (auto it = nomi.begin(); it != nomi.end(); ++it) {
+        const QString club = tabella.nome(it.value(), paese);
+        per_club.insert(it.key(), club.isEmpty() ? it.value() : club);
+    }
+    return ricorda_nella_tabella_utente(cartella_programma, paese, per_club);
 }
 
 } // namespace vm::archivi

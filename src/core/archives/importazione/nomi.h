@@ -1,11 +1,12 @@
 #pragma once
 // The team names of an imported file against the names the program knows (the season's own and
 // the known-names table drawtc): one name of the file is one club of the archives when it clearly
-// is the same club, and otherwise the user maps it or adds it. The user's mappings are remembered
-// in a small file of the program folder for the next import.
+// is the same club, and otherwise the user maps it or adds it. The user's mappings join the
+// user's club table of the program folder (a cup's, a small file of mappings) for the next import.
 #include "core/archives/importazione/tabella_club.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <filesystem>
@@ -22,8 +23,8 @@ inline constexpr const char* nome_file_nomi_importati = "nomi_importati.txt";
 // "Parma Calcio 1913" and "Parma", "Atlético" and "Atletico" have one key).
 QString chiave_club(const QString& nome);
 
-// How a name of a file found its known name.
-enum class ComeNoto { no, esatto, tabella, chiave };
+// How a name of a file found its known name (`utente`: a spelling of the user's own club table).
+enum class ComeNoto { no, esatto, tabella, chiave, utente };
 
 // The known names with a way to find the one club a name stands for.
 class NomiNoti {
@@ -34,11 +35,16 @@ public:
     // `stagione` (the season's own names) is taken first, then the table's name of the club, then
     // the first known. Without a call, or with a country the table lacks, no table is used.
     void usa_tabella(const TabellaClub& tabella, const QString& paese, const QStringList& stagione);
-    // The known name of the same club: the name itself when known (without regard to case), then
+    // The known name of the same club: the name itself when known (without regard to case; a
+    // name of another season whose club the season spells otherwise, the season's), then
     // the known name of its club in the table, otherwise the one known name with its key; empty
     // when none or when two known names share the key (then it is not clear). `come` tells which
     // (the key when the key alone finds the same name as the table).
     QString stesso_club(const QString& nome, ComeNoto* come = nullptr) const;
+    // The same without the club key: the name itself, or the known name of its club in the table.
+    QString certo(const QString& nome, ComeNoto* come = nullptr) const;
+    // The one known name with the name's club key; empty when none or two.
+    QString per_chiave(const QString& nome) const { return per_chiave_.value(chiave_club(nome)); }
     // The table's name of the club `nome` stands for; empty without a table or when it lacks it.
     QString nome_in_tabella(const QString& nome) const;
     QStringList tutti() const { return nomi_; }
@@ -51,6 +57,7 @@ private:
     QString paese_;
     QHash<QString, QString> per_club_;          // the table's name of a club -> its first known name
     QHash<QString, QString> per_club_stagione_; // the same among the season's names
+    QSet<QString> stagione_;                    // the season's names, case-folded
 };
 
 // The remembered mappings of `cartella_programma` (an absent or unreadable file holds none; a line
@@ -59,5 +66,12 @@ QHash<QString, QString> leggi_nomi_importati(const std::filesystem::path& cartel
 // Adds `nuovi` to the remembered mappings (a name mapped again takes the new one) and writes the
 // file safely (the old file or the new one, whole). false when it cannot be written.
 bool ricorda_nomi_importati(const std::filesystem::path& cartella_programma, const QHash<QString, QString>& nuovi);
+
+// The window's choices for a file of `serie` (a name of the file -> the known name chosen). For a
+// championship series of a country each name joins the user's club table (the table of the
+// program folder, tabella_club_del_programma) as a spelling of the chosen name's club, the
+// table's name of it or else that name, so that every later import of that country finds it;
+// for any other series the choices join the remembered mappings. false when it cannot be written.
+bool ricorda_scelte(const std::filesystem::path& cartella_programma, const QString& serie, const QHash<QString, QString>& nomi);
 
 } // namespace vm::archivi

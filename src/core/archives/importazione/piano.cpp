@@ -8,6 +8,7 @@
 #include "core/archives/creazione.h"
 #include "core/archives/cups/archivio.h"
 #include "core/archives/grandprix/archivio_gp.h"
+#include "core/archives/importazione/evidenza.h"
 #include "core/archives/importazione/nomi.h"
 #include "core/db/database.h"
 #include "core/text/formats.h"
@@ -70,22 +71,56 @@ bool unisci(const QList<QString*>& mio, const QStringList& file, bool prendi, bo
     return cambiato;
 }
 
-// The names of the file as the archive will hold them: the user's choice, a remembered mapping,
-// the known name of the same club, or the name itself (a new one, listed).
+// The names of the file as the archive will hold them: the user's choice (or a remembered
+// mapping, or a spelling of the user's club table), the same name known, the known name of its
+// club in the table, the stored club the results find, the known name of the same club key, or
+// the name itself (a new one, listed).
 class Nomi {
 public:
     Nomi(const SceltePiano& scelte, const QHash<QString, QString>& ricordati, NomiNoti noti,
          std::function<QString(const QString&)> nuovo)
         : scelte_(scelte), ricordati_(ricordati), noti_(std::move(noti)), nuovo_(std::move(nuovo)) {}
 
+    // The names the steps before the results leave unsettled, looked for among the stored clubs
+    // of `stagione` no name of the file takes, by the results of the matches `archivio` stores.
+    void cerca_dai_risultati(const QList<PartitaGiocata>& archivio, const QList<PartitaGiocata>& file,
+                             const QStringList& stagione) {
+        QHash<QString, QString> risolti, simili;
+        QSet<QString> presi;
+        for (const PartitaGiocata& m : file)
+            for (const QString& n : {m.casa, m.fuori})
+                if (const QString noto = certo(n); !noto.isEmpty()) {
+                    risolti.insert(n, noto);
+                    presi << noto.toCaseFolded();
+                } else {
+                    simili.insert(n, noti_.per_chiave(n));  // an opponent's guess
+                }
+        QStringList candidati;
+        for (const QString& n : stagione)
+            if (!n.trimmed().isEmpty() && !presi.contains(n.trimmed().toCaseFolded())) candidati << n.trimmed();
+        dai_risultati_ = riconosci_dai_risultati(archivio, file, risolti, simili, candidati);
+        for (const Riscontro& r : std::as_const(dai_risultati_)) club_dai_risultati_ << r.club.toCaseFolded();
+    }
+
     QString operator()(const QString& nel_file) {
         if (const auto it = risolti_.find(nel_file); it != risolti_.end()) return it.value();
-        QString n = scelte_.nomi.value(nel_file);
-        if (n.isEmpty()) n = ricordati_.value(nel_file);
         ComeNoto come = ComeNoto::no;
-        if (n.isEmpty()) n = noti_.stesso_club(nel_file, &come);
-        if (come == ComeNoto::tabella && n.compare(nel_file, Qt::CaseInsensitive) != 0)
-            dalla_tabella_ << nel_file + QStringLiteral(" = ") + n;
+        QString n = certo(nel_file, &come);
+        const QString simile = noti_.per_chiave(nel_file);
+        const QString uguale = nel_file + QStringLiteral(" = ");
+        if (n.compare(nel_file, Qt::CaseInsensitive) != 0) {
+            if (come == ComeNoto::utente) dall_utente_ << uguale + n;
+            else if (come == ComeNoto::tabella) dalla_tabella_ << uguale + n;
+        }
+        if (const auto r = dai_risultati_.find(nel_file); n.isEmpty() && r != dai_risultati_.end()) {
+            n = r->club;
+            // Said when the club key alone would not have found it.
+            if (n != simile && n.compare(nel_file, Qt::CaseInsensitive) != 0)
+                dai_risultati_nota_ << uguale + n + QStringLiteral(" (") +
+                                           lingua::traduci(QStringLiteral("%1 partite uguali")).arg(r->partite) + ')';
+        }
+        // The key never gives a club the results found for another name.
+        if (n.isEmpty() && !club_dai_risultati_.contains(simile.toCaseFolded())) n = simile;
         if (n.isEmpty()) {
             // A club the table knows is added under the table's name of it.
             const QString club = noti_.nome_in_tabella(nel_file);
@@ -94,8 +129,7 @@ public:
             } catch (const campionato::ErroreArchivio&) {
                 n = nuovo_(nel_file);  // the table's name cannot be stored: the file's then
             }
-            if (n.compare(nel_file, Qt::CaseInsensitive) != 0 && !club.isEmpty())
-                dalla_tabella_ << nel_file + QStringLiteral(" = ") + n;
+            if (n.compare(nel_file, Qt::CaseInsensitive) != 0 && !club.isEmpty()) dalla_tabella_ << uguale + n;
             nuovi_.append({nel_file, n});
         }
         risolti_.insert(nel_file, n);
@@ -103,21 +137,44 @@ public:
     }
     const QList<NomeNuovo>& nuovi() const { return nuovi_; }
     QStringList noti() const { return noti_.tutti(); }
-    // Why names of the file took another name: the note of the preview, empty when none did.
-    QString avviso_tabella() const {
-        return dalla_tabella_.isEmpty() ? QString()
-                                        : lingua::traduci(QStringLiteral("Nomi riconosciuti dalla tabella dei club")) +
-                                              QStringLiteral(": ") + dalla_tabella_.join(QStringLiteral(", "));
+    // Why names of the file took another name: the notes of the preview, one for each way.
+    QStringList avvisi() const {
+        QStringList out;
+        auto nota = [&out](const char* perche, const QStringList& nomi) {
+            if (!nomi.isEmpty()) out << lingua::traduci(QString::fromUtf8(perche)) + QStringLiteral(": ") + nomi.join(QStringLiteral(", "));
+        };
+        nota("Nomi scelti dall'utente", dall_utente_);
+        nota("Nomi riconosciuti dalla tabella dei club", dalla_tabella_);
+        nota("Nomi riconosciuti dai risultati", dai_risultati_nota_);
+        return out;
     }
 
 private:
+    // The known name the user's choices, the remembered mappings, the name itself or the club
+    // table give; empty when none does.
+    QString certo(const QString& nel_file, ComeNoto* come = nullptr) const {
+        if (const QString scelto = scelte_.nomi.value(nel_file); !scelto.isEmpty()) {
+            if (come) *come = ComeNoto::utente;
+            return scelto;
+        }
+        if (QString ricordato = ricordati_.value(nel_file); !ricordato.isEmpty()) {
+            // The season's spelling of the club remembered, when it spells it otherwise.
+            if (const QString stagione = noti_.certo(ricordato); !stagione.isEmpty()) ricordato = stagione;
+            if (come) *come = ComeNoto::utente;
+            return ricordato;
+        }
+        return noti_.certo(nel_file, come);
+    }
+
     const SceltePiano& scelte_;
     const QHash<QString, QString>& ricordati_;
     NomiNoti noti_;
     std::function<QString(const QString&)> nuovo_;
     QHash<QString, QString> risolti_;
     QList<NomeNuovo> nuovi_;
-    QStringList dalla_tabella_;
+    QHash<QString, Riscontro> dai_risultati_;
+    QSet<QString> club_dai_risultati_;  // folded
+    QStringList dall_utente_, dalla_tabella_, dai_risultati_nota_;
 };
 
 QStringList nomi_drawtc(const fs::path& archivi) {
@@ -296,6 +353,25 @@ void giornate_dalle_date(PianoFile& p, const Calendario& cal, QList<campionato::
         p.avvisi << lingua::traduci(QStringLiteral("Partite con la giornata ricavata dalle date")) + QStringLiteral(": %1").arg(da_ricavare.size());
 }
 
+// The played matches of the stored match days.
+QList<PartitaGiocata> giocate_in_archivio(const Calendario& cal) {
+    const int posti = std::clamp(cal.squadre / 2, 0, campionato::massimo_partite_giornata);
+    QList<PartitaGiocata> out;
+    for (const auto& t : cal.giornate)
+        for (int k = 1; t && k <= posti; ++k)
+            if (PartitaGiocata m; partita_giocata(fmt::parseDate(t->date[k]), t->squadre[2 * k - 1], t->squadre[2 * k],
+                                                  t->golcasa[k + 15], t->golfuori[k + 15], m))
+                out << m;
+    return out;
+}
+
+QList<PartitaGiocata> giocate_nel_file(const QList<campionato::PartitaCsv>& partite) {
+    QList<PartitaGiocata> out;
+    for (const auto& p : partite)
+        if (PartitaGiocata m; partita_giocata(p.data, p.casa, p.fuori, p.ft_casa, p.ft_fuori, m)) out << m;
+    return out;
+}
+
 EsitoCampionato confronta_campionato(PianoFile& p, const Contenuto& c, const QStringList& drawtc,
                                      const SceltePiano& scelte, const QHash<QString, QString>& ricordati) {
     const FileRisultati& d = p.dati;
@@ -309,6 +385,7 @@ EsitoCampionato confronta_campionato(PianoFile& p, const Contenuto& c, const QSt
     noti.usa_tabella(tabella_club_del_programma(), paese_della_serie(p.serie), della_stagione);
     Nomi nomi(scelte, ricordati, std::move(noti),
               [](const QString& n) { return campionato::format_squadra(campionato::nome_archiviabile(n)); });
+    if (c.presente) nomi.cerca_dai_risultati(giocate_in_archivio(cal), giocate_nel_file(d.partite), della_stagione);
     QList<campionato::PartitaCsv> partite = d.partite;
     for (auto& m : partite) {
         m.casa = nomi(m.casa);
@@ -320,7 +397,7 @@ EsitoCampionato confronta_campionato(PianoFile& p, const Contenuto& c, const QSt
         p.avvisi << lingua::traduci(QStringLiteral("riga %1: %2 - %3 non fa parte delle giornate")).arg(QString::number(s.riga), s.casa, s.fuori);
     p.nomi_nuovi = nomi.nuovi();
     p.noti = nomi.noti();
-    if (const QString a = nomi.avviso_tabella(); !a.isEmpty()) p.avvisi << a;
+    p.avvisi << nomi.avvisi();
     try {
         return metti_in_calendario(p, c, stagione, scelte);
     } catch (const ErroreArchivio& x) {
@@ -481,6 +558,17 @@ QList<Modifica<coppa::PartitaCoppa>> confronta_coppa(PianoFile& p, const Contenu
     for (const auto& m : presenti) noti.aggiungi({m.squadra_a(), m.squadra_b()});
     noti.aggiungi(drawtc);
     Nomi nomi(scelte, ricordati, std::move(noti), [](const QString& n) { return campionato::nome_archiviabile(n); });
+    if (c.presente) {
+        auto giocate = [](const QList<coppa::PartitaCoppa>& partite) {
+            QList<PartitaGiocata> out;
+            for (const auto& x : partite)
+                if (PartitaGiocata m; partita_giocata(x.data, x.squadra_a(), x.squadra_b(), x.testo[6], x.testo[7], m)) out << m;
+            return out;
+        };
+        QStringList squadre;
+        for (const auto& m : presenti) squadre << m.squadra_a() << m.squadra_b();
+        nomi.cerca_dai_risultati(giocate(presenti), giocate(d.partite_coppa), squadre);
+    }
 
     QList<coppa::PartitaCoppa> del_file = d.partite_coppa;
     for (auto& m : del_file) {
@@ -540,6 +628,7 @@ QList<Modifica<coppa::PartitaCoppa>> confronta_coppa(PianoFile& p, const Contenu
     p.giornate_nuove = int(date_nuove.size());
     p.nomi_nuovi = nomi.nuovi();
     p.noti = nomi.noti();
+    p.avvisi << nomi.avvisi();
     return da_salvare;
 }
 

@@ -1,6 +1,7 @@
 #include "core/archives/importazione/tabella_club.h"
 
 #include "core/archives/importazione/nomi.h"
+#include "core/files/file_sicuri.h"
 #include "core/programma/stato.h"
 #include "core/text/seqtext.h"
 
@@ -88,24 +89,99 @@ QString TabellaClub::nome(const QString& nome, const QString& paese) const {
     return p == per_paese_.end() ? QString() : p->value(piega_nome_club(nome));
 }
 
-const TabellaClub& tabella_club_del_programma() {
+void TabellaClub::sovrapponi(const TabellaClub& utente) {
+    for (auto p = utente.per_paese_.begin(); p != utente.per_paese_.end(); ++p)
+        for (auto it = p.value().begin(); it != p.value().end(); ++it)
+            if (!it.value().isEmpty()) {
+                per_paese_[p.key()].insert(it.key(), it.value());
+                utente_[p.key()].insert(it.key(), true);
+            }
+}
+
+bool TabellaClub::dell_utente(const QString& nome, const QString& paese) const {
+    const auto p = utente_.find(paese);
+    return p != utente_.end() && p->contains(piega_nome_club(nome));
+}
+
+namespace {
+
+QMutex& guardia_tabella() {
     static QMutex guardia;
-    static TabellaClub tabella;
-    static QString letto;  // path|size|time of the file read
-    QMutexLocker blocco(&guardia);
-    const QString cartella = programma::stato().cartella_programma;
-    const QString percorso = cartella + QLatin1String(nome_file_tabella_club);
+    return guardia;
+}
+int scritture_utente = 0;  // the user's table written by the program: read it again
+
+// path|size|time of a file; empty when it is not there.
+QString firma_file(const QString& percorso) {
     const QFileInfo info(percorso);
-    const QString firma = cartella.isEmpty() || !info.isFile()
-                              ? QString()
-                              : percorso + '|' + QString::number(info.size()) + '|' +
-                                    QString::number(info.lastModified().toMSecsSinceEpoch());
+    return !info.isFile() ? QString()
+                          : percorso + '|' + QString::number(info.size()) + '|' +
+                                QString::number(info.lastModified().toMSecsSinceEpoch());
+}
+
+QByteArray leggi_tutto(const QString& percorso) {
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+const TabellaClub& tabella_club_del_programma() {
+    static TabellaClub tabella;
+    static QString letto;  // the files read and the user table's writes
+    QMutexLocker blocco(&guardia_tabella());
+    const QString cartella = programma::stato().cartella_programma;
+    const QString spedita = cartella + QLatin1String(nome_file_tabella_club);
+    const QString utente = cartella + QLatin1String(nome_file_tabella_utente);
+    const QString firma = cartella.isEmpty() ? QString()
+                                             : firma_file(spedita) + '\n' + firma_file(utente) + '\n' +
+                                                   QString::number(scritture_utente);
     if (firma != letto) {
-        QFile f(percorso);
-        tabella = !firma.isEmpty() && f.open(QIODevice::ReadOnly) ? TabellaClub::da_testo(f.readAll()) : TabellaClub{};
+        tabella = cartella.isEmpty() ? TabellaClub{} : TabellaClub::da_testo(leggi_tutto(spedita));
+        if (!cartella.isEmpty()) tabella.sovrapponi(TabellaClub::da_testo(leggi_tutto(utente)));
         letto = firma;
     }
     return tabella;
+}
+
+bool ricorda_nella_tabella_utente(const std::filesystem::path& cartella_programma, const QString& paese,
+                                  const QHash<QString, QString>& nomi) {
+    if (nomi.isEmpty() || paese.trimmed().isEmpty()) return true;
+    const std::filesystem::path file = cartella_programma / nome_file_tabella_utente;
+    QMutexLocker blocco(&guardia_tabella());
+    QList<QStringList> righe;  // country, club, spellings
+    for (const QByteArray& r : leggi_tutto(QString::fromStdString(file.string())).split('\n')) {
+        const QStringList c = QString::fromUtf8(r).trimmed().split('\t');
+        if (r.startsWith('#') || c.size() < 2 || c[0].trimmed().isEmpty() || c[1].trimmed().isEmpty()) continue;
+        QStringList riga;
+        for (const QString& v : c) riga << v.trimmed();
+        righe << riga;
+    }
+    for (auto it = nomi.begin(); it != nomi.end(); ++it) {
+        const QString grafia = it.key().trimmed(), club = it.value().trimmed();
+        const QString k = piega_nome_club(grafia);
+        if (k.isEmpty() || club.isEmpty() || grafia.contains(u'\t') || club.contains(u'\t')) continue;
+        // The spelling leaves any other club of the country.
+        for (QStringList& riga : righe)
+            if (riga[0] == paese && piega_nome_club(riga[1]) != piega_nome_club(club))
+                for (qsizetype i = riga.size() - 1; i >= 2; --i)
+                    if (piega_nome_club(riga[i]) == k) riga.removeAt(i);
+        QStringList* sua = nullptr;
+        for (QStringList& riga : righe)
+            if (riga[0] == paese && piega_nome_club(riga[1]) == piega_nome_club(club)) sua = &riga;
+        if (!sua) {
+            righe.append({paese, club});
+            sua = &righe.last();
+        }
+        bool presente = false;
+        for (const QString& n : sua->mid(1)) presente = presente || piega_nome_club(n) == k;
+        if (!presente) *sua << grafia;
+    }
+    QByteArray testo = "# The user's club names: country, the club's name, the spellings mapped to it (tab-separated).\n";
+    for (const QStringList& riga : righe)
+        if (riga.size() > 2) testo += riga.join(u'\t').toUtf8() + '\n';
+    ++scritture_utente;
+    return file::scrivi_sicuro(file, testo);
 }
 
 // ---- making the table ----

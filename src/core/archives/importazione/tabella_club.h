@@ -11,11 +11,15 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <filesystem>
 
 namespace vm::archivi {
 
 // The file of the program folder that holds the table.
 inline constexpr const char* nome_file_tabella_club = "nomi_club.tsv";
+// The user's own table beside it, in the same layout: the spellings the user mapped to a club in
+// the import window. An install never replaces it.
+inline constexpr const char* nome_file_tabella_utente = "nomi_club_utente.tsv";
 
 // A spelling as the table compares it: accents and case dropped, dots and apostrophes left out,
 // dashes as blanks, blanks collapsed ("Bor. Mönchengladbach" -> "bor monchengladbach",
@@ -35,14 +39,26 @@ public:
     // it, or when the spelling stands for two clubs of the country (then it is not clear).
     QString nome(const QString& nome, const QString& paese) const;
     bool vuota() const { return per_paese_.isEmpty(); }
+    // The user's table over this one: each of its spellings names the user's club, whatever this
+    // table says of it (a spelling the user's table gives two clubs changes nothing).
+    void sovrapponi(const TabellaClub& utente);
+    // Whether the club of the spelling comes from the user's table.
+    bool dell_utente(const QString& nome, const QString& paese) const;
 
 private:
     QHash<QString, QHash<QString, QString>> per_paese_;  // country -> folded spelling -> name; empty when two
+    QHash<QString, QHash<QString, bool>> utente_;        // country -> folded spellings of the user's table
 };
 
-// The table of the program folder (programma::stato()), read again when its file changes; empty
-// when there is none.
+// The table of the program folder (programma::stato()) with the user's table over it, read again
+// when either file changes; empty when there is none.
 const TabellaClub& tabella_club_del_programma();
+
+// Adds to the user's table of `cartella_programma` the spellings `nomi` (spelling -> the name of
+// its club) of the country `paese`: a spelling the table gave another club of the country moves
+// to the new one. Written safely (the old file or the new one, whole); false when it cannot be.
+bool ricorda_nella_tabella_utente(const std::filesystem::path& cartella_programma, const QString& paese,
+                                  const QHash<QString, QString>& nomi);
 
 // ---- making the table ----
 

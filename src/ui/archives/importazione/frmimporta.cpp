@@ -396,16 +396,14 @@ void frmimporta::cmdimporta_Click() {
 
     // The mappings of the files written serve the next import too (a file that cannot be
     // written only loses that); those of a file that did not go in are not the archives' names.
+    // A championship's choices join the user's club table of its country, for every season.
     QStringList fatti;
-    QHash<QString, QString> mappati;
     for (qsizetype i = 0; i < esito.archivi.size(); ++i) {
         fatti << nomi[i] + QStringLiteral(" -> ") + esito.archivi[i];
-        mappati.insert(voci_[i].file.scelte.nomi);
+        if (!voci_[i].file.scelte.nomi.isEmpty())
+            vm::archivi::ricorda_scelte(cartella_programma(), voci_[i].piano.serie, voci_[i].file.scelte.nomi);
     }
-    if (!mappati.isEmpty()) {
-        vm::archivi::ricorda_nomi_importati(cartella_programma(), mappati);
-        ricordati_ = vm::archivi::leggi_nomi_importati(cartella_programma());
-    }
+    ricordati_ = vm::archivi::leggi_nomi_importati(cartella_programma());
     voci_.remove(0, esito.archivi.size());
     confronta();  // the files left, against the archives as they now are
     mostra_elenco();
