@@ -51,7 +51,8 @@ QString scrivi_righe(const QString& cartella, const QStringList& righe) {
 } // namespace
 
 QString controlla_fonte(Fonte& fonte) {
-    const QUrl url(fonte.indirizzo, QUrl::StrictMode);
+    // The address as it is fetched: its placeholders stand for a season.
+    const QUrl url = indirizzo_fonte({fonte.indirizzo, {}, {}, 0}, QDate(2000, 1, 1));
     const QString schema = url.scheme().toLower();
     if (fonte.indirizzo.isEmpty() || fonte.indirizzo.contains(QRegularExpression(QStringLiteral("\\s"))) || !url.isValid() ||
         (schema != QLatin1String("http") && schema != QLatin1String("https")) || url.host().isEmpty())
