@@ -26,7 +26,7 @@ struct CertificatoProva {
     QSslCertificate certificato;
     QSslKey chiave;
     static const CertificatoProva& uno() {
-        static const CertificatoProva c = [] {
+        static const CertificatoProva fatto = [] {
             CertificatoProva out;
             QTemporaryDir dir;
             const QString chiave = dir.filePath(QStringLiteral("chiave.pem")), cert = dir.filePath(QStringLiteral("cert.pem"));
@@ -41,7 +41,7 @@ struct CertificatoProva {
             out.certificato = QSslCertificate(c.readAll());
             return out;
         }();
-        return c;
+        return fatto;
     }
 };
 
@@ -79,7 +79,8 @@ public:
             static_cast<QSslServer*>(server_.get())->setSslConfiguration(c);
         }
         server_->listen(QHostAddress::LocalHost, 0);
-        QObject::connect(server_.get(), &QTcpServer::newConnection, [this] {
+        // Once a connection can be taken (a TLS one after its handshake).
+        QObject::connect(server_.get(), &QTcpServer::pendingConnectionAvailable, [this] {
             while (QTcpSocket* s = server_->nextPendingConnection()) {
                 aperti_ << s;
                 QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] { leggi(s); });
