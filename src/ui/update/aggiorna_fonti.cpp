@@ -88,9 +88,11 @@ ScaricaFonti::ScaricaFonti(QString cartella_programma) : stato_(std::make_shared
 }
 
 ScaricaFonti::~ScaricaFonti() {
-    // A reply still under way ends here; its answer finds no run to go to.
-    auto s = std::move(stato_);
-    if (s && s->corrente) annulla_scaricamento(s->corrente);
+    // A reply still under way ends here; its answer (it may come at once) goes nowhere.
+    stato_->annullata = true;
+    stato_->fatto = {};
+    stato_->avanzamento = {};
+    if (stato_->corrente) annulla_scaricamento(stato_->corrente);
 }
 
 bool ScaricaFonti::in_corso() const { return stato_->in_corso; }

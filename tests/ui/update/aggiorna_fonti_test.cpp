@@ -8,6 +8,8 @@
 #include "core/archives/recupero.h"
 #include "core/programma/stato.h"
 #include "core/shell/avvio.h"
+#include "core/translation/lingua.h"
+#include "core/translation/traduci.h"
 #include "core/update/fonti.h"
 #include "support/figlio.h"
 #include "support/server_http.h"
@@ -296,6 +298,29 @@ TEST_F(AggiornaFonti, ARunWhileTheProgramHoldsTheFolderWaitsForTheNextOne) {
     EXPECT_TRUE(uscita.contains("prossima esecuzione")) << uscita.toStdString();
     EXPECT_TRUE(server.percorsi.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(archivio()));
+}
+
+TEST_F(AggiornaFonti, TheCommandLineSpeaksTheLanguageOfTheFolder) {
+    const auto salvato = vm::programma::stato();
+    ServerFonti server;
+    server.risorse.insert("/it.1.json", {stagione_json(true), "\"a\""});
+    elenco((sorgente(server, "/it.1.json") + "\n" + sorgente(server, "/manca.json") + "\nftp://x/y\n").toUtf8());
+    ASSERT_TRUE(vm::lingua::scrivi_file_lingua(file("lang").toStdString(), vm::lingua::kInglese));
+    EXPECT_EQ(aggiorna(), 1);
+    EXPECT_TRUE(uscita.contains("fonti.txt, line 3: invalid address")) << uscita.toStdString();
+    elenco((sorgente(server, "/it.1.json") + "\n" + sorgente(server, "/manca.json") + "\n").toUtf8());
+    EXPECT_EQ(aggiorna(), 1);
+    EXPECT_TRUE(uscita.contains("/it.1.json: A 2024/2025 -> ca0001.mdb: matches added 4, results completed 0\n")) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains("/manca.json: Error: Server answer 404\n")) << uscita.toStdString();
+    EXPECT_EQ(aggiorna(), 1);
+    EXPECT_TRUE(uscita.contains("/it.1.json: unchanged\n")) << uscita.toStdString();
+    {
+        const auto blocco = vm::shell::blocca_cartella_programma(dir.path());
+        EXPECT_EQ(aggiorna(), fonti::uscita_cartella_in_uso);
+        EXPECT_TRUE(uscita.contains("The sources will be fetched at the next run.")) << uscita.toStdString();
+    }
+    vm::programma::stato() = salvato;
+    vm::lingua::azzera_traduzioni();
 }
 
 TEST_F(AggiornaFonti, ImportaTakesAnAddressOverHttpAndHttps) {
