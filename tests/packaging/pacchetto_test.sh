@@ -97,7 +97,8 @@ voce=$(zcat "$radice/usr/share/doc/velmora-zentar/changelog.gz")
 [[ "$(head -n 1 <<<"$voce")" == "velmora-zentar ($versione) "* ]] || sbaglio "the changelog's version: $(head -n 1 <<<"$voce")"
 grep -q "^ -- .*  $(LC_ALL=C date -u -d "$data_build" '+%a, %d %b %Y') " <<<"$voce" \
     || sbaglio "the changelog's date is not this build's ($data_build): $(grep '^ -- ' <<<"$voce")"
-for opzione in cartella importa serie stagione aggiorna-fonti; do
+# An option's own dashes are written \- too (aggiorna\-fonti).
+for opzione in cartella importa serie stagione 'aggiorna\\-fonti'; do
     zcat "$radice/usr/share/man/man1/velmar_eng.1.gz" | grep -q -- "^\.BI* \\\\-\\\\-$opzione" \
         || sbaglio "the man page of velmar_eng lacks --$opzione"
 done
