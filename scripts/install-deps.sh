@@ -9,6 +9,7 @@ PACKAGES=(
   fonts-liberation poppler-utils xvfb xauth locales
   qt6-translations-l10n
   dpkg-dev file lintian desktop-file-utils appstream
+  openssl ca-certificates
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -38,7 +38,7 @@ dentro() {  # dentro MODE PATH [-> TARGET]
 L=/usr/lib/velmora-zentar
 dentro -rwxr-xr-x $L/velmar_eng
 dentro -rwxr-xr-x $L/qorv
-for f in velmar.ini lang.mdb FONTI.txt nomi_club.tsv cartella_installata.txt archivi/list.dat archivi/list_day.dat \
+for f in velmar.ini lang.mdb FONTI.txt nomi_club.tsv fonti.txt cartella_installata.txt archivi/list.dat archivi/list_day.dat \
          archivi/list2.dat archivi/list3.dat; do
     dentro -rw-r--r-- "$L/$f"
 done
@@ -48,6 +48,9 @@ for f in applications/it.velmora_zentar.velmar_eng.desktop applications/it.velmo
          metainfo/it.velmora_zentar.velmar_eng.metainfo.xml doc/velmora-zentar/copyright \
          doc/velmora-zentar/changelog.gz man/man1/velmar_eng.1.gz man/man1/qorv.1.gz; do
     dentro -rw-r--r-- "/usr/share/$f"
+done
+for f in velmar-aggiorna-fonti.service velmar-aggiorna-fonti.timer; do
+    dentro -rw-r--r-- "/usr/lib/systemd/user/$f"
 done
 for lato in 16 22 24 32 48 64 128 256; do
     dentro -rw-r--r-- "/usr/share/icons/hicolor/${lato}x${lato}/apps/velmora-zentar.png"
@@ -62,7 +65,9 @@ fi
 
 passo "dependencies"
 dipende=$(dpkg-deb --field "$deb" Depends)
-for p in libc6 libqt6core6 libqt6widgets6 libqt6printsupport6 libsqlite3-0 libssl3 zlib1g fonts-liberation; do
+# libqt6network6 carries Qt's OpenSSL TLS backend; ca-certificates the authorities https is checked against.
+for p in libc6 libqt6core6 libqt6widgets6 libqt6printsupport6 libqt6network6 libsqlite3-0 libssl3 zlib1g fonts-liberation \
+         ca-certificates; do
     [[ ", $dipende," == *", $p"[\ ,]* ]] || sbaglio "Depends lacks $p: $dipende"
 done
 
@@ -92,7 +97,8 @@ voce=$(zcat "$radice/usr/share/doc/velmora-zentar/changelog.gz")
 [[ "$(head -n 1 <<<"$voce")" == "velmora-zentar ($versione) "* ]] || sbaglio "the changelog's version: $(head -n 1 <<<"$voce")"
 grep -q "^ -- .*  $(LC_ALL=C date -u -d "$data_build" '+%a, %d %b %Y') " <<<"$voce" \
     || sbaglio "the changelog's date is not this build's ($data_build): $(grep '^ -- ' <<<"$voce")"
-for opzione in cartella importa serie stagione; do
+# An option's own dashes are written \- too (aggiorna\-fonti).
+for opzione in cartella importa serie stagione 'aggiorna\\-fonti'; do
     zcat "$radice/usr/share/man/man1/velmar_eng.1.gz" | grep -q -- "^\.BI* \\\\-\\\\-$opzione" \
         || sbaglio "the man page of velmar_eng lacks --$opzione"
 done
@@ -139,12 +145,22 @@ uno="$lavoro/uno"
 u1=$(cartella "$uno")
 # The start rebuilds the list files (every season read) once its splash window has gone.
 avvia "$uno" velmar_eng "[ -f '$u1/archivi/hnd.dat' ] && [ \$(righe '$u1/archivi/list.dat') -eq $campionati ] && [ -f '$u1/velmar_eng.lock' ]"
-for f in velmar.ini lang.mdb FONTI.txt archivi/list2.dat archivi/list3.dat; do
+for f in velmar.ini lang.mdb FONTI.txt fonti.txt archivi/list2.dat archivi/list3.dat; do
     [ -f "$u1/$f" ] || sbaglio "the user's folder lacks $f"
 done
 [ -d "$u1/sistemi" ] || sbaglio "the user's folder lacks sistemi/"
 [ "$(ls "$u1"/archivi/ca*.mdb | wc -l)" -eq "$campionati" ] || sbaglio "not every season copied"
 [ "$(righe "$u1/archivi/list3.dat")" -eq "$(ls "$radice$L"/archivi/f1*.mdb | wc -l)" ] || sbaglio "list3.dat"
+
+passo "the fetch of the sources without windows, on the user's folder (a list of no source: nothing is fetched)"
+printf '# none\n' >"$u1/fonti.txt"
+env -u XDG_DATA_HOME HOME="$uno" PATH="$radice/usr/bin:$PATH" velmar_eng --aggiorna-fonti >"$lavoro/fonti.txt" 2>&1 \
+    || sbaglio "velmar_eng --aggiorna-fonti: $(cat "$lavoro/fonti.txt")"
+grep -q "Nessuna fonte" "$lavoro/fonti.txt" || sbaglio "velmar_eng --aggiorna-fonti said: $(cat "$lavoro/fonti.txt")"
+grep -qx 'ExecStart=/usr/bin/velmar_eng --aggiorna-fonti' "$radice/usr/lib/systemd/user/velmar-aggiorna-fonti.service" \
+    || sbaglio "the service does not run velmar_eng --aggiorna-fonti"
+# Off until the user turns it on: no maintainer script enables it.
+if dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -qE 'postinst|prerm'; then sbaglio "the package has maintainer scripts"; fi
 
 passo "the companion, another user: a folder of their own"
 due="$lavoro/due"

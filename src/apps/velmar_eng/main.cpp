@@ -2,6 +2,7 @@
 #include "core/programma/cartella_di_lavoro.h"
 #include "ui/common/avvio_programma.h"
 #include "ui/shell/avvio.h"
+#include "ui/update/aggiorna_fonti.h"
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
@@ -12,7 +13,9 @@ int main(int argc, char** argv) {
     // The import for scripts runs without windows (and without a display).
     QStringList argomenti;
     for (int i = 1; i < argc; ++i) argomenti << QString::fromLocal8Bit(argv[i]);
-    if (vm::archivi::chiede_importazione(argomenti)) {
+    namespace fonti = vm::ui::aggiornamento;
+    const bool aggiorna_fonti = fonti::chiede_aggiornamento_fonti(argomenti);
+    if (aggiorna_fonti || vm::archivi::chiede_importazione(argomenti)) {
         QCoreApplication app(argc, argv);
         QTextStream out(stdout), err(stderr);
         // The same program folder the windows would work on (--cartella, or the user's own).
@@ -23,8 +26,10 @@ int main(int argc, char** argv) {
             err << vm::archivi::cartella_inutilizzabile(cartella) << '\n';
             return 1;
         }
+        if (aggiorna_fonti) return fonti::aggiorna_fonti_da_riga_comando(cartella.cartella, app.arguments().mid(1), out, err);
         return vm::archivi::importa_da_riga_comando(QFile::encodeName(cartella.cartella).toStdString(),
-                                                    app.arguments().mid(1), out, err);
+                                                    app.arguments().mid(1), out, err,
+                                                    fonti::scaricatore_importazione());
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velmar_eng"));

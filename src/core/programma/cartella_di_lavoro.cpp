@@ -17,9 +17,10 @@ namespace {
 
 const QString opzione_cartella = QStringLiteral("--cartella");
 
-// The files of the program folder the install ships; the user changes only velmar.ini of them.
+// The files of the program folder the install ships; the user changes only velmar.ini and the
+// list of sources fonti.txt of them.
 const QStringList file_principali{QStringLiteral("velmar.ini"), QStringLiteral("lang.mdb"), QStringLiteral("FONTI.txt"),
-                                  QStringLiteral("nomi_club.tsv")};
+                                  QStringLiteral("nomi_club.tsv"), QStringLiteral("fonti.txt")};
 const QStringList file_liste{QStringLiteral("list.dat"), QStringLiteral("list_day.dat"), QStringLiteral("list2.dat"),
                              QStringLiteral("list3.dat")};
 // Shipped files that no program writes: a newer install replaces the user's copy.

@@ -41,7 +41,7 @@ struct CartellaDiLavoro {
 CartellaDiLavoro cartella_di_lavoro(const ArgomentiProgramma& argomenti, const QString& propria);
 
 // The shipped data of a program folder, relative to it: velmar.ini, lang.mdb, FONTI.txt, the
-// club-name table nomi_club.tsv, and in archivi/ the archives (*.mdb but the work database
+// club-name table nomi_club.tsv, the list of sources of results fonti.txt, and in archivi/ the archives (*.mdb but the work database
 // tmp.mdb) and their four list files.
 QStringList dati_forniti(const QString& cartella);
 
@@ -49,7 +49,7 @@ QStringList dati_forniti(const QString& cartella);
 // record of what was delivered (consegna_stagioni), while this call holds the folder's program
 // lock; when a velmar_eng runs on `a` they are left to it. Of the other files, one `a` lacks is
 // copied (and made writable by its owner); a file the user may change (the list files,
-// velmar.ini, other archives) is never overwritten; the translation table, FONTI.txt and the
+// velmar.ini, fonti.txt, other archives) is never overwritten; the translation table, FONTI.txt and the
 // club-name table, which no program writes, are replaced when they differ from the shipped ones, so that a newer install
 // brings its texts. Every copy is written beside its place and renamed into it once whole.
 // Returns what was copied; a copy that failed is named in `errore` (the others go on).

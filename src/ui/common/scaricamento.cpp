@@ -109,6 +109,7 @@ QNetworkReply* scarica(const RichiestaHttp& richiesta, std::function<void(Rispos
         out.codice = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         out.scaduta = *scaduta;
         out.annullata = r->property(proprieta_annullata).toBool();
+        if (r->error() != QNetworkReply::NoError) out.errore = r->errorString();
         if (r->error() == QNetworkReply::NoError && !*troppo) {
             if (out.codice == 304) out.non_cambiata = true;
             else if (out.codice == 200 || (out.codice == 0 && r->url().isLocalFile())) {

@@ -26,6 +26,7 @@ struct RispostaHttp {
     bool scaduta = false;       // the time-out or the overall limit ended it
     bool annullata = false;     // annulla_scaricamento ended it
     int codice = 0;             // the HTTP status; 0 when none came
+    QString errore;             // the network's own text when the download failed (a refused certificate)
     QByteArray corpo, etag, modificato;
 };
 

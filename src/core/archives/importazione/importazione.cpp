@@ -59,26 +59,6 @@ Argomenti leggi_argomenti(const QStringList& a) {
     return out;
 }
 
-// Why the program folder's lock cannot be taken: another velmar_eng holds it, or the folder
-// cannot be written (a full disk said as such).
-QString perche_bloccata(const QString& cartella) {
-    const QByteArray prova = QFile::encodeName(QDir(cartella).filePath(QStringLiteral(".velmar_prova_XXXXXX")));
-    QByteArray nome = prova;
-    const int fd = ::mkstemp(nome.data());
-    int errore = fd < 0 ? errno : 0;
-    if (fd >= 0) {
-        // As much as a lock file holds: a disk too full for it fails here as well.
-        const char dati[64] = {};
-        if (::write(fd, dati, sizeof dati) != ssize_t(sizeof dati)) errore = errno ? errno : ENOSPC;
-        ::close(fd);
-        ::unlink(nome.constData());
-    }
-    if (errore == ENOSPC || errore == EFBIG || errore == EDQUOT)
-        return lingua::traduci(QStringLiteral("Il disco della cartella del programma è pieno"));
-    if (errore != 0) return lingua::traduci(QStringLiteral("Impossibile scrivere nella cartella del programma"));
-    return lingua::traduci(QStringLiteral("La cartella del programma è in uso"));
-}
-
 // The messages in `lingua` (empty: Italian), from the translation table of `cartella`.
 void parla(const QString& cartella, const QString& lingua) {
     programma::imposta_cartelle(cartella);
@@ -167,13 +147,51 @@ void lingua_senza_cartella(const programma::CartellaDiLavoro& esito, const QStri
     parla(propria, scelta.isEmpty() ? lingua::lingua_della_cartella(propria) : scelta);
 }
 
+namespace {
+
+// Why the lock cannot be taken: 0 when another velmar_eng holds it, else the errno of a write
+// to the folder (a full disk among them).
+int errore_cartella(const QString& cartella) {
+    const QByteArray prova = QFile::encodeName(QDir(cartella).filePath(QStringLiteral(".velmar_prova_XXXXXX")));
+    QByteArray nome = prova;
+    const int fd = ::mkstemp(nome.data());
+    int errore = fd < 0 ? errno : 0;
+    if (fd >= 0) {
+        // As much as a lock file holds: a disk too full for it fails here as well.
+        const char dati[64] = {};
+        if (::write(fd, dati, sizeof dati) != ssize_t(sizeof dati)) errore = errno ? errno : ENOSPC;
+        ::close(fd);
+        ::unlink(nome.constData());
+    }
+    return errore;
+}
+
+} // namespace
+
+bool bloccata_da_un_altro(const QString& cartella) { return errore_cartella(cartella) == 0; }
+
+QString perche_bloccata(const QString& cartella) {
+    const int errore = errore_cartella(cartella);
+    if (errore == ENOSPC || errore == EFBIG || errore == EDQUOT)
+        return lingua::traduci(QStringLiteral("Il disco della cartella del programma è pieno"));
+    if (errore != 0) return lingua::traduci(QStringLiteral("Impossibile scrivere nella cartella del programma"));
+    return lingua::traduci(QStringLiteral("La cartella del programma è in uso"));
+}
+
+void parla_come_la_cartella(const QString& cartella) { parla(cartella, lingua::lingua_della_cartella(cartella)); }
+
+bool indirizzo_web(const QString& argomento) {
+    return argomento.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
+           argomento.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
+}
+
 bool chiede_importazione(const QStringList& argomenti) { return argomenti.contains(QStringLiteral("--importa")); }
 
 int importa_da_riga_comando(const fs::path& cartella_programma, const QStringList& argomenti, QTextStream& out,
-                            QTextStream& err) {
+                            QTextStream& err, const ScaricaIndirizzo& scarica) {
     const QString cartella = QString::fromStdString(cartella_programma.string());
     // Every message in the language the folder's windows speak.
-    parla(cartella, lingua::lingua_della_cartella(cartella));
+    parla_come_la_cartella(cartella);
     const Argomenti a = leggi_argomenti(argomenti);
     if (a.file.isEmpty()) {
         err << lingua::traduci(QStringLiteral("velmar_eng --importa FILE... [--serie CODICE] [--stagione STAGIONE]")) << '\n';
@@ -193,8 +211,19 @@ int importa_da_riga_comando(const fs::path& cartella_programma, const QStringLis
     const QHash<QString, QString> ricordati = leggi_nomi_importati(cartella_programma);
     QList<FileDaImportare> da_importare;
     try {
-        for (const QString& f : a.file)
-            da_importare << FileDaImportare{leggi_risultati(fs::path(f.toStdString())), {a.serie, a.stagione, {}, {}}};
+        for (const QString& f : a.file) {
+            FileRisultati dati;
+            if (indirizzo_web(f)) {
+                const QUrl url(f, QUrl::StrictMode);
+                if (!url.isValid() || url.host().isEmpty())
+                    throw ErroreArchivio(QStringLiteral("Indirizzo web non valido"), f);
+                if (!scarica) throw ErroreArchivio(QStringLiteral("Impossibile scaricare il file dei risultati"), f);
+                dati = leggi_risultati_scaricati(url, scarica(url));
+            } else {
+                dati = leggi_risultati(fs::path(f.toStdString()));
+            }
+            da_importare << FileDaImportare{dati, {a.serie, a.stagione, {}, {}}};
+        }
     } catch (const ErroreArchivio& e) {
         err << stampabile(testo_errore(e)) << '\n';
         return 1;

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QStringList>
 #include <QTextStream>
+#include <QUrl>
 #include <filesystem>
 #include <functional>
 
@@ -45,6 +46,24 @@ QString cartella_inutilizzabile(const programma::CartellaDiLavoro& esito);
 // with the translation table of `propria` (the program's folders in the state become `propria`).
 void lingua_senza_cartella(const programma::CartellaDiLavoro& esito, const QString& propria);
 
+// The command line's messages in the language of the program folder `cartella` (its language
+// file, only read; Italian without one), from its translation table; the folder becomes the
+// program's folder of the state.
+void parla_come_la_cartella(const QString& cartella);
+
+// Why the program folder's lock cannot be taken (translated): another velmar_eng holds it
+// ("La cartella del programma è in uso"), or the folder cannot be written, or its disk is full.
+QString perche_bloccata(const QString& cartella);
+// Whether that is because another velmar_eng holds it (not a folder that cannot be written).
+bool bloccata_da_un_altro(const QString& cartella);
+
+// Fetches an address given to --importa (http:// or https://): its bytes, or throws
+// campionato::ErroreArchivio naming the address. The engine has no network: the program hands one in.
+using ScaricaIndirizzo = std::function<QByteArray(const QUrl& indirizzo)>;
+
+// Whether an argument of --importa is a web address rather than a file.
+bool indirizzo_web(const QString& argomento);
+
 // Whether the program's arguments ask for an import without windows (--importa).
 bool chiede_importazione(const QStringList& argomenti);
 
@@ -57,8 +76,10 @@ bool chiede_importazione(const QStringList& argomenti);
 // in after the files before it, the folder in use or full) prints it and returns 1 with nothing
 // written; when a write fails (a full disk), 1 with the files that went in named. Arguments it
 // does not know are passed over: anything beginning with a dash is an option, never a file, but
-// after "--", which ends the options.
+// after "--", which ends the options. A web address (indirizzo_web) is fetched through `scarica`
+// (under the lock, before anything is planned) and read as a file of that name; without `scarica`
+// it is a fault.
 int importa_da_riga_comando(const std::filesystem::path& cartella_programma, const QStringList& argomenti,
-                            QTextStream& out, QTextStream& err);
+                            QTextStream& out, QTextStream& err, const ScaricaIndirizzo& scarica = {});
 
 } // namespace vm::archivi

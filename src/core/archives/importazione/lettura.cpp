@@ -66,16 +66,35 @@ QString stagione_normalizzata(const QString& testo) {
     return QStringLiteral("%1/%2").arg(primo).arg(atteso);
 }
 
-FileRisultati leggi_risultati(const QString& nome, const QByteArray& testo_letto) {
+namespace {
+
+// The file read by its name `nome`, its messages naming it `detto`.
+FileRisultati leggi_nominato(const QString& nome, const QString& detto, const QByteArray& testo_letto) {
     try {
         // A byte-order mark opens some UTF-8 files: it is no part of the text.
         const QByteArray testo = testo_letto.startsWith("\xEF\xBB\xBF") ? testo_letto.mid(3) : testo_letto;
         FileRisultati f = leggi_con_lettore(nome, testo);
-        f.file = nome;
+        f.file = detto;
         return f;
     } catch (const ErroreArchivio& e) {
-        throw ErroreArchivio(e.testo(), nome + QStringLiteral(", ") + e.dettaglio());
+        throw ErroreArchivio(e.testo(), detto + QStringLiteral(", ") + e.dettaglio());
     }
+}
+
+// football.json keeps each season in a folder named after it ("2024-25/it.1.json").
+void stagione_dalla_cartella(FileRisultati& f, const QString& cartella) {
+    if (f.stagione.isEmpty() && f.formato == QLatin1String("football.json")) f.stagione = stagione_normalizzata(cartella);
+}
+
+} // namespace
+
+FileRisultati leggi_risultati(const QString& nome, const QByteArray& testo) { return leggi_nominato(nome, nome, testo); }
+
+FileRisultati leggi_risultati_scaricati(const QUrl& indirizzo, const QByteArray& testo) {
+    const QStringList parti = indirizzo.path().split(u'/', Qt::SkipEmptyParts);
+    FileRisultati f = leggi_nominato(parti.value(parti.size() - 1), indirizzo.toDisplayString(), testo);
+    stagione_dalla_cartella(f, parti.value(parti.size() - 2));
+    return f;
 }
 
 QByteArray leggi_file_risultati(const fs::path& file) {
@@ -117,9 +136,7 @@ QByteArray leggi_file_risultati(const fs::path& file) {
 FileRisultati leggi_risultati(const fs::path& file) {
     const QString nome = QString::fromStdString(file.filename().string());
     FileRisultati f = leggi_risultati(nome, leggi_file_risultati(file));
-    // football.json keeps each season in a folder named after it ("2024-25/it.1.json").
-    if (f.stagione.isEmpty() && f.formato == QLatin1String("football.json"))
-        f.stagione = stagione_normalizzata(QString::fromStdString(file.parent_path().filename().string()));
+    stagione_dalla_cartella(f, QString::fromStdString(file.parent_path().filename().string()));
     return f;
 }
 

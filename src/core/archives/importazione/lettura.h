@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QUrl>
 #include <filesystem>
 
 namespace vm::archivi {
@@ -49,6 +50,12 @@ QByteArray leggi_file_risultati(const std::filesystem::path& file);
 FileRisultati leggi_risultati(const std::filesystem::path& file);
 // The same from the file's bytes; `nome` is the file's name (it may carry series and season).
 FileRisultati leggi_risultati(const QString& nome, const QByteArray& testo);
+
+// The same from a file fetched from `indirizzo` (a web address): read by the last part of the
+// address's path as by a file's name (its series and season, and the season's folder of a
+// football.json file: ".../2025-26/it.1.json"), every message and FileRisultati::file naming the
+// address.
+FileRisultati leggi_risultati_scaricati(const QUrl& indirizzo, const QByteArray& testo);
 
 // The championship code of a football.json league code ("it.1" -> "A", "en.1" -> "UK1"); empty
 // for a league the program has no series of.

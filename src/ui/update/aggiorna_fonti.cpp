@@ -1,0 +1,348 @@
+#include "ui/update/aggiorna_fonti.h"
+
+#include "core/archives/importazione/nomi.h"
+#include "core/archives/recupero.h"
+#include "core/programma/stato.h"
+#include "core/shell/avvio.h"
+#include "core/translation/traduci.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QLockFile>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QSet>
+#include <QTimer>
+
+namespace fs = std::filesystem;
+
+namespace vm::ui::aggiornamento {
+
+namespace agg = vm::aggiornamento;
+using campionato::ErroreArchivio;
+
+namespace {
+
+QString testo_errore(const ErroreArchivio& e) {
+    return e.dettaglio().isEmpty() ? lingua::traduci(e.testo()) : lingua::traduci(e.testo()) + QStringLiteral(": ") + e.dettaglio();
+}
+
+fs::path cartella_archivi() { return fs::path(programma::stato().percorso_archivi.toStdString()); }
+
+// Why a download brought no file, translated; empty when it brought one (or a 304).
+QString perche_non_scaricato(const RispostaHttp& r) {
+    if (r.ricevuta || r.non_cambiata) return {};
+    if (r.annullata) return lingua::traduci(QStringLiteral("Scaricamento annullato"));
+    if (r.troppo_grande) return lingua::traduci(QStringLiteral("Il file dei risultati supera il limite di 16 MiB"));
+    if (r.scaduta) return lingua::traduci(QStringLiteral("Il server non ha risposto in tempo"));
+    if (r.codice != 0) return lingua::traduci(QStringLiteral("Risposta del server")) + QStringLiteral(" %1").arg(r.codice);
+    QString t = lingua::traduci(QStringLiteral("Nessuna risposta dal server"));
+    if (!r.errore.isEmpty()) t += QStringLiteral(" (") + r.errore + u')';
+    return t;
+}
+
+} // namespace
+
+QStringList CorsaFonti::non_scaricate() const {
+    QStringList out;
+    for (const EsitoFonte& f : fonti)
+        if (f.stato == StatoFonte::guasto && !f.ricevuta) out << f.indirizzo.toDisplayString() + QStringLiteral(": ") + f.perche;
+    return out;
+}
+
+QStringList CorsaFonti::serie_con_novita() const {
+    QStringList out;
+    for (const vm::archivi::PianoFile& p : piano.piani)
+        if ((p.modifiche() > 0 || p.archivio.isEmpty()) && !p.serie.isEmpty() && !out.contains(p.serie)) out << p.serie;
+    return out;
+}
+
+RichiestaHttp richiesta_fonte(const QUrl& indirizzo, const agg::Validatore& validatore) {
+    RichiestaHttp r;
+    r.url = indirizzo;
+    r.massimo = vm::archivi::limite_file_risultati;
+    r.timeout_secondi = timeout_scaricamento();
+    r.durata_massima_secondi = durata_massima_scaricamento();
+    r.etag = validatore.etag;
+    r.modificato = validatore.modificato;
+    return r;
+}
+
+struct ScaricaFonti::Stato {
+    QString cartella;
+    QList<agg::Fonte> fonti;
+    QDate oggi;
+    agg::Validatori validatori;
+    QList<QByteArray> corpi;  // the body of each source fetched, until it is read
+    CorsaFonti corsa;
+    std::function<void(CorsaFonti)> fatto;
+    std::function<void(int, int)> avanzamento;
+    QPointer<QNetworkReply> corrente;
+    bool in_corso = false;
+    bool annullata = false;
+};
+
+ScaricaFonti::ScaricaFonti(QString cartella_programma) : stato_(std::make_shared<Stato>()) {
+    stato_->cartella = std::move(cartella_programma);
+}
+
+ScaricaFonti::~ScaricaFonti() {
+    // A reply still under way ends here; its answer (it may come at once) goes nowhere.
+    stato_->annullata = true;
+    stato_->fatto = {};
+    stato_->avanzamento = {};
+    if (stato_->corrente) annulla_scaricamento(stato_->corrente);
+}
+
+bool ScaricaFonti::in_corso() const { return stato_->in_corso; }
+
+void ScaricaFonti::annulla() {
+    if (!stato_->in_corso) return;
+    stato_->annullata = true;
+    if (stato_->corrente) annulla_scaricamento(stato_->corrente);
+}
+
+namespace {
+
+using StatoPtr = std::shared_ptr<ScaricaFonti::Stato>;
+
+// Reads the fetched files and plans them as one import run, then hands the run over.
+void concludi(const StatoPtr& s) {
+    CorsaFonti& c = s->corsa;
+    c.annullata = s->annullata;
+    if (!c.annullata) {
+        // Every fetched file read and checked as a file of the import, named by its address.
+        for (qsizetype i = 0; i < c.fonti.size(); ++i) {
+            EsitoFonte& f = c.fonti[i];
+            if (f.stato != StatoFonte::scaricata) continue;
+            try {
+                vm::archivi::FileRisultati dati = vm::archivi::leggi_risultati_scaricati(f.indirizzo, s->corpi[i]);
+                f.file = int(c.file.size());
+                c.file << vm::archivi::FileDaImportare{std::move(dati), {f.fonte.serie, f.fonte.stagione, {}, {}}};
+            } catch (const ErroreArchivio& e) {
+                f.stato = StatoFonte::guasto;
+                f.perche = testo_errore(e);
+                c.errore += (c.errore.isEmpty() ? QString() : QStringLiteral("\n")) + f.perche;
+            }
+            s->corpi[i].clear();
+        }
+        if (c.errore.isEmpty() && !c.file.isEmpty()) {
+            c.piano = vm::archivi::prepara_corsa(cartella_archivi(), c.file,
+                                                 vm::archivi::leggi_nomi_importati(fs::path(s->cartella.toStdString())));
+            QStringList errori;
+            for (const QString& e : c.piano.errori)
+                if (!e.isEmpty()) errori << e;
+            c.errore = errori.join(u'\n');
+        }
+    }
+    s->corpi.clear();
+    s->in_corso = false;
+    CorsaFonti fine = std::move(s->corsa);
+    s->corsa = {};
+    auto fatto = std::move(s->fatto);
+    s->fatto = {};
+    if (fatto) fatto(std::move(fine));
+}
+
+void prossima(const StatoPtr& s) {
+    const qsizetype i = s->corsa.fonti.size();
+    if (s->annullata || i >= s->fonti.size()) {
+        concludi(s);
+        return;
+    }
+    EsitoFonte e;
+    e.fonte = s->fonti[i];
+    e.indirizzo = agg::indirizzo_fonte(e.fonte, s->oggi);
+    s->corsa.fonti << e;
+    s->corpi << QByteArray();
+    std::weak_ptr<ScaricaFonti::Stato> debole = s;
+    s->corrente = scarica(richiesta_fonte(e.indirizzo, s->validatori.value(e.indirizzo.toString())),
+                          [debole, i](RispostaHttp r) {
+                              const StatoPtr run = debole.lock();
+                              if (!run) return;
+                              run->corrente = nullptr;
+                              EsitoFonte& f = run->corsa.fonti[i];
+                              if (r.non_cambiata) {
+                                  f.stato = StatoFonte::invariata;
+                              } else if (r.ricevuta) {
+                                  f.stato = StatoFonte::scaricata;
+                                  f.ricevuta = true;
+                                  f.nuovo = {r.etag, r.modificato};
+                                  run->corpi[i] = std::move(r.corpo);
+                              } else {
+                                  f.stato = StatoFonte::guasto;
+                                  f.perche = perche_non_scaricato(r);
+                              }
+                              if (run->avanzamento) run->avanzamento(int(i + 1), int(run->fonti.size()));
+                              prossima(run);
+                          });
+}
+
+} // namespace
+
+void ScaricaFonti::avvia(const QList<agg::Fonte>& fonti, const QDate& oggi, std::function<void(CorsaFonti)> fatto,
+                         std::function<void(int, int)> avanzamento) {
+    if (stato_->in_corso) return;
+    Stato& s = *stato_;
+    s.in_corso = true;
+    s.annullata = false;
+    s.fonti = fonti;
+    s.oggi = oggi;
+    s.validatori = agg::leggi_validatori(s.cartella);
+    s.corpi.clear();
+    s.corsa = {};
+    s.fatto = std::move(fatto);
+    s.avanzamento = std::move(avanzamento);
+    // Always from the event loop, never inside this call.
+    std::weak_ptr<Stato> debole = stato_;
+    QTimer::singleShot(0, [debole] {
+        if (const StatoPtr run = debole.lock()) prossima(run);
+    });
+}
+
+CorsaFonti scarica_fonti_e_attendi(const QString& cartella_programma, const QList<agg::Fonte>& fonti, const QDate& oggi) {
+    CorsaFonti out;
+    QEventLoop ciclo;
+    bool finito = false;
+    ScaricaFonti run(cartella_programma);
+    run.avvia(fonti, oggi, [&](CorsaFonti c) {
+        out = std::move(c);
+        finito = true;
+        ciclo.quit();
+    });
+    if (!finito) ciclo.exec();
+    return out;
+}
+
+vm::archivi::EsitoImportazione importa_fonti(const QString& cartella_programma, const CorsaFonti& corsa,
+                                             const std::function<void(int, int)>& avanzamento) {
+    vm::archivi::EsitoImportazione esito;
+    if (!corsa.pronta()) {
+        esito.errore = corsa.annullata ? lingua::traduci(QStringLiteral("Scaricamento annullato")) : corsa.errore;
+        return esito;
+    }
+    // Only the files that change something: a file as stored is not written again.
+    QList<vm::archivi::FileDaImportare> da_scrivere;
+    for (qsizetype i = 0; i < corsa.file.size(); ++i) {
+        const vm::archivi::PianoFile* p = i < corsa.piano.piani.size() ? &corsa.piano.piani[i] : nullptr;
+        if (!p || p->modifiche() > 0 || p->archivio.isEmpty() || !corsa.file[i].scelte.prendi_file.isEmpty())
+            da_scrivere << corsa.file[i];
+    }
+    if (!da_scrivere.isEmpty()) {
+        esito = vm::archivi::importa_risultati(cartella_archivi(), da_scrivere,
+                                               vm::archivi::leggi_nomi_importati(fs::path(cartella_programma.toStdString())),
+                                               avanzamento);
+        if (!esito.ok()) return esito;
+    }
+    // What went in (or was already there) is not asked for whole again. Should the validators
+    // not be written, the next run fetches those files whole and finds nothing new in them.
+    agg::Validatori validatori = agg::leggi_validatori(cartella_programma);
+    for (const EsitoFonte& f : corsa.fonti) {
+        if (f.stato != StatoFonte::scaricata) continue;
+        if (f.nuovo.vuoto()) validatori.remove(f.indirizzo.toString());
+        else validatori.insert(f.indirizzo.toString(), f.nuovo);
+    }
+    agg::scrivi_validatori(cartella_programma, validatori);
+    return esito;
+}
+
+QByteArray scarica_indirizzo(const QUrl& indirizzo, QString* errore) {
+    RispostaHttp risposta;
+    QEventLoop ciclo;
+    bool finito = false;
+    scarica(richiesta_fonte(indirizzo, {}), [&](RispostaHttp r) {
+        risposta = std::move(r);
+        finito = true;
+        ciclo.quit();
+    });
+    if (!finito) ciclo.exec();
+    if (!risposta.ricevuta) {
+        if (errore) *errore = risposta.non_cambiata ? lingua::traduci(QStringLiteral("Nessuna risposta dal server")) : perche_non_scaricato(risposta);
+        return {};
+    }
+    return risposta.corpo;
+}
+
+vm::archivi::ScaricaIndirizzo scaricatore_importazione() {
+    return [](const QUrl& indirizzo) {
+        QString errore;
+        QByteArray corpo = scarica_indirizzo(indirizzo, &errore);
+        if (!errore.isEmpty())
+            throw ErroreArchivio(QStringLiteral("Impossibile scaricare il file dei risultati"),
+                                 indirizzo.toDisplayString() + QStringLiteral(": ") + errore);
+        return corpo;
+    };
+}
+
+bool chiede_aggiornamento_fonti(const QStringList& argomenti) { return argomenti.contains(QStringLiteral("--aggiorna-fonti")); }
+
+int aggiorna_fonti_da_riga_comando(const QString& cartella_programma, const QStringList&, QTextStream& out, QTextStream& err) {
+    vm::archivi::parla_come_la_cartella(cartella_programma);
+    const auto blocco = shell::blocca_cartella_programma(cartella_programma);
+    if (!blocco) {
+        if (vm::archivi::bloccata_da_un_altro(cartella_programma)) {
+            err << vm::archivi::perche_bloccata(cartella_programma) << ": " << vm::archivi::stampabile(cartella_programma) << ". "
+                << lingua::traduci(QStringLiteral("Le fonti saranno scaricate alla prossima esecuzione.")) << '\n';
+            return uscita_cartella_in_uso;
+        }
+        err << vm::archivi::perche_bloccata(cartella_programma) << ": " << vm::archivi::stampabile(cartella_programma) << '\n';
+        return 1;
+    }
+    std::error_code ec;
+    fs::create_directories(cartella_archivi(), ec);
+    vm::archivi::recupera_archivi(cartella_archivi());
+
+    const agg::ElencoFonti elenco = agg::leggi_file_fonti(cartella_programma);
+    if (!elenco.ok()) {
+        for (const QString& e : elenco.errori) err << agg::nome_file_fonti << ", " << vm::archivi::stampabile(e) << '\n';
+        return 1;
+    }
+    if (elenco.fonti.isEmpty()) {
+        out << lingua::traduci(QStringLiteral("Nessuna fonte nell'elenco")) << ": "
+            << vm::archivi::stampabile(QDir(cartella_programma).filePath(QString::fromLatin1(agg::nome_file_fonti))) << '\n';
+        return 0;
+    }
+    const CorsaFonti corsa = scarica_fonti_e_attendi(cartella_programma, elenco.fonti, QDate::currentDate());
+    vm::archivi::EsitoImportazione esito;
+    if (corsa.pronta()) esito = importa_fonti(cartella_programma, corsa);
+
+    // One line per source, in the list's order.
+    QHash<QString, vm::archivi::PianoFile> scritti;  // by the file's name (its address)
+    for (const vm::archivi::PianoFile& p : esito.scritti) scritti.insert(p.dati.file, p);
+    bool tutte = true;
+    for (const EsitoFonte& f : corsa.fonti) {
+        out << vm::archivi::stampabile(f.indirizzo.toDisplayString()) << ": ";
+        if (f.stato == StatoFonte::guasto) {
+            tutte = false;
+            out << lingua::traduci(QStringLiteral("errore")) << ": " << vm::archivi::stampabile(f.perche) << '\n';
+            continue;
+        }
+        const QString nome = f.file >= 0 ? corsa.file[f.file].dati.file : QString();
+        if (f.stato == StatoFonte::invariata || !scritti.contains(nome)) {
+            if (f.stato == StatoFonte::scaricata && !corsa.pronta()) out << lingua::traduci(QStringLiteral("non importata")) << '\n';
+            else out << lingua::traduci(QStringLiteral("invariata")) << '\n';
+            continue;
+        }
+        const vm::archivi::PianoFile& p = scritti[nome];
+        out << vm::archivi::stampabile(p.serie) << ' ' << vm::archivi::stampabile(p.stagione) << " -> " << p.archivio << ": "
+            << lingua::traduci(QStringLiteral("partite aggiunte")) << ' ' << p.partite_nuove << ", "
+            << lingua::traduci(QStringLiteral("risultati completati")) << ' ' << p.risultati_completati << '\n';
+    }
+    out.flush();
+    if (!corsa.pronta()) {
+        err << vm::archivi::stampabile(corsa.errore) << '\n' << lingua::traduci(QStringLiteral("Nessun file importato")) << '\n';
+        return 1;
+    }
+    if (!esito.ok()) {
+        err << vm::archivi::stampabile(esito.errore) << '\n';
+        return 1;
+    }
+    if (!esito.liste.isEmpty()) {
+        err << lingua::traduci(QStringLiteral("Impossibile aggiornare gli elenchi degli archivi")) << ": " << esito.liste.join(", ") << '\n';
+        return 1;
+    }
+    return tutte ? 0 : 1;
+}
+
+} // namespace vm::ui::aggiornamento

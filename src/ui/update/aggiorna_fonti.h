@@ -1,0 +1,134 @@
+#pragma once
+// Fetching the sources of results (core/update/fonti.h) and planning what they bring, for the
+// Archivi > "Aggiorna Risultati" window, the hourly notice and `velmar_eng --aggiorna-fonti`
+// alike. No widget here: it runs under the windows' event loop and under the command line's
+// QCoreApplication.
+//
+// A run fetches its sources one after the other through the bounded download (scaricamento.h:
+// its time-out and overall limit, the import's file limit), each conditionally with the validator
+// it last answered. Then every fetched file is read and checked as a file of the import is
+// (named by its address) and the fetched files are planned together as one import run
+// (archivi::prepara_corsa). Nothing is written by the fetch: importa_fonti writes, and only then
+// stores the new validators.
+//
+// Rules: a source that cannot be fetched (no answer, an HTTP error such as 404, too large, too
+// slow) is named and left out, the others go on; a source whose content is bad (not a file of
+// results, a bad line, a file that cannot go in) makes the run write nothing, naming the source
+// and the line, as a bad file does in the import.
+#include "core/archives/importazione/importazione.h"
+#include "core/archives/importazione/piano.h"
+#include "core/update/fonti.h"
+#include "ui/common/scaricamento.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+class QNetworkReply;
+
+namespace vm::ui::aggiornamento {
+
+enum class StatoFonte {
+    invariata,  // 304: the file is as it was when last imported
+    scaricata,  // fetched: its file is in CorsaFonti::file
+    guasto,     // not fetched (perche says why), or fetched but bad (then the run cannot write)
+};
+
+struct EsitoFonte {
+    vm::aggiornamento::Fonte fonte;
+    QUrl indirizzo;                       // as fetched (placeholders replaced)
+    StatoFonte stato = StatoFonte::guasto;
+    QString perche;                       // the fault, translated; empty otherwise
+    vm::aggiornamento::Validatore nuovo;  // what the server answered with the file
+    int file = -1;                        // index in CorsaFonti::file and piano.piani when scaricata
+    bool ricevuta = false;                // a file came (also when its content was then found bad)
+};
+
+struct CorsaFonti {
+    QList<EsitoFonte> fonti;                    // one per source, in the list's order
+    QList<vm::archivi::FileDaImportare> file;  // the fetched files, `dati.file` naming the address
+    vm::archivi::PianoCorsa piano;              // the plan of `file`, as the import's preview shows it
+    // Why the run cannot write: a source's bad content or a file that cannot go in, naming the
+    // source (and the line); empty when it can. Sources not fetched do not set it.
+    QString errore;
+    bool annullata = false;  // annulla() ended it: nothing may be written
+    // Whether importa_fonti may write: not cancelled, no content fault.
+    bool pronta() const { return !annullata && errore.isEmpty(); }
+    // The sources not fetched (no file came), one "address: why" each.
+    QStringList non_scaricate() const;
+    // The series (as stored) whose files bring new matches or results, without repeats.
+    QStringList serie_con_novita() const;
+};
+
+// The limits of one source's download: limite_file_risultati, and the settings' time-out and
+// overall limit (timeout_scaricamento, durata_massima_scaricamento).
+RichiestaHttp richiesta_fonte(const QUrl& indirizzo, const vm::aggiornamento::Validatore& validatore);
+
+// One fetch-and-plan run on the program folder `cartella_programma` (its archives folder as
+// programma::stato() names it, its validators, its remembered names). Use it on the thread of the
+// event loop; the object must live until `fatto` ran.
+class ScaricaFonti {
+public:
+    explicit ScaricaFonti(QString cartella_programma);
+    ~ScaricaFonti();
+    ScaricaFonti(const ScaricaFonti&) = delete;
+    ScaricaFonti& operator=(const ScaricaFonti&) = delete;
+
+    // Starts the run for `fonti` on the day `oggi` (its seasons); `fatto` runs once, from the
+    // event loop, with the whole run (also when `fonti` is empty). `avanzamento(fatte, totale)`
+    // follows the sources fetched. A run under way is not restarted (the call is ignored).
+    void avvia(const QList<vm::aggiornamento::Fonte>& fonti, const QDate& oggi, std::function<void(CorsaFonti)> fatto,
+               std::function<void(int, int)> avanzamento = {});
+    // Ends the download under way and skips the rest: `fatto` then comes with `annullata`.
+    void annulla();
+    bool in_corso() const;
+
+    struct Stato;  // the run's state, shared with its downloads' answers
+
+private:
+    std::shared_ptr<Stato> stato_;
+};
+
+// Fetches and plans synchronously, running an event loop of its own until done (for the command
+// line; the windows use ScaricaFonti).
+CorsaFonti scarica_fonti_e_attendi(const QString& cartella_programma, const QList<vm::aggiornamento::Fonte>& fonti,
+                                   const QDate& oggi);
+
+// Writes a run that is pronta() (the window may have changed each file's `scelte` meanwhile)
+// with archivi::importa_risultati, then stores the validators of the sources fetched and of those
+// unchanged; a run that writes nothing because every file is as stored stores them too. When the
+// write fails, no validator changes (the next run fetches the files whole again). A run that is
+// not pronta() writes nothing and returns its errore.
+vm::archivi::EsitoImportazione importa_fonti(const QString& cartella_programma, const CorsaFonti& corsa,
+                                             const std::function<void(int, int)>& avanzamento = {});
+
+// Downloads one address synchronously through the bounded download with the import's limits
+// (for `--importa URL`): the body, or an empty one with the translated fault in `errore`.
+QByteArray scarica_indirizzo(const QUrl& indirizzo, QString* errore);
+// scarica_indirizzo as the command line's import takes it: a fault thrown as an archive error
+// naming the address.
+vm::archivi::ScaricaIndirizzo scaricatore_importazione();
+
+// Whether the arguments ask for `--aggiorna-fonti`.
+bool chiede_aggiornamento_fonti(const QStringList& argomenti);
+
+// The exit status of a run that found the folder in use by a velmar_eng: it writes nothing and
+// leaves the work to the next run (EX_TEMPFAIL; the systemd unit counts it as success).
+inline constexpr int uscita_cartella_in_uso = 75;
+
+// `velmar_eng [--cartella DIR] --aggiorna-fonti` on the program folder `cartella_programma`, in
+// the folder's language: under the folder's lock, fetches every source of fonti.txt, plans them
+// taking the files' own values where the window would ask (as --importa), writes, and prints one
+// line per source (unchanged / added N matches / completed N / fault). Returns 0 when every source
+// was fetched or unchanged and what they brought went in; 1 on a fault (a bad list, a source not
+// fetched, a bad content: then nothing is written); uscita_cartella_in_uso when a velmar_eng
+// holds the folder.
+int aggiorna_fonti_da_riga_comando(const QString& cartella_programma, const QStringList& argomenti, QTextStream& out,
+                                   QTextStream& err);
+
+} // namespace vm::ui::aggiornamento

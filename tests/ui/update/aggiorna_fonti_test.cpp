@@ -1,0 +1,400 @@
+// The sources of results fetched from a server of the test on the loopback: the first fetch
+// imports, a second one answers 304 and nothing is read or written, a changed file completes the
+// archive; sources that cannot be fetched are named and left out, a bad content keeps the whole
+// run out; `velmar_eng --aggiorna-fonti` and `--importa` of an address (http and https); a kill
+// during the fetch or the import leaves the old archives or the new.
+#include "core/archives/championship/sessione.h"
+#include "core/archives/importazione/importazione.h"
+#include "core/archives/recupero.h"
+#include "core/programma/stato.h"
+#include "core/shell/avvio.h"
+#include "core/translation/lingua.h"
+#include "core/translation/traduci.h"
+#include "core/update/fonti.h"
+#include "support/figlio.h"
+#include "support/server_http.h"
+#include "support/ui/programma.h"
+#include "ui/update/aggiorna_fonti.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+
+#include <csignal>
+#include <filesystem>
+
+namespace agg = vm::aggiornamento;
+namespace fonti = vm::ui::aggiornamento;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Two match days of a Serie A season in football.json's layout; the last match not played yet
+// unless `finita`.
+QByteArray stagione_json(bool finita) {
+    return QByteArray(R"({"name": "Italian Serie A 2024/25", "matches": [
+  {"round": "Matchday 1", "date": "2024-08-17", "team1": "AC Milan", "team2": "Hellas Verona FC", "score": {"ht": [1, 0], "ft": [2, 1]}},
+  {"round": "Matchday 1", "date": "2024-08-18", "team1": "Empoli FC", "team2": "Genoa CFC", "score": {"ht": [0, 1], "ft": [1, 3]}},
+  {"round": "Matchday 2", "date": "2024-08-24", "team1": "Hellas Verona FC", "team2": "Empoli FC", "score": {"ht": [1, 1], "ft": [1, 1]}},
+  {"round": "Matchday 2", "date": "2024-08-25", "team1": "Genoa CFC", "team2": "AC Milan")") +
+           (finita ? R"(, "score": {"ht": [0, 0], "ft": [0, 2]}})" : "}") + "]}\n";
+}
+
+// A season of the English league, for a second source.
+const QByteArray inglese = R"({"name": "English Premier League 2024/25", "matches": [
+  {"round": "Matchday 1", "date": "2024-08-17", "team1": "Arsenal FC", "team2": "Chelsea FC", "score": {"ft": [1, 0]}}]}
+)";
+
+// The server of the sources: by path, a file with its ETag (a conditional request that names it
+// gets 304), or an answer that fails.
+class ServerFonti : public ServerHttp {
+public:
+    using ServerHttp::ServerHttp;
+    enum class Modo { file, stallo, goccia, enorme, non_trovato };
+    struct Risorsa {
+        QByteArray corpo, etag;
+        Modo modo = Modo::file;
+    };
+    QHash<QByteArray, Risorsa> risorse;
+    QList<QByteArray> condizionali;  // the paths asked with If-None-Match
+
+protected:
+    void rispondi(QTcpSocket* s, const QByteArray& richiesta) override {
+        const QByteArray percorso = richiesta.split(' ').value(1);
+        if (!risorse.contains(percorso)) {
+            invia(s, "404 Not Found", "<html>404</html>");
+            return;
+        }
+        const Risorsa r = risorse.value(percorso);
+        const bool condizionale = richiesta.contains("If-None-Match: " + r.etag);
+        if (condizionale) condizionali << percorso;
+        switch (r.modo) {
+        case Modo::stallo: return;
+        case Modo::non_trovato: invia(s, "404 Not Found", "<html>404</html>"); return;
+        case Modo::enorme:
+            // 17 MiB announced: refused when the head comes.
+            s->write("HTTP/1.1 200 OK\r\nContent-Length: 17825792\r\n\r\n{");
+            return;
+        case Modo::goccia: {
+            // One byte now and then, for ever: only the overall limit ends it.
+            s->write("HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\n\r\n");
+            auto* t = new QTimer(s);
+            QObject::connect(t, &QTimer::timeout, s, [s] { s->write(" "); });
+            t->start(200);
+            return;
+        }
+        case Modo::file:
+            if (condizionale) invia(s, "304 Not Modified", {}, "ETag: " + r.etag + "\r\n");
+            else invia(s, "200 OK", r.corpo, "ETag: " + r.etag + "\r\nContent-Type: application/json\r\n");
+        }
+    }
+};
+
+class AggiornaFonti : public ProgrammaDiProva {
+protected:
+    void SetUp() override {
+        ProgrammaDiProva::SetUp();
+        vm::programma::imposta_cartelle(dir.path());
+        QDir().mkpath(archivi());
+    }
+    QString archivi() const { return vm::programma::stato().percorso_archivi; }
+    QString archivio(const QString& nome = QStringLiteral("ca0001.mdb")) const { return QDir(archivi()).filePath(nome); }
+    void elenco(const QByteArray& testo) {
+        QFile f(file(agg::nome_file_fonti));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(testo);
+    }
+    // The time-outs of the folder's downloads, in seconds.
+    void limiti(int timeout, int durata) {
+        QFile f(file("velmar.ini"));
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write(QStringLiteral("\n[aggiornamento]\ncontrollo_automatico=0\ntimeout=%1\ndurata_massima=%2\n").arg(timeout).arg(durata).toUtf8());
+    }
+    QString sorgente(const ServerHttp& s, const char* percorso, const char* resto = "") const {
+        return s.indirizzo() + QString::fromLatin1(percorso) + QString::fromLatin1(resto);
+    }
+    fonti::CorsaFonti scarica(const QList<agg::Fonte>& elenco, const QDate& oggi = QDate(2024, 12, 19)) {
+        return fonti::scarica_fonti_e_attendi(dir.path(), elenco, oggi);
+    }
+    // The command line's run: its exit status; what it printed goes to `uscita`.
+    int aggiorna() {
+        uscita.clear();
+        QTextStream out(&uscita), err(&uscita);
+        return fonti::aggiorna_fonti_da_riga_comando(dir.path(), {"--aggiorna-fonti"}, out, err);
+    }
+    int importa(const QStringList& argomenti) {
+        uscita.clear();
+        QTextStream out(&uscita), err(&uscita);
+        return vm::archivi::importa_da_riga_comando(dir.path().toStdString(), argomenti, out, err, fonti::scaricatore_importazione());
+    }
+    // Every match of the season, "g: Home-Away ft".
+    QStringList partite() const {
+        vm::campionato::Sessione s;
+        s.apri(archivi().toStdString(), "ca0001.mdb");
+        QStringList out;
+        for (int g = 1; g <= s.giornate(); ++g)
+            if (const auto t = s.giornata(g))
+                for (int m = 1; m <= s.partite(); ++m)
+                    if (!t->squadre[2 * m - 1].isEmpty())
+                        out << QStringLiteral("%1: %2-%3 %4-%5").arg(g).arg(t->squadre[2 * m - 1], t->squadre[2 * m], t->golcasa[m + 15],
+                                                                       t->golfuori[m + 15]);
+        return out;
+    }
+    QString uscita;
+};
+
+TEST_F(AggiornaFonti, TheFirstFetchImportsTheSecondIs304AndWritesNothingAChangedFileCompletes) {
+    ServerFonti server;
+    server.risorse.insert("/2024-25/it.1.json", {stagione_json(false), "\"v1\""});
+    const QList<agg::Fonte> elenco{{sorgente(server, "/{stagione}/it.1.json")}};
+
+    fonti::CorsaFonti corsa = scarica(elenco);
+    ASSERT_EQ(corsa.fonti.size(), 1);
+    EXPECT_EQ(corsa.fonti[0].stato, fonti::StatoFonte::scaricata);
+    ASSERT_TRUE(corsa.pronta()) << corsa.errore.toStdString();
+    EXPECT_EQ(corsa.serie_con_novita(), QStringList{"A"});
+    EXPECT_FALSE(QFileInfo::exists(archivio()));  // fetching writes nothing
+    EXPECT_FALSE(QFileInfo::exists(file(agg::nome_file_validatori)));
+    ASSERT_TRUE(fonti::importa_fonti(dir.path(), corsa).ok());
+    EXPECT_EQ(partite().size(), 4);
+    EXPECT_TRUE(partite().contains("2: Genoa Cfc-Ac Milan -"));
+    EXPECT_EQ(agg::leggi_validatori(dir.path()).value(corsa.fonti[0].indirizzo.toString()).etag, "\"v1\"");
+
+    // The same file again: asked conditionally, answered 304, nothing read or written.
+    QFile a(archivio());
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    const QByteArray bytes = a.readAll();
+    a.close();
+    const QDateTime quando = QFileInfo(archivio()).lastModified();
+    const QByteArray validatori = leggi(agg::nome_file_validatori);
+    corsa = scarica(elenco);
+    EXPECT_EQ(server.condizionali, QList<QByteArray>{"/2024-25/it.1.json"});
+    EXPECT_EQ(corsa.fonti[0].stato, fonti::StatoFonte::invariata);
+    EXPECT_TRUE(corsa.file.isEmpty());
+    EXPECT_TRUE(corsa.serie_con_novita().isEmpty());
+    ASSERT_TRUE(fonti::importa_fonti(dir.path(), corsa).ok());
+    QFile b(archivio());
+    ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+    EXPECT_EQ(b.readAll(), bytes);
+    EXPECT_EQ(QFileInfo(archivio()).lastModified(), quando);
+    EXPECT_EQ(leggi(agg::nome_file_validatori), validatori);
+
+    // The file changes: fetched whole again, it completes the archive.
+    server.risorse["/2024-25/it.1.json"] = {stagione_json(true), "\"v2\""};
+    corsa = scarica(elenco);
+    ASSERT_EQ(corsa.fonti[0].stato, fonti::StatoFonte::scaricata);
+    ASSERT_EQ(corsa.piano.piani.size(), 1);
+    EXPECT_EQ(corsa.piano.piani[0].archivio, "ca0001.mdb");
+    EXPECT_EQ(corsa.piano.piani[0].risultati_completati, 1);
+    ASSERT_TRUE(fonti::importa_fonti(dir.path(), corsa).ok());
+    EXPECT_TRUE(partite().contains("2: Genoa Cfc-Ac Milan 0-2")) << partite().join(", ").toStdString();
+    EXPECT_EQ(agg::leggi_validatori(dir.path()).value(corsa.fonti[0].indirizzo.toString()).etag, "\"v2\"");
+}
+
+TEST_F(AggiornaFonti, SourcesThatCannotBeFetchedAreNamedAndTheOthersGoIn) {
+    limiti(1, 2);
+    ServerFonti server;
+    server.risorse.insert("/it.1.json", {stagione_json(true), "\"a\""});
+    server.risorse.insert("/lento.json", {{}, {}, ServerFonti::Modo::stallo});
+    server.risorse.insert("/goccia.json", {{}, {}, ServerFonti::Modo::goccia});
+    server.risorse.insert("/enorme.json", {{}, {}, ServerFonti::Modo::enorme});
+    const QList<agg::Fonte> elenco{{sorgente(server, "/lento.json")}, {sorgente(server, "/goccia.json")},
+                                   {sorgente(server, "/enorme.json")}, {sorgente(server, "/manca.json")},
+                                   {sorgente(server, "/it.1.json")}};
+    const fonti::CorsaFonti corsa = scarica(elenco);
+    ASSERT_EQ(corsa.fonti.size(), 5);
+    const QStringList perche{"non ha risposto in tempo", "non ha risposto in tempo", "16 MiB", "404"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(corsa.fonti[i].stato, fonti::StatoFonte::guasto) << i;
+        EXPECT_TRUE(corsa.fonti[i].perche.contains(perche[i])) << corsa.fonti[i].perche.toStdString();
+    }
+    EXPECT_EQ(corsa.non_scaricate().size(), 4);
+    EXPECT_TRUE(corsa.non_scaricate()[3].startsWith(sorgente(server, "/manca.json") + ": ")) << corsa.non_scaricate()[3].toStdString();
+    ASSERT_TRUE(corsa.pronta()) << corsa.errore.toStdString();
+    ASSERT_TRUE(fonti::importa_fonti(dir.path(), corsa).ok());
+    EXPECT_EQ(partite().size(), 4);
+    // Only the source that went in keeps a validator.
+    EXPECT_EQ(agg::leggi_validatori(dir.path()).keys(), QStringList{sorgente(server, "/it.1.json")});
+}
+
+TEST_F(AggiornaFonti, ABadContentKeepsTheWholeRunOutNamingTheSourceAndTheLine) {
+    ServerFonti server;
+    server.risorse.insert("/it.1.json", {stagione_json(true), "\"a\""});
+    QByteArray rotto = stagione_json(true);
+    rotto.replace("\"ft\": [0, 2]", "\"ft\": [0]");
+    server.risorse.insert("/en.1.json", {rotto, "\"b\""});
+    server.risorse.insert("/pagina.json", {"<html><body>moved</body></html>", "\"c\""});
+    for (const char* cattivo : {"/en.1.json", "/pagina.json"}) {
+        const fonti::CorsaFonti corsa = scarica({{sorgente(server, "/it.1.json")}, {sorgente(server, cattivo)}});
+        EXPECT_FALSE(corsa.pronta());
+        EXPECT_TRUE(corsa.errore.contains(sorgente(server, cattivo) + ", riga ")) << corsa.errore.toStdString();
+        EXPECT_EQ(corsa.fonti[1].stato, fonti::StatoFonte::guasto);
+        EXPECT_TRUE(corsa.non_scaricate().isEmpty());  // it came; its content is the fault
+        EXPECT_FALSE(fonti::importa_fonti(dir.path(), corsa).ok());
+        EXPECT_FALSE(QFileInfo::exists(archivio()));
+        EXPECT_FALSE(QFileInfo::exists(file(agg::nome_file_validatori)));
+    }
+    EXPECT_TRUE(QDir(archivi()).entryList({"*.mdb"}).isEmpty());
+}
+
+TEST_F(AggiornaFonti, TheSeasonOfTheDayOrOfTheLineIsFetched) {
+    ServerFonti server;
+    server.risorse.insert("/2026-27/it.1.json", {stagione_json(true), "\"a\""});
+    const fonti::CorsaFonti corsa = scarica({{sorgente(server, "/{stagione}/it.1.json")},
+                                             {sorgente(server, "/{stagione_breve}/I1.csv")},
+                                             {sorgente(server, "/{stagione}/en.1.json"), "UK1", "2024/2025"}},
+                                            QDate(2026, 12, 19));
+    EXPECT_EQ(server.percorsi, (QList<QByteArray>{"/2026-27/it.1.json", "/2627/I1.csv", "/2024-25/en.1.json"}));
+    EXPECT_EQ(corsa.fonti[0].stato, fonti::StatoFonte::scaricata);
+}
+
+TEST_F(AggiornaFonti, TheCommandLineSaysEachSourceAndEndsByWhatHappened) {
+    ServerFonti server;
+    server.risorse.insert("/2024-25/it.1.json", {stagione_json(false), "\"a\""});
+    server.risorse.insert("/en.1.json", {inglese, "\"e\""});
+    // No list: nothing to do.
+    EXPECT_EQ(aggiorna(), 0) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains("Nessuna fonte")) << uscita.toStdString();
+
+    elenco(("# mine\n" + sorgente(server, "/{stagione}/it.1.json") + "\n" + sorgente(server, "/en.1.json") + " UK1\n").toUtf8());
+    // Fetched on the day of the run: the season's folder of today.
+    server.risorse.insert("/" + agg::stagione_indirizzo(QDate::currentDate()).toUtf8() + "/it.1.json", {stagione_json(false), "\"a\""});
+    EXPECT_EQ(aggiorna(), 0) << uscita.toStdString();
+    QStringList righe = uscita.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(righe.size(), 2) << uscita.toStdString();
+    EXPECT_TRUE(righe[0].contains(QRegularExpression("it\\.1\\.json: A 2024/2025 -> ca000\\d\\.mdb: partite aggiunte 4"))) << righe[0].toStdString();
+    EXPECT_TRUE(righe[1].contains("en.1.json: UK1 2024/2025 -> ")) << righe[1].toStdString();
+
+    // Again: both unchanged. Then a changed file and a source gone.
+    EXPECT_EQ(aggiorna(), 0) << uscita.toStdString();
+    EXPECT_EQ(uscita.count(": invariata"), 2) << uscita.toStdString();
+    server.risorse["/" + agg::stagione_indirizzo(QDate::currentDate()).toUtf8() + "/it.1.json"] = {stagione_json(true), "\"b\""};
+    server.risorse["/en.1.json"].modo = ServerFonti::Modo::non_trovato;
+    EXPECT_EQ(aggiorna(), 1) << uscita.toStdString();
+    righe = uscita.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(righe.size(), 2) << uscita.toStdString();
+    EXPECT_TRUE(righe[0].contains("partite aggiunte 0, risultati completati 1")) << righe[0].toStdString();
+    EXPECT_TRUE(righe[1].contains("en.1.json: errore: Risposta del server 404", Qt::CaseInsensitive)) << righe[1].toStdString();
+
+    // A bad list is named by its line and nothing is fetched.
+    server.percorsi.clear();
+    elenco("https://example.org/x.json NESSUNA\n");
+    EXPECT_EQ(aggiorna(), 1);
+    EXPECT_TRUE(uscita.contains("fonti.txt, riga 1: serie sconosciuta")) << uscita.toStdString();
+    EXPECT_TRUE(server.percorsi.isEmpty());
+}
+
+TEST_F(AggiornaFonti, ARunWhileTheProgramHoldsTheFolderWaitsForTheNextOne) {
+    ServerFonti server;
+    server.risorse.insert("/it.1.json", {stagione_json(true), "\"a\""});
+    elenco(sorgente(server, "/it.1.json").toUtf8() + "\n");
+    const auto blocco = vm::shell::blocca_cartella_programma(dir.path());
+    ASSERT_TRUE(blocco);
+    EXPECT_EQ(aggiorna(), fonti::uscita_cartella_in_uso);
+    EXPECT_TRUE(uscita.contains("La cartella del programma è in uso")) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains("prossima esecuzione")) << uscita.toStdString();
+    EXPECT_TRUE(server.percorsi.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(archivio()));
+}
+
+TEST_F(AggiornaFonti, TheCommandLineSpeaksTheLanguageOfTheFolder) {
+    const auto salvato = vm::programma::stato();
+    ServerFonti server;
+    server.risorse.insert("/it.1.json", {stagione_json(true), "\"a\""});
+    elenco((sorgente(server, "/it.1.json") + "\n" + sorgente(server, "/manca.json") + "\nftp://x/y\n").toUtf8());
+    ASSERT_TRUE(vm::lingua::scrivi_file_lingua(file("lang").toStdString(), vm::lingua::kInglese));
+    EXPECT_EQ(aggiorna(), 1);
+    EXPECT_TRUE(uscita.contains("fonti.txt, line 3: invalid address")) << uscita.toStdString();
+    elenco((sorgente(server, "/it.1.json") + "\n" + sorgente(server, "/manca.json") + "\n").toUtf8());
+    EXPECT_EQ(aggiorna(), 1);
+    EXPECT_TRUE(uscita.contains("/it.1.json: A 2024/2025 -> ca0001.mdb: matches added 4, results completed 0\n")) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains("/manca.json: Error: Server answer 404\n")) << uscita.toStdString();
+    EXPECT_EQ(aggiorna(), 1);
+    EXPECT_TRUE(uscita.contains("/it.1.json: unchanged\n")) << uscita.toStdString();
+    {
+        const auto blocco = vm::shell::blocca_cartella_programma(dir.path());
+        EXPECT_EQ(aggiorna(), fonti::uscita_cartella_in_uso);
+        EXPECT_TRUE(uscita.contains("The sources will be fetched at the next run.")) << uscita.toStdString();
+    }
+    vm::programma::stato() = salvato;
+    vm::lingua::azzera_traduzioni();
+}
+
+TEST_F(AggiornaFonti, ImportaTakesAnAddressOverHttpAndHttps) {
+    ASSERT_FALSE(CertificatoProva::uno().certificato.isNull()) << "the openssl program made no certificate";
+    for (const bool tls : {false, true}) {
+        QDir(archivi()).removeRecursively();
+        QDir().mkpath(archivi());
+        ServerFonti server(tls);
+        server.risorse.insert("/2024-25/it.1.json", {stagione_json(true), "\"a\""});
+        FiduciaTls fiducia;
+        ASSERT_EQ(importa({"--importa", sorgente(server, "/2024-25/it.1.json")}), 0) << uscita.toStdString();
+        EXPECT_TRUE(uscita.startsWith(sorgente(server, "/2024-25/it.1.json") + " -> ca0001.mdb (A 2024/2025)")) << uscita.toStdString();
+        EXPECT_EQ(partite().size(), 4);
+        // A fault names the address; --serie and --stagione are taken as for a file.
+        EXPECT_EQ(importa({"--importa", sorgente(server, "/manca.json")}), 1);
+        EXPECT_TRUE(uscita.contains(sorgente(server, "/manca.json") + ": Risposta del server 404")) << uscita.toStdString();
+        server.risorse.insert("/x/stagione", {inglese, "\"e\""});
+        ASSERT_EQ(importa({"--importa", sorgente(server, "/x/stagione"), "--serie", "UK2"}), 0) << uscita.toStdString();
+        EXPECT_TRUE(uscita.contains("(UK2 2024/2025)")) << uscita.toStdString();
+    }
+}
+
+TEST_F(AggiornaFonti, AnHttpsServerWhoseCertificateIsNotTrustedIsRefused) {
+    ASSERT_FALSE(CertificatoProva::uno().certificato.isNull());
+    ServerFonti server(true);
+    server.risorse.insert("/it.1.json", {stagione_json(true), "\"a\""});
+    const fonti::CorsaFonti corsa = scarica({{sorgente(server, "/it.1.json")}});
+    ASSERT_EQ(corsa.fonti.size(), 1);
+    EXPECT_EQ(corsa.fonti[0].stato, fonti::StatoFonte::guasto);
+    EXPECT_TRUE(corsa.fonti[0].perche.contains("Nessuna risposta dal server (SSL")) << corsa.fonti[0].perche.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(archivio()));
+}
+
+TEST_F(AggiornaFonti, AKillDuringTheFetchOrTheImportLeavesTheOldArchivesOrTheNew) {
+    ServerFonti server;
+    server.risorse.insert("/it.1.json", {stagione_json(false), "\"a\""});
+    server.risorse.insert("/lento.json", {{}, {}, ServerFonti::Modo::stallo});
+    ASSERT_TRUE(fonti::importa_fonti(dir.path(), scarica({{sorgente(server, "/it.1.json")}})).ok());
+    const QStringList prima = partite();
+    const QByteArray validatori = leggi(agg::nome_file_validatori);
+    server.risorse["/it.1.json"] = {stagione_json(true), "\"b\""};
+
+    // The program killed while it waits for the second source: the first was fetched, nothing written.
+    elenco((sorgente(server, "/it.1.json") + "\n" + sorgente(server, "/lento.json") + "\n").toUtf8());
+    QProcess programma;
+    programma.start(QStringLiteral(VELMAR_PROGRAM_DIR "/velmar_eng"), {"--cartella", dir.path(), "--aggiorna-fonti"});
+    ASSERT_TRUE(programma.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(server.percorsi.contains("/lento.json"), 20000);
+    programma.kill();
+    programma.waitForFinished();
+    EXPECT_EQ(partite(), prima);
+    EXPECT_EQ(leggi(agg::nome_file_validatori), validatori);
+
+    // Killed once the import's first match day is saved: the old archive, and the old validators.
+    const fonti::CorsaFonti corsa = scarica({{sorgente(server, "/it.1.json")}});
+    ASSERT_TRUE(corsa.pronta());
+    Figlio figlio(
+        [&](int) {
+            fonti::importa_fonti(dir.path(), corsa, [](int fatti, int) {
+                if (fatti >= 1) ::raise(SIGKILL);
+            });
+        },
+        1);
+    ASSERT_TRUE(figlio.attendi_fine());
+    vm::archivi::recupera_archivi(archivi().toStdString());
+    EXPECT_EQ(partite(), prima);
+    EXPECT_EQ(leggi(agg::nome_file_validatori), validatori);
+
+    // The next run fetches the file whole again and completes the archive.
+    elenco(sorgente(server, "/it.1.json").toUtf8() + "\n");
+    EXPECT_EQ(aggiorna(), 0) << uscita.toStdString();
+    EXPECT_TRUE(partite().contains("2: Genoa Cfc-Ac Milan 0-2")) << partite().join(", ").toStdString();
+}
+
+} // namespace
