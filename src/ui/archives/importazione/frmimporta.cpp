@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -186,6 +187,21 @@ void frmimporta::aggiungi_file(const QStringList& file) {
     if (!voci_.isEmpty()) grdfile->setCurrentCell(int(voci_.size()) - 1, 0);
 }
 
+void frmimporta::aggiungi_scaricati(const QList<FileScaricato>& file, const vm::aggiornamento::Validatori& invariati) {
+    for (const FileScaricato& f : file) {
+        Voce v;
+        v.file = f.file;
+        v.percorso = f.indirizzo;
+        v.scaricato = true;
+        v.validatore = f.validatore;
+        voci_.append(v);
+    }
+    invariati_.insert(invariati);
+    confronta();
+    mostra_elenco();
+    if (!voci_.isEmpty()) grdfile->setCurrentCell(int(voci_.size()) - 1, 0);
+}
+
 void frmimporta::cmdtogli_Click() {
     const int r = scelta();
     if (r < 0) return;
@@ -210,9 +226,15 @@ void frmimporta::confronta() {
 }
 
 QStringList frmimporta::nomi_mostrati() const {
+    // A file fetched goes by its whole address; files of the disk by their names, told apart.
     QStringList percorsi;
-    for (const Voce& v : voci_) percorsi << v.percorso;
-    return vm::file::nomi_distinti(percorsi);
+    for (const Voce& v : voci_)
+        if (!v.scaricato) percorsi << v.percorso;
+    const QStringList distinti = vm::file::nomi_distinti(percorsi);
+    QStringList nomi;
+    qsizetype locale = 0;
+    for (const Voce& v : voci_) nomi << (v.scaricato ? v.percorso : distinti[locale++]);
+    return nomi;
 }
 
 void frmimporta::mostra_elenco() {
@@ -398,10 +420,17 @@ void frmimporta::cmdimporta_Click() {
     // written only loses that); those of a file that did not go in are not the archives' names.
     QStringList fatti;
     QHash<QString, QString> mappati;
+    // A source whose file went in is asked next time only for a newer file.
+    vm::aggiornamento::Validatori validatori = esito.ok() ? std::exchange(invariati_, {}) : vm::aggiornamento::Validatori{};
     for (qsizetype i = 0; i < esito.archivi.size(); ++i) {
         fatti << nomi[i] + QStringLiteral(" -> ") + esito.archivi[i];
         mappati.insert(voci_[i].file.scelte.nomi);
+        if (voci_[i].scaricato) validatori.insert(voci_[i].percorso, voci_[i].validatore);
     }
+    QString errore_validatori;
+    if (!validatori.isEmpty() && !vm::aggiornamento::ricorda_validatori(vm::programma::stato().cartella_programma, validatori,
+                                                                        &errore_validatori))
+        fatti << traduci(errore_validatori);  // the next run fetches those files whole and finds them as stored
     if (!mappati.isEmpty()) {
         vm::archivi::ricorda_nomi_importati(cartella_programma(), mappati);
         ricordati_ = vm::archivi::leggi_nomi_importati(cartella_programma());
