@@ -68,7 +68,8 @@ QString controlla_fonte(Fonte& fonte) {
 
 ElencoFonti leggi_fonti(const QByteArray& testo) {
     ElencoFonti out;
-    QStringList righe = QString::fromUtf8(testo).split(u'\n');
+    // A byte-order mark (some editors write one) is no part of the first address.
+    QStringList righe = QString::fromUtf8(testo.startsWith("\xEF\xBB\xBF") ? testo.mid(3) : testo).split(u'\n');
     for (qsizetype i = 0; i < righe.size(); ++i) {
         const QString& riga = righe[i];
         const int numero = int(i + 1);

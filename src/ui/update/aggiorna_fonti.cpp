@@ -47,7 +47,7 @@ QString perche_non_scaricato(const RispostaHttp& r) {
 QStringList CorsaFonti::non_scaricate() const {
     QStringList out;
     for (const EsitoFonte& f : fonti)
-        if (f.stato == StatoFonte::guasto && f.file < 0) out << f.indirizzo.toDisplayString() + QStringLiteral(": ") + f.perche;
+        if (f.stato == StatoFonte::guasto && !f.ricevuta) out << f.indirizzo.toDisplayString() + QStringLiteral(": ") + f.perche;
     return out;
 }
 
@@ -167,6 +167,7 @@ void prossima(const StatoPtr& s) {
                                   f.stato = StatoFonte::invariata;
                               } else if (r.ricevuta) {
                                   f.stato = StatoFonte::scaricata;
+                                  f.ricevuta = true;
                                   f.nuovo = {r.etag, r.modificato};
                                   run->corpi[i] = std::move(r.corpo);
                               } else {

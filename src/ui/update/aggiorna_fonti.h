@@ -46,6 +46,7 @@ struct EsitoFonte {
     QString perche;                       // the fault, translated; empty otherwise
     vm::aggiornamento::Validatore nuovo;  // what the server answered with the file
     int file = -1;                        // index in CorsaFonti::file and piano.piani when scaricata
+    bool ricevuta = false;                // a file came (also when its content was then found bad)
 };
 
 struct CorsaFonti {
@@ -58,7 +59,7 @@ struct CorsaFonti {
     bool annullata = false;  // annulla() ended it: nothing may be written
     // Whether importa_fonti may write: not cancelled, no content fault.
     bool pronta() const { return !annullata && errore.isEmpty(); }
-    // The sources not fetched, one "address: why" each.
+    // The sources not fetched (no file came), one "address: why" each.
     QStringList non_scaricate() const;
     // The series (as stored) whose files bring new matches or results, without repeats.
     QStringList serie_con_novita() const;

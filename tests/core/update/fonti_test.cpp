@@ -29,9 +29,9 @@ void scrivi(const QString& file, const QByteArray& dati) {
 
 TEST(Fonti, ALineIsAnAddressThenOptionallyASeriesAndASeasonAndBadLinesAreNamed) {
     const agg::ElencoFonti e = agg::leggi_fonti(
-        "# the list\r\n"
+        "\xEF\xBB\xBFhttps://example.org/{stagione}/it.1.json\r\n"
         "https://example.org/{stagione}/it.1.json\r\n"
-        "\n"
+        "# a comment\n"
         "   http://example.org/I1.csv   A   2025/26   # Serie A, one season\n"
         "ftp://example.org/x.json\n"
         "https://example.org/x.json XX9\n"
@@ -40,14 +40,16 @@ TEST(Fonti, ALineIsAnAddressThenOptionallyASeriesAndASeasonAndBadLinesAreNamed) 
         "not an address\n"
         "https://example.org/" +
         QByteArray(agg::massima_riga_fonti, 'x') + "\n");
-    ASSERT_EQ(e.fonti.size(), 2);
+    ASSERT_EQ(e.fonti.size(), 3);
     EXPECT_EQ(e.fonti[0].indirizzo, "https://example.org/{stagione}/it.1.json");
-    EXPECT_TRUE(e.fonti[0].serie.isEmpty());
-    EXPECT_EQ(e.fonti[0].riga, 2);
-    EXPECT_EQ(e.fonti[1].indirizzo, "http://example.org/I1.csv");
-    EXPECT_EQ(e.fonti[1].serie, "A");
-    EXPECT_EQ(e.fonti[1].stagione, "2025/2026");
-    EXPECT_EQ(e.fonti[1].riga, 4);
+    EXPECT_EQ(e.fonti[0].riga, 1);
+    EXPECT_EQ(e.fonti[1].indirizzo, "https://example.org/{stagione}/it.1.json");
+    EXPECT_TRUE(e.fonti[1].serie.isEmpty());
+    EXPECT_EQ(e.fonti[1].riga, 2);
+    EXPECT_EQ(e.fonti[2].indirizzo, "http://example.org/I1.csv");
+    EXPECT_EQ(e.fonti[2].serie, "A");
+    EXPECT_EQ(e.fonti[2].stagione, "2025/2026");
+    EXPECT_EQ(e.fonti[2].riga, 4);
     ASSERT_EQ(e.errori.size(), 6) << e.errori.join('\n').toStdString();
     const QStringList attesi{"riga 5: indirizzo", "riga 6: serie", "riga 7: stagione", "riga 8: troppi", "riga 9: indirizzo",
                              "riga 10: riga troppo lunga"};

@@ -233,6 +233,8 @@ TEST_F(AggiornaFonti, ABadContentKeepsTheWholeRunOutNamingTheSourceAndTheLine) {
         const fonti::CorsaFonti corsa = scarica({{sorgente(server, "/it.1.json")}, {sorgente(server, cattivo)}});
         EXPECT_FALSE(corsa.pronta());
         EXPECT_TRUE(corsa.errore.contains(sorgente(server, cattivo) + ", riga ")) << corsa.errore.toStdString();
+        EXPECT_EQ(corsa.fonti[1].stato, fonti::StatoFonte::guasto);
+        EXPECT_TRUE(corsa.non_scaricate().isEmpty());  // it came; its content is the fault
         EXPECT_FALSE(fonti::importa_fonti(dir.path(), corsa).ok());
         EXPECT_FALSE(QFileInfo::exists(archivio()));
         EXPECT_FALSE(QFileInfo::exists(file(agg::nome_file_validatori)));
