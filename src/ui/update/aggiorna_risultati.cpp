@@ -11,7 +11,6 @@
 #include "ui/shell/principale.h"
 
 #include <QDebug>
-#include <QDir>
 #include <QEventLoop>
 #include <QLabel>
 #include <QPointer>

@@ -9,6 +9,7 @@
 #include "support/server_http.h"
 #include "ui/archives/importazione/frmimporta.h"
 #include "ui/shell/finestre.h"
+#include "ui/update/aggiorna_risultati.h"
 #include "ui/update/aggiornamento_online.h"
 #include "ui/update/frmfonti.h"
 
@@ -334,6 +335,20 @@ TEST_P(StradaFonti, TheHourlyCheckNamesTheSeriesWithNewResultsAndWritesNothing) 
     frmimporta* w = finestra_visibile<frmimporta>(finestre::frmimporta::id);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->grdfile->rowCount(), 1);
+    EXPECT_FALSE(m->Picture2->isVisibleTo(m));
+    {
+        utente::Risposta ok(t("OK"));
+        ASSERT_TRUE(utente::clicca(w->cmdimporta));
+        ASSERT_TRUE(utente::attendi([&] { return ok.arrivata(); }, "import message"));
+    }
+    ASSERT_TRUE(utente::clicca(w->cmdchiudi));
+    ASSERT_TRUE(utente::attendi([&] { return !vm::ui::form_caricata(finestre::frmimporta::id); }, "preview closed"));
+
+    // Imported: the next check is answered unchanged and announces nothing.
+    vm::ui::aggiornamento::Timer1_Timer();
+    ASSERT_TRUE(utente::attendi(
+        [&] { return server.condizionali.size() == 1 && !vm::ui::aggiornamento::controllo_fonti_in_corso(); }, "the next check"));
+    EXPECT_EQ(server.corpi, 2);  // the first check's and the button's
     EXPECT_FALSE(m->Picture2->isVisibleTo(m));
 }
 
