@@ -189,8 +189,11 @@ TEST_P(StradaFonti, TheListWindowAddsTriesAndRemovesSourcesKeepingBadLines) {
 TEST_P(StradaFonti, UpdateResultsImportsThroughThePreviewThenFindsNothingNewThenCompletes) {
     vm::ui::shell::MDIForm1* m = entra_senza_archivi();
     ASSERT_NE(m, nullptr);
-    scrivi_fonti(server.indirizzo() + QStringLiteral("/{stagione}/it.1.json A 2024/2025\n"));
-    const QString indirizzo = fonte("/2024-25/it.1.json");
+    // A path as long as a real source's.
+    const QByteArray percorso = "/openfootball/football.json/master/2024-25/it.1.json";
+    server.file.insert(percorso, server.file.take("/2024-25/it.1.json"));
+    scrivi_fonti(server.indirizzo() + QStringLiteral("/openfootball/football.json/master/{stagione}/it.1.json A 2024/2025\n"));
+    const QString indirizzo = server.indirizzo() + QString::fromLatin1(percorso);
 
     // First run: the preview, the file named by its address; nothing written before "Importa".
     ASSERT_TRUE(voce_menu(m, "mnuarchivi", "mnuaggiorna_risultati"));
@@ -222,7 +225,7 @@ TEST_P(StradaFonti, UpdateResultsImportsThroughThePreviewThenFindsNothingNewThen
         ASSERT_TRUE(utente::attendi([&] { return ok.arrivata(); }, "nothing new"));
         EXPECT_EQ(ok.testo, vm::lingua::traduci("Nessun risultato nuovo."));
     }
-    EXPECT_EQ(server.condizionali, QList<QByteArray>{"/2024-25/it.1.json"});
+    EXPECT_EQ(server.condizionali, QList<QByteArray>{percorso});
     EXPECT_EQ(server.corpi, 1);
     EXPECT_FALSE(vm::ui::form_caricata(finestre::frmimporta::id));
     EXPECT_EQ(fs::last_write_time(fs::path(file("archivi/ca0001.mdb").toStdString())), prima);
@@ -230,7 +233,7 @@ TEST_P(StradaFonti, UpdateResultsImportsThroughThePreviewThenFindsNothingNewThen
     // The file changed: a result of match day 2 completes the archive.
     QByteArray nuovo = stagione;
     nuovo.replace(R"("team2": "Como 1907"})", R"("team2": "Como 1907", "score": {"ft": [1, 1]}})");
-    server.file.insert("/2024-25/it.1.json", {nuovo, "\"2\""});
+    server.file.insert(percorso, {nuovo, "\"2\""});
     ASSERT_TRUE(voce_menu(m, "mnuarchivi", "mnuaggiorna_risultati"));
     w = finestra_visibile<frmimporta>(finestre::frmimporta::id);
     ASSERT_NE(w, nullptr);

@@ -89,6 +89,7 @@ frmimporta::frmimporta() {
 
     Label1 = crea_etichetta(this, "Label1", QStringLiteral("File da importare:"), 120, 120, 5000, 255);
     grdfile = crea_tabella(this, "grdfile", 120, 420, 11160, 1800);
+    grdfile->setTextElideMode(Qt::ElideLeft);
     intestazioni(grdfile, {QStringLiteral("File"), QStringLiteral("Competizione"), QStringLiteral("Stagione"),
                            QStringLiteral("Archivio"), QStringLiteral("Giornate nuove"), QStringLiteral("Partite nuove"),
                            QStringLiteral("Risultati completati"), QStringLiteral("Squadre nuove"), QStringLiteral("Differenze")});
@@ -263,6 +264,10 @@ void frmimporta::mostra_elenco() {
         tutti_pronti = tutti_pronti && v.errore.isEmpty();
     }
     grdfile->resizeColumnsToContents();
+    // A long name (a source's address) takes half the list at most, shortened at its start: its
+    // end names the file. Its tip shows it whole.
+    const int meta = grdfile->viewport()->width() / 2;
+    if (grdfile->columnWidth(0) > meta) grdfile->setColumnWidth(0, meta);
     if (!voci_.isEmpty()) grdfile->setCurrentCell(std::clamp(prima, 0, int(voci_.size()) - 1), 0);
     riempiendo_ = false;
     cmdimporta->setEnabled(tutti_pronti);
