@@ -304,6 +304,40 @@ TEST_P(StradaFonti, ASourceThatFailsIsNamedAndLeftOutAndABadOneStopsTheRun) {
     EXPECT_FALSE(esiste("archivi/ca0001.mdb"));
 }
 
+// Alt+F4 on the main window while a source is fetched is the band's "Annulla": the run stops at
+// once, nothing is said or written, and the program ends once the command is over.
+TEST_P(StradaFonti, ClosingTheProgramDuringTheFetchStopsItThenEnds) {
+    vm::ui::shell::MDIForm1* m = entra_senza_archivi();
+    ASSERT_NE(m, nullptr);
+    server.file["/2024-25/it.1.json"].fermo = true;
+    scrivi_fonti(fonte("/2024-25/it.1.json") + QStringLiteral(" A\n"));
+    bool chiesta = false, scaduto = false;
+    QTimer mano;
+    QObject::connect(&mano, &QTimer::timeout, [&] {
+        auto* annulla = m->Pct_big->findChild<QPushButton*>("cmdannulla");
+        if (!annulla || !annulla->isVisible() || server.percorsi.isEmpty()) return;
+        mano.stop();
+        chiesta = utente::chiudi_finestra_in_coda(m);
+    });
+    mano.start(20);
+    // A close that left the fetch running would wait for the time-out: the guard ends it, and fails the test.
+    QTimer guardia;
+    guardia.setSingleShot(true);
+    QObject::connect(&guardia, &QTimer::timeout, [&] {
+        scaduto = true;
+        if (auto* annulla = m->Pct_big->findChild<QPushButton*>("cmdannulla")) annulla->click();
+    });
+    guardia.start(10000);
+    ASSERT_TRUE(voce_menu(m, "mnuarchivi", "mnuaggiorna_risultati"));
+    guardia.stop();
+    EXPECT_TRUE(chiesta);
+    EXPECT_FALSE(scaduto) << "the close left the fetch running";
+    EXPECT_TRUE(utente::attendi([&] { return terminazioni == 1; }, "the program's end"));
+    EXPECT_FALSE(vm::ui::form_caricata(finestre::frmimporta::id));
+    EXPECT_FALSE(esiste("archivi/ca0001.mdb"));
+    EXPECT_FALSE(esiste(vm::aggiornamento::nome_file_validatori));
+}
+
 TEST_P(StradaFonti, TheHourlyCheckNamesTheSeriesWithNewResultsAndWritesNothing) {
     vm::ui::shell::MDIForm1* m = entra_senza_archivi();
     ASSERT_NE(m, nullptr);
