@@ -196,4 +196,13 @@ bool scrivi_validatori(const QString& cartella, const Validatori& validatori, QS
     return false;
 }
 
+bool ricorda_validatori(const QString& cartella, const Validatori& nuovi, QString* errore) {
+    Validatori tutti = leggi_validatori(cartella);
+    for (auto it = nuovi.cbegin(); it != nuovi.cend(); ++it) {
+        if (it.value().vuoto()) tutti.remove(it.key());
+        else tutti.insert(it.key(), it.value());
+    }
+    return scrivi_validatori(cartella, tutti, errore);
+}
+
 } // namespace vm::aggiornamento

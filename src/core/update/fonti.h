@@ -97,4 +97,9 @@ Validatori leggi_validatori(const QString& cartella);
 // fault in `errore`, when the file cannot be written.
 bool scrivi_validatori(const QString& cartella, const Validatori& validatori, QString* errore = nullptr);
 
+// Puts what some sources answered over the folder's validators, the others kept: each address
+// takes its validator, an empty one forgets the address (the next fetch is a whole one). Returns
+// false, with the Italian fault in `errore`, when the file cannot be written.
+bool ricorda_validatori(const QString& cartella, const Validatori& nuovi, QString* errore = nullptr);
+
 } // namespace vm::aggiornamento

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -55,6 +56,7 @@ MDIForm1::MDIForm1() {
     crea_avviso_e_banda();
     l->addWidget(Pct_big);
     l->addWidget(Picture1);
+    l->addWidget(Picture2);
     l->addWidget(area_, 1);
     setCentralWidget(centro);
     crea_menu();
@@ -97,6 +99,25 @@ void MDIForm1::crea_avviso_e_banda() {
     Label1->setStyleSheet(QStringLiteral("color: rgb(192, 64, 0); background: transparent;"));
     Label1->setGeometry(0, vm::fmt::twips(45), vm::fmt::twips(6255), vm::fmt::twips(330));
     Picture1->hide();
+
+    // The notice of new results: the same band, its text steady, "Aggiorna Risultati" at its end.
+    Picture2 = new QFrame(this);
+    Picture2->setObjectName("Picture2");
+    Picture2->setFixedHeight(vm::fmt::twips(375));
+    Picture2->setStyleSheet(QStringLiteral("#Picture2 { background: rgb(255, 192, 128); }"));
+    auto* riga = new QHBoxLayout(Picture2);
+    riga->setContentsMargins(0, 0, 0, 0);
+    Label2 = new QLabel(Picture2);
+    Label2->setObjectName("Label2");
+    Label2->setFont(carattere(QStringLiteral("MS Sans Serif"), 9.75, true));
+    Label2->setStyleSheet(QStringLiteral("color: rgb(192, 64, 0); background: transparent;"));
+    non_tradurre(Label2);  // filled in with the series
+    cmdrisultati = new QPushButton(QStringLiteral("Aggiorna Risultati"), Picture2);
+    cmdrisultati->setObjectName("cmdrisultati");
+    riga->addWidget(Label2, 1);
+    riga->addWidget(cmdrisultati);
+    connect(cmdrisultati, &QPushButton::clicked, this, &MDIForm1::mnuaggiorna_risultati_Click);
+    Picture2->hide();
 
     // The progress band: white text on dark blue, and over it the filled part pct_small, in the
     // window colour, whose own label repeats the text in dark blue at the same place, so that the
@@ -170,6 +191,7 @@ void MDIForm1::MDIForm_Initialize() {
     voce("mnuprimoutilizzo")->setVisible(s.lingua == vm::lingua::kItaliano);
     setWindowTitle(TitoloPrincipale::titolo_programma());
     imposta_didascalia_aggiornamento();
+    mostra_avviso_risultati(serie_avviso_);
     voce("mnulink")->setText(vm::programma::impostazione(QStringLiteral("produttore/nome"), QStringLiteral("Velmora Zentar")));
     aggiorna_voci();
 }
@@ -178,6 +200,12 @@ void MDIForm1::imposta_didascalia_aggiornamento() {
     if (const auto ultimo = vm::shell::data_ultimo_aggiornamento())
         voce("mnuaggiorna")->setText(vm::lingua::traduci(QStringLiteral("Aggiorna Archivi &on Line")) + QStringLiteral("  ") +
                                      vm::lingua::traduci(QStringLiteral("(Ultimo Agg.")) + u' ' + *ultimo + u')');
+}
+
+void MDIForm1::mostra_avviso_risultati(const QStringList& serie) {
+    serie_avviso_ = serie;
+    Label2->setText(u' ' + vm::lingua::traduci(QStringLiteral("NUOVI RISULTATI DISPONIBILI:")) + u' ' + serie.join(QStringLiteral(", ")));
+    Picture2->setVisible(!serie.isEmpty());
 }
 
 void MDIForm1::MDIForm_Load() {
@@ -199,8 +227,10 @@ void MDIForm1::MDIForm_Load() {
 void MDIForm1::Timer1_Timer() { esegui_comando(QStringLiteral("Timer1_Timer")); }
 
 void MDIForm1::Timer2_Timer() {
-    if (Pct_big->isVisibleTo(this)) Picture1->hide();
-    else Label1->setVisible(!Label1->isVisibleTo(Picture1));
+    if (Pct_big->isVisibleTo(this)) {
+        Picture1->hide();
+        mostra_avviso_risultati({});
+    } else Label1->setVisible(!Label1->isVisibleTo(Picture1));
 }
 
 void MDIForm1::mnuNotificaAggiornamenti_Click() {
@@ -215,6 +245,7 @@ void MDIForm1::mnuNotificaAggiornamenti_Click() {
         // The user does not want the notice: the one up now goes too.
         Timer1->stop();
         Picture1->hide();
+        mostra_avviso_risultati({});
     }
 }
 

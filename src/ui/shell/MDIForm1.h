@@ -13,6 +13,7 @@ class QFrame;
 class QLabel;
 class QMdiArea;
 class QMenu;
+class QPushButton;
 class QTimer;
 
 namespace vm::ui::shell {
@@ -37,6 +38,9 @@ public:
     QTimer* Timer2;   // blinking of the update notice, 1 s
     QFrame* Picture1; // the update notice
     QLabel* Label1;
+    QFrame* Picture2; // the notice of new results from the sources of results
+    QLabel* Label2;
+    QPushButton* cmdrisultati;  // its "Aggiorna Risultati"
     QFrame* Pct_big;  // the update progress band
     QFrame* pct_small;
     QLabel* lblprogress_0;
@@ -48,6 +52,8 @@ public slots:
     void mnucampionato_seleziona_Click();
     void mnucompetizioni_Click();
     void mnuimporta_Click();
+    void mnufonti_Click();
+    void mnuaggiorna_risultati_Click();
     void mnuformula1_Click();
     void mnuaggiorna_Click();
     void mnusccalcio_Click();
@@ -61,6 +67,8 @@ public slots:
     void aggiorna_voci();
     // The caption of mnuaggiorna with the date of the last update, when there is one.
     void imposta_didascalia_aggiornamento();
+    // The notice of new results naming `serie` (championship codes); none hides it.
+    void mostra_avviso_risultati(const QStringList& serie);
     // The filled part of the progress band: 0 (none) to 1 (the whole band).
     void imposta_avanzamento(double frazione);
 
@@ -109,6 +117,7 @@ private:
     QMdiArea* area_;
     QHash<QString, QAction*> voci_;
     double frazione_banda_ = 0;
+    QStringList serie_avviso_;  // the series the notice of new results names
     QHash<QAction*, QList<IdFinestra>> richieste_;  // windows an item opens
     QHash<QAction*, QString> comandi_;        // operation an item runs, provided elsewhere
 };

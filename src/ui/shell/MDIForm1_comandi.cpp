@@ -187,6 +187,8 @@ void MDIForm1::mostra_soltanto(IdFinestra finestra) {
 void MDIForm1::mnucompetizioni_Click() { mostra_soltanto(f::Form_coppa::id); }
 void MDIForm1::mnuformula1_Click() { mostra_soltanto(f::Form_f1::id); }
 void MDIForm1::mnuimporta_Click() { mostra_soltanto(f::frmimporta::id); }
+void MDIForm1::mnufonti_Click() { mostra_soltanto(f::frmfonti::id); }
+void MDIForm1::mnuaggiorna_risultati_Click() { esegui_comando(QStringLiteral("mnuaggiorna_risultati_Click")); }
 void MDIForm1::mnuhandicap_Click() { mostra_soltanto(f::Form_handicap::id); }
 
 void MDIForm1::mnuaggiorna_Click() { esegui_comando(QStringLiteral("mnuaggiorna_Click")); }

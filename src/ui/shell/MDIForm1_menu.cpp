@@ -55,6 +55,9 @@ const QList<MDIForm1::Voce>& MDIForm1::tabella_menu() {
         {"mnuformula1", "mnuarchivi", da_tradurre("Gestione Archivi &Formula 1 e Motomondiale"), false, &M::mnuformula1_Click, {f::Form_f1::id}},
         {"", "mnuarchivi", "-"},
         {"mnuimporta", "mnuarchivi", da_tradurre("&Importa Risultati..."), false, &M::mnuimporta_Click, {f::frmimporta::id}},
+        {"mnufonti", "mnuarchivi", da_tradurre("Fon&ti dei Risultati..."), false, &M::mnufonti_Click, {f::frmfonti::id}},
+        {"mnuaggiorna_risultati", "mnuarchivi", da_tradurre("Aggiorna &Risultati"), false, &M::mnuaggiorna_risultati_Click, {},
+         "mnuaggiorna_risultati_Click"},
         {"mnuaggiorna", "mnuarchivi", da_tradurre("Aggiorna archivi &on line"), false, &M::mnuaggiorna_Click, {}, "mnuaggiorna_Click"},
         {"mnuNotificaAggiornamenti", "mnuarchivi", da_tradurre("Notifica aggiornamento &archivi"), false, &M::mnuNotificaAggiornamenti_Click},
 

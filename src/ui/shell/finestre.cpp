@@ -18,6 +18,7 @@ const Catalogo& catalogo() {
         c.finestre.insert(c.finestre.end(), {f::Form_f1h::id, f::Form_f1i::id});
         c.finestre.push_back(f::form_f1L::id);
         c.finestre.push_back(f::frmimporta::id);
+        c.finestre.push_back(f::frmfonti::id);
         c.procedure = {
             descrivi(f::MDIForm1::mnuapri_Click), descrivi(f::MDIForm1::mnucampionato_seleziona_Click),
             descrivi(f::MDIForm1::mnucompetizioni_Click), descrivi(f::MDIForm1::mnuformula1_Click),

@@ -58,6 +58,9 @@ inline constexpr IdFinestra id{"Form_coppa2"};
 namespace frmimporta {  // files of results brought into the archives
 inline constexpr IdFinestra id{"frmimporta"};
 }
+namespace frmfonti {  // the list of sources of results
+inline constexpr IdFinestra id{"frmfonti"};
+}
 namespace Form_msg {  // the message of an archive update
 inline constexpr IdFinestra id{"Form_msg"};
 }

@@ -13,6 +13,7 @@
 #include "ui/shell/MDIForm1.h"
 #include "ui/shell/principale.h"
 #include "ui/update/Form_msg.h"
+#include "ui/update/aggiorna_risultati.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -257,12 +258,20 @@ void mnuaggiorna_Click() {
 
 void Timer1_Timer() {
     MDIForm1* m = shell::principale();
-    if (!m || in_corso() || m->Picture1->isVisibleTo(m) || m->Pct_big->isVisibleTo(m)) return;
-    if (!vm::shell::notifica_aggiornamenti_attiva() || !controllo_automatico() || !indirizzo_pacchetto().isValid()) return;
+    if (!m || in_corso() || m->Picture1->isVisibleTo(m) || m->Picture2->isVisibleTo(m) || m->Pct_big->isVisibleTo(m)) return;
+    if (!vm::shell::notifica_aggiornamenti_attiva() || !controllo_automatico()) return;
+    // No maker's address at all (the entry empty or missing): the sources of results are checked
+    // instead. An address that is not a web address is a mistake to mend: nothing is checked.
+    const bool fonti = vm::programma::impostazione(sito_download).trimmed().isEmpty();
+    if (fonti ? controllo_fonti_in_corso() : !indirizzo_pacchetto().isValid()) return;
     Stato& s = stato();
     const qint64 intervallo = vm::programma::impostazione_intera(QStringLiteral("aggiornamento/intervallo"), 60, 0) * 60'000LL;
     if (s.ultimo_controllo.isValid() && s.ultimo_controllo.elapsed() < intervallo) return;
     s.ultimo_controllo.start();
+    if (fonti) {
+        controlla_fonti();
+        return;
+    }
     s.controllo = true;
     m->aggiorna_voci();
     QPointer<MDIForm1> finestra(m);

@@ -28,6 +28,8 @@ void mnuaggiorna_Click();
 // last check older than the interval, fetches the package unless unchanged since the last fetch
 // (If-None-Match / If-Modified-Since), and shows the notice when its date is later than the last
 // update's. A failure shows nothing. Returns at once; the fetch goes on in the background.
+// When indirizzi/download is empty or missing, the check is that of the sources of results
+// instead (aggiorna_risultati.h: controlla_fonti), at the same interval and under the same switches.
 void Timer1_Timer();
 
 // Forgets the last check's time and the package seen (a new program folder, or a test).

@@ -40,8 +40,8 @@ constexpr vm::ui::IdFinestra kProva{"frmprova_shell"};
 // The main menu bar: each top entry and its items, in order.
 const QList<std::pair<QString, QStringList>> kMenu = {
     {"mnufile", {"mnuapri", "mnunuovasc", "mnunuovascF1", "mnuhandicap", "mnuLingua", "mnuesci"}},
-    {"mnuarchivi", {"mnucampionato_crea", "mnucampionato_seleziona", "mnucompetizioni", "mnuformula1", "mnuimporta", "mnuaggiorna",
-                    "mnuNotificaAggiornamenti"}},
+    {"mnuarchivi", {"mnucampionato_crea", "mnucampionato_seleziona", "mnucompetizioni", "mnuformula1", "mnuimporta", "mnufonti",
+                    "mnuaggiorna_risultati", "mnuaggiorna", "mnuNotificaAggiornamenti"}},
     {"mnu_velmora", {"mnusccalcio", "mnuscformula1"}},
     {"mnuqorv", {}},
     {"mnuguida", {"mnugiudalinea", "mnuprimoutilizzo", "mnuinfo", "mnulink"}},
@@ -259,6 +259,7 @@ TEST_F(Principale, ItemsOpenOnlyWindowsThatExist) {
         {"mnucompetizioni", {f::Form_coppa::id}},
         {"mnuformula1", {f::Form_f1::id}},
         {"mnuimporta", {f::frmimporta::id}},
+        {"mnufonti", {f::frmfonti::id}},
     };
     m->aggiorna_voci();
     for (const auto& [voce, finestre] : richieste) {
@@ -270,6 +271,7 @@ TEST_F(Principale, ItemsOpenOnlyWindowsThatExist) {
     EXPECT_FALSE(m->voce("mnuqorv")->isEnabled());
     EXPECT_FALSE(m->voce("mnugiudalinea")->isEnabled());
     EXPECT_EQ(m->voce("mnuaggiorna")->isEnabled(), vm::ui::shell::comando_dichiarato("mnuaggiorna_Click"));
+    EXPECT_EQ(m->voce("mnuaggiorna_risultati")->isEnabled(), vm::ui::shell::comando_dichiarato("mnuaggiorna_risultati_Click"));
     for (const char* v : {"mnuItaliano", "mnuInglese", "mnuesci", "mnuinfo", "mnulink", "mnuprimoutilizzo",
                           "mnuNotificaAggiornamenti", "RisultatiTempoReale"})
         EXPECT_TRUE(m->voce(v)->isEnabled()) << v;

@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -88,6 +89,7 @@ frmimporta::frmimporta() {
 
     Label1 = crea_etichetta(this, "Label1", QStringLiteral("File da importare:"), 120, 120, 5000, 255);
     grdfile = crea_tabella(this, "grdfile", 120, 420, 11160, 1800);
+    grdfile->setTextElideMode(Qt::ElideLeft);
     intestazioni(grdfile, {QStringLiteral("File"), QStringLiteral("Competizione"), QStringLiteral("Stagione"),
                            QStringLiteral("Archivio"), QStringLiteral("Giornate nuove"), QStringLiteral("Partite nuove"),
                            QStringLiteral("Risultati completati"), QStringLiteral("Squadre nuove"), QStringLiteral("Differenze")});
@@ -186,6 +188,21 @@ void frmimporta::aggiungi_file(const QStringList& file) {
     if (!voci_.isEmpty()) grdfile->setCurrentCell(int(voci_.size()) - 1, 0);
 }
 
+void frmimporta::aggiungi_scaricati(const QList<FileScaricato>& file, const vm::aggiornamento::Validatori& invariati) {
+    for (const FileScaricato& f : file) {
+        Voce v;
+        v.file = f.file;
+        v.percorso = f.indirizzo;
+        v.scaricato = true;
+        v.validatore = f.validatore;
+        voci_.append(v);
+    }
+    invariati_.insert(invariati);
+    confronta();
+    mostra_elenco();
+    if (!voci_.isEmpty()) grdfile->setCurrentCell(int(voci_.size()) - 1, 0);
+}
+
 void frmimporta::cmdtogli_Click() {
     const int r = scelta();
     if (r < 0) return;
@@ -210,9 +227,15 @@ void frmimporta::confronta() {
 }
 
 QStringList frmimporta::nomi_mostrati() const {
+    // A file fetched goes by its whole address; files of the disk by their names, told apart.
     QStringList percorsi;
-    for (const Voce& v : voci_) percorsi << v.percorso;
-    return vm::file::nomi_distinti(percorsi);
+    for (const Voce& v : voci_)
+        if (!v.scaricato) percorsi << v.percorso;
+    const QStringList distinti = vm::file::nomi_distinti(percorsi);
+    QStringList nomi;
+    qsizetype locale = 0;
+    for (const Voce& v : voci_) nomi << (v.scaricato ? v.percorso : distinti[locale++]);
+    return nomi;
 }
 
 void frmimporta::mostra_elenco() {
@@ -241,6 +264,10 @@ void frmimporta::mostra_elenco() {
         tutti_pronti = tutti_pronti && v.errore.isEmpty();
     }
     grdfile->resizeColumnsToContents();
+    // A long name (a source's address) takes half the list at most, shortened at its start: its
+    // end names the file. Its tip shows it whole.
+    const int meta = grdfile->viewport()->width() / 2;
+    if (grdfile->columnWidth(0) > meta) grdfile->setColumnWidth(0, meta);
     if (!voci_.isEmpty()) grdfile->setCurrentCell(std::clamp(prima, 0, int(voci_.size()) - 1), 0);
     riempiendo_ = false;
     cmdimporta->setEnabled(tutti_pronti);
@@ -398,11 +425,18 @@ void frmimporta::cmdimporta_Click() {
     // written only loses that); those of a file that did not go in are not the archives' names.
     // A championship's choices join the user's club table of its country, for every season.
     QStringList fatti;
+    // A source whose file went in is asked next time only for a newer file.
+    vm::aggiornamento::Validatori validatori = esito.ok() ? std::exchange(invariati_, {}) : vm::aggiornamento::Validatori{};
     for (qsizetype i = 0; i < esito.archivi.size(); ++i) {
         fatti << nomi[i] + QStringLiteral(" -> ") + esito.archivi[i];
         if (!voci_[i].file.scelte.nomi.isEmpty())
             vm::archivi::ricorda_scelte(cartella_programma(), voci_[i].piano.serie, voci_[i].file.scelte.nomi);
+        if (voci_[i].scaricato) validatori.insert(voci_[i].percorso, voci_[i].validatore);
     }
+    QString errore_validatori;
+    if (!validatori.isEmpty() && !vm::aggiornamento::ricorda_validatori(vm::programma::stato().cartella_programma, validatori,
+                                                                        &errore_validatori))
+        fatti << traduci(errore_validatori);  // the next run fetches those files whole and finds them as stored
     ricordati_ = vm::archivi::leggi_nomi_importati(cartella_programma());
     voci_.remove(0, esito.archivi.size());
     confronta();  // the files left, against the archives as they now are

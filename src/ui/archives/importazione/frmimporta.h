@@ -7,6 +7,7 @@
 // file; "Importa" writes, off the interface thread with the progress bar, and the list files are
 // rebuilt as the start-up does.
 #include "core/archives/importazione/importazione.h"
+#include "core/update/fonti.h"
 
 #include <QList>
 #include <QWidget>
@@ -48,6 +49,17 @@ public:
     // Reads, checks and lists the files (what "Aggiungi File..." does once they are chosen); a
     // file that cannot be read is named in a message and left out.
     void aggiungi_file(const QStringList& file);
+    // A file fetched from a source of results ("Aggiorna Risultati"): listed and named by its
+    // address; what the source answered is stored with the validators once its file went in.
+    struct FileScaricato {
+        vm::archivi::FileDaImportare file;
+        QString indirizzo;
+        vm::aggiornamento::Validatore validatore;
+    };
+    // Lists fetched files as aggiungi_file lists files. `invariati`: the validators of the other
+    // sources fetched, whose files the archives already hold as they are, stored with the rest
+    // once the import went in whole.
+    void aggiungi_scaricati(const QList<FileScaricato>& file, const vm::aggiornamento::Validatori& invariati);
     void cmdaggiungi_Click();
     void cmdtogli_Click();
     void cmdimporta_Click();
@@ -64,7 +76,9 @@ private:
         vm::archivi::FileDaImportare file;
         vm::archivi::PianoFile piano;
         QString errore;  // the comparison's fault: the file cannot go in as it stands
-        QString percorso;  // where the file was chosen
+        QString percorso;  // where the file was chosen, or the address it was fetched from
+        bool scaricato = false;
+        vm::aggiornamento::Validatore validatore;  // of a file fetched
     };
     void confronta();  // every file's plan, each after the files above it
     // The files as the list and the messages name them: two of one name with their folders.
@@ -78,6 +92,7 @@ private:
 
     QList<Voce> voci_;
     QHash<QString, QString> ricordati_;
+    vm::aggiornamento::Validatori invariati_;
     bool riempiendo_ = false;
 };
 
