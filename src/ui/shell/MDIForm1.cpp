@@ -170,7 +170,10 @@ void MDIForm1::MDIForm_Initialize() {
     voce("mnuprimoutilizzo")->setVisible(s.lingua == vm::lingua::kItaliano);
     setWindowTitle(TitoloPrincipale::titolo_programma());
     imposta_didascalia_aggiornamento();
-    voce("mnulink")->setText(vm::programma::impostazione(QStringLiteral("produttore/nome"), QStringLiteral("Velmora Zentar")));
+    // The maker's name, its first letter the item's access key; an '&' of the name shows as itself.
+    QString produttore = vm::programma::impostazione(QStringLiteral("produttore/nome"), QStringLiteral("Velmora Zentar"));
+    produttore.replace(u'&', QStringLiteral("&&"));
+    voce("mnulink")->setText(produttore.isEmpty() || produttore.startsWith(u'&') ? produttore : u'&' + produttore);
     aggiorna_voci();
 }
 

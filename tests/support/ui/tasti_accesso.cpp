@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMap>
+#include <QMenu>
 #include <QMenuBar>
 #include <QApplication>
 #include <QButtonGroup>
@@ -58,7 +59,39 @@ QStringList didascalie(QWidget* w) {
     return testi;
 }
 
+// The visible items of `menu` (a menu-bar menu when `della_barra`) that share a letter or, in a
+// menu of the menu bar, carry none; its submenus likewise.
+void menu_difettoso(const QMenu* menu, const QString& dove, bool della_barra, QStringList& difetti) {
+    const QString qui = QStringLiteral("%1: menu \"%2\"").arg(dove, menu->title().trimmed());
+    QMap<QChar, QStringList> per_tasto;
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator() || !a->isVisible()) continue;
+        const QChar k = tasto(a->text());
+        if (!k.isNull()) per_tasto[k] << QStringLiteral("\"%1\"").arg(a->text());
+        else if (della_barra) difetti << QStringLiteral("%1: \"%2\" has no access key").arg(qui, a->text());
+        if (a->menu()) menu_difettoso(a->menu(), qui, della_barra, difetti);
+    }
+    for (auto it = per_tasto.cbegin(); it != per_tasto.cend(); ++it)
+        if (it.value().size() > 1) difetti << QStringLiteral("%1: %2: %3").arg(qui, QString(it.key()), it.value().join(QStringLiteral(", ")));
+}
+
 } // namespace
+
+QStringList tasti_menu_difettosi(QWidget* finestra, const QString& nome) {
+    QStringList difetti;
+    QList<const QMenu*> visti;
+    for (QMenuBar* barra : finestra->findChildren<QMenuBar*>())
+        for (QAction* a : barra->actions())
+            if (a->isVisible() && a->menu()) {
+                menu_difettoso(a->menu(), nome, true, difetti);
+                visti << a->menu();
+                for (QMenu* s : a->menu()->findChildren<QMenu*>()) visti << s;
+            }
+    // The menus the window opens on its own (a right click on a grid): their items' keys apart.
+    for (QMenu* m : finestra->findChildren<QMenu*>())
+        if (!visti.contains(m) && !qobject_cast<QMenu*>(m->parentWidget())) menu_difettoso(m, nome, false, difetti);
+    return difetti;
+}
 
 QStringList tasti_accesso_condivisi(const vm::ui::Catalogo& catalogo, const QString& lingua) {
     auto& registro = vm::ui::Registry::instance();
@@ -81,6 +114,7 @@ QStringList tasti_accesso_condivisi(const vm::ui::Catalogo& catalogo, const QStr
         for (auto it = per_tasto.cbegin(); it != per_tasto.cend(); ++it)
             if (it.value().size() > 1)
                 condivisi << QStringLiteral("%1: %2: %3").arg(id.testo(), QString(it.key()), it.value().join(QStringLiteral(", ")));
+        condivisi << tasti_menu_difettosi(w, id.testo());
         registro.unload(id);
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
