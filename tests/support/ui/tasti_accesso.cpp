@@ -105,6 +105,16 @@ QStringList tasti_menu_difettosi(QWidget* finestra, const QString& nome) {
     return difetti;
 }
 
+QStringList tasti_in_vista_condivisi(QWidget* finestra) {
+    QMap<QChar, QStringList> per_tasto;
+    for (const vm::ui::ControlloConTasto& c : vm::ui::controlli_con_tasto(finestra))
+        per_tasto[tasto(c.didascalia)] << QStringLiteral("\"%1\"").arg(c.didascalia);
+    QStringList condivisi;
+    for (auto it = per_tasto.cbegin(); it != per_tasto.cend(); ++it)
+        if (it.value().size() > 1) condivisi << QStringLiteral("%1: %2").arg(QString(it.key()), it.value().join(QStringLiteral(", ")));
+    return condivisi;
+}
+
 QStringList tasti_accesso_condivisi(const vm::ui::Catalogo& catalogo, const QString& lingua) {
     auto& registro = vm::ui::Registry::instance();
     const QString prima = vm::programma::stato().lingua;

@@ -20,6 +20,10 @@ QStringList tasti_accesso_condivisi(const vm::ui::Catalogo& catalogo, const QStr
 // The menu lines above for the window `finestra`, named `nome`, as it shows now.
 QStringList tasti_menu_difettosi(QWidget* finestra, const QString& nome);
 
+// The window `finestra` as it shows now: one line per letter that two of its controls in view and
+// enabled share ("x: "caption1", "caption2""), of which Alt+letter can reach one only.
+QStringList tasti_in_vista_condivisi(QWidget* finestra);
+
 // The road of the keys in the running program: each window of the catalogue shown as `mostra`
 // shows it (null leaves the window out), made the window in front, and each access key of its
 // controls shown and enabled pressed with Alt on the focused widget, as a user presses it. The
