@@ -194,12 +194,12 @@ QList<ControlloConTasto> controlli_con_tasto(QWidget* finestra) {
             for (int i = 0; i < s->count(); ++i)
                 if (s->isTabVisible(i) && s->isTabEnabled(i)) l.append({c, i, s->tabText(i)});
     }
+    l.removeIf([](const ControlloConTasto& c) { return tasto_di(c.didascalia).isNull(); });
     // What a part of the window covers takes no key: the user sees neither its caption nor itself.
     l.removeIf([finestra](const ControlloConTasto& c) {
         auto* s = qobject_cast<QTabBar*>(c.controllo);
         return !in_vista(c.controllo, finestra, s ? s->tabRect(c.scheda) : QRect());
     });
-    l.removeIf([](const ControlloConTasto& c) { return tasto_di(c.didascalia).isNull(); });
     return l;
 }
 

@@ -173,7 +173,7 @@ void MDIForm1::MDIForm_Initialize() {
     // The maker's name, its first letter the item's access key; an '&' of the name shows as itself.
     QString produttore = vm::programma::impostazione(QStringLiteral("produttore/nome"), QStringLiteral("Velmora Zentar"));
     produttore.replace(u'&', QStringLiteral("&&"));
-    voce("mnulink")->setText(produttore.isEmpty() || produttore.startsWith(u'&') ? produttore : u'&' + produttore);
+    voce("mnulink")->setText(produttore.isEmpty() ? produttore : u'&' + produttore);
     aggiorna_voci();
 }
 
