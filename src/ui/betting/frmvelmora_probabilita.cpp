@@ -16,6 +16,7 @@
 #include "ui/common/messaggi.h"
 #include "ui/common/procedure.h"
 #include "ui/common/registry.h"
+#include "ui/common/testo_sostituito.h"
 #include "ui/shell/finestre.h"
 #include "ui/shell/form_ProgressBar.h"
 #include "ui/shell/MDIForm1.h"
@@ -88,6 +89,7 @@ void frmvelmora::crea_controlli_probabilita() {
     check_st_pr[0]->setChecked(true);
     for (QLineEdit* t : {txtdallapart, txtallapart}) {
         t->setAlignment(Qt::AlignCenter);
+        testo_sostituito(t);  // a typed number replaces the proposed one
         t->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), t));
     }
 }

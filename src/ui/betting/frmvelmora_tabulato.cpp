@@ -16,6 +16,7 @@
 #include "ui/common/messaggi.h"
 #include "ui/common/procedure.h"
 #include "ui/common/stampa.h"
+#include "ui/common/testo_sostituito.h"
 #include "ui/common/traduzione_finestra.h"
 #include "ui/shell/MDIForm1.h"
 #include "ui/shell/principale.h"
@@ -94,7 +95,10 @@ void frmvelmora::crea_controlli_tabulato() {
     crea_etichetta(pic_stampa, "Label_alla", QStringLiteral("Alla Scommessa N."), 2760, 810, 1700, 255);
     txtdalla = crea_casella(pic_stampa, "txtdalla", QString(), 4500, 420, 960, 315);
     txtalla = crea_casella(pic_stampa, "txtalla", QString(), 4500, 780, 960, 315);
-    for (QLineEdit* t : {txtdalla, txtalla}) t->setAlignment(Qt::AlignCenter);
+    for (QLineEdit* t : {txtdalla, txtalla}) {
+        t->setAlignment(Qt::AlignCenter);
+        testo_sostituito(t);  // a typed number replaces the proposed one
+    }
     new UscitaCasella(txtdalla, [this] { txtdalla_LostFocus(); });
     new UscitaCasella(txtalla, [this] { txtalla_LostFocus(); });
     posa(cmdstampa, 2760, 1140, 1300, 375);

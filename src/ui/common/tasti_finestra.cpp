@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QTabBar>
 
+#include <algorithm>
 #include <limits>
 
 namespace vm::ui {
@@ -169,6 +170,18 @@ QWidget* finestra_davanti() {
     return nullptr;
 }
 
+bool in_vista(const QWidget* controllo, const QWidget* finestra, const QRect& zona) {
+    const QRect r = zona.isNull() ? controllo->rect() : zona;
+    const int dx = std::min(2, r.width() / 2), dy = std::min(2, r.height() / 2);
+    const QPoint punti[] = {r.center(), r.topLeft() + QPoint(dx, dy), r.topRight() + QPoint(-dx, dy),
+                            r.bottomLeft() + QPoint(dx, -dy), r.bottomRight() + QPoint(-dx, -dy)};
+    for (const QPoint& p : punti) {
+        const QWidget* sotto = finestra->childAt(controllo->mapTo(finestra, p));
+        if (sotto == controllo || controllo->isAncestorOf(sotto)) return true;
+    }
+    return false;
+}
+
 QList<ControlloConTasto> controlli_con_tasto(QWidget* finestra) {
     QList<ControlloConTasto> l;
     if (!finestra) return l;
@@ -182,6 +195,11 @@ QList<ControlloConTasto> controlli_con_tasto(QWidget* finestra) {
                 if (s->isTabVisible(i) && s->isTabEnabled(i)) l.append({c, i, s->tabText(i)});
     }
     l.removeIf([](const ControlloConTasto& c) { return tasto_di(c.didascalia).isNull(); });
+    // What a part of the window covers takes no key: the user sees neither its caption nor itself.
+    l.removeIf([finestra](const ControlloConTasto& c) {
+        auto* s = qobject_cast<QTabBar*>(c.controllo);
+        return !in_vista(c.controllo, finestra, s ? s->tabRect(c.scheda) : QRect());
+    });
     return l;
 }
 

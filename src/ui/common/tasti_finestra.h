@@ -9,6 +9,7 @@
 // acts there only on what the step lets through.
 #include <QChar>
 #include <QList>
+#include <QRect>
 #include <QString>
 
 class QWidget;
@@ -33,8 +34,15 @@ struct ControlloConTasto {
 // workspace) that holds it; null when no window of the program is active.
 QWidget* finestra_davanti();
 
-// The controls of `finestra` that show an access key now (shown and enabled), the window's own:
-// not those of a child window of its workspace nor of another window.
+// The controls of `finestra` that show an access key now (shown, in view and enabled), the
+// window's own: not those of a child window of its workspace nor of another window.
 QList<ControlloConTasto> controlli_con_tasto(QWidget* finestra);
+
+// Whether the control (or its part `zona`, a tab of a tab bar) shows in `finestra`, the window or
+// panel that holds it: a click at its middle or near a corner of it would reach the control itself,
+// not a part of the window laid over it (a grid or panel raised over a view the window keeps
+// beneath) nor nothing (a part cut off by the panel that holds it). Where the window itself stands
+// on the screen (partly out of it, or of its workspace) does not count.
+bool in_vista(const QWidget* controllo, const QWidget* finestra, const QRect& zona = {});
 
 } // namespace vm::ui

@@ -5,6 +5,7 @@
 #include "ui/common/carattere.h"
 #include "ui/common/controlli.h"
 #include "ui/common/procedure.h"
+#include "ui/common/testo_sostituito.h"
 #include "ui/common/traduzione_finestra.h"
 
 #include <QEvent>
@@ -150,6 +151,7 @@ PannelloVideo::PannelloVideo(const Controlli& c, std::vector<ColonnaVideo> colon
     for (QPushButton* b : {c.Cmdavantivideo, c.cmdindietrovideo}) colore_pulsante(b, false);
 
     c.txtvai->installEventFilter(this);
+    testo_sostituito(c.txtvai);  // a typed bet number replaces the shown one
     connect(c.cmdvai, &QPushButton::clicked, this, &PannelloVideo::cmdvai_Click);
     // Enter in the box goes to the typed bet, as leaving it for "Vai" does.
     connect(c.txtvai, &QLineEdit::returnPressed, this, [this] {

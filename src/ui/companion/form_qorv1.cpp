@@ -183,7 +183,7 @@ form_qorv1::form_qorv1(QWidget* parent)
     MSFlexGrid3->hide();
     MSFlexGrid4->hide();
     const char* nomi_calcolo[] = {"Command12", "Command13", "Command14", "Command15", "Command16"};
-    const QString testi_calcolo[] = {QStringLiteral("% Var. &Bookmakers"), QStringLiteral("&Quota &recupero e capitale"),
+    const QString testi_calcolo[] = {QStringLiteral("% Var. &Bookmakers"), QStringLiteral("&Quota recupero e capitale"),
                                      QStringLiteral("Stampa &videata"), QStringLiteral("% &Fissa Bookmakers"),
                                      QStringLiteral("&Salva calcolo quote Bookmakers")};
     QPushButton** calcolo[] = {&Command12, &Command13, &Command14, &Command15, &Command16};

@@ -192,7 +192,7 @@ public:
     void crea_controlli_sviluppi();
     void CmdSistemi2_Click();     // "Elabora &2 partite"
     void cmdsistemi_Click();      // "Elabora &3 partite"
-    void Command13_Click();       // "&Quota &recupero e capitale"
+    void Command13_Click();       // "&Quota recupero e capitale"
     void Command14_Click();       // "Stampa &videata"
     void Command15_Click();       // "% &Fissa Bookmakers"
     void StampaRisultato();

@@ -17,6 +17,7 @@
 #include "ui/common/messaggi.h"
 #include "ui/common/procedure.h"
 #include "ui/common/stampa.h"
+#include "ui/common/testo_sostituito.h"
 #include "ui/shell/MDIForm1.h"
 #include "ui/shell/principale.h"
 
@@ -71,7 +72,10 @@ void Form_f1g::crea_controlli_stampa() {
     crea_etichetta(pic_st_pr, "Label24_1", QStringLiteral("Tabulato Probabilità Eventi"), 180, 795, 3090, 255);
     cmdannulla_st_pr = crea_pulsante(pic_st_pr, "cmdannulla_st_pr", QStringLiteral("Annulla"), 3465, 765, 855, 330);
     cmd_stampa_pr = crea_pulsante(pic_st_pr, "cmd_stampa_pr", QStringLiteral("Stampa"), 4410, 765, 990, 330);
-    for (QLineEdit* t : {txtdallapart, txtallapart}) solo_cifre(t);
+    for (QLineEdit* t : {txtdallapart, txtallapart}) {
+        solo_cifre(t);
+        testo_sostituito(t);  // a typed number replaces the proposed one
+    }
     pic_st_pr->hide();
     connect(Command10, &QPushButton::clicked, this, &Form_f1g::Command10_Click);
     connect(cmd_stampa_pr, &QPushButton::clicked, this, &Form_f1g::cmd_stampa_pr_Click);
@@ -92,7 +96,10 @@ void Form_f1g::crea_controlli_stampa() {
     crea_etichetta(pic_stampa, "Label_alla", QStringLiteral("Alla Scommessa N."), 2980, 810, 1900, 255);
     txtdalla = crea_casella(pic_stampa, "txtdalla", QString(), 4920, 420, 900, 315);
     txtalla = crea_casella(pic_stampa, "txtalla", QString(), 4920, 780, 900, 315);
-    for (QLineEdit* t : {txtdalla, txtalla}) solo_cifre(t);
+    for (QLineEdit* t : {txtdalla, txtalla}) {
+        solo_cifre(t);
+        testo_sostituito(t);
+    }
     cmdstampa = crea_pulsante(pic_stampa, "cmdstampa", QStringLiteral("Stampa"), 2980, 1140, 1380, 375);
     cmdannullastampa = crea_pulsante(pic_stampa, "cmdannullastampa", QStringLiteral("Annulla"), 4440, 1140, 1380, 375);
     Option1[1]->setChecked(true);

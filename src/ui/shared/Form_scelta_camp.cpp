@@ -11,6 +11,7 @@
 #include "ui/common/messaggi.h"
 #include "ui/common/procedure.h"
 #include "ui/common/registry.h"
+#include "ui/common/testo_sostituito.h"
 #include "ui/common/traduzione_finestra.h"
 
 #include <QApplication>
@@ -227,6 +228,7 @@ void Form_scelta_camp::crea_pannello_modo() {
     Label9 = crea_etichetta(Picture1, "Label9", QStringLiteral("Data"), 90, 690, 600, 285);
     txtData = crea_casella(Picture1, "txtData", QString(), 705, 660, 1320, 330);
     txtData->setMaxLength(10);
+    testo_sostituito(txtData);  // a typed date replaces the shown one, the box entered by a click too
     Label10 = crea_etichetta(Picture1, "Label10", QStringLiteral("+"), 2070, 690, 180, 285, Qt::AlignCenter);
     non_tradurre(Label10);
     cmbGG = crea_controllo<QComboBox>(Picture1, "cmbGG", 2265, 660, 645, 330);

@@ -192,7 +192,10 @@ void MDIForm1::MDIForm_Initialize() {
     setWindowTitle(TitoloPrincipale::titolo_programma());
     imposta_didascalia_aggiornamento();
     mostra_avviso_risultati(serie_avviso_);
-    voce("mnulink")->setText(vm::programma::impostazione(QStringLiteral("produttore/nome"), QStringLiteral("Velmora Zentar")));
+    // The maker's name, its first letter the item's access key; an '&' of the name shows as itself.
+    QString produttore = vm::programma::impostazione(QStringLiteral("produttore/nome"), QStringLiteral("Velmora Zentar"));
+    produttore.replace(u'&', QStringLiteral("&&"));
+    voce("mnulink")->setText(produttore.isEmpty() ? produttore : u'&' + produttore);
     aggiorna_voci();
 }
 

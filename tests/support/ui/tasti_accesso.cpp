@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMap>
+#include <QMenu>
 #include <QMenuBar>
 #include <QApplication>
 #include <QButtonGroup>
@@ -28,6 +29,17 @@ namespace {
 // The letter after a single '&', lower case; none when the caption has none.
 QChar tasto(const QString& testo) { return vm::ui::tasto_di(testo).toLower(); }
 
+// How many letters the caption underlines: each single '&' marks one, though only the first is the key.
+int lettere_segnate(const QString& testo) {
+    int n = 0;
+    for (qsizetype i = 0; i + 1 < testo.size(); ++i)
+        if (testo[i] == QLatin1Char('&')) {
+            if (testo[i + 1] != QLatin1Char('&')) ++n;
+            ++i;
+        }
+    return n;
+}
+
 // A control of a window whose caption may carry an access key; `scheda` names a tab of a tab bar.
 struct Didascalia {
     QWidget* controllo;
@@ -35,11 +47,11 @@ struct Didascalia {
     int scheda = -1;
 };
 
-// The captions of `w` that carry an access key while the window shows as it opens.
-QList<Didascalia> didascalie_di(QWidget* w) {
+// The captions of `w` that carry an access key while the window shows as it opens (or hidden too).
+QList<Didascalia> didascalie_di(QWidget* w, bool anche_nascoste = false) {
     QList<Didascalia> testi;
     for (QWidget* c : w->findChildren<QWidget*>()) {
-        if (!c->isVisibleTo(w)) continue;
+        if (!anche_nascoste && !c->isVisibleTo(w)) continue;
         if (auto* b = qobject_cast<QAbstractButton*>(c)) testi.append({c, b->text()});
         else if (auto* l = qobject_cast<QLabel*>(c); l && l->buddy()) testi.append({c, l->text()});
         else if (auto* g = qobject_cast<QGroupBox*>(c); g && g->isCheckable()) testi.append({c, g->title()});
@@ -58,7 +70,50 @@ QStringList didascalie(QWidget* w) {
     return testi;
 }
 
+// The visible items of `menu` (a menu-bar menu when `della_barra`) that share a letter or, in a
+// menu of the menu bar, carry none; its submenus likewise.
+void menu_difettoso(const QMenu* menu, const QString& dove, bool della_barra, QStringList& difetti) {
+    const QString qui = QStringLiteral("%1: menu \"%2\"").arg(dove, menu->title().trimmed());
+    QMap<QChar, QStringList> per_tasto;
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator() || !a->isVisible()) continue;
+        const QChar k = tasto(a->text());
+        if (!k.isNull()) per_tasto[k] << QStringLiteral("\"%1\"").arg(a->text());
+        else if (della_barra) difetti << QStringLiteral("%1: \"%2\" has no access key").arg(qui, a->text());
+        if (lettere_segnate(a->text()) > 1) difetti << QStringLiteral("%1: \"%2\" underlines more than its key").arg(qui, a->text());
+        if (a->menu()) menu_difettoso(a->menu(), qui, della_barra, difetti);
+    }
+    for (auto it = per_tasto.cbegin(); it != per_tasto.cend(); ++it)
+        if (it.value().size() > 1) difetti << QStringLiteral("%1: %2: %3").arg(qui, QString(it.key()), it.value().join(QStringLiteral(", ")));
+}
+
 } // namespace
+
+QStringList tasti_menu_difettosi(QWidget* finestra, const QString& nome) {
+    QStringList difetti;
+    QList<const QMenu*> visti;
+    for (QMenuBar* barra : finestra->findChildren<QMenuBar*>())
+        for (QAction* a : barra->actions())
+            if (a->isVisible() && a->menu()) {
+                menu_difettoso(a->menu(), nome, true, difetti);
+                visti << a->menu();
+                for (QMenu* s : a->menu()->findChildren<QMenu*>()) visti << s;
+            }
+    // The menus the window opens on its own (a right click on a grid): their items' keys apart.
+    for (QMenu* m : finestra->findChildren<QMenu*>())
+        if (!visti.contains(m) && !qobject_cast<QMenu*>(m->parentWidget())) menu_difettoso(m, nome, false, difetti);
+    return difetti;
+}
+
+QStringList tasti_in_vista_condivisi(QWidget* finestra) {
+    QMap<QChar, QStringList> per_tasto;
+    for (const vm::ui::ControlloConTasto& c : vm::ui::controlli_con_tasto(finestra))
+        per_tasto[tasto(c.didascalia)] << QStringLiteral("\"%1\"").arg(c.didascalia);
+    QStringList condivisi;
+    for (auto it = per_tasto.cbegin(); it != per_tasto.cend(); ++it)
+        if (it.value().size() > 1) condivisi << QStringLiteral("%1: %2").arg(QString(it.key()), it.value().join(QStringLiteral(", ")));
+    return condivisi;
+}
 
 QStringList tasti_accesso_condivisi(const vm::ui::Catalogo& catalogo, const QString& lingua) {
     auto& registro = vm::ui::Registry::instance();
@@ -78,9 +133,14 @@ QStringList tasti_accesso_condivisi(const vm::ui::Catalogo& catalogo, const QStr
         QMap<QChar, QStringList> per_tasto;
         for (const QString& t : didascalie(w))
             if (const QChar k = tasto(t); !k.isNull()) per_tasto[k] << QStringLiteral("\"%1\"").arg(t);
+        // Hidden or not: a caption showing two underlined letters, of which only the first acts.
+        for (const Didascalia& d : didascalie_di(w, true))
+            if (lettere_segnate(d.testo) > 1)
+                condivisi << QStringLiteral("%1: \"%2\" underlines more than its key").arg(id.testo(), d.testo);
         for (auto it = per_tasto.cbegin(); it != per_tasto.cend(); ++it)
             if (it.value().size() > 1)
                 condivisi << QStringLiteral("%1: %2: %3").arg(id.testo(), QString(it.key()), it.value().join(QStringLiteral(", ")));
+        condivisi << tasti_menu_difettosi(w, id.testo());
         registro.unload(id);
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -119,13 +179,15 @@ void solo_premuto(QAbstractButton* b) {
     QObject::disconnect(b, &QAbstractButton::toggled, nullptr, nullptr);
 }
 
-// The access keys that `dove` shows now, on controls that are shown and enabled (a label's, with its
-// companion control shown and enabled); the window's own handlers of those buttons taken off.
+// The access keys that `dove` shows now, on controls that are shown, in view and enabled (a
+// label's, with its companion control shown and enabled); the window's own handlers of those
+// buttons taken off.
 QList<Didascalia> tasti_mostrati(QWidget* dove) {
     QList<Didascalia> tasti;
     for (const Didascalia& d : didascalie_di(dove))
         if (!qobject_cast<QMenuBar*>(d.controllo) && d.controllo->isVisible() && d.controllo->isEnabled() &&
-            !vm::ui::tasto_di(d.testo).isNull()) {
+            !vm::ui::tasto_di(d.testo).isNull() &&
+            vm::ui::in_vista(d.controllo, dove, d.scheda >= 0 ? static_cast<QTabBar*>(d.controllo)->tabRect(d.scheda) : QRect())) {
             // A label's key leads to its companion control, which must then take the focus.
             auto* l = qobject_cast<QLabel*>(d.controllo);
             if (!l || (l->buddy()->isVisible() && l->buddy()->isEnabled())) tasti.append(d);

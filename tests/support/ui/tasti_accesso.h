@@ -12,7 +12,17 @@ class QWidget;
 
 // One line per shared letter: "window: x: "caption1", "caption2"". The windows are made through
 // the Registry in `lingua` ("italiano", "inglese") and unloaded again.
+// Each line also names a menu of the window whose items share a letter (in its menu bar's menus
+// and their submenus, and in the menus it opens itself, such as a grid's right-click menu), and
+// each item of a menu-bar menu without an access key.
 QStringList tasti_accesso_condivisi(const vm::ui::Catalogo& catalogo, const QString& lingua);
+
+// The menu lines above for the window `finestra`, named `nome`, as it shows now.
+QStringList tasti_menu_difettosi(QWidget* finestra, const QString& nome);
+
+// The window `finestra` as it shows now: one line per letter that two of its controls in view and
+// enabled share ("x: "caption1", "caption2""), of which Alt+letter can reach one only.
+QStringList tasti_in_vista_condivisi(QWidget* finestra);
 
 // The road of the keys in the running program: each window of the catalogue shown as `mostra`
 // shows it (null leaves the window out), made the window in front, and each access key of its

@@ -406,6 +406,25 @@ void didascalie_intere(QWidget* w) {
 // The date box's calendar opens on the month of the date the box holds, clear of the box, "Esci"
 // and the confirm button, with its day names whole; Esc closes it, from the box or from the
 // calendar, and leaves the focus and the date in the box.
+// A date typed after a click into the date box replaces the shown one (typed after it, the box
+// full at ten characters would take nothing), each time the box is entered by a click.
+TEST_F(SceltaCamp, ADateTypedAfterAClickReplacesTheShownOne) {
+    Form_scelta_camp* w = apri();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(utente::mostra(w));
+    ASSERT_TRUE(w->txtData->isEnabled());
+    for (const char* data : {"15/03/2024", "01/02/2023"}) {
+        SCOPED_TRACE(data);
+        ASSERT_TRUE(utente::clicca(w->txtData));
+        ASSERT_EQ(utente::fuoco(), w->txtData);
+        ASSERT_TRUE(utente::scrivi(QString::fromLatin1(data)));
+        EXPECT_EQ(w->txtData->text(), data);
+        ASSERT_TRUE(utente::premi(Qt::Key_Escape));  // the calendar closed
+        ASSERT_TRUE(utente::premi(Qt::Key_Tab));
+        EXPECT_EQ(w->txtData->text(), data);
+    }
+}
+
 TEST_F(SceltaCamp, TheCalendarOpensOnTheBoxsDateClearOfTheButtonsAndEscClosesIt) {
     for (const char* lingua : {"italiano", "inglese"}) {
         SCOPED_TRACE(lingua);

@@ -1,3 +1,4 @@
+#include "support/ui/tasti_accesso.h"
 #include "support/ui/didascalie.h"
 #include "support/ui/programma.h"
 #include "support/ui/programma_principale.h"
@@ -311,6 +312,7 @@ TEST_P(FrmapriInLingua, TheDuplicatePromptCoversTheListsInstruction)
     w->ListView1->setCurrentItem(w->ListView1->topLevelItem(0));
     w->mnuduplica_Click();
     ASSERT_TRUE(w->picduplica->isVisible());
+    EXPECT_EQ(tasti_in_vista_condivisi(w).join('\n').toStdString(), "");  // each key shown acts on its control
     EXPECT_EQ(controlli_tagliati(w, {"Picture2", "Picture3", "picimporta", "picduplica"}).join(' ').toStdString(), "");
     const QImage prima = w->grab().toImage();
     if (const QString cartella = qEnvironmentVariable("VM_GRAB_DIR"); !cartella.isEmpty())

@@ -6,8 +6,10 @@
 #include "printing/recording.h"
 #include "support/ui/finestra_scommesse.h"
 #include "support/ui/programma.h"
+#include "support/ui/utente.h"
 #include "ui/betting/frmvelmora.h"
 #include "ui/common/flexgrid.h"
+#include "ui/shell/principale.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -249,6 +251,38 @@ TEST_F(Tabulato, TheMatchRangeBoxesOfTheProbabilityPrintoutTakeDigitsOnly) {
         QTest::keyClick(t, Qt::Key_Backspace);
         EXPECT_EQ(t->text(), "1");
     }
+}
+
+// A number typed into a range box after a click into it replaces the proposed one ("3" typed into
+// "25" is 3, not 253): the print panel's bets and the probability printout's matches.
+TEST_F(Tabulato, ANumberTypedAfterAClickReplacesTheProposedRange) {
+    ASSERT_NE(cerca(), nullptr);
+    scegli(1, {3, 4, 5, 6, 7});
+    scegli(2, {3, 4, 5, 6, 7});
+    genera();
+    ASSERT_TRUE(utente::mostra(vm::ui::shell::principale()));
+    ASSERT_TRUE(utente::clicca(w->cmdtabulato));
+    ASSERT_EQ(w->txtalla->text(), "25");
+    for (auto [casella, scritto] : {std::pair{w->txtalla, "3"}, std::pair{w->txtdalla, "2"}}) {
+        SCOPED_TRACE(scritto);
+        ASSERT_TRUE(utente::clicca(casella));
+        ASSERT_EQ(utente::fuoco(), casella);
+        ASSERT_TRUE(utente::scrivi(QString::fromLatin1(scritto)));
+        EXPECT_EQ(casella->text(), scritto);
+    }
+    ASSERT_TRUE(utente::clicca(w->cmdannullastampa));
+    ASSERT_TRUE(utente::clicca(w->Command10));
+    ASSERT_TRUE(w->pic_st_pr->isVisible());
+    const QString partite = w->txtallapart->text();
+    ASSERT_GE(partite.toInt(), 2);
+    for (auto [casella, scritto] : {std::pair{w->txtallapart, "2"}, std::pair{w->txtdallapart, "1"}}) {
+        SCOPED_TRACE(scritto);
+        ASSERT_TRUE(utente::clicca(casella));
+        ASSERT_EQ(utente::fuoco(), casella);
+        ASSERT_TRUE(utente::scrivi(QString::fromLatin1(scritto)));
+        EXPECT_EQ(casella->text(), scritto);
+    }
+    ASSERT_TRUE(utente::clicca(w->cmdannulla_st_pr));
 }
 
 // The panel on screen, saved as a picture to look at; every option's caption fits.

@@ -6,8 +6,10 @@
 #include "support/ui/didascalie.h"
 #include "support/ui/finestra_scommesse.h"
 #include "support/ui/programma.h"
+#include "support/ui/utente.h"
 #include "ui/betting/frmvelmora.h"
 #include "ui/common/video_scommessa.h"
+#include "ui/shell/principale.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -95,6 +97,29 @@ TEST_F(VideoScommesse, TheBoxHoldsItsNumberAndVaiShowsThatBet) {
     EXPECT_FALSE(w->cmdindietrovideo->isEnabled());
     EXPECT_EQ(w->cmdindietrovideo->palette().color(QPalette::Button), PannelloVideo::sfondo_pannello());
     EXPECT_EQ(w->Cmdavantivideo->palette().color(QPalette::Button), PannelloVideo::sfondo_pulsante());
+}
+
+// A number typed after a click into the bet-number box replaces the one it shows ("4" typed into
+// "1" is bet 4, not 14, which is past the last), and Enter shows that bet.
+TEST_F(VideoScommesse, ANumberTypedAfterAClickReplacesTheShownBet) {
+    ASSERT_NE(cerca(), nullptr);
+    scegli(1, {3, 4, 5}, "2,00");
+    scegli(2, {3, 4}, "1,50");
+    genera();
+    ASSERT_EQ(w->scommesse().size(), 6);
+    apri_video();
+    ASSERT_TRUE(utente::mostra(vm::ui::shell::principale()));
+    for (const char* n : {"4", "2"}) {
+        SCOPED_TRACE(n);
+        ASSERT_TRUE(utente::premi(Qt::Key_Tab));  // out of the box, then back into it by a click
+        ASSERT_NE(utente::fuoco(), w->txtvai);
+        ASSERT_TRUE(utente::clicca(w->txtvai));
+        ASSERT_EQ(utente::fuoco(), w->txtvai);
+        ASSERT_TRUE(utente::scrivi(QString::fromLatin1(n)));
+        ASSERT_TRUE(utente::premi(Qt::Key_Return));
+        EXPECT_EQ(w->txtvai->text(), n);
+        EXPECT_EQ(testo("lblnscomm"), n);
+    }
 }
 
 TEST_F(VideoScommesse, FiveMatchesFillFiveRowsInCodeOrderAndGreyTheRestUntilEsci) {

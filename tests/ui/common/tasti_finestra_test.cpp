@@ -49,7 +49,9 @@ struct Programma {
             y += 32;
         }
         figlia->resize(200, 200);
-        area->addSubWindow(figlia)->show();
+        QMdiSubWindow* cornice = area->addSubWindow(figlia);
+        cornice->resize(cornice->sizeHint().expandedTo(QSize(240, 260)));  // its controls in view
+        cornice->show();
     }
     QMenuBar* barra() { return principale.menuBar(); }
 };
@@ -123,6 +125,35 @@ TEST(TastiFinestra, UnPannelloAlzatoSullaFinestraVinceSuiSuoiControlli) {
     EXPECT_EQ(chiusa.count(), 0);
 
     pannello->hide();
+    ASSERT_TRUE(utente::premi(Qt::Key_A, Qt::AltModifier));
+    EXPECT_EQ(aperta.count(), 1);
+}
+
+// A control that a part of its window covers (a grid raised over the view the window keeps
+// beneath) takes no key: the user sees neither its caption nor itself. Uncovered, it takes it again.
+TEST(TastiFinestra, UnControlloCopertoNonPrendeIlSuoTasto) {
+    vm::ui::tasti_alla_finestra();
+    QWidget w;
+    w.resize(400, 300);
+    auto* apri = new QPushButton(QStringLiteral("&Apri"), &w);
+    apri->setGeometry(10, 10, 100, 26);
+    auto* nuova = new QPushButton(QStringLiteral("&Nuova"), &w);
+    nuova->setGeometry(10, 50, 100, 26);
+    auto* griglia = new QWidget(&w);  // covers "Apri" and half of "Nuova"
+    griglia->setGeometry(0, 0, 400, 63);
+    auto* casella = new QLineEdit(&w);
+    casella->setGeometry(10, 200, 100, 26);
+    QSignalSpy aperta(apri, &QPushButton::clicked), nuovata(nuova, &QPushButton::clicked);
+    ASSERT_TRUE(utente::mostra(&w));
+    griglia->raise();
+    casella->setFocus();
+    for (const Qt::Key k : {Qt::Key_A, Qt::Key_N}) ASSERT_TRUE(utente::premi(k, Qt::AltModifier));
+    EXPECT_EQ(aperta.count(), 0);
+    EXPECT_EQ(nuovata.count(), 1);  // half in view: shown
+    EXPECT_EQ(QApplication::focusWidget(), nuova);
+
+    griglia->lower();
+    casella->setFocus();
     ASSERT_TRUE(utente::premi(Qt::Key_A, Qt::AltModifier));
     EXPECT_EQ(aperta.count(), 1);
 }

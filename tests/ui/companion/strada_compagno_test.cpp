@@ -13,6 +13,7 @@
 #include "ui/companion/finestre.h"
 #include "ui/companion/form_qorv1.h"
 #include "ui/companion/form_qorv2.h"
+#include "ui/common/tasti_finestra.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -149,6 +151,24 @@ TEST_P(StradaCompagno, ThreeMatchesTypedGiveATripleDevelopment) {
 
     const QString cartella = qEnvironmentVariable("VM_GRAB_DIR");
     if (!cartella.isEmpty()) w->grab().save(cartella + QStringLiteral("/strada_compagno_%1.png").arg(GetParam()));
+
+    // The odds view stays beneath the development: its buttons, covered, take no key ("Apri" and
+    // "Nuova Riga" once opened a group and added a row out of sight).
+    {
+        QSignalSpy aperta(w->cmdapri, &QPushButton::clicked), nuova(w->cmdnuova, &QPushButton::clicked);
+        const int righe = w->MSFlexGrid1->Rows();
+        ASSERT_TRUE(utente::mostra(w));
+        for (QPushButton* b : {w->cmdapri, w->cmdnuova}) {
+            ASSERT_TRUE(b->isEnabled() && b->isVisible()) << b->objectName().toStdString();
+            ASSERT_TRUE(utente::premi(Qt::Key(vm::ui::tasto_di(b->text()).unicode()), Qt::AltModifier));
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(aperta.count(), 0);
+        EXPECT_EQ(nuova.count(), 0);
+        EXPECT_EQ(w->MSFlexGrid1->Rows(), righe);
+        EXPECT_TRUE(w->MSFlexGrid3->isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
 
     // ESCI leaves the development for the odds again.
     ASSERT_TRUE(utente::clicca(w->Command1));

@@ -3,9 +3,11 @@
 // English.
 #include "support/ui/scommessa_gp_prova.h"
 #include "printing/recording.h"
+#include "support/ui/utente.h"
 
 #include "ui/common/registry.h"
 #include "ui/shell/finestre.h"
+#include "ui/shell/principale.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -81,6 +83,42 @@ TEST_F(StampaF1g, ProbabilityTableHoldsItsRangeToTheGridAndGivesTheWindowBack) {
         EXPECT_TRUE(g->pic_f1->isVisible());
         EXPECT_EQ(g->size(), prima);
     }
+}
+
+// A number typed into a range box after a click into it replaces the proposed one: the
+// probability table's drivers and Tabulato's bets.
+TEST_F(StampaF1g, ANumberTypedAfterAClickReplacesTheProposedRange) {
+    Form_f1g* g = di_nuovo("italiano");
+    ASSERT_NE(g, nullptr);
+    ASSERT_TRUE(utente::mostra(vm::ui::shell::principale()));
+    ASSERT_TRUE(utente::clicca(g->Command10));
+    ASSERT_TRUE(g->pic_st_pr->isVisible());
+    ASSERT_GE(g->txtallapart->text().toInt(), 3);
+    const auto scrivi_in = [](QLineEdit* casella, const char* scritto) {
+        SCOPED_TRACE(scritto);
+        ASSERT_TRUE(utente::clicca(casella));
+        ASSERT_EQ(utente::fuoco(), casella);
+        ASSERT_TRUE(utente::scrivi(QString::fromLatin1(scritto)));
+        EXPECT_EQ(casella->text(), scritto);
+    };
+    scrivi_in(g->txtallapart, "2");
+    scrivi_in(g->txtdallapart, "2");
+    ASSERT_TRUE(utente::clicca(g->cmdannulla_st_pr));
+
+    punta(g, riga_di(g, "Pilota 1"), 5, "4", "0001");
+    punta(g, riga_di(g, "Pilota 1"), 7, "3", "0001");
+    QTest::mouseClick(g->Command12, Qt::LeftButton);
+    ASSERT_TRUE(g->scommesse());
+    ASSERT_EQ(g->scommesse()->scommesse(), 2u);
+    // The window is wider than the test's screen: its right side, where Tabulato is, in view.
+    QWidget* cornice = g->parentWidget();
+    cornice->move(cornice->parentWidget()->width() - cornice->width(), cornice->y());
+    ASSERT_TRUE(utente::clicca(g->cmdtabulato));
+    ASSERT_TRUE(g->pic_stampa->isVisible());
+    ASSERT_EQ(g->txtalla->text(), "2");
+    scrivi_in(g->txtalla, "1");
+    scrivi_in(g->txtdalla, "1");
+    ASSERT_TRUE(utente::clicca(g->cmdannullastampa));
 }
 
 TEST_F(StampaF1g, TabulatoPrintsOneBetAtOnceAndOpensItsPanelForMore) {

@@ -10,6 +10,7 @@
 #include "core/programma/stato.h"
 #include "strada.h"
 #include "ui/archives/importazione/frmimporta.h"
+#include "ui/common/grprogress.h"
 #include "ui/shared/Form_scelta_camp.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableWidget>
 
 #include <filesystem>
@@ -322,6 +324,48 @@ TEST_P(StradaImporta, TheWindowWorksFromTheKeyboard) {
     ASSERT_TRUE(utente::premi(Qt::Key_Escape));
     ASSERT_TRUE(utente::attendi([&] { return m->voce("mnuarchivi")->isEnabled(); }, "menus back"));
     EXPECT_EQ(finestra<frmimporta>(finestre::frmimporta::id), nullptr);
+}
+
+// The message area shows six lines and more at the window's size, clear of the other controls,
+// and a longer message scrolls to its last line: a run of nine seasons names each one written.
+TEST_P(StradaImporta, TheMessageAreaShowsSixLinesAndScrollsToTheRest) {
+    vm::ui::shell::MDIForm1* m = entra_nel_programma(dir, GetParam());
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(utente::mostra(m));
+    QStringList file;
+    for (int anno = 2005; anno < 2014; ++anno) {
+        QString testo = QString::fromLatin1(stagione).replace(QStringLiteral("2024-08-"), QStringLiteral("%1-08-").arg(anno));
+        file << scrivi_file(QStringLiteral("A_%1-%2.csv").arg(anno).arg(anno + 1).toLatin1().constData(), testo.toLatin1().constData());
+    }
+    frmimporta::imposta_dialogo_file([&](QWidget*, const QString&) { return file; });
+    frmimporta* w = apri(m);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(utente::clicca(w->cmdaggiungi));
+    ASSERT_EQ(w->grdfile->rowCount(), 9);
+    {
+        utente::Risposta ok(t("OK"));
+        ASSERT_TRUE(utente::clicca(w->cmdimporta));
+        ASSERT_TRUE(utente::attendi([&] { return ok.arrivata(); }, "import message"));
+        EXPECT_EQ(ok.testo, vm::lingua::traduci("Importazione completata"));
+    }
+    ASSERT_EQ(w->lblmessaggio->text().count(u'\n'), 8) << w->lblmessaggio->text().toStdString();
+    QApplication::processEvents();
+
+    QWidget* vista = w->scrmessaggio->viewport();
+    EXPECT_GE(vista->height(), 6 * w->lblmessaggio->fontMetrics().lineSpacing());
+    for (QWidget* c : std::initializer_list<QWidget*>{w->grdnomi, w->grddifferenze, w->cmdimporta, w->cmdchiudi, w->GRProgress1, w->Label4, w->Label5})
+        EXPECT_FALSE(w->scrmessaggio->geometry().intersects(c->geometry())) << c->objectName().toStdString();
+    EXPECT_TRUE(w->rect().contains(w->scrmessaggio->geometry()));
+    // The first line in view; the wheel over the area brings the last one in.
+    const QPoint in_alto = w->lblmessaggio->mapTo(vista, QPoint(0, 0));
+    EXPECT_EQ(in_alto.y(), 0);
+    ASSERT_TRUE(utente::rotella_in_coda(vista, vista->rect().center(), 5));
+    QApplication::processEvents();
+    const int fondo = w->lblmessaggio->mapTo(vista, QPoint(0, w->lblmessaggio->height())).y();
+    EXPECT_EQ(fondo, vista->height());
+    EXPECT_GT(w->lblmessaggio->height(), vista->height());
+    if (const QString cartella = qEnvironmentVariable("VM_GRAB_DIR"); !cartella.isEmpty())
+        w->grab().save(QStringLiteral("%1/importa_messaggio_%2.png").arg(cartella, GetParam()));
 }
 
 // Two files of one name from different folders are told apart in the list by their folders, a

@@ -180,14 +180,10 @@ void frmcampionati::crea_controlli() {
     // once the list has moved.
     ListView1->installEventFilter(this);
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem*) {
-        const int scelta = List1->currentRow();
-        if (scelta + 1 == giornata_ && !modificata_) return;
-        if (!conferma_abbandono()) {
-            List1->setCurrentRow(giornata_ - 1);
-            return;
-        }
-        List1_Click();
+        if (List1->currentRow() + 1 != giornata_ || modificata_) giornata_scelta();
     });
+    // The match-day list likewise: a key that moves its highlight loads the match day reached.
+    List1->installEventFilter(this);
 }
 
 void frmcampionati::crea_pannello_crea() {

@@ -140,6 +140,9 @@ private:
     // The season the user picked in ListView1 (a click, or a key that moved the highlight) opened
     // after unsaved edits are settled; staying puts the highlight back on the open season.
     void serie_scelta();
+    // The match day the user picked in List1 (a click, or a key that moved the highlight) loaded
+    // after unsaved edits are settled; staying puts the highlight back on the shown match day.
+    void giornata_scelta();
     void squadra_modificata(int indice, const QString& testo);
     void data_a_fuoco(int indice);
     void data_tasto();

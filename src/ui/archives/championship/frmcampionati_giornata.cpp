@@ -96,6 +96,13 @@ bool frmcampionati::eventFilter(QObject* o, QEvent* e) {
         });
         return false;
     }
+    if (o == List1 && e->type() == QEvent::KeyPress) {
+        QTimer::singleShot(0, this, [this, prima = List1->currentRow()] {
+            const int r = List1->currentRow();
+            if (r >= 0 && r != prima && r + 1 != giornata_) giornata_scelta();
+        });
+        return false;
+    }
     if (o == lblRiempiDate && e->type() == QEvent::MouseButtonRelease) {
         lblRiempiDate_Click();
         return true;
@@ -134,6 +141,14 @@ void frmcampionati::serie_scelta() {
         return;
     }
     ListView1_Click();
+}
+
+void frmcampionati::giornata_scelta() {
+    if (!conferma_abbandono()) {
+        List1->setCurrentRow(giornata_ - 1);
+        return;
+    }
+    List1_Click();
 }
 
 void frmcampionati::ListView1_Click() {

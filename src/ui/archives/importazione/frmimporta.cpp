@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QTableWidget>
 
@@ -85,7 +86,7 @@ void frmimporta::imposta_dialogo_file(DialogoFile d) { dialogo() = std::move(d);
 frmimporta::frmimporta() {
     setWindowTitle(QStringLiteral("Importa Risultati"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(fmt::twips(11400), fmt::twips(7320));
+    setFixedSize(fmt::twips(11400), fmt::twips(7720));
 
     Label1 = crea_etichetta(this, "Label1", QStringLiteral("File da importare:"), 120, 120, 5000, 255);
     grdfile = crea_tabella(this, "grdfile", 120, 420, 11160, 1800);
@@ -107,19 +108,27 @@ frmimporta::frmimporta() {
     Label2->setBuddy(cmbserie);
     Label3->setBuddy(cmbstagione);
     Label4 = crea_etichetta(this, "Label4", QStringLiteral("Squadre non ancora note:"), 120, 2880, 5100, 255);
-    grdnomi = crea_tabella(this, "grdnomi", 120, 3180, 4920, 2640);
+    grdnomi = crea_tabella(this, "grdnomi", 120, 3180, 4920, 2040);
     intestazioni(grdnomi, {QStringLiteral("Nel file"), QStringLiteral("In archivio")});
     Label5 = crea_etichetta(this, "Label5", QStringLiteral("Risultati diversi:"), 5160, 2880, 5100, 255);
-    grddifferenze = crea_tabella(this, "grddifferenze", 5160, 3180, 6120, 2640);
+    grddifferenze = crea_tabella(this, "grddifferenze", 5160, 3180, 6120, 2040);
     intestazioni(grddifferenze, {QStringLiteral("Prendi il file"), QStringLiteral("Partita"), QStringLiteral("In archivio"),
                                  QStringLiteral("Nel file")});
-    lblmessaggio = crea_etichetta(this, "lblmessaggio", QString(), 120, 5900, 11160, 600, Qt::AlignLeft | Qt::AlignTop);
+    // The notes of the chosen file: seven lines in view, the rest reached by scrolling.
+    scrmessaggio = crea_controllo<QScrollArea>(this, "scrmessaggio", 120, 5300, 11160, 1600);
+    scrmessaggio->setFrameShape(QFrame::NoFrame);
+    scrmessaggio->setWidgetResizable(true);
+    scrmessaggio->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lblmessaggio = new QLabel;
+    lblmessaggio->setObjectName(QStringLiteral("lblmessaggio"));
+    lblmessaggio->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblmessaggio->setWordWrap(true);
-    GRProgress1 = crea_controllo<GRProgress>(this, "GRProgress1", 120, 6600, 6200, GRProgress::altezza);
+    scrmessaggio->setWidget(lblmessaggio);
+    GRProgress1 = crea_controllo<GRProgress>(this, "GRProgress1", 120, 7000, 6200, GRProgress::altezza);
     GRProgress1->ReadProperties({{"MaxMessage", "ELABORAZIONE COMPLETATA"}, {"MinMessage", ""}});
     GRProgress1->hide();
-    cmdimporta = crea_pulsante(this, "cmdimporta", QStringLiteral("&Importa"), 7200, 6600, 1900, 450);
-    cmdchiudi = crea_pulsante(this, "cmdchiudi", QStringLiteral("&Chiudi"), 9380, 6600, 1900, 450);
+    cmdimporta = crea_pulsante(this, "cmdimporta", QStringLiteral("&Importa"), 7200, 7000, 1900, 450);
+    cmdchiudi = crea_pulsante(this, "cmdchiudi", QStringLiteral("&Chiudi"), 9380, 7000, 1900, 450);
     // Esc is "Chiudi" (and does nothing while it is disabled).
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     esc->setContext(Qt::WidgetWithChildrenShortcut);

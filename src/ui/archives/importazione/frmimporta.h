@@ -16,6 +16,7 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QTableWidget;
 
 namespace vm::ui {
@@ -39,7 +40,8 @@ public:
     QTableWidget* grdnomi;   // name in the file, and what it becomes
     QLabel* Label5;          // "Risultati diversi"
     QTableWidget* grddifferenze;
-    QLabel* lblmessaggio;    // the fault of the chosen file
+    QScrollArea* scrmessaggio;  // holds lblmessaggio: its lines beyond the area scroll
+    QLabel* lblmessaggio;    // the fault and the notes of the chosen file
     QPushButton* cmdaggiungi;
     QPushButton* cmdtogli;
     QPushButton* cmdimporta;

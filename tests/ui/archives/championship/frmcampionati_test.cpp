@@ -400,6 +400,53 @@ TEST_F(FrmCampionati, MovingInTheSeriesListByKeysOpensTheSeasonReached) {
     EXPECT_EQ(w->archivio_aperto(), "ca0001.mdb");
 }
 
+// The match-day list follows the keys as the series list does: a key that moves its highlight
+// loads the match day reached; unsaved edits are asked about first, and staying keeps the shown
+// match day highlighted.
+TEST_F(FrmCampionati, MovingInTheMatchDayListByKeysLoadsTheMatchDayReached) {
+    frmcampionati* w = crea_stagione("Italy A", "2020/2021");
+    w->move(0, 0);
+    ASSERT_TRUE(utente::mostra(w));
+    ASSERT_EQ(w->List1->count(), 6);
+    scrivi(w->txtsquadre[1], "alfa");
+    ASSERT_TRUE(w->Command2_Click());
+    scegli_giornata(w, 1);
+    scrivi(w->txtsquadre[1], "beta");
+    ASSERT_TRUE(w->Command2_Click());
+    scegli_giornata(w, 0);
+    ASSERT_EQ(w->txtsquadre[1]->text(), "Alfa");
+    ASSERT_TRUE(utente::clicca_in(w->List1->viewport(), w->List1->visualItemRect(w->List1->item(0)).center()));
+    ASSERT_EQ(utente::fuoco(), w->List1);
+
+    ASSERT_TRUE(utente::premi(Qt::Key_Down));
+    EXPECT_EQ(w->List1->currentRow(), 1);
+    EXPECT_EQ(w->txtsquadre[1]->text(), "Beta");
+    ASSERT_TRUE(utente::premi(Qt::Key_Down));
+    EXPECT_EQ(w->txtsquadre[1]->text(), "");  // match day 3, never entered
+    ASSERT_TRUE(utente::premi(Qt::Key_Home));
+    EXPECT_EQ(w->txtsquadre[1]->text(), "Alfa");
+
+    scrivi(w->txtsquadre[2], "gamma");
+    // Back into the list by a click below its rows, which picks none.
+    ASSERT_TRUE(utente::clicca_in(w->List1->viewport(), QPoint(10, w->List1->viewport()->height() - 5)));
+    ASSERT_EQ(utente::fuoco(), w->List1);
+    {
+        RisposteAutomatiche risposte(QMessageBox::Cancel);
+        ASSERT_TRUE(utente::premi(Qt::Key_Down));
+        ASSERT_EQ(risposte.ricevuti.size(), 1);
+        EXPECT_EQ(risposte.ricevuti[0].testo, "La giornata non è stata salvata. Salvare le modifiche?");
+    }
+    EXPECT_EQ(w->List1->currentRow(), 0);
+    EXPECT_EQ(w->txtsquadre[2]->text(), "Gamma");
+    {
+        RisposteAutomatiche risposte(QMessageBox::No);
+        ASSERT_TRUE(utente::premi(Qt::Key_Down));
+        EXPECT_EQ(risposte.ricevuti.size(), 1);
+    }
+    EXPECT_EQ(w->List1->currentRow(), 1);
+    EXPECT_EQ(w->txtsquadre[1]->text(), "Beta");
+}
+
 TEST_F(FrmCampionati, SavingAndStandingsWorkOnTheOpenSeason) {
     crea_stagione("Italy B", "2020/2021");
     frmcampionati* w = crea_stagione("Italy A", "2020/2021", "8");

@@ -1,3 +1,4 @@
+#include "support/ui/tasti_accesso.h"
 #include "support/ui/didascalie.h"
 #include "support/ui/programma.h"
 #include "support/ui/utente.h"
@@ -13,6 +14,7 @@
 #include "core/translation/traduci.h"
 #include "ui/common/flexgrid.h"
 #include "ui/common/registry.h"
+#include "ui/common/tasti_finestra.h"
 #include "ui/shell/MDIForm1.h"
 #include "ui/shell/avvio.h"
 #include "ui/shell/finestre.h"
@@ -32,6 +34,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QCoreApplication>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -399,6 +402,32 @@ TEST_F(FormCoppa, EditorBoxesTakeTheTypedTextHoweverEntered) {
     EXPECT_EQ(partite[0].testo[5], "1");
     s.chiudi();
 }
+
+// With a stored match open for editing, in both languages, no two controls in view share their
+// access key (in English the panel's "&Cancel" once took the C of "&Create New Competition").
+class FormCoppaInLingua : public FormCoppa, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FormCoppaInLingua, EditingAMatchEachKeyShownActsOnItsControl) {
+    MDIForm1* m = entra(GetParam());
+    ASSERT_NE(m, nullptr);
+    const QString nome = vm::coppa::crea_archivio_coppa(archivi(), "Coppa Uefa", "2011/2012");
+    salva_partita(nome, QDate(2011, 9, 1), "A", "B");
+    Form_coppa* w = apri(m);
+    ASSERT_NE(w, nullptr);
+    clicca_cella(w->MSFlexGrid1, 1, 6);
+    clicca_cella(w->MSFlexGrid1, 1, 6, true);
+    ASSERT_TRUE(w->pannello_aperto());
+    ASSERT_TRUE(w->cmdnuovacomp->isEnabled());
+    EXPECT_EQ(tasti_in_vista_condivisi(w).join('\n').toStdString(), "");
+    QObject::disconnect(w->cmdnuovacomp, &QPushButton::clicked, nullptr, nullptr);
+    QSignalSpy nuova(w->cmdnuovacomp, &QPushButton::clicked);
+    ASSERT_TRUE(utente::premi(Qt::Key(vm::ui::tasto_di(w->cmdnuovacomp->text()).unicode()), Qt::AltModifier));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(nuova.count(), 1);
+    EXPECT_TRUE(w->pannello_aperto());  // not cancelled by the key
+}
+
+INSTANTIATE_TEST_SUITE_P(Lingue, FormCoppaInLingua, ::testing::Values("italiano", "inglese"));
 
 TEST_F(FormCoppa, ADoubleClickEditsTheStoredMatchInPlace) {
     MDIForm1* m = entra();

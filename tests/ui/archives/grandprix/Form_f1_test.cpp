@@ -1,3 +1,4 @@
+#include "support/ui/tasti_accesso.h"
 #include "support/ui/programma.h"
 #include "support/ui/utente.h"
 #include "ui/archives/grandprix/Form_f1.h"
@@ -11,6 +12,7 @@
 #include "core/text/formats.h"
 #include "ui/common/flexgrid.h"
 #include "ui/common/registry.h"
+#include "ui/common/tasti_finestra.h"
 #include "ui/shell/MDIForm1.h"
 #include "ui/shell/avvio.h"
 #include "ui/shell/finestre.h"
@@ -28,6 +30,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextDocument>
 #include <QTreeWidget>
@@ -192,6 +195,7 @@ TEST_F(FormF1, RowsAreEnteredWithCompletionEditedMarkedAndDeleted) {
     EXPECT_EQ(w->txtarchivio[2]->text(), "Monza");
     EXPECT_TRUE(w->txtarchivio[3]->hasFocus());
     EXPECT_FALSE(w->cmdesci->isEnabled());
+    EXPECT_EQ(tasti_in_vista_condivisi(w).join('\n').toStdString(), "");  // each key shown acts on its control
     salva_immagine(w, "Form_f1_pannello_it");
     QTest::keyClicks(w->txtarchivio[3], "p");
     EXPECT_EQ(w->txtarchivio[3]->text(), "Pilota 00");
@@ -254,6 +258,30 @@ TEST_F(FormF1, RowsAreEnteredWithCompletionEditedMarkedAndDeleted) {
     EXPECT_EQ(risposte.ricevuti.size(), domande);  // nothing offered
     EXPECT_EQ(w->sessione().righe().size(), 6);
 }
+
+// With the entry panel open, in both languages, no two controls in view share their access key
+// (in English the panel's "&Save" once took the S of "&Summary" beside it).
+class FormF1InLingua : public FormF1, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FormF1InLingua, WithThePanelOpenEachKeyShownActsOnItsControl) {
+    MDIForm1* m = entra(GetParam());
+    ASSERT_NE(m, nullptr);
+    stagione("Formula 1", false, 2, 3);
+    Form_f1* w = apri(m);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(utente::mostra(w));
+    ASSERT_TRUE(utente::clicca(w->Command1));
+    ASSERT_TRUE(w->pannello_aperto());
+    EXPECT_EQ(tasti_in_vista_condivisi(w).join('\n').toStdString(), "");
+    QObject::disconnect(w->cmdriepilogo, &QPushButton::clicked, nullptr, nullptr);
+    QSignalSpy riepilogo(w->cmdriepilogo, &QPushButton::clicked);
+    ASSERT_TRUE(utente::premi(Qt::Key(vm::ui::tasto_di(w->cmdriepilogo->text()).unicode()), Qt::AltModifier));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(riepilogo.count(), 1);
+    EXPECT_TRUE(w->pannello_aperto());  // not saved by the key
+}
+
+INSTANTIATE_TEST_SUITE_P(Lingue, FormF1InLingua, ::testing::Values("italiano", "inglese"));
 
 TEST_F(FormF1, NewGrandPrixAndDetailViews) {
     MDIForm1* m = entra();
