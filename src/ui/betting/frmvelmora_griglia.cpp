@@ -60,10 +60,7 @@ QList<an::RigaSistema> frmvelmora::righe_ordinate() {
 }
 
 void frmvelmora::dipingi(int riga, int colonna, const an::AspettoCella& a) {
-    FlexGrid* g = MSFlexGrid1;
-    g->setTextMatrix(riga, colonna, a.testo);
-    g->setCellForeColor(riga, colonna, rgb(a.colore_testo));
-    g->setCellBackColor(riga, colonna, rgb(a.sfondo));
+    MSFlexGrid1->setCellTextColors(riga, colonna, a.testo, rgb(a.colore_testo), rgb(a.sfondo));
 }
 
 void frmvelmora::riempi_riga(int riga, const an::RigaSistema& r, bool quote) {

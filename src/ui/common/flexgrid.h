@@ -69,6 +69,8 @@ public:
     void setCellForeColor(int row, int col, const QColor& c);
     bool cellFontBold(int row, int col) const;
     void setCellFontBold(int row, int col, bool bold);
+    // Text and both colours of a cell at once (a cell made for it is made whole, then placed).
+    void setCellTextColors(int row, int col, const QString& text, const QColor& fore, const QColor& back);
 
     // Widths and heights in twips.
     int ColWidth(int col) const;
@@ -114,6 +116,7 @@ private:
     int headRows() const { return fixedRows_ > 0 ? 1 : 0; }
     int headCols() const { return fixedCols_ > 0 ? 1 : 0; }
     QTableWidgetItem* cell(int row, int col) const;
+    QTableWidgetItem* newCell(int col) const;
     QTableWidgetItem* makeCell(int row, int col);
     void setCellData(int row, int col, int role, const QVariant& v);
     QVariant cellData(int row, int col, int role) const;
