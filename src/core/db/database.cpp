@@ -42,12 +42,6 @@ int chiediInterruzione(void* dati)
     return i->fermati && i->fermati() ? 1 : 0;
 }
 
-void check(sqlite3* db, int rc, const QString& what = {})
-{
-    if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE)
-        fail(db, what);
-}
-
 bool durableCommits = true;  // see Database::setDurableCommits
 
 // The library set up once, before its first connection: no count of its memory kept, which
@@ -392,7 +386,8 @@ Statement& Statement::bind(int index1, const QVariant& v)
         }
         }
     }
-    check(db_, rc, QStringLiteral("bind %1").arg(index1));
+    if (rc != SQLITE_OK)  // the message made only for a failure: a table's rows bind thousands of values
+        fail(db_, QStringLiteral("bind %1").arg(index1));
     return *this;
 }
 
