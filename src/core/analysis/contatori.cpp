@@ -215,8 +215,10 @@ int ultima_giornata_percorsa(const ParametriCampionato& p) {
 CalendarioLetto leggi_calendario(const fs::path& archivio) {
     auto db = db::Database::open(archivio, /*readOnly=*/true);
     CalendarioLetto c;
-    c.campi = db.fieldNames(QStringLiteral("calendario"));
-    c.righe = db.select(QStringLiteral("SELECT * FROM \"calendario\" ORDER BY rowid"));
+    // Every field in the table's order: the statement's columns name them.
+    auto st = db.prepare(QStringLiteral("SELECT * FROM \"calendario\" ORDER BY rowid"));
+    for (int i = 0; i < st.columnCount(); ++i) c.campi << st.columnName(i);
+    while (st.step()) c.righe << st.row();
     return c;
 }
 
