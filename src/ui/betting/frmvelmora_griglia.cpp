@@ -23,6 +23,8 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
+#include <utility>
+#include <vector>
 
 namespace vm::ui::scommessa {
 
@@ -31,6 +33,16 @@ namespace an = vm::analisi;
 namespace {
 
 QColor rgb(unsigned c) { return QColor::fromRgb(QRgb(c)); }
+
+// One brush per colour of the grid's cells, shared (a copy holds the same brush) by every cell of
+// that colour.
+QBrush pennello(unsigned c) {
+    static std::vector<std::pair<unsigned, QBrush>> pennelli;
+    for (const auto& [colore, p] : pennelli)
+        if (colore == c) return p;
+    pennelli.emplace_back(c, QBrush(rgb(c)));
+    return pennelli.back().second;
+}
 
 // The window as the main window holds it: its MDI frame when it has one.
 QWidget* esterna(QWidget* w) {
@@ -60,7 +72,7 @@ QList<an::RigaSistema> frmvelmora::righe_ordinate() {
 }
 
 void frmvelmora::dipingi(int riga, int colonna, const an::AspettoCella& a) {
-    MSFlexGrid1->setCellTextColors(riga, colonna, a.testo, rgb(a.colore_testo), rgb(a.sfondo));
+    MSFlexGrid1->setCellTextColors(riga, colonna, a.testo, pennello(a.colore_testo), pennello(a.sfondo));
 }
 
 void frmvelmora::riempi_riga(int riga, const an::RigaSistema& r, bool quote) {

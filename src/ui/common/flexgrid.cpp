@@ -472,15 +472,15 @@ QTableWidgetItem* FlexGrid::makeCell(int row, int col) {
     return it;
 }
 
-void FlexGrid::setCellTextColors(int row, int col, const QString& text, const QColor& fore, const QColor& back) {
+void FlexGrid::setCellTextColors(int row, int col, const QString& text, const QBrush& fore, const QBrush& back) {
     if (!inRange(row, col)) return;
     QTableWidgetItem* it = cell(row, col);
     const bool nuova = !it;
     // A new cell is filled before the table holds it: the table hears of it once.
     if (nuova) it = newCell(col);
     it->setText(text);
-    it->setForeground(QBrush(fore));
-    it->setBackground(QBrush(back));
+    it->setForeground(fore);
+    it->setBackground(back);
     if (nuova) setItem(row - headRows(), col - headCols(), it);
 }
 

@@ -19,6 +19,7 @@
 // grids side by side given the same scroll value show the same rows.
 //
 // It is a QTableWidget, but use the grid coordinates of this class, not the table's own indexes.
+#include <QBrush>
 #include <QColor>
 #include <QHash>
 #include <QTableWidget>
@@ -69,8 +70,9 @@ public:
     void setCellForeColor(int row, int col, const QColor& c);
     bool cellFontBold(int row, int col) const;
     void setCellFontBold(int row, int col, bool bold);
-    // Text and both colours of a cell at once (a cell made for it is made whole, then placed).
-    void setCellTextColors(int row, int col, const QString& text, const QColor& fore, const QColor& back);
+    // Text and both colours of a cell at once (a cell made for it is made whole, then placed). The
+    // colours as brushes: a caller that keeps one brush per colour spares the cells a copy each.
+    void setCellTextColors(int row, int col, const QString& text, const QBrush& fore, const QBrush& back);
 
     // Widths and heights in twips.
     int ColWidth(int col) const;
