@@ -20,6 +20,7 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
@@ -228,7 +229,9 @@ void disponi_griglie_vuote(frmvelmora& w) { disponi_griglie(w); }
 
 void frmvelmora::disegna() {
     QWidget* finestra = esterna(this);
-    finestra->hide();
+    // The view laid out with the main window frozen, and shown in one paint when it is released:
+    // a frame already on the screen stays there meanwhile, the chooser's place drawn over with it.
+    FinestraBloccata b(shell::principale());
     for (QWidget* p : {Picture7, Picture3, Picture5, Picture8}) p->show();
     lbltitolo->setText(vm::lingua::traduci(QStringLiteral("Previsioni Statistiche")));
     const auto [sinistra1, larghezza1, altezza1, top1] = disponi_griglie(*this);
@@ -243,12 +246,13 @@ void frmvelmora::disegna() {
     lblverris[0]->move(lblverris[2]->x() - lblverris[0]->width() - fmt::twips(180), lblverris[0]->y());
     disponi_intestazioni();
     DoEventsOra();
-    FinestraBloccata b(shell::principale());
     centra_form(finestra);
     DoEventsOra();
     finestra->show();
     show();
     raise();
+    // The window the user acts on next, as a frame shown anew is.
+    if (auto* s = qobject_cast<QMdiSubWindow*>(finestra); s && s->mdiArea()) s->mdiArea()->setActiveSubWindow(s);
     DoEventsOra();
 }
 
