@@ -9,9 +9,11 @@
 //    most once per screen refresh while the bets are developed;
 //  - Calcolo: the chooser's "CALCOLO" on the series it ticks when it opens, analysed by match day
 //    (the match days it proposes from the shipped seasons, so the choice finds matches and does not
-//    change with the date), the chooser shown again before each; target under 0.1 s. Its counters
-//    say what the step found: the series ("campionati"), the matches listed ("partite") and the
-//    message boxes per step ("messaggi", 0 when every series was analysed).
+//    change with the date), the chooser shown again before each; target under 0.1 s. Its paints
+//    ("pitture") are the chooser's during the step (its showing again left out), and
+//    "pitture_scommesse" the betting window's (from the second step on, once it exists). Its
+//    counters say what the step found: the series ("campionati"), the matches listed ("partite")
+//    and the message boxes per step ("messaggi", 0 when every series was analysed).
 // Offscreen unless QT_QPA_PLATFORM names another platform: under Xvfb (QT_QPA_PLATFORM=xcb) the
 // paints go to a real display.
 #include "programma_bench.h"
@@ -222,15 +224,22 @@ void BM_Calcolo(benchmark::State& state) {
         return;
     }
     std::vector<double> tempi;
-    ContaPitture conta(scelta, nullptr);
-    int partite = 0;
+    ContaPitture conta(nullptr, nullptr);
+    int partite = 0, pitture_scommesse = 0, passi_scommesse = 0;
     const auto messaggi_prima = p.risposte.ricevuti.size();
     for (auto _ : state) {
         // The search lays the betting window out and puts the chooser away: shown again (untimed)
         // with the choice it holds.
         vm::ui::shell::mostra_figlia(f::Form_scelta_camp::id);
         fino_a_quiete();
+        // The paints of the step only: the chooser's, and the betting window's once it exists.
+        ContaPitture pitture(scelta, nullptr);
+        auto* scommesse = Registry::instance().find<vm::ui::scommessa::frmvelmora>(f::frmvelmora::id);
+        ContaPitture pitture_v(scommesse, nullptr);
         const double ms = passo(scelta->cmdconferma_camp);
+        conta.pitture += pitture.pitture;
+        pitture_scommesse += pitture_v.pitture;
+        passi_scommesse += scommesse ? 1 : 0;
         if (ms < 0) {
             state.SkipWithError("\"CALCOLO\" is not where the chooser shows it");
             break;
@@ -241,6 +250,7 @@ void BM_Calcolo(benchmark::State& state) {
         partite = v ? v->MSFlexGrid1->Rows() - 1 : -1;
     }
     riporta(state, tempi, conta);
+    state.counters["pitture_scommesse"] = double(pitture_scommesse) / std::max(1, passi_scommesse);
     state.counters["partite"] = partite;
     state.counters["campionati"] = double(std::count_if(scelta->Check1.begin(), scelta->Check1.end() - 1,
                                                         [](const QCheckBox* c) { return c->isChecked(); }));

@@ -9,7 +9,7 @@ QString testo_squadra(const QString& nome) { return nome_abbreviato(nome); }
 
 QString testo_percentuale(std::optional<double> percentuale) {
     if (!percentuale || *percentuale == 0) return {};
-    return fmt::format(*percentuale, QStringLiteral("###,##0.0"));
+    return fmt::groupedDecimals(*percentuale, 1);
 }
 
 QString testo_gol(std::optional<int> gol) { return gol ? QString::number(*gol) : QString(); }

@@ -212,8 +212,18 @@ int ultima_giornata_percorsa(const ParametriCampionato& p) {
     return std::max(0, p.ordinale == 1 ? giornata - 1 : 2 * squadre - 2);
 }
 
-SorgenteCampionato::SorgenteCampionato(fs::path archivio, ParametriCampionato parametri)
-    : archivio_(std::move(archivio)), p_(std::move(parametri)) {}
+CalendarioLetto leggi_calendario(const fs::path& archivio) {
+    auto db = db::Database::open(archivio, /*readOnly=*/true);
+    CalendarioLetto c;
+    // Every field in the table's order: the statement's columns name them.
+    auto st = db.prepare(QStringLiteral("SELECT * FROM \"calendario\" ORDER BY rowid"));
+    for (int i = 0; i < st.columnCount(); ++i) c.campi << st.columnName(i);
+    while (st.step()) c.righe << st.row();
+    return c;
+}
+
+SorgenteCampionato::SorgenteCampionato(fs::path archivio, ParametriCampionato parametri, const CalendarioLetto* letto)
+    : archivio_(std::move(archivio)), p_(std::move(parametri)), letto_(letto) {}
 
 QList<PartitaPassata> SorgenteCampionato::partite() {
     QList<PartitaPassata> partite;
@@ -222,11 +232,13 @@ QList<PartitaPassata> SorgenteCampionato::partite() {
     // Until an earlier pass of the championship was made, the head-to-head analysis counts nothing.
     if (p_.partita_in_esame && !p_.seconda_passata) return partite;
 
-    auto db = db::Database::open(archivio_, /*readOnly=*/true);
-    const QStringList campi = db.fieldNames(QStringLiteral("calendario"));
+    CalendarioLetto proprio;
+    if (!letto_) proprio = leggi_calendario(archivio_);
+    const CalendarioLetto& calendario = letto_ ? *letto_ : proprio;
+    const QStringList& campi = calendario.campi;
     // The first row of each match-day number, as the index c1 finds it.
     QMap<int, db::Row> giornate;
-    for (const auto& riga : db.select(QStringLiteral("SELECT * FROM \"calendario\" ORDER BY rowid"))) {
+    for (const auto& riga : calendario.righe) {
         bool ok = false;
         const int numero = riga.value(1).toString().trimmed().toInt(&ok);
         if (ok && numero >= 1 && numero <= ultima && !giornate.contains(numero)) giornate.insert(numero, riga);

@@ -20,6 +20,8 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -117,9 +119,20 @@ struct ParametriCampionato {
 // The last match day walked: D-1 for ordinale 1, 2T-2 otherwise (0: none).
 int ultima_giornata_percorsa(const ParametriCampionato& p);
 
+// The calendario table of a championship archive as read once: its field names and its rows in
+// stored order. Throws (vm::db::Error) when the archive cannot be read.
+struct CalendarioLetto {
+    QStringList campi;
+    QList<QVariantList> righe;
+};
+CalendarioLetto leggi_calendario(const std::filesystem::path& archivio);
+
 class SorgenteCampionato : public SorgentePartite {
 public:
-    SorgenteCampionato(std::filesystem::path archivio, ParametriCampionato parametri);
+    // `letto`: the archive's calendario already read (kept by the caller while the walk lasts);
+    // null: read from the archive when the walk needs it.
+    SorgenteCampionato(std::filesystem::path archivio, ParametriCampionato parametri,
+                       const CalendarioLetto* letto = nullptr);
     // Match days by their number c1 (the first row of a number; a number missing adds nothing),
     // slots in order; a slot whose date is unreadable is skipped in an analysis by date, and so
     // is a slot whose columns the table lacks.
@@ -129,6 +142,7 @@ public:
 private:
     std::filesystem::path archivio_;
     ParametriCampionato p_;
+    const CalendarioLetto* letto_ = nullptr;
 };
 
 // The past matches of a cup archive (table archivio) before a cup match: every row dated

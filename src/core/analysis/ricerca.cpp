@@ -65,12 +65,11 @@ int numero_giornata(const db::Row& riga) {
 
 // The slots of match day `giornata` (the first calendario row of that number), or, with a valid
 // `dal`, every slot dated from `dal` to `giorni` days after it, row by row.
-Elenco elenca_partite(const fs::path& archivio, int slot, int giornata, QDate dal, int giorni) {
+Elenco elenca_partite(const CalendarioLetto& calendario, int slot, int giornata, QDate dal, int giorni) {
     Elenco e;
-    auto db = db::Database::open(archivio, /*readOnly=*/true);
-    const QStringList campi = db.fieldNames(QStringLiteral("calendario"));
+    const QStringList& campi = calendario.campi;
     const QDate al = dal.isValid() ? dal.addDays(std::clamp(giorni, 0, 6)) : QDate();
-    for (const auto& riga : db.select(QStringLiteral("SELECT * FROM \"calendario\" ORDER BY rowid"))) {
+    for (const auto& riga : calendario.righe) {
         const int numero = numero_giornata(riga);
         if (!dal.isValid() && numero != giornata) continue;
         e.giornata_trovata = true;
@@ -266,10 +265,13 @@ private:
             const QString file = trovato->file;
             const int squadre = std::clamp(trovato->squadre, 0, massima_giornata);
 
+            // The season archive of the first pass is read once, for its list and its walk.
+            CalendarioLetto calendario;
             if (prima) {
                 Elenco e;
                 try {
-                    e = elenca_partite(archivio, squadre / 2, c.giornata, scelta_.per_data ? scelta_.data : QDate(),
+                    calendario = leggi_calendario(archivio);
+                    e = elenca_partite(calendario, squadre / 2, c.giornata, scelta_.per_data ? scelta_.data : QDate(),
                                        scelta_.giorni);
                 } catch (const std::exception&) {
                     errore(lingua::da_tradurre("Archivio non leggibile: campionato non analizzato"), serie + " (" + file + ")");
@@ -300,7 +302,7 @@ private:
             p.partita_in_esame = scelta_.partita_in_esame;
             p.seconda_passata = !prima;
             for (const auto& m : elencate) p.coppie.append({m.casa, m.fuori});
-            SorgenteCampionato stagione_archivio(archivio, p);
+            SorgenteCampionato stagione_archivio(archivio, p, prima ? &calendario : nullptr);
             SorgenteRegistrata registrata(stagione_archivio, scelta_.per_data);
             if (!contatori.percorri(registrata, handicap_, avanza_passata)) {
                 errore(lingua::da_tradurre("Archivio non leggibile: stagione non analizzata"), serie + " (" + file + ")");

@@ -42,17 +42,24 @@ int chiediInterruzione(void* dati)
     return i->fermati && i->fermati() ? 1 : 0;
 }
 
-void check(sqlite3* db, int rc, const QString& what = {})
-{
-    if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE)
-        fail(db, what);
-}
-
 bool durableCommits = true;  // see Database::setDurableCommits
+
+// The library set up once, before its first connection: no count of its memory kept, which
+// would take one lock shared by every connection at each allocation (searches read archives on
+// several threads at once).
+void configura_libreria()
+{
+    static const bool fatto = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return sqlite3_initialize() == SQLITE_OK;
+    }();
+    (void)fatto;
+}
 
 // Opens with the given flags and sets up the connection the way every database is used.
 sqlite3* openRaw(const std::filesystem::path& file, int flags, bool durable = durableCommits)
 {
+    configura_libreria();
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(file.string().c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
@@ -379,7 +386,8 @@ Statement& Statement::bind(int index1, const QVariant& v)
         }
         }
     }
-    check(db_, rc, QStringLiteral("bind %1").arg(index1));
+    if (rc != SQLITE_OK)  // the message made only for a failure: a table's rows bind thousands of values
+        fail(db_, QStringLiteral("bind %1").arg(index1));
     return *this;
 }
 

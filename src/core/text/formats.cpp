@@ -2,7 +2,9 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <cmath>
 
 namespace vm::fmt {
@@ -151,6 +153,76 @@ QString format(double x, const QString& patternIn)
     if (point >= 0)
         out += ',' + QString::fromLatin1(fracDigits);  // "0.##" of 5 gives "5," as it always has
     return out + suffix;
+}
+
+QString groupedDecimals(double x, int decimals)
+{
+    if (std::isnan(x) || std::isinf(x))
+        return doubleText(x);
+    decimals = std::clamp(decimals, 0, 15);
+    // |x| to 15 significant digits, as decimalDigits gives them: d.dddddddddddddde±XX.
+    char sci[64];
+    const auto res = std::to_chars(sci, sci + sizeof sci, std::fabs(x), std::chars_format::scientific, 14);
+    const char* e = std::find(sci, res.ptr, 'e');
+    int exp = 0;
+    std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), res.ptr, exp);
+    char mant[15];
+    int nmant = 0;
+    for (const char* c = sci; c < e; ++c)
+        if (*c != '.')
+            mant[nmant++] = *c;
+    // The digits kept: the integer part (at least one) then `decimals` fraction digits, and the
+    // first digit cut, which decides the rounding.
+    char digits[400];
+    int nint = 0, n = 0;
+    if (exp >= 0) {
+        nint = exp + 1;
+        for (int i = 0; i < nint; ++i)
+            digits[n++] = i < nmant ? mant[i] : '0';
+    } else {
+        nint = 1;
+        digits[n++] = '0';
+    }
+    // Fraction digit k (from 0) of |x|.
+    const auto fraction = [&](int k) {
+        const int i = exp >= 0 ? exp + 1 + k : k - (-exp - 1);
+        return i >= 0 && i < nmant ? mant[i] : '0';
+    };
+    for (int k = 0; k < decimals; ++k)
+        digits[n++] = fraction(k);
+    // Half away from zero, on the magnitude; a carry may lengthen the integer part.
+    if (fraction(decimals) >= '5') {
+        int i = n - 1;
+        for (; i >= 0 && digits[i] == '9'; --i)
+            digits[i] = '0';
+        if (i >= 0) {
+            ++digits[i];
+        } else {
+            std::memmove(digits + 1, digits, size_t(n));
+            digits[0] = '1';
+            ++n;
+            ++nint;
+        }
+    }
+    const bool negative = x < 0 && std::any_of(digits, digits + n, [](char c) { return c != '0'; });
+    int first = 0;
+    while (first < nint - 1 && digits[first] == '0')
+        ++first;
+    char out[560];
+    int m = 0;
+    if (negative)
+        out[m++] = '-';
+    for (int i = first; i < nint; ++i) {
+        if (i > first && (nint - i) % 3 == 0)
+            out[m++] = '.';
+        out[m++] = digits[i];
+    }
+    if (decimals > 0) {
+        out[m++] = ',';
+        for (int i = nint; i < n; ++i)
+            out[m++] = digits[i];
+    }
+    return QString::fromLatin1(out, m);
 }
 
 QString singleText(float x) { return generalText(double(x), 7); }

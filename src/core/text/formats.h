@@ -10,7 +10,10 @@ namespace vm::fmt {
 // "###,##0.0", "0000", "0.00", "0", "#,##0" and the like (the digits after the point fix the
 // decimals, a ',' in the integer part asks for thousands groups, leading '0's a minimum width).
 QString format(double x, const QString& pattern);
-inline QString money(double x) { return format(x, "###,##0.00"); }
+// The same text as format(x, "###,##0.0…") with `decimals` zeros after the point (none: "###,##0"),
+// made without reading a pattern: for grids that show thousands of numbers at a time.
+QString groupedDecimals(double x, int decimals);
+inline QString money(double x) { return groupedDecimals(x, 2); }
 
 // CStr of a Single: 7 significant digits, Italian comma, exponent form "6,710886E+07" where the
 // original switches to it (>= 1E+15 style rules of a Single: exponent when |x| >= 1e7 with

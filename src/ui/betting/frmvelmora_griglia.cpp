@@ -20,9 +20,12 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
+#include <utility>
+#include <vector>
 
 namespace vm::ui::scommessa {
 
@@ -31,6 +34,16 @@ namespace an = vm::analisi;
 namespace {
 
 QColor rgb(unsigned c) { return QColor::fromRgb(QRgb(c)); }
+
+// One brush per colour of the grid's cells, shared (a copy holds the same brush) by every cell of
+// that colour.
+QBrush pennello(unsigned c) {
+    static std::vector<std::pair<unsigned, QBrush>> pennelli;
+    for (const auto& [colore, p] : pennelli)
+        if (colore == c) return p;
+    pennelli.emplace_back(c, QBrush(rgb(c)));
+    return pennelli.back().second;
+}
 
 // The window as the main window holds it: its MDI frame when it has one.
 QWidget* esterna(QWidget* w) {
@@ -60,10 +73,7 @@ QList<an::RigaSistema> frmvelmora::righe_ordinate() {
 }
 
 void frmvelmora::dipingi(int riga, int colonna, const an::AspettoCella& a) {
-    FlexGrid* g = MSFlexGrid1;
-    g->setTextMatrix(riga, colonna, a.testo);
-    g->setCellForeColor(riga, colonna, rgb(a.colore_testo));
-    g->setCellBackColor(riga, colonna, rgb(a.sfondo));
+    MSFlexGrid1->setCellTextColors(riga, colonna, a.testo, pennello(a.colore_testo), pennello(a.sfondo));
 }
 
 void frmvelmora::riempi_riga(int riga, const an::RigaSistema& r, bool quote) {
@@ -219,7 +229,9 @@ void disponi_griglie_vuote(frmvelmora& w) { disponi_griglie(w); }
 
 void frmvelmora::disegna() {
     QWidget* finestra = esterna(this);
-    finestra->hide();
+    // The view laid out with the main window frozen, and shown in one paint when it is released:
+    // a frame already on the screen stays there meanwhile, the chooser's place drawn over with it.
+    FinestraBloccata b(shell::principale());
     for (QWidget* p : {Picture7, Picture3, Picture5, Picture8}) p->show();
     lbltitolo->setText(vm::lingua::traduci(QStringLiteral("Previsioni Statistiche")));
     const auto [sinistra1, larghezza1, altezza1, top1] = disponi_griglie(*this);
@@ -234,12 +246,13 @@ void frmvelmora::disegna() {
     lblverris[0]->move(lblverris[2]->x() - lblverris[0]->width() - fmt::twips(180), lblverris[0]->y());
     disponi_intestazioni();
     DoEventsOra();
-    FinestraBloccata b(shell::principale());
     centra_form(finestra);
     DoEventsOra();
     finestra->show();
     show();
     raise();
+    // The window the user acts on next, as a frame shown anew is.
+    if (auto* s = qobject_cast<QMdiSubWindow*>(finestra); s && s->mdiArea()) s->mdiArea()->setActiveSubWindow(s);
     DoEventsOra();
 }
 

@@ -456,15 +456,32 @@ QTableWidgetItem* FlexGrid::cell(int row, int col) const {
     return item(row - headRows(), col - headCols());
 }
 
-QTableWidgetItem* FlexGrid::makeCell(int row, int col) {
-    if (!inRange(row, col)) return nullptr;
-    if (QTableWidgetItem* it = cell(row, col)) return it;
+QTableWidgetItem* FlexGrid::newCell(int col) const {
     auto* it = new QTableWidgetItem;
     it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     it->setTextAlignment(colAlignment_.value(col, Qt::AlignLeft | Qt::AlignVCenter));
+    return it;
+}
+
+QTableWidgetItem* FlexGrid::makeCell(int row, int col) {
+    if (!inRange(row, col)) return nullptr;
+    if (QTableWidgetItem* it = cell(row, col)) return it;
+    QTableWidgetItem* it = newCell(col);
     if (isFixed(row, col)) it->setBackground(palette().color(QPalette::Button));
     setItem(row - headRows(), col - headCols(), it);
     return it;
+}
+
+void FlexGrid::setCellTextColors(int row, int col, const QString& text, const QBrush& fore, const QBrush& back) {
+    if (!inRange(row, col)) return;
+    QTableWidgetItem* it = cell(row, col);
+    const bool nuova = !it;
+    // A new cell is filled before the table holds it: the table hears of it once.
+    if (nuova) it = newCell(col);
+    it->setText(text);
+    it->setForeground(fore);
+    it->setBackground(back);
+    if (nuova) setItem(row - headRows(), col - headCols(), it);
 }
 
 void FlexGrid::setCellData(int row, int col, int role, const QVariant& v) {

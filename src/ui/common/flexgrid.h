@@ -19,6 +19,7 @@
 // grids side by side given the same scroll value show the same rows.
 //
 // It is a QTableWidget, but use the grid coordinates of this class, not the table's own indexes.
+#include <QBrush>
 #include <QColor>
 #include <QHash>
 #include <QTableWidget>
@@ -69,6 +70,9 @@ public:
     void setCellForeColor(int row, int col, const QColor& c);
     bool cellFontBold(int row, int col) const;
     void setCellFontBold(int row, int col, bool bold);
+    // Text and both colours of a cell at once (a cell made for it is made whole, then placed). The
+    // colours as brushes: a caller that keeps one brush per colour spares the cells a copy each.
+    void setCellTextColors(int row, int col, const QString& text, const QBrush& fore, const QBrush& back);
 
     // Widths and heights in twips.
     int ColWidth(int col) const;
@@ -114,6 +118,7 @@ private:
     int headRows() const { return fixedRows_ > 0 ? 1 : 0; }
     int headCols() const { return fixedCols_ > 0 ? 1 : 0; }
     QTableWidgetItem* cell(int row, int col) const;
+    QTableWidgetItem* newCell(int col) const;
     QTableWidgetItem* makeCell(int row, int col);
     void setCellData(int row, int col, int role, const QVariant& v);
     QVariant cellData(int row, int col, int role) const;

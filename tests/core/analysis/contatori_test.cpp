@@ -252,6 +252,34 @@ TEST_F(Percorsi, IlPrimoTempoRicordaOgniPercorsoDaQuandoIRecordSonoFatti) {
     EXPECT_TRUE(c.primo_tempo_disponibile());
 }
 
+// A calendario already read walks as the archive itself does, by match day and by date, and the
+// archive is not read again (here it is gone).
+TEST_F(Percorsi, UnCalendarioGiaLettoPercorreComeLArchivio) {
+    const auto archivio = campionato_di(5);
+    const CalendarioLetto letto = leggi_calendario(archivio);
+    std::filesystem::remove(archivio);
+    for (const QDate data : {QDate(), QDate(2011, 1, 3)}) {
+        ParametriCampionato p;
+        p.giornata = 6;
+        p.num_squadre_giornata = 4;
+        p.data_analisi = data;
+        const auto archivio_nuovo = campionato_di(5);
+        SorgenteCampionato dall_archivio(archivio_nuovo, p), gia_letto(file("assente.mdb"), p, &letto);
+        const QList<PartitaPassata> attese = dall_archivio.partite(), percorse = gia_letto.partite();
+        ASSERT_FALSE(attese.isEmpty());
+        ASSERT_EQ(percorse.size(), attese.size()) << data.toString().toStdString();
+        for (qsizetype i = 0; i < attese.size(); ++i) {
+            EXPECT_EQ(percorse[i].casa, attese[i].casa);
+            EXPECT_EQ(percorse[i].fuori, attese[i].fuori);
+            EXPECT_EQ(percorse[i].gol_casa, attese[i].gol_casa);
+            EXPECT_EQ(percorse[i].gol_fuori, attese[i].gol_fuori);
+            EXPECT_EQ(percorse[i].gol_casa_pt, attese[i].gol_casa_pt);
+        }
+        std::filesystem::remove(archivio_nuovo);
+    }
+    EXPECT_THROW(leggi_calendario(file("assente.mdb")), std::exception);
+}
+
 TEST_F(Percorsi, UnArchivioIllegibileNonContaNulla) {
     Contatori c({{"A", 1}});
     SorgenteCampionato s(file("ca0009.mdb"), ParametriCampionato{1, 5, 4, 4});

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+#include <vector>
+
 
 using namespace vm::fmt;
 
@@ -42,6 +46,27 @@ TEST(Formats, PatternsGiveItalianNumbersRoundedHalfAwayFromZero)
     for (const auto& c : cases)
         EXPECT_EQ(format(c.x, c.pattern), c.text) << c.x << " " << c.pattern;
     EXPECT_EQ(money(1234.565), "1.234,57");
+}
+
+// The pattern-free form gives the pattern's text exactly: values of every size and sign, halves at
+// the rounding digit, carries into a new integer digit, tiny values and the largest doubles.
+TEST(Formats, GroupedDecimalsGiveThePatternsText)
+{
+    std::vector<double> valori = {0, -0.0, 0.05, -0.05, 0.04999, 0.15, 0.25, 2.675, 9.95, 99.95, 999.95, 999.995,
+                                  999999.95, 1e15, 1e15 + 0.5, 123456789012345.6, 1e-7, -1e-7, 5e-324, 1.7976931348623157e308,
+                                  -1.7976931348623157e308, 0.5, 1.5, -2.5, 100, 1000, 12345.678, 0.9999999999999999};
+    std::mt19937_64 caso(20261219);
+    std::uniform_real_distribution<double> mantissa(-10, 10);
+    for (int esponente = -9; esponente <= 18; ++esponente)
+        for (int i = 0; i < 40; ++i) valori.push_back(mantissa(caso) * std::pow(10.0, esponente));
+    for (int centesimi = 0; centesimi <= 20000; centesimi += 7) valori.push_back(centesimi / 100.0 + 0.005);
+    for (int decimali = 0; decimali <= 4; ++decimali) {
+        const QString pattern = decimali ? "###,##0." + QString(decimali, '0') : QString("###,##0");
+        for (double x : valori) EXPECT_EQ(groupedDecimals(x, decimali), format(x, pattern)) << x << " " << decimali;
+    }
+    EXPECT_EQ(groupedDecimals(1234.56, 1), "1.234,6");
+    EXPECT_EQ(groupedDecimals(-999.96, 1), "-1.000,0");
+    EXPECT_EQ(groupedDecimals(std::nan(""), 1), format(std::nan(""), "###,##0.0"));
 }
 
 TEST(Formats, SingleAndDoubleTextsUseSevenAndFifteenDigits)

@@ -24,6 +24,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
@@ -240,8 +242,16 @@ TEST_F(RicercaCalcio, TwoSeriesGiveTheirMatchesWithTheirSeriesAndTheSameTableTwi
     ASSERT_NE(w, nullptr);
     w->Command6_Click(scelta);
     EXPECT_TRUE(risposte.ricevuti.isEmpty()) << risposte.ricevuti.value(0).testo.toStdString();
-    // The statistics view laid out and shown: the details panel at the left, the grid beside it.
+    // The statistics view laid out and shown: the details panel at the left, the grid beside it;
+    // its frame the active one, the chooser's put away.
     EXPECT_TRUE(w->isVisible());
+    QMdiSubWindow* cornice = vm::ui::shell::cornice(w);
+    ASSERT_NE(cornice, nullptr);
+    ASSERT_NE(cornice->mdiArea(), nullptr);
+    EXPECT_EQ(cornice->mdiArea()->activeSubWindow(), cornice);
+    if (QWidget* scelta_camp = vm::ui::Registry::instance().find(vm::ui::shell::finestre::Form_scelta_camp::id)) {
+        EXPECT_FALSE(scelta_camp->isVisible());
+    }
     EXPECT_EQ(w->pic_cod->x(), vm::fmt::twips(105));
     EXPECT_EQ(w->Picture1->x(), vm::fmt::twips(105 + 1965 - 25));
     const QSize dimensione = w->size();
@@ -266,7 +276,13 @@ TEST_F(RicercaCalcio, TwoSeriesGiveTheirMatchesWithTheirSeriesAndTheSameTableTwi
     EXPECT_EQ(w->cmbquota->count(), 5502);
     EXPECT_TRUE(w->isEnabled());
 
-    w->Command6_Click(scelta);  // a second "CALCOLO"
+    // A second "CALCOLO" from the chooser shown again over the window: the window's frame is the
+    // active one again.
+    ASSERT_NE(vm::ui::shell::mostra_figlia(vm::ui::shell::finestre::Form_scelta_camp::id), nullptr);
+    QCoreApplication::processEvents();
+    ASSERT_NE(cornice->mdiArea()->activeSubWindow(), cornice);
+    w->Command6_Click(scelta);
+    EXPECT_EQ(cornice->mdiArea()->activeSubWindow(), cornice);
     EXPECT_EQ(tabella(w), prima);
     EXPECT_EQ(w->size(), dimensione);
     EXPECT_EQ(w->MSFlexGrid1->Rows(), partite + 2);

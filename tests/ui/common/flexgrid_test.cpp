@@ -94,6 +94,46 @@ TEST(FlexGrid, CurrentCellPropertiesColoursAndSizes) {
     EXPECT_EQ(g.RowHeight(2), 480);
 }
 
+// Text and colours written at once leave every cell as writing them one by one does: new and
+// existing cells, headings, fixed rows, a column's alignment, a bold font kept; out of range nothing.
+TEST(FlexGrid, TextAndColoursAtOnceAsOneByOne) {
+    FlexGrid uno, insieme;
+    for (FlexGrid* g : {&uno, &insieme}) {
+        g->setCols(4);
+        g->setRows(5);
+        g->setFixedRows(2);
+        g->setColAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+        g->setCellFontBold(3, 1, true);
+        g->setTextMatrix(4, 3, "prima");
+    }
+    for (int r = -1; r <= 5; ++r)
+        for (int c = -1; c <= 4; ++c) {
+            const QString testo = QStringLiteral("%1,%2").arg(r).arg(c);
+            const QColor davanti = QColor::fromRgb(QRgb(0x102030u * uint(r + 2))), dietro = QColor::fromRgb(QRgb(0x030201u * uint(c + 2)));
+            uno.setTextMatrix(r, c, testo);
+            uno.setCellForeColor(r, c, davanti);
+            uno.setCellBackColor(r, c, dietro);
+            insieme.setCellTextColors(r, c, testo, davanti, dietro);
+        }
+    ASSERT_EQ(insieme.Rows(), 5);
+    ASSERT_EQ(insieme.Cols(), 4);
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 4; ++c) {
+            EXPECT_EQ(insieme.TextMatrix(r, c), uno.TextMatrix(r, c)) << r << "," << c;
+            EXPECT_EQ(insieme.cellForeColor(r, c), uno.cellForeColor(r, c)) << r << "," << c;
+            EXPECT_EQ(insieme.cellBackColor(r, c), uno.cellBackColor(r, c)) << r << "," << c;
+            EXPECT_EQ(insieme.cellFontBold(r, c), uno.cellFontBold(r, c)) << r << "," << c;
+            if (r >= 1 && c >= 1) {
+                const auto allineamento = [r, c](const FlexGrid& g) {
+                    return g.item(r - 1, c - 1) ? g.item(r - 1, c - 1)->textAlignment() : -1;
+                };
+                EXPECT_EQ(allineamento(insieme), allineamento(uno)) << r << "," << c;
+            }
+        }
+    EXPECT_TRUE(insieme.cellFontBold(3, 1));
+    EXPECT_EQ(insieme.TextMatrix(4, 3), "4,3");
+}
+
 TEST(FlexGrid, AddRemoveAndClearRows) {
     FlexGrid g;
     g.setFixedCols(0);
