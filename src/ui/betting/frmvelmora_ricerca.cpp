@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 namespace vm::ui::scommessa {
 
@@ -27,23 +28,36 @@ namespace f = vm::ui::shell::finestre;
 
 namespace {
 
-// Both windows take no input while the search runs.
+// Both windows take no input while the search runs: the step drops it from the start, and they
+// are shown disabled once the search has lasted long enough to be seen (a search shorter than
+// that is not drawn greyed and then drawn again, which took a good part of its time).
 class FinestreDisabilitate {
 public:
+    static constexpr int ritardo_ms = 80;
     explicit FinestreDisabilitate(QList<QWidget*> finestre) {
         for (QWidget* w : finestre)
-            if (w) {
-                finestre_ << w;
-                w->setEnabled(false);
-            }
+            if (w) finestre_ << w;
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            for (const auto& w : finestre_)
+                if (w) w->setEnabled(false);
+            disabilitate_ = true;
+        });
+        timer_.start(ritardo_ms);
     }
     ~FinestreDisabilitate() {
+        timer_.stop();
+        if (!disabilitate_) return;
         for (const auto& w : finestre_)
             if (w) w->setEnabled(true);
     }
+    FinestreDisabilitate(const FinestreDisabilitate&) = delete;
+    FinestreDisabilitate& operator=(const FinestreDisabilitate&) = delete;
 
 private:
     QList<QPointer<QWidget>> finestre_;
+    QTimer timer_;
+    bool disabilitate_ = false;
 };
 
 // A date of a season the chooser does not offer (an imported past season) finds nothing: the
