@@ -1,6 +1,7 @@
 // Steps of the main program timed as the user sees them: from the input event (a click delivered
 // through the window system's queue to the main window, as the screen shows the control) until
 // the program is idle again, its last paint done. Each reports the median step ("mediana_ms"), the
+// slowest ("massimo_ms"), the
 // paints of the window per step ("pitture") and of its progress bar ("pitture_barra"), and the
 // ratio to the floor ("rapporto_info"):
 //  - Info: Guida > Info, the box of the program: the floor, a step that does next to nothing;
@@ -112,6 +113,7 @@ void riporta(benchmark::State& state, const std::vector<double>& tempi, const Co
     const double m = mediana(tempi);
     const double passi = std::max<double>(1, double(tempi.size()));
     state.counters["mediana_ms"] = m;
+    state.counters["massimo_ms"] = tempi.empty() ? 0.0 : *std::max_element(tempi.begin(), tempi.end());
     state.counters["pitture"] = double(conta.pitture) / passi;
     state.counters["pitture_barra"] = double(conta.pitture_barra) / passi;
     if (mediana_info() > 0) state.counters["rapporto_info"] = m / mediana_info();
