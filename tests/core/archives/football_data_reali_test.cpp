@@ -10,6 +10,7 @@
 #include "core/archives/importazione/tabella_club.h"
 #include "core/programma/stagioni_consegnate.h"
 #include "core/programma/stato.h"
+#include "support/cartella_importazione.h"
 
 #include <QCryptographicHash>
 #include <QDate>
@@ -63,7 +64,7 @@ std::map<std::pair<int, int>, Partita> partite(const fs::path& archivi, const QS
                                    t->golfuori[m],        t->golcasa[m + 15], t->golfuori[m + 15]};
     return out;
 }
-QSet<QString> squadre(const std::map<std::pair<int, int>, Partita>& p) {
+QSet<QString> club_delle_partite(const std::map<std::pair<int, int>, Partita>& p) {
     QSet<QString> out;
     for (const auto& [posto, x] : p) out << x.casa.toCaseFolded() << x.fuori.toCaseFolded();
     return out;
@@ -91,16 +92,12 @@ std::string stagione_di_marzo(const QList<vm::campionato::PartitaCsv>& spedita, 
 
 fs::path file_spedito(const QString& nome) { return sorgente / "data" / "results" / nome.toStdString(); }
 
-class FootballDataReali : public ::testing::Test {
+class FootballDataReali : public CartellaImportazione {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        vm::programma::imposta_cartelle(dir.path());
-        fs::create_directories(archivi());
-        fs::copy_file(fs::path(VELMAR_PROGRAM_DIR) / nome_file_tabella_club, programma() / nome_file_tabella_club);
+        CartellaImportazione::SetUp();
+        copia_tabella();
     }
-    fs::path programma() const { return fs::path(dir.path().toStdString()); }
-    fs::path archivi() const { return vm::programma::stato().percorso_archivi.toStdString(); }
     // The shipped archives, as the build made them.
     void copia_archivi_spediti() const {
         for (const auto& e : fs::directory_iterator(fs::path(VELMAR_PROGRAM_DIR) / "archivi"))
@@ -112,7 +109,6 @@ protected:
         f.scelte.serie = QString::fromLatin1(l.serie);
         return f;
     }
-    QTemporaryDir dir;
 };
 
 } // namespace
@@ -155,7 +151,7 @@ TEST_F(FootballDataReali, EverySeasonGoesOntoTheShippedArchivesWithoutANewClubOr
         const auto dopo = partite(archivi(), nomi[i]);
         const auto& stavano = prima[nomi[i]];
         ASSERT_EQ(dopo.size(), stavano.size());
-        EXPECT_EQ(squadre(dopo), squadre(stavano));
+        EXPECT_EQ(club_delle_partite(dopo), club_delle_partite(stavano));
         for (const auto& [posto, x] : stavano) {
             const Partita& y = dopo.at(posto);
             EXPECT_EQ(y.casa + '-' + y.fuori, x.casa + '-' + x.fuori);
@@ -260,10 +256,10 @@ TEST_F(FootballDataReali, ASeasonFromFootballJsonAndFromTheVariantIsOneArchiveIn
         EXPECT_TRUE(piani[1].nomi_nuovi.isEmpty()) << piani[1].nomi_nuovi.value(0).nel_file.toStdString();
         const auto tutte = partite(archivi(), "ca0001.mdb");
         EXPECT_EQ(tutte.size(), 380u);
-        EXPECT_EQ(squadre(tutte).size(), 20);
+        EXPECT_EQ(club_delle_partite(tutte).size(), 20);
         // The clubs under the shipped season's names, whichever file came first.
-        EXPECT_TRUE(squadre(tutte).contains(QStringLiteral("fc internazionale milano")));
-        EXPECT_TRUE(squadre(tutte).contains(QStringLiteral("hellas verona fc")));
+        EXPECT_TRUE(club_delle_partite(tutte).contains(QStringLiteral("fc internazionale milano")));
+        EXPECT_TRUE(club_delle_partite(tutte).contains(QStringLiteral("hellas verona fc")));
     }
 }
 
@@ -286,11 +282,8 @@ TEST_F(FootballDataReali, ABadLineOfARealFileIsNamedAndNothingIsWritten) {
         return out;
     };
     const QStringList prima = impronte();
-    QString uscita;
-    QTextStream out(&uscita), err(&uscita);
     const QString buono = QString::fromStdString(file_fd(leghe[0], "2425").string());
-    EXPECT_EQ(importa_da_riga_comando(programma(), {"--importa", buono, QString::fromStdString(guasto.string()), "--serie", "A"}, out, err), 1);
-    out.flush();
+    EXPECT_EQ(importa({"--importa", buono, QString::fromStdString(guasto.string()), "--serie", "A"}), 1);
     EXPECT_TRUE(uscita.contains("season-2526.csv, riga 200: punteggio non valido")) << uscita.toStdString();
     EXPECT_EQ(impronte(), prima);
 }

@@ -5,6 +5,7 @@
 #include "core/archives/importazione/importazione.h"
 #include "core/archives/importazione/tabella_club.h"
 #include "core/programma/stato.h"
+#include "support/cartella_importazione.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -17,41 +18,14 @@ using namespace vm::archivi;
 
 namespace {
 
-class ImportazioneTabellaClub : public ::testing::Test {
+class ImportazioneTabellaClub : public CartellaImportazione {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        vm::programma::imposta_cartelle(dir.path());
-        fs::create_directories(archivi());
-        fs::copy_file(fs::path(VELMAR_PROGRAM_DIR) / nome_file_tabella_club, programma() / nome_file_tabella_club);
+        CartellaImportazione::SetUp();
+        copia_tabella();
     }
-    fs::path programma() const { return fs::path(dir.path().toStdString()); }
-    fs::path archivi() const { return vm::programma::stato().percorso_archivi.toStdString(); }
-    fs::path scrivi(const std::string& nome, const std::string& testo) const {
-        const fs::path p = programma() / "file" / nome;
-        fs::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary) << testo;
-        return p;
-    }
-    int importa(const fs::path& f) {
-        uscita.clear();
-        QTextStream out(&uscita), err(&uscita);
-        return importa_da_riga_comando(programma(), {"--importa", QString::fromStdString(f.string())}, out, err);
-    }
-    // Every team of the championship archive `nome`.
-    QStringList squadre(const QString& nome) const {
-        vm::campionato::Sessione s;
-        s.apri(archivi(), nome);
-        QStringList out;
-        for (int g = 1; g <= s.giornate(); ++g)
-            if (const auto t = s.giornata(g))
-                for (int k = 1; k <= 2 * s.partite(); ++k)
-                    if (!t->squadre[k].isEmpty() && !out.contains(t->squadre[k])) out << t->squadre[k];
-        out.sort();
-        return out;
-    }
-    QTemporaryDir dir;
-    QString uscita;
+    using CartellaImportazione::importa;
+    int importa(const fs::path& f) { return importa({"--importa", QString::fromStdString(f.string())}); }
 };
 
 const std::string testa = "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n";
