@@ -32,6 +32,10 @@ QChar tasto_di(const QString& didascalia) {
 
 namespace {
 
+QList<ControlloConTasto> controlli_mostrati_con_tasto(QWidget* finestra);
+// Whether the control, or its tab, shows in the window.
+bool in_vista(const ControlloConTasto& c, const QWidget* finestra);
+
 // The control belongs to `finestra` itself: no window, workspace frame or menu between them.
 bool della_finestra(const QWidget* c, const QWidget* finestra) {
     for (const QWidget* p = c; p && p != finestra; p = p->parentWidget())
@@ -113,11 +117,18 @@ protected:
         QWidget* finestra = finestra_davanti();
         if (!finestra) return false;
 
-        const QList<ControlloConTasto> controlli = controlli_con_tasto(finestra);
+        const QList<ControlloConTasto> controlli = controlli_mostrati_con_tasto(finestra);
         const ControlloConTasto* scelto = nullptr;
-        for (const ControlloConTasto& c : controlli)
-            if (tasto_di(c.didascalia) == tasto && (!scelto || davanti(c.controllo, scelto->controllo))) scelto = &c;
-        if (!scelto && !voce_disabilitata(finestra->window(), tasto)) return false;
+        bool coperto = false;  // a control of the window has the key but lies covered
+        for (const ControlloConTasto& c : controlli) {
+            if (tasto_di(c.didascalia) != tasto) continue;
+            if (!in_vista(c, finestra)) coperto = true;
+            else if (!scelto || davanti(c.controllo, scelto->controllo)) scelto = &c;
+        }
+        // A covered control's own shortcut would still press it out of sight: the key goes to the
+        // menu bar when an entry of it takes the key, and nowhere otherwise.
+        if (!scelto && coperto && voce_abilitata(finestra->window(), tasto)) return false;
+        if (!scelto && !coperto && !voce_disabilitata(finestra->window(), tasto)) return false;
 
         k->accept();
         preso_ = o;
@@ -146,6 +157,14 @@ private:
             }
         }
         return trovata;
+    }
+
+    static bool voce_abilitata(QWidget* finestra, QChar tasto) {
+        for (QMenuBar* barra : finestra->findChildren<QMenuBar*>(Qt::FindDirectChildrenOnly))
+            if (barra->isVisible() && barra->isEnabled())
+                for (QAction* a : barra->actions())
+                    if (a->isVisible() && a->isEnabled() && tasto_di(a->text()) == tasto) return true;
+        return false;
     }
 
     QPointer<QObject> preso_;
@@ -182,7 +201,10 @@ bool in_vista(const QWidget* controllo, const QWidget* finestra, const QRect& zo
     return false;
 }
 
-QList<ControlloConTasto> controlli_con_tasto(QWidget* finestra) {
+namespace {
+
+// The controls of the window that show an access key, covered or not.
+QList<ControlloConTasto> controlli_mostrati_con_tasto(QWidget* finestra) {
     QList<ControlloConTasto> l;
     if (!finestra) return l;
     for (QWidget* c : finestra->findChildren<QWidget*>()) {
@@ -195,11 +217,20 @@ QList<ControlloConTasto> controlli_con_tasto(QWidget* finestra) {
                 if (s->isTabVisible(i) && s->isTabEnabled(i)) l.append({c, i, s->tabText(i)});
     }
     l.removeIf([](const ControlloConTasto& c) { return tasto_di(c.didascalia).isNull(); });
+    return l;
+}
+
+bool in_vista(const ControlloConTasto& c, const QWidget* finestra) {
+    auto* s = qobject_cast<QTabBar*>(c.controllo);
+    return vm::ui::in_vista(c.controllo, finestra, s ? s->tabRect(c.scheda) : QRect());
+}
+
+} // namespace
+
+QList<ControlloConTasto> controlli_con_tasto(QWidget* finestra) {
+    QList<ControlloConTasto> l = controlli_mostrati_con_tasto(finestra);
     // What a part of the window covers takes no key: the user sees neither its caption nor itself.
-    l.removeIf([finestra](const ControlloConTasto& c) {
-        auto* s = qobject_cast<QTabBar*>(c.controllo);
-        return !in_vista(c.controllo, finestra, s ? s->tabRect(c.scheda) : QRect());
-    });
+    l.removeIf([finestra](const ControlloConTasto& c) { return !in_vista(c, finestra); });
     return l;
 }
 

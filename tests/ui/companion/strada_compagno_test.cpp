@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -162,7 +163,8 @@ TEST_P(StradaCompagno, ThreeMatchesTypedGiveATripleDevelopment) {
             ASSERT_TRUE(b->isEnabled() && b->isVisible()) << b->objectName().toStdString();
             ASSERT_TRUE(utente::premi(Qt::Key(vm::ui::tasto_di(b->text()).unicode()), Qt::AltModifier));
         }
-        QApplication::processEvents();
+        // A button's own shortcut presses it a moment after the key (its animated click).
+        QTest::qWait(150);
         EXPECT_EQ(aperta.count(), 0);
         EXPECT_EQ(nuova.count(), 0);
         EXPECT_EQ(w->MSFlexGrid1->Rows(), righe);
