@@ -283,7 +283,7 @@ TEST_F(AggiornaFonti, TheCommandLineSaysEachSourceAndEndsByWhatHappened) {
 
     // A bad list is named by its line and nothing is fetched.
     server.percorsi.clear();
-    elenco("https://example.org/x.json NESSUNA\n");
+    elenco("https://127.0.0.1/x.json NESSUNA\n");
     EXPECT_EQ(aggiorna(), 1);
     EXPECT_TRUE(uscita.contains("fonti.txt, riga 1: serie sconosciuta")) << uscita.toStdString();
     EXPECT_TRUE(server.percorsi.isEmpty());
