@@ -14,8 +14,10 @@ cd "$(dirname "$0")/../.."
 BUILD_DIR=$(realpath "${1:?use: pacchetto_test.sh BUILD_DIR}")
 lavoro=$(mktemp -d)
 pid=""
+pid_tls=""
 finisci() {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    [ -n "$pid_tls" ] && kill "$pid_tls" 2>/dev/null && wait "$pid_tls" 2>/dev/null
     rm -rf "$lavoro"
 }
 trap finisci EXIT
@@ -157,6 +159,31 @@ printf '# none\n' >"$u1/fonti.txt"
 env -u XDG_DATA_HOME HOME="$uno" PATH="$radice/usr/bin:$PATH" velmar_eng --aggiorna-fonti >"$lavoro/fonti.txt" 2>&1 \
     || sbaglio "velmar_eng --aggiorna-fonti: $(cat "$lavoro/fonti.txt")"
 grep -q "Nessuna fonte" "$lavoro/fonti.txt" || sbaglio "velmar_eng --aggiorna-fonti said: $(cat "$lavoro/fonti.txt")"
+
+passo "https from the installed program: its TLS backend reaches a loopback server's certificate and refuses it as untrusted"
+mkdir "$lavoro/tls"
+openssl req -x509 -newkey rsa:2048 -nodes -keyout "$lavoro/tls/k.pem" -out "$lavoro/tls/c.pem" -days 1 \
+    -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 2>/dev/null
+printf 'x\n' >"$lavoro/tls/A_2024-2025.csv"
+(cd "$lavoro/tls" && exec openssl s_server -WWW -accept 127.0.0.1:0 -cert c.pem -key k.pem >server.txt 2>&1) &
+pid_tls=$!
+porta=""
+for _ in $(seq 100); do
+    porta=$(sed -n 's/^ACCEPT 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$lavoro/tls/server.txt")
+    [ -n "$porta" ] && break
+    sleep 0.1
+done
+if [ -z "$porta" ]; then
+    sbaglio "the test's https server did not start: $(cat "$lavoro/tls/server.txt")"
+elif env -u XDG_DATA_HOME HOME="$uno" PATH="$radice/usr/bin:$PATH" velmar_eng --importa "https://127.0.0.1:$porta/A_2024-2025.csv" \
+        >"$lavoro/tls.txt" 2>&1; then
+    sbaglio "an untrusted certificate was taken: $(cat "$lavoro/tls.txt")"
+else
+    grep -q "SSL" "$lavoro/tls.txt" || sbaglio "no TLS handshake: $(cat "$lavoro/tls.txt")"
+    grep -qiE "alert|SSL routines" "$lavoro/tls/server.txt" || sbaglio "the server saw no handshake: $(cat "$lavoro/tls/server.txt")"
+fi
+kill "$pid_tls" 2>/dev/null && wait "$pid_tls" 2>/dev/null || true
+pid_tls=""
 grep -qx 'ExecStart=/usr/bin/velmar_eng --aggiorna-fonti' "$radice/usr/lib/systemd/user/velmar-aggiorna-fonti.service" \
     || sbaglio "the service does not run velmar_eng --aggiorna-fonti"
 # Off until the user turns it on: no maintainer script enables it.
