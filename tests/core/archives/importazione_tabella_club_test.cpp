@@ -28,10 +28,10 @@ protected:
     int importa(const fs::path& f) { return importa({"--importa", QString::fromStdString(f.string())}); }
 };
 
-const std::string testa = "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n";
+const std::string testa_giornate = "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n";
 
 TEST_F(ImportazioneTabellaClub, AFileOfOtherSpellingsCompletesTheSeasonWithoutANewClub) {
-    ASSERT_EQ(importa(scrivi("A_2024-2025.csv", testa +
+    ASSERT_EQ(importa(scrivi("A_2024-2025.csv", testa_giornate +
                                                     "2024-08-17,1,FC Internazionale Milano,SS Lazio,1,0,2,1\n"
                                                     "2024-08-17,1,AC Milan,US Sassuolo Calcio,0,0,1,1\n"
                                                     "2024-08-24,2,SS Lazio,AC Milan,,,,\n")),
@@ -40,7 +40,7 @@ TEST_F(ImportazioneTabellaClub, AFileOfOtherSpellingsCompletesTheSeasonWithoutAN
     const QStringList prima = squadre("ca0001.mdb");
     // The names the files bettors keep use: "Inter" and "Lazio Roma" have no club key in common
     // with the season's names.
-    const fs::path altro = scrivi("altro/A_2024-2025.csv", testa +
+    const fs::path altro = scrivi("altro/A_2024-2025.csv", testa_giornate +
                                                                "2024-08-17,1,Inter,Lazio Roma,1,0,2,1\n"
                                                                "2024-08-17,1,Milan,Sassuolo,0,0,1,1\n"
                                                                "2024-08-24,2,Lazio,Milan,0,1,0,2\n"
@@ -62,7 +62,7 @@ TEST_F(ImportazioneTabellaClub, AFileOfOtherSpellingsCompletesTheSeasonWithoutAN
 }
 
 TEST_F(ImportazioneTabellaClub, ANewSeasonTakesTheTablesNamesAndASecondSourceFindsThem) {
-    const fs::path primo = scrivi("SP1_2015-2016.csv", testa +
+    const fs::path primo = scrivi("SP1_2015-2016.csv", testa_giornate +
                                                            "2015-08-22,1,Ath Madrid,Sociedad,1,0,1,0\n"
                                                            "2015-08-22,1,Espanol,Sporting,0,0,1,0\n");
     const PianoFile piano = prepara_piano(archivi(), leggi_risultati(primo), {}, {});

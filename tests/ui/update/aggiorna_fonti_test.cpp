@@ -46,7 +46,7 @@ QByteArray stagione_json(bool finita) {
 }
 
 // A season of the English league, for a second source.
-const QByteArray inglese = R"({"name": "English Premier League 2024/25", "matches": [
+const QByteArray premier_json = R"({"name": "English Premier League 2024/25", "matches": [
   {"round": "Matchday 1", "date": "2024-08-17", "team1": "Arsenal FC", "team2": "Chelsea FC", "score": {"ft": [1, 0]}}]}
 )";
 
@@ -256,7 +256,7 @@ TEST_F(AggiornaFonti, TheSeasonOfTheDayOrOfTheLineIsFetched) {
 TEST_F(AggiornaFonti, TheCommandLineSaysEachSourceAndEndsByWhatHappened) {
     ServerFonti server;
     server.risorse.insert("/2024-25/it.1.json", {stagione_json(false), "\"a\""});
-    server.risorse.insert("/en.1.json", {inglese, "\"e\""});
+    server.risorse.insert("/en.1.json", {premier_json, "\"e\""});
     // No list: nothing to do.
     EXPECT_EQ(aggiorna(), 0) << uscita.toStdString();
     EXPECT_TRUE(uscita.contains("Nessuna fonte")) << uscita.toStdString();
@@ -339,7 +339,7 @@ TEST_F(AggiornaFonti, ImportaTakesAnAddressOverHttpAndHttps) {
         // A fault names the address; --serie and --stagione are taken as for a file.
         EXPECT_EQ(importa({"--importa", sorgente(server, "/manca.json")}), 1);
         EXPECT_TRUE(uscita.contains(sorgente(server, "/manca.json") + ": Risposta del server 404")) << uscita.toStdString();
-        server.risorse.insert("/x/stagione", {inglese, "\"e\""});
+        server.risorse.insert("/x/stagione", {premier_json, "\"e\""});
         ASSERT_EQ(importa({"--importa", sorgente(server, "/x/stagione"), "--serie", "UK2"}), 0) << uscita.toStdString();
         EXPECT_TRUE(uscita.contains("(UK2 2024/2025)")) << uscita.toStdString();
     }
