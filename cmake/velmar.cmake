@@ -40,6 +40,11 @@ if(VM_SANITIZE)
     add_compile_options(-fsanitize=float-cast-overflow -fno-sanitize-recover=undefined,float-cast-overflow)
     add_link_options(-fsanitize=float-cast-overflow -fno-sanitize-recover=undefined,float-cast-overflow)
   endif()
+  # Line tables only, and -O1: every report still names its files and lines, and the sanitized
+  # build takes about half the time it takes at -O2 with full debug information.
+  if(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
+    set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O1 -g1 -DNDEBUG")
+  endif()
 endif()
 
 # ---- precompiled headers ----
@@ -61,10 +66,17 @@ set(_vm_pch_windows ${_vm_pch_core} <QAction> <QApplication> <QCheckBox> <QClose
     <QFrame> <QHeaderView> <QLabel> <QLineEdit> <QMdiArea> <QMdiSubWindow> <QMenu> <QPointer>
     <QProgressBar> <QPushButton> <QRadioButton> <QScrollBar> <QTimer> <QTreeWidget> <QWidget>)
 
+# The first target of a kind compiles its headers; the others of that kind reuse them.
 function(velmar_precompiled target kind)
   if(NOT VM_PCH)
     return()
   endif()
+  get_property(_primo GLOBAL PROPERTY VELMAR_PCH_${kind})
+  if(_primo)
+    target_precompile_headers(${target} REUSE_FROM ${_primo})
+    return()
+  endif()
+  set_property(GLOBAL PROPERTY VELMAR_PCH_${kind} ${target})
   if(kind STREQUAL "core")
     target_precompile_headers(${target} PRIVATE ${_vm_pch_core})
   elseif(kind STREQUAL "windows")
