@@ -40,16 +40,26 @@ if(VM_SANITIZE)
     add_compile_options(-fsanitize=float-cast-overflow -fno-sanitize-recover=undefined,float-cast-overflow)
     add_link_options(-fsanitize=float-cast-overflow -fno-sanitize-recover=undefined,float-cast-overflow)
   endif()
-  # Line tables only, and -O1: every report still names its files and lines, and the sanitized
-  # build takes about half the time it takes at -O2 with full debug information.
-  if(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
+endif()
+
+# ---- debug information ----
+# VM_LINE_TABLES keeps line tables only (-g1) as the debug information of a RelWithDebInfo build:
+# backtraces and sanitizer reports still name every file and line, and the build takes about two
+# thirds of the time it takes with full debug information (scripts/test.sh builds so). A
+# sanitized RelWithDebInfo build always does, at -O1: about half the time of -O2 with full debug
+# information.
+option(VM_LINE_TABLES "Line tables only as debug information" OFF)
+if(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
+  if(VM_SANITIZE)
     set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O1 -g1 -DNDEBUG")
+  elseif(VM_LINE_TABLES)
+    set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O2 -g1 -DNDEBUG")
   endif()
 endif()
 
 # ---- precompiled headers ----
 # velmar_precompiled(TARGET KIND) precompiles the standard and Qt headers most of a layer's files
-# include (KIND: core, windows, tests, window_tests); a fresh build of the windows spends most of
+# include (KIND: core, windows, tests, window_tests, bench); a fresh build of the windows spends most of
 # its time parsing Qt. Off by default when a compiler launcher (ccache) is set: ccache would miss
 # on every file that uses a precompiled header unless told to be sloppy about it.
 if(CMAKE_CXX_COMPILER_LAUNCHER)
@@ -83,6 +93,8 @@ function(velmar_precompiled target kind)
     target_precompile_headers(${target} PRIVATE ${_vm_pch_windows})
   elseif(kind STREQUAL "tests")
     target_precompile_headers(${target} PRIVATE ${_vm_pch_core} <gtest/gtest.h>)
+  elseif(kind STREQUAL "bench")
+    target_precompile_headers(${target} PRIVATE ${_vm_pch_core} <benchmark/benchmark.h>)
   elseif(kind STREQUAL "window_tests")
     target_precompile_headers(${target} PRIVATE ${_vm_pch_windows} <QTest> <gtest/gtest.h>)
   else()
