@@ -327,7 +327,9 @@ int aggiorna_fonti_da_riga_comando(const QString& cartella_programma, const QStr
         const vm::archivi::PianoFile& p = scritti[nome];
         out << vm::archivi::stampabile(p.serie) << ' ' << vm::archivi::stampabile(p.stagione) << " -> " << p.archivio << ": "
             << lingua::traduci(QStringLiteral("partite aggiunte")) << ' ' << p.partite_nuove << ", "
-            << lingua::traduci(QStringLiteral("risultati completati")) << ' ' << p.risultati_completati << '\n';
+            << lingua::traduci(QStringLiteral("risultati completati")) << ' ' << p.risultati_completati;
+        if (p.date_cambiate > 0) out << ", " << lingua::traduci(QStringLiteral("date cambiate")) << ' ' << p.date_cambiate;
+        out << '\n';
     }
     out.flush();
     if (!corsa.pronta()) {

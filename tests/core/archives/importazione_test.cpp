@@ -745,6 +745,69 @@ TEST_F(Importazione, AMatchNotPlayedYetTakesTheFilesDateAPlayedOnesIsADifference
     EXPECT_EQ(vm::archivi::prepara_piano(archivi(), dati, {}, {}).modifiche(), 0);
 }
 
+TEST_F(Importazione, AMatchTheFileHasNotPlayedIsNoDifferenceAndADateOfOneNeitherPlayedIsADate) {
+    // Serie A 2024/25 as it stood at the end of November: Bologna - Milan, put off, on the day given.
+    const fs::path reale = dati_reali / "results" / "A_2024-2025.csv";
+    auto novembre = [&](const char* nome, const QString& bologna_milan) {
+        return scrivi(nome, altera(reale, [&](QStringList& c) {
+                                if (c[0] > "2024-11-30") c[4] = c[5] = c[6] = c[7] = QString();
+                                if (c[2] == "Bologna FC 1909" && c[3] == "AC Milan") c[0] = bologna_milan;
+                                return true;
+                            }).c_str());
+    };
+    const fs::path prima = novembre("A_2024-2025.csv", "2024-10-26");
+    ASSERT_EQ(importa({"--importa", QString::fromStdString(prima.string())}), 0) << uscita.toStdString();
+
+    // Put off to another day, neither played: a date, not a result.
+    const fs::path rinviata = novembre("rinvio/A_2024-2025.csv", "2025-02-27");
+    const auto piano = vm::archivi::prepara_piano(archivi(), vm::archivi::leggi_risultati(rinviata), {}, {});
+    EXPECT_EQ(piano.date_cambiate, 1);
+    EXPECT_EQ(piano.risultati_completati, 0);
+    EXPECT_TRUE(piano.differenze.isEmpty());
+    ASSERT_EQ(importa({"--importa", QString::fromStdString(rinviata.string())}), 0) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains("partite aggiunte 0, risultati completati 0, date cambiate 1, risultati diversi lasciati come in "
+                                "archivio 0\n"))
+        << uscita.toStdString();
+    EXPECT_TRUE(partite_stagione(archivi(), "ca0001.mdb").contains("9: Bologna Fc 1909-Ac Milan - 27/02/2025"));
+
+    // The whole season, then the November file again: its matches not played yet on other dates
+    // than they were played change nothing, and nothing is written.
+    ASSERT_EQ(importa({"--importa", QString::fromStdString(reale.string())}), 0) << uscita.toStdString();
+    auto impronte = [&] {
+        QStringList out;
+        for (const auto& e : fs::directory_iterator(archivi()))
+            out << QString::fromStdString(e.path().filename().string()) + ' ' +
+                       QString::number(qHash(QByteArray::fromStdString(leggi_testo(e.path()))));
+        out.sort();
+        return out;
+    };
+    const QStringList scritte = impronte();
+    for (const fs::path& vecchio : {prima, rinviata}) {
+        const auto p = vm::archivi::prepara_piano(archivi(), vm::archivi::leggi_risultati(vecchio), {}, {});
+        EXPECT_EQ(p.modifiche(), 0);
+        EXPECT_TRUE(p.differenze.isEmpty()) << p.differenze.value(0).partita.toStdString() << ": " << p.differenze.value(0).mio.toStdString()
+                                            << " / " << p.differenze.value(0).del_file.toStdString();
+        ASSERT_EQ(importa({"--importa", QString::fromStdString(vecchio.string())}), 0) << uscita.toStdString();
+        EXPECT_TRUE(uscita.contains("partite aggiunte 0, risultati completati 0, risultati diversi lasciati come in archivio 0\n"))
+            << uscita.toStdString();
+        EXPECT_EQ(impronte(), scritte);
+    }
+
+    // So is a cup match the file has not played yet, on another day.
+    const fs::path coppa = dati_reali / "cups" / "CL_2024-2025.csv";
+    ASSERT_EQ(importa({"--importa", QString::fromStdString(coppa.string())}), 0) << uscita.toStdString();
+    const fs::path coppa_prima = scrivi("CL_2024-2025.csv", altera(coppa, [](QStringList& c) {
+        if (c[1].contains("Round of 16") && c[3] == "Club Brugge KV" && c[4] == "Aston Villa FC") {
+            c[0] = "2025-03-05";
+            for (int k = 5; k < 13; ++k) c[k].clear();
+        }
+        return true;
+    }).c_str());
+    const auto p = vm::archivi::prepara_piano(archivi(), vm::archivi::leggi_risultati(coppa_prima), {}, {});
+    EXPECT_EQ(p.modifiche(), 0);
+    EXPECT_TRUE(p.differenze.isEmpty()) << p.differenze.value(0).partita.toStdString();
+}
+
 TEST_F(Importazione, ACupMatchAndAGrandPrixRowAreWhatTheyAreNotTheirDate) {
     // A round of 16 match first put a day later, not played yet.
     const fs::path coppa = dati_reali / "cups" / "CL_2024-2025.csv";

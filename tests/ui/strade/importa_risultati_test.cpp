@@ -9,6 +9,7 @@
 #include "core/db/database.h"
 #include "core/programma/stato.h"
 #include "strada.h"
+#include "support/lega_due_nomi.h"
 #include "ui/archives/importazione/frmimporta.h"
 #include "ui/common/grprogress.h"
 #include "ui/shared/Form_scelta_camp.h"
@@ -580,6 +581,69 @@ TEST_P(StradaImporta, ANameMappedOnceIsNotAskedAgainInAnotherSeason) {
     ASSERT_EQ(w->grdfile->rowCount(), 1);
     EXPECT_EQ(w->grdfile->item(0, 7)->text(), "2");
     EXPECT_EQ(w->grdnomi->rowCount(), 2);
+}
+
+// A club spelled two ways in the file of a new season: the window names each pair and asks for
+// the names as it asks for a new one; mapped once, the season goes in with its six clubs, and
+// another season of the league spelled so finds them.
+TEST_P(StradaImporta, AClubSpelledTwoWaysInANewSeasonIsAskedForAndTheMappingServes) {
+    vm::ui::shell::MDIForm1* m = entra_nel_programma(dir, GetParam());
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(utente::mostra(m));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VELMAR_PROGRAM_DIR "/") + vm::archivi::nome_file_tabella_club,
+                            dir.filePath(vm::archivi::nome_file_tabella_club)));
+    for (const char* c : {"2025-26", "2024-25"}) QDir(dir.path()).mkpath(QString::fromLatin1(c));
+    QString scelto = scrivi_file("2025-26/en.3.json", lega_due_nomi().c_str());
+    frmimporta::imposta_dialogo_file([&](QWidget*, const QString&) { return QStringList{scelto}; });
+    frmimporta* w = apri(m);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(utente::clicca(w->cmdaggiungi));
+    ASSERT_EQ(w->grdfile->rowCount(), 1);
+    EXPECT_EQ(w->grdfile->item(0, 3)->text(), vm::lingua::traduci("Errore"));
+    EXPECT_FALSE(w->cmdimporta->isEnabled());
+    const QString coppia = vm::lingua::traduci(
+        "%1 e %2 sono forse un club solo: non giocano mai nella stessa giornata e insieme ne giocano la stagione");
+    for (const auto& [uno, altro] : {std::pair{"AFC", "AFC Wimbledon"}, std::pair{"Leyton", "Leyton Orient"}})
+        EXPECT_TRUE(w->lblmessaggio->text().contains(coppia.arg(uno, altro))) << w->lblmessaggio->text().toStdString();
+    if (const QString cartella = qEnvironmentVariable("VM_GRAB_DIR"); !cartella.isEmpty())
+        w->grab().save(QStringLiteral("%1/importa_due_nomi_%2.png").arg(cartella, GetParam()));
+
+    // Each short name mapped where the screen shows its box, to the other name of its pair.
+    for (const auto& [nel_file, club] : {std::pair{"AFC", "Afc Wimbledon"}, std::pair{"Leyton", "Leyton Orient Fc"}}) {
+        int r = -1;
+        for (int i = 0; i < w->grdnomi->rowCount(); ++i)
+            if (w->grdnomi->item(i, 0)->text() == nel_file) r = i;
+        ASSERT_GE(r, 0) << nel_file;
+        // The wheel over the names of the file (not over a box, which it would turn) brings the row into view.
+        QWidget* vista = w->grdnomi->viewport();
+        for (int giri = 0; giri < 20 && !vista->rect().contains(w->grdnomi->visualItemRect(w->grdnomi->item(r, 0))); ++giri)
+            ASSERT_TRUE(utente::rotella(vista, QPoint(5, vista->height() / 2), 1));
+        auto* nome = qobject_cast<QComboBox*>(w->grdnomi->cellWidget(r, 1));
+        ASSERT_NE(nome, nullptr);
+        ASSERT_TRUE(utente::scegli_voce(nome, club)) << nel_file;
+    }
+    ASSERT_TRUE(w->cmdimporta->isEnabled()) << w->lblmessaggio->text().toStdString();
+    EXPECT_EQ(w->grdfile->item(0, 7)->text(), "6");  // six clubs new, Bolton's two spellings one
+    {
+        utente::Risposta ok(t("OK"));
+        ASSERT_TRUE(utente::clicca(w->cmdimporta));
+        ASSERT_TRUE(utente::attendi([&] { return ok.arrivata(); }, "import message"));
+        EXPECT_EQ(ok.testo, vm::lingua::traduci("Importazione completata"));
+    }
+    {
+        vm::campionato::Sessione s;
+        s.apri(dir.filePath("archivi").toStdString(), "ca0001.mdb");
+        EXPECT_EQ(s.squadre(), 6);
+    }
+
+    scelto = scrivi_file("2024-25/en.3.json", lega_due_nomi("2024/25", 2024).c_str());
+    ASSERT_TRUE(utente::clicca(w->cmdaggiungi));
+    ASSERT_EQ(w->grdfile->rowCount(), 1);
+    EXPECT_EQ(w->grdfile->item(0, 3)->text(), vm::lingua::traduci("Nuovo"));
+    EXPECT_EQ(w->grdfile->item(0, 7)->text(), "0");
+    EXPECT_TRUE(w->cmdimporta->isEnabled()) << w->lblmessaggio->text().toStdString();
+    EXPECT_TRUE(w->lblmessaggio->text().contains(vm::lingua::traduci("Nomi scelti dall'utente") + ": AFC = Afc Wimbledon"))
+        << w->lblmessaggio->text().toStdString();
 }
 
 VM_STRADA_IN_DUE_LINGUE(StradaImporta);

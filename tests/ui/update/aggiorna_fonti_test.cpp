@@ -5,6 +5,8 @@
 // during the fetch or the import leaves the old archives or the new.
 #include "core/archives/championship/sessione.h"
 #include "core/archives/importazione/importazione.h"
+#include "core/archives/importazione/nomi.h"
+#include "core/archives/importazione/tabella_club.h"
 #include "core/archives/recupero.h"
 #include "core/programma/stato.h"
 #include "core/shell/avvio.h"
@@ -12,6 +14,7 @@
 #include "core/translation/traduci.h"
 #include "core/update/fonti.h"
 #include "support/figlio.h"
+#include "support/lega_due_nomi.h"
 #include "support/server_http.h"
 #include "support/ui/programma.h"
 #include "ui/update/aggiorna_fonti.h"
@@ -287,6 +290,28 @@ TEST_F(AggiornaFonti, TheCommandLineSaysEachSourceAndEndsByWhatHappened) {
     EXPECT_EQ(aggiorna(), 1);
     EXPECT_TRUE(uscita.contains("fonti.txt, riga 1: serie sconosciuta")) << uscita.toStdString();
     EXPECT_TRUE(server.percorsi.isEmpty());
+}
+
+// A new season whose file spells a club two ways: the run writes nothing and names each pair
+// until the user maps the names once; then the mapping serves.
+TEST_F(AggiornaFonti, AClubSpelledTwoWaysKeepsItsSeasonOutNamingThePairUntilMapped) {
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VELMAR_PROGRAM_DIR "/") + vm::archivi::nome_file_tabella_club,
+                            file(vm::archivi::nome_file_tabella_club)));
+    ServerFonti server;
+    server.risorse.insert("/2025-26/en.3.json", {QByteArray::fromStdString(lega_due_nomi()), "\"a\""});
+    elenco(sorgente(server, "/{stagione}/en.3.json", " UK3 2025/2026\n").toUtf8());
+    EXPECT_EQ(aggiorna(), 1) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains("/2025-26/en.3.json: non importata\n")) << uscita.toStdString();
+    for (const char* coppia : {"AFC e AFC Wimbledon sono forse un club solo", "Leyton e Leyton Orient sono forse un club solo"})
+        EXPECT_TRUE(uscita.contains(coppia)) << coppia << "\n" << uscita.toStdString();
+    EXPECT_TRUE(QDir(archivi()).entryList({"*.mdb"}).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(file(agg::nome_file_validatori)));
+
+    // Mapped once in the import window.
+    ASSERT_TRUE(vm::archivi::ricorda_scelte(dir.path().toStdString(), "UK3", {{"AFC", "Afc Wimbledon"}, {"Leyton", "Leyton Orient Fc"}}));
+    EXPECT_EQ(aggiorna(), 0) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains("/2025-26/en.3.json: UK3 2025/2026 -> ca0001.mdb: partite aggiunte 15, risultati completati 0\n"))
+        << uscita.toStdString();
 }
 
 TEST_F(AggiornaFonti, ARunWhileTheProgramHoldsTheFolderWaitsForTheNextOne) {

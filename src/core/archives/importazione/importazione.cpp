@@ -15,6 +15,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace fs = std::filesystem;
@@ -109,7 +110,8 @@ EsitoImportazione importa_risultati(const fs::path& archivi, const QList<FileDaI
         }
         if (avanzamento) avanzamento(int(i + 1) * parti, totale);
     }
-    if (esito.scritti.isEmpty()) return esito;
+    // Files that change nothing wrote nothing: the lists stay as they are.
+    if (std::none_of(esito.scritti.begin(), esito.scritti.end(), [](const PianoFile& p) { return p.modifiche() > 0; })) return esito;
     // The lists as the start-up makes them, so that every window finds the new seasons.
     EsitoListe liste = crea_liste();
     if (liste) liste = ordina_liste();
@@ -235,13 +237,11 @@ int importa_da_riga_comando(const fs::path& cartella_programma, const QStringLis
         out << stampabile(p.dati.file) << " -> " << p.archivio << " (" << stampabile(p.serie) << ' '
             << stampabile(p.stagione) << "): "
             << lingua::traduci(QStringLiteral("partite aggiunte")) << ' ' << p.partite_nuove << ", "
-            << lingua::traduci(QStringLiteral("risultati completati")) << ' ' << p.risultati_completati << ", "
-            << lingua::traduci(QStringLiteral("risultati diversi lasciati come in archivio")) << ' ' << p.differenze.size();
-        if (!p.nomi_nuovi.isEmpty()) {
-            QStringList nomi;
-            for (const auto& n : p.nomi_nuovi) nomi << n.proposto;
-            out << ", " << lingua::traduci(QStringLiteral("squadre nuove")) << ": " << stampabile(nomi.join(QStringLiteral(", ")));
-        }
+            << lingua::traduci(QStringLiteral("risultati completati")) << ' ' << p.risultati_completati << ", ";
+        if (p.date_cambiate > 0) out << lingua::traduci(QStringLiteral("date cambiate")) << ' ' << p.date_cambiate << ", ";
+        out << lingua::traduci(QStringLiteral("risultati diversi lasciati come in archivio")) << ' ' << p.differenze.size();
+        if (const QStringList nuove = p.squadre_nuove(); !nuove.isEmpty())
+            out << ", " << lingua::traduci(QStringLiteral("squadre nuove")) << ": " << stampabile(nuove.join(QStringLiteral(", ")));
         out << '\n';
         for (const QString& avviso : p.avvisi) out << "  " << stampabile(avviso) << '\n';
         for (const Differenza& d : p.differenze)

@@ -242,8 +242,22 @@ struct Paese {
 
 } // namespace
 
+QList<NomiBrevi> leggi_nomi_brevi(const QByteArray& testo) {
+    QList<NomiBrevi> out;
+    int riga = 0;
+    for (const QByteArray& r : testo.split('\n')) {
+        ++riga;
+        if (r.startsWith('#')) continue;
+        QStringList c = QString::fromUtf8(r).split(u'\t');
+        for (QString& v : c) v = v.trimmed();
+        c.removeAll(QString());
+        if (c.size() >= 3) out.append({c[0], c[1], c.mid(2), riga});
+    }
+    return out;
+}
+
 TabellaCreata crea_tabella_club(const QList<std::pair<QString, QList<ClubElenco>>>& elenchi,
-                                const QList<NomeSpedito>& spediti) {
+                                const QList<NomeSpedito>& spediti, const QList<NomiBrevi>& brevi) {
     TabellaCreata esito;
     QList<Paese> paesi;
     for (const auto& [codice, club] : elenchi) {
@@ -304,6 +318,26 @@ TabellaCreata crea_tabella_club(const QList<std::pair<QString, QList<ClubElenco>
             p->indicizza(i, s.nome);
         }
         club.spediti << s;
+    }
+
+    // The project's short forms, each joining its club unless it names another already.
+    for (const NomiBrevi& b : brevi) {
+        Paese* p = paese(b.paese);
+        const int i = p ? p->trova(b.club) : -2;
+        if (i < 0) {
+            esito.avvisi << QStringLiteral("%1, riga %2: club non trovato (%3)").arg(QLatin1String(nome_file_nomi_brevi)).arg(b.riga).arg(b.club);
+            continue;
+        }
+        for (const QString& forma : b.forme) {
+            const int j = p->trova(forma);
+            if (j == i) continue;
+            if (j != -2) {
+                esito.avvisi << QStringLiteral("%1, riga %2: %3 è già un altro club").arg(QLatin1String(nome_file_nomi_brevi)).arg(b.riga).arg(forma);
+                continue;
+            }
+            p->club[i].nomi << forma;
+            p->indicizza(i, forma);
+        }
     }
 
     QByteArray& out = esito.testo;

@@ -266,7 +266,7 @@ void frmimporta::mostra_elenco() {
                                 QString::number(p.giornate_nuove),
                                 QString::number(p.partite_nuove),
                                 QString::number(p.risultati_completati),
-                                QString::number(p.nomi_nuovi.size()),
+                                QString::number(p.squadre_nuove().size()),
                                 QString::number(p.differenze.size())};
         for (int c = 0; c < testi.size(); ++c) grdfile->setItem(r, c, cella(testi[c]));
         grdfile->item(r, 0)->setToolTip(QDir::toNativeSeparators(v.percorso));
@@ -358,6 +358,8 @@ void frmimporta::mostra_scelta() {
 
     QStringList righe;
     if (!v.errore.isEmpty()) righe << v.errore;
+    if (p.date_cambiate > 0)
+        righe << traduci(QStringLiteral("Date cambiate di partite non ancora giocate")) + QStringLiteral(": %1").arg(p.date_cambiate);
     righe << p.avvisi;
     lblmessaggio->setText(righe.join('\n'));
     lblmessaggio->setToolTip(lblmessaggio->text());  // whole, when the notes are longer than the box
