@@ -34,11 +34,10 @@ const QHash<QString, QString>& nomi_noti() {
 bool aggregato_massimo(const QString& c) { return c == QLatin1String("Max") || c == QLatin1String("BbMx"); }
 bool aggregato_medio(const QString& c) { return c == QLatin1String("Avg") || c == QLatin1String("BbAv"); }
 
-// A text the group file can hold: no double quote, no control character, not too long.
+// A text the group file can hold: no double quote, no control character, no longer than a name.
 QString testo_del_gruppo(int riga, const QString& testo) {
-    vm::archivi::controlli::senza_controlli(riga, testo);
+    vm::archivi::controlli::nome_conservabile(riga, testo);
     if (testo.contains(u'"')) throw errore_riga_csv(riga, lingua::traduci(QStringLiteral("virgolette nel nome")));
-    if (testo.size() > testo_massimo) throw errore_riga_csv(riga, lingua::traduci(QStringLiteral("nome troppo lungo")));
     return testo;
 }
 

@@ -53,8 +53,8 @@ QString nome_bookmaker(const QString& codice, bool chiusura);
 // Reads and checks the whole file. Throws campionato::ErroreArchivio, its detail "riga N: why",
 // for a header without Date, HomeTeam or AwayTeam or without any bookmaker's odds, a line with
 // more values than the header, an impossible date, a team missing or a name a group cannot hold
-// (a double quote, a control character, too long), odds that are not a number above 1, or no
-// match at all.
+// (a double quote, a control character, longer than controlli::caratteri_massimi_nome), odds that
+// are not a number above 1, or no match at all.
 FileQuote leggi_file_quote(const QByteArray& byte);
 
 // The matches of [dal, al] (both days included), without a result only when `solo_senza_risultato`:

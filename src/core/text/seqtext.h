@@ -117,11 +117,14 @@ QString fromCp1252(const QByteArray& b);
 QString fuori_cp1252(const QString& s);
 
 // The one rule for names the archives and the data files share (team, driver, circuit and
-// competition names, typed or imported): a character outside Windows-1252 is replaced by its
-// compatibility decomposition less its combining marks when what is left can be carried
-// ("Qarabağ" -> "Qarabag", "ﬁ" -> "fi"); any other character ("ł", Cyrillic, an emoji) cannot be
-// folded and is named in `rifiutati`, and the name is then refused whole. Characters that
-// Windows-1252 carries ("é", "Š", "€") are never touched.
+// competition names, typed or imported): the name composed first (a letter and its combining
+// mark are one letter), a character outside Windows-1252 is replaced by its compatibility
+// decomposition less its combining marks when what is left can be carried ("Qarabağ" ->
+// "Qarabag", "ﬁ" -> "fi"), a letter that no decomposition takes apart by its plain form ("ı" ->
+// "i", "ł" -> "l", "đ" -> "d", "ħ" -> "h", "ŧ" -> "t", "ŋ" -> "n", "ẞ" -> "SS"); any other
+// character (Cyrillic, Chinese, an emoji) cannot be folded and is named in `rifiutati`, and the
+// name is then refused whole. Characters that Windows-1252 carries ("é", "ø", "æ", "ß", "Š", "€")
+// are never touched.
 struct NomeCp1252 {
     QString nome;       // the folded name (meaningful when ok())
     QString rifiutati;  // the characters that could not be folded, each once

@@ -333,11 +333,11 @@ int aggiorna_fonti_da_riga_comando(const QString& cartella_programma, const QStr
     }
     out.flush();
     if (!corsa.pronta()) {
-        err << vm::archivi::stampabile(corsa.errore) << '\n' << lingua::traduci(QStringLiteral("Nessun file importato")) << '\n';
+        err << vm::archivi::messaggio_stampabile(corsa.errore) << '\n' << lingua::traduci(QStringLiteral("Nessun file importato")) << '\n';
         return 1;
     }
     if (!esito.ok()) {
-        err << vm::archivi::stampabile(esito.errore) << '\n';
+        err << vm::archivi::messaggio_stampabile(esito.errore) << '\n';
         return 1;
     }
     if (!esito.liste.isEmpty()) {

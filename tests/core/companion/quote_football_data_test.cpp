@@ -159,6 +159,9 @@ TEST(QuoteFootballData, TheAdvantageOfTheImportedGroupIsTheOneOfTheOddsTyped) {
 TEST(QuoteFootballData, BadFilesAreNamedByLine) {
     const QByteArray testa = "Div,Date,Time,HomeTeam,AwayTeam,FTHG,FTAG,B365H,B365D,B365A\r\n";
     const QByteArray buona = "I1,19/09/2020,17:00,Fiorentina,Torino,,,1.83,3.75,4.2\r\n";
+    // A name one character past the names' limit, and what the message shows of it.
+    const QByteArray lungo(101, 'V');
+    const std::string troppo_lungo = "riga 2: nome di 101 caratteri, più dei 100 che un nome può avere: " + std::string(40, 'V') + "…";
     const struct {
         const char* caso;
         QByteArray byte;
@@ -171,6 +174,7 @@ TEST(QuoteFootballData, BadFilesAreNamedByLine) {
         {"time", testa + "I1,19/09/2020,ore 5,Verona,Roma,,,1.8,3.5,4.2\r\n", "riga 2: ora non valida"},
         {"team", testa + buona + "I1,19/09/2020,17:00,,Roma,,,1.8,3.5,4.2\r\n", "riga 3: squadra mancante"},
         {"quote in a name", testa + "I1,19/09/2020,17:00,\"Ve\"\"rona\",Roma,,,1.8,3.5,4.2\r\n", "riga 2: virgolette nel nome"},
+        {"a name too long", testa + "I1,19/09/2020,17:00,Verona," + lungo + ",,,1.8,3.5,4.2\r\n", troppo_lungo.c_str()},
         {"extra values", testa + buona + "I1,19/09/2020,17:00,Verona,Roma,,,1.8,3.5,4.2,9\r\n", "riga 3: 11 valori invece di 10"},
         {"no odds", "Div,Date,HomeTeam,AwayTeam,FTHG,FTAG,B365>2.5,AHh\r\nI1,19/09/2020,A,B,,,1.9,0.5\r\n",
          "riga 1: nessuna colonna di quote 1X2"},

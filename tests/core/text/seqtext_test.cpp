@@ -305,8 +305,9 @@ TEST(SeqText, EveryNumberTheWriterPrintsReadsBack)
     }
 }
 
-// Names outside Windows-1252: letters with marks fold to their base letter, letters of their own
-// and other scripts are refused whole, what the code page holds is never touched.
+// Names outside Windows-1252: letters with marks fold to their base letter, letters without a
+// decomposition to their plain form, other scripts are refused whole, what the code page holds is
+// never touched.
 TEST(SeqText, NamesFoldToWhatTheFilesCarryOrAreRefused)
 {
     struct Caso {
@@ -321,7 +322,13 @@ TEST(SeqText, NamesFoldToWhatTheFilesCarryOrAreRefused)
         {"Sergio Pérez", "Sergio Pérez", ""},
         {"Šachtar 5€", "Šachtar 5€", ""},  // Š and € have bytes of their own
         {"ﬁnale", "finale", ""},           // a ligature folds to its letters
-        {"Legia Warszawa Łódź", "", "Ł"},  // Ł has no decomposition
+        {"ŁKS Łódź", "LKS Lódz", ""},      // Ł has no decomposition: its plain form
+        {"Kasımpaşa SK", "Kasimpasa SK", ""},
+        {"Đakovo Croatia, Ħamrun Spartans", "Dakovo Croatia, Hamrun Spartans", ""},
+        {"Tromsø Æsir Straße", "Tromsø Æsir Straße", ""},  // the code page has ø, Æ and ß
+        {"STRAẞE", "STRASSE", ""},
+        {"Pe\u0301rez", "Pérez", ""},     // a letter and its combining mark are the letter
+        {"\u0301Roma", "", "\u0301"},    // a mark on nothing is refused, never dropped unseen
         {"Спартак", "", "Спартк"},  // each character once
         {"Team 😀 😀", "", "😀"},
         {"", "", ""},

@@ -164,25 +164,37 @@ TEST_F(FrmimportaQuote, DaysAndBookmakersPickedMakeTheGroupAndItsAdvantageTable)
     EXPECT_EQ(tabella(), importata);
 }
 
+// A bad file (odds that are no number, a team's name past the names' limit) is named by its line.
 TEST_F(FrmimportaQuote, ABadFileIsNamedByItsLineAndNothingIsWritten) {
     form_qorv1* w = principale();
     QFile csv(QStringLiteral(VELMAR_SOURCE_DIR "/tests/core/companion/dati/fixtures_2018-03.csv"));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
-    QByteArray b = csv.readAll();
-    b.replace("Walsall,Wigan,,,,,,,5.5,", "Walsall,Wigan,,,,,,,5;5,");
-    scelto = dir.filePath("rotto.csv");
-    QFile rotto(scelto);
-    ASSERT_TRUE(rotto.open(QIODevice::WriteOnly));
-    rotto.write(b);
-    rotto.close();
-    const QByteArray qorv_dat = leggi("qorv.dat");
-    EXPECT_EQ(importa(w), nullptr);
-    ASSERT_EQ(risposte.ricevuti.size(), 1);
-    EXPECT_TRUE(risposte.ricevuti[0].testo.contains("rotto.csv")) << risposte.ricevuti[0].testo.toStdString();
-    EXPECT_TRUE(risposte.ricevuti[0].testo.contains("riga 4: quota non valida: 5;5")) << risposte.ricevuti[0].testo.toStdString();
-    EXPECT_TRUE(QDir(dir.filePath("sistemi")).entryList(QDir::Files).isEmpty());
-    EXPECT_EQ(leggi("qorv.dat"), qorv_dat);
-    EXPECT_EQ(w->MSFlexGrid2->Rows(), 2);
+    const QByteArray buono = csv.readAll();
+    const struct {
+        QByteArray da, a;
+        const char* atteso;
+    } casi[] = {
+        {"Walsall,Wigan,,,,,,,5.5,", "Walsall,Wigan,,,,,,,5;5,", "riga 4: quota non valida: 5;5"},
+        {"Walsall,Wigan,", "Walsall," + QByteArray(101, 'W') + ",", "riga 4: nome di 101 caratteri, più dei 100 che un nome può avere: WWWW"},
+    };
+    for (const auto& c : casi) {
+        QByteArray b = buono;
+        b.replace(c.da, c.a);
+        scelto = dir.filePath("rotto.csv");
+        QFile rotto(scelto);
+        ASSERT_TRUE(rotto.open(QIODevice::WriteOnly));
+        rotto.write(b);
+        rotto.close();
+        const QByteArray qorv_dat = leggi("qorv.dat");
+        risposte.ricevuti.clear();
+        EXPECT_EQ(importa(w), nullptr);
+        ASSERT_EQ(risposte.ricevuti.size(), 1);
+        EXPECT_TRUE(risposte.ricevuti[0].testo.contains("rotto.csv")) << risposte.ricevuti[0].testo.toStdString();
+        EXPECT_TRUE(risposte.ricevuti[0].testo.contains(QString::fromUtf8(c.atteso))) << risposte.ricevuti[0].testo.toStdString();
+        EXPECT_TRUE(QDir(dir.filePath("sistemi")).entryList(QDir::Files).isEmpty());
+        EXPECT_EQ(leggi("qorv.dat"), qorv_dat);
+        EXPECT_EQ(w->MSFlexGrid2->Rows(), 2);
+    }
 }
 
 // Coming matches: those without a result picked by default; with none picked the import says so

@@ -406,22 +406,79 @@ TEST_P(StradaImporta, FilesOfOneNameShowWhereEachIs) {
         w->grab().save(QStringLiteral("%1/importa_stesso_nome_%2.png").arg(cartella, GetParam()));
 }
 
-// A refused file is told in the interface language, its line and its reason too.
+// A refused file is told in the interface language, its line and its reason too: a bad score, a
+// character the archives cannot store, a name past the limit.
 TEST_P(StradaImporta, ARefusedFileIsToldInTheInterfaceLanguage) {
     vm::ui::shell::MDIForm1* m = entra_nel_programma(dir, GetParam());
     ASSERT_NE(m, nullptr);
     ASSERT_TRUE(utente::mostra(m));
-    const QString f = scrivi_file("A_2024-2025.csv", "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n"
-                                                     "2024-08-17,1,AC Milan,Hellas Verona FC,1,0,x,1\n");
+    const std::string intestazione = "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n";
+    const std::string lungo(150, 'A');
+    const struct {
+        std::string riga;
+        const char *italiano, *inglese;
+    } casi[] = {
+        {"2024-08-17,1,AC Milan,Hellas Verona FC,1,0,x,1", "riga 2: punteggio non valido", "line 2: invalid score"},
+        {"2024-08-17,1,AC Milan,拜仁,1,0,2,1", "riga 2: 拜仁: i caratteri 拜 (U+62DC), 仁 (U+4EC1) non possono essere scritti negli archivi",
+         "line 2: 拜仁: the characters 拜 (U+62DC), 仁 (U+4EC1) cannot be stored in the archives"},
+        {"2024-08-17,1,AC Milan," + lungo + ",1,0,2,1", "riga 2: nome di 150 caratteri, più dei 100 che un nome può avere: AAAA",
+         "line 2: a name of 150 characters, more than the 100 a name may have: AAAA"},
+    };
+    const bool inglese = std::string(GetParam()) == "inglese";
+    QString f;
     frmimporta::imposta_dialogo_file([&](QWidget*, const QString&) { return QStringList{f}; });
     frmimporta* w = apri(m);
     ASSERT_NE(w, nullptr);
-    utente::Risposta ok(t("OK"));
+    for (const auto& c : casi) {
+        f = scrivi_file("A_2024-2025.csv", (intestazione + c.riga + "\n").c_str());
+        utente::Risposta ok(t("OK"));
+        ASSERT_TRUE(utente::clicca(w->cmdaggiungi));
+        ASSERT_TRUE(ok.arrivata());
+        EXPECT_TRUE(ok.testo.contains(QString::fromUtf8(inglese ? c.inglese : c.italiano))) << ok.testo.toStdString();
+        EXPECT_FALSE(ok.testo.contains(QString::fromStdString(lungo))) << "the box shows the name's opening";
+        EXPECT_EQ(w->grdfile->rowCount(), 0);
+    }
+}
+
+// A club whose letters the archives lack goes in under their plain forms, which the preview
+// shows beside the file's name and says in its notes (a whole Turkish season).
+TEST_P(StradaImporta, LettersTheArchivesLackTakeTheirPlainFormAndThePreviewSaysSo) {
+    vm::ui::shell::MDIForm1* m = entra_nel_programma(dir, GetParam());
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(utente::mostra(m));
+    QDir(dir.path()).mkdir(QStringLiteral("2024-25"));
+    const QString json = scrivi_file("2024-25/tr.1.json", R"({"name": "Turkish Süper Lig 2024/25", "matches": [
+  {"round": "Matchday 1", "date": "2024-08-09", "team1": "Kasımpaşa SK", "team2": "Fenerbahçe SK", "score": {"ft": [1, 2]}},
+  {"round": "Matchday 1", "date": "2024-08-10", "team1": "Çaykur Rizespor", "team2": "Sivasspor", "score": {"ft": [0, 0]}}]})");
+    frmimporta::imposta_dialogo_file([&](QWidget*, const QString&) { return QStringList{json}; });
+    frmimporta* w = apri(m);
+    ASSERT_NE(w, nullptr);
     ASSERT_TRUE(utente::clicca(w->cmdaggiungi));
-    ASSERT_TRUE(ok.arrivata());
-    const bool inglese = std::string(GetParam()) == "inglese";
-    EXPECT_TRUE(ok.testo.contains(inglese ? "line 2: invalid score" : "riga 2: punteggio non valido")) << ok.testo.toStdString();
-    EXPECT_EQ(w->grdfile->rowCount(), 0);
+    ASSERT_EQ(w->grdfile->rowCount(), 1);
+    EXPECT_EQ(w->grdfile->item(0, 1)->text(), "TU1");
+    ASSERT_TRUE(w->cmdimporta->isEnabled()) << w->lblmessaggio->text().toStdString();
+    int r = -1;
+    for (int i = 0; i < w->grdnomi->rowCount(); ++i)
+        if (w->grdnomi->item(i, 0)->text() == QString::fromUtf8("Kasımpaşa SK")) r = i;
+    ASSERT_GE(r, 0);
+    auto* scelta = qobject_cast<QComboBox*>(w->grdnomi->cellWidget(r, 1));
+    ASSERT_NE(scelta, nullptr);
+    EXPECT_EQ(scelta->currentText(), t("Nuova") + ": Kasimpasa Sk");
+    const QString nota = w->lblmessaggio->text();
+    EXPECT_TRUE(nota.contains(t("Nomi scritti con lettere semplici") + QString::fromUtf8(": Kasımpaşa SK = Kasimpasa Sk")))
+        << nota.toStdString();
+    EXPECT_FALSE(nota.contains(QString::fromUtf8("Çaykur Rizespor ="))) << "Ç is stored as it is";
+    if (const QString cartella = qEnvironmentVariable("VM_GRAB_DIR"); !cartella.isEmpty())
+        w->grab().save(QStringLiteral("%1/importa_lettere_semplici_%2.png").arg(cartella, GetParam()));
+    {
+        utente::Risposta ok(t("OK"));
+        ASSERT_TRUE(utente::clicca(w->cmdimporta));
+        ASSERT_TRUE(utente::attendi([&] { return ok.arrivata(); }, "import message"));
+    }
+    vm::campionato::Sessione s;
+    s.apri(dir.filePath("archivi").toStdString(), "ca0001.mdb");
+    EXPECT_EQ(s.giornata(1)->squadre[1], "Kasimpasa Sk");
+    EXPECT_EQ(s.giornata(1)->squadre[3], QString::fromUtf8("Çaykur Rizespor"));
 }
 
 TEST_P(StradaImporta, ClubsSpelledOtherwiseAreTheSeasonsAndThePreviewSaysWhy) {

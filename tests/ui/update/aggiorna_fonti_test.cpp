@@ -245,6 +245,25 @@ TEST_F(AggiornaFonti, ABadContentKeepsTheWholeRunOutNamingTheSourceAndTheLine) {
     EXPECT_TRUE(QDir(archivi()).entryList({"*.mdb"}).isEmpty());
 }
 
+// On the command line the faults of two sources are two lines: the program's own line break is
+// printed as one, never escaped.
+TEST_F(AggiornaFonti, TheCommandLineSaysEachBadSourceOnALineOfItsOwn) {
+    ServerFonti server;
+    QByteArray rotto = stagione_json(true);
+    rotto.replace("\"ft\": [0, 2]", "\"ft\": [0]");
+    server.risorse.insert("/en.1.json", {rotto, "\"b\""});
+    server.risorse.insert("/pagina.json", {"<html><body>moved</body></html>", "\"c\""});
+    elenco((sorgente(server, "/en.1.json") + "\n" + sorgente(server, "/pagina.json") + "\n").toUtf8());
+    EXPECT_EQ(aggiorna(), 1);
+    EXPECT_FALSE(uscita.contains("\\x0a")) << uscita.toStdString();
+    const QStringList righe = uscita.split(u'\n', Qt::SkipEmptyParts);
+    for (const char* cattivo : {"/en.1.json", "/pagina.json"})
+        EXPECT_TRUE(std::any_of(righe.begin(), righe.end(), [&](const QString& r) {
+            return r.startsWith("File dei risultati non valido: " + sorgente(server, cattivo) + ", riga ");
+        })) << uscita.toStdString();
+    EXPECT_TRUE(righe.contains("Nessun file importato")) << uscita.toStdString();
+}
+
 TEST_F(AggiornaFonti, TheSeasonOfTheDayOrOfTheLineIsFetched) {
     ServerFonti server;
     server.risorse.insert("/2026-27/it.1.json", {stagione_json(true), "\"a\""});

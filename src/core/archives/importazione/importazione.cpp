@@ -136,6 +136,12 @@ QString stampabile(const QString& testo) {
     return out;
 }
 
+QString messaggio_stampabile(const QString& messaggio) {
+    QStringList righe = messaggio.split(u'\n');
+    for (QString& r : righe) r = stampabile(r);
+    return righe.join(u'\n');
+}
+
 QString cartella_inutilizzabile(const programma::CartellaDiLavoro& esito) {
     QString testo = lingua::traduci(QStringLiteral("Impossibile usare la cartella del programma")) + QStringLiteral(" ") +
                     stampabile(esito.errore);
@@ -218,16 +224,22 @@ int importa_da_riga_comando(const fs::path& cartella_programma, const QStringLis
             if (indirizzo_web(f)) {
                 const QUrl url(f, QUrl::StrictMode);
                 if (!url.isValid() || url.host().isEmpty())
-                    throw ErroreArchivio(QStringLiteral("Indirizzo web non valido"), f);
-                if (!scarica) throw ErroreArchivio(QStringLiteral("Impossibile scaricare il file dei risultati"), f);
+                    throw ErroreArchivio(QStringLiteral("Indirizzo web non valido"), stampabile(f));
+                if (!scarica) throw ErroreArchivio(QStringLiteral("Impossibile scaricare il file dei risultati"), stampabile(f));
                 dati = leggi_risultati_scaricati(url, scarica(url));
             } else {
-                dati = leggi_risultati(fs::path(f.toStdString()));
+                // A file goes by its name, or by its path as given when another file of the run
+                // bears that name (an address goes by itself, whole).
+                const auto nome = [](const QString& file) { return QString::fromStdString(fs::path(file.toStdString()).filename().string()); };
+                const bool omonimo = std::count_if(a.file.cbegin(), a.file.cend(), [&](const QString& altro) {
+                                         return !indirizzo_web(altro) && nome(altro) == nome(f);
+                                     }) > 1;
+                dati = leggi_risultati_detti(fs::path(f.toStdString()), stampabile(omonimo ? f : nome(f)));
             }
             da_importare << FileDaImportare{dati, {a.serie, a.stagione, {}, {}}};
         }
     } catch (const ErroreArchivio& e) {
-        err << stampabile(testo_errore(e)) << '\n';
+        err << messaggio_stampabile(testo_errore(e)) << '\n';
         return 1;
     }
 
@@ -251,7 +263,7 @@ int importa_da_riga_comando(const fs::path& cartella_programma, const QStringLis
     }
     out.flush();
     if (!esito.ok()) {
-        err << stampabile(esito.errore) << '\n';
+        err << messaggio_stampabile(esito.errore) << '\n';
         return 1;
     }
     if (!esito.liste.isEmpty()) {

@@ -134,8 +134,12 @@ QByteArray leggi_file_risultati(const fs::path& file) {
 }
 
 FileRisultati leggi_risultati(const fs::path& file) {
+    return leggi_risultati_detti(file, QString::fromStdString(file.filename().string()));
+}
+
+FileRisultati leggi_risultati_detti(const fs::path& file, const QString& detto) {
     const QString nome = QString::fromStdString(file.filename().string());
-    FileRisultati f = leggi_risultati(nome, leggi_file_risultati(file));
+    FileRisultati f = leggi_nominato(nome, detto, leggi_file_risultati(file));
     stagione_dalla_cartella(f, QString::fromStdString(file.parent_path().filename().string()));
     return f;
 }

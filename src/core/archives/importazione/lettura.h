@@ -48,6 +48,9 @@ QByteArray leggi_file_risultati(const std::filesystem::path& file);
 // team playing itself, or a name that the archives cannot hold (a control character in it too). A
 // UTF-8 byte-order mark at the start is passed over.
 FileRisultati leggi_risultati(const std::filesystem::path& file);
+// The same, its messages and FileRisultati::file naming it `detto` (the command line: by its path
+// when another file of the run bears its name).
+FileRisultati leggi_risultati_detti(const std::filesystem::path& file, const QString& detto);
 // The same from the file's bytes; `nome` is the file's name (it may carry series and season).
 FileRisultati leggi_risultati(const QString& nome, const QByteArray& testo);
 

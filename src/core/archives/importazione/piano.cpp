@@ -13,6 +13,7 @@
 #include "core/archives/importazione/nomi.h"
 #include "core/db/database.h"
 #include "core/text/formats.h"
+#include "core/text/seqtext.h"
 #include "core/translation/traduci.h"
 
 #include <QRegularExpression>
@@ -72,6 +73,15 @@ bool unisci(const QList<QString*>& mio, const QStringList& file, bool prendi, bo
     return cambiato;
 }
 
+// The preview's note of the names written with plain letters for the archives ("Kasımpaşa SK =
+// Kasimpasa Sk").
+QString nota_piegati(const QStringList& nomi) {
+    return lingua::traduci(QStringLiteral("Nomi scritti con lettere semplici")) + QStringLiteral(": ") + nomi.join(QStringLiteral(", "));
+}
+
+// Whether the archives hold some letter of the name in its plain form (seq::nome_cp1252).
+bool piegato(const QString& nome) { return seq::nome_cp1252(nome).nome != nome; }
+
 // The names of the file as the archive will hold them: the user's choice (or a remembered
 // mapping, or a spelling of the user's club table), the same name known, the known name of its
 // club in the table, the stored club the results find, the known name of the same club key, or
@@ -106,6 +116,7 @@ public:
 
     QString operator()(const QString& nel_file) {
         if (const auto it = risolti_.find(nel_file); it != risolti_.end()) return it.value();
+        const qsizetype detti = dall_utente_.size() + dalla_tabella_.size() + dai_risultati_nota_.size();
         ComeNoto come = ComeNoto::no;
         QString n = certo(nel_file, &come);
         const QString simile = noti_.per_chiave(nel_file);
@@ -135,6 +146,9 @@ public:
                 (tabella_club_del_programma().dell_utente(nel_file, paese_) ? dall_utente_ : dalla_tabella_) << uguale + n;
             nuovi_.append({nel_file, n});
         }
+        // Letters written plain are said, unless a note above names the name already.
+        if (dall_utente_.size() + dalla_tabella_.size() + dai_risultati_nota_.size() == detti && piegato(nel_file))
+            piegati_ << uguale + n;
         risolti_.insert(nel_file, n);
         return n;
     }
@@ -149,6 +163,7 @@ public:
         nota("Nomi scelti dall'utente", dall_utente_);
         nota("Nomi riconosciuti dalla tabella dei club", dalla_tabella_);
         nota("Nomi riconosciuti dai risultati", dai_risultati_nota_);
+        if (!piegati_.isEmpty()) out << nota_piegati(piegati_);
         return out;
     }
 
@@ -178,7 +193,7 @@ private:
     QList<NomeNuovo> nuovi_;
     QHash<QString, Riscontro> dai_risultati_;
     QSet<QString> club_dai_risultati_;  // folded
-    QStringList dall_utente_, dalla_tabella_, dai_risultati_nota_;
+    QStringList dall_utente_, dalla_tabella_, dai_risultati_nota_, piegati_;
 };
 
 QStringList nomi_drawtc(const fs::path& archivi) {
@@ -709,11 +724,15 @@ QList<Modifica<gp::RigaGp>> confronta_gp(PianoFile& p, const Contenuto& c, const
     for (const auto& r : presenti) date_presenti << r.data;
     auto vuoto = [](const QString& codice) { return codice.trimmed().isEmpty() || codice.trimmed() == QLatin1String("200"); };
     QList<gp::RigaGp> del_file = d.righe_gp;
-    for (auto& r : del_file) {
-        r.circuito = campionato::nome_archiviabile(r.circuito);
-        r.pilota = campionato::nome_archiviabile(r.pilota);
-        r.team = campionato::nome_archiviabile(r.team);
-    }
+    QStringList piegati;
+    for (auto& r : del_file)
+        for (QString* nome : {&r.circuito, &r.pilota, &r.team}) {
+            const QString scritto = campionato::nome_archiviabile(*nome);
+            const QString detto = *nome + QStringLiteral(" = ") + scritto;
+            if (piegato(*nome) && !piegati.contains(detto)) piegati << detto;
+            *nome = scritto;
+        }
+    if (!piegati.isEmpty()) p.avvisi << nota_piegati(piegati);
     const auto abbinate = abbina(d, presenti, del_file, identita_gp, chiave_riga, lingua::traduci(QStringLiteral("riga ripetuta")));
     QList<Modifica<gp::RigaGp>> da_salvare;
     for (qsizetype i = 0; i < del_file.size(); ++i) {
