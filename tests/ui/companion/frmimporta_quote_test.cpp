@@ -187,23 +187,31 @@ TEST_F(FrmimportaQuote, ABadFileIsNamedByItsLineAndNothingIsWritten) {
     ASSERT_TRUE(rotto.open(QIODevice::WriteOnly));
     rotto.write(b);
     rotto.close();
+    const QString file_rotto = scelto, cartella = dir.filePath("una_cartella");
+    ASSERT_TRUE(QDir().mkdir(cartella));
     const struct {
         const char* lingua;
-        const char *titolo, *riga, *risultati;
-    } casi[] = {{"italiano", "Il file non è un file di quote valido: ", "\nriga 4: quota non valida: 5;5", "risultati"},
-                {"inglese", "The file is not a valid odds file: ", "\nline 4: invalid odds: 5;5", "results"}};
+        const char *titolo, *riga, *cartella, *risultati;
+    } casi[] = {{"italiano", "Il file non è un file di quote valido: ", "\nriga 4: quota non valida: 5;5",
+                 "\nNon è un file ordinario (una cartella, un dispositivo o una FIFO)", "risultati"},
+                {"inglese", "The file is not a valid odds file: ", "\nline 4: invalid odds: 5;5",
+                 "\nNot a regular file (a folder, a device or a FIFO)", "results"}};
     for (const auto& c : casi) {
         SCOPED_TRACE(c.lingua);
         vm::programma::stato().lingua = c.lingua;
         vm::lingua::azzera_traduzioni();
         form_qorv1* w = principale();
         const QByteArray qorv_dat = leggi("qorv.dat");
-        risposte.ricevuti.clear();
-        EXPECT_EQ(importa(w), nullptr);
-        ASSERT_EQ(risposte.ricevuti.size(), 1);
-        const QString testo = risposte.ricevuti[0].testo;
-        EXPECT_EQ(testo, QString::fromUtf8(c.titolo) + QDir::toNativeSeparators(scelto) + QString::fromUtf8(c.riga));
-        EXPECT_FALSE(testo.contains(QLatin1String(c.risultati), Qt::CaseInsensitive)) << testo.toStdString();
+        // a fault of the odds names its line; a file that cannot be read says why
+        for (const auto& [percorso, perche] : {std::pair{file_rotto, c.riga}, std::pair{cartella, c.cartella}}) {
+            scelto = percorso;
+            risposte.ricevuti.clear();
+            EXPECT_EQ(importa(w), nullptr);
+            ASSERT_EQ(risposte.ricevuti.size(), 1);
+            const QString testo = risposte.ricevuti[0].testo;
+            EXPECT_EQ(testo, QString::fromUtf8(c.titolo) + QDir::toNativeSeparators(percorso) + QString::fromUtf8(perche));
+            EXPECT_FALSE(testo.contains(QLatin1String(c.risultati), Qt::CaseInsensitive)) << testo.toStdString();
+        }
         EXPECT_TRUE(QDir(dir.filePath("sistemi")).entryList(QDir::Files).isEmpty());
         EXPECT_EQ(leggi("qorv.dat"), qorv_dat);
         EXPECT_EQ(w->MSFlexGrid2->Rows(), 2);
