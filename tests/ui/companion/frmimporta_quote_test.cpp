@@ -254,6 +254,12 @@ TEST_F(FrmimportaQuote, ComingMatchesByDefaultAndTheWindowInBothLanguages) {
 // best and the average odds of all of them, which no one can bet at, are there only when the user
 // ticks them (then "Massima" takes the best odds of the Chelsea-Tottenham match).
 TEST_F(FrmimportaQuote, TheDefaultAdvantageTableIsMadeOfRealBookmakersOnly) {
+    const auto vantaggio_chelsea = [] {
+        auto* t = Registry::instance().find<form_qorv2>(finestre::form_qorv2::id);
+        for (int r = 2; t && r < t->MSFlexGrid1->Rows(); ++r)
+            if (t->MSFlexGrid1->TextMatrix(r, 1) == "Chelsea") return t->MSFlexGrid1->TextMatrix(r, 3) + ' ' + t->MSFlexGrid2->TextMatrix(r, 0);
+        return QStringLiteral("no Chelsea");
+    };
     struct Caso {
         const char* file;
         int partite;
@@ -275,6 +281,9 @@ TEST_F(FrmimportaQuote, TheDefaultAdvantageTableIsMadeOfRealBookmakersOnly) {
             for (int colonna : {3, 7, 11})
                 EXPECT_TRUE(c.bookmaker.contains(t->MSFlexGrid1->TextMatrix(r, colonna)))
                     << r << ' ' << colonna << ' ' << t->MSFlexGrid1->TextMatrix(r, colonna).toStdString();
+        if (c.partite == 12) {
+            EXPECT_EQ(vantaggio_chelsea(), "Pinnacle -2,42");
+        }
         Registry::instance().unload(finestre::form_qorv2::id);
         Registry::instance().unload(finestre::form_qorv1::id);
     }
@@ -284,12 +293,6 @@ TEST_F(FrmimportaQuote, TheDefaultAdvantageTableIsMadeOfRealBookmakersOnly) {
     scelto = copia("fixtures_2024-05.csv");
     frmimporta_quote* f = importa(w);
     ASSERT_NE(f, nullptr);
-    const auto vantaggio_chelsea = [] {
-        auto* t = Registry::instance().find<form_qorv2>(finestre::form_qorv2::id);
-        for (int r = 2; t && r < t->MSFlexGrid1->Rows(); ++r)
-            if (t->MSFlexGrid1->TextMatrix(r, 1) == "Chelsea") return t->MSFlexGrid1->TextMatrix(r, 3) + ' ' + t->MSFlexGrid2->TextMatrix(r, 0);
-        return QStringLiteral("no Chelsea");
-    };
     for (const char* aggregato : {"Massima (Max)", "Media (Avg)"}) {
         const auto v = f->lstbook->findItems(QLatin1String(aggregato), Qt::MatchExactly);
         ASSERT_EQ(v.size(), 1) << aggregato;
