@@ -4,6 +4,7 @@
 #include "core/text/formats.h"
 #include "core/translation/traduci.h"
 #include "ui/common/attesa.h"
+#include "ui/common/casella_nome.h"
 #include "ui/common/controlli.h"
 #include "ui/common/messaggi.h"
 #include "ui/common/procedure.h"
@@ -39,16 +40,6 @@ public:
         return text(0) < o.text(0);
     }
 };
-
-// A name box takes only what the key filter lets through, typed or pasted.
-void filtra_nomi(QLineEdit* casella)
-{
-    QObject::connect(casella, &QLineEdit::textEdited, casella, [casella](const QString& t) {
-        const QString filtrato = ss::filtra_testo(t);
-        if (filtrato != t)
-            casella->setText(filtrato);
-    });
-}
 
 } // namespace
 
@@ -116,8 +107,8 @@ ElencoSalvati::ElencoSalvati(ModoElenco modo, std::filesystem::path cartella, QW
     if (m & menu_elimina) voce_menu("mnuelimina", "&Elimina", &ElencoSalvati::mnuelimina_Click);
     if (m & menu_tutti) voce_menu("mnututti", "Elimina &Tutti", &ElencoSalvati::mnututti_Click);
 
-    filtra_nomi(txtsistema);
-    filtra_nomi(txtduplica);
+    casella_nome(txtsistema);
+    casella_nome(txtduplica);
     // The name the list proposes gives way to one typed.
     testo_sostituito(txtsistema);
     connect(ListView1, &QTreeWidget::customContextMenuRequested, this,

@@ -232,7 +232,10 @@ TEST_F(FormQorv1Scarico, AFootballDataSourceGivesTheGroupOfItsComingMatches) {
     EXPECT_TRUE(risposte.ricevuti[1].testo.contains("riga 2: quota non valida: tre")) << risposte.ricevuti[1].testo.toStdString();
     EXPECT_FALSE(QFile::exists(settimanale()));
 
+    // two files joined: a byte-order mark at the start of line 3 (Coventry-Ipswich, E1) is no
+    // part of its series, and the group saved reads back as the window shows it
     server.corpo = partite;
+    server.corpo.insert(server.corpo.indexOf('\n', server.corpo.indexOf('\n') + 1) + 1, "\xEF\xBB\xBF");
     scarica(w);
     EXPECT_EQ(server.percorsi.last(), "/fixtures.csv");
     QFile salvato(settimanale());
@@ -240,8 +243,10 @@ TEST_F(FormQorv1Scarico, AFootballDataSourceGivesTheGroupOfItsComingMatches) {
     const cq::GruppoQuote g = cq::leggi_gruppo(salvato.readAll());
     ASSERT_EQ(g.righe.size(), 12);
     EXPECT_EQ(g.righe[0].testi[1], "Coventry");
-    const char* nomi[] = {"Bet365", "Bwin", "Pinnacle", "William Hill", "VC Bet", "Massima", "Media"};
-    for (int b = 0; b < 7; ++b) EXPECT_EQ(g.bookmaker[b].nome, nomi[b]) << b;
+    EXPECT_EQ(g.righe[0].testi[0], "UK2");
+    EXPECT_EQ(g.righe, w->gruppo().righe);
+    const char* nomi[] = {"Bet365", "Bwin", "Pinnacle", "William Hill", "VC Bet"};   // bookmakers, no aggregate
+    for (int b = 0; b < cq::numero_bookmaker; ++b) EXPECT_EQ(g.bookmaker[b].nome, b < 5 ? nomi[b] : "") << b;
     EXPECT_EQ(g.righe.last().quota(1), "2,15");
     EXPECT_EQ(w->Tag, cq::nome_settimanale(QDate::currentDate()));
     EXPECT_TRUE(Registry::instance().loaded(finestre::form_qorv2::id)) << "the advantage table opens";
