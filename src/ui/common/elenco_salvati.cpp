@@ -7,6 +7,7 @@
 #include "ui/common/controlli.h"
 #include "ui/common/messaggi.h"
 #include "ui/common/procedure.h"
+#include "ui/common/tasto_esc.h"
 #include "ui/common/testo_sostituito.h"
 #include "ui/common/traduzione_finestra.h"
 
@@ -138,6 +139,8 @@ ElencoSalvati::ElencoSalvati(ModoElenco modo, std::filesystem::path cartella, QW
     connect(txtsistema, &QLineEdit::returnPressed, this, &ElencoSalvati::Command4_Click);
     connect(Command5, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdimporta, &QPushButton::clicked, this, &ElencoSalvati::cmdimporta_Click);
+    // Esc is the way out of the panel in front: a copy's or an import's "Annulla", else "Esci".
+    esc_preme(this, {cmddup_annulla, Command3, Command5, Command2});
     connect(Command3, &QPushButton::clicked, this, &ElencoSalvati::Command3_Click);
     connect(cmddup_conferma, &QPushButton::clicked, this, &ElencoSalvati::cmddup_conferma_Click);
     connect(cmddup_annulla, &QPushButton::clicked, this, &ElencoSalvati::cmddup_annulla_Click);

@@ -14,6 +14,7 @@
 #include "ui/common/lavoro_in_background.h"
 #include "ui/common/messaggi.h"
 #include "ui/common/registry.h"
+#include "ui/common/tasto_esc.h"
 #include "ui/common/testo_sostituito.h"
 #include "ui/common/traduzione_finestra.h"
 #include "ui/shell/principale.h"
@@ -29,7 +30,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -129,10 +129,7 @@ frmimporta::frmimporta() {
     GRProgress1->hide();
     cmdimporta = crea_pulsante(this, "cmdimporta", QStringLiteral("&Importa"), 7200, 7000, 1900, 450);
     cmdchiudi = crea_pulsante(this, "cmdchiudi", QStringLiteral("&Chiudi"), 9380, 7000, 1900, 450);
-    // Esc is "Chiudi" (and does nothing while it is disabled).
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    esc->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(esc, &QShortcut::activated, cmdchiudi, &QPushButton::click);
+    esc_preme(this, {cmdchiudi});
 
     connect(cmdaggiungi, &QPushButton::clicked, this, &frmimporta::cmdaggiungi_Click);
     connect(cmdtogli, &QPushButton::clicked, this, &frmimporta::cmdtogli_Click);
