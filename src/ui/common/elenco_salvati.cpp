@@ -364,7 +364,7 @@ void ElencoSalvati::fine_rinomina(const QString& nuovo)
 void ElencoSalvati::mnuelimina_Click()
 {
     const auto v = selezionata();
-    if (!v || !domanda(modo_.testi.conferma_elimina))
+    if (!v || !domanda_distruttiva(modo_.testi.conferma_elimina))
         return;
     if (!ss::elimina(cartella_, modo_.famiglia, *v))
         msgbox(QStringLiteral("Impossibile eliminare il file."), QMessageBox::Critical);
@@ -373,7 +373,7 @@ void ElencoSalvati::mnuelimina_Click()
 
 void ElencoSalvati::mnututti_Click()
 {
-    if (!domanda(QStringLiteral("Questa operazione eliminerà tutti i sistemi in memoria. Confermi?")))
+    if (!domanda_distruttiva(QStringLiteral("Questa operazione eliminerà tutti i sistemi in memoria. Confermi?")))
         return;
     CursoreAttesa c;
     if (!ss::elimina_tutti(cartella_, modo_.famiglia))

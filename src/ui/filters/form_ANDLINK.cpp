@@ -624,8 +624,8 @@ void form_ANDLINK::cmdandlik_Click(int indice) {
         passo_P();
         break;
     case 6:
-        if (domanda(QStringLiteral("Attenzione questa operazione eliminerà l'intero Link in linea. Conferma?"),
-                    TitoloMessaggio::Programma2012, this)) {
+        if (domanda_distruttiva(QStringLiteral("Attenzione questa operazione eliminerà l'intero Link in linea. Conferma?"),
+                                TitoloMessaggio::Programma2012, this)) {
             partite_quadro = 0;
             fl::cancella_tutto(t, L, variante_.righe);
             dipingi_link();

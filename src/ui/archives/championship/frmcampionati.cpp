@@ -514,8 +514,9 @@ void frmcampionati::Command7_Click() {
                           QStringLiteral(" stagione ") + r->text(2) + QStringLiteral("\r\n") +
                           vm::lingua::traduci(QStringLiteral("Una volta eliminato il campionato non sarà possibile recuperarne i dati.")) +
                           QStringLiteral("\r\n") + vm::lingua::traduci(QStringLiteral("Si conferma l'eliminazione?"));
-    if (msgbox(testo, QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No, TitoloMessaggio::Programma2012, this) !=
-        QMessageBox::Yes)
+    // A deletion: Enter keeps the season.
+    if (msgbox(testo, QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No, TitoloMessaggio::Programma2012, this,
+               QMessageBox::No) != QMessageBox::Yes)
         return;
     chiudi_campionato();
     try {

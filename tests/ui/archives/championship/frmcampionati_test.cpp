@@ -348,6 +348,29 @@ TEST_F(FrmCampionati, DeletingAsksThenRemovesTheFileAndItsListLine) {
     }
     EXPECT_TRUE(fs::exists(archivi / "ca0002.mdb"));
     EXPECT_EQ(list_dat().size(), 2);
+    // The box as the user meets it, answered with Enter: No is its default, the season stays.
+    for (const char* lingua : {"italiano", "inglese"}) {
+        SCOPED_TRACE(lingua);
+        vm::programma::stato().lingua = lingua;
+        RisposteAutomatiche risposte;
+        risposte.risponditore = [](const Messaggio& m) {
+            const auto box = finestra_messaggio(m);
+            QTimer invio;
+            QObject::connect(&invio, &QTimer::timeout, [&] {
+                if (QApplication::activeModalWidget() != box.get() || !box->isVisible()) return;
+                invio.stop();
+                EXPECT_TRUE(utente::premi_in_coda(box.get(), Qt::Key_Return, QStringLiteral("\r")));
+            });
+            invio.start(10);
+            QTimer::singleShot(5000, box.get(), [&box] { box->done(QMessageBox::Yes); });  // never answered: fails below
+            return static_cast<QMessageBox::StandardButton>(box->exec());
+        };
+        clicca(w->Command7);
+        ASSERT_EQ(risposte.ricevuti.size(), 1);
+        EXPECT_TRUE(fs::exists(archivi / "ca0002.mdb"));
+        EXPECT_EQ(list_dat().size(), 2);
+    }
+    vm::programma::stato().lingua = "italiano";
     {
         RisposteAutomatiche risposte(QMessageBox::Yes);
         clicca(w->Command7);
