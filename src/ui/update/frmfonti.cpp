@@ -82,6 +82,8 @@ frmfonti::frmfonti() {
     esc_preme(this, {cmdchiudi});
 
     connect(cmdaggiungi, &QPushButton::clicked, this, &frmfonti::cmdaggiungi_Click);
+    // Enter in the boxes of the new source adds it, as its button does.
+    for (QLineEdit* c : {txtindirizzo, txtstagione}) connect(c, &QLineEdit::returnPressed, cmdaggiungi, &QPushButton::click);
     connect(cmdrimuovi, &QPushButton::clicked, this, &frmfonti::cmdrimuovi_Click);
     connect(cmdprova, &QPushButton::clicked, this, &frmfonti::cmdprova_Click);
     connect(cmdchiudi, &QPushButton::clicked, this, &QWidget::close);

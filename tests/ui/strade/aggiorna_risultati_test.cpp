@@ -135,7 +135,9 @@ TEST_P(StradaFonti, TheListWindowAddsTriesAndRemovesSourcesKeepingBadLines) {
     ASSERT_TRUE(utente::scegli_voce(w->cmbserie, w->cmbserie->itemText(w->cmbserie->findData("A"))));
     ASSERT_TRUE(utente::clicca(w->txtstagione));
     ASSERT_TRUE(utente::scrivi(QStringLiteral("2024/2025")));
-    ASSERT_TRUE(utente::clicca(w->cmdaggiungi));
+    // Enter in the address box adds it, as the button does.
+    ASSERT_TRUE(utente::clicca(w->txtindirizzo));
+    ASSERT_TRUE(utente::premi(Qt::Key_Return));
     ASSERT_EQ(w->grdfonti->rowCount(), 2);
     EXPECT_EQ(w->grdfonti->item(1, 0)->text(), server.indirizzo() + QStringLiteral("/{stagione}/it.1.json"));
     EXPECT_EQ(w->grdfonti->item(1, 2)->text(), "2024/2025");
