@@ -359,7 +359,12 @@ TEST_P(StradaFonti, TheHourlyCheckNamesTheSeriesWithNewResultsAndWritesNothing) 
     EXPECT_TRUE(utente::attendi([] { return !vm::ui::aggiornamento::in_corso(); }, "package check"));
     EXPECT_TRUE(server.percorsi.isEmpty());
 
-    impostazioni(QString());
+    // As shipped, no maker's server is named: the check is the sources'.
+    QFile spedito(QStringLiteral(VELMAR_PROGRAM_DIR "/velmar.ini"));
+    ASSERT_TRUE(spedito.open(QIODevice::ReadOnly));
+    const auto download = QRegularExpression("\ndownload=([^\n]*)").match(QString::fromUtf8(spedito.readAll()));
+    ASSERT_TRUE(download.hasMatch());
+    impostazioni(download.captured(1));
     vm::ui::aggiornamento::azzera_controllo();
     vm::ui::aggiornamento::Timer1_Timer();
     ASSERT_TRUE(utente::attendi([&] { return m->Picture2->isVisibleTo(m); }, "the notice"));
