@@ -15,10 +15,12 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -168,7 +170,8 @@ TEST_P(StradaFonti, TheListWindowAddsTriesAndRemovesSourcesKeepingBadLines) {
     EXPECT_TRUE(w->lblmessaggio->text().contains(fonte("/2024-25/it.1.json")));
     EXPECT_FALSE(esiste("archivi/ca0001.mdb"));
     EXPECT_FALSE(esiste(vm::aggiornamento::nome_file_validatori));
-    w->grab().save(QStringLiteral("/tmp/fonti_%1.png").arg(GetParam()));
+    if (const QString cartella = qEnvironmentVariable("VM_GRAB_DIR"); !cartella.isEmpty())
+        w->grab().save(QStringLiteral("%1/fonti_%2.png").arg(cartella, GetParam()));
 
     // The missing file says so, by its address.
     ASSERT_TRUE(scegli_riga(w->grdfonti, 0));
@@ -205,9 +208,15 @@ TEST_P(StradaFonti, UpdateResultsImportsThroughThePreviewThenFindsNothingNewThen
     EXPECT_EQ(w->grdfile->item(0, 0)->text(), indirizzo);
     EXPECT_EQ(w->grdfile->item(0, 1)->text(), "A");
     EXPECT_EQ(w->grdfile->item(0, 5)->text(), "6");
+    // The long address gives way: the counts up to "Differenze" stay in view, whole.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->grdfile->horizontalScrollBar()->maximum(), 0);
+    const int ultima = w->grdfile->columnCount() - 1;
+    EXPECT_GE(w->grdfile->columnWidth(ultima), w->grdfile->horizontalHeader()->sectionSizeHint(ultima));
     EXPECT_FALSE(esiste("archivi/ca0001.mdb"));
     EXPECT_FALSE(esiste(vm::aggiornamento::nome_file_validatori));
-    w->grab().save(QStringLiteral("/tmp/fonti_anteprima_%1.png").arg(GetParam()));
+    if (const QString cartella = qEnvironmentVariable("VM_GRAB_DIR"); !cartella.isEmpty())
+        w->grab().save(QStringLiteral("%1/fonti_anteprima_%2.png").arg(cartella, GetParam()));
     {
         utente::Risposta ok(t("OK"));
         ASSERT_TRUE(utente::clicca(w->cmdimporta));
@@ -371,7 +380,8 @@ TEST_P(StradaFonti, TheHourlyCheckNamesTheSeriesWithNewResultsAndWritesNothing) 
     EXPECT_EQ(m->Label2->text().trimmed(), vm::lingua::traduci("NUOVI RISULTATI DISPONIBILI:") + QStringLiteral(" A"));
     EXPECT_FALSE(esiste("archivi/ca0001.mdb"));
     EXPECT_FALSE(esiste(vm::aggiornamento::nome_file_validatori));
-    m->grab().save(QStringLiteral("/tmp/fonti_avviso_%1.png").arg(GetParam()));
+    if (const QString cartella = qEnvironmentVariable("VM_GRAB_DIR"); !cartella.isEmpty())
+        m->grab().save(QStringLiteral("%1/fonti_avviso_%2.png").arg(cartella, GetParam()));
 
     // Its button is "Aggiorna Risultati".
     EXPECT_EQ(m->cmdrisultati->text(), t("Aggiorna Risultati"));
