@@ -8,6 +8,7 @@
 #include "ui/common/controlli.h"
 #include "ui/common/messaggi.h"
 #include "ui/common/procedure.h"
+#include "ui/common/tasto_esc.h"
 #include "ui/common/testo_sostituito.h"
 #include "ui/common/traduzione_finestra.h"
 
@@ -129,6 +130,8 @@ ElencoSalvati::ElencoSalvati(ModoElenco modo, std::filesystem::path cartella, QW
     connect(txtsistema, &QLineEdit::returnPressed, this, &ElencoSalvati::Command4_Click);
     connect(Command5, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdimporta, &QPushButton::clicked, this, &ElencoSalvati::cmdimporta_Click);
+    // Esc is the way out of the panel in front: a copy's or an import's "Annulla", else "Esci".
+    esc_preme(this, {cmddup_annulla, Command3, Command5, Command2});
     connect(Command3, &QPushButton::clicked, this, &ElencoSalvati::Command3_Click);
     connect(cmddup_conferma, &QPushButton::clicked, this, &ElencoSalvati::cmddup_conferma_Click);
     connect(cmddup_annulla, &QPushButton::clicked, this, &ElencoSalvati::cmddup_annulla_Click);
@@ -352,7 +355,7 @@ void ElencoSalvati::fine_rinomina(const QString& nuovo)
 void ElencoSalvati::mnuelimina_Click()
 {
     const auto v = selezionata();
-    if (!v || !domanda(modo_.testi.conferma_elimina))
+    if (!v || !domanda_distruttiva(modo_.testi.conferma_elimina))
         return;
     if (!ss::elimina(cartella_, modo_.famiglia, *v))
         msgbox(QStringLiteral("Impossibile eliminare il file."), QMessageBox::Critical);
@@ -361,7 +364,7 @@ void ElencoSalvati::mnuelimina_Click()
 
 void ElencoSalvati::mnututti_Click()
 {
-    if (!domanda(QStringLiteral("Questa operazione eliminerà tutti i sistemi in memoria. Confermi?")))
+    if (!domanda_distruttiva(QStringLiteral("Questa operazione eliminerà tutti i sistemi in memoria. Confermi?")))
         return;
     CursoreAttesa c;
     if (!ss::elimina_tutti(cartella_, modo_.famiglia))

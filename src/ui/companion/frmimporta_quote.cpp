@@ -11,7 +11,7 @@
 #include "ui/common/carattere.h"
 #include "ui/common/casella_nome.h"
 #include "ui/common/controlli.h"
-#include "ui/common/esc_annulla.h"
+#include "ui/common/tasto_esc.h"
 #include "ui/common/incornicia.h"
 #include "ui/common/messaggi.h"
 #include "ui/common/registry.h"
@@ -100,7 +100,7 @@ frmimporta_quote::frmimporta_quote(QWidget* parent)
     });
     connect(cmdimporta, &QPushButton::clicked, this, &frmimporta_quote::cmdimporta_Click);
     connect(cmdannulla, &QPushButton::clicked, this, &QWidget::close);
-    esc_annulla(this, cmdannulla);
+    esc_preme(this, {cmdannulla});
     aggiorna_conteggi();
 }
 

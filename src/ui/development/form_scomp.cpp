@@ -23,6 +23,7 @@
 #include "ui/common/messaggi.h"
 #include "ui/common/procedure.h"
 #include "ui/common/registry.h"
+#include "ui/common/testo_intero.h"
 #include "ui/common/traduzione_finestra.h"
 #include "ui/shell/MDIForm1.h"
 #include "ui/shell/finestre.h"
@@ -472,7 +473,7 @@ void form_scomp::mostra_righe() {
             lblcod[u]->setText(r.dati.codice);
             lblserie[u]->setText(r.dati.serie.left(10));
             lblserie[u]->setToolTip(r.dati.serie);
-            lbldesc[u]->setText(r.dati.partita);
+            testo_intero(lbldesc[u], r.dati.partita);  // the match whole, however long its names
             lblsel[u]->setText(r.dati.tipo_evento);
             lblev[u]->setText(r.dati.evento);
             lblquote[u]->setText(r.dati.quota);
@@ -482,6 +483,7 @@ void form_scomp::mostra_righe() {
             lblev[u]->setStyleSheet(r.verificata ? QStringLiteral("background:#ff0000;") : QString());
         } else {
             for (QLabel* l : testi) l->setText(i <= righe_minime ? puntini : QString());
+            testo_intero(lbldesc[u], lbldesc[u]->text());
             if (i > righe_minime) lblev[u]->clear();
             lblserie[u]->setToolTip(QString());
             imposta_tag(lblcod[u], QString());

@@ -7,6 +7,7 @@
 #include "ui/common/controlli.h"
 #include "ui/common/messaggi.h"
 #include "ui/common/registry.h"
+#include "ui/common/tasto_esc.h"
 #include "ui/common/traduzione_finestra.h"
 #include "ui/update/aggiorna_risultati.h"
 
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -79,12 +79,11 @@ frmfonti::frmfonti() {
     cmdrimuovi = crea_pulsante(this, "cmdrimuovi", QStringLiteral("R&imuovi"), 1840, 5000, 1600, 450);
     cmdprova = crea_pulsante(this, "cmdprova", QStringLiteral("Pr&ova"), 3560, 5000, 1600, 450);
     cmdchiudi = crea_pulsante(this, "cmdchiudi", QStringLiteral("&Chiudi"), 8000, 5000, 1600, 450);
-    // Esc is "Chiudi".
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    esc->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(esc, &QShortcut::activated, cmdchiudi, &QPushButton::click);
+    esc_preme(this, {cmdchiudi});
 
     connect(cmdaggiungi, &QPushButton::clicked, this, &frmfonti::cmdaggiungi_Click);
+    // Enter in the boxes of the new source adds it, as its button does.
+    for (QLineEdit* c : {txtindirizzo, txtstagione}) connect(c, &QLineEdit::returnPressed, cmdaggiungi, &QPushButton::click);
     connect(cmdrimuovi, &QPushButton::clicked, this, &frmfonti::cmdrimuovi_Click);
     connect(cmdprova, &QPushButton::clicked, this, &frmfonti::cmdprova_Click);
     connect(cmdchiudi, &QPushButton::clicked, this, &QWidget::close);

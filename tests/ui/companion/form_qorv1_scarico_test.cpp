@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QUrl>
 
 using vm::ui::Registry;
 using vm::ui::compagno::form_qorv1;
@@ -213,10 +214,17 @@ TEST_F(FormQorv1Scarico, WithoutAnAddressTheButtonSaysSoAndAsksNothing) {
 // matches without a result with the first ten bookmakers that give them odds; a bad file is named
 // by its line and nothing is stored.
 TEST_F(FormQorv1Scarico, AFootballDataSourceGivesTheGroupOfItsComingMatches) {
+    // The shipped source of the weekly odds, served by the test's server in place of its host.
+    QFile spedito(QStringLiteral(VELMAR_PROGRAM_DIR "/velmar.ini"));
+    ASSERT_TRUE(spedito.open(QIODevice::ReadOnly));
+    const auto fonte = QRegularExpression("\nquote_settimanali=([^\n]*)").match(QString::fromUtf8(spedito.readAll()));
+    ASSERT_TRUE(fonte.hasMatch());
+    const QString percorso = QUrl(fonte.captured(1)).path();
+    ASSERT_FALSE(percorso.isEmpty()) << fonte.captured(1).toStdString();
     QFile f(file("velmar.ini"));
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
     QString testo = QString::fromUtf8(f.readAll());
-    testo.replace(QRegularExpression("\ndownload=[^\n]*"), "\ndownload=\nquote_settimanali=" + server.indirizzo() + "/fixtures.csv");
+    testo.replace(QRegularExpression("\ndownload=[^\n]*"), "\ndownload=\nquote_settimanali=" + server.indirizzo() + percorso);
     f.resize(0);
     f.write(testo.toUtf8());
     f.close();
@@ -237,7 +245,7 @@ TEST_F(FormQorv1Scarico, AFootballDataSourceGivesTheGroupOfItsComingMatches) {
     server.corpo = partite;
     server.corpo.insert(server.corpo.indexOf('\n', server.corpo.indexOf('\n') + 1) + 1, "\xEF\xBB\xBF");
     scarica(w);
-    EXPECT_EQ(server.percorsi.last(), "/fixtures.csv");
+    EXPECT_EQ(server.percorsi.last(), percorso);
     QFile salvato(settimanale());
     ASSERT_TRUE(salvato.open(QIODevice::ReadOnly));
     const cq::GruppoQuote g = cq::leggi_gruppo(salvato.readAll());

@@ -18,10 +18,12 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -138,7 +140,9 @@ TEST_P(StradaFonti, TheListWindowAddsTriesAndRemovesSourcesKeepingBadLines) {
     ASSERT_TRUE(utente::scegli_voce(w->cmbserie, w->cmbserie->itemText(w->cmbserie->findData("A"))));
     ASSERT_TRUE(utente::clicca(w->txtstagione));
     ASSERT_TRUE(utente::scrivi(QStringLiteral("2024/2025")));
-    ASSERT_TRUE(utente::clicca(w->cmdaggiungi));
+    // Enter in the address box adds it, as the button does.
+    ASSERT_TRUE(utente::clicca(w->txtindirizzo));
+    ASSERT_TRUE(utente::premi(Qt::Key_Return));
     ASSERT_EQ(w->grdfonti->rowCount(), 2);
     EXPECT_EQ(w->grdfonti->item(1, 0)->text(), server.indirizzo() + QStringLiteral("/{stagione}/it.1.json"));
     EXPECT_EQ(w->grdfonti->item(1, 2)->text(), "2024/2025");
@@ -169,7 +173,8 @@ TEST_P(StradaFonti, TheListWindowAddsTriesAndRemovesSourcesKeepingBadLines) {
     EXPECT_TRUE(w->lblmessaggio->text().contains(fonte("/2024-25/it.1.json")));
     EXPECT_FALSE(esiste("archivi/ca0001.mdb"));
     EXPECT_FALSE(esiste(vm::aggiornamento::nome_file_validatori));
-    w->grab().save(QStringLiteral("/tmp/fonti_%1.png").arg(GetParam()));
+    if (const QString cartella = qEnvironmentVariable("VM_GRAB_DIR"); !cartella.isEmpty())
+        w->grab().save(QStringLiteral("%1/fonti_%2.png").arg(cartella, GetParam()));
 
     // The missing file says so, by its address.
     ASSERT_TRUE(scegli_riga(w->grdfonti, 0));
@@ -206,9 +211,15 @@ TEST_P(StradaFonti, UpdateResultsImportsThroughThePreviewThenFindsNothingNewThen
     EXPECT_EQ(w->grdfile->item(0, 0)->text(), indirizzo);
     EXPECT_EQ(w->grdfile->item(0, 1)->text(), "A");
     EXPECT_EQ(w->grdfile->item(0, 5)->text(), "6");
+    // The long address gives way: the counts up to "Differenze" stay in view, whole.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->grdfile->horizontalScrollBar()->maximum(), 0);
+    const int ultima = w->grdfile->columnCount() - 1;
+    EXPECT_GE(w->grdfile->columnWidth(ultima), w->grdfile->horizontalHeader()->sectionSizeHint(ultima));
     EXPECT_FALSE(esiste("archivi/ca0001.mdb"));
     EXPECT_FALSE(esiste(vm::aggiornamento::nome_file_validatori));
-    w->grab().save(QStringLiteral("/tmp/fonti_anteprima_%1.png").arg(GetParam()));
+    if (const QString cartella = qEnvironmentVariable("VM_GRAB_DIR"); !cartella.isEmpty())
+        w->grab().save(QStringLiteral("%1/fonti_anteprima_%2.png").arg(cartella, GetParam()));
     {
         utente::Risposta ok(t("OK"));
         ASSERT_TRUE(utente::clicca(w->cmdimporta));
@@ -360,14 +371,20 @@ TEST_P(StradaFonti, TheHourlyCheckNamesTheSeriesWithNewResultsAndWritesNothing) 
     EXPECT_TRUE(utente::attendi([] { return !vm::ui::aggiornamento::in_corso(); }, "package check"));
     EXPECT_TRUE(server.percorsi.isEmpty());
 
-    impostazioni(QString());
+    // As shipped, no maker's server is named: the check is the sources'.
+    QFile spedito(QStringLiteral(VELMAR_PROGRAM_DIR "/velmar.ini"));
+    ASSERT_TRUE(spedito.open(QIODevice::ReadOnly));
+    const auto download = QRegularExpression("\ndownload=([^\n]*)").match(QString::fromUtf8(spedito.readAll()));
+    ASSERT_TRUE(download.hasMatch());
+    impostazioni(download.captured(1));
     vm::ui::aggiornamento::azzera_controllo();
     vm::ui::aggiornamento::Timer1_Timer();
     ASSERT_TRUE(utente::attendi([&] { return m->Picture2->isVisibleTo(m); }, "the notice"));
     EXPECT_EQ(m->Label2->text().trimmed(), vm::lingua::traduci("NUOVI RISULTATI DISPONIBILI:") + QStringLiteral(" A"));
     EXPECT_FALSE(esiste("archivi/ca0001.mdb"));
     EXPECT_FALSE(esiste(vm::aggiornamento::nome_file_validatori));
-    m->grab().save(QStringLiteral("/tmp/fonti_avviso_%1.png").arg(GetParam()));
+    if (const QString cartella = qEnvironmentVariable("VM_GRAB_DIR"); !cartella.isEmpty())
+        m->grab().save(QStringLiteral("%1/fonti_avviso_%2.png").arg(cartella, GetParam()));
 
     // Its button is "Aggiorna Risultati".
     EXPECT_EQ(m->cmdrisultati->text(), t("Aggiorna Risultati"));

@@ -24,6 +24,8 @@
 #include <QStyleOptionComboBox>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QHeaderView>
 #include <QTableWidget>
 
 #include <filesystem>
@@ -68,6 +70,19 @@ protected:
         if (!voce_menu(m, "mnuarchivi", "mnuimporta")) return nullptr;
         return finestra_visibile<frmimporta>(finestre::frmimporta::id);
     }
+    // Every heading of the list whole in its view without scrolling, but the column `elastica`'s.
+    static void colonne_in_vista(QTableWidget* t, int elastica) {
+        QCoreApplication::processEvents();
+        SCOPED_TRACE(t->objectName().toStdString());
+        EXPECT_EQ(t->horizontalScrollBar()->maximum(), 0);
+        for (int c = 0; c < t->columnCount(); ++c) {
+            if (c == elastica) continue;
+            EXPECT_GE(t->columnWidth(c), t->horizontalHeader()->sectionSizeHint(c)) << c;
+        }
+        int fine = 0;
+        for (int c = 0; c < t->columnCount(); ++c) fine += t->columnWidth(c);
+        EXPECT_LE(fine, t->viewport()->width());
+    }
 };
 
 } // namespace
@@ -99,7 +114,8 @@ TEST_P(StradaImporta, ASeasonFromAFileReachesTheChooser) {
     // Nothing is written before "Importa".
     EXPECT_FALSE(fs::exists(fs::path(dir.filePath("archivi/ca0001.mdb").toStdString())));
     schermata(w, "importa_anteprima");
-    w->grab().save(QStringLiteral("/tmp/importa_%1.png").arg(GetParam()));
+    if (const QString cartella = qEnvironmentVariable("VM_GRAB_DIR"); !cartella.isEmpty())
+        w->grab().save(QStringLiteral("%1/importa_%2.png").arg(cartella, GetParam()));
 
     {
         utente::Risposta ok(t("OK"));
@@ -168,7 +184,8 @@ TEST_P(StradaImporta, ADifferingResultIsTakenFromTheFileOnlyWhenTicked) {
     ASSERT_EQ(w->grddifferenze->rowCount(), 1);
     EXPECT_EQ(w->grddifferenze->item(0, 2)->text(), "1-1 (0-0)");
     EXPECT_EQ(w->grddifferenze->item(0, 3)->text(), "1-3 (0-1)");
-    w->grab().save(QStringLiteral("/tmp/importa_differenze_%1.png").arg(GetParam()));
+    if (const QString cartella = qEnvironmentVariable("VM_GRAB_DIR"); !cartella.isEmpty())
+        w->grab().save(QStringLiteral("%1/importa_differenze_%2.png").arg(cartella, GetParam()));
 
     // Ticked where the screen shows the box: the file's result will be written.
     const QRect r = w->grddifferenze->visualItemRect(w->grddifferenze->item(0, 0));
@@ -183,6 +200,43 @@ TEST_P(StradaImporta, ADifferingResultIsTakenFromTheFileOnlyWhenTicked) {
     s.apri(dir.filePath("archivi").toStdString(), "ca0001.mdb");
     EXPECT_EQ(s.giornata(1)->golfuori[18], "3");
     EXPECT_EQ(s.giornata(1)->golfuori[3], "1");
+}
+
+// Long names keep every column of the three lists in view: the match, and the name in the file,
+// give way (whole in their tips).
+TEST_P(StradaImporta, LongNamesLeaveEveryColumnInView) {
+    vm::ui::shell::MDIForm1* m = entra_nel_programma(dir, GetParam());
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(utente::mostra(m));
+    QString lunghi = QString::fromLatin1(stagione);
+    lunghi.replace("Empoli FC", "Empoli Football Club Societa Sportiva").replace("Genoa CFC", "Genoa Cricket And Football Club");
+    const QString mio = scrivi_file("A_2024-2025.csv", lunghi.toLatin1().constData());
+    frmimporta::imposta_dialogo_file([&](QWidget*, const QString&) { return QStringList{mio}; });
+    frmimporta* w = apri(m);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(utente::clicca(w->cmdaggiungi));
+    // A new season: its teams are not known yet.
+    ASSERT_EQ(w->grdnomi->rowCount(), 6);
+    QCoreApplication::processEvents();
+    EXPECT_LE(w->grdnomi->columnWidth(0), w->grdnomi->viewport()->width() / 2);
+    EXPECT_GE(w->grdnomi->columnWidth(1), w->grdnomi->horizontalHeader()->sectionSizeHint(1));
+    EXPECT_EQ(w->grdnomi->horizontalScrollBar()->maximum(), 0);
+    {
+        utente::Risposta ok(t("OK"));
+        ASSERT_TRUE(utente::clicca(w->cmdimporta));
+        ASSERT_TRUE(utente::attendi([&] { return ok.arrivata(); }, "import message"));
+    }
+    const QString csv = scrivi_file("it.1.json", R"({"name": "Serie A 2024/25", "matches": [
+ {"round": "Matchday 1", "date": "2024-08-18", "team1": "Empoli Football Club Societa Sportiva", "team2": "Genoa Cricket And Football Club", "score": {"ht": [0, 0], "ft": [0, 0]}}
+]})");
+    frmimporta::imposta_dialogo_file([&](QWidget*, const QString&) { return QStringList{csv}; });
+    ASSERT_TRUE(utente::clicca(w->cmdaggiungi));
+    ASSERT_EQ(w->grddifferenze->rowCount(), 1);
+    colonne_in_vista(w->grdfile, 0);
+    colonne_in_vista(w->grddifferenze, 1);
+    EXPECT_EQ(w->grddifferenze->item(0, 1)->toolTip(), w->grddifferenze->item(0, 1)->text());
+    if (const QString cartella = qEnvironmentVariable("VM_GRAB_DIR"); !cartella.isEmpty())
+        w->grab().save(QStringLiteral("%1/importa_nomi_lunghi_%2.png").arg(cartella, GetParam()));
 }
 
 TEST_P(StradaImporta, TheSecondFileOfASeasonIsComparedWithWhatTheFirstWrites) {
