@@ -6,25 +6,52 @@
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QTimer>
 
 #include <chrono>
 #include <memory>
+#include <utility>
 
 namespace vm::ui {
 
 namespace {
 
+constexpr const char* proprieta_annullata = "vm_annullata";
+// A reply whose answer goes nowhere (its owner is gone), and one whose answer is being given.
+constexpr const char* proprieta_muta = "vm_muta";
+constexpr const char* proprieta_in_risposta = "vm_in_risposta";
+
+QNetworkAccessManager*& gestore() {
+    static QNetworkAccessManager* m = nullptr;
+    return m;
+}
+
+// The network manager ends while the application object still works, never as one of its
+// children once it is going: its network thread must still take the stop of every request under
+// way, or Qt's objects for those requests are never freed. A request still under way is stopped
+// without an answer.
+void chiudi_rete() {
+    QNetworkAccessManager*& m = gestore();
+    if (!m) return;
+    for (QNetworkReply* r : m->findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly)) {
+        r->setProperty(proprieta_muta, true);
+        r->abort();
+    }
+    delete m;
+    m = nullptr;
+}
+
 QNetworkAccessManager& rete() {
-    static QNetworkAccessManager* m = [] {
-        auto* r = new QNetworkAccessManager(QCoreApplication::instance());
-        r->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
-        return r;
-    }();
+    QNetworkAccessManager*& m = gestore();
+    if (!m) {
+        m = new QNetworkAccessManager;
+        m->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+        qAddPostRoutine(chiudi_rete);
+    }
     return *m;
 }
 
-constexpr const char* proprieta_annullata = "vm_annullata";
 // The bytes a reply holds before they are read: what a download may take past its bound.
 constexpr qint64 finestra_lettura = 256 * 1024;
 
@@ -105,6 +132,7 @@ QNetworkReply* scarica(const RichiestaHttp& richiesta, std::function<void(Rispos
     });
     QObject::connect(r, &QNetworkReply::finished, r, [r, corpo, troppo, scaduta, fatto, leggi] {
         r->deleteLater();
+        if (r->property(proprieta_muta).toBool()) return;
         RispostaHttp out;
         out.codice = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         out.scaduta = *scaduta;
@@ -123,9 +151,44 @@ QNetworkReply* scarica(const RichiestaHttp& richiesta, std::function<void(Rispos
             }
         }
         out.troppo_grande = *troppo;
+        const QPointer<QNetworkReply> vivo(r);
+        r->setProperty(proprieta_in_risposta, true);
         fatto(out);
+        if (vivo) r->setProperty(proprieta_in_risposta, false);
     });
     return r;
+}
+
+Scaricamento::Scaricamento(const RichiestaHttp& richiesta, std::function<void(RispostaHttp)> fatto)
+    : risposta_(scarica(richiesta, std::move(fatto))) {}
+
+Scaricamento::Scaricamento(Scaricamento&& altro) noexcept : risposta_(std::exchange(altro.risposta_, nullptr)) {}
+
+Scaricamento& Scaricamento::operator=(Scaricamento&& altro) noexcept {
+    if (this != &altro) {
+        chiudi(true);
+        risposta_ = std::exchange(altro.risposta_, nullptr);
+    }
+    return *this;
+}
+
+Scaricamento::~Scaricamento() { chiudi(true); }
+
+void Scaricamento::ferma() { chiudi(false); }
+
+bool Scaricamento::in_corso() const { return risposta_ && !risposta_->isFinished(); }
+
+int risposte_aperte() {
+    return gestore() ? int(gestore()->findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly).size()) : 0;
+}
+
+void Scaricamento::chiudi(bool muta) {
+    const QPointer<QNetworkReply> r = std::exchange(risposta_, nullptr);
+    if (!r) return;
+    if (muta) r->setProperty(proprieta_muta, true);
+    annulla_scaricamento(r);  // the answer, unless muted, comes inside this call
+    // Called from the reply's own answer, it goes once that is over; else at once.
+    if (r && !r->property(proprieta_in_risposta).toBool()) delete r.data();
 }
 
 } // namespace vm::ui

@@ -10,8 +10,6 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QLockFile>
-#include <QNetworkReply>
-#include <QPointer>
 #include <QSet>
 #include <QTimer>
 
@@ -78,7 +76,7 @@ struct ScaricaFonti::Stato {
     CorsaFonti corsa;
     std::function<void(CorsaFonti)> fatto;
     std::function<void(int, int)> avanzamento;
-    QPointer<QNetworkReply> corrente;
+    Scaricamento corrente;  // the source's download under way; it ends with the run
     bool in_corso = false;
     bool annullata = false;
 };
@@ -88,11 +86,11 @@ ScaricaFonti::ScaricaFonti(QString cartella_programma) : stato_(std::make_shared
 }
 
 ScaricaFonti::~ScaricaFonti() {
-    // A reply still under way ends here; its answer (it may come at once) goes nowhere.
+    // A download still under way ends here, with no answer.
     stato_->annullata = true;
     stato_->fatto = {};
     stato_->avanzamento = {};
-    if (stato_->corrente) annulla_scaricamento(stato_->corrente);
+    stato_->corrente = {};
 }
 
 bool ScaricaFonti::in_corso() const { return stato_->in_corso; }
@@ -100,7 +98,7 @@ bool ScaricaFonti::in_corso() const { return stato_->in_corso; }
 void ScaricaFonti::annulla() {
     if (!stato_->in_corso) return;
     stato_->annullata = true;
-    if (stato_->corrente) annulla_scaricamento(stato_->corrente);
+    stato_->corrente.ferma();
 }
 
 namespace {
@@ -137,6 +135,7 @@ void concludi(const StatoPtr& s) {
         }
     }
     s->corpi.clear();
+    s->corrente = {};
     s->in_corso = false;
     CorsaFonti fine = std::move(s->corsa);
     s->corsa = {};
@@ -157,26 +156,26 @@ void prossima(const StatoPtr& s) {
     s->corsa.fonti << e;
     s->corpi << QByteArray();
     std::weak_ptr<ScaricaFonti::Stato> debole = s;
-    s->corrente = scarica(richiesta_fonte(e.indirizzo, s->validatori.value(e.indirizzo.toString())),
-                          [debole, i](RispostaHttp r) {
-                              const StatoPtr run = debole.lock();
-                              if (!run) return;
-                              run->corrente = nullptr;
-                              EsitoFonte& f = run->corsa.fonti[i];
-                              if (r.non_cambiata) {
-                                  f.stato = StatoFonte::invariata;
-                              } else if (r.ricevuta) {
-                                  f.stato = StatoFonte::scaricata;
-                                  f.ricevuta = true;
-                                  f.nuovo = {r.etag, r.modificato};
-                                  run->corpi[i] = std::move(r.corpo);
-                              } else {
-                                  f.stato = StatoFonte::guasto;
-                                  f.perche = perche_non_scaricato(r);
-                              }
-                              if (run->avanzamento) run->avanzamento(int(i + 1), int(run->fonti.size()));
-                              prossima(run);
-                          });
+    s->corrente = Scaricamento(richiesta_fonte(e.indirizzo, s->validatori.value(e.indirizzo.toString())),
+                               [debole, i](RispostaHttp r) {
+                                   const StatoPtr run = debole.lock();
+                                   if (!run) return;
+                                   EsitoFonte& f = run->corsa.fonti[i];
+                                   if (r.non_cambiata) {
+                                       f.stato = StatoFonte::invariata;
+                                   } else if (r.ricevuta) {
+                                       f.stato = StatoFonte::scaricata;
+                                       f.ricevuta = true;
+                                       f.nuovo = {r.etag, r.modificato};
+                                       run->corpi[i] = std::move(r.corpo);
+                                   } else {
+                                       f.stato = StatoFonte::guasto;
+                                       f.perche = perche_non_scaricato(r);
+                                   }
+                                   // A copy: the owner may end the run from it.
+                                   if (const auto avanzamento = run->avanzamento) avanzamento(int(i + 1), int(run->fonti.size()));
+                                   prossima(run);
+                               });
 }
 
 } // namespace

@@ -29,8 +29,6 @@
 #include <functional>
 #include <memory>
 
-class QNetworkReply;
-
 namespace vm::ui::aggiornamento {
 
 enum class StatoFonte {
@@ -71,7 +69,8 @@ RichiestaHttp richiesta_fonte(const QUrl& indirizzo, const vm::aggiornamento::Va
 
 // One fetch-and-plan run on the program folder `cartella_programma` (its archives folder as
 // programma::stato() names it, its validators, its remembered names). Use it on the thread of the
-// event loop; the object must live until `fatto` ran.
+// event loop. Destroying it ends the run at once, with no answer: its download stops and is freed
+// there and then (or right after the answer being given, when destroyed from a callback of it).
 class ScaricaFonti {
 public:
     explicit ScaricaFonti(QString cartella_programma);
@@ -84,7 +83,8 @@ public:
     // follows the sources fetched. A run under way is not restarted (the call is ignored).
     void avvia(const QList<vm::aggiornamento::Fonte>& fonti, const QDate& oggi, std::function<void(CorsaFonti)> fatto,
                std::function<void(int, int)> avanzamento = {});
-    // Ends the download under way and skips the rest: `fatto` then comes with `annullata`.
+    // Ends the download under way (freed at once) and skips the rest: `fatto` then comes with
+    // `annullata`.
     void annulla();
     bool in_corso() const;
 

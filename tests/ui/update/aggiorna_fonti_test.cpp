@@ -17,6 +17,7 @@
 #include "support/lega_due_nomi.h"
 #include "support/server_http.h"
 #include "support/ui/programma.h"
+#include "ui/common/scaricamento.h"
 #include "ui/update/aggiorna_fonti.h"
 
 #include <QDir>
@@ -58,13 +59,14 @@ const QByteArray inglese = R"({"name": "English Premier League 2024/25", "matche
 class ServerFonti : public ServerHttp {
 public:
     using ServerHttp::ServerHttp;
-    enum class Modo { file, stallo, goccia, enorme, non_trovato };
+    enum class Modo { file, stallo, goccia, enorme, non_trovato, a_meta };
     struct Risorsa {
         QByteArray corpo, etag;
         Modo modo = Modo::file;
     };
     QHash<QByteArray, Risorsa> risorse;
     QList<QByteArray> condizionali;  // the paths asked with If-None-Match
+    QList<QByteArray> mezzi;         // the paths answered with half their body
 
 protected:
     void rispondi(QTcpSocket* s, const QByteArray& richiesta) override {
@@ -79,6 +81,12 @@ protected:
         switch (r.modo) {
         case Modo::stallo: return;
         case Modo::non_trovato: invia(s, "404 Not Found", "<html>404</html>"); return;
+        case Modo::a_meta:
+            // The head and the first half of the body, then nothing more.
+            s->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(r.corpo.size()) + "\r\n\r\n" +
+                     r.corpo.left(r.corpo.size() / 2));
+            mezzi << percorso;
+            return;
         case Modo::enorme:
             // 17 MiB announced: refused when the head comes.
             s->write("HTTP/1.1 200 OK\r\nContent-Length: 17825792\r\n\r\n{");
@@ -262,6 +270,77 @@ TEST_F(AggiornaFonti, TheCommandLineSaysEachBadSourceOnALineOfItsOwn) {
             return r.startsWith("File dei risultati non valido: " + sorgente(server, cattivo) + ", riga ");
         })) << uscita.toStdString();
     EXPECT_TRUE(righe.contains("Nessun file importato")) << uscita.toStdString();
+}
+
+// A run stopped at any moment of a fetch ends there: stopped by annulla() it answers once, saying
+// so; ended by its owner it answers nothing. Its downloads are freed at once, or, when the stop
+// comes from inside a source's answer, once that answer is over; no event loop is needed after.
+TEST_F(AggiornaFonti, ARunStoppedAtAnyMomentOfAFetchEndsThereAndLeavesNoDownload) {
+    ServerFonti server;
+    server.risorse.insert("/it.1.json", {stagione_json(true), "\"a\""});
+    server.risorse.insert("/lento.json", {{}, {}, ServerFonti::Modo::stallo});
+    server.risorse.insert("/mezzo.json", {stagione_json(true), {}, ServerFonti::Modo::a_meta});
+    enum class Momento { prima_della_richiesta, in_attesa_della_testa, a_meta_del_corpo, tra_due_fonti, alla_fine };
+    const struct {
+        const char* nome;
+        Momento quando;
+        QStringList percorsi;
+    } casi[] = {
+        {"before the request is sent", Momento::prima_della_richiesta, {"/it.1.json"}},
+        {"while waiting for the head", Momento::in_attesa_della_testa, {"/it.1.json", "/lento.json"}},
+        {"in the middle of the body", Momento::a_meta_del_corpo, {"/mezzo.json"}},
+        {"between two sources", Momento::tra_due_fonti, {"/it.1.json", "/lento.json"}},
+        {"once the last file came", Momento::alla_fine, {"/it.1.json"}},
+    };
+    for (const auto& c : casi)
+        for (const bool annulla : {true, false}) {
+            SCOPED_TRACE(std::string(c.nome) + (annulla ? ", annulla()" : ", the run ended"));
+            QList<agg::Fonte> elenco;
+            for (const QString& p : c.percorsi) elenco << agg::Fonte{sorgente(server, p.toLatin1().constData())};
+            server.percorsi.clear();
+            server.mezzi.clear();
+            auto run = std::make_unique<fonti::ScaricaFonti>(dir.path());
+            int finiti = 0;
+            bool annullata = false;
+            const auto ferma = [&] {
+                if (annulla) run->annulla();
+                else run.reset();
+            };
+            const bool nella_risposta = c.quando == Momento::tra_due_fonti || c.quando == Momento::alla_fine;
+            run->avvia(
+                elenco, QDate(2024, 12, 19),
+                [&](fonti::CorsaFonti corsa) {
+                    ++finiti;
+                    annullata = corsa.annullata;
+                },
+                [&, quando = c.quando](int fatte, int totale) {
+                    if ((quando == Momento::tra_due_fonti && fatte == 1) || (quando == Momento::alla_fine && fatte == totale)) ferma();
+                });
+            switch (c.quando) {
+            case Momento::prima_della_richiesta: ferma(); break;
+            case Momento::in_attesa_della_testa:
+                ASSERT_TRUE(QTest::qWaitFor([&] { return server.percorsi.contains("/lento.json"); }, 20000));
+                ferma();
+                break;
+            case Momento::a_meta_del_corpo:
+                ASSERT_TRUE(QTest::qWaitFor([&] { return !server.mezzi.isEmpty(); }, 20000));
+                QTest::qWait(100);  // the head and half of the body on their way in
+                ferma();
+                break;
+            case Momento::tra_due_fonti:
+            case Momento::alla_fine: ASSERT_TRUE(QTest::qWaitFor([&] { return !run || finiti > 0 || !run->in_corso(); }, 20000));
+            }
+            if (!nella_risposta) {
+                EXPECT_EQ(vm::ui::risposte_aperte(), 0);
+            }
+            // Whatever comes afterwards: the stalled server closing, the run's time limits.
+            QTest::qWait(200);
+            EXPECT_EQ(vm::ui::risposte_aperte(), 0);
+            EXPECT_EQ(finiti, annulla ? 1 : 0);
+            EXPECT_EQ(annullata, annulla);
+            EXPECT_EQ(server.percorsi.contains("/lento.json"), c.quando == Momento::in_attesa_della_testa);
+        }
+    EXPECT_FALSE(QFileInfo::exists(archivio()));
 }
 
 TEST_F(AggiornaFonti, TheSeasonOfTheDayOrOfTheLineIsFetched) {
