@@ -18,8 +18,9 @@ namespace {
 
 bool apri(z_stream& z, bool crudo) {
     z = z_stream{};
-    // 15 + 32: a zlib or a gzip stream, told by its header; -15: a raw deflate stream.
-    return inflateInit2(&z, crudo ? -15 : 15 + 32) == Z_OK;
+    // A zlib or a gzip stream, told by its header (32 more than the window asks zlib to tell
+    // them apart); a negative window: a raw deflate stream.
+    return inflateInit2(&z, crudo ? -MAX_WBITS : MAX_WBITS + 32) == Z_OK;
 }
 
 } // namespace

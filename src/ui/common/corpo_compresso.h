@@ -28,6 +28,8 @@ public:
     Esito aggiungi(const QByteArray& dati, QByteArray& corpo);
     // Whether the stream came to its end (a body whose stream stops short was cut off).
     bool finito() const { return finito_; }
+    // False once the stream was found not to inflate.
+    bool leggibile() const { return !guasto_; }
 
 private:
     struct Stato;

@@ -118,7 +118,9 @@ QNetworkReply* scarica(const RichiestaHttp& richiesta, std::function<void(Rispos
     auto leggi = [r, massimo, corpo, troppo, compresso, illeggibile] {
         if (*troppo || *illeggibile) return;
         if (*compresso) {
-            if ((*compresso)->aggiungi(r->read(finestra_lettura), *corpo) == CorpoCompresso::Esito::guasto) {
+            for (CorpoCompresso::Esito e = CorpoCompresso::Esito::avanti; e == CorpoCompresso::Esito::avanti && r->bytesAvailable() > 0;)
+                e = (*compresso)->aggiungi(r->read(finestra_lettura), *corpo);
+            if (corpo->size() <= massimo && !(*compresso)->leggibile()) {
                 *illeggibile = true;
                 r->abort();
                 return;
