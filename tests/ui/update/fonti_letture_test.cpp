@@ -2,7 +2,7 @@
 // should be, or when an address holds a name and a password: a FIFO, /dev/zero or an oversized
 // list in place of fonti.txt ends the run at once saying why; the validators past their bound
 // forget the addresses no longer listed and keep the others; a password in an address reaches the
-// server and nothing else.
+// server and nothing else; a source cut off, or one that inflates past the bound, says which.
 #include "core/translation/traduci.h"
 #include "core/update/fonti.h"
 #include "support/server_http.h"
@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <zlib.h>
 
 namespace agg = vm::aggiornamento;
 namespace fonti = vm::ui::aggiornamento;
@@ -26,8 +27,25 @@ const QByteArray stagione = R"({"name": "Italian Serie A 2024/25", "matches": [
   {"round": "Matchday 1", "date": "2024-08-18", "team1": "Empoli FC", "team2": "Genoa CFC", "score": {"ft": [1, 3]}}]}
 )";
 
+// 64 MiB of zeros as gzip: some 64 KB.
+QByteArray zeri_gzip() {
+    z_stream z{};
+    deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, MAX_WBITS + 16, 9, Z_DEFAULT_STRATEGY);
+    const QByteArray zeri(64 * 1024 * 1024, '\0');
+    QByteArray out(int(deflateBound(&z, uLong(zeri.size()))), Qt::Uninitialized);
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeri.constData()));
+    z.avail_in = uInt(zeri.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = uInt(out.size());
+    deflate(&z, Z_FINISH);
+    out.truncate(qsizetype(z.total_out));
+    deflateEnd(&z);
+    return out;
+}
+
 // One file with its ETag at /2024-25/it.1.json; with `credenziali` set, only to a request that
-// carries them (Basic), others get 401 and the challenge.
+// carries them (Basic), others get 401 and the challenge. /tagliata.json is cut off after 1000
+// bytes, /gonfia.json a small gzip answer that inflates to 64 MiB.
 class ServerFonte : public ServerHttp {
 public:
     QByteArray credenziali;
@@ -38,6 +56,14 @@ protected:
         richieste << richiesta;
         if (!credenziali.isEmpty() && !richiesta.contains("Authorization: Basic " + credenziali.toBase64()))
             return invia(s, "401 Unauthorized", "no", "WWW-Authenticate: Basic realm=\"fonti\"\r\n");
+        if (richiesta.split(' ').value(1) == "/tagliata.json") {
+            s->write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n" + stagione.left(100).repeated(10));
+            return s->disconnectFromHost();
+        }
+        if (richiesta.split(' ').value(1) == "/gonfia.json") {
+            static const QByteArray gonfia = zeri_gzip();
+            return invia(s, "200 OK", gonfia, "Content-Encoding: gzip\r\n");
+        }
         if (richiesta.split(' ').value(1) != "/2024-25/it.1.json") return invia(s, "404 Not Found", "no");
         if (richiesta.contains("If-None-Match: \"e1\"")) return invia(s, "304 Not Modified", {}, "ETag: \"e1\"\r\n");
         invia(s, "200 OK", stagione, "ETag: \"e1\"\r\n");
@@ -163,6 +189,18 @@ TEST_F(FontiLetture, ANameAndPasswordInAnAddressReachTheServerAndNothingElse) {
         EXPECT_FALSE(testo.contains("utente")) << testo.toStdString();
     }
     EXPECT_TRUE(leggi(agg::nome_file_fonti).contains("utente:s3greta@"));  // the list keeps them
+}
+
+TEST_F(FontiLetture, ASourceCutOffOrThatInflatesPastTheBoundSaysWhich) {
+    ServerFonte server;
+    scrivi(agg::nome_file_fonti, (server.indirizzo() + "/tagliata.json A 2024/2025\n" + server.indirizzo() + "/gonfia.json A 2024/2025\n").toUtf8());
+    EXPECT_EQ(aggiorna(), 1);
+    EXPECT_TRUE(uscita.contains(server.indirizzo() + "/tagliata.json: " + vm::lingua::traduci("errore") + ": " +
+                                vm::lingua::traduci("Risposta del server %1 interrotta dopo %2 byte").arg(200).arg(1000)))
+        << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains(server.indirizzo() + "/gonfia.json: " + vm::lingua::traduci("errore") + ": " +
+                                vm::lingua::traduci("Il file dei risultati, decompresso, supera il limite di 16 MiB")))
+        << uscita.toStdString();
 }
 
 } // namespace
