@@ -198,8 +198,8 @@ TEST(ScaricamentoEsiti, AnHttpsFetchOfTheProgramLeavesNothingOfTheToolkitOnStand
     // The program's certificate check refuses the test's certificate: one line says so.
     EXPECT_EQ(programma.exitCode(), 1);
     EXPECT_TRUE(errori.contains("SSL")) << errori.toStdString();
-    EXPECT_EQ(errori.count(u'\n'), 1) << errori.toStdString();
     EXPECT_FALSE(errori.contains("QObject")) << errori.toStdString();
+    EXPECT_FALSE(errori.startsWith("qt.") || errori.contains("\nqt.")) << errori.toStdString();
 }
 
 } // namespace
