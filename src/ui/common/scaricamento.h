@@ -1,7 +1,8 @@
 #pragma once
-// One HTTP GET for both programs' downloads: uncached, its body bounded, ended by a time-out when
-// nothing arrives for a while and by an overall limit however slowly bytes trickle in; the answer
-// comes back on the interface thread, the window keeps working meanwhile.
+// One HTTP GET for both programs' downloads: uncached, its body bounded (a compressed one as it
+// inflates, corpo_compresso.h), ended by a time-out when nothing arrives for a while and by an
+// overall limit however slowly bytes trickle in; the answer comes back on the interface thread,
+// the window keeps working meanwhile.
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
