@@ -79,7 +79,6 @@ TEST_P(StradaFontiProtette, TheListShowsAndTriesTheAddressWithoutItsUserPart) {
     EXPECT_TRUE(w->lblmessaggio->text().startsWith(senza + QStringLiteral(": A 2024/2025: "))) << w->lblmessaggio->text().toStdString();
     EXPECT_FALSE(w->lblmessaggio->text().contains(QStringLiteral("s3greta")));
     EXPECT_FALSE(w->lblmessaggio->toolTip().contains(QStringLiteral("lettore")));
-    w->grab().save(QStringLiteral("/tmp/fonti_credenziali_%1.png").arg(GetParam()));
     ASSERT_TRUE(utente::premi(Qt::Key_Escape));
 }
 
