@@ -185,6 +185,7 @@ elif env -u XDG_DATA_HOME HOME="$uno" PATH="$radice/usr/bin:$PATH" velmar_eng --
     sbaglio "an untrusted certificate was taken: $(cat "$lavoro/tls.txt")"
 else
     grep -q "SSL" "$lavoro/tls.txt" || sbaglio "no TLS handshake: $(cat "$lavoro/tls.txt")"
+    ! grep -q "QObject" "$lavoro/tls.txt" || sbaglio "the toolkit warned at the end of the fetch: $(cat "$lavoro/tls.txt")"
     grep -qiE "alert|SSL routines" "$lavoro/tls/server.txt" || sbaglio "the server saw no handshake: $(cat "$lavoro/tls/server.txt")"
 fi
 kill "$pid_tls" 2>/dev/null && wait "$pid_tls" 2>/dev/null || true

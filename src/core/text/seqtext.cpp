@@ -1,5 +1,6 @@
 #include "core/text/seqtext.h"
 #include "core/files/file_sicuri.h"
+#include "core/files/lettura_limitata.h"
 
 #include <QDate>
 #include <QFile>
@@ -313,16 +314,18 @@ Reader::Reader(QByteArray bytes) : in_(std::move(bytes))
         cut(QStringLiteral("the last line has no end"));
 }
 
-Reader Reader::fromFile(const std::filesystem::path& file)
+QByteArray leggi_file_dati(const std::filesystem::path& file, qint64 limite)
 {
-    const QString name = QString::fromStdString(file.string());
-    QFile f(name);
-    if (!f.open(QIODevice::ReadOnly))
-        throw DamagedFile((name + ": " + f.errorString()).toStdString());
-    Reader r(f.readAll());
-    if (f.error() != QFileDevice::NoError)
-        throw DamagedFile((name + ": " + f.errorString()).toStdString());
-    r.name_ = name;
+    file::FileLetto letto = file::leggi_limitato(file, limite);
+    if (!letto.ok())
+        throw DamagedFile((QString::fromStdString(file.string()) + ": " + file::perche_non_letto(letto.esito, limite)).toStdString());
+    return std::move(letto.dati);
+}
+
+Reader Reader::fromFile(const std::filesystem::path& file, qint64 limite)
+{
+    Reader r(leggi_file_dati(file, limite));
+    r.name_ = QString::fromStdString(file.string());
     return r;
 }
 

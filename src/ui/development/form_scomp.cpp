@@ -401,7 +401,9 @@ void form_scomp::leggi_nomi_bookmaker() {
         w.save(file);
     }
     try {
-        seq::Reader r = seq::Reader::fromFile(file);
+        // The names the user has typed, one a line: far fewer than this bound holds.
+        constexpr qint64 limite_qorv2 = 1024 * 1024;
+        seq::Reader r = seq::Reader::fromFile(file, limite_qorv2);
         while (!r.atEnd()) List1->addItem(r.text());
     } catch (const seq::DamagedFile&) {
         // An unreadable list keeps the names read so far.
@@ -918,7 +920,7 @@ sv::FileSviluppo form_scomp::file_corrente() const {
     const std::filesystem::path qorv3 = (vm::programma::stato().cartella_programma + QStringLiteral("qorv3.dat")).toStdString();
     if (std::filesystem::exists(qorv3)) {
         try {
-            seq::Reader r = seq::Reader::fromFile(qorv3);
+            seq::Reader r = seq::Reader::fromFile(qorv3, vm::compagno::limite_file_bookmaker);
             std::array<std::pair<QString, QString>, 10> l;
             for (auto& [nome, flag] : l) {
                 nome = r.value().toString();

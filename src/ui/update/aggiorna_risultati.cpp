@@ -1,6 +1,7 @@
 #include "ui/update/aggiorna_risultati.h"
 
 #include "core/programma/stato.h"
+#include "core/text/indirizzo_mostrato.h"
 #include "core/translation/traduci.h"
 #include "ui/archives/importazione/frmimporta.h"
 #include "ui/common/messaggi.h"
@@ -154,7 +155,7 @@ void mnuaggiorna_risultati_Click() {
     agg::Validatori invariati;
     for (const EsitoFonte& f : corsa.fonti) {
         if (f.stato != StatoFonte::scaricata || f.file < 0 || f.file >= corsa.piano.piani.size()) continue;
-        const QString indirizzo = f.indirizzo.toString();
+        const QString indirizzo = fmt::indirizzo_mostrato(f.indirizzo);
         if (da_mostrare(corsa.piano.piani[f.file])) nuovi.append({corsa.file[f.file], indirizzo, f.nuovo});
         else invariati.insert(indirizzo, f.nuovo);
     }

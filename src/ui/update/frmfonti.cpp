@@ -3,6 +3,7 @@
 #include "core/archives/championship/codici.h"
 #include "core/programma/stato.h"
 #include "core/text/formats.h"
+#include "core/text/indirizzo_mostrato.h"
 #include "core/translation/traduci.h"
 #include "ui/common/controlli.h"
 #include "ui/common/messaggi.h"
@@ -114,10 +115,10 @@ void frmfonti::carica() {
     grdfonti->setRowCount(int(elenco_.fonti.size()));
     for (int r = 0; r < elenco_.fonti.size(); ++r) {
         const agg::Fonte& f = elenco_.fonti[r];
-        const QStringList testi{f.indirizzo, f.serie.isEmpty() ? traduci(QStringLiteral("(del file)")) : f.serie,
+        const QStringList testi{fmt::indirizzo_mostrato(f.indirizzo), f.serie.isEmpty() ? traduci(QStringLiteral("(del file)")) : f.serie,
                                 f.stagione.isEmpty() ? traduci(QStringLiteral("(del file)")) : f.stagione};
         for (int c = 0; c < testi.size(); ++c) grdfonti->setItem(r, c, new QTableWidgetItem(testi[c]));
-        grdfonti->item(r, 0)->setToolTip(f.indirizzo);
+        grdfonti->item(r, 0)->setToolTip(testi[0]);
     }
     grdfonti->setCurrentCell(elenco_.fonti.isEmpty() ? -1 : std::clamp(prima, 0, int(elenco_.fonti.size()) - 1), 0);
     cmdrimuovi->setEnabled(scelta() >= 0);
@@ -171,7 +172,7 @@ void frmfonti::cmdprova_Click() {
     const CorsaFonti c = scarica_fonti_in_passo({elenco_.fonti[r]});
     if (c.annullata || c.fonti.isEmpty()) return;
     const EsitoFonte& f = c.fonti.first();
-    const QString indirizzo = f.indirizzo.toDisplayString() + QStringLiteral(": ");
+    const QString indirizzo = fmt::indirizzo_mostrato(f.indirizzo) + QStringLiteral(": ");
     if (f.stato == StatoFonte::guasto) mostra_messaggio(indirizzo + f.perche, true);
     else if (f.stato == StatoFonte::invariata)
         mostra_messaggio(indirizzo + traduci(QStringLiteral("invariata dall'ultima importazione, nessun risultato nuovo")), false);

@@ -102,14 +102,14 @@ TEST(SeqText, DamagedValuesAndCountsAreReported)
     QTemporaryDir dir;
     const auto file = std::filesystem::path(dir.path().toStdString()) / "list.dat";
     ASSERT_TRUE(Writer().integer(-3).endLine().save(file));
-    Reader f = Reader::fromFile(file);
+    Reader f = Reader::fromFile(file, 4096);
     try {
         f.boundedCount(1, 9);
         FAIL() << "no error";
     } catch (const DamagedFile& e) {
         EXPECT_NE(std::string(e.what()).find("list.dat"), std::string::npos) << e.what();
     }
-    EXPECT_THROW(Reader::fromFile(file.parent_path() / "manca.dat"), DamagedFile);
+    EXPECT_THROW(Reader::fromFile(file.parent_path() / "manca.dat", 4096), DamagedFile);
 }
 
 TEST(SeqText, SaveReplacesTheFileOrKeepsTheOldOne)
@@ -118,7 +118,7 @@ TEST(SeqText, SaveReplacesTheFileOrKeepsTheOldOne)
     const auto file = std::filesystem::path(dir.path().toStdString()) / "list.dat";
     ASSERT_TRUE(Writer().text("vecchio").endLine().save(file));
     ASSERT_TRUE(Writer().text("nuovo").endLine().save(file));
-    EXPECT_EQ(Reader::fromFile(file).text(), "nuovo");
+    EXPECT_EQ(Reader::fromFile(file, 4096).text(), "nuovo");
     EXPECT_FALSE(Writer().text("x").save(file.parent_path() / "manca" / "list.dat"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);  // no leftovers
 }
@@ -247,7 +247,7 @@ TEST(SeqText, ACutFileIsReportedAndTheRecordsBeforeTheCutStayReadable)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("\"uno\",1\r\n\"due\",2\r\n\"tr");
     f.close();
-    Reader r = Reader::fromFile(file);
+    Reader r = Reader::fromFile(file, 4096);
     QStringList letti;
     try {
         while (!r.atEnd()) {

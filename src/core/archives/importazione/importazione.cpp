@@ -5,6 +5,7 @@
 #include "core/archives/recupero.h"
 #include "core/programma/stato.h"
 #include "core/shell/avvio.h"
+#include "core/text/indirizzo_mostrato.h"
 #include "core/translation/lingua.h"
 #include "core/translation/traduci.h"
 
@@ -224,8 +225,8 @@ int importa_da_riga_comando(const fs::path& cartella_programma, const QStringLis
             if (indirizzo_web(f)) {
                 const QUrl url(f, QUrl::StrictMode);
                 if (!url.isValid() || url.host().isEmpty())
-                    throw ErroreArchivio(QStringLiteral("Indirizzo web non valido"), stampabile(f));
-                if (!scarica) throw ErroreArchivio(QStringLiteral("Impossibile scaricare il file dei risultati"), stampabile(f));
+                    throw ErroreArchivio(QStringLiteral("Indirizzo web non valido"), stampabile(fmt::indirizzo_mostrato(f)));
+                if (!scarica) throw ErroreArchivio(QStringLiteral("Impossibile scaricare il file dei risultati"), stampabile(fmt::indirizzo_mostrato(f)));
                 dati = leggi_risultati_scaricati(url, scarica(url));
             } else {
                 // A file goes by its name, or by its path as given when another file of the run

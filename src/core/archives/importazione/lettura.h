@@ -57,7 +57,7 @@ FileRisultati leggi_risultati(const QString& nome, const QByteArray& testo);
 // The same from a file fetched from `indirizzo` (a web address): read by the last part of the
 // address's path as by a file's name (its series and season, and the season's folder of a
 // football.json file: ".../2025-26/it.1.json"), every message and FileRisultati::file naming the
-// address.
+// address as shown (fmt::indirizzo_mostrato: without its user part).
 FileRisultati leggi_risultati_scaricati(const QUrl& indirizzo, const QByteArray& testo);
 
 // The championship code of a football.json league code ("it.1" -> "A", "en.1" -> "UK1"); empty

@@ -2,16 +2,17 @@
 
 #include "core/archives/importazione/nomi.h"
 #include "core/files/file_sicuri.h"
+#include "core/files/lettura_limitata.h"
 #include "core/programma/stato.h"
 #include "core/text/seqtext.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QRegularExpression>
 
 #include <map>
+#include <optional>
 #include <set>
 
 namespace vm::archivi {
@@ -119,9 +120,12 @@ QString firma_file(const QString& percorso) {
                                 QString::number(info.lastModified().toMSecsSinceEpoch());
 }
 
-QByteArray leggi_tutto(const QString& percorso) {
-    QFile f(percorso);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+// The text of a table; nothing for a file that is there but cannot be read.
+std::optional<QByteArray> testo_tabella(const QString& percorso) {
+    file::FileLetto letto = file::leggi_limitato(percorso, limite_tabella_club);
+    if (letto.esito == file::EsitoLettura::assente) return QByteArray();
+    if (!letto.ok()) return std::nullopt;
+    return std::move(letto.dati);
 }
 
 } // namespace
@@ -137,8 +141,8 @@ const TabellaClub& tabella_club_del_programma() {
                                              : firma_file(spedita) + '\n' + firma_file(utente) + '\n' +
                                                    QString::number(scritture_utente);
     if (firma != letto) {
-        tabella = cartella.isEmpty() ? TabellaClub{} : TabellaClub::da_testo(leggi_tutto(spedita));
-        if (!cartella.isEmpty()) tabella.sovrapponi(TabellaClub::da_testo(leggi_tutto(utente)));
+        tabella = cartella.isEmpty() ? TabellaClub{} : TabellaClub::da_testo(testo_tabella(spedita).value_or(QByteArray()));
+        if (!cartella.isEmpty()) tabella.sovrapponi(TabellaClub::da_testo(testo_tabella(utente).value_or(QByteArray())));
         letto = firma;
     }
     return tabella;
@@ -149,8 +153,11 @@ bool ricorda_nella_tabella_utente(const std::filesystem::path& cartella_programm
     if (nomi.isEmpty() || paese.trimmed().isEmpty()) return true;
     const std::filesystem::path file = cartella_programma / nome_file_tabella_utente;
     QMutexLocker blocco(&guardia_tabella());
+    // A table that cannot be read is not written over: the user's spellings are not lost.
+    const auto letto = testo_tabella(QString::fromStdString(file.string()));
+    if (!letto) return false;
     QList<QStringList> righe;  // country, club, spellings
-    for (const QByteArray& r : leggi_tutto(QString::fromStdString(file.string())).split('\n')) {
+    for (const QByteArray& r : letto->split('\n')) {
         const QStringList c = QString::fromUtf8(r).trimmed().split('\t');
         if (r.startsWith('#') || c.size() < 2 || c[0].trimmed().isEmpty() || c[1].trimmed().isEmpty()) continue;
         QStringList riga;

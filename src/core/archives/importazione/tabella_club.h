@@ -20,6 +20,10 @@ inline constexpr const char* nome_file_tabella_club = "nomi_club.tsv";
 // The user's own table beside it, in the same layout: the spellings the user mapped to a club in
 // the import window. An install never replaces it.
 inline constexpr const char* nome_file_tabella_utente = "nomi_club_utente.tsv";
+// The largest file of either table read (file::leggi_limitato): the shipped table is about
+// 150 KB, so this leaves room for many more lists and for every spelling a user maps. A file
+// over it, or one that is not a regular file, is read as no table.
+inline constexpr qint64 limite_tabella_club = 4 * 1024 * 1024;
 
 // A spelling as the table compares it: accents and case dropped, dots and apostrophes left out,
 // dashes as blanks, blanks collapsed ("Bor. Mönchengladbach" -> "bor monchengladbach",
@@ -56,7 +60,8 @@ const TabellaClub& tabella_club_del_programma();
 
 // Adds to the user's table of `cartella_programma` the spellings `nomi` (spelling -> the name of
 // its club) of the country `paese`: a spelling the table gave another club of the country moves
-// to the new one. Written safely (the old file or the new one, whole); false when it cannot be.
+// to the new one. Written safely (the old file or the new one, whole); false when it cannot be,
+// or when the user's table is there but cannot be read (it is then left as it is).
 bool ricorda_nella_tabella_utente(const std::filesystem::path& cartella_programma, const QString& paese,
                                   const QHash<QString, QString>& nomi);
 
