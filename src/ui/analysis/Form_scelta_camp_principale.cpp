@@ -46,13 +46,15 @@ void conferma(Form_scelta_camp& scelta) {
     const vm::analisi::SceltaAnalisi s = scelta.scelta();
     auto& registro = Registry::instance();
     if (!registro.get(f::frmvelmora::id)) return;  // no betting window in this program yet
-    if (compatta) {
-        shell::form_ProgressBar::mostra();
-        DoEventsOra();
+    if (!compatta) {
+        chiama(f::frmvelmora::Command6_Click, s);
+        return;
     }
-    chiama(f::frmvelmora::Command6_Click, s);
-    if (!compatta) return;
+    // The predictions window takes the betting window's place: the table is made out of sight.
     if (QWidget* v = registro.find(f::frmvelmora::id)) v->hide();
+    shell::form_ProgressBar::mostra();
+    DoEventsOra();
+    chiama(f::frmvelmora::RicercaPronostici, s);
     // The forecasts over the table just built; the predictions window they open stays.
     if (vm::programma::stato().tipo_pronostici == QLatin1String("Alta")) chiama(f::frmvelmora::AvviaPronosticiAlti);
     else chiama(f::frmvelmora::AvviaPronosticiMedi);

@@ -80,7 +80,11 @@ void nessuna_partita_per_data(const vm::analisi::SceltaAnalisi& scelta) {
 
 } // namespace
 
-void frmvelmora::Command6_Click(vm::analisi::SceltaAnalisi scelta) {
+void frmvelmora::Command6_Click(vm::analisi::SceltaAnalisi scelta) { ricerca(scelta, false); }
+
+void frmvelmora::RicercaPronostici(vm::analisi::SceltaAnalisi scelta) { ricerca(scelta, true); }
+
+void frmvelmora::ricerca(const vm::analisi::SceltaAnalisi& scelta, bool per_pronostici) {
     CursoreAttesa attesa;
     if (scelta.stagione_a < scelta.stagione_da) {
         msgbox(QString::fromUtf8(vm::analisi::testo_intervallo_non_valido), QMessageBox::Information);
@@ -137,8 +141,14 @@ void frmvelmora::Command6_Click(vm::analisi::SceltaAnalisi scelta) {
             archivio_partita = elenchi.archivio_partita;
             giornata_partita = elenchi.giornata_partita;
         }
-        carica_quote();
-        cmdprob_Click(vm::analisi::indice_partite);
+        if (per_pronostici) {
+            // The records in match order, as the grid would list them; nothing to show or bet on.
+            indice_ordinamento_ = vm::analisi::indice_partite;
+            righe_griglia_ = righe_ordinate();
+        } else {
+            carica_quote();
+            cmdprob_Click(vm::analisi::indice_partite);
+        }
     }
     // The state a new table starts from: nothing picked, no stakes, no generated bets.
     eventi_selezionati = QList<int>(MSFlexGrid1->Rows() - 1, 0);
@@ -154,9 +164,10 @@ void frmvelmora::Command6_Click(vm::analisi::SceltaAnalisi scelta) {
     lbltotoalescomm[0]->clear();
     for (QPushButton* b : {Command12, Command11, Command14, Command9}) b->setEnabled(false);
 
-    // Shown unless a saved system is being reopened: that step lays the window out itself.
+    // Shown unless a saved system is being reopened (that step lays the window out itself) or the
+    // table is the predictions' (their window takes this one's place).
     const auto* lblapri = scelta_camp ? scelta_camp->findChild<QLabel*>(QStringLiteral("lblapri")) : nullptr;
-    if (!lblapri || lblapri->text() != QLatin1String("s")) disegna();
+    if ((!lblapri || lblapri->text() != QLatin1String("s")) && !per_pronostici) disegna();
     if (!esito.errori.isEmpty())
         msgbox(vm::lingua::traduci(QStringLiteral("La ricerca non ha analizzato tutto quanto richiesto:")) +
                    QStringLiteral("\n\n") + esito.riepilogo_errori(),
