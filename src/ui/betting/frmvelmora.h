@@ -9,7 +9,8 @@
 // behind it, then runs iniz; the chooser's "CALCOLO" hands its choice to Command6_Click, which
 // runs the statistics search, keeps its system table open (tabella_tmp, tmp.mdb of the archives
 // folder, this window's scratch alone) and fills the grids and lists. "Esci" closes the window
-// and its companions; closing re-enables the main menus and unloads the chooser.
+// and its companions; closing re-enables the main menus and unloads the chooser. The predictions'
+// chooser hands its choice to RicercaPronostici instead: the same search, the window out of sight.
 //
 // The window's parts live in separate files: the controls (frmvelmora_controlli.cpp), the lists
 // and button states (frmvelmora_liste.cpp), the search (frmvelmora_ricerca.cpp), the grid filling
