@@ -13,6 +13,7 @@
 #include "ui/common/lavoro_in_background.h"
 #include "ui/common/messaggi.h"
 #include "ui/common/registry.h"
+#include "ui/common/ritmo_schermo.h"
 #include "ui/shell/finestre.h"
 
 #include <QCheckBox>
@@ -109,14 +110,21 @@ void frmvelmora::ricerca(const vm::analisi::SceltaAnalisi& scelta, bool per_pron
         const QString archivi = vm::programma::stato().percorso_archivi;
         const std::filesystem::path cartella = QFile::encodeName(archivi).toStdString();
         const std::filesystem::path file_tmp = cartella / vm::analisi::nome_database_ricerca;
-        // Progress reaches the chooser on this thread, each new thousandth once (a call queued
-        // for a window already gone is dropped).
+        // Progress reaches the chooser on this thread at most once per refresh of the screen, at
+        // once for a new championship and for the end (a call queued for a window already gone
+        // is dropped): the search reports every match it walks, and each call queued here wakes
+        // this thread. The search makes its reports one at a time.
         frmvelmora* finestra = this;
-        auto ultimo = std::make_shared<std::atomic_int>(-1);
+        struct Ritmo {
+            RitmoSchermo schermo;
+            QString serie;
+        };
+        auto ritmo = std::make_shared<Ritmo>();
+        ritmo->schermo.adesso();  // the screen's refresh taken here, on the screen's thread
         vm::analisi::ControlloRicerca controllo;
-        controllo.avanzamento = [finestra, ultimo](int fatte, int totale, const QString& serie) {
-            const int millesimi = totale > 0 ? int(qint64(fatte) * 1000 / totale) : 0;
-            if (ultimo->exchange(millesimi) == millesimi) return;
+        controllo.avanzamento = [finestra, ritmo](int fatte, int totale, const QString& serie) {
+            if (serie == ritmo->serie && fatte < totale && !ritmo->schermo.adesso()) return;
+            ritmo->serie = serie;
             QMetaObject::invokeMethod(
                 finestra, [finestra, fatte, totale, serie] { finestra->progresso(fatte, totale, serie); },
                 Qt::QueuedConnection);
