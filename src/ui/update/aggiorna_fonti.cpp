@@ -72,7 +72,7 @@ struct ScaricaFonti::Stato {
     QList<agg::Fonte> fonti;
     QDate oggi;
     agg::Validatori validatori;
-    QList<QByteArray> corpi;  // the body of each source fetched, until it is read
+    qint64 tenuti = 0;  // the memory the files kept take, as memoria_risultati weighs them
     CorsaFonti corsa;
     std::function<void(CorsaFonti)> fatto;
     std::function<void(int, int)> avanzamento;
@@ -105,37 +105,70 @@ namespace {
 
 using StatoPtr = std::shared_ptr<ScaricaFonti::Stato>;
 
-// Reads the fetched files and plans them as one import run, then hands the run over.
+// Plans the files read as one import run against the archives as they are now.
+void pianifica_corsa(const QString& cartella_programma, CorsaFonti& corsa) {
+    if (corsa.annullata || !corsa.errore.isEmpty() || corsa.file.isEmpty()) return;
+    corsa.piano = vm::archivi::prepara_corsa(cartella_archivi(), corsa.file,
+                                             vm::archivi::leggi_nomi_importati(fs::path(cartella_programma.toStdString())));
+    QStringList errori;
+    for (const QString& e : corsa.piano.errori)
+        if (!e.isEmpty()) errori << e;
+    corsa.errore = errori.join(u'\n');
+}
+
+qint64 memoria_testo(const QString& t) { return t.isNull() ? 0 : 32 + 2 * qint64(t.capacity()); }
+
+// What a file read takes in memory, near enough: its rows and their texts.
+qint64 memoria_risultati(const vm::archivi::FileRisultati& f) {
+    qint64 m = qint64(sizeof f) + memoria_testo(f.file) + memoria_testo(f.serie) + memoria_testo(f.stagione) +
+               qint64(f.numeri_riga.capacity()) * qint64(sizeof(int));
+    for (const auto& p : f.partite)
+        m += qint64(sizeof p) + memoria_testo(p.casa) + memoria_testo(p.fuori) + memoria_testo(p.pt_casa) + memoria_testo(p.pt_fuori) +
+             memoria_testo(p.ft_casa) + memoria_testo(p.ft_fuori);
+    for (const auto& p : f.partite_coppa) {
+        m += qint64(sizeof p);
+        for (const QString& t : p.testo) m += memoria_testo(t);
+    }
+    for (const auto& r : f.righe_gp)
+        m += qint64(sizeof r) + memoria_testo(r.gpn) + memoria_testo(r.circuito) + memoria_testo(r.pilota) + memoria_testo(r.team) +
+             memoria_testo(r.pos_p) + memoria_testo(r.pos_a);
+    return m;
+}
+
+// A source's file, read and checked as it arrives as a file of the import is (named by its
+// address): the run keeps its rows only, within memoria_massima_corsa for all its files, and its
+// bytes go at once.
+void leggi_arrivato(ScaricaFonti::Stato& s, EsitoFonte& f, QByteArray corpo) {
+    CorsaFonti& c = s.corsa;
+    try {
+        vm::archivi::FileRisultati dati = vm::archivi::leggi_risultati_scaricati(f.indirizzo, corpo);
+        corpo = {};
+        const qint64 peso = memoria_risultati(dati);
+        if (s.tenuti + peso > memoria_massima_corsa) {
+            static_assert(memoria_massima_corsa == 64 * 1024 * 1024, "the message says the limit");
+            f.stato = StatoFonte::guasto;
+            f.perche = lingua::traduci(QStringLiteral("I risultati letti in questa esecuzione superano il limite di 64 MiB"));
+            return;
+        }
+        s.tenuti += peso;
+        f.ricevuta = true;
+        f.file = int(c.file.size());
+        c.file << vm::archivi::FileDaImportare{std::move(dati), {f.fonte.serie, f.fonte.stagione, {}, {}}};
+    } catch (const ErroreArchivio& e) {
+        f.stato = StatoFonte::guasto;
+        f.ricevuta = true;
+        f.perche = testo_errore(e);
+        c.errore += (c.errore.isEmpty() ? QString() : QStringLiteral("\n")) + f.perche;
+    }
+}
+
+// Plans the files read as one import run, then hands the run over.
 void concludi(const StatoPtr& s) {
     CorsaFonti& c = s->corsa;
     c.annullata = s->annullata;
-    if (!c.annullata) {
-        // Every fetched file read and checked as a file of the import, named by its address.
-        for (qsizetype i = 0; i < c.fonti.size(); ++i) {
-            EsitoFonte& f = c.fonti[i];
-            if (f.stato != StatoFonte::scaricata) continue;
-            try {
-                vm::archivi::FileRisultati dati = vm::archivi::leggi_risultati_scaricati(f.indirizzo, s->corpi[i]);
-                f.file = int(c.file.size());
-                c.file << vm::archivi::FileDaImportare{std::move(dati), {f.fonte.serie, f.fonte.stagione, {}, {}}};
-            } catch (const ErroreArchivio& e) {
-                f.stato = StatoFonte::guasto;
-                f.perche = testo_errore(e);
-                c.errore += (c.errore.isEmpty() ? QString() : QStringLiteral("\n")) + f.perche;
-            }
-            s->corpi[i].clear();
-        }
-        if (c.errore.isEmpty() && !c.file.isEmpty()) {
-            c.piano = vm::archivi::prepara_corsa(cartella_archivi(), c.file,
-                                                 vm::archivi::leggi_nomi_importati(fs::path(s->cartella.toStdString())));
-            QStringList errori;
-            for (const QString& e : c.piano.errori)
-                if (!e.isEmpty()) errori << e;
-            c.errore = errori.join(u'\n');
-        }
-    }
-    s->corpi.clear();
+    pianifica_corsa(s->cartella, c);
     s->corrente = {};
+    s->tenuti = 0;
     s->in_corso = false;
     CorsaFonti fine = std::move(s->corsa);
     s->corsa = {};
@@ -154,28 +187,26 @@ void prossima(const StatoPtr& s) {
     e.fonte = s->fonti[i];
     e.indirizzo = agg::indirizzo_fonte(e.fonte, s->oggi);
     s->corsa.fonti << e;
-    s->corpi << QByteArray();
     std::weak_ptr<ScaricaFonti::Stato> debole = s;
-    s->corrente = Scaricamento(richiesta_fonte(e.indirizzo, s->validatori.value(e.indirizzo.toString())),
-                               [debole, i](RispostaHttp r) {
-                                   const StatoPtr run = debole.lock();
-                                   if (!run) return;
-                                   EsitoFonte& f = run->corsa.fonti[i];
-                                   if (r.non_cambiata) {
-                                       f.stato = StatoFonte::invariata;
-                                   } else if (r.ricevuta) {
-                                       f.stato = StatoFonte::scaricata;
-                                       f.ricevuta = true;
-                                       f.nuovo = {r.etag, r.modificato};
-                                       run->corpi[i] = std::move(r.corpo);
-                                   } else {
-                                       f.stato = StatoFonte::guasto;
-                                       f.perche = perche_non_scaricato(r);
-                                   }
-                                   // A copy: the owner may end the run from it.
-                                   if (const auto avanzamento = run->avanzamento) avanzamento(int(i + 1), int(run->fonti.size()));
-                                   prossima(run);
-                               });
+    auto risposta = [debole, i](RispostaHttp r) {
+        const StatoPtr run = debole.lock();
+        if (!run) return;
+        EsitoFonte& f = run->corsa.fonti[i];
+        if (r.non_cambiata) {
+            f.stato = StatoFonte::invariata;
+        } else if (r.ricevuta) {
+            f.stato = StatoFonte::scaricata;
+            f.nuovo = {r.etag, r.modificato};
+            leggi_arrivato(*run, f, std::move(r.corpo));
+        } else {
+            f.stato = StatoFonte::guasto;
+            f.perche = perche_non_scaricato(r);
+        }
+        // A copy: the owner may end the run from it.
+        if (const auto avanzamento = run->avanzamento) avanzamento(int(i + 1), int(run->fonti.size()));
+        prossima(run);
+    };
+    s->corrente = Scaricamento(richiesta_fonte(e.indirizzo, s->validatori.value(e.indirizzo.toString())), std::move(risposta));
 }
 
 } // namespace
@@ -189,7 +220,7 @@ void ScaricaFonti::avvia(const QList<agg::Fonte>& fonti, const QDate& oggi, std:
     s.fonti = fonti;
     s.oggi = oggi;
     s.validatori = agg::leggi_validatori(s.cartella);
-    s.corpi.clear();
+    s.tenuti = 0;
     s.corsa = {};
     s.fatto = std::move(fatto);
     s.avanzamento = std::move(avanzamento);

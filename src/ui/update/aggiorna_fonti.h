@@ -6,13 +6,15 @@
 //
 // A run fetches its sources one after the other through the bounded download (scaricamento.h:
 // its time-out and overall limit, the import's file limit), each conditionally with the validator
-// it last answered. Then every fetched file is read and checked as a file of the import is
-// (named by its address) and the fetched files are planned together as one import run
-// (archivi::prepara_corsa). Nothing is written by the fetch: importa_fonti writes, and only then
-// stores the new validators.
+// it last answered. Each fetched file is read and checked as it arrives, as a file of the import is
+// (named by its address), and its bytes go at once: the run keeps of it only its rows, and of all
+// its files at most memoria_massima_corsa. The files read are then planned together as one import
+// run (archivi::prepara_corsa). Nothing is written by the fetch: importa_fonti writes, and only
+// then stores the new validators.
 //
 // Rules: a source that cannot be fetched (no answer, an HTTP error such as 404, too large, too
-// slow) is named and left out, the others go on; a source whose content is bad (not a file of
+// slow) or whose rows would take the run past memoria_massima_corsa is named and left out, the
+// others go on; a source whose content is bad (not a file of
 // results, a bad line, a file that cannot go in) makes the run write nothing, naming the source
 // and the line, as a bad file does in the import.
 #include "core/archives/importazione/importazione.h"
@@ -44,8 +46,12 @@ struct EsitoFonte {
     QString perche;                       // the fault, translated; empty otherwise
     vm::aggiornamento::Validatore nuovo;  // what the server answered with the file
     int file = -1;                        // index in CorsaFonti::file and piano.piani when scaricata
-    bool ricevuta = false;                // a file came (also when its content was then found bad)
+    bool ricevuta = false;                // a file came and was read (also when found bad), not left out
 };
+
+// The most the files a run has read may take in memory all together (their rows and texts): a
+// real season takes about 150 KB, so 200 sources of real seasons take about 30 MB.
+inline constexpr qint64 memoria_massima_corsa = qint64(64) * 1024 * 1024;
 
 struct CorsaFonti {
     QList<EsitoFonte> fonti;                    // one per source, in the list's order
