@@ -69,6 +69,7 @@ RichiestaHttp richiesta_fonte(const QUrl& indirizzo, const agg::Validatore& vali
 
 struct ScaricaFonti::Stato {
     QString cartella;
+    bool pianifica = true;
     QList<agg::Fonte> fonti;
     QDate oggi;
     agg::Validatori validatori;
@@ -81,8 +82,9 @@ struct ScaricaFonti::Stato {
     bool annullata = false;
 };
 
-ScaricaFonti::ScaricaFonti(QString cartella_programma) : stato_(std::make_shared<Stato>()) {
+ScaricaFonti::ScaricaFonti(QString cartella_programma, bool pianifica) : stato_(std::make_shared<Stato>()) {
     stato_->cartella = std::move(cartella_programma);
+    stato_->pianifica = pianifica;
 }
 
 ScaricaFonti::~ScaricaFonti() {
@@ -101,11 +103,6 @@ void ScaricaFonti::annulla() {
     stato_->corrente.ferma();
 }
 
-namespace {
-
-using StatoPtr = std::shared_ptr<ScaricaFonti::Stato>;
-
-// Plans the files read as one import run against the archives as they are now.
 void pianifica_corsa(const QString& cartella_programma, CorsaFonti& corsa) {
     if (corsa.annullata || !corsa.errore.isEmpty() || corsa.file.isEmpty()) return;
     corsa.piano = vm::archivi::prepara_corsa(cartella_archivi(), corsa.file,
@@ -115,6 +112,10 @@ void pianifica_corsa(const QString& cartella_programma, CorsaFonti& corsa) {
         if (!e.isEmpty()) errori << e;
     corsa.errore = errori.join(u'\n');
 }
+
+namespace {
+
+using StatoPtr = std::shared_ptr<ScaricaFonti::Stato>;
 
 qint64 memoria_testo(const QString& t) { return t.isNull() ? 0 : 32 + 2 * qint64(t.capacity()); }
 
@@ -162,11 +163,12 @@ void leggi_arrivato(ScaricaFonti::Stato& s, EsitoFonte& f, QByteArray corpo) {
     }
 }
 
-// Plans the files read as one import run, then hands the run over.
+// Plans the files read as one import run (unless the run's owner plans them later), then hands
+// the run over.
 void concludi(const StatoPtr& s) {
     CorsaFonti& c = s->corsa;
     c.annullata = s->annullata;
-    pianifica_corsa(s->cartella, c);
+    if (s->pianifica) pianifica_corsa(s->cartella, c);
     s->corrente = {};
     s->tenuti = 0;
     s->in_corso = false;
@@ -231,11 +233,12 @@ void ScaricaFonti::avvia(const QList<agg::Fonte>& fonti, const QDate& oggi, std:
     });
 }
 
-CorsaFonti scarica_fonti_e_attendi(const QString& cartella_programma, const QList<agg::Fonte>& fonti, const QDate& oggi) {
+CorsaFonti scarica_fonti_e_attendi(const QString& cartella_programma, const QList<agg::Fonte>& fonti, const QDate& oggi,
+                                   bool pianifica) {
     CorsaFonti out;
     QEventLoop ciclo;
     bool finito = false;
-    ScaricaFonti run(cartella_programma);
+    ScaricaFonti run(cartella_programma, pianifica);
     run.avvia(fonti, oggi, [&](CorsaFonti c) {
         out = std::move(c);
         finito = true;
@@ -309,20 +312,6 @@ bool chiede_aggiornamento_fonti(const QStringList& argomenti) { return argomenti
 
 int aggiorna_fonti_da_riga_comando(const QString& cartella_programma, const QStringList&, QTextStream& out, QTextStream& err) {
     vm::archivi::parla_come_la_cartella(cartella_programma);
-    const auto blocco = shell::blocca_cartella_programma(cartella_programma);
-    if (!blocco) {
-        if (vm::archivi::bloccata_da_un_altro(cartella_programma)) {
-            err << vm::archivi::perche_bloccata(cartella_programma) << ": " << vm::archivi::stampabile(cartella_programma) << ". "
-                << lingua::traduci(QStringLiteral("Le fonti saranno scaricate alla prossima esecuzione.")) << '\n';
-            return uscita_cartella_in_uso;
-        }
-        err << vm::archivi::perche_bloccata(cartella_programma) << ": " << vm::archivi::stampabile(cartella_programma) << '\n';
-        return 1;
-    }
-    std::error_code ec;
-    fs::create_directories(cartella_archivi(), ec);
-    vm::archivi::recupera_archivi(cartella_archivi());
-
     const agg::ElencoFonti elenco = agg::leggi_file_fonti(cartella_programma);
     if (!elenco.ok()) {
         for (const QString& e : elenco.errori) err << agg::nome_file_fonti << ", " << vm::archivi::stampabile(e) << '\n';
@@ -333,9 +322,30 @@ int aggiorna_fonti_da_riga_comando(const QString& cartella_programma, const QStr
             << vm::archivi::stampabile(QDir(cartella_programma).filePath(QString::fromLatin1(agg::nome_file_fonti))) << '\n';
         return 0;
     }
-    const CorsaFonti corsa = scarica_fonti_e_attendi(cartella_programma, elenco.fonti, QDate::currentDate());
+    // Fetched without the folder's lock: the program can be started meanwhile.
+    CorsaFonti corsa = scarica_fonti_e_attendi(cartella_programma, elenco.fonti, QDate::currentDate(), false);
+
+    // The lock only to plan and write, against the archives as they are now.
     vm::archivi::EsitoImportazione esito;
-    if (corsa.pronta()) esito = importa_fonti(cartella_programma, corsa);
+    QString non_scritti;  // why the files fetched were not written, when the folder refused them
+    int uscita = 0;
+    if (const auto blocco = shell::blocca_cartella_per_le_fonti(cartella_programma)) {
+        std::error_code ec;
+        fs::create_directories(cartella_archivi(), ec);
+        vm::archivi::recupera_archivi(cartella_archivi());
+        pianifica_corsa(cartella_programma, corsa);
+        if (corsa.pronta()) esito = importa_fonti(cartella_programma, corsa);
+    } else {
+        non_scritti = vm::archivi::perche_bloccata(cartella_programma);
+        err << non_scritti << ": " << vm::archivi::stampabile(cartella_programma);
+        if (vm::archivi::bloccata_da_un_altro(cartella_programma)) {
+            err << ". " << lingua::traduci(QStringLiteral("Le fonti saranno scaricate alla prossima esecuzione."));
+            uscita = uscita_cartella_in_uso;
+        } else {
+            uscita = 1;
+        }
+        err << '\n';
+    }
 
     // One line per source, in the list's order.
     QHash<QString, vm::archivi::PianoFile> scritti;  // by the file's name (its address)
@@ -349,9 +359,15 @@ int aggiorna_fonti_da_riga_comando(const QString& cartella_programma, const QStr
             continue;
         }
         const QString nome = f.file >= 0 ? corsa.file[f.file].dati.file : QString();
-        if (f.stato == StatoFonte::invariata || !scritti.contains(nome)) {
-            if (f.stato == StatoFonte::scaricata && !corsa.pronta()) out << lingua::traduci(QStringLiteral("non importata")) << '\n';
+        if (f.stato == StatoFonte::scaricata && !scritti.contains(nome)) {
+            if (!non_scritti.isEmpty())
+                out << lingua::traduci(QStringLiteral("scaricata ma non scritta")) << ": " << vm::archivi::stampabile(non_scritti) << '\n';
+            else if (!corsa.pronta()) out << lingua::traduci(QStringLiteral("non importata")) << '\n';
             else out << lingua::traduci(QStringLiteral("invariata")) << '\n';
+            continue;
+        }
+        if (f.stato == StatoFonte::invariata) {
+            out << lingua::traduci(QStringLiteral("invariata")) << '\n';
             continue;
         }
         const vm::archivi::PianoFile& p = scritti[nome];
@@ -360,6 +376,7 @@ int aggiorna_fonti_da_riga_comando(const QString& cartella_programma, const QStr
             << lingua::traduci(QStringLiteral("risultati completati")) << ' ' << p.risultati_completati << '\n';
     }
     out.flush();
+    if (uscita != 0) return uscita;
     if (!corsa.pronta()) {
         err << vm::archivi::stampabile(corsa.errore) << '\n' << lingua::traduci(QStringLiteral("Nessun file importato")) << '\n';
         return 1;

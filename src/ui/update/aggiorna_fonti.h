@@ -74,12 +74,13 @@ struct CorsaFonti {
 RichiestaHttp richiesta_fonte(const QUrl& indirizzo, const vm::aggiornamento::Validatore& validatore);
 
 // One fetch-and-plan run on the program folder `cartella_programma` (its archives folder as
-// programma::stato() names it, its validators, its remembered names). Use it on the thread of the
-// event loop. Destroying it ends the run at once, with no answer: its download stops and is freed
+// programma::stato() names it, its validators, its remembered names); with `pianifica` false the
+// files read are not planned (the owner plans them with pianifica_corsa). Use it on the thread of
+// the event loop. Destroying it ends the run at once, with no answer: its download stops and is freed
 // there and then (or right after the answer being given, when destroyed from a callback of it).
 class ScaricaFonti {
 public:
-    explicit ScaricaFonti(QString cartella_programma);
+    explicit ScaricaFonti(QString cartella_programma, bool pianifica = true);
     ~ScaricaFonti();
     ScaricaFonti(const ScaricaFonti&) = delete;
     ScaricaFonti& operator=(const ScaricaFonti&) = delete;
@@ -100,10 +101,15 @@ private:
     std::shared_ptr<Stato> stato_;
 };
 
-// Fetches and plans synchronously, running an event loop of its own until done (for the command
-// line; the windows use ScaricaFonti).
+// Plans the files a run read as one import run against the archives as they are now, setting
+// `piano` and, when a file cannot go in, `errore`; a run cancelled, with a content fault or with
+// no file is left as it is.
+void pianifica_corsa(const QString& cartella_programma, CorsaFonti& corsa);
+
+// Fetches (and plans, unless `pianifica` is false) synchronously, running an event loop of its
+// own until done (for the command line; the windows use ScaricaFonti).
 CorsaFonti scarica_fonti_e_attendi(const QString& cartella_programma, const QList<vm::aggiornamento::Fonte>& fonti,
-                                   const QDate& oggi);
+                                   const QDate& oggi, bool pianifica = true);
 
 // Writes a run that is pronta() (the window may have changed each file's `scelte` meanwhile)
 // with archivi::importa_risultati, then stores the validators of the sources fetched and of those
@@ -123,17 +129,20 @@ vm::archivi::ScaricaIndirizzo scaricatore_importazione();
 // Whether the arguments ask for `--aggiorna-fonti`.
 bool chiede_aggiornamento_fonti(const QStringList& argomenti);
 
-// The exit status of a run that found the folder in use by a velmar_eng: it writes nothing and
-// leaves the work to the next run (EX_TEMPFAIL; the systemd unit counts it as success).
+// The exit status of a run that found the folder in use by a velmar_eng (or by another run that
+// writes) when it came to write: it writes nothing and leaves the work to the next run
+// (EX_TEMPFAIL; the systemd unit counts it as success).
 inline constexpr int uscita_cartella_in_uso = 75;
 
 // `velmar_eng [--cartella DIR] --aggiorna-fonti` on the program folder `cartella_programma`, in
-// the folder's language: under the folder's lock, fetches every source of fonti.txt, plans them
-// taking the files' own values where the window would ask (as --importa), writes, and prints one
-// line per source (unchanged / added N matches / completed N / fault). Returns 0 when every source
-// was fetched or unchanged and what they brought went in; 1 on a fault (a bad list, a source not
-// fetched, a bad content: then nothing is written); uscita_cartella_in_uso when a velmar_eng
-// holds the folder.
+// the folder's language: fetches every source of fonti.txt without the folder's lock, then takes
+// it (shell::blocca_cartella_per_le_fonti) only to plan what came against the archives as they are
+// then, taking the files' own values where the window would ask (as --importa), and to write; it
+// prints one line per source (unchanged / added N matches / completed N / fetched but not written,
+// and why / fault). Returns 0 when every source was fetched or unchanged and what they brought went
+// in; 1 on a fault (a bad list, a source not fetched, a bad content: then nothing is written; a
+// write that failed; a folder that cannot be written); uscita_cartella_in_uso when a velmar_eng
+// held the folder at the write.
 int aggiorna_fonti_da_riga_comando(const QString& cartella_programma, const QStringList& argomenti, QTextStream& out,
                                    QTextStream& err);
 

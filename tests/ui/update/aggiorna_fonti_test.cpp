@@ -372,17 +372,49 @@ TEST_F(AggiornaFonti, TheCommandLineSaysEachSourceAndEndsByWhatHappened) {
     EXPECT_TRUE(server.percorsi.isEmpty());
 }
 
-TEST_F(AggiornaFonti, ARunWhileTheProgramHoldsTheFolderWaitsForTheNextOne) {
+// The timed run fetches without the folder's lock and takes it only to plan and write. Held at
+// that moment (by the program, or by another run writing), it writes nothing (75) and says, for
+// each source, that it was fetched but not written; held only while the run fetches, it keeps
+// nothing out, and what came is compared with the archives as they are when the run writes.
+TEST_F(AggiornaFonti, TheTimedRunTakesTheFolderOnlyToPlanAndWrite) {
     ServerFonti server;
-    server.risorse.insert("/it.1.json", {stagione_json(true), "\"a\""});
+    server.risorse.insert("/it.1.json", {stagione_json(true), "\"b\""});
     elenco(sorgente(server, "/it.1.json").toUtf8() + "\n");
-    const auto blocco = vm::shell::blocca_cartella_programma(dir.path());
-    ASSERT_TRUE(blocco);
-    EXPECT_EQ(aggiorna(), fonti::uscita_cartella_in_uso);
-    EXPECT_TRUE(uscita.contains("La cartella del programma è in uso")) << uscita.toStdString();
-    EXPECT_TRUE(uscita.contains("prossima esecuzione")) << uscita.toStdString();
-    EXPECT_TRUE(server.percorsi.isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(archivio()));
+    const struct {
+        bool altra_corsa;  // else the program
+        const char* perche;
+    } tenute[] = {
+        {false, "La cartella del programma è in uso"},
+        {true, "Nella cartella del programma si stanno importando i risultati delle fonti"},
+    };
+    for (const auto& t : tenute) {
+        server.percorsi.clear();
+        std::unique_ptr<QLockFile> programma;
+        vm::shell::BloccoFonti corsa;
+        if (t.altra_corsa) corsa = vm::shell::blocca_cartella_per_le_fonti(dir.path());
+        else programma = vm::shell::blocca_cartella_programma(dir.path());
+        ASSERT_TRUE(programma || corsa);
+        EXPECT_EQ(aggiorna(), fonti::uscita_cartella_in_uso) << uscita.toStdString();
+        EXPECT_EQ(server.percorsi, QList<QByteArray>{"/it.1.json"});
+        EXPECT_TRUE(uscita.contains("/it.1.json: scaricata ma non scritta: " + QString::fromUtf8(t.perche) + "\n")) << uscita.toStdString();
+        EXPECT_TRUE(uscita.contains("prossima esecuzione")) << uscita.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(archivio()));
+        EXPECT_FALSE(QFileInfo::exists(file(agg::nome_file_validatori)));
+    }
+
+    // Held while the run fetches, and meanwhile the season went in without its last result: the run
+    // completes that archive.
+    auto programma = vm::shell::blocca_cartella_programma(dir.path());
+    ASSERT_TRUE(programma);
+    server.alla_richiesta = [&](const QByteArray&) {
+        programma.reset();
+        const vm::archivi::FileRisultati prima = vm::archivi::leggi_risultati_scaricati(QUrl(sorgente(server, "/it.1.json")), stagione_json(false));
+        ASSERT_TRUE(vm::archivi::importa_risultati(archivi().toStdString(), {{prima, {}}}, {}).ok());
+    };
+    EXPECT_EQ(aggiorna(), 0) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains("/it.1.json: A 2024/2025 -> ca0001.mdb: partite aggiunte 0, risultati completati 1\n")) << uscita.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(archivio("ca0002.mdb")));
+    EXPECT_TRUE(partite().contains("2: Genoa Cfc-Ac Milan 0-2")) << partite().join(", ").toStdString();
 }
 
 // What a run keeps of the files it read is bounded whatever its sources: a source whose rows would
