@@ -346,6 +346,8 @@ int aggiorna_fonti_da_riga_comando(const QString& cartella_programma, const QStr
         }
         err << '\n';
     }
+    // A write that failed: its first line names the file and why.
+    if (!esito.ok()) non_scritti = esito.errore.section(u'\n', 0, 0);
 
     // One line per source, in the list's order.
     QHash<QString, vm::archivi::PianoFile> scritti;  // by the file's name (its address)
@@ -360,8 +362,11 @@ int aggiorna_fonti_da_riga_comando(const QString& cartella_programma, const QStr
         }
         const QString nome = f.file >= 0 ? corsa.file[f.file].dati.file : QString();
         if (f.stato == StatoFonte::scaricata && !scritti.contains(nome)) {
-            if (!non_scritti.isEmpty())
-                out << lingua::traduci(QStringLiteral("scaricata ma non scritta")) << ": " << vm::archivi::stampabile(non_scritti) << '\n';
+            if (!non_scritti.isEmpty()) {
+                // The file whose write failed is named by the line itself.
+                const QString perche = non_scritti.startsWith(nome + QStringLiteral(": ")) ? non_scritti.mid(nome.size() + 2) : non_scritti;
+                out << lingua::traduci(QStringLiteral("scaricata ma non scritta")) << ": " << vm::archivi::stampabile(perche) << '\n';
+            }
             else if (!corsa.pronta()) out << lingua::traduci(QStringLiteral("non importata")) << '\n';
             else out << lingua::traduci(QStringLiteral("invariata")) << '\n';
             continue;

@@ -11,6 +11,7 @@
 #include "core/translation/lingua.h"
 #include "core/translation/traduci.h"
 #include "core/update/fonti.h"
+#include "support/disco_pieno.h"
 #include "support/figlio.h"
 #include "support/server_http.h"
 #include "support/ui/programma.h"
@@ -415,6 +416,31 @@ TEST_F(AggiornaFonti, TheTimedRunTakesTheFolderOnlyToPlanAndWrite) {
     EXPECT_TRUE(uscita.contains("/it.1.json: A 2024/2025 -> ca0001.mdb: partite aggiunte 0, risultati completati 1\n")) << uscita.toStdString();
     EXPECT_FALSE(QFileInfo::exists(archivio("ca0002.mdb")));
     EXPECT_TRUE(partite().contains("2: Genoa Cfc-Ac Milan 0-2")) << partite().join(", ").toStdString();
+}
+
+// A write that fails (a full disk) keeps everything as it was and says on standard output, for
+// each source fetched, that it was fetched but not written, and why.
+TEST_F(AggiornaFonti, AWriteThatFailsSaysOfEachSourceThatItWasFetchedButNotWritten) {
+    ServerFonti server;
+    server.risorse.insert("/it.1.json", {stagione_json(true), "\"a\""});
+    server.risorse.insert("/en.1.json", {inglese, "\"e\""});
+    elenco((sorgente(server, "/it.1.json") + "\n" + sorgente(server, "/en.1.json") + " UK1\n").toUtf8());
+    int stato = 0;
+    {
+        DiscoPieno pieno(4096);  // room for the lock files, not for an archive
+        ASSERT_TRUE(pieno.attivo());
+        stato = aggiorna();
+    }
+    EXPECT_EQ(stato, 1) << uscita.toStdString();
+    const QStringList righe = uscita.split('\n').filter(QStringLiteral(": scaricata ma non scritta: "));
+    ASSERT_EQ(righe.size(), 2) << uscita.toStdString();
+    EXPECT_TRUE(righe[0].startsWith(sorgente(server, "/it.1.json") + ": scaricata ma non scritta: Impossibile ")) << righe[0].toStdString();
+    EXPECT_TRUE(righe[1].startsWith(sorgente(server, "/en.1.json") + ": scaricata ma non scritta: " + sorgente(server, "/it.1.json") +
+                                    ": Impossibile "))
+        << righe[1].toStdString();
+    EXPECT_FALSE(uscita.contains("invariata")) << uscita.toStdString();
+    EXPECT_TRUE(QDir(archivi()).entryList({"*.mdb"}).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(file(agg::nome_file_validatori)));
 }
 
 // What a run keeps of the files it read is bounded whatever its sources: a source whose rows would
