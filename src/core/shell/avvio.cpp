@@ -2,6 +2,7 @@
 #include "core/db/database.h"
 #include "core/files/blocco_file.h"
 #include "core/files/file_sicuri.h"
+#include "core/files/lettura_limitata.h"
 #include "core/archives/liste.h"
 #include "core/archives/recupero.h"
 #include "core/programma/cartelle.h"
@@ -9,6 +10,7 @@
 #include "core/programma/stato.h"
 #include "core/text/formats.h"
 #include "core/text/seqtext.h"
+#include "core/update/aggiornamento.h"
 #include "core/update/ripresa.h"
 #include <QDir>
 #include <QFile>
@@ -164,10 +166,12 @@ bool ripara_ca0261(const fs::path& cartellaArchivi) {
 }
 
 std::optional<QString> data_ultimo_aggiornamento() {
-    QFile f(programma::stato().cartella_programma + QStringLiteral("archivi/lstupd"));
-    if (!f.exists()) return std::nullopt;
-    if (!f.open(QIODevice::ReadOnly)) return QString();
-    const QString valore = primoValore(seq::fromCp1252(f.readLine(4096)));
+    const file::FileLetto letto = file::leggi_limitato(programma::stato().cartella_programma + QStringLiteral("archivi/lstupd"),
+                                                       aggiornamento::limite_lstupd);
+    if (letto.esito == file::EsitoLettura::assente) return std::nullopt;
+    if (letto.esito != file::EsitoLettura::letto && letto.esito != file::EsitoLettura::troppo_grande) return QString();
+    const qsizetype fine = letto.dati.indexOf('\n');
+    const QString valore = primoValore(seq::fromCp1252(fine < 0 ? letto.dati : letto.dati.left(fine + 1)));
     QDate d = fmt::parseDate(valore);
     if (!d.isValid()) d = fmt::fromIso(valore);
     return d.isValid() ? fmt::date(d) : valore;

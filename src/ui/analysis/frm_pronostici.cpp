@@ -15,6 +15,7 @@
 #include "ui/common/registry.h"
 #include "ui/common/stampa.h"
 #include "ui/common/stampa_immagine.h"
+#include "ui/common/tasto_esc.h"
 #include "ui/common/traduzione_finestra.h"
 #include "ui/shell/MDIForm1.h"
 #include "ui/shell/finestre.h"
@@ -195,6 +196,7 @@ frm_pronostici::frm_pronostici() {
     Command2 = crea_pulsante(this, "Command2", QStringLiteral("STAMPA"), 10680, 6840, 1455, 375);
     Command1 = crea_pulsante(this, "Command1", QStringLiteral("CHIUDI"), 12600, 6840, 1455, 375);
     connect(Command1, &QPushButton::clicked, this, &frm_pronostici::Command1_Click);
+    esc_preme(this, {Command1});
     connect(Command2, &QPushButton::clicked, this, &frm_pronostici::Command2_Click);
 
     inizializza_griglia();

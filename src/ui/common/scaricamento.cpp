@@ -1,5 +1,7 @@
 #include "ui/common/scaricamento.h"
 
+#include "ui/common/corpo_compresso.h"
+
 #include "core/programma/impostazioni.h"
 #include "core/translation/traduci.h"
 
@@ -88,12 +90,16 @@ QNetworkReply* scarica(const RichiestaHttp& richiesta, std::function<void(Rispos
     req.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     if (!richiesta.etag.isEmpty()) req.setRawHeader("If-None-Match", richiesta.etag);
     if (!richiesta.modificato.isEmpty()) req.setRawHeader("If-Modified-Since", richiesta.modificato);
+    // Asked for here, a compressed body reaches the download as sent: it inflates it itself.
+    req.setRawHeader("Accept-Encoding", CorpoCompresso::codifiche_accettate);
     QNetworkReply* r = rete().get(req);
     r->setReadBufferSize(finestra_lettura);
     const qint64 massimo = richiesta.massimo;
     auto corpo = std::make_shared<QByteArray>();
     auto troppo = std::make_shared<bool>(false);
     auto scaduta = std::make_shared<bool>(false);
+    auto compresso = std::make_shared<std::unique_ptr<CorpoCompresso>>();
+    auto illeggibile = std::make_shared<bool>(false);
     auto* attesa = new QTimer(r);
     attesa->setSingleShot(true);
     attesa->setInterval(std::max(1, richiesta.timeout_secondi) * 1000);
@@ -107,18 +113,37 @@ QNetworkReply* scarica(const RichiestaHttp& richiesta, std::function<void(Rispos
         *scaduta = true;
         r->abort();
     });
-    QObject::connect(r, &QNetworkReply::metaDataChanged, r, [r, massimo, troppo] {
+    QObject::connect(r, &QNetworkReply::metaDataChanged, r, [r, massimo, troppo, compresso, illeggibile] {
         const QVariant lunghezza = r->header(QNetworkRequest::ContentLengthHeader);
         if (lunghezza.isValid() && lunghezza.toLongLong() > massimo) {
             *troppo = true;
             r->abort();
+            return;
+        }
+        const QByteArray codifica = r->rawHeader("Content-Encoding").trimmed().toLower();
+        if (CorpoCompresso::gestita(codifica)) {
+            if (!*compresso) *compresso = std::make_unique<CorpoCompresso>(massimo);
+        } else if (!codifica.isEmpty() && codifica != "identity") {
+            *illeggibile = true;  // an encoding the download did not ask for
+            r->abort();
         }
     });
-    // What came is taken as it comes, never more than one byte past the bound: the reply's own
-    // buffer is kept small, so a fast server cannot pile up more than that window meanwhile.
-    auto leggi = [r, massimo, corpo, troppo] {
-        if (*troppo) return;
-        corpo->append(r->read(massimo + 1 - corpo->size()));
+    // What came is taken as it comes (inflated when compressed), never more than one byte past
+    // the bound: the reply's own buffer is kept small, so a fast server cannot pile up more than
+    // that window meanwhile.
+    auto leggi = [r, massimo, corpo, troppo, compresso, illeggibile] {
+        if (*troppo || *illeggibile) return;
+        if (*compresso) {
+            for (CorpoCompresso::Esito e = CorpoCompresso::Esito::avanti; e == CorpoCompresso::Esito::avanti && r->bytesAvailable() > 0;)
+                e = (*compresso)->aggiungi(r->read(finestra_lettura), *corpo);
+            if (corpo->size() <= massimo && !(*compresso)->leggibile()) {
+                *illeggibile = true;
+                r->abort();
+                return;
+            }
+        } else {
+            corpo->append(r->read(massimo + 1 - corpo->size()));
+        }
         if (corpo->size() > massimo) {
             *troppo = true;
             corpo->clear();
@@ -130,7 +155,7 @@ QNetworkReply* scarica(const RichiestaHttp& richiesta, std::function<void(Rispos
         attesa->start();
         leggi();
     });
-    QObject::connect(r, &QNetworkReply::finished, r, [r, corpo, troppo, scaduta, fatto, leggi] {
+    QObject::connect(r, &QNetworkReply::finished, r, [r, corpo, troppo, scaduta, compresso, illeggibile, fatto, leggi] {
         r->deleteLater();
         if (r->property(proprieta_muta).toBool()) return;
         RispostaHttp out;
@@ -138,19 +163,30 @@ QNetworkReply* scarica(const RichiestaHttp& richiesta, std::function<void(Rispos
         out.scaduta = *scaduta;
         out.annullata = r->property(proprieta_annullata).toBool();
         if (r->error() != QNetworkReply::NoError) out.errore = r->errorString();
-        if (r->error() == QNetworkReply::NoError && !*troppo) {
+        // A network fault after the status (a closed connection, a broken chunk) cut the body off;
+        // so did a compressed stream that stops short of its end.
+        const bool da_noi = out.scaduta || out.annullata || *troppo || *illeggibile;
+        const bool rete_caduta = r->error() != QNetworkReply::NoError && r->error() < QNetworkReply::ContentAccessDenied;
+        if (r->error() == QNetworkReply::NoError && !*troppo && !*illeggibile) {
             if (out.codice == 304) out.non_cambiata = true;
             else if (out.codice == 200 || (out.codice == 0 && r->url().isLocalFile())) {
                 leggi();
-                if (!*troppo) {
+                if (*compresso && !*troppo && !*illeggibile && !(*compresso)->finito()) out.interrotta = true;
+                else if (!*troppo && !*illeggibile) {
                     out.ricevuta = true;
                     out.corpo = std::move(*corpo);
                     out.etag = r->rawHeader("ETag");
                     out.modificato = r->rawHeader("Last-Modified");
                 }
             }
+        } else if (out.codice != 0 && rete_caduta && !da_noi) {
+            leggi();
+            out.interrotta = !*troppo && !*illeggibile;
         }
+        out.ricevuti = out.ricevuta ? out.corpo.size() : corpo->size();
         out.troppo_grande = *troppo;
+        out.compressa = *compresso != nullptr;
+        out.illeggibile = *illeggibile && !*troppo;
         const QPointer<QNetworkReply> vivo(r);
         r->setProperty(proprieta_in_risposta, true);
         fatto(out);

@@ -1,7 +1,8 @@
 #pragma once
-// One HTTP GET for both programs' downloads: uncached, its body bounded, ended by a time-out when
-// nothing arrives for a while and by an overall limit however slowly bytes trickle in; the answer
-// comes back on the interface thread, the window keeps working meanwhile.
+// One HTTP GET for both programs' downloads: uncached, its body bounded (a compressed one as it
+// inflates, corpo_compresso.h), ended by a time-out when nothing arrives for a while and by an
+// overall limit however slowly bytes trickle in; the answer comes back on the interface thread,
+// the window keeps working meanwhile.
 #include <QByteArray>
 #include <QPointer>
 #include <QString>
@@ -24,9 +25,13 @@ struct RispostaHttp {
     bool ricevuta = false;      // 200 (or a local file) with a whole body within its bound
     bool non_cambiata = false;  // 304
     bool troppo_grande = false; // the body went beyond its bound
+    bool compressa = false;     // the server sent it compressed: troppo_grande as it inflated
+    bool interrotta = false;    // the body was cut off after the status came: `ricevuti` bytes of it came
+    bool illeggibile = false;   // the body came compressed in a form that does not inflate
     bool scaduta = false;       // the time-out or the overall limit ended it
     bool annullata = false;     // annulla_scaricamento ended it
     int codice = 0;             // the HTTP status; 0 when none came
+    qint64 ricevuti = 0;        // the bytes of body that came (inflated)
     QString errore;             // the network's own text when the download failed (a refused certificate)
     QByteArray corpo, etag, modificato;
 };

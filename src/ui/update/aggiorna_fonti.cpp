@@ -4,6 +4,7 @@
 #include "core/archives/recupero.h"
 #include "core/programma/stato.h"
 #include "core/shell/avvio.h"
+#include "core/text/indirizzo_mostrato.h"
 #include "core/translation/traduci.h"
 
 #include <QDir>
@@ -32,8 +33,11 @@ fs::path cartella_archivi() { return fs::path(programma::stato().percorso_archiv
 QString perche_non_scaricato(const RispostaHttp& r) {
     if (r.ricevuta || r.non_cambiata) return {};
     if (r.annullata) return lingua::traduci(QStringLiteral("Scaricamento annullato"));
+    if (r.troppo_grande && r.compressa) return lingua::traduci(QStringLiteral("Il file dei risultati, decompresso, supera il limite di 16 MiB"));
     if (r.troppo_grande) return lingua::traduci(QStringLiteral("Il file dei risultati supera il limite di 16 MiB"));
     if (r.scaduta) return lingua::traduci(QStringLiteral("Il server non ha risposto in tempo"));
+    if (r.interrotta) return lingua::traduci(QStringLiteral("Risposta del server %1 interrotta dopo %2 byte")).arg(r.codice).arg(r.ricevuti);
+    if (r.illeggibile) return lingua::traduci(QStringLiteral("Risposta del server %1 compressa in una forma che non si legge")).arg(r.codice);
     if (r.codice != 0) return lingua::traduci(QStringLiteral("Risposta del server")) + QStringLiteral(" %1").arg(r.codice);
     QString t = lingua::traduci(QStringLiteral("Nessuna risposta dal server"));
     if (!r.errore.isEmpty()) t += QStringLiteral(" (") + r.errore + u')';
@@ -45,7 +49,7 @@ QString perche_non_scaricato(const RispostaHttp& r) {
 QStringList CorsaFonti::non_scaricate() const {
     QStringList out;
     for (const EsitoFonte& f : fonti)
-        if (f.stato == StatoFonte::guasto && !f.ricevuta) out << f.indirizzo.toDisplayString() + QStringLiteral(": ") + f.perche;
+        if (f.stato == StatoFonte::guasto && !f.ricevuta) out << fmt::indirizzo_mostrato(f.indirizzo) + QStringLiteral(": ") + f.perche;
     return out;
 }
 
@@ -208,7 +212,7 @@ void prossima(const StatoPtr& s) {
         if (const auto avanzamento = run->avanzamento) avanzamento(int(i + 1), int(run->fonti.size()));
         prossima(run);
     };
-    s->corrente = Scaricamento(richiesta_fonte(e.indirizzo, s->validatori.value(e.indirizzo.toString())), std::move(risposta));
+    s->corrente = Scaricamento(richiesta_fonte(e.indirizzo, s->validatori.value(fmt::indirizzo_mostrato(e.indirizzo))), std::move(risposta));
 }
 
 } // namespace
@@ -273,8 +277,8 @@ vm::archivi::EsitoImportazione importa_fonti(const QString& cartella_programma, 
     agg::Validatori validatori = agg::leggi_validatori(cartella_programma);
     for (const EsitoFonte& f : corsa.fonti) {
         if (f.stato != StatoFonte::scaricata) continue;
-        if (f.nuovo.vuoto()) validatori.remove(f.indirizzo.toString());
-        else validatori.insert(f.indirizzo.toString(), f.nuovo);
+        if (f.nuovo.vuoto()) validatori.remove(fmt::indirizzo_mostrato(f.indirizzo));
+        else validatori.insert(fmt::indirizzo_mostrato(f.indirizzo), f.nuovo);
     }
     agg::scrivi_validatori(cartella_programma, validatori);
     return esito;
@@ -303,7 +307,7 @@ vm::archivi::ScaricaIndirizzo scaricatore_importazione() {
         QByteArray corpo = scarica_indirizzo(indirizzo, &errore);
         if (!errore.isEmpty())
             throw ErroreArchivio(QStringLiteral("Impossibile scaricare il file dei risultati"),
-                                 indirizzo.toDisplayString() + QStringLiteral(": ") + errore);
+                                 fmt::indirizzo_mostrato(indirizzo) + QStringLiteral(": ") + errore);
         return corpo;
     };
 }
@@ -354,7 +358,7 @@ int aggiorna_fonti_da_riga_comando(const QString& cartella_programma, const QStr
     for (const vm::archivi::PianoFile& p : esito.scritti) scritti.insert(p.dati.file, p);
     bool tutte = true;
     for (const EsitoFonte& f : corsa.fonti) {
-        out << vm::archivi::stampabile(f.indirizzo.toDisplayString()) << ": ";
+        out << vm::archivi::stampabile(fmt::indirizzo_mostrato(f.indirizzo)) << ": ";
         if (f.stato == StatoFonte::guasto) {
             tutte = false;
             out << lingua::traduci(QStringLiteral("errore")) << ": " << vm::archivi::stampabile(f.perche) << '\n';
@@ -378,16 +382,18 @@ int aggiorna_fonti_da_riga_comando(const QString& cartella_programma, const QStr
         const vm::archivi::PianoFile& p = scritti[nome];
         out << vm::archivi::stampabile(p.serie) << ' ' << vm::archivi::stampabile(p.stagione) << " -> " << p.archivio << ": "
             << lingua::traduci(QStringLiteral("partite aggiunte")) << ' ' << p.partite_nuove << ", "
-            << lingua::traduci(QStringLiteral("risultati completati")) << ' ' << p.risultati_completati << '\n';
+            << lingua::traduci(QStringLiteral("risultati completati")) << ' ' << p.risultati_completati;
+        if (p.date_cambiate > 0) out << ", " << lingua::traduci(QStringLiteral("date cambiate")) << ' ' << p.date_cambiate;
+        out << '\n';
     }
     out.flush();
     if (uscita != 0) return uscita;
     if (!corsa.pronta()) {
-        err << vm::archivi::stampabile(corsa.errore) << '\n' << lingua::traduci(QStringLiteral("Nessun file importato")) << '\n';
+        err << vm::archivi::messaggio_stampabile(corsa.errore) << '\n' << lingua::traduci(QStringLiteral("Nessun file importato")) << '\n';
         return 1;
     }
     if (!esito.ok()) {
-        err << vm::archivi::stampabile(esito.errore) << '\n';
+        err << vm::archivi::messaggio_stampabile(esito.errore) << '\n';
         return 1;
     }
     if (!esito.liste.isEmpty()) {

@@ -5,6 +5,8 @@
 // during the fetch or the import leaves the old archives or the new.
 #include "core/archives/championship/sessione.h"
 #include "core/archives/importazione/importazione.h"
+#include "core/archives/importazione/nomi.h"
+#include "core/archives/importazione/tabella_club.h"
 #include "core/archives/recupero.h"
 #include "core/programma/stato.h"
 #include "core/shell/avvio.h"
@@ -13,6 +15,7 @@
 #include "core/update/fonti.h"
 #include "support/disco_pieno.h"
 #include "support/figlio.h"
+#include "support/lega_due_nomi.h"
 #include "support/server_http.h"
 #include "support/ui/programma.h"
 #include "ui/common/scaricamento.h"
@@ -254,6 +257,25 @@ TEST_F(AggiornaFonti, ABadContentKeepsTheWholeRunOutNamingTheSourceAndTheLine) {
     EXPECT_TRUE(QDir(archivi()).entryList({"*.mdb"}).isEmpty());
 }
 
+// On the command line the faults of two sources are two lines: the program's own line break is
+// printed as one, never escaped.
+TEST_F(AggiornaFonti, TheCommandLineSaysEachBadSourceOnALineOfItsOwn) {
+    ServerFonti server;
+    QByteArray rotto = stagione_json(true);
+    rotto.replace("\"ft\": [0, 2]", "\"ft\": [0]");
+    server.risorse.insert("/en.1.json", {rotto, "\"b\""});
+    server.risorse.insert("/pagina.json", {"<html><body>moved</body></html>", "\"c\""});
+    elenco((sorgente(server, "/en.1.json") + "\n" + sorgente(server, "/pagina.json") + "\n").toUtf8());
+    EXPECT_EQ(aggiorna(), 1);
+    EXPECT_FALSE(uscita.contains("\\x0a")) << uscita.toStdString();
+    const QStringList righe = uscita.split(u'\n', Qt::SkipEmptyParts);
+    for (const char* cattivo : {"/en.1.json", "/pagina.json"})
+        EXPECT_TRUE(std::any_of(righe.begin(), righe.end(), [&](const QString& r) {
+            return r.startsWith("File dei risultati non valido: " + sorgente(server, cattivo) + ", riga ");
+        })) << uscita.toStdString();
+    EXPECT_TRUE(righe.contains("Nessun file importato")) << uscita.toStdString();
+}
+
 // A run stopped at any moment of a fetch ends there: stopped by annulla() it answers once, saying
 // so; ended by its owner it answers nothing. Its downloads are freed at once, or, when the stop
 // comes from inside a source's answer, once that answer is over; no event loop is needed after.
@@ -371,6 +393,28 @@ TEST_F(AggiornaFonti, TheCommandLineSaysEachSourceAndEndsByWhatHappened) {
     EXPECT_EQ(aggiorna(), 1);
     EXPECT_TRUE(uscita.contains("fonti.txt, riga 1: serie sconosciuta")) << uscita.toStdString();
     EXPECT_TRUE(server.percorsi.isEmpty());
+}
+
+// A new season whose file spells a club two ways: the run writes nothing and names each pair
+// until the user maps the names once; then the mapping serves.
+TEST_F(AggiornaFonti, AClubSpelledTwoWaysKeepsItsSeasonOutNamingThePairUntilMapped) {
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VELMAR_PROGRAM_DIR "/") + vm::archivi::nome_file_tabella_club,
+                            file(vm::archivi::nome_file_tabella_club)));
+    ServerFonti server;
+    server.risorse.insert("/2025-26/en.3.json", {QByteArray::fromStdString(lega_due_nomi()), "\"a\""});
+    elenco(sorgente(server, "/{stagione}/en.3.json", " UK3 2025/2026\n").toUtf8());
+    EXPECT_EQ(aggiorna(), 1) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains("/2025-26/en.3.json: non importata\n")) << uscita.toStdString();
+    for (const char* coppia : {"AFC e AFC Wimbledon sono forse un club solo", "Leyton e Leyton Orient sono forse un club solo"})
+        EXPECT_TRUE(uscita.contains(coppia)) << coppia << "\n" << uscita.toStdString();
+    EXPECT_TRUE(QDir(archivi()).entryList({"*.mdb"}).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(file(agg::nome_file_validatori)));
+
+    // Mapped once in the import window.
+    ASSERT_TRUE(vm::archivi::ricorda_scelte(dir.path().toStdString(), "UK3", {{"AFC", "Afc Wimbledon"}, {"Leyton", "Leyton Orient Fc"}}));
+    EXPECT_EQ(aggiorna(), 0) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains("/2025-26/en.3.json: UK3 2025/2026 -> ca0001.mdb: partite aggiunte 15, risultati completati 0\n"))
+        << uscita.toStdString();
 }
 
 // The timed run fetches without the folder's lock and takes it only to plan and write. Held at

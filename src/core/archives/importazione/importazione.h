@@ -36,6 +36,9 @@ EsitoImportazione importa_risultati(const std::filesystem::path& archivi, const 
 // A text as a terminal shows it without obeying it: every control character (an escape
 // sequence's ESC among them) written as \xHH, or \uHHHH past Latin-1.
 QString stampabile(const QString& testo);
+// A message of the program made of lines (a text of a file in each may carry anything) as a
+// terminal shows it: each line stampabile, the program's own line breaks kept.
+QString messaggio_stampabile(const QString& messaggio);
 
 // The command line's sentence for a program folder that cannot be used
 // (programma::cartella_di_lavoro gave none): which folder, and why.
