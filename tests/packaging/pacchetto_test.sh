@@ -192,6 +192,8 @@ kill "$pid_tls" 2>/dev/null && wait "$pid_tls" 2>/dev/null || true
 pid_tls=""
 grep -qx 'ExecStart=/usr/bin/velmar_eng --aggiorna-fonti' "$radice/usr/lib/systemd/user/velmar-aggiorna-fonti.service" \
     || sbaglio "the service does not run velmar_eng --aggiorna-fonti"
+grep -qx 'TimeoutStartSec=1h' "$radice/usr/lib/systemd/user/velmar-aggiorna-fonti.service" \
+    || sbaglio "the service has no time limit"
 # Off until the user turns it on: no maintainer script enables it.
 if dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -qE 'postinst|prerm'; then sbaglio "the package has maintainer scripts"; fi
 

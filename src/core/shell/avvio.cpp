@@ -16,6 +16,11 @@
 #include <QFile>
 #include <QLockFile>
 
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 namespace fs = std::filesystem;
 
 namespace vm::shell {
@@ -65,13 +70,54 @@ EsitoAvvio avvio_archivi(std::chrono::milliseconds limite) {
     return esito;
 }
 
-std::unique_ptr<QLockFile> blocca_cartella_programma(const QString& cartellaProgramma) {
-    auto blocco = std::make_unique<QLockFile>(QDir(cartellaProgramma).filePath(QLatin1String(nome_blocco_programma)));
-    // Never stale by age while it reads: a program may run for days. A lock whose program has
-    // ended is still recognised and taken over, and so is one a kill left unwritten.
+namespace {
+
+// A lock file of the program folder; never stale by age while it is held: a program may run for
+// days. A lock whose program has ended is still recognised and taken over, and so is one a kill
+// left unwritten.
+std::unique_ptr<QLockFile> blocca(const QString& cartella, const char* nome, std::chrono::milliseconds attesa) {
+    auto blocco = std::make_unique<QLockFile>(QDir(cartella).filePath(QLatin1String(nome)));
     blocco->setStaleLockTime(0);
-    if (!file::prendi_blocco(*blocco, std::chrono::milliseconds(0))) return nullptr;
+    if (!file::prendi_blocco(*blocco, attesa)) return nullptr;
     return blocco;
+}
+
+// The errno of a write into the folder of as much as a lock file holds (a disk too full for it
+// fails here too); 0 when it can be written.
+int errore_scrittura(const QString& cartella) {
+    QByteArray nome = QFile::encodeName(QDir(cartella).filePath(QStringLiteral(".velmar_prova_XXXXXX")));
+    const int fd = ::mkstemp(nome.data());
+    int errore = fd < 0 ? errno : 0;
+    if (fd >= 0) {
+        const char dati[64] = {};
+        if (::write(fd, dati, sizeof dati) != ssize_t(sizeof dati)) errore = errno ? errno : ENOSPC;
+        ::close(fd);
+        ::unlink(nome.constData());
+    }
+    return errore;
+}
+
+} // namespace
+
+std::unique_ptr<QLockFile> blocca_cartella_programma(const QString& cartellaProgramma) {
+    return blocca(cartellaProgramma, nome_blocco_programma, std::chrono::milliseconds(0));
+}
+
+BloccoFonti blocca_cartella_per_le_fonti(const QString& cartellaProgramma, std::chrono::milliseconds attesa) {
+    BloccoFonti b;
+    b.fonti = blocca(cartellaProgramma, nome_blocco_fonti, attesa);
+    if (b.fonti) b.programma = blocca_cartella_programma(cartellaProgramma);
+    if (!b.programma) b.fonti.reset();
+    return b;
+}
+
+CartellaBloccata perche_cartella_bloccata(const QString& cartellaProgramma) {
+    const int errore = errore_scrittura(cartellaProgramma);
+    if (errore == ENOSPC || errore == EFBIG || errore == EDQUOT) return CartellaBloccata::disco_pieno;
+    if (errore != 0) return CartellaBloccata::non_scrivibile;
+    // The run's own lock, held, says who holds the folder; taken for a moment, it was free.
+    return blocca(cartellaProgramma, nome_blocco_fonti, std::chrono::milliseconds(0)) ? CartellaBloccata::altro_programma
+                                                                                     : CartellaBloccata::corsa_delle_fonti;
 }
 
 QStringList spazza_salvataggi_interrotti() {

@@ -10,7 +10,9 @@
 #include "strada.h"
 #include "support/lega_due_nomi.h"
 #include "support/server_http.h"
+#include "support/ui/tasti_accesso.h"
 #include "ui/archives/importazione/frmimporta.h"
+#include "ui/common/tasti_finestra.h"
 #include "ui/shell/finestre.h"
 #include "ui/update/aggiorna_risultati.h"
 #include "ui/update/aggiornamento_online.h"
@@ -350,6 +352,68 @@ TEST_P(StradaFonti, ClosingTheProgramDuringTheFetchStopsItThenEnds) {
     EXPECT_FALSE(vm::ui::form_caricata(finestre::frmimporta::id));
     EXPECT_FALSE(esiste("archivi/ca0001.mdb"));
     EXPECT_FALSE(esiste(vm::aggiornamento::nome_file_validatori));
+}
+
+// The band's Annulla, as a keyboard user meets it: its access key, which no other control in view
+// shares, and Esc stop the fetch as a click does, from the main window and from the sources
+// window's Prova (whose own Esc would close it): nothing is said or written, the window stays.
+TEST_P(StradaFonti, TheBandsAnnullaTakesItsAccessKeyAndEscStopsTheFetch) {
+    vm::ui::shell::MDIForm1* m = entra_senza_archivi();
+    ASSERT_NE(m, nullptr);
+    server.file["/2024-25/it.1.json"].fermo = true;
+    scrivi_fonti(fonte("/2024-25/it.1.json") + QStringLiteral(" A\n"));
+    const struct {
+        Qt::Key tasto;
+        Qt::KeyboardModifiers modificatori;
+        bool da_prova;
+    } casi[] = {{Qt::Key_N, Qt::AltModifier, false}, {Qt::Key_Escape, Qt::NoModifier, false},
+                {Qt::Key_N, Qt::AltModifier, true}, {Qt::Key_Escape, Qt::NoModifier, true}};
+    frmfonti* w = nullptr;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.tasto == Qt::Key_N ? "Alt+N" : "Esc") + (c.da_prova ? " from Prova" : " from the menu"));
+        server.percorsi.clear();
+        QString didascalia;
+        QStringList condivisi;
+        bool premuto = false, scaduto = false;
+        QTimer mano;
+        QObject::connect(&mano, &QTimer::timeout, [&] {
+            auto* annulla = m->Pct_big->findChild<QPushButton*>("cmdannulla");
+            if (!annulla || !annulla->isVisible() || server.percorsi.isEmpty()) return;
+            mano.stop();
+            didascalia = annulla->text();
+            condivisi = tasti_in_vista_condivisi(m);
+            premuto = utente::premi_in_coda(m, c.tasto, c.modificatori);
+        });
+        mano.start(20);
+        QTimer guardia;
+        guardia.setSingleShot(true);
+        QObject::connect(&guardia, &QTimer::timeout, [&] {
+            scaduto = true;
+            if (auto* annulla = m->Pct_big->findChild<QPushButton*>("cmdannulla")) annulla->click();
+        });
+        guardia.start(10000);
+        if (c.da_prova) {
+            if (!w) w = apri_fonti(m);
+            ASSERT_NE(w, nullptr);
+            ASSERT_TRUE(scegli_riga(w->grdfonti, 0));
+            ASSERT_TRUE(utente::clicca(w->cmdprova));
+        } else {
+            ASSERT_TRUE(voce_menu(m, "mnuarchivi", "mnuaggiorna_risultati"));
+        }
+        guardia.stop();
+        EXPECT_TRUE(premuto);
+        EXPECT_FALSE(scaduto) << "the key did not stop the fetch";
+        EXPECT_EQ(didascalia, vm::lingua::traduci("A&nnulla"));
+        EXPECT_EQ(vm::ui::tasto_di(didascalia), QChar('N'));
+        EXPECT_TRUE(condivisi.isEmpty()) << condivisi.join(", ").toStdString();
+        EXPECT_FALSE(m->Pct_big->isVisibleTo(m));
+        if (c.da_prova) {
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_TRUE(w->lblmessaggio->text().isEmpty()) << w->lblmessaggio->text().toStdString();
+        }
+        EXPECT_FALSE(vm::ui::form_caricata(finestre::frmimporta::id));
+        EXPECT_FALSE(esiste("archivi/ca0001.mdb"));
+    }
 }
 
 TEST_P(StradaFonti, TheHourlyCheckNamesTheSeriesWithNewResultsAndWritesNothing) {

@@ -13,6 +13,7 @@
 #include "core/translation/lingua.h"
 #include "core/translation/traduci.h"
 #include "core/update/fonti.h"
+#include "support/disco_pieno.h"
 #include "support/figlio.h"
 #include "support/lega_due_nomi.h"
 #include "support/server_http.h"
@@ -31,6 +32,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <iostream>
 
 namespace agg = vm::aggiornamento;
 namespace fonti = vm::ui::aggiornamento;
@@ -67,10 +69,12 @@ public:
     QHash<QByteArray, Risorsa> risorse;
     QList<QByteArray> condizionali;  // the paths asked with If-None-Match
     QList<QByteArray> mezzi;         // the paths answered with half their body
+    std::function<void(const QByteArray& percorso)> alla_richiesta;  // run as each request comes, before the answer
 
 protected:
     void rispondi(QTcpSocket* s, const QByteArray& richiesta) override {
         const QByteArray percorso = richiesta.split(' ').value(1);
+        if (alla_richiesta) alla_richiesta(percorso);
         if (!risorse.contains(percorso)) {
             invia(s, "404 Not Found", "<html>404</html>");
             return;
@@ -299,6 +303,7 @@ TEST_F(AggiornaFonti, ARunStoppedAtAnyMomentOfAFetchEndsThereAndLeavesNoDownload
             for (const QString& p : c.percorsi) elenco << agg::Fonte{sorgente(server, p.toLatin1().constData())};
             server.percorsi.clear();
             server.mezzi.clear();
+            const int aperte = vm::ui::risposte_aperte();  // other tests' downloads
             auto run = std::make_unique<fonti::ScaricaFonti>(dir.path());
             int finiti = 0;
             bool annullata = false;
@@ -331,11 +336,11 @@ TEST_F(AggiornaFonti, ARunStoppedAtAnyMomentOfAFetchEndsThereAndLeavesNoDownload
             case Momento::alla_fine: ASSERT_TRUE(QTest::qWaitFor([&] { return !run || finiti > 0 || !run->in_corso(); }, 20000));
             }
             if (!nella_risposta) {
-                EXPECT_EQ(vm::ui::risposte_aperte(), 0);
+                EXPECT_EQ(vm::ui::risposte_aperte(), aperte);
             }
             // Whatever comes afterwards: the stalled server closing, the run's time limits.
             QTest::qWait(200);
-            EXPECT_EQ(vm::ui::risposte_aperte(), 0);
+            EXPECT_EQ(vm::ui::risposte_aperte(), aperte);
             EXPECT_EQ(finiti, annulla ? 1 : 0);
             EXPECT_EQ(annullata, annulla);
             EXPECT_EQ(server.percorsi.contains("/lento.json"), c.quando == Momento::in_attesa_della_testa);
@@ -412,17 +417,146 @@ TEST_F(AggiornaFonti, AClubSpelledTwoWaysKeepsItsSeasonOutNamingThePairUntilMapp
         << uscita.toStdString();
 }
 
-TEST_F(AggiornaFonti, ARunWhileTheProgramHoldsTheFolderWaitsForTheNextOne) {
+// The timed run fetches without the folder's lock and takes it only to plan and write. Held at
+// that moment (by the program, or by another run writing), it writes nothing (75) and says, for
+// each source, that it was fetched but not written; held only while the run fetches, it keeps
+// nothing out, and what came is compared with the archives as they are when the run writes.
+TEST_F(AggiornaFonti, TheTimedRunTakesTheFolderOnlyToPlanAndWrite) {
+    ServerFonti server;
+    server.risorse.insert("/it.1.json", {stagione_json(true), "\"b\""});
+    elenco(sorgente(server, "/it.1.json").toUtf8() + "\n");
+    const struct {
+        bool altra_corsa;  // else the program
+        const char* perche;
+    } tenute[] = {
+        {false, "La cartella del programma è in uso"},
+        {true, "Nella cartella del programma si stanno importando i risultati delle fonti"},
+    };
+    for (const auto& t : tenute) {
+        server.percorsi.clear();
+        std::unique_ptr<QLockFile> programma;
+        vm::shell::BloccoFonti corsa;
+        if (t.altra_corsa) corsa = vm::shell::blocca_cartella_per_le_fonti(dir.path());
+        else programma = vm::shell::blocca_cartella_programma(dir.path());
+        ASSERT_TRUE(programma || corsa);
+        EXPECT_EQ(aggiorna(), fonti::uscita_cartella_in_uso) << uscita.toStdString();
+        EXPECT_EQ(server.percorsi, QList<QByteArray>{"/it.1.json"});
+        EXPECT_TRUE(uscita.contains("/it.1.json: scaricata ma non scritta: " + QString::fromUtf8(t.perche) + "\n")) << uscita.toStdString();
+        EXPECT_TRUE(uscita.contains("prossima esecuzione")) << uscita.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(archivio()));
+        EXPECT_FALSE(QFileInfo::exists(file(agg::nome_file_validatori)));
+    }
+
+    // Held while the run fetches, and meanwhile the season went in without its last result: the run
+    // completes that archive.
+    auto programma = vm::shell::blocca_cartella_programma(dir.path());
+    ASSERT_TRUE(programma);
+    server.alla_richiesta = [&](const QByteArray&) {
+        programma.reset();
+        const vm::archivi::FileRisultati prima = vm::archivi::leggi_risultati_scaricati(QUrl(sorgente(server, "/it.1.json")), stagione_json(false));
+        ASSERT_TRUE(vm::archivi::importa_risultati(archivi().toStdString(), {{prima, {}}}, {}).ok());
+    };
+    EXPECT_EQ(aggiorna(), 0) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains("/it.1.json: A 2024/2025 -> ca0001.mdb: partite aggiunte 0, risultati completati 1\n")) << uscita.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(archivio("ca0002.mdb")));
+    EXPECT_TRUE(partite().contains("2: Genoa Cfc-Ac Milan 0-2")) << partite().join(", ").toStdString();
+}
+
+// A write that fails (a full disk) keeps everything as it was and says on standard output, for
+// each source fetched, that it was fetched but not written, and why.
+TEST_F(AggiornaFonti, AWriteThatFailsSaysOfEachSourceThatItWasFetchedButNotWritten) {
     ServerFonti server;
     server.risorse.insert("/it.1.json", {stagione_json(true), "\"a\""});
-    elenco(sorgente(server, "/it.1.json").toUtf8() + "\n");
-    const auto blocco = vm::shell::blocca_cartella_programma(dir.path());
-    ASSERT_TRUE(blocco);
-    EXPECT_EQ(aggiorna(), fonti::uscita_cartella_in_uso);
-    EXPECT_TRUE(uscita.contains("La cartella del programma è in uso")) << uscita.toStdString();
-    EXPECT_TRUE(uscita.contains("prossima esecuzione")) << uscita.toStdString();
-    EXPECT_TRUE(server.percorsi.isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(archivio()));
+    server.risorse.insert("/en.1.json", {inglese, "\"e\""});
+    elenco((sorgente(server, "/it.1.json") + "\n" + sorgente(server, "/en.1.json") + " UK1\n").toUtf8());
+    int stato = 0;
+    {
+        DiscoPieno pieno(4096);  // room for the lock files, not for an archive
+        ASSERT_TRUE(pieno.attivo());
+        stato = aggiorna();
+    }
+    EXPECT_EQ(stato, 1) << uscita.toStdString();
+    const QStringList righe = uscita.split('\n').filter(QStringLiteral(": scaricata ma non scritta: "));
+    ASSERT_EQ(righe.size(), 2) << uscita.toStdString();
+    EXPECT_TRUE(righe[0].startsWith(sorgente(server, "/it.1.json") + ": scaricata ma non scritta: Impossibile ")) << righe[0].toStdString();
+    EXPECT_TRUE(righe[1].startsWith(sorgente(server, "/en.1.json") + ": scaricata ma non scritta: " + sorgente(server, "/it.1.json") +
+                                    ": Impossibile "))
+        << righe[1].toStdString();
+    EXPECT_FALSE(uscita.contains("invariata")) << uscita.toStdString();
+    EXPECT_TRUE(QDir(archivi()).entryList({"*.mdb"}).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(file(agg::nome_file_validatori)));
+}
+
+// What a run keeps of the files it read is bounded whatever its sources: a source whose rows would
+// take it past the bound is named and left out, and the others go in.
+TEST_F(AggiornaFonti, ASourceWhoseRowsWouldTakeTheRunPastItsBoundIsLeftOut) {
+    // Matches enough to take more than the bound once read, in a file far below the file limit.
+    QByteArray righe = "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n";
+    const int quante = int(fonti::memoria_massima_corsa / 300);
+    righe.reserve(qsizetype(quante) * 32);
+    for (int i = 0; i < quante; ++i) righe += "2024-08-17," + QByteArray::number(1 + i % 38) + ",Aa,Bb,0,0,1,0\n";
+    ASSERT_LT(righe.size(), vm::archivi::limite_file_risultati);
+    ServerFonti server;
+    server.risorse.insert("/it.1.json", {stagione_json(true), "\"a\""});
+    server.risorse.insert("/A_2023-2024.csv", {righe, "\"m\""});
+    server.risorse.insert("/en.1.json", {inglese, "\"e\""});
+    elenco((sorgente(server, "/it.1.json") + "\n" + sorgente(server, "/A_2023-2024.csv") + "\n" + sorgente(server, "/en.1.json") +
+            " UK1\n")
+               .toUtf8());
+    EXPECT_EQ(aggiorna(), 1) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains("/A_2023-2024.csv: errore: I risultati letti in questa esecuzione superano il limite di 64 MiB\n",
+                                Qt::CaseInsensitive))
+        << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains("/it.1.json: A 2024/2025 -> ca0001.mdb: partite aggiunte 4")) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains("/en.1.json: UK1 2024/2025 -> ")) << uscita.toStdString();
+    EXPECT_EQ(QDir(archivi()).entryList({"ca*.mdb"}).size(), 2);
+}
+
+// However many large sources a run has, it holds the bytes of one file at a time: the peak memory
+// of velmar_eng over 24 sources of almost 16 MiB each grows by a few files' worth at most, where
+// holding every file until the last would take all 24. The peak is read when the server is asked
+// for the first source and for a last one after them.
+TEST_F(AggiornaFonti, ARunOfManyLargeSourcesHoldsOneFileAtATime) {
+    QByteArray grande = stagione_json(true);  // a real season, padded with blanks near the file limit
+    grande.insert(1, QByteArray(vm::archivi::limite_file_risultati - grande.size() - 16, ' '));
+    ServerFonti server;
+    constexpr int quante = 24;
+    QByteArray lista;
+    for (int i = 0; i < quante; ++i) {
+        const QByteArray percorso = "/g" + QByteArray::number(i) + "/it.1.json";
+        server.risorse.insert(percorso, {grande, "\"g\""});
+        lista += sorgente(server, percorso.constData()).toUtf8() + "\n";
+    }
+    lista += sorgente(server, "/ultima.json").toUtf8() + "\n";  // not found
+    elenco(lista);
+    QProcess programma;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    // The sanitizer would keep every freed file in its quarantine: the peak would be its own.
+    ambiente.insert("ASAN_OPTIONS", ambiente.value("ASAN_OPTIONS") + ":quarantine_size_mb=0:thread_local_quarantine_size_kb=0");
+    programma.setProcessEnvironment(ambiente);
+    const auto picco_kb = [&] {
+        QFile f(QStringLiteral("/proc/%1/status").arg(programma.processId()));
+        if (!f.open(QIODevice::ReadOnly)) return qint64(-1);
+        for (const QByteArray& riga : f.readAll().split('\n'))
+            if (riga.startsWith("VmHWM:")) return riga.mid(6).trimmed().split(' ').value(0).toLongLong();
+        return qint64(-1);
+    };
+    qint64 primo_kb = -1, ultimo_kb = -1;
+    server.alla_richiesta = [&](const QByteArray& percorso) {
+        if (primo_kb < 0) primo_kb = picco_kb();
+        if (percorso == "/ultima.json") ultimo_kb = picco_kb();
+    };
+    programma.start(QStringLiteral(VELMAR_PROGRAM_DIR "/velmar_eng"), {"--cartella", dir.path(), "--aggiorna-fonti"});
+    ASSERT_TRUE(programma.waitForStarted());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return programma.state() == QProcess::NotRunning; }, 300000));
+    EXPECT_EQ(programma.exitCode(), 1);  // the last source is not found; the others went in
+    EXPECT_EQ(server.percorsi.size(), quante + 1);
+    ASSERT_GT(primo_kb, 0);
+    ASSERT_GT(ultimo_kb, 0);
+    const qint64 crescita = (ultimo_kb - primo_kb) * 1024;
+    std::cerr << "run peak growth over " << quante << " sources: " << crescita / (1024 * 1024) << " MiB\n";
+    EXPECT_LT(crescita, 6 * vm::archivi::limite_file_risultati);
+    EXPECT_TRUE(QFileInfo::exists(archivio()));
 }
 
 TEST_F(AggiornaFonti, TheCommandLineSpeaksTheLanguageOfTheFolder) {

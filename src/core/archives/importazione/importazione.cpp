@@ -13,11 +13,7 @@
 #include <QFile>
 #include <QLockFile>
 
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 
 namespace fs = std::filesystem;
 
@@ -156,34 +152,20 @@ void lingua_senza_cartella(const programma::CartellaDiLavoro& esito, const QStri
     parla(propria, scelta.isEmpty() ? lingua::lingua_della_cartella(propria) : scelta);
 }
 
-namespace {
-
-// Why the lock cannot be taken: 0 when another velmar_eng holds it, else the errno of a write
-// to the folder (a full disk among them).
-int errore_cartella(const QString& cartella) {
-    const QByteArray prova = QFile::encodeName(QDir(cartella).filePath(QStringLiteral(".velmar_prova_XXXXXX")));
-    QByteArray nome = prova;
-    const int fd = ::mkstemp(nome.data());
-    int errore = fd < 0 ? errno : 0;
-    if (fd >= 0) {
-        // As much as a lock file holds: a disk too full for it fails here as well.
-        const char dati[64] = {};
-        if (::write(fd, dati, sizeof dati) != ssize_t(sizeof dati)) errore = errno ? errno : ENOSPC;
-        ::close(fd);
-        ::unlink(nome.constData());
-    }
-    return errore;
+bool bloccata_da_un_altro(const QString& cartella) {
+    const shell::CartellaBloccata perche = shell::perche_cartella_bloccata(cartella);
+    return perche == shell::CartellaBloccata::altro_programma || perche == shell::CartellaBloccata::corsa_delle_fonti;
 }
 
-} // namespace
-
-bool bloccata_da_un_altro(const QString& cartella) { return errore_cartella(cartella) == 0; }
-
 QString perche_bloccata(const QString& cartella) {
-    const int errore = errore_cartella(cartella);
-    if (errore == ENOSPC || errore == EFBIG || errore == EDQUOT)
-        return lingua::traduci(QStringLiteral("Il disco della cartella del programma è pieno"));
-    if (errore != 0) return lingua::traduci(QStringLiteral("Impossibile scrivere nella cartella del programma"));
+    switch (shell::perche_cartella_bloccata(cartella)) {
+    case shell::CartellaBloccata::disco_pieno: return lingua::traduci(QStringLiteral("Il disco della cartella del programma è pieno"));
+    case shell::CartellaBloccata::non_scrivibile:
+        return lingua::traduci(QStringLiteral("Impossibile scrivere nella cartella del programma"));
+    case shell::CartellaBloccata::corsa_delle_fonti:
+        return lingua::traduci(QStringLiteral("Nella cartella del programma si stanno importando i risultati delle fonti"));
+    case shell::CartellaBloccata::altro_programma: break;
+    }
     return lingua::traduci(QStringLiteral("La cartella del programma è in uso"));
 }
 
