@@ -17,6 +17,7 @@
 //    and the message boxes per step ("messaggi", 0 when every series was analysed).
 // Offscreen unless QT_QPA_PLATFORM names another platform: under Xvfb (QT_QPA_PLATFORM=xcb) the
 // paints go to a real display.
+#include "passo_finestra.h"
 #include "programma_bench.h"
 
 #include "ui/betting/frmvelmora.h"
@@ -25,17 +26,13 @@
 #include "ui/shared/Form_scelta_camp.h"
 #include "ui/shell/frmSplash.h"
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTest>
-#include <QThread>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -67,42 +64,6 @@ private:
     QWidget* barra_;
 };
 
-// Everything the step left to do done: posted events, the window system's, timers due, paints;
-// idle once two rounds in a row find nothing.
-void fino_a_quiete() {
-    QAbstractEventDispatcher* d = QThread::currentThread()->eventDispatcher();
-    for (int vuoti = 0; vuoti < 2;) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        vuoti = d->processEvents(QEventLoop::AllEvents) ? 0 : vuoti + 1;
-    }
-}
-
-// A left click where the screen shows `controllo`, through its top-level window; false when the
-// screen shows something else there (the control is covered or hidden).
-bool clic(QWidget* controllo) {
-    QWidget* finestra = controllo->window();
-    const QPoint globale = controllo->mapToGlobal(controllo->rect().center());
-    if (QApplication::widgetAt(globale) != controllo || !finestra->windowHandle()) return false;
-    QTest::mouseClick(finestra->windowHandle(), Qt::LeftButton, {}, finestra->mapFromGlobal(globale));
-    return true;
-}
-
-// One step: the click, then idle; its time in milliseconds, or a negative time when the click
-// found no control.
-double passo(QWidget* controllo) {
-    QElapsedTimer t;
-    t.start();
-    if (!clic(controllo)) return -1;
-    fino_a_quiete();
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
-double mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0.0 : v[v.size() / 2];
-}
-
 // The floor of this run, measured by BM_Info (which runs first).
 double& mediana_info() {
     static double m = 0;
@@ -112,8 +73,7 @@ double& mediana_info() {
 void riporta(benchmark::State& state, const std::vector<double>& tempi, const ContaPitture& conta) {
     const double m = mediana(tempi);
     const double passi = std::max<double>(1, double(tempi.size()));
-    state.counters["mediana_ms"] = m;
-    state.counters["massimo_ms"] = tempi.empty() ? 0.0 : *std::max_element(tempi.begin(), tempi.end());
+    riporta_tempi(state, tempi);
     state.counters["pitture"] = double(conta.pitture) / passi;
     state.counters["pitture_barra"] = double(conta.pitture_barra) / passi;
     if (mediana_info() > 0) state.counters["rapporto_info"] = m / mediana_info();

@@ -1,7 +1,12 @@
-// Pronostici > Medio/Alta on the shipped seasons, as the user meets it: the chooser open on every
-// season, then from CALCOLO's click (the search of every season, the probability table, the
-// predictions and their 24 multiple selections) to the predictions window drawn. Target: under
-// 0.3 s.
+// Pronostici > Medio/Alta and Alta on the shipped seasons, as the user meets them: the chooser
+// opened on every season, the day after the latest results the shipped seasons hold typed as the
+// date (most championships have matches to predict then), then the step timed as the other window
+// steps are (passo_finestra.h): from the click on CALCOLO (the search of every season, the
+// probability table, the predictions and their multiple selections) until the predictions window
+// is drawn and the program idle. Target: a median under 40 ms, so that the step stays under
+// 0.1 s on a loaded machine. Counters: the predictions listed ("pronostici") and the message boxes
+// per step ("messaggi").
+#include "passo_finestra.h"
 #include "principale_gui.h"
 #include "programma_bench.h"
 
@@ -10,41 +15,52 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 namespace f = vm::ui::shell::finestre;
 
-void BM_PronosticiMedioAlta(benchmark::State& state) {
+void BM_Pronostici(benchmark::State& state) {
     ProgrammaBench& p = programma_bench();
     auto& registro = vm::ui::Registry::instance();
+    const bool alta = state.range(0) == vm::analisi::minimo_alta;
+    std::vector<double> tempi;
     int partite = 0;
+    const auto messaggi_prima = p.risposte.ricevuti.size();
     for (auto _ : state) {
-        state.PauseTiming();
-        p.principale->mnuMedia_Click();
+        if (alta) p.principale->mnuAlta_Click();
+        else p.principale->mnuMedia_Click();
         auto* scelta = registro.find<vm::ui::analisi::Form_scelta_camp>(f::Form_scelta_camp::id);
         if (!scelta) {
             state.SkipWithError("no chooser");
             break;
         }
-        // The day after the latest results the shipped seasons hold: most championships have
-        // matches to predict then.
         scelta->txtData->setText(QStringLiteral("14/03/2026"));
-        state.ResumeTiming();
-        scelta->cmdconferma_camp_Click();
-        disegna_finestre();
-        state.PauseTiming();
+        fino_a_quiete();
+        const double ms = passo(scelta->cmdconferma_camp);
+        if (ms < 0) {
+            state.SkipWithError("\"CALCOLO\" is not where the chooser shows it");
+            break;
+        }
+        state.SetIterationTime(ms / 1000);
+        tempi.push_back(ms);
         auto* w = registro.find<vm::ui::analisi::frm_pronostici>(f::frm_pronostici::id);
-        partite = w ? w->partite() : -1;
+        partite = w ? w->partite() : 0;
         registro.unload(f::frm_pronostici::id);
-        disegna_finestre();
-        state.ResumeTiming();
+        fino_a_quiete();
     }
+    riporta_tempi(state, tempi);
     state.counters["pronostici"] = partite;
+    state.counters["messaggi"] = double(p.risposte.ricevuti.size() - messaggi_prima) / std::max<double>(1, double(tempi.size()));
 }
-// The search runs on a worker thread while the window waits: the CPU column counts both.
-BENCHMARK(BM_PronosticiMedioAlta)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pronostici)
+    ->ArgName("minimo")
+    ->Arg(vm::analisi::minimo_media)
+    ->Arg(vm::analisi::minimo_alta)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -9,9 +9,12 @@ BUILD_DIR=${BUILD_DIR:-build}
 scripts/build.sh
 cartella=$(mktemp -d)
 trap 'rm -rf "$cartella"' EXIT
-export QT_QPA_PLATFORM=offscreen
-VM_SCHERMATE_GUIDA="$cartella" ctest --test-dir "$BUILD_DIR" --output-on-failure \
-    -R '^(StradaCalcio|StradaGranPremioCampione|Lingue/StradaCompagno)\.'
+# On a 1280x1024 screen, as a new user's: the main window's whole menu bar in view. The test
+# programs are run directly, since ctest would set its own platform.
+export QT_QPA_PLATFORM="offscreen:configfile=$PWD/tests/support/ui/schermo_1280x1024.json"
+export VM_SCHERMATE_GUIDA="$cartella"
+"$BUILD_DIR/tests/ui_tests" --gtest_filter='StradaCalcio.*:StradaGranPremioCampione.*'
+"$BUILD_DIR/tests/qorv_tests" --gtest_filter='Lingue/StradaCompagno.*'
 mkdir -p docs
 for f in avvio calcio_scelta calcio_scommessa calcio_sviluppo calcio_stampa calcio_salva \
          gp_scelta gp_scommessa gp_sviluppo compagno_vantaggio; do

@@ -1,7 +1,8 @@
 // Builds the club-name table of the program folder from the public club lists and the shipped
 // seasons. Usage: crea_tabella_club <out.tsv> <folder of the lists> <season.csv>...
-// The folder holds <list>.clubs.txt for every list elenchi_per_paese() names; a missing or
-// unreadable list or season stops the build. What cannot be settled is reported.
+// The folder holds <list>.clubs.txt for every list elenchi_per_paese() names and the project's
+// short forms (nomi_brevi.tsv); a missing or unreadable list or season stops the build. What
+// cannot be settled is reported.
 #include "core/archives/championship/archivio.h"
 #include "core/archives/importazione/lettura.h"
 #include "core/archives/importazione/tabella_club.h"
@@ -34,6 +35,15 @@ int main(int argc, char** argv) {
         }
         elenchi.append({paese, club});
     }
+    QList<NomiBrevi> brevi;
+    {
+        QFile f(QString::fromStdString((cartella / nome_file_nomi_brevi).string()));
+        if (!f.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "%s: cannot be read\n", qPrintable(f.fileName()));
+            return 1;
+        }
+        brevi = leggi_nomi_brevi(f.readAll());
+    }
     QList<NomeSpedito> spediti;
     for (int i = 3; i < argc; ++i) {
         try {
@@ -55,7 +65,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    const TabellaCreata t = crea_tabella_club(elenchi, spediti);
+    const TabellaCreata t = crea_tabella_club(elenchi, spediti, brevi);
     for (const QString& a : t.avvisi) std::fprintf(stderr, "crea_tabella_club: %s\n", qPrintable(a));
     if (!vm::file::scrivi_sicuro(fs::path(argv[1]), t.testo)) {
         std::fprintf(stderr, "%s: cannot be written\n", argv[1]);

@@ -145,7 +145,12 @@ campionati=$(ls "$radice$L"/archivi/ca*.mdb | wc -l)
 passo "first start of the main program: the user's folder, the shipped seasons listed in it"
 uno="$lavoro/uno"
 u1=$(cartella "$uno")
-# The start rebuilds the list files (every season read) once its splash window has gone.
+# The start rebuilds the list files (every season read) once its splash window has gone. With no
+# update server set, the main window's check fetches the sources of fonti.txt 30 s after the start:
+# a list of its own, which the start keeps, names none, so nothing leaves this machine (the
+# companion's start below shows the shipped list copied).
+mkdir -p "$u1"
+printf '# none: nothing to fetch from off this machine\n' >"$u1/fonti.txt"
 avvia "$uno" velmar_eng "[ -f '$u1/archivi/hnd.dat' ] && [ \$(righe '$u1/archivi/list.dat') -eq $campionati ] && [ -f '$u1/velmar_eng.lock' ]"
 for f in velmar.ini lang.mdb FONTI.txt fonti.txt archivi/list2.dat archivi/list3.dat; do
     [ -f "$u1/$f" ] || sbaglio "the user's folder lacks $f"
@@ -180,12 +185,15 @@ elif env -u XDG_DATA_HOME HOME="$uno" PATH="$radice/usr/bin:$PATH" velmar_eng --
     sbaglio "an untrusted certificate was taken: $(cat "$lavoro/tls.txt")"
 else
     grep -q "SSL" "$lavoro/tls.txt" || sbaglio "no TLS handshake: $(cat "$lavoro/tls.txt")"
+    ! grep -q "QObject" "$lavoro/tls.txt" || sbaglio "the toolkit warned at the end of the fetch: $(cat "$lavoro/tls.txt")"
     grep -qiE "alert|SSL routines" "$lavoro/tls/server.txt" || sbaglio "the server saw no handshake: $(cat "$lavoro/tls/server.txt")"
 fi
 kill "$pid_tls" 2>/dev/null && wait "$pid_tls" 2>/dev/null || true
 pid_tls=""
 grep -qx 'ExecStart=/usr/bin/velmar_eng --aggiorna-fonti' "$radice/usr/lib/systemd/user/velmar-aggiorna-fonti.service" \
     || sbaglio "the service does not run velmar_eng --aggiorna-fonti"
+grep -qx 'TimeoutStartSec=1h' "$radice/usr/lib/systemd/user/velmar-aggiorna-fonti.service" \
+    || sbaglio "the service has no time limit"
 # Off until the user turns it on: no maintainer script enables it.
 if dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -qE 'postinst|prerm'; then sbaglio "the package has maintainer scripts"; fi
 
@@ -195,6 +203,7 @@ u2=$(cartella "$due")
 # Its start rebuilds the lists of the archives it brought in, under the main program's lock.
 avvia "$due" qorv "[ -f '$u2/lang' ] && [ -f '$u2/archivi/hnd.dat' ] && [ ! -e '$u2/velmar_eng.lock' ]"
 [ "$(ls "$u2"/archivi/ca*.mdb | wc -l)" -eq "$campionati" ] || sbaglio "the second user's folder lacks seasons"
+cmp -s "$u2/fonti.txt" "$radice$L/fonti.txt" || sbaglio "the second user's folder lacks the shipped fonti.txt"
 impronta >"$lavoro/dopo"
 diff "$lavoro/prima" "$lavoro/dopo" || sbaglio "the installed tree changed"
 

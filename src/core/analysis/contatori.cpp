@@ -144,9 +144,13 @@ void Contatori::aggiungi_squadra(const QString& nome, int lato) {
     if (record(nome, lato)) return;
     per_nome_[nome.toCaseFolded()].append(int(records_.size()));
     records_.append(RecordSquadra(nome, lato));
+    per_grafia_.clear();
 }
 
-QList<int> Contatori::indici(const QString& nome) const { return per_nome_.value(nome.toCaseFolded()); }
+QList<int> Contatori::indici(const QString& nome) const {
+    if (const auto trovati = per_grafia_.constFind(nome); trovati != per_grafia_.cend()) return *trovati;
+    return per_grafia_[nome] = per_nome_.value(nome.toCaseFolded());
+}
 
 const RecordSquadra* Contatori::record(const QString& nome, int lato) const {
     for (int i : indici(nome))
@@ -217,13 +221,19 @@ CalendarioLetto leggi_calendario(const fs::path& archivio) {
     CalendarioLetto c;
     // Every field in the table's order: the statement's columns name them.
     auto st = db.prepare(QStringLiteral("SELECT * FROM \"calendario\" ORDER BY rowid"));
-    for (int i = 0; i < st.columnCount(); ++i) c.campi << st.columnName(i);
+    c.campi = st.columnNames();
     while (st.step()) c.righe << st.row();
     return c;
 }
 
 SorgenteCampionato::SorgenteCampionato(fs::path archivio, ParametriCampionato parametri, const CalendarioLetto* letto)
     : archivio_(std::move(archivio)), p_(std::move(parametri)), letto_(letto) {}
+
+std::vector<int> colonne_data(const QStringList& campi, int slot) {
+    std::vector<int> colonne(size_t(std::max(0, slot)) + 1, -1);
+    for (int m = 1; m <= slot; ++m) colonne[size_t(m)] = int(campi.indexOf(campionato::nome_d(m)));
+    return colonne;
+}
 
 QList<PartitaPassata> SorgenteCampionato::partite() {
     QList<PartitaPassata> partite;
@@ -245,11 +255,12 @@ QList<PartitaPassata> SorgenteCampionato::partite() {
     }
 
     const int slot = std::clamp(p_.num_squadre_giornata, 0, massima_giornata) / 2;
+    const std::vector<int> colonna_data = colonne_data(campi, slot);
     for (const auto& riga : giornate) {
         for (int m = 1; m <= slot; ++m) {
             if (campionato::col_primo_fuori(m) >= riga.size()) break;
             if (p_.data_analisi.isValid()) {
-                const int colonna = int(campi.indexOf(campionato::nome_d(m)));
+                const int colonna = colonna_data[size_t(m)];
                 const QDate d = colonna < 0 ? QDate() : data_campo(riga[colonna]);
                 if (!d.isValid() || !(d < p_.data_analisi)) continue;
             }

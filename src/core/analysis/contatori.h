@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace vm::analisi {
 
@@ -94,7 +95,10 @@ private:
     QList<int> indici(const QString& nome) const;
 
     QList<RecordSquadra> records_;
-    QHash<QString, QList<int>> per_nome_;
+    QHash<QString, QList<int>> per_nome_;  // by the name folded to compare without case
+    // indici by the name as the walk spells it, found once per spelling: a walk meets each team
+    // dozens of times (the counters of a search are one thread's).
+    mutable QHash<QString, QList<int>> per_grafia_;
     bool primo_tempo_disponibile_ = false;
 };
 
@@ -126,6 +130,9 @@ struct CalendarioLetto {
     QList<QVariantList> righe;
 };
 CalendarioLetto leggi_calendario(const std::filesystem::path& archivio);
+// The column of the date field of match slots 1..slot among `campi` (element 0 unused; -1 for a
+// slot the table has no date field for), looked up once for a walk of every row.
+std::vector<int> colonne_data(const QStringList& campi, int slot);
 
 class SorgenteCampionato : public SorgentePartite {
 public:

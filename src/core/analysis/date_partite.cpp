@@ -101,8 +101,8 @@ QString ottienidata(const fs::path& cartella_archivi, const SceltaAnalisi& scelt
 QString data_in_giornata(const fs::path& archivio, int giornata, const QString& casa, const QString& fuori) {
     try {
         auto db = db::Database::open(archivio, /*readOnly=*/true);
-        const QStringList campi = db.fieldNames(QStringLiteral("calendario"));
         auto st = db.prepare(QStringLiteral("SELECT * FROM \"calendario\" WHERE CAST(\"c1\" AS INTEGER) = ?"));
+        const QStringList campi = st.columnNames();  // the table's fields
         st.bind(1, giornata);
         while (st.step()) {
             for (int i = 1;; ++i) {

@@ -3,10 +3,10 @@
 #include "core/archives/liste.h"
 #include "core/files/blocco_file.h"
 #include "core/files/file_sicuri.h"
+#include "core/files/lettura_limitata.h"
 #include "core/text/formats.h"
 #include "core/text/seqtext.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -66,7 +66,7 @@ bool scrivi_templist(const std::filesystem::path& file, const QList<PartitaScelt
 TemplistLetto leggi_templist(const std::filesystem::path& file, const QList<RigaCoppa>& list2) {
     TemplistLetto letto;
     if (!esiste(file)) return letto;
-    auto in = seq::Reader::fromFile(file);
+    auto in = seq::Reader::fromFile(file, limite_file_coppe);
     const long long k = in.boundedCount(0, massimo_partite_scelte);
     for (long long i = 0; i < k; ++i) {
         PartitaScelta p;
@@ -112,10 +112,9 @@ bool aggiungi_cancel(const std::filesystem::path& file, const QString& data, con
     return file::modifica_bloccata(file, [&] {
         QByteArray contenuto;
         if (esiste(file)) {
-            QFile f(QString::fromStdString(file.string()));
-            if (!f.open(QIODevice::ReadOnly)) return false;
-            contenuto = f.readAll();
-            if (f.error() != QFileDevice::NoError) return false;
+            file::FileLetto letto = file::leggi_limitato(file, limite_file_coppe);
+            if (!letto.ok()) return false;
+            contenuto = std::move(letto.dati);
             // A last line left without its end would swallow the new one.
             if (!contenuto.isEmpty() && !contenuto.endsWith('\n')) contenuto += "\r\n";
         }

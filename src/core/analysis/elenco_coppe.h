@@ -19,6 +19,10 @@ namespace vm::analisi {
 inline constexpr const char* nome_list2 = "list2.dat";
 inline constexpr const char* nome_templist = "templist.dat";
 inline constexpr const char* nome_cancel = "cancel.dat";
+// The largest templist.dat or cancel.dat read (file::leggi_limitato): some 200 bytes a match, for
+// the 32,767 matches templist.dat can count. A file past it, or one that is not a regular file,
+// does not read.
+inline constexpr qint64 limite_file_coppe = 16 * 1024 * 1024;
 
 // One line of list2.dat.
 struct RigaCoppa {
@@ -66,8 +70,8 @@ struct TemplistLetto {
 
 // Reads templist.dat. A record is usable when its file is a cup archive's name listed in
 // `list2` and its date is a date; the others are left out and listed in `scartate`. A missing
-// file reads as no record. Throws vm::seq::DamagedFile when the count is not 0..32767 or the
-// file holds fewer records than it says.
+// file reads as no record. Throws vm::seq::DamagedFile when the count is not 0..32767, the file
+// holds fewer records than it says or it cannot be read within limite_file_coppe.
 TemplistLetto leggi_templist(const std::filesystem::path& file, const QList<RigaCoppa>& list2);
 // The same test for chosen matches held in memory: the usable ones, and the ones left out
 // (numbered from 1 in the list's order).
@@ -79,7 +83,7 @@ TemplistLetto vaglia_scelte(const QList<PartitaScelta>& partite, const QList<Rig
 QByteArray riga_cancel(const QString& data, const QString& squadra_a, const QString& squadra_b, bool* completo = nullptr);
 // Appends one line to cancel.dat (made when missing) through a safe replacement, under the
 // file's lock (both programs' choosers append); false, with the file as it was, when it cannot
-// be locked, read or written.
+// be locked, read (within limite_file_coppe) or written.
 bool aggiungi_cancel(const std::filesystem::path& file, const QString& data, const QString& squadra_a,
                      const QString& squadra_b);
 

@@ -21,9 +21,9 @@ UltimaGiornata ind_ult_giorn(const std::filesystem::path& archivio, int squadre)
     const UltimaGiornata fallita{1, UltimaGiornata::illeggibile};
     try {
         auto db = db::Database::open(archivio, /*readOnly=*/true);
-        const int colonne = int(db.fieldNames(QStringLiteral("calendario")).size());
-        if (colonne < 23) return fallita;
         auto st = db.prepare(QStringLiteral("SELECT * FROM \"calendario\" ORDER BY rowid"));
+        const int colonne = st.columnCount();  // the table's fields
+        if (colonne < 23) return fallita;
         while (st.step()) {
             constexpr std::array<int, 7> provate{4, 5, 10, 11, 16, 17, 22};
             bool tutte_null = true;

@@ -67,7 +67,7 @@ int numero_giornata(const db::Row& riga) {
 // `dal`, every slot dated from `dal` to `giorni` days after it, row by row.
 Elenco elenca_partite(const CalendarioLetto& calendario, int slot, int giornata, QDate dal, int giorni) {
     Elenco e;
-    const QStringList& campi = calendario.campi;
+    const std::vector<int> colonna_data = colonne_data(calendario.campi, slot);
     const QDate al = dal.isValid() ? dal.addDays(std::clamp(giorni, 0, 6)) : QDate();
     for (const auto& riga : calendario.righe) {
         const int numero = numero_giornata(riga);
@@ -75,7 +75,7 @@ Elenco elenca_partite(const CalendarioLetto& calendario, int slot, int giornata,
         e.giornata_trovata = true;
         for (int m = 1; m <= slot; ++m) {
             if (dal.isValid()) {
-                const int c = int(campi.indexOf(campionato::nome_d(m)));
+                const int c = colonna_data[size_t(m)];
                 const QDate d = c < 0 || c >= riga.size() ? QDate() : data_campo(riga[c]);
                 if (!d.isValid() || d < dal || d > al) continue;
             }

@@ -3,6 +3,7 @@
 #include "core/archives/championship/codici.h"
 #include "core/betting/esiti.h"
 #include "core/db/database.h"
+#include "core/files/lettura_limitata.h"
 #include "core/programma/nella_cartella.h"
 #include "core/programma/stato.h"
 #include "core/text/seqtext.h"
@@ -300,20 +301,14 @@ long long numero_ordine(const QString& testo) {
 FileLista leggi_file_lista(const fs::path& file, int valori) {
     FileLista out;
     const QString nome = QString::fromStdString(file.filename().string());
-    QFile f(QString::fromStdString(file.string()));
-    if (!f.exists()) return out;
-    if (!f.open(QIODevice::ReadOnly)) {
-        out.danno = nome + QStringLiteral(": ") + f.errorString();
+    file::FileLetto letto = file::leggi_limitato(file, massimo_file_lista);
+    if (letto.esito == file::EsitoLettura::assente) return out;
+    const bool troppo = letto.esito == file::EsitoLettura::troppo_grande;
+    if (!letto.ok() && !troppo) {
+        out.danno = nome + QStringLiteral(": ") + file::perche_non_letto(letto.esito, massimo_file_lista);
         return out;
     }
-    QByteArray dati = f.read(massimo_file_lista + 1);
-    if (f.error() != QFileDevice::NoError) {
-        out.danno = nome + QStringLiteral(": ") + f.errorString();
-        return out;
-    }
-    const bool troppo = dati.size() > massimo_file_lista;
-    if (troppo) dati.truncate(massimo_file_lista);
-    out = leggi_righe_lista(dati, nome, valori);
+    out = leggi_righe_lista(std::move(letto.dati), nome, valori);
     if (troppo) out.danno = nome + QStringLiteral(": longer than %1 bytes").arg(massimo_file_lista);
     return out;
 }

@@ -59,7 +59,8 @@ QList<QStringList> in_ordine_gp(QList<QStringList> righe);
 // another number of values or a broken value, a Ctrl+Z with more after it, a last line without
 // its end, a file beyond massimo_file_lista bytes): the lines before it are kept and `danno`
 // says what is wrong, with the file's name and the line. Blank lines hold no archive and are
-// passed over. A missing file has no lines and no damage.
+// passed over. A missing file has no lines and no damage; one that is not a regular file (a FIFO
+// is never waited on) has no lines and says so (file::leggi_limitato).
 struct FileLista {
     QList<QStringList> righe;
     QString danno;  // empty while the file is whole

@@ -44,7 +44,9 @@ Handicap Handicap::da_testi(const QString& lato, const QString& valore) {
 
 std::optional<TestiHandicap> leggi_testi_handicap(const std::filesystem::path& file) {
     try {
-        seq::Reader r = seq::Reader::fromFile(file);
+        // Two values: a file past this bound is a damaged one.
+        constexpr qint64 limite = 4096;
+        seq::Reader r = seq::Reader::fromFile(file, limite);
         TestiHandicap t;
         t.lato = r.value().toString();
         t.valore = r.value().toString();

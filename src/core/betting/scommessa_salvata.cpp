@@ -1,6 +1,7 @@
 #include "core/betting/scommessa_salvata.h"
 
 #include "core/files/file_sicuri.h"
+#include "core/files/lettura_limitata.h"
 
 #include <QDir>
 #include <QFile>
@@ -147,13 +148,8 @@ bool nome_esistente(const fs::path& cartella, const Famiglia& f, const QString& 
 
 bool copia_file(const fs::path& da, const fs::path& a)
 {
-    QFile in(testo(da));
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray dati = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        return false;
-    return file::scrivi_sicuro(a, dati);
+    const file::FileLetto letto = file::leggi_limitato(da, limite_file_salvato);
+    return letto.ok() && file::scrivi_sicuro(a, letto.dati);
 }
 
 bool duplica(const fs::path& cartella, const Famiglia& f, const QString& da, const QString& a)

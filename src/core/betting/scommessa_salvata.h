@@ -63,7 +63,9 @@ bool nome_esistente(const std::filesystem::path& cartella, const Famiglia& f, co
 
 // File operations. Each returns false when a name is not valid or a file could not be copied,
 // renamed or deleted; a copy is written beside its target and renamed over it, so a failed copy
-// leaves the old target whole.
+// leaves the old target whole. A file is copied only within this bound (file::leggi_limitato):
+// the largest a saved file of any family reaches, a development's.
+inline constexpr qint64 limite_file_salvato = 64 * 1024 * 1024;
 bool copia_file(const std::filesystem::path& da, const std::filesystem::path& a);
 // Every kind of `da` copied to `a` in the same folder; the kinds of `a` that `da` lacks are
 // left as they are. false, and nothing copied, when a == da.

@@ -6,7 +6,6 @@
 #include "core/text/numeri_letti.h"
 #include "core/text/seqtext.h"
 
-#include <QFile>
 
 #include <QRegularExpression>
 
@@ -409,11 +408,9 @@ bool salva_sistema_calcio(const SistemaCalcio& s, const std::filesystem::path& f
 SistemaCalcio carica_sistema_calcio(const std::filesystem::path& file)
 {
     const QString nome = QString::fromStdString(file.string());
-    QFile f(nome);
-    if (!f.open(QIODevice::ReadOnly))
-        throw vm::seq::DamagedFile((nome + ": " + f.errorString()).toStdString());
+    const QByteArray dati = vm::seq::leggi_file_dati(file, limite_sistema_calcio);
     try {
-        return leggi_sistema_calcio(f.readAll());
+        return leggi_sistema_calcio(dati);
     } catch (const vm::seq::DamagedFile& e) {
         throw vm::seq::DamagedFile((nome + ": " + QString::fromStdString(e.what())).toStdString());
     }

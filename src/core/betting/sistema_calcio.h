@@ -172,9 +172,12 @@ int togli_scommesse_di(GenerazioneSalvata& g, const QStringList& mancanti);
 } // namespace vm::scommessa
 
 namespace vm::scommessa {
+// The largest system file read (seq::leggi_file_dati): its 20,000 bets and 5,000 rows of the
+// system table at a few hundred bytes each at most.
+inline constexpr qint64 limite_sistema_calcio = 32 * 1024 * 1024;
 // The file of a system: written beside and renamed over the old one (false, the old file whole,
-// on any failure); read whole (seq::DamagedFile, naming the file, when it cannot be read or
-// parsed).
+// on any failure); read whole (seq::DamagedFile, naming the file, when it cannot be read within
+// limite_sistema_calcio or parsed).
 bool salva_sistema_calcio(const SistemaCalcio& s, const std::filesystem::path& file);
 SistemaCalcio carica_sistema_calcio(const std::filesystem::path& file);
 } // namespace vm::scommessa

@@ -13,7 +13,9 @@ int leggi_vincita_massima(const std::filesystem::path& file) {
         return posizione_vincita_massima_iniziale;
     }
     try {
-        seq::Reader r = seq::Reader::fromFile(file);
+        // One number: a file past this bound is a damaged one.
+        constexpr qint64 limite = 4096;
+        seq::Reader r = seq::Reader::fromFile(file, limite);
         const double n = r.number();
         if (const auto p = fmt::intero_entro(n, 0, posizioni_vincita_massima - 1); p && *p == n) return *p;
     } catch (const seq::DamagedFile&) {

@@ -4,6 +4,7 @@
 #include "core/companion/righe_testo.h"
 #include "core/files/blocco_file.h"
 #include "core/files/file_sicuri.h"
+#include "core/files/lettura_limitata.h"
 #include "core/programma/nella_cartella.h"
 #include "core/text/seqtext.h"
 
@@ -134,8 +135,9 @@ CaricamentoElenco carica_elenco(const QString& cartella_programma) {
         return fatto && salva_elenco(f, elenco_predefinito());
     });
     if (fatto) return {elenco_predefinito(), true, {}};
-    if (!in.open(QIODevice::ReadOnly)) return {elenco_predefinito(), false, in.errorString()};
-    LetturaElenco l = leggi_elenco_bookmaker(in.readAll());
+    const file::FileLetto letto = file::leggi_limitato(f, limite_file_bookmaker);
+    if (!letto.ok()) return {elenco_predefinito(), false, file::perche_non_letto(letto.esito, limite_file_bookmaker)};
+    LetturaElenco l = leggi_elenco_bookmaker(letto.dati);
     return {l.elenco, false, l.avviso};
 }
 
@@ -195,11 +197,12 @@ PannelloPercentuali apri_percentuali(const QString& cartella_programma) {
         salva_percentuali(file_percentuali(cartella_programma), p.nomi, {});
         return p;
     }
-    if (!in.open(QIODevice::ReadOnly)) {
-        p.avviso = in.errorString();
+    const file::FileLetto letto = file::leggi_limitato(in.fileName(), limite_file_bookmaker);
+    if (!letto.ok()) {
+        p.avviso = file::perche_non_letto(letto.esito, limite_file_bookmaker);
         return p;
     }
-    const LetturaPercentuali l = leggi_percentuali(in.readAll());
+    const LetturaPercentuali l = leggi_percentuali(letto.dati);
     p.percentuali = l.percentuali;
     p.avviso = l.avviso;
     return p;
@@ -220,9 +223,10 @@ float percentuale_resa_qorv(const QString& cartella_programma, const QString& no
         salva_percentuali(file_percentuali(cartella_programma), nomi_mostrati(e.elenco), {});
         return 0.0f;
     }
-    if (!in.open(QIODevice::ReadOnly)) return 0.0f;
+    const file::FileLetto letto = file::leggi_limitato(in.fileName(), limite_file_bookmaker);
+    if (!letto.ok()) return 0.0f;
     // every line, not only ten; an unreadable line ends the look-up
-    for (const QByteArray& linea : righe_di(in.readAll())) {
+    for (const QByteArray& linea : righe_di(letto.dati)) {
         try {
             seq::Reader r(linea);
             const QString n = r.text();

@@ -14,6 +14,9 @@
 namespace vm::compagno {
 
 inline constexpr int numero_bookmaker = 10;
+// The largest qorv.dat, qorv%.dat or qorv3.dat read (file::leggi_limitato): ten short lines, so
+// a file past it, or one that is not a regular file, is a damaged one.
+inline constexpr qint64 limite_file_bookmaker = 64 * 1024;
 
 struct Bookmaker {
     QString nome;          // as typed; empty stands for nome_predefinito

@@ -29,13 +29,8 @@ EsitoFusione esito(EsitoFusione::Tipo tipo, const QString& gruppo = {}, const QS
 }
 
 std::optional<GruppoQuote> leggi(const QString& cartella, const QString& nome, QString* perche) {
-    QFile f(file_gruppo(cartella, nome));
-    if (!f.open(QIODevice::ReadOnly)) {
-        *perche = f.errorString();
-        return std::nullopt;
-    }
     try {
-        return leggi_gruppo(f.readAll());
+        return leggi_gruppo(seq::leggi_file_dati(QFile::encodeName(file_gruppo(cartella, nome)).toStdString(), limite_file_gruppo));
     } catch (const seq::DamagedFile& e) {
         *perche = QString::fromStdString(e.what());
         return std::nullopt;

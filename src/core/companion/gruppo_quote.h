@@ -26,6 +26,9 @@ inline constexpr int righe_intestazione = 2;
 inline constexpr int righe_massime = 32767 - righe_intestazione;
 // The longest text a group file may hold in one value.
 inline constexpr int testo_massimo = 255;
+// The largest group file read (seq::leggi_file_dati): the most rows, each of three names of the
+// longest text and forty short odds and codes, take under 40 MB.
+inline constexpr qint64 limite_file_gruppo = 64 * 1024 * 1024;
 
 // Field k of a row (0..42): 0 series, 1 home, 2 away, 3 + c the odds grid's column c.
 struct RigaQuote {

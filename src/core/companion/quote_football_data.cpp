@@ -1,5 +1,6 @@
 #include "core/companion/quote_football_data.h"
 
+#include "core/archives/championship/archivio.h"
 #include "core/archives/championship/importa.h"
 #include "core/archives/importazione/controlli.h"
 #include "core/archives/importazione/tabella_football_data.h"
@@ -34,12 +35,14 @@ const QHash<QString, QString>& nomi_noti() {
 bool aggregato_massimo(const QString& c) { return c == QLatin1String("Max") || c == QLatin1String("BbMx"); }
 bool aggregato_medio(const QString& c) { return c == QLatin1String("Avg") || c == QLatin1String("BbAv"); }
 
-// A text the group file can hold: no double quote, no control character, not too long.
+// A text as the group file, Windows-1252 text, will hold it: a letter outside Windows-1252
+// folded as the archives fold it (one that cannot be folded, a control character, a double quote
+// or a name longer than controlli::caratteri_massimi_nome once folded is a fault of its line), so
+// that the group saved reads back as it was shown.
 QString testo_del_gruppo(int riga, const QString& testo) {
-    vm::archivi::controlli::senza_controlli(riga, testo);
+    vm::archivi::controlli::nome_scrivibile(riga, testo);
     if (testo.contains(u'"')) throw errore_riga_csv(riga, lingua::traduci(QStringLiteral("virgolette nel nome")));
-    if (testo.size() > testo_massimo) throw errore_riga_csv(riga, lingua::traduci(QStringLiteral("nome troppo lungo")));
-    return testo;
+    return vm::campionato::nome_archiviabile(testo);
 }
 
 // Odds with a decimal comma; empty for none.
@@ -61,14 +64,20 @@ QList<BookmakerFile> bookmaker_di(const fd::Tabella& t) {
             const QString p = n.chopped(1);
             if (t.ha(p + segni[1]) && t.ha(p + segni[2]) && !codici.contains(p)) codici << p;
         }
-    QList<BookmakerFile> aperture, chiusure;
+    QList<BookmakerFile> aperture, chiusure, aggregati;
     for (const QString& p : codici) {
         const QString base = p.chopped(1);
         const bool chiusura = p.endsWith(u'C') && !base.isEmpty() && (codici.contains(base) || nomi_noti().contains(base) ||
                                                                       aggregato_massimo(base) || aggregato_medio(base));
-        (chiusura ? chiusure : aperture).append({p, chiusura, nome_bookmaker(chiusura ? base : p, chiusura)});
+        const QString sigla = chiusura ? base : p;   // the bookmaker's, or the aggregate's
+        const bool aggregato = aggregato_massimo(sigla) || aggregato_medio(sigla);
+        const BookmakerFile b{p, chiusura, aggregato, nome_bookmaker(sigla, chiusura)};
+        if (aggregato) aggregati.append(b);
+        else (chiusura ? chiusure : aperture).append(b);
     }
-    return aperture + chiusure;
+    std::stable_sort(aggregati.begin(), aggregati.end(),
+                     [](const BookmakerFile& a, const BookmakerFile& b) { return !a.chiusura && b.chiusura; });
+    return aperture + chiusure + aggregati;
 }
 
 } // namespace
@@ -81,7 +90,9 @@ QString nome_bookmaker(const QString& codice, bool chiusura) {
     return nome;
 }
 
-FileQuote leggi_file_quote(const QByteArray& byte) {
+namespace {
+
+FileQuote leggi(const QByteArray& byte) {
     const fd::Tabella t(byte);
     for (const char* c : {"Date", "HomeTeam", "AwayTeam"})
         if (!t.ha(QLatin1String(c)))
@@ -127,6 +138,17 @@ FileQuote leggi_file_quote(const QByteArray& byte) {
     return f;
 }
 
+} // namespace
+
+FileQuote leggi_file_quote(const QByteArray& byte) {
+    // Each fault, whichever check of the layout found it, is told as the odds reader's.
+    try {
+        return leggi(byte);
+    } catch (const vm::campionato::ErroreArchivio& e) {
+        throw vm::campionato::ErroreArchivio(QString::fromUtf8(lingua::da_tradurre("File delle quote non valido")), e.dettaglio());
+    }
+}
+
 QList<int> partite_scelte(const FileQuote& f, const QDate& dal, const QDate& al, bool solo_senza_risultato) {
     QList<int> scelte;
     for (int i = 0; i < f.partite.size(); ++i) {
@@ -139,7 +161,7 @@ QList<int> partite_scelte(const FileQuote& f, const QDate& dal, const QDate& al,
 QList<int> bookmaker_predefiniti(const FileQuote& f, const QList<int>& partite) {
     QList<int> scelti;
     for (int b = 0; b < f.bookmaker.size() && scelti.size() < numero_bookmaker; ++b) {
-        if (f.bookmaker[b].chiusura) continue;
+        if (f.bookmaker[b].chiusura || f.bookmaker[b].aggregato) continue;
         const bool con_quote = std::any_of(partite.begin(), partite.end(), [&](int i) {
             const auto& q = f.partite[i].quote[b];
             return std::any_of(q.begin(), q.end(), [](const QString& v) { return !v.isEmpty(); });

@@ -4,10 +4,12 @@
 // encodings and dates are the results reader's (archives/importazione/tabella_football_data.h).
 //
 // A bookmaker code P gives the columns PH, PD, PA (home, draw, away); the three must all be there.
-// Aggregates: Max / Avg, in older files BbMx / BbAv (named "Massima" / "Media"). Closing odds carry
-// a C after the code (B365CH): they are offered as bookmakers of their own, named "... (chiusura)",
-// after the opening ones; the defaults take opening odds only. Over/under (B365>2.5) and Asian
-// handicap (AHh, B365AHH) columns are not 1X2 odds and are passed over.
+// Closing odds carry a C after the code (B365CH): they are offered as bookmakers of their own,
+// named "... (chiusura)", after the opening ones. Aggregates are no bookmakers (no one can bet at
+// the best price of all bookmakers at once): Max / Avg, in older files BbMx / BbAv (named
+// "Massima" / "Media"), offered after every bookmaker and never taken by default; the defaults
+// take bookmakers' opening odds only. Over/under (B365>2.5) and Asian handicap (AHh, B365AHH)
+// columns are not 1X2 odds and are passed over.
 #include "core/companion/gruppo_quote.h"
 
 #include <QByteArray>
@@ -22,6 +24,7 @@ namespace vm::compagno {
 struct BookmakerFile {
     QString codice;          // as the columns name it: "B365", "PSC", "BbMx"
     bool chiusura = false;   // closing odds
+    bool aggregato = false;  // the highest or the average odds of all bookmakers, not a bookmaker
     QString nome;            // as the group names it, in the interface language
 };
 
@@ -38,7 +41,9 @@ struct PartitaFile {
 };
 
 struct FileQuote {
-    QList<BookmakerFile> bookmaker;   // opening odds first, in the header's order; then closing
+    // Bookmakers' opening odds in the header's order, then their closing odds, then the
+    // aggregates (opening, then closing).
+    QList<BookmakerFile> bookmaker;
     QList<PartitaFile> partite;       // by date and time (the file's order among equals)
 };
 
@@ -50,18 +55,20 @@ inline constexpr qint64 massimo_file_quote = qint64(4) * 1024 * 1024;
 // known is its own name. Closing odds add " (chiusura)".
 QString nome_bookmaker(const QString& codice, bool chiusura);
 
-// Reads and checks the whole file. Throws campionato::ErroreArchivio, its detail "riga N: why",
+// Reads and checks the whole file. Throws campionato::ErroreArchivio, its text "File delle quote
+// non valido" and its detail "riga N: why",
 // for a header without Date, HomeTeam or AwayTeam or without any bookmaker's odds, a line with
 // more values than the header, an impossible date, a team missing or a name a group cannot hold
-// (a double quote, a control character, too long), odds that are not a number above 1, or no
-// match at all.
+// (a double quote, a control character, a character Windows-1252 has no letter for, longer than
+// controlli::caratteri_massimi_nome), odds that are not a number above 1, or no match at all. A
+// letter outside Windows-1252 is folded as the archives fold names ("Qarabağ" becomes "Qarabag").
 FileQuote leggi_file_quote(const QByteArray& byte);
 
 // The matches of [dal, al] (both days included), without a result only when `solo_senza_risultato`:
 // their indexes, in the file's order.
 QList<int> partite_scelte(const FileQuote& f, const QDate& dal, const QDate& al, bool solo_senza_risultato);
-// The default bookmakers for those matches: the first numero_bookmaker of the opening odds that
-// give odds to at least one of them.
+// The default bookmakers for those matches: the first numero_bookmaker of the bookmakers'
+// opening odds (no aggregate) that give odds to at least one of them.
 QList<int> bookmaker_predefiniti(const FileQuote& f, const QList<int>& partite);
 // The odds group of those matches with those bookmakers (numero_bookmaker at most, in that order,
 // shown; the boxes left over empty and hidden): series, home, away, the odds as the file gives

@@ -10,10 +10,10 @@ namespace vm::compagno {
 
 namespace {
 
-// A number cell as the table stores it: the text of its display format read back.
-float arrotondato(double x, const char* formato) {
+// A number cell as the table stores it: its text read back.
+float valore_di(const QString& testo) {
     bool ok = false;
-    const double v = fmt::parseItalian(fmt::format(x, QString::fromLatin1(formato)), &ok);
+    const double v = fmt::parseItalian(testo, &ok);
     return ok ? float(v) : 0.0f;
 }
 
@@ -79,11 +79,11 @@ QList<RigaVantaggio> tabella_vantaggio(const QList<RigaQuote>& righe, const std:
         for (int s = 0; s < 3; ++s) {
             if (s == 1 && escludi_x) continue;
             v.percentuali[s] = p->p[s];
-            v.valori[campo_percentuale(s)] = arrotondato(p->p[s], "##0.0");
-            v.campi[campo_percentuale(s)] = fmt::singleText(v.valori[campo_percentuale(s)]);
+            v.campi[campo_percentuale(s)] = fmt::format(p->p[s], QStringLiteral("##0.0"));
+            v.valori[campo_percentuale(s)] = valore_di(v.campi[campo_percentuale(s)]);
         }
-        v.valori[campo_vantaggio] = arrotondato(p->vantaggio, "##0.00");
-        v.campi[campo_vantaggio] = fmt::singleText(v.valori[campo_vantaggio]);
+        v.campi[campo_vantaggio] = fmt::format(p->vantaggio, QStringLiteral("##0.00"));
+        v.valori[campo_vantaggio] = valore_di(v.campi[campo_vantaggio]);
         tabella.append(std::move(v));
     }
     return tabella;

@@ -28,8 +28,9 @@ constexpr int campo_quota(int segno) { return 5 + 4 * segno; }
 constexpr int campo_percentuale(int segno) { return 6 + 4 * segno; }
 
 struct RigaVantaggio {
-    // The cells as the table shows them: texts and codes as written in the odds grid, numbers in
-    // their plain form with a comma ("2,2", "46", "28,1", "1,14"); empty for nothing.
+    // The cells as the table shows them: texts and codes as written in the odds grid, the best
+    // odds in their plain form with a comma ("2,2"), every share with one decimal ("46,0",
+    // "28,1") and the advantage with two ("1,14", "-4,00"); empty for nothing.
     std::array<QString, campi_vantaggio> campi;
     // The numbers behind the number cells (5, 6, 9, 10, 13, 14, 15), as shown (shares to one
     // decimal, the advantage to two); 0 for an empty cell.

@@ -16,6 +16,8 @@
 namespace vm::compagno {
 
 inline constexpr int colonne_calcolo = 10;
+// The largest saved view read (seq::leggi_file_dati): 29 rows of eleven short texts and a report.
+inline constexpr qint64 limite_file_videata = 1024 * 1024;
 
 struct VideataSalvata {
     bool escludi_x = false;

@@ -436,6 +436,14 @@ QString Statement::columnName(int i) const
     return QString::fromUtf8(sqlite3_column_name(st_, i));
 }
 
+QStringList Statement::columnNames() const
+{
+    QStringList nomi;
+    for (int i = 0; i < columnCount(); ++i)
+        nomi << columnName(i);
+    return nomi;
+}
+
 QVariant Statement::value(int i) const
 {
     switch (sqlite3_column_type(st_, i)) {

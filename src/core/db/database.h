@@ -134,6 +134,8 @@ public:
     void reset();
     int columnCount() const;
     QString columnName(int i) const;
+    // Every column's name, in order: for "SELECT *" the table's fields, without a query of its own.
+    QStringList columnNames() const;
     QVariant value(int i) const;
     Row row() const;
     // Column i of the current row read in place, without a QVariant (wide row loops): its storage

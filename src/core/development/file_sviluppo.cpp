@@ -8,7 +8,6 @@
 #include "core/text/numeri_letti.h"
 #include "core/text/seqtext.h"
 
-#include <QFile>
 
 #include <cmath>
 
@@ -213,9 +212,7 @@ bool salva_file_sviluppo(const std::filesystem::path& file, const FileSviluppo& 
 }
 
 FileSviluppo carica_file_sviluppo(const std::filesystem::path& file) {
-    QFile f(QString::fromStdString(file.string()));
-    if (!f.open(QIODevice::ReadOnly)) throw seq::DamagedFile(f.errorString().toStdString());
-    return leggi_file_sviluppo(f.readAll());
+    return leggi_file_sviluppo(seq::leggi_file_dati(file, limite_file_sviluppo));
 }
 
 } // namespace vm::sviluppo

@@ -122,7 +122,11 @@ FileSviluppo leggi_file_sviluppo(const QByteArray& dati);
 std::filesystem::path file_sviluppo(const QString& cartella_sistemi, const QString& nome);
 // Written beside the target and renamed into place; false, the old file whole, on failure.
 bool salva_file_sviluppo(const std::filesystem::path& file, const FileSviluppo& f);
-// Throws seq::DamagedFile when the file cannot be read or is damaged.
+// The largest development file read (seq::leggi_file_dati): its filter may keep about a million
+// bets of 20 matches at some 20 bytes each.
+inline constexpr qint64 limite_file_sviluppo = 64 * 1024 * 1024;
+// Throws seq::DamagedFile when the file cannot be read (within limite_file_sviluppo) or is
+// damaged.
 FileSviluppo carica_file_sviluppo(const std::filesystem::path& file);
 
 } // namespace vm::sviluppo

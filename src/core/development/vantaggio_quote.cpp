@@ -3,6 +3,7 @@
 #include "core/companion/bookmaker.h"
 #include "core/companion/righe_testo.h"
 #include "core/files/file_sicuri.h"
+#include "core/files/lettura_limitata.h"
 #include "core/programma/nella_cartella.h"
 #include "core/text/formats.h"
 #include "core/text/seqtext.h"
@@ -57,8 +58,9 @@ SlotsBookmaker carica_qorv3(const QString& cartella_programma) {
         return slots_vuoti();
     }
     SlotsBookmaker s = slots_vuoti();
-    if (!f.open(QIODevice::ReadOnly)) return s;
-    const QList<QByteArray> linee = compagno::righe_di(f.readAll());
+    const file::FileLetto letto = file::leggi_limitato(nome, compagno::limite_file_bookmaker);
+    if (!letto.ok()) return s;
+    const QList<QByteArray> linee = compagno::righe_di(letto.dati);
     for (qsizetype j = 0; j < numero_bookmaker && j < linee.size(); ++j) {
         try {
             s[std::size_t(j)] = leggi_slot(linee[j]);

@@ -159,12 +159,4 @@ QStringList spazza_nuovi_abbandonati(const fs::path& cartella)
     return tolti;
 }
 
-std::optional<QByteArray> leggi_tutto(const QString& file) {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    QByteArray dati = f.readAll();
-    if (f.error() != QFileDevice::NoError) return std::nullopt;
-    return dati;
-}
-
 } // namespace vm::file

@@ -63,7 +63,4 @@ bool scrivi_sicuro(const std::filesystem::path& file, const QByteArray& dati, co
 // running processes and every other file stay. Returns the names removed.
 QStringList spazza_nuovi_abbandonati(const std::filesystem::path& cartella);
 
-// The whole content of `file`; nothing when it cannot be opened or read to its end.
-std::optional<QByteArray> leggi_tutto(const QString& file);
-
 } // namespace vm::file

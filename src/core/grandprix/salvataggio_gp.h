@@ -69,5 +69,8 @@ QByteArray scrivi_salvataggio_gp(const SistemaGpSalvato& s, bool* completo = nul
 // a value of the wrong kind or a count out of bounds, or a bet count other than the stored
 // caption's.
 SistemaGpSalvato leggi_salvataggio_gp(const QByteArray& dati);
+// The largest such file read (seq::leggi_file_dati): 9,998 marked grands prix, 20,000 records and
+// 20,000 bets of a few hundred bytes each at most.
+inline constexpr qint64 limite_salvataggio_gp = 32 * 1024 * 1024;
 
 } // namespace vm::gp

@@ -11,7 +11,6 @@
 #include "core/translation/traduci.h"
 #include "core/translation/traduci_in.h"
 
-#include <QFile>
 
 namespace vm::gp {
 
@@ -315,11 +314,7 @@ bool salva_sviluppo_gp(const std::filesystem::path& file, const SviluppoGpSalvat
 }
 
 SviluppoGpSalvato carica_sviluppo_gp(const std::filesystem::path& file) {
-    QFile f(QString::fromStdString(file.string()));
-    if (!f.open(QIODevice::ReadOnly)) throw seq::DamagedFile((f.fileName() + ": " + f.errorString()).toStdString());
-    const QByteArray dati = f.readAll();
-    if (f.error() != QFileDevice::NoError) throw seq::DamagedFile((f.fileName() + ": " + f.errorString()).toStdString());
-    return leggi_sviluppo_gp(dati);
+    return leggi_sviluppo_gp(seq::leggi_file_dati(file, limite_sviluppo_gp));
 }
 
 } // namespace vm::gp

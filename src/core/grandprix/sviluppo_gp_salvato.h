@@ -137,7 +137,11 @@ std::filesystem::path file_sviluppo_gp(const QString& cartella_sistemi, const QS
 // Written beside the target and renamed into place (scrivi_sicuro, whose disk calls tests may
 // hand in); false, the old file byte-identical, on any failure.
 bool salva_sviluppo_gp(const std::filesystem::path& file, const SviluppoGpSalvato& s, const file::ChiamateDisco& disco = {});
-// Throws seq::DamagedFile when the file is missing, unreadable or damaged.
+// The largest such file read (seq::leggi_file_dati): its filter keeps at most the 8,178 bets of 13
+// rows, its groups and rows a few kilobytes.
+inline constexpr qint64 limite_sviluppo_gp = 4 * 1024 * 1024;
+// Throws seq::DamagedFile when the file is missing, unreadable (within limite_sviluppo_gp) or
+// damaged.
 SviluppoGpSalvato carica_sviluppo_gp(const std::filesystem::path& file);
 
 } // namespace vm::gp

@@ -34,7 +34,7 @@ bool stessa_cartella(const QString& a, const QString& b) {
     return !ca.isEmpty() ? ca == cb : assoluta(a) == assoluta(b);
 }
 
-std::optional<QByteArray> leggi(const QString& file) { return file::leggi_tutto(file); }
+std::optional<QByteArray> leggi(const QString& file) { return leggi_file_fornito(file); }
 
 void aggiungi_errore(QString* errore, const QString& testo) {
     if (!errore) return;

@@ -3,6 +3,7 @@
 #include "core/archives/creazione.h"
 #include "core/archives/liste.h"
 #include "core/files/file_sicuri.h"
+#include "core/files/lettura_limitata.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -46,7 +47,7 @@ fs::path percorso(const QString& file) { return fs::path(QFile::encodeName(file)
 
 QString file_registro(const QString& cartella) { return QDir(cartella).filePath(QLatin1String(nome_registro_consegne)); }
 
-std::optional<QByteArray> leggi(const QString& file) { return file::leggi_tutto(file); }
+std::optional<QByteArray> leggi(const QString& file) { return leggi_file_fornito(file); }
 
 // The season archives of a folder, in name order.
 QStringList file_stagioni(const QDir& cartella) {
@@ -137,20 +138,24 @@ std::optional<IdentitaStagione> identita_archivio(const QString& file) {
     return IdentitaStagione{QLatin1String(tipo->nome), desc->serie, desc->stagione};
 }
 
+std::optional<QByteArray> leggi_file_fornito(const QString& file) {
+    file::FileLetto letto = file::leggi_limitato(file, limite_file_fornito);
+    if (!letto.ok()) return std::nullopt;
+    return std::move(letto.dati);
+}
+
 QString impronta(const QByteArray& dati) {
     return QString::fromLatin1(QCryptographicHash::hash(dati, QCryptographicHash::Sha256).toHex());
 }
 
 RegistroConsegne leggi_registro(const QString& cartella) {
     RegistroConsegne r;
-    QFile f(file_registro(cartella));
-    if (!f.exists()) return r;
+    const file::FileLetto letto = file::leggi_limitato(file_registro(cartella), massimo_registro);
+    if (letto.esito == file::EsitoLettura::assente) return r;
     r.presente = true;
     r.integro = false;
-    if (!f.open(QIODevice::ReadOnly)) return r;
-    const QByteArray dati = f.read(massimo_registro + 1);
-    if (f.error() != QFileDevice::NoError || dati.size() > massimo_registro) return r;
-    for (const QString& riga : QString::fromUtf8(dati).split(u'\n')) {
+    if (!letto.ok()) return r;
+    for (const QString& riga : QString::fromUtf8(letto.dati).split(u'\n')) {
         if (riga.isEmpty() || riga.startsWith(u'#')) continue;
         const auto s = leggi_riga(riga);
         if (!s) {

@@ -7,6 +7,7 @@
 // A season is known by its identity: its kind (from the file name: ca championship, cl cup, f1
 // grand prix), its series and its season (the first two values of the archive's `desc` row).
 // The record keeps, for each, the file it was delivered as and a SHA-256 of the content it had.
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,13 @@ namespace vm::programma {
 // ("aggiunta", "corretta" or nothing). A tab, a line end or a backslash in a value is written
 // \t, \n, \r or \\. UTF-8.
 inline constexpr const char* nome_registro_consegne = "stagioni_consegnate.txt";
+
+// The largest shipped file or archive read whole (file::leggi_limitato) to copy it or to compare a
+// folder's copy with it: a season's archive and the translation table are under 1 MB each, so a
+// copy past this bound, or one that is not a regular file, is not the shipped content.
+inline constexpr qint64 limite_file_fornito = 64 * 1024 * 1024;
+// The bytes of such a file; nothing when it cannot be read within that bound.
+std::optional<QByteArray> leggi_file_fornito(const QString& file);
 
 struct IdentitaStagione {
     QString tipo;      // "campionato", "coppa", "granpremio"; "file" for an archive whose desc cannot be read
@@ -55,6 +63,7 @@ struct RegistroConsegne {
     bool integro = true;    // it could be read whole (a damaged record counts as none)
     QList<StagioneConsegnata> stagioni;
 };
+// A record that is not a regular file, or is over its bound, is a damaged one.
 RegistroConsegne leggi_registro(const QString& cartella);
 // Replaces the record (written beside and renamed over it); false when that failed.
 bool scrivi_registro(const QString& cartella, const QList<StagioneConsegnata>& stagioni);

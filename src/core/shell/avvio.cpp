@@ -2,6 +2,7 @@
 #include "core/db/database.h"
 #include "core/files/blocco_file.h"
 #include "core/files/file_sicuri.h"
+#include "core/files/lettura_limitata.h"
 #include "core/archives/liste.h"
 #include "core/archives/recupero.h"
 #include "core/programma/cartelle.h"
@@ -9,10 +10,16 @@
 #include "core/programma/stato.h"
 #include "core/text/formats.h"
 #include "core/text/seqtext.h"
+#include "core/update/aggiornamento.h"
 #include "core/update/ripresa.h"
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace fs = std::filesystem;
 
@@ -63,13 +70,54 @@ EsitoAvvio avvio_archivi(std::chrono::milliseconds limite) {
     return esito;
 }
 
-std::unique_ptr<QLockFile> blocca_cartella_programma(const QString& cartellaProgramma) {
-    auto blocco = std::make_unique<QLockFile>(QDir(cartellaProgramma).filePath(QLatin1String(nome_blocco_programma)));
-    // Never stale by age while it reads: a program may run for days. A lock whose program has
-    // ended is still recognised and taken over, and so is one a kill left unwritten.
+namespace {
+
+// A lock file of the program folder; never stale by age while it is held: a program may run for
+// days. A lock whose program has ended is still recognised and taken over, and so is one a kill
+// left unwritten.
+std::unique_ptr<QLockFile> blocca(const QString& cartella, const char* nome, std::chrono::milliseconds attesa) {
+    auto blocco = std::make_unique<QLockFile>(QDir(cartella).filePath(QLatin1String(nome)));
     blocco->setStaleLockTime(0);
-    if (!file::prendi_blocco(*blocco, std::chrono::milliseconds(0))) return nullptr;
+    if (!file::prendi_blocco(*blocco, attesa)) return nullptr;
     return blocco;
+}
+
+// The errno of a write into the folder of as much as a lock file holds (a disk too full for it
+// fails here too); 0 when it can be written.
+int errore_scrittura(const QString& cartella) {
+    QByteArray nome = QFile::encodeName(QDir(cartella).filePath(QStringLiteral(".velmar_prova_XXXXXX")));
+    const int fd = ::mkstemp(nome.data());
+    int errore = fd < 0 ? errno : 0;
+    if (fd >= 0) {
+        const char dati[64] = {};
+        if (::write(fd, dati, sizeof dati) != ssize_t(sizeof dati)) errore = errno ? errno : ENOSPC;
+        ::close(fd);
+        ::unlink(nome.constData());
+    }
+    return errore;
+}
+
+} // namespace
+
+std::unique_ptr<QLockFile> blocca_cartella_programma(const QString& cartellaProgramma) {
+    return blocca(cartellaProgramma, nome_blocco_programma, std::chrono::milliseconds(0));
+}
+
+BloccoFonti blocca_cartella_per_le_fonti(const QString& cartellaProgramma, std::chrono::milliseconds attesa) {
+    BloccoFonti b;
+    b.fonti = blocca(cartellaProgramma, nome_blocco_fonti, attesa);
+    if (b.fonti) b.programma = blocca_cartella_programma(cartellaProgramma);
+    if (!b.programma) b.fonti.reset();
+    return b;
+}
+
+CartellaBloccata perche_cartella_bloccata(const QString& cartellaProgramma) {
+    const int errore = errore_scrittura(cartellaProgramma);
+    if (errore == ENOSPC || errore == EFBIG || errore == EDQUOT) return CartellaBloccata::disco_pieno;
+    if (errore != 0) return CartellaBloccata::non_scrivibile;
+    // The run's own lock, held, says who holds the folder; taken for a moment, it was free.
+    return blocca(cartellaProgramma, nome_blocco_fonti, std::chrono::milliseconds(0)) ? CartellaBloccata::altro_programma
+                                                                                     : CartellaBloccata::corsa_delle_fonti;
 }
 
 QStringList spazza_salvataggi_interrotti() {
@@ -118,10 +166,12 @@ bool ripara_ca0261(const fs::path& cartellaArchivi) {
 }
 
 std::optional<QString> data_ultimo_aggiornamento() {
-    QFile f(programma::stato().cartella_programma + QStringLiteral("archivi/lstupd"));
-    if (!f.exists()) return std::nullopt;
-    if (!f.open(QIODevice::ReadOnly)) return QString();
-    const QString valore = primoValore(seq::fromCp1252(f.readLine(4096)));
+    const file::FileLetto letto = file::leggi_limitato(programma::stato().cartella_programma + QStringLiteral("archivi/lstupd"),
+                                                       aggiornamento::limite_lstupd);
+    if (letto.esito == file::EsitoLettura::assente) return std::nullopt;
+    if (letto.esito != file::EsitoLettura::letto && letto.esito != file::EsitoLettura::troppo_grande) return QString();
+    const qsizetype fine = letto.dati.indexOf('\n');
+    const QString valore = primoValore(seq::fromCp1252(fine < 0 ? letto.dati : letto.dati.left(fine + 1)));
     QDate d = fmt::parseDate(valore);
     if (!d.isValid()) d = fmt::fromIso(valore);
     return d.isValid() ? fmt::date(d) : valore;

@@ -1,5 +1,6 @@
 #include "core/text/seqtext.h"
 #include "core/files/file_sicuri.h"
+#include "core/files/lettura_limitata.h"
 
 #include <QDate>
 #include <QFile>
@@ -32,10 +33,31 @@ std::optional<char> byteOf(char32_t u)
 
 bool carried(char32_t u) { return byteOf(u).has_value(); }
 
+// The plain form of a letter that no decomposition takes apart (the dotless i, the stroked and
+// barred letters, the capital sharp s): the form the languages that use it write without it.
+std::optional<QString> plainLetter(char32_t u)
+{
+    struct Letter {
+        char32_t letter;
+        const char* plain;
+    };
+    static constexpr Letter letters[] = {
+        {0x0110, "D"}, {0x0111, "d"}, {0x0126, "H"}, {0x0127, "h"}, {0x0131, "i"}, {0x0141, "L"},
+        {0x0142, "l"}, {0x014A, "N"}, {0x014B, "n"}, {0x0166, "T"}, {0x0167, "t"}, {0x1E9E, "SS"},
+    };
+    for (const Letter& l : letters) {
+        if (l.letter == u)
+            return QString::fromLatin1(l.plain);
+    }
+    return std::nullopt;
+}
+
 // The folded form of one character outside Windows-1252: its compatibility decomposition less
-// combining marks, or nothing when some other character remains.
+// combining marks, or a letter's plain form, or nothing when some other character remains.
 std::optional<QString> folded(char32_t u)
 {
+    if (const auto plain = plainLetter(u))
+        return plain;
     const QString d = QString::fromUcs4(&u, 1).normalized(QString::NormalizationForm_KD);
     QString out;
     for (char32_t c : d.toUcs4()) {
@@ -160,7 +182,8 @@ NomeCp1252 nome_cp1252(const QString& s)
 {
     NomeCp1252 esito;
     QList<char32_t> rifiutati;
-    for (char32_t u : s.toUcs4()) {
+    // A letter written as its base and a combining mark is the letter: composed first.
+    for (char32_t u : s.normalized(QString::NormalizationForm_C).toUcs4()) {
         if (carried(u)) {
             esito.nome.append(QString::fromUcs4(&u, 1));
         } else if (const auto f = folded(u)) {
@@ -291,16 +314,18 @@ Reader::Reader(QByteArray bytes) : in_(std::move(bytes))
         cut(QStringLiteral("the last line has no end"));
 }
 
-Reader Reader::fromFile(const std::filesystem::path& file)
+QByteArray leggi_file_dati(const std::filesystem::path& file, qint64 limite)
 {
-    const QString name = QString::fromStdString(file.string());
-    QFile f(name);
-    if (!f.open(QIODevice::ReadOnly))
-        throw DamagedFile((name + ": " + f.errorString()).toStdString());
-    Reader r(f.readAll());
-    if (f.error() != QFileDevice::NoError)
-        throw DamagedFile((name + ": " + f.errorString()).toStdString());
-    r.name_ = name;
+    file::FileLetto letto = file::leggi_limitato(file, limite);
+    if (!letto.ok())
+        throw DamagedFile((QString::fromStdString(file.string()) + ": " + file::perche_non_letto(letto.esito, limite)).toStdString());
+    return std::move(letto.dati);
+}
+
+Reader Reader::fromFile(const std::filesystem::path& file, qint64 limite)
+{
+    Reader r(leggi_file_dati(file, limite));
+    r.name_ = QString::fromStdString(file.string());
     return r;
 }
 

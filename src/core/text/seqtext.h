@@ -19,6 +19,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The bytes of the data file `file`, at most `limite` of them (file::leggi_limitato: a regular
+// file only, never waited on, the bound applied while reading). Throws DamagedFile naming the
+// file and why when it cannot be read so.
+QByteArray leggi_file_dati(const std::filesystem::path& file, qint64 limite);
+
 // Builds a file's content value by value. A record is a line; values on a line are joined by
 // commas. Numbers are written as Write # writes them: no exponent for ordinary values,
 // a point as decimal separator, no trailing zeros ("1", "2.5", "-0.5"); every number written
@@ -67,8 +72,8 @@ private:
 class Reader {
 public:
     explicit Reader(QByteArray bytes);
-    // Throws DamagedFile when the file cannot be read.
-    static Reader fromFile(const std::filesystem::path& file);
+    // The file read by leggi_file_dati: throws DamagedFile when it cannot be read within `limite`.
+    static Reader fromFile(const std::filesystem::path& file, qint64 limite);
 
     bool atEnd() const;
     // Whether the data ends inside a record. A cut at a Ctrl+Z or in the last line is known from
@@ -117,11 +122,14 @@ QString fromCp1252(const QByteArray& b);
 QString fuori_cp1252(const QString& s);
 
 // The one rule for names the archives and the data files share (team, driver, circuit and
-// competition names, typed or imported): a character outside Windows-1252 is replaced by its
-// compatibility decomposition less its combining marks when what is left can be carried
-// ("Qarabağ" -> "Qarabag", "ﬁ" -> "fi"); any other character ("ł", Cyrillic, an emoji) cannot be
-// folded and is named in `rifiutati`, and the name is then refused whole. Characters that
-// Windows-1252 carries ("é", "Š", "€") are never touched.
+// competition names, typed or imported): the name composed first (a letter and its combining
+// mark are one letter), a character outside Windows-1252 is replaced by its compatibility
+// decomposition less its combining marks when what is left can be carried ("Qarabağ" ->
+// "Qarabag", "ﬁ" -> "fi"), a letter that no decomposition takes apart by its plain form ("ı" ->
+// "i", "ł" -> "l", "đ" -> "d", "ħ" -> "h", "ŧ" -> "t", "ŋ" -> "n", "ẞ" -> "SS"); any other
+// character (Cyrillic, Chinese, an emoji) cannot be folded and is named in `rifiutati`, and the
+// name is then refused whole. Characters that Windows-1252 carries ("é", "ø", "æ", "ß", "Š", "€")
+// are never touched.
 struct NomeCp1252 {
     QString nome;       // the folded name (meaningful when ok())
     QString rifiutati;  // the characters that could not be folded, each once

@@ -1,22 +1,18 @@
 #include "core/translation/lingua.h"
+#include "core/files/lettura_limitata.h"
 #include "core/programma/nella_cartella.h"
 #include "core/programma/stato.h"
 #include "core/text/seqtext.h"
-
-#include <QFile>
 
 namespace vm::lingua {
 
 bool lingua_valida(const QString& lingua) { return lingua == kItaliano || lingua == kInglese; }
 
 std::optional<QString> leggi_file_lingua(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return std::nullopt;
     // Only the first value counts: a few bytes are read, whatever the size of the file.
-    QFile f(QString::fromStdString(file.string()));
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    QByteArray inizio = f.read(massimo_file_lingua);
-    if (f.error() != QFileDevice::NoError) return std::nullopt;
+    file::FileLetto letto = file::leggi_limitato(file, massimo_file_lingua);
+    if (letto.esito != file::EsitoLettura::letto && letto.esito != file::EsitoLettura::troppo_grande) return std::nullopt;
+    QByteArray inizio = std::move(letto.dati);
     // The first line is enough; one longer than the read holds no language name anyway.
     if (const qsizetype fine = inizio.indexOf('\n'); fine >= 0) inizio.truncate(fine + 1);
     try {

@@ -14,7 +14,8 @@ inline const QString kInglese = QStringLiteral("inglese");
 bool lingua_valida(const QString& lingua);
 
 // The language written in a language file (its first value; at most massimo_file_lingua bytes are
-// read, whatever the file's size); nullopt when the file is missing or cannot be read.
+// read, whatever the file's size); nullopt when the file is missing, cannot be read or is not a
+// regular file (file::leggi_limitato).
 inline constexpr qint64 massimo_file_lingua = 4096;
 std::optional<QString> leggi_file_lingua(const std::filesystem::path& file);
 // Writes the language as one quoted word; false (and the old file kept) on failure.

@@ -6,6 +6,7 @@
 #include "core/archives/liste.h"
 #include "core/db/database.h"
 #include "core/files/file_sicuri.h"
+#include "core/files/lettura_limitata.h"
 #include "core/programma/stato.h"
 #include "core/text/formats.h"
 #include "core/text/seqtext.h"
@@ -290,9 +291,9 @@ DatiAggiornamento ricevi_pacchetto(const QByteArray& pacchetto, const std::optio
 }
 
 QDate data_ultimo_aggiornamento() {
-    QFile f(programma::stato().percorso_archivi + QString::fromLatin1(nome_lstupd));
-    if (!f.open(QIODevice::ReadOnly)) return data_mai_aggiornato;
-    QString riga = seq::fromCp1252(f.readLine(256)).trimmed();
+    const file::FileLetto letto = file::leggi_limitato(programma::stato().percorso_archivi + QString::fromLatin1(nome_lstupd), limite_lstupd);
+    if (letto.esito != file::EsitoLettura::letto && letto.esito != file::EsitoLettura::troppo_grande) return data_mai_aggiornato;
+    QString riga = seq::fromCp1252(letto.dati.left(letto.dati.indexOf('\n'))).trimmed();
     if (riga.startsWith(u'"') && riga.endsWith(u'"') && riga.size() >= 2) riga = riga.mid(1, riga.size() - 2);
     const QDate d = leggi_data(riga);
     return d.isValid() ? d : data_mai_aggiornato;

@@ -35,6 +35,9 @@ inline constexpr const char* nome_download = "velm100.zlb";
 inline constexpr const char* nome_pacchetto = "tmp100.zlb";
 inline constexpr const char* nome_dati = "tmp100.dat";
 inline constexpr const char* nome_lstupd = "lstupd";
+// lstupd holds the date of the last update on its first line: only so many bytes of it are read
+// (file::leggi_limitato), and nothing of anything but a regular file.
+inline constexpr qint64 limite_lstupd = 4096;
 // The date L of an archives folder that was never updated.
 inline const QDate data_mai_aggiornato{1901, 1, 1};
 

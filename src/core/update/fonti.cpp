@@ -3,17 +3,17 @@
 #include "core/archives/championship/codici.h"
 #include "core/archives/importazione/lettura.h"
 #include "core/files/file_sicuri.h"
+#include "core/files/lettura_limitata.h"
+#include "core/text/indirizzo_mostrato.h"
 #include "core/translation/traduci.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace vm::aggiornamento {
 
 namespace {
-
-constexpr qint64 massimo_file_fonti = 1024 * 1024;
 
 // A line without its comment, and its fields.
 QStringList campi_riga(const QString& riga) {
@@ -29,11 +29,10 @@ QString percorso(const QString& cartella, const char* nome) { return QDir(cartel
 // false when it cannot be read.
 bool righe_file(const QString& cartella, QStringList& righe) {
     righe.clear();
-    const QString file = percorso(cartella, nome_file_fonti);
-    if (!QFileInfo::exists(file)) return true;
-    const auto testo = file::leggi_tutto(file);
-    if (!testo || testo->size() > massimo_file_fonti) return false;
-    righe = QString::fromUtf8(*testo).split(u'\n');
+    const file::FileLetto letto = file::leggi_limitato(percorso(cartella, nome_file_fonti), limite_file_fonti);
+    if (letto.esito == file::EsitoLettura::assente) return true;
+    if (!letto.ok()) return false;
+    righe = QString::fromUtf8(letto.dati).split(u'\n');
     for (QString& r : righe)
         if (r.endsWith(u'\r')) r.chop(1);
     if (!righe.isEmpty() && righe.last().isEmpty()) righe.removeLast();
@@ -102,12 +101,13 @@ ElencoFonti leggi_fonti(const QByteArray& testo) {
 
 ElencoFonti leggi_file_fonti(const QString& cartella) {
     const QString file = percorso(cartella, nome_file_fonti);
-    if (!QFileInfo::exists(file)) return {};
-    const auto testo = file::leggi_tutto(file);
-    if (!testo) return {{}, {lingua::traduci(QStringLiteral("Impossibile leggere l'elenco delle fonti")) + QStringLiteral(": ") + file}};
-    if (testo->size() > massimo_file_fonti)
-        return {{}, {lingua::traduci(QStringLiteral("L'elenco delle fonti è troppo grande")) + QStringLiteral(": ") + file}};
-    return leggi_fonti(*testo);
+    const file::FileLetto letto = file::leggi_limitato(file, limite_file_fonti);
+    if (letto.esito == file::EsitoLettura::assente) return {};
+    if (!letto.ok())
+        return {{},
+                {lingua::traduci(QStringLiteral("Impossibile leggere l'elenco delle fonti")) + QStringLiteral(": ") + file +
+                     QStringLiteral(": ") + file::perche_non_letto(letto.esito, limite_file_fonti)}};
+    return leggi_fonti(letto.dati);
 }
 
 QString riga_fonte(const Fonte& fonte) {
@@ -169,27 +169,40 @@ QUrl indirizzo_fonte(const Fonte& fonte, const QDate& oggi) {
 
 Validatori leggi_validatori(const QString& cartella) {
     Validatori out;
-    const auto testo = file::leggi_tutto(percorso(cartella, nome_file_validatori));
-    if (!testo || testo->size() > massimo_file_fonti) return out;
-    for (const QByteArray& riga : testo->split('\n')) {
+    const file::FileLetto letto = file::leggi_limitato(percorso(cartella, nome_file_validatori), limite_file_validatori);
+    if (!letto.ok()) return out;
+    for (const QByteArray& riga : letto.dati.split('\n')) {
         const QList<QByteArray> campi = riga.split('\t');
         if (campi.size() != 3 || campi[0].isEmpty()) continue;
-        out.insert(QString::fromUtf8(campi[0]), {campi[1], campi[2]});
-        if (out.size() > 10 * massimo_fonti) return {};
+        // A file of an older version may hold an address with its user part: never again.
+        out.insert(fmt::indirizzo_mostrato(QString::fromUtf8(campi[0])), {campi[1], campi[2]});
     }
     return out;
 }
 
 bool scrivi_validatori(const QString& cartella, const Validatori& validatori, QString* errore) {
-    QStringList indirizzi = validatori.keys();
-    indirizzi.sort();
-    QByteArray dati;
-    for (const QString& i : indirizzi) {
-        const Validatore& v = validatori[i];
+    Validatori tenuti;
+    for (auto it = validatori.cbegin(); it != validatori.cend(); ++it)
+        if (!it.value().vuoto()) tenuti.insert(fmt::indirizzo_mostrato(it.key()), it.value());
+    const auto testo = [&tenuti] {
+        QStringList indirizzi = tenuti.keys();
+        indirizzi.sort();
+        QByteArray dati;
         // A validator is a header's value: a tab or a line end in it would break the file.
-        auto pulito = [](QByteArray b) { return b.replace('\t', ' ').replace('\n', ' ').replace('\r', ' '); };
-        if (v.vuoto()) continue;
-        dati += pulito(i.toUtf8()) + '\t' + pulito(v.etag) + '\t' + pulito(v.modificato) + '\n';
+        const auto pulito = [](QByteArray b) { return b.replace('\t', ' ').replace('\n', ' ').replace('\r', ' '); };
+        for (const QString& i : indirizzi)
+            dati += pulito(i.toUtf8()) + '\t' + pulito(tenuti[i].etag) + '\t' + pulito(tenuti[i].modificato) + '\n';
+        return dati;
+    };
+    QByteArray dati = testo();
+    if (tenuti.size() > massimo_validatori || dati.size() > limite_file_validatori) {
+        // Past the bound, the addresses of seasons gone by and of sources taken out of the list
+        // are forgotten, so that the file keeps reading back.
+        QSet<QString> elencati;
+        for (const Fonte& f : leggi_file_fonti(cartella).fonti)
+            elencati.insert(fmt::indirizzo_mostrato(indirizzo_fonte(f, QDate::currentDate())));
+        for (auto it = tenuti.begin(); it != tenuti.end();) it = elencati.contains(it.key()) ? std::next(it) : tenuti.erase(it);
+        dati = testo();
     }
     if (file::scrivi_sicuro(percorso(cartella, nome_file_validatori).toStdString(), dati)) return true;
     if (errore) *errore = QString::fromUtf8(lingua::da_tradurre("Impossibile scrivere i validatori delle fonti"));
@@ -199,8 +212,9 @@ bool scrivi_validatori(const QString& cartella, const Validatori& validatori, QS
 bool ricorda_validatori(const QString& cartella, const Validatori& nuovi, QString* errore) {
     Validatori tutti = leggi_validatori(cartella);
     for (auto it = nuovi.cbegin(); it != nuovi.cend(); ++it) {
-        if (it.value().vuoto()) tutti.remove(it.key());
-        else tutti.insert(it.key(), it.value());
+        const QString chiave = fmt::indirizzo_mostrato(it.key());
+        if (it.value().vuoto()) tutti.remove(chiave);
+        else tutti.insert(chiave, it.value());
     }
     return scrivi_validatori(cartella, tutti, errore);
 }

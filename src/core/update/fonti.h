@@ -12,8 +12,10 @@
 // overwritten afterwards.
 //
 // The validator each source last answered (`ETag`, `Last-Modified`) is kept in
-// `fonti_validatori.tsv` of the program folder, by the address as fetched, so that the next fetch
-// asks only for a changed file; it is stored only once what was fetched went into the archives.
+// `fonti_validatori.tsv` of the program folder, by the address as fetched and shown
+// (fmt::indirizzo_mostrato: a name and password written in an address stay in fonti.txt alone),
+// so that the next fetch asks only for a changed file; it is stored only once what was fetched
+// went into the archives.
 #include <QByteArray>
 #include <QDate>
 #include <QHash>
@@ -30,6 +32,15 @@ inline constexpr const char* nome_file_validatori = "fonti_validatori.tsv";
 // The most sources a list holds, and the longest line: a longer list is refused as damaged.
 inline constexpr int massimo_fonti = 200;
 inline constexpr int massima_riga_fonti = 2000;
+// The largest fonti.txt read (file::leggi_limitato): its 200 sources of at most 2,000 characters
+// and their comments. Past it the list is one fault and nothing of it is fetched.
+inline constexpr qint64 limite_file_fonti = 1024 * 1024;
+// The validators kept: past 2,000 entries (ten for each source a list may hold, as an address
+// with {stagione} changes every season), those of addresses the list no longer names are forgotten.
+inline constexpr int massimo_validatori = 10 * massimo_fonti;
+// The largest fonti_validatori.tsv read: its entries of an address and two header values, about
+// 2 KB each at most. A larger file is read as none (the next fetch of each source is a whole one).
+inline constexpr qint64 limite_file_validatori = 4 * 1024 * 1024;
 
 struct Fonte {
     QString indirizzo;  // as written, placeholders included
@@ -55,7 +66,8 @@ QString controlla_fonte(Fonte& fonte);
 // massimo_fonti sources).
 ElencoFonti leggi_fonti(const QByteArray& testo);
 // The list of the program folder `cartella` (fonti.txt): no file is an empty list without
-// faults; a file that cannot be read, or is over 1 MiB, is one fault.
+// faults; a file that cannot be read, is not a regular file or is over limite_file_fonti is one
+// fault that says why.
 ElencoFonti leggi_file_fonti(const QString& cartella);
 
 // The line that writes `fonte` in the list: "address [series [season]]" (a season without a
@@ -88,13 +100,18 @@ struct Validatore {
     QByteArray etag, modificato;  // ETag, Last-Modified; either may be empty
     bool vuoto() const { return etag.isEmpty() && modificato.isEmpty(); }
 };
-using Validatori = QHash<QString, Validatore>;  // by the address fetched (QUrl::toString())
+// By the address fetched as shown (fmt::indirizzo_mostrato of the QUrl fetched).
+using Validatori = QHash<QString, Validatore>;
 
 // The validators of the folder (fonti_validatori.tsv: address<TAB>etag<TAB>last-modified a line);
-// a missing or damaged file gives none (the next fetch is then a whole one).
+// a missing or damaged file, or one over limite_file_validatori, gives none (the next fetch is
+// then a whole one).
 Validatori leggi_validatori(const QString& cartella);
-// Replaces the folder's validators with `validatori` (QSaveFile). Returns false, with the Italian
-// fault in `errore`, when the file cannot be written.
+// Replaces the folder's validators with `validatori` (QSaveFile), each by its address without
+// its user part. Past massimo_validatori entries (or limite_file_validatori bytes), those of
+// addresses that the folder's list does not name today (indirizzo_fonte on the current date)
+// are left out. Returns false, with the Italian fault in `errore`, when the file cannot be
+// written.
 bool scrivi_validatori(const QString& cartella, const Validatori& validatori, QString* errore = nullptr);
 
 // Puts what some sources answered over the folder's validators, the others kept: each address

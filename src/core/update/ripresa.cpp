@@ -1,6 +1,7 @@
 #include "core/update/ripresa.h"
 
 #include "core/files/file_sicuri.h"
+#include "core/files/lettura_limitata.h"
 #include "core/update/aggiornamento.h"
 
 #include <QDir>
@@ -33,12 +34,17 @@ QByteArray testo_registro(const QList<Sostituzione>& sostituzioni) {
     return b;
 }
 
+// The largest journal read (file::leggi_limitato): a line of some 60 bytes for each archive a
+// package replaces, of the at most 9,998 archives of each of the three kinds. A journal past it,
+// or one that is not a regular file, does not read.
+constexpr qint64 limite_registro = 4 * 1024 * 1024;
+
 QList<Sostituzione> leggi_registro(const fs::path& file, bool& integro) {
     integro = false;
-    QFile f(QFile::decodeName(file.string().c_str()));
-    if (!f.open(QIODevice::ReadOnly)) return {};
+    const file::FileLetto letto = file::leggi_limitato(file, limite_registro);
+    if (!letto.ok()) return {};
     QList<Sostituzione> voci;
-    for (const QByteArray& riga : f.readAll().split('\n')) {
+    for (const QByteArray& riga : letto.dati.split('\n')) {
         if (riga.isEmpty()) continue;
         const QList<QByteArray> campi = riga.split('\t');
         if (campi.size() != 2) return {};

@@ -10,6 +10,7 @@
 #include "ui/common/registry.h"
 #include "ui/common/stampa.h"
 #include "ui/common/stampa_immagine.h"
+#include "ui/common/tasto_esc.h"
 #include "ui/common/traduzione_finestra.h"
 #include "ui/shell/MDIForm1.h"
 #include "ui/shell/finestre.h"
@@ -104,6 +105,7 @@ Form_piramide::Form_piramide() {
     Command1 = crea_pulsante(this, "Command1", QStringLiteral("Chiudi Piramide"), 9180, 6540, 1800, 390);
     connect(Command2, &QPushButton::clicked, this, &Form_piramide::Command2_Click);
     connect(Command1, &QPushButton::clicked, this, &Form_piramide::Command1_Click);
+    esc_preme(this, {Command1});
     connect(VScroll1, &QScrollBar::valueChanged, this, &Form_piramide::VScroll1_Change);
 
     crea_intestazione();

@@ -27,11 +27,16 @@ void esci(bool poi_aggiorna) {
         qApp,
         [poi_aggiorna] {
             auto& registro = Registry::instance();
-            // Each leaves the screen with its frame at once: the frame would otherwise stay up,
-            // empty, until the event loop gets back to it, all through the update below.
-            for (IdFinestra id : {f::Form_scelta_camp::id, f::frmvelmora::id}) {
-                if (QMdiSubWindow* s = shell::cornice(registro.find(id))) s->hide();
-                registro.unload(id);
+            {
+                // Both leave the screen with their frames in one redraw of the main window: each
+                // frame hidden at once (it would otherwise stay up, empty, until the event loop
+                // gets back to it, all through the update below) and gone before the redraw.
+                FinestraBloccata b(shell::principale());
+                for (IdFinestra id : {f::Form_scelta_camp::id, f::frmvelmora::id}) {
+                    if (QMdiSubWindow* s = shell::cornice(registro.find(id))) s->hide();
+                    registro.unload(id);
+                }
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             }
             if (!poi_aggiorna) return;
             DoEventsOra();
@@ -46,13 +51,18 @@ void conferma(Form_scelta_camp& scelta) {
     const vm::analisi::SceltaAnalisi s = scelta.scelta();
     auto& registro = Registry::instance();
     if (!registro.get(f::frmvelmora::id)) return;  // no betting window in this program yet
-    if (compatta) {
-        shell::form_ProgressBar::mostra();
-        DoEventsOra();
+    if (!compatta) {
+        chiama(f::frmvelmora::Command6_Click, s);
+        return;
     }
-    chiama(f::frmvelmora::Command6_Click, s);
-    if (!compatta) return;
-    if (QWidget* v = registro.find(f::frmvelmora::id)) v->hide();
+    // The predictions window takes the betting window's place: the table is made out of sight.
+    if (QWidget* v = registro.find(f::frmvelmora::id)) {
+        if (QMdiSubWindow* cornice = shell::cornice(v)) cornice->hide();
+        else v->hide();
+    }
+    shell::form_ProgressBar::mostra();
+    DoEventsOra();
+    chiama(f::frmvelmora::RicercaPronostici, s);
     // The forecasts over the table just built; the predictions window they open stays.
     if (vm::programma::stato().tipo_pronostici == QLatin1String("Alta")) chiama(f::frmvelmora::AvviaPronosticiAlti);
     else chiama(f::frmvelmora::AvviaPronosticiMedi);

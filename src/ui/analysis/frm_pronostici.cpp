@@ -15,6 +15,7 @@
 #include "ui/common/registry.h"
 #include "ui/common/stampa.h"
 #include "ui/common/stampa_immagine.h"
+#include "ui/common/tasto_esc.h"
 #include "ui/common/traduzione_finestra.h"
 #include "ui/shell/MDIForm1.h"
 #include "ui/shell/finestre.h"
@@ -173,19 +174,6 @@ frm_pronostici::frm_pronostici() {
         font.setPointSizeF(12);
         l->setFont(font);
     }
-    const std::array<int, 3> sinistre = {240, 4800, 9360};
-    const std::array<int, 4> cime2 = {960, 2400, 3840, 5280}, cime3 = {960, 2520, 4080, 5640};
-    for (int g = 0; g < 24; ++g) {
-        QWidget* padre = g < 12 ? Picture2 : Picture3;
-        const int k = g % 12;
-        const int cima = (g < 12 ? cime2 : cime3)[size_t(k / 3)];
-        Label4[size_t(g)] = crea_etichetta(padre, QStringLiteral("Label4_%1").arg(g), QString(), sinistre[size_t(k % 3)],
-                                           cima - 255, 4455, 255);
-        non_tradurre(Label4[size_t(g)]);
-        MSFlexGrid2[size_t(g)] = crea_controllo<FlexGrid>(padre, QStringLiteral("MSFlexGrid2_%1").arg(g),
-                                                          sinistre[size_t(k % 3)], cima, 4455, 1095);
-        punti_carattere(MSFlexGrid2[size_t(g)], 7);
-    }
     RichTextBox1 = crea_controllo<QTextEdit>(Picture3, "RichTextBox1", 240, 6960, 13575, 1815);
     RichTextBox1->setReadOnly(true);
     VScroll1 = crea_controllo<QScrollBar>(Frame1, "VScroll1", 13920, 0, 300, 6495);
@@ -195,6 +183,7 @@ frm_pronostici::frm_pronostici() {
     Command2 = crea_pulsante(this, "Command2", QStringLiteral("STAMPA"), 10680, 6840, 1455, 375);
     Command1 = crea_pulsante(this, "Command1", QStringLiteral("CHIUDI"), 12600, 6840, 1455, 375);
     connect(Command1, &QPushButton::clicked, this, &frm_pronostici::Command1_Click);
+    esc_preme(this, {Command1});
     connect(Command2, &QPushButton::clicked, this, &frm_pronostici::Command2_Click);
 
     inizializza_griglia();
@@ -221,9 +210,25 @@ void frm_pronostici::inizializza_griglia() {
     MSFlexGrid1->setRowHeight(1, altezza_riga);
     MSFlexGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MSFlexGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void frm_pronostici::crea_multiple() {
+    using vm::lingua::traduci;
+    if (MSFlexGrid2[0]) return;
+    const std::array<int, 3> sinistre = {240, 4800, 9360};
+    const std::array<int, 4> cime2 = {960, 2400, 3840, 5280}, cime3 = {960, 2520, 4080, 5640};
     const std::array<int, 4> larghezze = {800, 800, 1890, 970};
     for (int g = 0; g < 24; ++g) {
-        FlexGrid* m = MSFlexGrid2[size_t(g)];
+        QWidget* padre = g < 12 ? Picture2 : Picture3;
+        const int k = g % 12;
+        const int cima = (g < 12 ? cime2 : cime3)[size_t(k / 3)];
+        Label4[size_t(g)] = crea_etichetta(padre, QStringLiteral("Label4_%1").arg(g), QString(), sinistre[size_t(k % 3)],
+                                           cima - 255, 4455, 255);
+        non_tradurre(Label4[size_t(g)]);
+        FlexGrid* m = crea_controllo<FlexGrid>(padre, QStringLiteral("MSFlexGrid2_%1").arg(g), sinistre[size_t(k % 3)],
+                                               cima, 4455, 1095);
+        MSFlexGrid2[size_t(g)] = m;
+        punti_carattere(m, 7);
         m->setFixedCols(0);
         m->setFixedRows(0);
         m->setRows(4);
@@ -241,6 +246,9 @@ void frm_pronostici::inizializza_griglia() {
         m->setTextMatrix(0, 2, traduci(QStringLiteral("Partita")));
         m->setTextMatrix(0, 3, traduci(QStringLiteral("Evento")));
         Label4[size_t(g)]->setText(traduci(QStringLiteral("SCOMMESSA N.")).toUpper() + u' ' + QString::number(g + 1));
+        // Made after the window may have been shown: shown with their panel.
+        Label4[size_t(g)]->show();
+        m->show();
     }
 }
 
@@ -299,26 +307,24 @@ void frm_pronostici::Pronostici_CercaPartite(int minimo) {
         const std::filesystem::path archivi = vm::programma::stato().percorso_archivi.toStdString();
         QString serie_prec;
         bool idonea = false;
-        for (int r = 2; r < v->MSFlexGrid1->Rows(); ++r) {
-            DoEventsOra();
-            const QString serie = v->MSFlexGrid3->TextMatrix(r, 1);
+        // The probability table as its grid shows it, row by row, read from its records.
+        for (int i = 0; i < v->righe_griglia().size(); ++i) {
+            DoEvents();
+            const QString serie = v->serie_riga(i);
             // Looked up again only when the label changes: the table lists a championship's
             // matches together.
-            if (r == 2 || serie != serie_prec) idonea = vm::analisi::serie_idonea(archivi, *scelta, serie);
+            if (i == 0 || serie != serie_prec) idonea = vm::analisi::serie_idonea(archivi, *scelta, serie);
             serie_prec = serie;
             if (!idonea) continue;
             vm::analisi::PercentualiIntere p{};
-            for (int c = 3; c <= 65; ++c) p[size_t(c)] = vm::analisi::percentuale_cella(v->MSFlexGrid1->TextMatrix(r, c - 1));
+            for (int c = 3; c <= 65; ++c) p[size_t(c)] = vm::analisi::percentuale_cella(v->cella(i, c - 1).testo);
             if (!vm::analisi::partita_prevista(p, minimo)) continue;
+            const auto& sistema = v->righe_griglia()[i];
             Pronostico riga;
             riga.serie = serie;
-            riga.partita = v->MSFlexGrid1->TextMatrix(r, 0) + u'-' + v->MSFlexGrid1->TextMatrix(r, 1);
+            riga.partita = v->partita_riga(i);
             // A date that no archive gives stays empty; the search goes on.
-            if (r - 2 < v->righe_griglia().size()) {
-                const auto& sistema = v->righe_griglia()[r - 2];
-                riga.data = v->data_partita(sistema.ordine, sistema.casa.value_or(QString()),
-                                            sistema.fuori.value_or(QString()));
-            }
+            riga.data = v->data_partita(sistema.ordine, sistema.casa.value_or(QString()), sistema.fuori.value_or(QString()));
             riga.eventi = vm::analisi::prevedi(p, minimo);
             trovati.push_back(std::move(riga));
         }
@@ -332,6 +338,7 @@ void frm_pronostici::mostra_pronostici(std::vector<Pronostico> righe, int minimo
     righe_ = std::move(righe);
     riempi_tabella();
     const auto multiple = vm::analisi::estrai_multiple(partite(), generatore_);
+    if (!multiple.empty()) crea_multiple();
     Picture2->setVisible(!multiple.empty());
     Picture3->setVisible(!multiple.empty());
     for (size_t g = 0; g < multiple.size() && g < MSFlexGrid2.size(); ++g) {

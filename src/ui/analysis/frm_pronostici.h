@@ -61,6 +61,7 @@ public:
     QLabel* Label1;
     QLabel* Label3;
     vm::ui::FlexGrid* MSFlexGrid1;
+    // Null until the window first shows selections (8 matches or more).
     std::array<vm::ui::FlexGrid*, 24> MSFlexGrid2{};
     std::array<QLabel*, 24> Label4{};
     QTextEdit* RichTextBox1;
@@ -73,6 +74,8 @@ protected:
 
 private:
     void riempi_tabella();
+    // The 24 selections' grids and captions, made the first time the window shows selections.
+    void crea_multiple();
     void impila_pannelli();
     void scrivi_note();
 

@@ -10,6 +10,7 @@
 #include "ui/common/icona.h"
 #include "ui/common/messaggi.h"
 #include "ui/common/procedure.h"
+#include "ui/common/tasto_esc.h"
 #include "ui/common/traduzione_finestra.h"
 #include "ui/shell/MDIForm1.h"
 #include "ui/shell/principale.h"
@@ -62,6 +63,7 @@ DialogoCreazione::DialogoCreazione(GenereArchivio genere) : genere_(std::move(ge
     connect(Combo2, &QComboBox::activated, this, &DialogoCreazione::Combo2_Click);
     connect(cmdconferma, &QPushButton::clicked, this, &DialogoCreazione::cmdconferma_Click);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    esc_preme(this, {Command1});
     carica();
 }
 

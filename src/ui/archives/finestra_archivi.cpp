@@ -329,8 +329,9 @@ void FinestraArchivi::mnueliminasel_Click() {
     const QTreeWidgetItem* it = ListView1->currentItem();
     if (!it || pannello_aperto()) return;
     const QString nome = it->text(2);
-    if (!domanda(vm::lingua::traduci(QStringLiteral("Eliminare")) + ' ' + it->text(0) + QStringLiteral(" - ") + it->text(1),
-                 TitoloMessaggio::Programma2012, this))
+    if (!domanda_distruttiva(vm::lingua::traduci(QStringLiteral("Eliminare")) + ' ' + it->text(0) + QStringLiteral(" - ") +
+                                 it->text(1),
+                             TitoloMessaggio::Programma2012, this))
         return;
     CursoreAttesa c;
     FinestraBloccata b(ui::shell::principale());

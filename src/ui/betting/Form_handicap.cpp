@@ -9,6 +9,7 @@
 #include "ui/common/messaggi.h"
 #include "ui/common/procedure.h"
 #include "ui/common/registry.h"
+#include "ui/common/tasto_esc.h"
 #include "ui/common/traduzione_finestra.h"
 #include "ui/shell/MDIForm1.h"
 #include "ui/shell/principale.h"
@@ -70,6 +71,7 @@ Form_handicap::Form_handicap() {
     cmdannulla = crea_pulsante(this, "cmdannulla", QStringLiteral("&Annulla"), 1950, 2340, 1500, 435);
     connect(cmdconferma, &QPushButton::clicked, this, &Form_handicap::cmdconferma_Click);
     connect(cmdannulla, &QPushButton::clicked, this, &Form_handicap::cmdannulla_Click);
+    esc_preme(this, {cmdannulla});
 
     traduci_finestra(this);
     carica();

@@ -9,7 +9,8 @@
 // behind it, then runs iniz; the chooser's "CALCOLO" hands its choice to Command6_Click, which
 // runs the statistics search, keeps its system table open (tabella_tmp, tmp.mdb of the archives
 // folder, this window's scratch alone) and fills the grids and lists. "Esci" closes the window
-// and its companions; closing re-enables the main menus and unloads the chooser.
+// and its companions; closing re-enables the main menus and unloads the chooser. The predictions'
+// chooser hands its choice to RicercaPronostici instead: the same search, the window out of sight.
 //
 // The window's parts live in separate files: the controls (frmvelmora_controlli.cpp), the lists
 // and button states (frmvelmora_liste.cpp), the search (frmvelmora_ricerca.cpp), the grid filling
@@ -81,6 +82,10 @@ public:
     // per-match lists and the entry lists are rebuilt, and failures met are summed up in one
     // message. Both this window and the chooser take no input meanwhile.
     Q_INVOKABLE void Command6_Click(vm::analisi::SceltaAnalisi scelta);
+    // The same search for the predictions (their chooser's "CALCOLO"): the system table and the
+    // records of its rows (righe_griglia) as Command6_Click makes them, the window left out of
+    // sight with its grid and entry lists unfilled; the predictions read the records.
+    Q_INVOKABLE void RicercaPronostici(vm::analisi::SceltaAnalisi scelta);
     // Fills the odds, match-code, unit-stake, bonus and stake-tax lists (emptied first).
     void carica_quote();
     // The key filter of txtPalinsesto: Enter moves to cmbevento; only digits and backspace pass.
@@ -333,8 +338,16 @@ public:
     int indice_ordinamento() const { return indice_ordinamento_; }
     // The records of the grid's match rows, row 2 first.
     const QList<vm::analisi::RigaSistema>& righe_griglia() const { return righe_griglia_; }
+    // Row i of righe_griglia() as the grids show it (grid row i + 2), whether or not they hold it:
+    // the match as the two team columns name it ("Casa-Fuori"), the series as the details grid
+    // shows it, and the cell of event column `colonna` (2..85) in its normal colours, by the
+    // one cell rule in the view of the grid.
+    QString partita_riga(int i) const;
+    QString serie_riga(int i) const;
+    vm::analisi::AspettoCella cella(int i, int colonna) const;
 
 private:
+    void ricerca(const vm::analisi::SceltaAnalisi& scelta, bool per_pronostici);
     void crea_controlli_probabilita();
     // Reads the system table in the current sort order (empty when none can be read).
     QList<vm::analisi::RigaSistema> righe_ordinate();

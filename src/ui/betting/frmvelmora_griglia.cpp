@@ -72,6 +72,21 @@ QList<an::RigaSistema> frmvelmora::righe_ordinate() {
     return ordinate;
 }
 
+QString frmvelmora::partita_riga(int i) const {
+    const an::RigaSistema& r = righe_griglia_[i];
+    return an::testo_squadra(r.casa.value_or(QString())) + u'-' + an::testo_squadra(r.fuori.value_or(QString()));
+}
+
+QString frmvelmora::serie_riga(int i) const {
+    const int ordine = righe_griglia_[i].ordine;
+    return ordine >= 0 && ordine < serie_partita.size() ? serie_partita[ordine].left(15) : QString();
+}
+
+an::AspettoCella frmvelmora::cella(int i, int colonna) const {
+    const an::SogliePercentuale soglie{double(soglie_percentuale[1]), double(soglie_percentuale[2])};
+    return an::cella_riga(righe_griglia_[i], colonna, vista_quote_, soglie);
+}
+
 void frmvelmora::dipingi(int riga, int colonna, const an::AspettoCella& a) {
     MSFlexGrid1->setCellTextColors(riga, colonna, a.testo, pennello(a.colore_testo), pennello(a.sfondo));
 }
@@ -173,9 +188,8 @@ void frmvelmora::carica_codici(int riga) {
     FlexGrid* d = MSFlexGrid3;
     const int i = riga - 2;
     if (i < 0 || i >= righe_griglia_.size()) return;
-    const auto& r = righe_griglia_[i];
-    d->setTextMatrix(riga, 0, r.codice.value_or(QString()));
-    d->setTextMatrix(riga, 1, r.ordine >= 0 && r.ordine < serie_partita.size() ? serie_partita[r.ordine].left(15) : QString());
+    d->setTextMatrix(riga, 0, righe_griglia_[i].codice.value_or(QString()));
+    d->setTextMatrix(riga, 1, serie_riga(i));
 }
 
 void frmvelmora::controllo_risultati(int i) {
@@ -272,8 +286,7 @@ void frmvelmora::impostacolore(int riga, int colonna) {
             // the cell keeps the record last read
         }
     }
-    const an::SogliePercentuale soglie{double(soglie_percentuale[1]), double(soglie_percentuale[2])};
-    dipingi(riga, colonna, an::cella_riga(righe_griglia_[i], colonna, vista_quote_, soglie));
+    dipingi(riga, colonna, cella(i, colonna));
 }
 
 } // namespace vm::ui::scommessa

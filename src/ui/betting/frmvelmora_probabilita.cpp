@@ -165,9 +165,8 @@ void frmvelmora::lblverris_Click(int indice) {
     // Every event cell in its normal colours first, by the fill's own rule.
     {
         FinestraBloccata b(shell::principale());
-        const an::SogliePercentuale soglie{double(soglie_percentuale[1]), double(soglie_percentuale[2])};
         for (int i = 0; i < righe_griglia_.size(); ++i)
-            for (int c = 2; c <= 64; ++c) dipingi(i + 2, c, an::cella_riga(righe_griglia_[i], c, vista_quote_, soglie));
+            for (int c = 2; c <= 64; ++c) dipingi(i + 2, c, cella(i, c));
     }
     DoEventsOra();
     if (indice < 0 || indice > 2) return;
@@ -183,12 +182,11 @@ void frmvelmora::lblverris_Click(int indice) {
         segni = an::verifica_generale(righe_griglia_, handicap);
         if (indice == 2) an::controllo_percentuale_massima(righe_griglia_, segni);
     }
-    const an::SogliePercentuale soglie{double(soglie_percentuale[1]), double(soglie_percentuale[2])};
     for (int i = 0; i < segni.size(); ++i)
         for (int codice = sc::primo_evento; codice <= sc::ultimo_evento; ++codice)
             if (segni[i].test(size_t(codice - 3))) {
                 const int c = sc::evento_colonna(codice);
-                dipingi(i + 2, c, an::cella_segnata(an::cella_riga(righe_griglia_[i], c, vista_quote_, soglie)));
+                dipingi(i + 2, c, an::cella_segnata(cella(i, c)));
             }
     // The other columns are checked all the same; the user hears once why these are not.
     if (!handicap && handicap_usato && an::qualche_risultato(righe_griglia_) && avviso_handicap_.isEmpty()) {

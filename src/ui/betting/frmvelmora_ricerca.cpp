@@ -13,6 +13,7 @@
 #include "ui/common/lavoro_in_background.h"
 #include "ui/common/messaggi.h"
 #include "ui/common/registry.h"
+#include "ui/common/ritmo_schermo.h"
 #include "ui/shell/finestre.h"
 
 #include <QCheckBox>
@@ -80,7 +81,11 @@ void nessuna_partita_per_data(const vm::analisi::SceltaAnalisi& scelta) {
 
 } // namespace
 
-void frmvelmora::Command6_Click(vm::analisi::SceltaAnalisi scelta) {
+void frmvelmora::Command6_Click(vm::analisi::SceltaAnalisi scelta) { ricerca(scelta, false); }
+
+void frmvelmora::RicercaPronostici(vm::analisi::SceltaAnalisi scelta) { ricerca(scelta, true); }
+
+void frmvelmora::ricerca(const vm::analisi::SceltaAnalisi& scelta, bool per_pronostici) {
     CursoreAttesa attesa;
     if (scelta.stagione_a < scelta.stagione_da) {
         msgbox(QString::fromUtf8(vm::analisi::testo_intervallo_non_valido), QMessageBox::Information);
@@ -105,14 +110,21 @@ void frmvelmora::Command6_Click(vm::analisi::SceltaAnalisi scelta) {
         const QString archivi = vm::programma::stato().percorso_archivi;
         const std::filesystem::path cartella = QFile::encodeName(archivi).toStdString();
         const std::filesystem::path file_tmp = cartella / vm::analisi::nome_database_ricerca;
-        // Progress reaches the chooser on this thread, each new thousandth once (a call queued
-        // for a window already gone is dropped).
+        // Progress reaches the chooser on this thread at most once per refresh of the screen, at
+        // once for a new championship and for the end (a call queued for a window already gone
+        // is dropped): the search reports every match it walks, and each call queued here wakes
+        // this thread. The search makes its reports one at a time.
         frmvelmora* finestra = this;
-        auto ultimo = std::make_shared<std::atomic_int>(-1);
+        struct Ritmo {
+            RitmoSchermo schermo;
+            QString serie;
+        };
+        auto ritmo = std::make_shared<Ritmo>();
+        ritmo->schermo.adesso();  // the screen's refresh taken here, on the screen's thread
         vm::analisi::ControlloRicerca controllo;
-        controllo.avanzamento = [finestra, ultimo](int fatte, int totale, const QString& serie) {
-            const int millesimi = totale > 0 ? int(qint64(fatte) * 1000 / totale) : 0;
-            if (ultimo->exchange(millesimi) == millesimi) return;
+        controllo.avanzamento = [finestra, ritmo](int fatte, int totale, const QString& serie) {
+            if (serie == ritmo->serie && fatte < totale && !ritmo->schermo.adesso()) return;
+            ritmo->serie = serie;
             QMetaObject::invokeMethod(
                 finestra, [finestra, fatte, totale, serie] { finestra->progresso(fatte, totale, serie); },
                 Qt::QueuedConnection);
@@ -137,8 +149,14 @@ void frmvelmora::Command6_Click(vm::analisi::SceltaAnalisi scelta) {
             archivio_partita = elenchi.archivio_partita;
             giornata_partita = elenchi.giornata_partita;
         }
-        carica_quote();
-        cmdprob_Click(vm::analisi::indice_partite);
+        if (per_pronostici) {
+            // The records in match order, as the grid would list them; nothing to show or bet on.
+            indice_ordinamento_ = vm::analisi::indice_partite;
+            righe_griglia_ = righe_ordinate();
+        } else {
+            carica_quote();
+            cmdprob_Click(vm::analisi::indice_partite);
+        }
     }
     // The state a new table starts from: nothing picked, no stakes, no generated bets.
     eventi_selezionati = QList<int>(MSFlexGrid1->Rows() - 1, 0);
@@ -154,9 +172,10 @@ void frmvelmora::Command6_Click(vm::analisi::SceltaAnalisi scelta) {
     lbltotoalescomm[0]->clear();
     for (QPushButton* b : {Command12, Command11, Command14, Command9}) b->setEnabled(false);
 
-    // Shown unless a saved system is being reopened: that step lays the window out itself.
+    // Shown unless a saved system is being reopened (that step lays the window out itself) or the
+    // table is the predictions' (their window takes this one's place).
     const auto* lblapri = scelta_camp ? scelta_camp->findChild<QLabel*>(QStringLiteral("lblapri")) : nullptr;
-    if (!lblapri || lblapri->text() != QLatin1String("s")) disegna();
+    if ((!lblapri || lblapri->text() != QLatin1String("s")) && !per_pronostici) disegna();
     if (!esito.errori.isEmpty())
         msgbox(vm::lingua::traduci(QStringLiteral("La ricerca non ha analizzato tutto quanto richiesto:")) +
                    QStringLiteral("\n\n") + esito.riepilogo_errori(),

@@ -9,6 +9,7 @@
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QSinglePointEvent>
@@ -120,10 +121,14 @@ struct Richiesta {
     QPointer<QWidget> modale;
 };
 
-// The stop button of the running step, if it has one.
+// The stop button of the running step, if it has one, and whether Esc presses it.
 QPointer<QWidget>& arresto() {
     static QPointer<QWidget> pulsante;
     return pulsante;
+}
+bool& arresto_con_esc() {
+    static bool esc = false;
+    return esc;
 }
 
 // The nesting of event loops now (0 outside any).
@@ -157,6 +162,7 @@ public:
 
 protected:
     bool eventFilter(QObject* destinatario, QEvent* e) override {
+        if (passi > 0 && esc_per_arresto(destinatario, e)) return true;
         if (e->type() == QEvent::Show) {
             // A window shown during the step is a new one: it takes input.
             if (destinatario->isWidgetType()) {
@@ -225,6 +231,28 @@ private:
         }
         QWidget* fuoco = QApplication::focusWidget();
         return fuoco && fuoco->window() == finestra ? fuoco : finestra;
+    }
+
+    // Esc for a stop button that takes it, aimed at the window holding it: taken before any shortcut
+    // of the window, and the press presses the button once the key's delivery is over.
+    bool esc_per_arresto(QObject* destinatario, QEvent* e) const {
+        if (e->type() != QEvent::ShortcutOverride && e->type() != QEvent::KeyPress) return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() != Qt::Key_Escape || (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || !arresto_con_esc()) return false;
+        auto* ferma = qobject_cast<QAbstractButton*>(arresto().data());
+        if (!ferma || !ferma->isVisible() || !ferma->isEnabled()) return false;
+        QWidget* finestra = destinatario->isWindowType()   ? finestra_di(static_cast<QWindow*>(destinatario))
+                            : destinatario->isWidgetType() ? static_cast<QWidget*>(destinatario)->window()
+                                                           : nullptr;
+        if (!finestra || finestra != ferma->window() || nuova(finestra)) return false;
+        e->accept();
+        if (e->type() == QEvent::KeyPress && !k->isAutoRepeat()) {
+            QPointer<QAbstractButton> b(ferma);
+            QMetaObject::invokeMethod(ferma, [b] {
+                if (b && passo_in_corso() && arresto() == b && b->isVisible() && b->isEnabled()) b->click();
+            }, Qt::QueuedConnection);
+        }
+        return true;
     }
 
     // The stop button's own input passes; so do a key's or button's release in its window, which
@@ -362,8 +390,16 @@ CursoreAttesa::~CursoreAttesa() {
     QApplication::restoreOverrideCursor();
 }
 
-PulsanteArresto::PulsanteArresto(QWidget* pulsante) : precedente_(arresto()) { arresto() = pulsante; }
-PulsanteArresto::~PulsanteArresto() { arresto() = precedente_; }
+PulsanteArresto::PulsanteArresto(QWidget* pulsante, bool esc) : precedente_(arresto()), esc_precedente_(arresto_con_esc()) {
+    arresto() = pulsante;
+    arresto_con_esc() = esc;
+}
+PulsanteArresto::~PulsanteArresto() {
+    arresto() = precedente_;
+    arresto_con_esc() = esc_precedente_;
+}
+
+QWidget* pulsante_arresto() { return passo_in_corso() ? arresto().data() : nullptr; }
 
 void DoEventsOra() {
     // The user's input runs through the step's filter, which drops it: no handler of it runs in the

@@ -40,15 +40,21 @@ public:
 bool passo_in_corso();
 
 // The stop button of a step: while the guard lives, a click on that one control, the Space key
-// or its accelerator reach it at once, so that the step can see it and stop.
+// or its accelerator reach it at once, so that the step can see it and stop; its accelerator goes
+// to it before any control that the step holds still (tasti_finestra.h). With `esc`, Esc pressed
+// anywhere in the window holding it presses it too, and no shortcut of that window takes Esc.
 class PulsanteArresto {
 public:
-    explicit PulsanteArresto(QWidget* pulsante);
+    explicit PulsanteArresto(QWidget* pulsante, bool esc = false);
     ~PulsanteArresto();
     PulsanteArresto(const PulsanteArresto&) = delete;
     PulsanteArresto& operator=(const PulsanteArresto&) = delete;
 private:
     QWidget* precedente_;
+    bool esc_precedente_;
 };
+
+// The stop button of the step under way (PulsanteArresto); null when none.
+QWidget* pulsante_arresto();
 
 } // namespace vm::ui

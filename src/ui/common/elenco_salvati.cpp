@@ -4,9 +4,11 @@
 #include "core/text/formats.h"
 #include "core/translation/traduci.h"
 #include "ui/common/attesa.h"
+#include "ui/common/casella_nome.h"
 #include "ui/common/controlli.h"
 #include "ui/common/messaggi.h"
 #include "ui/common/procedure.h"
+#include "ui/common/tasto_esc.h"
 #include "ui/common/testo_sostituito.h"
 #include "ui/common/traduzione_finestra.h"
 
@@ -39,16 +41,6 @@ public:
         return text(0) < o.text(0);
     }
 };
-
-// A name box takes only what the key filter lets through, typed or pasted.
-void filtra_nomi(QLineEdit* casella)
-{
-    QObject::connect(casella, &QLineEdit::textEdited, casella, [casella](const QString& t) {
-        const QString filtrato = ss::filtra_testo(t);
-        if (filtrato != t)
-            casella->setText(filtrato);
-    });
-}
 
 } // namespace
 
@@ -116,8 +108,8 @@ ElencoSalvati::ElencoSalvati(ModoElenco modo, std::filesystem::path cartella, QW
     if (m & menu_elimina) voce_menu("mnuelimina", "&Elimina", &ElencoSalvati::mnuelimina_Click);
     if (m & menu_tutti) voce_menu("mnututti", "Elimina &Tutti", &ElencoSalvati::mnututti_Click);
 
-    filtra_nomi(txtsistema);
-    filtra_nomi(txtduplica);
+    casella_nome(txtsistema);
+    casella_nome(txtduplica);
     // The name the list proposes gives way to one typed.
     testo_sostituito(txtsistema);
     connect(ListView1, &QTreeWidget::customContextMenuRequested, this,
@@ -138,6 +130,8 @@ ElencoSalvati::ElencoSalvati(ModoElenco modo, std::filesystem::path cartella, QW
     connect(txtsistema, &QLineEdit::returnPressed, this, &ElencoSalvati::Command4_Click);
     connect(Command5, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdimporta, &QPushButton::clicked, this, &ElencoSalvati::cmdimporta_Click);
+    // Esc is the way out of the panel in front: a copy's or an import's "Annulla", else "Esci".
+    esc_preme(this, {cmddup_annulla, Command3, Command5, Command2});
     connect(Command3, &QPushButton::clicked, this, &ElencoSalvati::Command3_Click);
     connect(cmddup_conferma, &QPushButton::clicked, this, &ElencoSalvati::cmddup_conferma_Click);
     connect(cmddup_annulla, &QPushButton::clicked, this, &ElencoSalvati::cmddup_annulla_Click);
@@ -361,7 +355,7 @@ void ElencoSalvati::fine_rinomina(const QString& nuovo)
 void ElencoSalvati::mnuelimina_Click()
 {
     const auto v = selezionata();
-    if (!v || !domanda(modo_.testi.conferma_elimina))
+    if (!v || !domanda_distruttiva(modo_.testi.conferma_elimina))
         return;
     if (!ss::elimina(cartella_, modo_.famiglia, *v))
         msgbox(QStringLiteral("Impossibile eliminare il file."), QMessageBox::Critical);
@@ -370,7 +364,7 @@ void ElencoSalvati::mnuelimina_Click()
 
 void ElencoSalvati::mnututti_Click()
 {
-    if (!domanda(QStringLiteral("Questa operazione eliminerà tutti i sistemi in memoria. Confermi?")))
+    if (!domanda_distruttiva(QStringLiteral("Questa operazione eliminerà tutti i sistemi in memoria. Confermi?")))
         return;
     CursoreAttesa c;
     if (!ss::elimina_tutti(cartella_, modo_.famiglia))

@@ -3,6 +3,7 @@
 #include "core/text/formats.h"
 #include "ui/common/carattere.h"
 
+#include <QEvent>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -101,7 +102,7 @@ GRProgress::GRProgress(QWidget* parent) : QWidget(parent) {
 void GRProgress::aggiornaTimer() {
     Timer1->setInterval(std::max<int>(interval_, 0));
     // An interval of 0 keeps the timer from firing, as it always did.
-    if (enabled_ && interval_ > 0) Timer1->start();
+    if (enabled_ && interval_ > 0 && !bloccata_) Timer1->start();
     else Timer1->stop();
 }
 
@@ -206,6 +207,14 @@ void GRProgress::Timer1_Timer() {
 void GRProgress::posizionaOnda() {
     picMove->move(twips(onda_.left1), 0);
     picMove2->move(twips(onda_.left2), 0);
+}
+
+bool GRProgress::event(QEvent* e) {
+    if (e->type() == QEvent::WindowBlocked || e->type() == QEvent::WindowUnblocked) {
+        bloccata_ = e->type() == QEvent::WindowBlocked;
+        aggiornaTimer();
+    }
+    return QWidget::event(e);
 }
 
 void GRProgress::resizeEvent(QResizeEvent* e) {

@@ -9,6 +9,9 @@
 // "MaxValue", "MinValue", "MaxMessage", "MinMessage"); each setter reports its name through
 // PropertyChanged. The limit check runs when the value changes (a setter writing the value it
 // already has changes nothing), and when MinValue moves the value to the new minimum.
+//
+// While a box blocks the window the bar is in (a message waiting for the user), the strip stands
+// still and its timer is off; it moves on once the box is gone.
 #include "core/shell/grprogress.h"
 
 #include <QVariantMap>
@@ -65,6 +68,7 @@ signals:
     void PropertyChanged(const QString& name);
 
 protected:
+    bool event(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
@@ -78,6 +82,7 @@ private:
     std::int16_t max_ = 100;
     std::int16_t min_ = 0;
     bool enabled_ = true;
+    bool bloccata_ = false;  // a box blocks the window
     vm::shell::Stato stato_ = vm::shell::Stato::Movimento;
     vm::shell::Onda onda_;
 

@@ -47,13 +47,14 @@ std::unique_ptr<QMessageBox> finestra_messaggio(const Messaggio& m, QWidget* par
     };
     for (const auto& [pulsante, testo] : etichette)
         if (QAbstractButton* b = box->button(pulsante)) b->setText(testo);
+    if (m.predefinito != QMessageBox::NoButton && box->button(m.predefinito)) box->setDefaultButton(m.predefinito);
     return box;
 }
 
 QMessageBox::StandardButton msgbox(const QString& testo, QMessageBox::Icon icona,
                                    QMessageBox::StandardButtons pulsanti, TitoloMessaggio titolo,
-                                   QWidget* parent) {
-    const Messaggio m{vm::lingua::traduci(testo), titolo_messaggi(titolo), icona, pulsanti};
+                                   QWidget* parent, QMessageBox::StandardButton predefinito) {
+    const Messaggio m{vm::lingua::traduci(testo), titolo_messaggi(titolo), icona, pulsanti, predefinito};
     if (automatiche_) {
         automatiche_->ricevuti.append(m);
         return automatiche_->risponditore ? automatiche_->risponditore(m) : automatiche_->risposta;
@@ -64,6 +65,11 @@ QMessageBox::StandardButton msgbox(const QString& testo, QMessageBox::Icon icona
 
 bool domanda(const QString& testo, TitoloMessaggio titolo, QWidget* parent) {
     return msgbox(testo, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, titolo, parent) ==
+           QMessageBox::Yes;
+}
+
+bool domanda_distruttiva(const QString& testo, TitoloMessaggio titolo, QWidget* parent) {
+    return msgbox(testo, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, titolo, parent, QMessageBox::No) ==
            QMessageBox::Yes;
 }
 

@@ -21,15 +21,19 @@ struct Messaggio {
     QString titolo;
     QMessageBox::Icon icona = QMessageBox::Information;
     QMessageBox::StandardButtons pulsanti = QMessageBox::Ok;
+    // The button Enter presses; none: the box's own choice (Yes of Yes/No).
+    QMessageBox::StandardButton predefinito = QMessageBox::NoButton;
 };
 
 QString titolo_messaggi(TitoloMessaggio t = TitoloMessaggio::Programma2012);
 
-// Shows a message (Italian text, translated here) and returns the button pressed.
+// Shows a message (Italian text, translated here) and returns the button pressed; `predefinito`,
+// when given, is the button Enter presses.
 QMessageBox::StandardButton msgbox(const QString& testo, QMessageBox::Icon icona = QMessageBox::Information,
                                    QMessageBox::StandardButtons pulsanti = QMessageBox::Ok,
                                    TitoloMessaggio titolo = TitoloMessaggio::Programma2012,
-                                   QWidget* parent = nullptr);
+                                   QWidget* parent = nullptr,
+                                   QMessageBox::StandardButton predefinito = QMessageBox::NoButton);
 
 // The box msgbox shows for a message, not yet executed: its buttons labelled in the interface
 // language ("Sì", "No", "Annulla", "OK" translated), wide enough for its title whole
@@ -42,6 +46,10 @@ int larghezza_titolo(const QMessageBox& box);
 // A confirmation: Yes/No question; true for Yes.
 bool domanda(const QString& testo, TitoloMessaggio titolo = TitoloMessaggio::Programma2012,
              QWidget* parent = nullptr);
+// The confirmation of a step that cannot be undone (a deletion): No is its default, so that Enter
+// keeps what is there; true for Yes.
+bool domanda_distruttiva(const QString& testo, TitoloMessaggio titolo = TitoloMessaggio::Programma2012,
+                         QWidget* parent = nullptr);
 
 // While one exists, message boxes are not shown: each is recorded in `ricevuti` and answered
 // with `risposta` (or by `risponditore` when set).

@@ -1,8 +1,10 @@
 #pragma once
-// One HTTP GET for both programs' downloads: uncached, its body bounded, ended by a time-out when
-// nothing arrives for a while and by an overall limit however slowly bytes trickle in; the answer
-// comes back on the interface thread, the window keeps working meanwhile.
+// One HTTP GET for both programs' downloads: uncached, its body bounded (a compressed one as it
+// inflates, corpo_compresso.h), ended by a time-out when nothing arrives for a while and by an
+// overall limit however slowly bytes trickle in; the answer comes back on the interface thread,
+// the window keeps working meanwhile.
 #include <QByteArray>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <functional>
@@ -23,9 +25,13 @@ struct RispostaHttp {
     bool ricevuta = false;      // 200 (or a local file) with a whole body within its bound
     bool non_cambiata = false;  // 304
     bool troppo_grande = false; // the body went beyond its bound
+    bool compressa = false;     // the server sent it compressed: troppo_grande as it inflated
+    bool interrotta = false;    // the body was cut off after the status came: `ricevuti` bytes of it came
+    bool illeggibile = false;   // the body came compressed in a form that does not inflate
     bool scaduta = false;       // the time-out or the overall limit ended it
     bool annullata = false;     // annulla_scaricamento ended it
     int codice = 0;             // the HTTP status; 0 when none came
+    qint64 ricevuti = 0;        // the bytes of body that came (inflated)
     QString errore;             // the network's own text when the download failed (a refused certificate)
     QByteArray corpo, etag, modificato;
 };
@@ -48,5 +54,32 @@ QString indirizzo_mancante(const QString& sito);
 QNetworkReply* scarica(const RichiestaHttp& richiesta, std::function<void(RispostaHttp)> fatto);
 // Ends a download under way at the user's request: its answer comes with `annullata` set.
 void annulla_scaricamento(QNetworkReply* risposta);
+
+// A download its owner ends: started as scarica() starts one, it goes on while the object lives.
+// ferma() stops it (its answer comes with `annullata`, inside the call); the destructor stops it
+// with no answer at all. Either way the reply and its callbacks are freed there and then, with no
+// event loop needed afterwards, or, when the owner ends it from inside its answer, as soon as
+// that answer is over. Downloads still under way when the program ends stop with no answer.
+class Scaricamento {
+public:
+    Scaricamento() = default;
+    Scaricamento(const RichiestaHttp& richiesta, std::function<void(RispostaHttp)> fatto);
+    ~Scaricamento();
+    Scaricamento(Scaricamento&& altro) noexcept;
+    Scaricamento& operator=(Scaricamento&& altro) noexcept;
+    Scaricamento(const Scaricamento&) = delete;
+    Scaricamento& operator=(const Scaricamento&) = delete;
+
+    void ferma();
+    bool in_corso() const;
+
+private:
+    void chiudi(bool muta);
+    QPointer<QNetworkReply> risposta_;
+};
+
+// The replies of downloads not freed yet: a reply lives from scarica() until the event loop frees
+// it after its answer, or until its owner (Scaricamento) ends it.
+int risposte_aperte();
 
 } // namespace vm::ui

@@ -1,5 +1,7 @@
 #include "ui/common/tasti_finestra.h"
 
+#include "ui/common/attesa.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -114,6 +116,16 @@ protected:
         const QChar tasto = tasto_premuto(k);
         if (tasto.isNull() || QApplication::activePopupWidget()) return false;
         if (qobject_cast<QMenuBar*>(o) || qobject_cast<QMenu*>(o)) return false;
+        if (auto* ferma = qobject_cast<QAbstractButton*>(pulsante_arresto());
+            ferma && ferma->isVisible() && ferma->isEnabled() && tasto_di(ferma->text()) == tasto) {
+            // A step's stop button takes its key before the window in front, whose controls the step holds still.
+            prendi(o, k);
+            if (!k->isAutoRepeat())
+                QMetaObject::invokeMethod(
+                    ferma, [t = ControlloConTasto{ferma, -1, ferma->text()}] { if (t.controllo->isVisible() && t.controllo->isEnabled()) agisci(t); },
+                    Qt::QueuedConnection);
+            return true;
+        }
         QWidget* finestra = finestra_davanti();
         if (!finestra) return false;
 
@@ -130,10 +142,7 @@ protected:
         if (!scelto && coperto && voce_abilitata(finestra->window(), tasto)) return false;
         if (!scelto && !coperto && !voce_disabilitata(finestra->window(), tasto)) return false;
 
-        k->accept();
-        preso_ = o;
-        tasto_preso_ = k->key();
-        modificatori_presi_ = k->modifiers();
+        prendi(o, k);
         // The control acts once the key's delivery is over, as the key's own shortcut would have it
         // act: its command may close the window that holds the focus.
         if (scelto && !k->isAutoRepeat() && lasciato_passare(scelto->controllo, tasto))
@@ -144,6 +153,14 @@ protected:
     }
 
 private:
+    // The key is taken here: the press that follows goes nowhere else.
+    void prendi(QObject* o, QKeyEvent* k) {
+        k->accept();
+        preso_ = o;
+        tasto_preso_ = k->key();
+        modificatori_presi_ = k->modifiers();
+    }
+
     // The window's menu bar shows an entry with the key but none of them is enabled: the key must
     // not reach the bar, which would take the keyboard for a menu that cannot open.
     static bool voce_disabilitata(QWidget* finestra, QChar tasto) {

@@ -6,7 +6,8 @@
 // only where it has none does the menu bar take the key, and a menu bar entry that is disabled
 // then takes nothing. Among controls of the window with the same key, the one in front (a panel
 // raised over the others) acts. Input dropped while a step runs (attesa.h) stays dropped: the key
-// acts there only on what the step lets through.
+// acts there only on what the step lets through, and the step's stop button takes its own key
+// before the window in front.
 #include <QChar>
 #include <QList>
 #include <QRect>

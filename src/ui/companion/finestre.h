@@ -17,6 +17,11 @@ inline constexpr Procedura<> Cmdvantaggio_Click{id, "Cmdvantaggio_Click"};
 inline constexpr Procedura<> MSFlexGrid1_Click{id, "MSFlexGrid1_Click"};
 } // namespace form_qorv2
 
+// The saved odds groups: one opened, the group in memory saved under a name.
+namespace frmapri {
+inline constexpr IdFinestra id{"frmapri"};
+} // namespace frmapri
+
 namespace Form_qorv3 {
 inline constexpr IdFinestra id{"Form_qorv3"};
 inline constexpr Procedura<int> cmdacc_Click{id, "cmdacc_Click"};

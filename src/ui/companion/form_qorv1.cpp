@@ -13,6 +13,7 @@
 #include "ui/common/flexgrid.h"
 #include "ui/common/messaggi.h"
 #include "ui/common/nome_a_misura.h"
+#include "ui/common/pannello_modale.h"
 #include "ui/common/procedure.h"
 #include "ui/common/registry.h"
 #include "ui/common/stampa.h"
@@ -286,6 +287,9 @@ void form_qorv1::crea_pannello_book() {
     connect(Command2, &QPushButton::clicked, this, &form_qorv1::Command2_Click);
     connect(cmdconferma, &QPushButton::clicked, this, &form_qorv1::cmdconferma_Click);
     Frame_book->hide();
+    // Each panel holds the window while it shows: "&Annulla", "Con&ferma" and "Chiu&di" meet no
+    // "&Apri", "Apri &finestra..." or "&Download..." beside them.
+    pannello_modale(Frame_book);
 }
 
 void form_qorv1::crea_pannello_ins() {
@@ -336,6 +340,7 @@ void form_qorv1::crea_pannello_ins() {
     auto* prompt = crea_etichetta(Frame8, "Label8", QStringLiteral("Seleziona il Bookmaker"), 0, 1800, 8500, 600, Qt::AlignCenter);
     prompt->setFont(carattere(QStringLiteral("Arial"), 14, true));
     Frame_ins->hide();
+    pannello_modale(Frame_ins);
 }
 
 // ---------------------------------------------------------------- grids

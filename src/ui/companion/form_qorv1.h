@@ -11,7 +11,6 @@
 #include "core/companion/sviluppo_partite.h"
 #include "ui/companion/gruppo_in_memoria.h"
 
-#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <optional>
@@ -33,6 +32,7 @@ class FlexGrid;
 namespace vm::ui::compagno {
 
 class form_progress;
+class frmapri;
 
 class form_qorv1 : public QWidget, public GruppoInMemoria {
     Q_OBJECT
@@ -177,7 +177,8 @@ public slots:
     void Command17_Click();
 private:
     void collega_salvati();
-    QPointer<QWidget> elenco_salvati_;
+    // The list of saved groups made afresh (the one open, if any, closed first).
+    frmapri* elenco_nuovo();
 
     // ---- sviluppi (form_qorv1_sviluppi.cpp) ----
 public:

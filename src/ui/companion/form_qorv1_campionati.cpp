@@ -4,6 +4,7 @@
 #include "ui/companion/form_qorv1_interno.h"
 
 #include "ui/common/controlli.h"
+#include "ui/common/pannello_modale.h"
 #include "ui/common/flexgrid.h"
 #include "ui/common/procedure.h"
 
@@ -37,6 +38,7 @@ void form_qorv1::crea_pannello_campionati() {
     connect(Command10, &QPushButton::clicked, this, &form_qorv1::Command10_Click);
     connect(Command11, &QPushButton::clicked, this, &form_qorv1::Command11_Click);
     Frame_campionati->hide();
+    pannello_modale(Frame_campionati);
 }
 
 void form_qorv1::erase_campionati() { lista_campionati.clear(); }

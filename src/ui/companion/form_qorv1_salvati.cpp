@@ -9,6 +9,8 @@
 #include "ui/common/controlli.h"
 #include "ui/common/flexgrid.h"
 #include "ui/common/messaggi.h"
+#include "ui/common/registry.h"
+#include "ui/companion/finestre.h"
 #include "ui/companion/frmapri.h"
 
 #include <QCheckBox>
@@ -21,6 +23,9 @@
 namespace vm::ui::compagno {
 
 namespace cq = vm::compagno;
+
+// Made afresh at each opening, owned by the window of the group in memory.
+VM_REGISTER_WINDOW_WITH(frmapri, [] { return new frmapri(*Registry::instance().get<form_qorv1>(finestre::form_qorv1::id)); });
 
 namespace {
 
@@ -53,6 +58,12 @@ void form_qorv1::collega_salvati()
     });
 }
 
+frmapri* form_qorv1::elenco_nuovo()
+{
+    Registry::instance().unload(finestre::frmapri::id);
+    return Registry::instance().get<frmapri>(finestre::frmapri::id);
+}
+
 bool form_qorv1::occupata() const
 {
     return !isVisible() || Frame_book->isVisible() || Frame_ins->isVisible() || Frame_campionati->isVisible() ||
@@ -71,10 +82,9 @@ void form_qorv1::apri_gruppo(const QString& nome, const cq::GruppoQuote& g, bool
 void form_qorv1::cmdapri_Click()
 {
     nascondi_editor();
-    if (elenco_salvati_)
-        elenco_salvati_->close();
-    auto* l = new frmapri(*this);
-    elenco_salvati_ = l;
+    frmapri* l = elenco_nuovo();
+    if (!l)
+        return;
     l->setWindowModality(Qt::WindowModal);
     l->Tag = QStringLiteral("apri");
     l->iniz_frmapri();
@@ -84,10 +94,9 @@ void form_qorv1::cmdapri_Click()
 void form_qorv1::cmdsalva_Click()
 {
     nascondi_editor();
-    if (elenco_salvati_)
-        elenco_salvati_->close();
-    auto* l = new frmapri(*this);
-    elenco_salvati_ = l;
+    frmapri* l = elenco_nuovo();
+    if (!l)
+        return;
     l->iniz_frmapri();
     l->Picture3->show();
     l->Picture3->raise();

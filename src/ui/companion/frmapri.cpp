@@ -11,7 +11,6 @@
 #include "ui/companion/Form_qorv3.h"
 #include "ui/companion/finestre.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -55,17 +54,14 @@ ModoElenco modo_videate()
     return m;
 }
 
-// The file parsed whole by `leggi`; one that cannot be read or parsed is reported with the text
-// `danneggiato` and its name, and nothing comes back.
+// The file parsed whole by `leggi`; one that cannot be read within `limite` or parsed is
+// reported with the text `danneggiato` and its name, and nothing comes back.
 template <class Leggi>
-auto leggi_intero(const std::filesystem::path& file, Leggi leggi, const QString& danneggiato, QWidget* finestra)
+auto leggi_intero(const std::filesystem::path& file, qint64 limite, Leggi leggi, const QString& danneggiato, QWidget* finestra)
     -> std::optional<decltype(leggi(QByteArray()))>
 {
-    QFile f(QString::fromStdString(file.string()));
     try {
-        if (!f.open(QIODevice::ReadOnly))
-            throw vm::seq::DamagedFile("unreadable");
-        return leggi(f.readAll());
+        return leggi(vm::seq::leggi_file_dati(file, limite));
     } catch (const vm::seq::DamagedFile&) {
         msgbox(vm::lingua::traduci(danneggiato) + QLatin1Char(' ') + QString::fromStdString(file.filename().string()),
                QMessageBox::Critical, QMessageBox::Ok, TitoloMessaggio::Programma, finestra);
@@ -108,7 +104,7 @@ void frmapri::apri(const ss::VoceSalvata& v)
 {
     const auto file = ss::file_di(cartella_sistemi_, modo().famiglia, v.nome, 0);
     // Parsed whole before anything changes: a damaged group leaves the one in memory and qorv.dat.
-    const auto g = leggi_intero(file, &cq::leggi_gruppo, QStringLiteral("Il gruppo di quote è danneggiato:"), this);
+    const auto g = leggi_intero(file, cq::limite_file_gruppo, &cq::leggi_gruppo, QStringLiteral("Il gruppo di quote è danneggiato:"), this);
     if (!g)
         return;
     hide();
@@ -164,7 +160,7 @@ void formapri_videate::apri(const ss::VoceSalvata& v)
 {
     const auto file = ss::file_di(cartella_sistemi_, modo().famiglia, v.nome, 0);
     // Refused whole when its values fit none of the four views: the view shown stays.
-    const auto vista = leggi_intero(file, &cq::leggi_videata, QStringLiteral("Il file salvato è danneggiato:"), this);
+    const auto vista = leggi_intero(file, cq::limite_file_videata, &cq::leggi_videata, QStringLiteral("Il file salvato è danneggiato:"), this);
     if (!vista)
         return;
     q1_.mostra_videata(*vista);

@@ -9,7 +9,10 @@
 #include "core/text/formats.h"
 #include "core/translation/traduci.h"
 #include "ui/common/carattere.h"
+#include "ui/common/casella_nome.h"
 #include "ui/common/controlli.h"
+#include "ui/common/tasto_esc.h"
+#include "ui/common/incornicia.h"
 #include "ui/common/messaggi.h"
 #include "ui/common/registry.h"
 #include "ui/common/traduzione_finestra.h"
@@ -19,6 +22,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -46,6 +50,9 @@ QLineEdit* crea_data(QWidget* w, const char* nome, int left, int top) {
 
 QString testo_data(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 
+// The longest name the box proposes and takes for a group.
+constexpr int lunghezza_nome = 10;
+
 void avvisa(QWidget* w, const QString& testo) { msgbox(testo, QMessageBox::Warning, QMessageBox::Ok, TitoloMessaggio::Programma, w); }
 
 } // namespace
@@ -70,21 +77,18 @@ frmimporta_quote::frmimporta_quote(QWidget* parent)
     non_tradurre(lblpartite);
     crea_etichetta(this, "Label3", QStringLiteral("Bookmakers (al massimo dieci)"), 120, 1740, 4500, 300);
     lstbook = crea_controllo<QListWidget>(this, "lstbook", 120, 2040, 4500, 3120);
+    incornicia(lstbook);
     lblbook = crea_etichetta(this, "lblbook", {}, 4740, 2040, 2340, 600);
     lblbook->setWordWrap(true);
     non_tradurre(lblbook);
     crea_etichetta(this, "Label4", QStringLiteral("Nome del gruppo"), 4740, 2880, 2340, 300);
     txtnome = crea_casella(this, "txtnome", {}, 4740, 3180, 2340, 330);
-    txtnome->setMaxLength(10);
+    casella_nome(txtnome, lunghezza_nome);
     cmdimporta = crea_pulsante(this, "cmdimporta", QStringLiteral("&Importa"), 4740, 4260, 2340, 420);
     cmdannulla = crea_pulsante(this, "cmdannulla", QStringLiteral("&Annulla"), 4740, 4740, 2340, 420);
     traduci_finestra(this);
     setWindowTitle(traduci(QStringLiteral("Importa Quote")));
 
-    // the name box takes what a group's name may hold, typed or pasted
-    connect(txtnome, &QLineEdit::textEdited, txtnome, [this](const QString& t) {
-        if (const QString f = vm::scommessa::filtra_testo(t); f != t) txtnome->setText(f);
-    });
     connect(txtnome, &QLineEdit::returnPressed, this, &frmimporta_quote::cmdimporta_Click);
     for (QLineEdit* d : {txtdal, txtal}) connect(d, &QLineEdit::textChanged, this, &frmimporta_quote::aggiorna_conteggi);
     connect(chkrisultato, &QCheckBox::toggled, this, &frmimporta_quote::aggiorna_conteggi);
@@ -96,6 +100,7 @@ frmimporta_quote::frmimporta_quote(QWidget* parent)
     });
     connect(cmdimporta, &QPushButton::clicked, this, &frmimporta_quote::cmdimporta_Click);
     connect(cmdannulla, &QPushButton::clicked, this, &QWidget::close);
+    esc_preme(this, {cmdannulla});
     aggiorna_conteggi();
 }
 
@@ -123,13 +128,23 @@ void frmimporta_quote::avvia(GruppoInMemoria& destinazione, const QString& nome_
     txtal->setText(testo_data(a.isValid() ? a : ultimo));
     chkrisultato->setChecked(da.isValid());
     lstbook->clear();
-    for (const cq::BookmakerFile& b : file_.bookmaker) {
+    for (int i = 0; i < file_.bookmaker.size(); ++i) {
+        const cq::BookmakerFile& b = file_.bookmaker[i];
+        // the aggregates come last, under a caption of their own: no one can bet on them
+        if (b.aggregato && (i == 0 || !file_.bookmaker[i - 1].aggregato)) {
+            auto* titolo = new QListWidgetItem(traduci(QStringLiteral("Aggregati (non sono bookmaker)")), lstbook);
+            titolo->setFlags(Qt::ItemIsEnabled);
+            QFont f = lstbook->font();
+            f.setItalic(true);
+            titolo->setFont(f);
+        }
         auto* v = new QListWidgetItem(b.nome + QStringLiteral(" (") + b.codice + u')', lstbook);
+        v->setData(Qt::UserRole, i);
         v->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         v->setCheckState(Qt::Unchecked);
     }
-    for (int b : cq::bookmaker_predefiniti(file_, partite())) spunta(b, true);
-    txtnome->setText(vm::scommessa::filtra_testo(QFileInfo(nome_file).completeBaseName()).left(txtnome->maxLength()));
+    for (int b : cq::bookmaker_predefiniti(file_, partite())) spunta(riga_di(b), true);
+    txtnome->setText(vm::scommessa::filtra_testo(QFileInfo(nome_file).completeBaseName()).left(lunghezza_nome));
     riempiendo_ = false;
     aggiorna_conteggi();
 }
@@ -145,8 +160,15 @@ QList<int> frmimporta_quote::partite() const {
 QList<int> frmimporta_quote::bookmaker() const {
     QList<int> scelti;
     for (int i = 0; i < lstbook->count(); ++i)
-        if (lstbook->item(i)->checkState() == Qt::Checked) scelti << i;
+        if (const QListWidgetItem* v = lstbook->item(i); v->data(Qt::UserRole).isValid() && v->checkState() == Qt::Checked)
+            scelti << v->data(Qt::UserRole).toInt();
     return scelti;
+}
+
+int frmimporta_quote::riga_di(int bookmaker) const {
+    for (int i = 0; i < lstbook->count(); ++i)
+        if (const QVariant b = lstbook->item(i)->data(Qt::UserRole); b.isValid() && b.toInt() == bookmaker) return i;
+    return -1;
 }
 
 void frmimporta_quote::aggiorna_conteggi() {
@@ -196,13 +218,13 @@ void importa_quote(GruppoInMemoria& destinazione) {
     try {
         const QByteArray byte = vm::archivi::leggi_file_risultati(QFile::encodeName(file).toStdString());
         if (byte.size() > cq::massimo_file_quote)
-            throw vm::campionato::ErroreArchivio({}, traduci(QStringLiteral("file troppo grande")));
+            throw vm::campionato::ErroreArchivio(QStringLiteral("file troppo grande"), {});
         letto = cq::leggi_file_quote(byte);
     } catch (const vm::campionato::ErroreArchivio& e) {
-        QString testo = traduci(QStringLiteral("Il file non è un file di quote valido:")) + ' ' + QDir::toNativeSeparators(file);
-        if (!e.testo().isEmpty() && e.dettaglio() != QDir::toNativeSeparators(file)) testo += '\n' + traduci(e.testo());
-        testo += '\n' + e.dettaglio();
-        return avvisa(w, testo);
+        // A fault of the odds names its line; a file that cannot be read says why.
+        const QString nome = QDir::toNativeSeparators(file);
+        const QString perche = e.dettaglio().isEmpty() || e.dettaglio() == nome ? traduci(e.testo()) : e.dettaglio();
+        return avvisa(w, traduci(QStringLiteral("Il file non è un file di quote valido:")) + ' ' + nome + '\n' + perche);
     }
     auto* f = Registry::instance().get<frmimporta_quote>(finestre::frmimporta_quote::id);
     if (!f) return;

@@ -1,7 +1,8 @@
 #pragma once
 // "Importa Quote": a file of odds in the football-data layout made into an odds group. The user
 // picks the matches (a range of days; by default those without a result) and up to ten of the
-// file's bookmakers (by default the first ten with opening odds for those matches), names the
+// file's bookmakers (by default the first ten with opening odds for those matches; the file's
+// aggregates, the highest and the average odds, are offered apart and never ticked), names the
 // group and confirms: the group is written as <name>.qorv in the systems folder, opened in the
 // window of the group in memory with those bookmakers visible, and its one-match advantage table
 // shown. A file that cannot be read is reported with its line, and nothing is written.
@@ -29,7 +30,8 @@ public:
     QLineEdit* txtal;
     QCheckBox* chkrisultato;   // "Solo le partite &senza risultato"
     QLabel* lblpartite;        // how many matches are picked
-    QListWidget* lstbook;      // the file's bookmakers, ticked when taken
+    QListWidget* lstbook;      // the file's bookmakers, ticked when taken; then its aggregates
+                               // under their caption, never ticked unless the user ticks them
     QLabel* lblbook;           // how many are ticked, of ten
     QLineEdit* txtnome;
     QPushButton* cmdimporta;
@@ -37,7 +39,7 @@ public:
 
     // The file read, for the group in memory of `destinazione`; the choices set to their defaults.
     void avvia(GruppoInMemoria& destinazione, const QString& nome_file, vm::compagno::FileQuote file);
-    // What the choices give now.
+    // What the choices give now: indexes of FileQuote::partite and FileQuote::bookmaker.
     QList<int> partite() const;
     QList<int> bookmaker() const;
 
@@ -51,6 +53,8 @@ public slots:
 
 private:
     void spunta(int riga, bool si);
+    // The list's row of a bookmaker of the file; -1 for none.
+    int riga_di(int bookmaker) const;
     GruppoInMemoria* destinazione_ = nullptr;
     vm::compagno::FileQuote file_;
     bool riempiendo_ = false;

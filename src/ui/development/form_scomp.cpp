@@ -23,6 +23,7 @@
 #include "ui/common/messaggi.h"
 #include "ui/common/procedure.h"
 #include "ui/common/registry.h"
+#include "ui/common/testo_intero.h"
 #include "ui/common/traduzione_finestra.h"
 #include "ui/shell/MDIForm1.h"
 #include "ui/shell/finestre.h"
@@ -400,7 +401,9 @@ void form_scomp::leggi_nomi_bookmaker() {
         w.save(file);
     }
     try {
-        seq::Reader r = seq::Reader::fromFile(file);
+        // The names the user has typed, one a line: far fewer than this bound holds.
+        constexpr qint64 limite_qorv2 = 1024 * 1024;
+        seq::Reader r = seq::Reader::fromFile(file, limite_qorv2);
         while (!r.atEnd()) List1->addItem(r.text());
     } catch (const seq::DamagedFile&) {
         // An unreadable list keeps the names read so far.
@@ -472,7 +475,7 @@ void form_scomp::mostra_righe() {
             lblcod[u]->setText(r.dati.codice);
             lblserie[u]->setText(r.dati.serie.left(10));
             lblserie[u]->setToolTip(r.dati.serie);
-            lbldesc[u]->setText(r.dati.partita);
+            testo_intero(lbldesc[u], r.dati.partita);  // the match whole, however long its names
             lblsel[u]->setText(r.dati.tipo_evento);
             lblev[u]->setText(r.dati.evento);
             lblquote[u]->setText(r.dati.quota);
@@ -482,6 +485,7 @@ void form_scomp::mostra_righe() {
             lblev[u]->setStyleSheet(r.verificata ? QStringLiteral("background:#ff0000;") : QString());
         } else {
             for (QLabel* l : testi) l->setText(i <= righe_minime ? puntini : QString());
+            testo_intero(lbldesc[u], lbldesc[u]->text());
             if (i > righe_minime) lblev[u]->clear();
             lblserie[u]->setToolTip(QString());
             imposta_tag(lblcod[u], QString());
@@ -916,7 +920,7 @@ sv::FileSviluppo form_scomp::file_corrente() const {
     const std::filesystem::path qorv3 = (vm::programma::stato().cartella_programma + QStringLiteral("qorv3.dat")).toStdString();
     if (std::filesystem::exists(qorv3)) {
         try {
-            seq::Reader r = seq::Reader::fromFile(qorv3);
+            seq::Reader r = seq::Reader::fromFile(qorv3, vm::compagno::limite_file_bookmaker);
             std::array<std::pair<QString, QString>, 10> l;
             for (auto& [nome, flag] : l) {
                 nome = r.value().toString();

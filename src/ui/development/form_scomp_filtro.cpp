@@ -89,7 +89,7 @@ void form_scomp::controllo_filtro() {
 }
 
 void form_scomp::Command2_Click() {
-    if (!domanda(QStringLiteral("Eliminare tutti i filtri AND/LINK?"), TitoloMessaggio::Programma2012, this))
+    if (!domanda_distruttiva(QStringLiteral("Eliminare tutti i filtri AND/LINK?"), TitoloMessaggio::Programma2012, this))
         return;
     fl::azzera_filtri();
     for (int g = 0; g <= 12; ++g) lblfiltrate[size_t(g)]->setProperty("Tag", QString());

@@ -7,6 +7,7 @@
 #include "ui/common/flexgrid.h"
 #include "ui/common/procedure.h"
 #include "ui/common/registry.h"
+#include "ui/common/tasto_esc.h"
 #include "ui/common/traduzione_finestra.h"
 #include "ui/filters/form_ANDLINK.h"
 #include "ui/shell/MDIForm1.h"
@@ -112,6 +113,8 @@ and_link2_tot::and_link2_tot(const VarianteEditore& variante) {
 
     connect(cmdandlik[0], &QPushButton::clicked, this, [this] { cmdandlik_Click(0); });
     connect(cmdandlik[1], &QPushButton::clicked, this, [this] { cmdandlik_Click(1); });
+    // Esc is the "Annulla" of the face shown.
+    esc_preme(this, {cmdandlik[0], cmdandlik[1]});
     connect(cmdframelink_ok, &QPushButton::clicked, this, &and_link2_tot::cmdframelink_ok_Click);
     connect(Command1, &QPushButton::clicked, this, &and_link2_tot::Command1_Click);
     Command1->setEnabled(false);

@@ -10,6 +10,7 @@
 #include "ui/common/nome_a_misura.h"
 #include "ui/common/procedure.h"
 #include "ui/common/registry.h"
+#include "ui/common/tasto_esc.h"
 #include "ui/common/traduzione_finestra.h"
 #include "ui/filters/and_link2_tot.h"
 #include "ui/shell/finestre.h"
@@ -275,6 +276,9 @@ void form_ANDLINK::crea_controlli() {
         connect(cmdandlik[size_t(k)], &QPushButton::clicked, this, [this, k] { cmdandlik_Click(k); });
     connect(cmdframelink_ok, &QPushButton::clicked, this, &form_ANDLINK::cmdframelink_ok_Click);
     connect(Command1, &QPushButton::clicked, this, &form_ANDLINK::Command1_Click);
+    // Esc leaves the editor as "Esci" does, asking before a panel or a filter is lost. (Its
+    // "Annulla" only puts the stored panel back on screen.)
+    esc_preme(this, {cmdandlik[8]});
     for (int k : {2, 3, 4, 7}) cmdandlik[size_t(k)]->setEnabled(false);
 
     Timerled = new QTimer(this);
@@ -620,8 +624,8 @@ void form_ANDLINK::cmdandlik_Click(int indice) {
         passo_P();
         break;
     case 6:
-        if (domanda(QStringLiteral("Attenzione questa operazione eliminerà l'intero Link in linea. Conferma?"),
-                    TitoloMessaggio::Programma2012, this)) {
+        if (domanda_distruttiva(QStringLiteral("Attenzione questa operazione eliminerà l'intero Link in linea. Conferma?"),
+                                TitoloMessaggio::Programma2012, this)) {
             partite_quadro = 0;
             fl::cancella_tutto(t, L, variante_.righe);
             dipingi_link();

@@ -12,6 +12,7 @@
 #include "core/grandprix/salvataggio_gp.h"
 #include "core/programma/stato.h"
 #include "core/text/formats.h"
+#include "core/text/seqtext.h"
 #include "core/translation/traduci.h"
 #include "ui/betting/sistemi_salvati.h"
 #include "ui/common/attesa.h"
@@ -24,7 +25,6 @@
 #include "ui/shell/principale.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 
@@ -130,9 +130,7 @@ void Form_f1g::apri_sistema(const QString& nome) {
     const auto file = sc::file_di(stato.percorso_sistemi.toStdString(), sc::famiglia_sistemi(), nome, sc::sistema_gp);
     SistemaGpSalvato s;
     try {
-        QFile f(QString::fromStdString(file.string()));
-        if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("unreadable");
-        s = vm::gp::leggi_salvataggio_gp(f.readAll());
+        s = vm::gp::leggi_salvataggio_gp(vm::seq::leggi_file_dati(file, vm::gp::limite_salvataggio_gp));
     } catch (const std::exception&) {
         msgbox(vm::lingua::traduci(QStringLiteral("Il file della Scommessa è danneggiato:")) + QLatin1Char('\n') +
                    QString::fromStdString(file.filename().string()),

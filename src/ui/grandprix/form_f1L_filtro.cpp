@@ -43,7 +43,7 @@ void form_f1L::controllo_filtro() {
 }
 
 void form_f1L::Command2_Click() {
-    if (!domanda(QStringLiteral("Eliminare tutti i filtri AND/LINK?"), TitoloMessaggio::Programma2012, this)) return;
+    if (!domanda_distruttiva(QStringLiteral("Eliminare tutti i filtri AND/LINK?"), TitoloMessaggio::Programma2012, this)) return;
     fl::azzera_filtri();
     controllo_filtro();  // no Link left: the filtered state goes
 }

@@ -141,8 +141,9 @@ void MDIForm1::crea_avviso_e_banda() {
         l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(QLatin1String(colore)));
     }
     pct_small->hide();
-    // At the end of the band while the package downloads (the update shows it).
-    auto* cmdannulla = new QPushButton(QStringLiteral("Annulla"), Pct_big);
+    // At the end of the band while a download goes on (the online update, Aggiorna Risultati show
+    // it); Esc presses it too (SoloControllo).
+    auto* cmdannulla = new QPushButton(QStringLiteral("A&nnulla"), Pct_big);
     cmdannulla->setObjectName("cmdannulla");
     cmdannulla->hide();
     Pct_big->installEventFilter(this);

@@ -73,7 +73,19 @@ bool blocca_cartella(const QString& cartellaProgramma) {
     b.file = vm::shell::blocca_cartella_programma(cartella);
     b.cartella = b.file ? cartella : QString();
     if (b.file) return true;
-    msgbox(QStringLiteral("Il programma è già aperto in questa cartella."), QMessageBox::Warning);
+    switch (vm::shell::perche_cartella_bloccata(cartella)) {
+    case vm::shell::CartellaBloccata::corsa_delle_fonti:
+        msgbox(QStringLiteral("In questa cartella si stanno importando i risultati delle fonti: riaprire il programma fra qualche istante."));
+        break;
+    case vm::shell::CartellaBloccata::disco_pieno:
+        msgbox(QStringLiteral("Il disco della cartella del programma è pieno: il programma non può aprirla."), QMessageBox::Warning);
+        break;
+    case vm::shell::CartellaBloccata::non_scrivibile:
+        msgbox(QStringLiteral("Impossibile scrivere nella cartella del programma: il programma non può aprirla."), QMessageBox::Warning);
+        break;
+    case vm::shell::CartellaBloccata::altro_programma:
+        msgbox(QStringLiteral("Il programma è già aperto in questa cartella."), QMessageBox::Warning);
+    }
     return false;
 }
 

@@ -29,7 +29,7 @@ const Catalogo& catalogo() {
             descrivi(f::frmapri::iniz_frmapri),
             descrivi(f::Form_scelta_camp::campionati_tutti), descrivi(f::Form_scelta_camp::carica_combo_scelta_giornata),
             descrivi(f::Form_scelta_camp::progresso_ricerca), descrivi(f::Form_scelta_camp::fase_ricerca),
-            descrivi(f::frmvelmora::Command6_Click),
+            descrivi(f::frmvelmora::Command6_Click), descrivi(f::frmvelmora::RicercaPronostici),
             descrivi(f::frmvelmora::iniz), descrivi(f::frmvelmora::ritorno_da_scomposizione),
             descrivi(f::Form_f1g::iniz_f1), descrivi(f::Form_piramide::riempi_piramide),
             descrivi(f::frm_pronostici::Pronostici_CercaPartite), descrivi(f::frmvelmora::AvviaPronosticiAlti),

@@ -70,6 +70,8 @@ inline constexpr Procedura<> iniz{id, "iniz"};
 // The statistics search over the choice that the chooser's "CALCOLO" (or a reopened system) hands
 // over; it returns when the search is over.
 inline constexpr Procedura<vm::analisi::SceltaAnalisi> Command6_Click{id, "Command6_Click"};
+// The same search for the predictions, the window left out of sight.
+inline constexpr Procedura<vm::analisi::SceltaAnalisi> RicercaPronostici{id, "RicercaPronostici"};
 // The development window's "Esci": the integral bets enumerated again, the window shown again.
 inline constexpr Procedura<> ritorno_da_scomposizione{id, "ritorno_da_scomposizione"};
 // The high (70) and medium-high (62) forecasts over the table of the last search.

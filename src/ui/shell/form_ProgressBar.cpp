@@ -11,6 +11,7 @@
 #include "ui/shell/principale.h"
 #include "ui/common/registry.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
@@ -79,11 +80,18 @@ void form_ProgressBar::showEvent(QShowEvent* e) {
                    area.y() + area.height() / 2 - finestra->height() / 2 - twips(800));
 }
 
+bool form_ProgressBar::event(QEvent* e) {
+    if (e->type() == QEvent::WindowBlocked) Timer1->stop();
+    else if (e->type() == QEvent::WindowUnblocked && !completata_) Timer1->start();
+    return QWidget::event(e);
+}
+
 void form_ProgressBar::Timer1_Timer() {
     if (GRProgress1->Value() < GRProgress1->MaxValue() - 1) GRProgress1->setValue(std::int16_t(GRProgress1->Value() + 1));
 }
 
 void form_ProgressBar::completato() {
+    completata_ = true;
     Timer1->stop();
     GRProgress1->setValue(GRProgress1->MaxValue());
 }

@@ -3,6 +3,7 @@
 // progress bar, shown while a long preparation step runs. The caller shows it, lets window events
 // run while it works (DoEvents), and unloads it when done. It never claims on its own that the
 // work has ended: the bar's completion message appears only when the caller says so (completato).
+// While a box waits for the user in front of it, nothing of it moves and its timers are off.
 #include <QWidget>
 
 class QLabel;
@@ -36,11 +37,13 @@ public:
     void Timer1_Timer();
 
 protected:
+    bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:
     QLabel* Label52;
     QTimer* Timer1;
+    bool completata_ = false;
 };
 
 } // namespace vm::ui::shell

@@ -7,6 +7,7 @@
 #include "ui/common/cornice.h"
 #include "ui/common/flexgrid.h"
 #include "ui/common/registry.h"
+#include "ui/common/tasto_esc.h"
 #include "ui/shell/finestre.h"
 
 #include <QLabel>
@@ -60,6 +61,7 @@ frmCasaFuoricasa::frmCasaFuoricasa(QWidget* parent)
 
     Command1 = crea_pulsante(this, "Command1", vm::lingua::traduci("CHIUDI"), 1320, 6600, 1095, 375);
     connect(Command1, &QPushButton::clicked, this, &frmCasaFuoricasa::Command1_Click);
+    esc_preme(this, {Command1});
 }
 
 void frmCasaFuoricasa::svuota() {

@@ -6,6 +6,7 @@
 #include "ui/common/controlli.h"
 #include "ui/common/cornice.h"
 #include "ui/common/registry.h"
+#include "ui/common/tasto_esc.h"
 
 #include <QPushButton>
 #include <QTextBrowser>
@@ -36,6 +37,7 @@ frmRisultatiTempoReale::frmRisultatiTempoReale(QWidget* parent)
 
     Command1 = crea_pulsante(this, "Command1", vm::lingua::traduci("CHIUDI"), 4560, 8640, 1455, 375);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    esc_preme(this, {Command1});
 }
 
 } // namespace vm::ui::shell

@@ -4,14 +4,13 @@
 #include "core/archives/recupero.h"
 #include "core/programma/stato.h"
 #include "core/shell/avvio.h"
+#include "core/text/indirizzo_mostrato.h"
 #include "core/translation/traduci.h"
 
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QLockFile>
-#include <QNetworkReply>
-#include <QPointer>
 #include <QSet>
 #include <QTimer>
 
@@ -34,8 +33,11 @@ fs::path cartella_archivi() { return fs::path(programma::stato().percorso_archiv
 QString perche_non_scaricato(const RispostaHttp& r) {
     if (r.ricevuta || r.non_cambiata) return {};
     if (r.annullata) return lingua::traduci(QStringLiteral("Scaricamento annullato"));
+    if (r.troppo_grande && r.compressa) return lingua::traduci(QStringLiteral("Il file dei risultati, decompresso, supera il limite di 16 MiB"));
     if (r.troppo_grande) return lingua::traduci(QStringLiteral("Il file dei risultati supera il limite di 16 MiB"));
     if (r.scaduta) return lingua::traduci(QStringLiteral("Il server non ha risposto in tempo"));
+    if (r.interrotta) return lingua::traduci(QStringLiteral("Risposta del server %1 interrotta dopo %2 byte")).arg(r.codice).arg(r.ricevuti);
+    if (r.illeggibile) return lingua::traduci(QStringLiteral("Risposta del server %1 compressa in una forma che non si legge")).arg(r.codice);
     if (r.codice != 0) return lingua::traduci(QStringLiteral("Risposta del server")) + QStringLiteral(" %1").arg(r.codice);
     QString t = lingua::traduci(QStringLiteral("Nessuna risposta dal server"));
     if (!r.errore.isEmpty()) t += QStringLiteral(" (") + r.errore + u')';
@@ -47,7 +49,7 @@ QString perche_non_scaricato(const RispostaHttp& r) {
 QStringList CorsaFonti::non_scaricate() const {
     QStringList out;
     for (const EsitoFonte& f : fonti)
-        if (f.stato == StatoFonte::guasto && !f.ricevuta) out << f.indirizzo.toDisplayString() + QStringLiteral(": ") + f.perche;
+        if (f.stato == StatoFonte::guasto && !f.ricevuta) out << fmt::indirizzo_mostrato(f.indirizzo) + QStringLiteral(": ") + f.perche;
     return out;
 }
 
@@ -71,28 +73,30 @@ RichiestaHttp richiesta_fonte(const QUrl& indirizzo, const agg::Validatore& vali
 
 struct ScaricaFonti::Stato {
     QString cartella;
+    bool pianifica = true;
     QList<agg::Fonte> fonti;
     QDate oggi;
     agg::Validatori validatori;
-    QList<QByteArray> corpi;  // the body of each source fetched, until it is read
+    qint64 tenuti = 0;  // the memory the files kept take, as memoria_risultati weighs them
     CorsaFonti corsa;
     std::function<void(CorsaFonti)> fatto;
     std::function<void(int, int)> avanzamento;
-    QPointer<QNetworkReply> corrente;
+    Scaricamento corrente;  // the source's download under way; it ends with the run
     bool in_corso = false;
     bool annullata = false;
 };
 
-ScaricaFonti::ScaricaFonti(QString cartella_programma) : stato_(std::make_shared<Stato>()) {
+ScaricaFonti::ScaricaFonti(QString cartella_programma, bool pianifica) : stato_(std::make_shared<Stato>()) {
     stato_->cartella = std::move(cartella_programma);
+    stato_->pianifica = pianifica;
 }
 
 ScaricaFonti::~ScaricaFonti() {
-    // A reply still under way ends here; its answer (it may come at once) goes nowhere.
+    // A download still under way ends here, with no answer.
     stato_->annullata = true;
     stato_->fatto = {};
     stato_->avanzamento = {};
-    if (stato_->corrente) annulla_scaricamento(stato_->corrente);
+    stato_->corrente = {};
 }
 
 bool ScaricaFonti::in_corso() const { return stato_->in_corso; }
@@ -100,43 +104,77 @@ bool ScaricaFonti::in_corso() const { return stato_->in_corso; }
 void ScaricaFonti::annulla() {
     if (!stato_->in_corso) return;
     stato_->annullata = true;
-    if (stato_->corrente) annulla_scaricamento(stato_->corrente);
+    stato_->corrente.ferma();
+}
+
+void pianifica_corsa(const QString& cartella_programma, CorsaFonti& corsa) {
+    if (corsa.annullata || !corsa.errore.isEmpty() || corsa.file.isEmpty()) return;
+    corsa.piano = vm::archivi::prepara_corsa(cartella_archivi(), corsa.file,
+                                             vm::archivi::leggi_nomi_importati(fs::path(cartella_programma.toStdString())));
+    QStringList errori;
+    for (const QString& e : corsa.piano.errori)
+        if (!e.isEmpty()) errori << e;
+    corsa.errore = errori.join(u'\n');
 }
 
 namespace {
 
 using StatoPtr = std::shared_ptr<ScaricaFonti::Stato>;
 
-// Reads the fetched files and plans them as one import run, then hands the run over.
+qint64 memoria_testo(const QString& t) { return t.isNull() ? 0 : 32 + 2 * qint64(t.capacity()); }
+
+// What a file read takes in memory, near enough: its rows and their texts.
+qint64 memoria_risultati(const vm::archivi::FileRisultati& f) {
+    qint64 m = qint64(sizeof f) + memoria_testo(f.file) + memoria_testo(f.serie) + memoria_testo(f.stagione) +
+               qint64(f.numeri_riga.capacity()) * qint64(sizeof(int));
+    for (const auto& p : f.partite)
+        m += qint64(sizeof p) + memoria_testo(p.casa) + memoria_testo(p.fuori) + memoria_testo(p.pt_casa) + memoria_testo(p.pt_fuori) +
+             memoria_testo(p.ft_casa) + memoria_testo(p.ft_fuori);
+    for (const auto& p : f.partite_coppa) {
+        m += qint64(sizeof p);
+        for (const QString& t : p.testo) m += memoria_testo(t);
+    }
+    for (const auto& r : f.righe_gp)
+        m += qint64(sizeof r) + memoria_testo(r.gpn) + memoria_testo(r.circuito) + memoria_testo(r.pilota) + memoria_testo(r.team) +
+             memoria_testo(r.pos_p) + memoria_testo(r.pos_a);
+    return m;
+}
+
+// A source's file, read and checked as it arrives as a file of the import is (named by its
+// address): the run keeps its rows only, within memoria_massima_corsa for all its files, and its
+// bytes go at once.
+void leggi_arrivato(ScaricaFonti::Stato& s, EsitoFonte& f, QByteArray corpo) {
+    CorsaFonti& c = s.corsa;
+    try {
+        vm::archivi::FileRisultati dati = vm::archivi::leggi_risultati_scaricati(f.indirizzo, corpo);
+        corpo = {};
+        const qint64 peso = memoria_risultati(dati);
+        if (s.tenuti + peso > memoria_massima_corsa) {
+            static_assert(memoria_massima_corsa == 64 * 1024 * 1024, "the message says the limit");
+            f.stato = StatoFonte::guasto;
+            f.perche = lingua::traduci(QStringLiteral("I risultati letti in questa esecuzione superano il limite di 64 MiB"));
+            return;
+        }
+        s.tenuti += peso;
+        f.ricevuta = true;
+        f.file = int(c.file.size());
+        c.file << vm::archivi::FileDaImportare{std::move(dati), {f.fonte.serie, f.fonte.stagione, {}, {}}};
+    } catch (const ErroreArchivio& e) {
+        f.stato = StatoFonte::guasto;
+        f.ricevuta = true;
+        f.perche = testo_errore(e);
+        c.errore += (c.errore.isEmpty() ? QString() : QStringLiteral("\n")) + f.perche;
+    }
+}
+
+// Plans the files read as one import run (unless the run's owner plans them later), then hands
+// the run over.
 void concludi(const StatoPtr& s) {
     CorsaFonti& c = s->corsa;
     c.annullata = s->annullata;
-    if (!c.annullata) {
-        // Every fetched file read and checked as a file of the import, named by its address.
-        for (qsizetype i = 0; i < c.fonti.size(); ++i) {
-            EsitoFonte& f = c.fonti[i];
-            if (f.stato != StatoFonte::scaricata) continue;
-            try {
-                vm::archivi::FileRisultati dati = vm::archivi::leggi_risultati_scaricati(f.indirizzo, s->corpi[i]);
-                f.file = int(c.file.size());
-                c.file << vm::archivi::FileDaImportare{std::move(dati), {f.fonte.serie, f.fonte.stagione, {}, {}}};
-            } catch (const ErroreArchivio& e) {
-                f.stato = StatoFonte::guasto;
-                f.perche = testo_errore(e);
-                c.errore += (c.errore.isEmpty() ? QString() : QStringLiteral("\n")) + f.perche;
-            }
-            s->corpi[i].clear();
-        }
-        if (c.errore.isEmpty() && !c.file.isEmpty()) {
-            c.piano = vm::archivi::prepara_corsa(cartella_archivi(), c.file,
-                                                 vm::archivi::leggi_nomi_importati(fs::path(s->cartella.toStdString())));
-            QStringList errori;
-            for (const QString& e : c.piano.errori)
-                if (!e.isEmpty()) errori << e;
-            c.errore = errori.join(u'\n');
-        }
-    }
-    s->corpi.clear();
+    if (s->pianifica) pianifica_corsa(s->cartella, c);
+    s->corrente = {};
+    s->tenuti = 0;
     s->in_corso = false;
     CorsaFonti fine = std::move(s->corsa);
     s->corsa = {};
@@ -155,28 +193,26 @@ void prossima(const StatoPtr& s) {
     e.fonte = s->fonti[i];
     e.indirizzo = agg::indirizzo_fonte(e.fonte, s->oggi);
     s->corsa.fonti << e;
-    s->corpi << QByteArray();
     std::weak_ptr<ScaricaFonti::Stato> debole = s;
-    s->corrente = scarica(richiesta_fonte(e.indirizzo, s->validatori.value(e.indirizzo.toString())),
-                          [debole, i](RispostaHttp r) {
-                              const StatoPtr run = debole.lock();
-                              if (!run) return;
-                              run->corrente = nullptr;
-                              EsitoFonte& f = run->corsa.fonti[i];
-                              if (r.non_cambiata) {
-                                  f.stato = StatoFonte::invariata;
-                              } else if (r.ricevuta) {
-                                  f.stato = StatoFonte::scaricata;
-                                  f.ricevuta = true;
-                                  f.nuovo = {r.etag, r.modificato};
-                                  run->corpi[i] = std::move(r.corpo);
-                              } else {
-                                  f.stato = StatoFonte::guasto;
-                                  f.perche = perche_non_scaricato(r);
-                              }
-                              if (run->avanzamento) run->avanzamento(int(i + 1), int(run->fonti.size()));
-                              prossima(run);
-                          });
+    auto risposta = [debole, i](RispostaHttp r) {
+        const StatoPtr run = debole.lock();
+        if (!run) return;
+        EsitoFonte& f = run->corsa.fonti[i];
+        if (r.non_cambiata) {
+            f.stato = StatoFonte::invariata;
+        } else if (r.ricevuta) {
+            f.stato = StatoFonte::scaricata;
+            f.nuovo = {r.etag, r.modificato};
+            leggi_arrivato(*run, f, std::move(r.corpo));
+        } else {
+            f.stato = StatoFonte::guasto;
+            f.perche = perche_non_scaricato(r);
+        }
+        // A copy: the owner may end the run from it.
+        if (const auto avanzamento = run->avanzamento) avanzamento(int(i + 1), int(run->fonti.size()));
+        prossima(run);
+    };
+    s->corrente = Scaricamento(richiesta_fonte(e.indirizzo, s->validatori.value(fmt::indirizzo_mostrato(e.indirizzo))), std::move(risposta));
 }
 
 } // namespace
@@ -190,7 +226,7 @@ void ScaricaFonti::avvia(const QList<agg::Fonte>& fonti, const QDate& oggi, std:
     s.fonti = fonti;
     s.oggi = oggi;
     s.validatori = agg::leggi_validatori(s.cartella);
-    s.corpi.clear();
+    s.tenuti = 0;
     s.corsa = {};
     s.fatto = std::move(fatto);
     s.avanzamento = std::move(avanzamento);
@@ -201,11 +237,12 @@ void ScaricaFonti::avvia(const QList<agg::Fonte>& fonti, const QDate& oggi, std:
     });
 }
 
-CorsaFonti scarica_fonti_e_attendi(const QString& cartella_programma, const QList<agg::Fonte>& fonti, const QDate& oggi) {
+CorsaFonti scarica_fonti_e_attendi(const QString& cartella_programma, const QList<agg::Fonte>& fonti, const QDate& oggi,
+                                   bool pianifica) {
     CorsaFonti out;
     QEventLoop ciclo;
     bool finito = false;
-    ScaricaFonti run(cartella_programma);
+    ScaricaFonti run(cartella_programma, pianifica);
     run.avvia(fonti, oggi, [&](CorsaFonti c) {
         out = std::move(c);
         finito = true;
@@ -240,8 +277,8 @@ vm::archivi::EsitoImportazione importa_fonti(const QString& cartella_programma, 
     agg::Validatori validatori = agg::leggi_validatori(cartella_programma);
     for (const EsitoFonte& f : corsa.fonti) {
         if (f.stato != StatoFonte::scaricata) continue;
-        if (f.nuovo.vuoto()) validatori.remove(f.indirizzo.toString());
-        else validatori.insert(f.indirizzo.toString(), f.nuovo);
+        if (f.nuovo.vuoto()) validatori.remove(fmt::indirizzo_mostrato(f.indirizzo));
+        else validatori.insert(fmt::indirizzo_mostrato(f.indirizzo), f.nuovo);
     }
     agg::scrivi_validatori(cartella_programma, validatori);
     return esito;
@@ -270,7 +307,7 @@ vm::archivi::ScaricaIndirizzo scaricatore_importazione() {
         QByteArray corpo = scarica_indirizzo(indirizzo, &errore);
         if (!errore.isEmpty())
             throw ErroreArchivio(QStringLiteral("Impossibile scaricare il file dei risultati"),
-                                 indirizzo.toDisplayString() + QStringLiteral(": ") + errore);
+                                 fmt::indirizzo_mostrato(indirizzo) + QStringLiteral(": ") + errore);
         return corpo;
     };
 }
@@ -279,20 +316,6 @@ bool chiede_aggiornamento_fonti(const QStringList& argomenti) { return argomenti
 
 int aggiorna_fonti_da_riga_comando(const QString& cartella_programma, const QStringList&, QTextStream& out, QTextStream& err) {
     vm::archivi::parla_come_la_cartella(cartella_programma);
-    const auto blocco = shell::blocca_cartella_programma(cartella_programma);
-    if (!blocco) {
-        if (vm::archivi::bloccata_da_un_altro(cartella_programma)) {
-            err << vm::archivi::perche_bloccata(cartella_programma) << ": " << vm::archivi::stampabile(cartella_programma) << ". "
-                << lingua::traduci(QStringLiteral("Le fonti saranno scaricate alla prossima esecuzione.")) << '\n';
-            return uscita_cartella_in_uso;
-        }
-        err << vm::archivi::perche_bloccata(cartella_programma) << ": " << vm::archivi::stampabile(cartella_programma) << '\n';
-        return 1;
-    }
-    std::error_code ec;
-    fs::create_directories(cartella_archivi(), ec);
-    vm::archivi::recupera_archivi(cartella_archivi());
-
     const agg::ElencoFonti elenco = agg::leggi_file_fonti(cartella_programma);
     if (!elenco.ok()) {
         for (const QString& e : elenco.errori) err << agg::nome_file_fonti << ", " << vm::archivi::stampabile(e) << '\n';
@@ -303,39 +326,74 @@ int aggiorna_fonti_da_riga_comando(const QString& cartella_programma, const QStr
             << vm::archivi::stampabile(QDir(cartella_programma).filePath(QString::fromLatin1(agg::nome_file_fonti))) << '\n';
         return 0;
     }
-    const CorsaFonti corsa = scarica_fonti_e_attendi(cartella_programma, elenco.fonti, QDate::currentDate());
+    // Fetched without the folder's lock: the program can be started meanwhile.
+    CorsaFonti corsa = scarica_fonti_e_attendi(cartella_programma, elenco.fonti, QDate::currentDate(), false);
+
+    // The lock only to plan and write, against the archives as they are now.
     vm::archivi::EsitoImportazione esito;
-    if (corsa.pronta()) esito = importa_fonti(cartella_programma, corsa);
+    QString non_scritti;  // why the files fetched were not written, when the folder refused them
+    int uscita = 0;
+    if (const auto blocco = shell::blocca_cartella_per_le_fonti(cartella_programma)) {
+        std::error_code ec;
+        fs::create_directories(cartella_archivi(), ec);
+        vm::archivi::recupera_archivi(cartella_archivi());
+        pianifica_corsa(cartella_programma, corsa);
+        if (corsa.pronta()) esito = importa_fonti(cartella_programma, corsa);
+    } else {
+        non_scritti = vm::archivi::perche_bloccata(cartella_programma);
+        err << non_scritti << ": " << vm::archivi::stampabile(cartella_programma);
+        if (vm::archivi::bloccata_da_un_altro(cartella_programma)) {
+            err << ". " << lingua::traduci(QStringLiteral("Le fonti saranno scaricate alla prossima esecuzione."));
+            uscita = uscita_cartella_in_uso;
+        } else {
+            uscita = 1;
+        }
+        err << '\n';
+    }
+    // A write that failed: its first line names the file and why.
+    if (!esito.ok()) non_scritti = esito.errore.section(u'\n', 0, 0);
 
     // One line per source, in the list's order.
     QHash<QString, vm::archivi::PianoFile> scritti;  // by the file's name (its address)
     for (const vm::archivi::PianoFile& p : esito.scritti) scritti.insert(p.dati.file, p);
     bool tutte = true;
     for (const EsitoFonte& f : corsa.fonti) {
-        out << vm::archivi::stampabile(f.indirizzo.toDisplayString()) << ": ";
+        out << vm::archivi::stampabile(fmt::indirizzo_mostrato(f.indirizzo)) << ": ";
         if (f.stato == StatoFonte::guasto) {
             tutte = false;
             out << lingua::traduci(QStringLiteral("errore")) << ": " << vm::archivi::stampabile(f.perche) << '\n';
             continue;
         }
         const QString nome = f.file >= 0 ? corsa.file[f.file].dati.file : QString();
-        if (f.stato == StatoFonte::invariata || !scritti.contains(nome)) {
-            if (f.stato == StatoFonte::scaricata && !corsa.pronta()) out << lingua::traduci(QStringLiteral("non importata")) << '\n';
+        if (f.stato == StatoFonte::scaricata && !scritti.contains(nome)) {
+            if (!non_scritti.isEmpty()) {
+                // The file whose write failed is named by the line itself.
+                const QString perche = non_scritti.startsWith(nome + QStringLiteral(": ")) ? non_scritti.mid(nome.size() + 2) : non_scritti;
+                out << lingua::traduci(QStringLiteral("scaricata ma non scritta")) << ": " << vm::archivi::stampabile(perche) << '\n';
+            }
+            else if (!corsa.pronta()) out << lingua::traduci(QStringLiteral("non importata")) << '\n';
             else out << lingua::traduci(QStringLiteral("invariata")) << '\n';
+            continue;
+        }
+        if (f.stato == StatoFonte::invariata) {
+            out << lingua::traduci(QStringLiteral("invariata")) << '\n';
             continue;
         }
         const vm::archivi::PianoFile& p = scritti[nome];
         out << vm::archivi::stampabile(p.serie) << ' ' << vm::archivi::stampabile(p.stagione) << " -> " << p.archivio << ": "
             << lingua::traduci(QStringLiteral("partite aggiunte")) << ' ' << p.partite_nuove << ", "
-            << lingua::traduci(QStringLiteral("risultati completati")) << ' ' << p.risultati_completati << '\n';
+            << lingua::traduci(QStringLiteral("risultati completati")) << ' ' << p.risultati_completati;
+        if (p.date_cambiate > 0) out << ", " << lingua::traduci(QStringLiteral("date cambiate")) << ' ' << p.date_cambiate;
+        out << '\n';
     }
     out.flush();
+    if (uscita != 0) return uscita;
     if (!corsa.pronta()) {
-        err << vm::archivi::stampabile(corsa.errore) << '\n' << lingua::traduci(QStringLiteral("Nessun file importato")) << '\n';
+        err << vm::archivi::messaggio_stampabile(corsa.errore) << '\n' << lingua::traduci(QStringLiteral("Nessun file importato")) << '\n';
         return 1;
     }
     if (!esito.ok()) {
-        err << vm::archivi::stampabile(esito.errore) << '\n';
+        err << vm::archivi::messaggio_stampabile(esito.errore) << '\n';
         return 1;
     }
     if (!esito.liste.isEmpty()) {

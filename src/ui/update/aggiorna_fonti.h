@@ -6,13 +6,15 @@
 //
 // A run fetches its sources one after the other through the bounded download (scaricamento.h:
 // its time-out and overall limit, the import's file limit), each conditionally with the validator
-// it last answered. Then every fetched file is read and checked as a file of the import is
-// (named by its address) and the fetched files are planned together as one import run
-// (archivi::prepara_corsa). Nothing is written by the fetch: importa_fonti writes, and only then
-// stores the new validators.
+// it last answered. Each fetched file is read and checked as it arrives, as a file of the import is
+// (named by its address), and its bytes go at once: the run keeps of it only its rows, and of all
+// its files at most memoria_massima_corsa. The files read are then planned together as one import
+// run (archivi::prepara_corsa). Nothing is written by the fetch: importa_fonti writes, and only
+// then stores the new validators.
 //
 // Rules: a source that cannot be fetched (no answer, an HTTP error such as 404, too large, too
-// slow) is named and left out, the others go on; a source whose content is bad (not a file of
+// slow) or whose rows would take the run past memoria_massima_corsa is named and left out, the
+// others go on; a source whose content is bad (not a file of
 // results, a bad line, a file that cannot go in) makes the run write nothing, naming the source
 // and the line, as a bad file does in the import.
 #include "core/archives/importazione/importazione.h"
@@ -29,8 +31,6 @@
 #include <functional>
 #include <memory>
 
-class QNetworkReply;
-
 namespace vm::ui::aggiornamento {
 
 enum class StatoFonte {
@@ -46,8 +46,12 @@ struct EsitoFonte {
     QString perche;                       // the fault, translated; empty otherwise
     vm::aggiornamento::Validatore nuovo;  // what the server answered with the file
     int file = -1;                        // index in CorsaFonti::file and piano.piani when scaricata
-    bool ricevuta = false;                // a file came (also when its content was then found bad)
+    bool ricevuta = false;                // a file came and was read (also when found bad), not left out
 };
+
+// The most the files a run has read may take in memory all together (their rows and texts): a
+// real season takes about 150 KB, so 200 sources of real seasons take about 30 MB.
+inline constexpr qint64 memoria_massima_corsa = qint64(64) * 1024 * 1024;
 
 struct CorsaFonti {
     QList<EsitoFonte> fonti;                    // one per source, in the list's order
@@ -70,11 +74,13 @@ struct CorsaFonti {
 RichiestaHttp richiesta_fonte(const QUrl& indirizzo, const vm::aggiornamento::Validatore& validatore);
 
 // One fetch-and-plan run on the program folder `cartella_programma` (its archives folder as
-// programma::stato() names it, its validators, its remembered names). Use it on the thread of the
-// event loop; the object must live until `fatto` ran.
+// programma::stato() names it, its validators, its remembered names); with `pianifica` false the
+// files read are not planned (the owner plans them with pianifica_corsa). Use it on the thread of
+// the event loop. Destroying it ends the run at once, with no answer: its download stops and is freed
+// there and then (or right after the answer being given, when destroyed from a callback of it).
 class ScaricaFonti {
 public:
-    explicit ScaricaFonti(QString cartella_programma);
+    explicit ScaricaFonti(QString cartella_programma, bool pianifica = true);
     ~ScaricaFonti();
     ScaricaFonti(const ScaricaFonti&) = delete;
     ScaricaFonti& operator=(const ScaricaFonti&) = delete;
@@ -84,7 +90,8 @@ public:
     // follows the sources fetched. A run under way is not restarted (the call is ignored).
     void avvia(const QList<vm::aggiornamento::Fonte>& fonti, const QDate& oggi, std::function<void(CorsaFonti)> fatto,
                std::function<void(int, int)> avanzamento = {});
-    // Ends the download under way and skips the rest: `fatto` then comes with `annullata`.
+    // Ends the download under way (freed at once) and skips the rest: `fatto` then comes with
+    // `annullata`.
     void annulla();
     bool in_corso() const;
 
@@ -94,10 +101,15 @@ private:
     std::shared_ptr<Stato> stato_;
 };
 
-// Fetches and plans synchronously, running an event loop of its own until done (for the command
-// line; the windows use ScaricaFonti).
+// Plans the files a run read as one import run against the archives as they are now, setting
+// `piano` and, when a file cannot go in, `errore`; a run cancelled, with a content fault or with
+// no file is left as it is.
+void pianifica_corsa(const QString& cartella_programma, CorsaFonti& corsa);
+
+// Fetches (and plans, unless `pianifica` is false) synchronously, running an event loop of its
+// own until done (for the command line; the windows use ScaricaFonti).
 CorsaFonti scarica_fonti_e_attendi(const QString& cartella_programma, const QList<vm::aggiornamento::Fonte>& fonti,
-                                   const QDate& oggi);
+                                   const QDate& oggi, bool pianifica = true);
 
 // Writes a run that is pronta() (the window may have changed each file's `scelte` meanwhile)
 // with archivi::importa_risultati, then stores the validators of the sources fetched and of those
@@ -117,17 +129,20 @@ vm::archivi::ScaricaIndirizzo scaricatore_importazione();
 // Whether the arguments ask for `--aggiorna-fonti`.
 bool chiede_aggiornamento_fonti(const QStringList& argomenti);
 
-// The exit status of a run that found the folder in use by a velmar_eng: it writes nothing and
-// leaves the work to the next run (EX_TEMPFAIL; the systemd unit counts it as success).
+// The exit status of a run that found the folder in use by a velmar_eng (or by another run that
+// writes) when it came to write: it writes nothing and leaves the work to the next run
+// (EX_TEMPFAIL; the systemd unit counts it as success).
 inline constexpr int uscita_cartella_in_uso = 75;
 
 // `velmar_eng [--cartella DIR] --aggiorna-fonti` on the program folder `cartella_programma`, in
-// the folder's language: under the folder's lock, fetches every source of fonti.txt, plans them
-// taking the files' own values where the window would ask (as --importa), writes, and prints one
-// line per source (unchanged / added N matches / completed N / fault). Returns 0 when every source
-// was fetched or unchanged and what they brought went in; 1 on a fault (a bad list, a source not
-// fetched, a bad content: then nothing is written); uscita_cartella_in_uso when a velmar_eng
-// holds the folder.
+// the folder's language: fetches every source of fonti.txt without the folder's lock, then takes
+// it (shell::blocca_cartella_per_le_fonti) only to plan what came against the archives as they are
+// then, taking the files' own values where the window would ask (as --importa), and to write; it
+// prints one line per source (unchanged / added N matches / completed N / fetched but not written,
+// and why / fault). Returns 0 when every source was fetched or unchanged and what they brought went
+// in; 1 on a fault (a bad list, a source not fetched, a bad content: then nothing is written; a
+// write that failed; a folder that cannot be written); uscita_cartella_in_uso when a velmar_eng
+// held the folder at the write.
 int aggiorna_fonti_da_riga_comando(const QString& cartella_programma, const QStringList& argomenti, QTextStream& out,
                                    QTextStream& err);
 

@@ -1,6 +1,7 @@
 #include "ui/update/aggiorna_risultati.h"
 
 #include "core/programma/stato.h"
+#include "core/text/indirizzo_mostrato.h"
 #include "core/translation/traduci.h"
 #include "ui/archives/importazione/frmimporta.h"
 #include "ui/common/messaggi.h"
@@ -33,6 +34,19 @@ QString cartella() { return vm::programma::stato().cartella_programma; }
 // map or a result to choose.
 bool da_mostrare(const vm::archivi::PianoFile& p) {
     return p.modifiche() > 0 || p.archivio.isEmpty() || !p.nomi_nuovi.isEmpty() || !p.differenze.isEmpty();
+}
+
+// Whether the run's only faults are files held for their names (one team too many, a club spelled
+// two ways), which the import window lets the user map.
+bool nomi_da_scegliere(const CorsaFonti& c) {
+    if (c.file.isEmpty() || c.piano.piani.size() != c.file.size()) return false;
+    bool alcuno = false;
+    for (qsizetype i = 0; i < c.piano.piani.size(); ++i)
+        if (!c.piano.errori.value(i).isEmpty()) {
+            if (!c.piano.piani[i].da_mappare) return false;
+            alcuno = true;
+        }
+    return alcuno;
 }
 
 // The list's lines not read and the sources not fetched, one a line; empty when there are none.
@@ -98,9 +112,18 @@ CorsaFonti scarica_fonti_in_passo(const QList<agg::Fonte>& fonti) {
 }
 
 QString descrivi_piano(const vm::archivi::PianoFile& p) {
-    return p.serie + u' ' + p.stagione + QStringLiteral(": ") +
-           traduci(QStringLiteral("%1 partite nuove, %2 risultati completati")).arg(p.partite_nuove).arg(p.risultati_completati) +
-           QStringLiteral(" (") + (p.archivio.isEmpty() ? traduci(QStringLiteral("Nuovo")) : p.archivio) + u')';
+    // What "Aggiorna Risultati" would show of it, or that it would show nothing.
+    QString testo = traduci(QStringLiteral("nessun risultato nuovo"));
+    if (da_mostrare(p)) {
+        testo = traduci(QStringLiteral("%1 partite nuove, %2 risultati completati")).arg(p.partite_nuove).arg(p.risultati_completati);
+        if (p.date_cambiate > 0) testo += QStringLiteral(", ") + traduci(QStringLiteral("%1 date cambiate")).arg(p.date_cambiate);
+        if (const auto nuove = p.squadre_nuove().size(); nuove > 0)
+            testo += QStringLiteral(", ") + traduci(QStringLiteral("%1 squadre nuove")).arg(nuove);
+        if (!p.differenze.isEmpty())
+            testo += QStringLiteral(", ") + traduci(QStringLiteral("%1 risultati diversi")).arg(p.differenze.size());
+    }
+    return p.serie + u' ' + p.stagione + QStringLiteral(": ") + testo + QStringLiteral(" (") +
+           (p.archivio.isEmpty() ? traduci(QStringLiteral("Nuovo")) : p.archivio) + u')';
 }
 
 void mnuaggiorna_risultati_Click() {
@@ -122,7 +145,7 @@ void mnuaggiorna_risultati_Click() {
     const CorsaFonti corsa = scarica_fonti_in_passo(elenco.fonti);
     if (corsa.annullata) return;  // the user's own choice: nothing to say
     const QString fuori = lasciate_fuori(elenco, corsa);
-    if (!corsa.errore.isEmpty()) {
+    if (!corsa.errore.isEmpty() && !nomi_da_scegliere(corsa)) {
         msgbox(con_dettaglio(QStringLiteral("I risultati scaricati non sono stati importati: nessun archivio è stato modificato."),
                              corsa.errore + (fuori.isEmpty() ? QString() : QStringLiteral("\n\n") + fuori)),
                QMessageBox::Warning);
@@ -132,7 +155,7 @@ void mnuaggiorna_risultati_Click() {
     agg::Validatori invariati;
     for (const EsitoFonte& f : corsa.fonti) {
         if (f.stato != StatoFonte::scaricata || f.file < 0 || f.file >= corsa.piano.piani.size()) continue;
-        const QString indirizzo = f.indirizzo.toString();
+        const QString indirizzo = fmt::indirizzo_mostrato(f.indirizzo);
         if (da_mostrare(corsa.piano.piani[f.file])) nuovi.append({corsa.file[f.file], indirizzo, f.nuovo});
         else invariati.insert(indirizzo, f.nuovo);
     }
@@ -160,7 +183,7 @@ void controlla_fonti() {
     QPointer<MDIForm1> finestra(m);
     controllo()->avvia(elenco.fonti, QDate::currentDate(), [finestra](CorsaFonti c) {
         if (!finestra || c.annullata) return;
-        if (!c.errore.isEmpty()) {
+        if (!c.errore.isEmpty() && !nomi_da_scegliere(c)) {
             // A source that cannot go in is not announced; the log keeps why.
             qWarning().noquote() << "sources check:" << c.errore;
             return;

@@ -5,7 +5,9 @@
 //
 // Rules: the list's lines that cannot be read and the sources that cannot be fetched are named and
 // left out, the others go on; a source whose content is bad makes the run write nothing, naming
-// the source and the line; the files that bring something are shown in the import's preview
+// the source and the line, but for files held only for their names (one team too many, a club
+// spelled two ways), which the preview shows for the user to map; the files that bring something
+// are shown in the import's preview
 // (frmimporta, each named by its address) and written only by its "Importa", which then stores
 // their validators. Nothing is written, validators included, without the user's "Importa"; but
 // a run that finds every fetched file as the archives already hold it stores their validators,

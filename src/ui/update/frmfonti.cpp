@@ -3,10 +3,12 @@
 #include "core/archives/championship/codici.h"
 #include "core/programma/stato.h"
 #include "core/text/formats.h"
+#include "core/text/indirizzo_mostrato.h"
 #include "core/translation/traduci.h"
 #include "ui/common/controlli.h"
 #include "ui/common/messaggi.h"
 #include "ui/common/registry.h"
+#include "ui/common/tasto_esc.h"
 #include "ui/common/traduzione_finestra.h"
 #include "ui/update/aggiorna_risultati.h"
 
@@ -15,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -79,12 +80,11 @@ frmfonti::frmfonti() {
     cmdrimuovi = crea_pulsante(this, "cmdrimuovi", QStringLiteral("R&imuovi"), 1840, 5000, 1600, 450);
     cmdprova = crea_pulsante(this, "cmdprova", QStringLiteral("Pr&ova"), 3560, 5000, 1600, 450);
     cmdchiudi = crea_pulsante(this, "cmdchiudi", QStringLiteral("&Chiudi"), 8000, 5000, 1600, 450);
-    // Esc is "Chiudi".
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    esc->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(esc, &QShortcut::activated, cmdchiudi, &QPushButton::click);
+    esc_preme(this, {cmdchiudi});
 
     connect(cmdaggiungi, &QPushButton::clicked, this, &frmfonti::cmdaggiungi_Click);
+    // Enter in the boxes of the new source adds it, as its button does.
+    for (QLineEdit* c : {txtindirizzo, txtstagione}) connect(c, &QLineEdit::returnPressed, cmdaggiungi, &QPushButton::click);
     connect(cmdrimuovi, &QPushButton::clicked, this, &frmfonti::cmdrimuovi_Click);
     connect(cmdprova, &QPushButton::clicked, this, &frmfonti::cmdprova_Click);
     connect(cmdchiudi, &QPushButton::clicked, this, &QWidget::close);
@@ -115,10 +115,10 @@ void frmfonti::carica() {
     grdfonti->setRowCount(int(elenco_.fonti.size()));
     for (int r = 0; r < elenco_.fonti.size(); ++r) {
         const agg::Fonte& f = elenco_.fonti[r];
-        const QStringList testi{f.indirizzo, f.serie.isEmpty() ? traduci(QStringLiteral("(del file)")) : f.serie,
+        const QStringList testi{fmt::indirizzo_mostrato(f.indirizzo), f.serie.isEmpty() ? traduci(QStringLiteral("(del file)")) : f.serie,
                                 f.stagione.isEmpty() ? traduci(QStringLiteral("(del file)")) : f.stagione};
         for (int c = 0; c < testi.size(); ++c) grdfonti->setItem(r, c, new QTableWidgetItem(testi[c]));
-        grdfonti->item(r, 0)->setToolTip(f.indirizzo);
+        grdfonti->item(r, 0)->setToolTip(testi[0]);
     }
     grdfonti->setCurrentCell(elenco_.fonti.isEmpty() ? -1 : std::clamp(prima, 0, int(elenco_.fonti.size()) - 1), 0);
     cmdrimuovi->setEnabled(scelta() >= 0);
@@ -172,7 +172,7 @@ void frmfonti::cmdprova_Click() {
     const CorsaFonti c = scarica_fonti_in_passo({elenco_.fonti[r]});
     if (c.annullata || c.fonti.isEmpty()) return;
     const EsitoFonte& f = c.fonti.first();
-    const QString indirizzo = f.indirizzo.toDisplayString() + QStringLiteral(": ");
+    const QString indirizzo = fmt::indirizzo_mostrato(f.indirizzo) + QStringLiteral(": ");
     if (f.stato == StatoFonte::guasto) mostra_messaggio(indirizzo + f.perche, true);
     else if (f.stato == StatoFonte::invariata)
         mostra_messaggio(indirizzo + traduci(QStringLiteral("invariata dall'ultima importazione, nessun risultato nuovo")), false);

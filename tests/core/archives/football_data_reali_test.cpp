@@ -215,6 +215,35 @@ TEST_F(FootballDataReali, TheSeasonsAsShippedInMarchAreCompletedIntoTheShippedFi
     }
 }
 
+TEST_F(FootballDataReali, TheSeasonsAsTheyStoodInMarchChangeNothingInTheCompletedShippedOnes) {
+    copia_archivi_spediti();
+    auto impronte = [&] {
+        QStringList out;
+        for (const auto& e : fs::directory_iterator(archivi()))
+            out << QString::fromStdString(e.path().filename().string()) + ' ' +
+                       QCryptographicHash::hash(leggi(e.path()), QCryptographicHash::Sha256).toHex();
+        out.sort();
+        return out;
+    };
+    const QStringList prima = impronte();
+    // Each March file: its matches not played yet on the first day of their match day, most of
+    // them played since on another.
+    QStringList argomenti{"--importa"};
+    for (const Lega& l : leghe) {
+        const QString nome_csv = QString::fromLatin1(l.serie) + "_2025-2026.csv";
+        const auto spedita = vm::campionato::leggi_csv(leggi(file_spedito(nome_csv)));
+        int da_giocare = 0;
+        argomenti << QString::fromStdString(scrivi("marzo/" + nome_csv.toStdString(), stagione_di_marzo(spedita, &da_giocare)).string());
+        ASSERT_GT(da_giocare, 50) << l.serie;
+    }
+    ASSERT_EQ(importa(argomenti), 0) << uscita.toStdString();
+    const QStringList righe = uscita.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(righe.size(), 5) << uscita.toStdString();
+    for (const QString& r : righe)
+        EXPECT_TRUE(r.endsWith("partite aggiunte 0, risultati completati 0, risultati diversi lasciati come in archivio 0")) << r.toStdString();
+    EXPECT_EQ(impronte(), prima);
+}
+
 TEST_F(FootballDataReali, ASeasonFromFootballJsonAndFromTheVariantIsOneArchiveInEitherOrder) {
     // Serie A 2024-25 in football.json, made from the shipped season (its names and match days).
     const auto spedita = vm::campionato::leggi_csv(leggi(file_spedito("A_2024-2025.csv")));

@@ -1,6 +1,7 @@
 // Importing with the shipped club-name table in the program folder: a file spelling the clubs
 // otherwise than the archives completes the season without a new club, and a new season takes
 // the table's names, so that two sources of one season give one archive.
+#include "core/archives/championship/importa.h"
 #include "core/archives/championship/sessione.h"
 #include "core/archives/importazione/importazione.h"
 #include "core/archives/importazione/tabella_club.h"
@@ -83,6 +84,39 @@ TEST_F(ImportazioneTabellaClub, ANewSeasonTakesTheTablesNamesAndASecondSourceFin
     EXPECT_EQ(squadre("ca0001.mdb"), QStringList({"Club Atlético De Madrid", "Rcd Espanyol De Barcelona",
                                                   "Real Sociedad De Fútbol", "Sporting Gijón"}));
     EXPECT_FALSE(fs::exists(archivi() / "ca0002.mdb"));
+}
+
+// Names as bettors write them: in a one-match file of a shipped season they are the season's
+// clubs, and in a season not shipped they make the clubs the shipped seasons name.
+TEST_F(ImportazioneTabellaClub, ShortFormsAreTheShippedSeasonsClubs) {
+    for (const auto& e : fs::directory_iterator(fs::path(VELMAR_PROGRAM_DIR) / "archivi"))
+        if (e.is_regular_file()) fs::copy_file(e.path(), archivi() / e.path().filename());
+    const auto spedite = vm::campionato::stagioni_in_archivio(archivi());
+    const struct {
+        const char *serie, *stagione, *riga;
+        QStringList club;  // as the shipped season names them
+    } casi[] = {
+        {"FR1", "2025-2026", "2026-02-08,21,PSG,Olympique de Marseille,2,0,5,0", {"Olympique De Marseille", "Paris Saint-germain Fc"}},
+        {"A", "2025-2026", "2026-02-14,25,FC Internazionale,Juventus FC,1,1,3,2", {"Fc Internazionale Milano", "Juventus Fc"}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.serie);
+        const QString spedita = spedite.key(QString::fromLatin1(c.serie) + '|' + QString::fromLatin1(c.stagione).replace('-', '/'));
+        ASSERT_FALSE(spedita.isEmpty());
+        ASSERT_TRUE(squadre(spedita).contains(c.club[0]) && squadre(spedita).contains(c.club[1])) << squadre(spedita).join(", ").toStdString();
+        const fs::path f = scrivi(std::string(c.serie) + "_" + c.stagione + ".csv", testa + c.riga + "\n");
+        ASSERT_EQ(importa(f), 0) << uscita.toStdString();
+        EXPECT_TRUE(uscita.contains("-> " + spedita + " (")) << uscita.toStdString();
+        EXPECT_TRUE(uscita.contains("partite aggiunte 0, risultati completati 0, risultati diversi lasciati come in archivio 0\n"))
+            << uscita.toStdString();
+
+        // A season the program does not ship: the clubs under the shipped seasons' names.
+        const fs::path nuova = scrivi(std::string("nuova/") + c.serie + "_2019-2020.csv",
+                                      testa + "2019-08-17,1" + std::string(c.riga).substr(std::string(c.riga).find(',', 11)) + "\n");
+        ASSERT_EQ(importa(nuova), 0) << uscita.toStdString();
+        const QString archivio = uscita.section(" -> ", 1).section(' ', 0, 0);
+        EXPECT_EQ(squadre(archivio), c.club) << uscita.toStdString();
+    }
 }
 
 } // namespace

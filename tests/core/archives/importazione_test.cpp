@@ -4,6 +4,7 @@
 #include "core/archives/championship/sessione.h"
 #include "core/archives/cups/sessione.h"
 #include "core/archives/grandprix/sessione.h"
+#include "core/archives/importazione/controlli.h"
 #include "core/archives/importazione/importazione.h"
 #include "core/archives/importazione/nomi.h"
 #include "core/archives/liste.h"
@@ -311,7 +312,11 @@ TEST_F(Importazione, ABadFileIsNamedByItsLineAndNothingIsWritten) {
         {intestazione + buona + "2024-02-30,1,Como 1907,SSC Napoli,,,0,0\n", "riga 3: data non valida"},
         {intestazione + buona + "2024-08-17,1,Como 1907,SSC Napoli,2,0,1,0\n", "riga 3: punteggio non valido"},
         {intestazione + buona + "2024-08-17,1,Como 1907,SSC Napoli,,,x,0\n", "riga 3: punteggio non valido"},
-        {intestazione + buona + "2024-08-17,1,Como 1907,Łódź,,,1,0\n", "riga 3"},
+        // A character the archives cannot store, named with the reason.
+        {intestazione + buona + "2024-08-17,1,Como 1907,Roma😀,,,1,0\n",
+         "riga 3: Roma😀: il carattere 😀 (U+1F600) non può essere scritto negli archivi"},
+        {intestazione + buona + "2024-08-17,1,拜仁,Como 1907,,,1,0\n",
+         "riga 3: 拜仁: i caratteri 拜 (U+62DC), 仁 (U+4EC1) non possono essere scritti negli archivi"},
         {R"({"name": "Serie A 2024/25", "matches": [
   {"round": "Matchday 1", "date": "2024-08-17", "team1": "A", "team2": "B", "score": {"ft": [1, 0]}},
   {"round": "Matchday 1", "date": "2024-08-17", "team1": "C", "team2": "D", "score": {"ft": [1]}}
@@ -324,7 +329,7 @@ TEST_F(Importazione, ABadFileIsNamedByItsLineAndNothingIsWritten) {
         const fs::path f = scrivi(c.testo.starts_with("{") ? "it.1.json" : "A_2024-2025.csv", c.testo.c_str());
         // A good file beside the bad one is not written either.
         EXPECT_EQ(importa({"--importa", QString::fromStdString(buono.string()), QString::fromStdString(f.string())}), 1);
-        EXPECT_TRUE(uscita.contains(c.atteso)) << uscita.toStdString() << " / " << c.atteso;
+        EXPECT_TRUE(uscita.contains(QString::fromUtf8(c.atteso))) << uscita.toStdString() << " / " << c.atteso;
         EXPECT_TRUE(uscita.contains(QString::fromStdString(f.filename().string()))) << uscita.toStdString();
         EXPECT_TRUE(archivi_presenti().isEmpty()) << c.atteso;
         EXPECT_FALSE(fs::exists(archivi() / "list.dat"));
@@ -336,6 +341,80 @@ TEST_F(Importazione, ABadFileIsNamedByItsLineAndNothingIsWritten) {
     const fs::path lega = scrivi("2024-25/uy.1.json", campionato_json);
     EXPECT_EQ(importa({"--importa", QString::fromStdString(lega.string())}), 1);
     EXPECT_TRUE(archivi_presenti().isEmpty());
+}
+
+// A name has a length limit, the same in every layout and for every kind of name: past it the
+// file is refused naming its line, and nothing is written, neither an archive nor the known
+// names. The limit is on the name as stored (a letter written plain as two counts two).
+TEST_F(Importazione, ANameLongerThanTheLimitIsRefusedInEveryLayout) {
+    const std::string lungo(vm::archivi::controlli::caratteri_massimi_nome + 1, 'x');
+    const std::string al_limite(vm::archivi::controlli::caratteri_massimi_nome, 'y');
+    const std::string coppa = "date,stage,group,home,away,ht_home,ht_away,ft_home,ft_away,et_home,et_away,pen_home,pen_away\n";
+    const std::string gp = "round,date,grand_prix,circuit,driver,team,grid,arrival\n";
+    struct Caso {
+        std::string file, testo;
+        QStringList opzioni;
+        const char* atteso;  // empty: taken
+    };
+    const std::string riga_lungo = "riga 2: nome di 101 caratteri, più dei 100 che un nome può avere: " + std::string(40, 'x') + "…";
+    const Caso casi[] = {
+        {"A_2024-2025.csv", "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n2024-08-17,1," + lungo + ",Genoa,1,0,2,1\n",
+         {}, riga_lungo.c_str()},
+        {"it.1.json", R"({"name": "Serie A 2024/25", "matches": [{"round": "Matchday 1", "date": "2024-08-17", "team1": "Genoa", "team2": ")" +
+                          lungo + R"(", "score": {"ft": [1, 0]}}]})",
+         {}, "riga 1: nome di 101 caratteri"},
+        {"I1.csv", "Div,Date,HomeTeam,AwayTeam,FTHG,FTAG\nI1,17/08/2024," + lungo + ",Genoa,1,0\n", {}, riga_lungo.c_str()},
+        {"CL_2024-2025.csv", coppa + "2024-09-17,League," + lungo + ",Juventus FC,PSV,2,0,3,1,,,,\n", {}, riga_lungo.c_str()},
+        {"CL_2024-2025.csv", coppa + "2024-09-17," + lungo + ",,Juventus FC,PSV,2,0,3,1,,,,\n", {}, riga_lungo.c_str()},
+        {"CL_2024-2025.csv", coppa + "2024-09-17,League,,Juventus FC," + lungo + ",2,0,3,1,,,,\n", {}, riga_lungo.c_str()},
+        {"F1_2024.csv", gp + "1,2024-03-02,Bahrain," + lungo + ",Max Verstappen,Red Bull,1,1\n", {}, riga_lungo.c_str()},
+        {"F1_2024.csv", gp + "1,2024-03-02,Bahrain,Bahrain," + lungo + ",Red Bull,1,1\n", {}, riga_lungo.c_str()},
+        {"F1_2024.csv", gp + "1,2024-03-02,Bahrain,Bahrain,Max Verstappen," + lungo + ",1,1\n", {}, riga_lungo.c_str()},
+        // 99 letters and a capital sharp s, stored as two.
+        {"A_2024-2025.csv", "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n2024-08-17,1,Genoa," + std::string(99, 'z') + "ẞ,1,0,2,1\n",
+         {}, "riga 2: nome di 101 caratteri"},
+        {"A_2024-2025.csv", "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n2024-08-17,1," + al_limite + ",Genoa,1,0,2,1\n",
+         {}, ""},
+    };
+    for (const Caso& c : casi) {
+        for (const auto& e : fs::directory_iterator(archivi())) fs::remove_all(e.path());
+        const fs::path f = scrivi(c.file, c.testo.c_str());
+        const bool preso = *c.atteso == '\0';
+        EXPECT_EQ(importa(QStringList{"--importa", QString::fromStdString(f.string())} << c.opzioni), preso ? 0 : 1) << uscita.toStdString();
+        EXPECT_TRUE(uscita.contains(QString::fromUtf8(c.atteso))) << uscita.toStdString() << "\nexpected: " << c.atteso;
+        if (preso) {
+            EXPECT_EQ(archivi_presenti(), QStringList({"ca0001.mdb", "drawtc.mdb"}));
+            continue;
+        }
+        EXPECT_TRUE(uscita.startsWith("File dei risultati non valido: " + QString::fromStdString(c.file) + ", riga ")) << uscita.toStdString();
+        EXPECT_LT(uscita.size(), 300) << "the message shows the name's opening, not the whole of it";
+        EXPECT_TRUE(archivi_presenti().isEmpty()) << uscita.toStdString();
+    }
+}
+
+// Letters that the archives lack but that have a plain form take it (the whole of a Turkish
+// season goes in), and what is printed says so; a grand prix's names too.
+TEST_F(Importazione, LettersWithAPlainFormTakeItAndTheOutputSaysSo) {
+    const fs::path turca = scrivi("2024-25/tr.1.json", R"({"name": "Turkish Süper Lig 2024/25", "matches": [
+  {"round": "Matchday 1", "date": "2024-08-09", "team1": "Kasımpaşa SK", "team2": "Beşiktaş JK", "score": {"ft": [1, 2]}},
+  {"round": "Matchday 1", "date": "2024-08-10", "team1": "Fenerbahçe SK", "team2": "Göztepe", "score": {"ft": [3, 0]}}]})");
+    const fs::path gp = scrivi("F1_2024.csv", "round,date,grand_prix,circuit,driver,team,grid,arrival\n"
+                                              "1,2024-03-02,Bahrain,Bahrain,Paweł Kubica,Đorđe Racing,1,1\n"
+                                              "2,2024-03-09,Saudi Arabia,Jeddah,Paweł Kubica,Đorđe Racing,2,N\n");
+    ASSERT_EQ(importa({"--importa", QString::fromStdString(turca.string()), QString::fromStdString(gp.string())}), 0)
+        << uscita.toStdString();
+    const QStringList righe = uscita.split(u'\n');
+    EXPECT_TRUE(righe.contains("  Nomi scritti con lettere semplici: Kasımpaşa SK = Kasimpasa Sk, Beşiktaş JK = Besiktas Jk"))
+        << uscita.toStdString();
+    EXPECT_FALSE(uscita.contains("Fenerbahçe SK =")) << "ç is stored as it is";
+    EXPECT_TRUE(righe.contains("  Nomi scritti con lettere semplici: Paweł Kubica = Pawel Kubica, Đorđe Racing = Dorde Racing"))
+        << uscita.toStdString();
+    vm::campionato::Sessione s;
+    s.apri(archivi(), "ca0001.mdb");
+    EXPECT_EQ(s.giornata(1)->squadre[1], "Kasimpasa Sk");
+    vm::gp::Sessione f1;
+    f1.apri(archivi(), "f10001.mdb");
+    EXPECT_EQ(f1.righe().value(0).pilota, "Pawel Kubica");
 }
 
 TEST(ImportazioneNomi, SpellingsOfOneClubShareAKey) {
@@ -576,6 +655,15 @@ TEST_F(Importazione, TheCommandLineSpeaksTheLanguageOfTheFolder) {
         {"A_2024-2025.csv", campionato_csv, {}, true, 1, "La cartella del programma è in uso: ", "The program folder is in use: "},
         {"", "", {}, false, 1, "velmar_eng --importa FILE... [--serie CODICE] [--stagione STAGIONE]",
          "velmar_eng --importa FILE... [--serie CODE] [--stagione SEASON]"},
+        {"A_2024-2025.csv", intestazione + "2024-08-17,1,Roma😀,Lazio,1,0,2,1\n", {}, false, 1,
+         "File dei risultati non valido: A_2024-2025.csv, riga 2: Roma😀: il carattere 😀 (U+1F600) non può essere scritto negli archivi",
+         "Invalid results file: A_2024-2025.csv, line 2: Roma😀: the character 😀 (U+1F600) cannot be stored in the archives"},
+        {"A_2024-2025.csv", intestazione + "2024-08-17,1,Roma," + std::string(120, 'L') + ",1,0,2,1\n", {}, false, 1,
+         "File dei risultati non valido: A_2024-2025.csv, riga 2: nome di 120 caratteri, più dei 100 che un nome può avere: LLLL",
+         "Invalid results file: A_2024-2025.csv, line 2: a name of 120 characters, more than the 100 a name may have: LLLL"},
+        {"2024-25/tr.1.json", R"({"name": "Süper Lig 2024/25", "matches": [{"round": "Matchday 1", "date": "2024-08-09",
+          "team1": "Kasımpaşa SK", "team2": "Fenerbahçe SK", "score": {"ft": [1, 2]}}]})", {}, false, 0,
+         "  Nomi scritti con lettere semplici: Kasımpaşa SK = Kasimpasa Sk", "  Names written with plain letters: Kasımpaşa SK = Kasimpasa Sk"},
         {"A_2024-2025.csv", campionato_csv, {}, false, 0,
          "A_2024-2025.csv -> ca0001.mdb (A 2024/2025): partite aggiunte 6, risultati completati 0, "
          "risultati diversi lasciati come in archivio 0, squadre nuove: ",
@@ -668,6 +756,9 @@ TEST_F(Importazione, TheFilesOfARunArePlannedTogetherBeforeAnyWrite) {
             EXPECT_TRUE(archivi_presenti().isEmpty()) << uscita.toStdString();
             EXPECT_TRUE(uscita.contains("Inter")) << uscita.toStdString();
             EXPECT_TRUE(uscita.contains("la stagione ha 20 squadre")) << uscita.toStdString();
+            // Two files of one name: the one refused goes by its path.
+            EXPECT_TRUE(uscita.startsWith("File dei risultati non valido: " + QString::fromStdString(due.string()) + ": "))
+                << uscita.toStdString();
             continue;
         }
         EXPECT_EQ(archivi_presenti(), QStringList({"ca0001.mdb", "drawtc.mdb"}));
@@ -678,7 +769,9 @@ TEST_F(Importazione, TheFilesOfARunArePlannedTogetherBeforeAnyWrite) {
         // What was written: the second file completed the first's archive, with no team of its own.
         const QStringList righe = uscita.split('\n', Qt::SkipEmptyParts);
         ASSERT_EQ(righe.size(), 2) << uscita.toStdString();
-        EXPECT_TRUE(righe[0].contains("-> ca0001.mdb") && righe[0].contains("squadre nuove")) << uscita.toStdString();
+        EXPECT_TRUE(righe[0].startsWith(QString::fromStdString(uno.string()) + " -> ca0001.mdb") && righe[0].contains("squadre nuove"))
+            << uscita.toStdString();
+        EXPECT_TRUE(righe[1].startsWith(QString::fromStdString(due.string()) + " -> ")) << uscita.toStdString();
         EXPECT_TRUE(righe[1].contains("-> ca0001.mdb (A 2024/2025): partite aggiunte 20, risultati completati 0"))
             << uscita.toStdString();
         EXPECT_FALSE(righe[1].contains("squadre nuove")) << uscita.toStdString();
@@ -705,6 +798,14 @@ TEST_F(Importazione, AWriteThatFailsAfterAnotherNamesTheFilesThatWentIn) {
     EXPECT_TRUE(esito.errore.contains("File importati: A_2024-2025.csv -> ca0002.mdb")) << esito.errore.toStdString();
     EXPECT_EQ(giornata_intera(archivi(), "ca0001.mdb", 2), prima);
     EXPECT_TRUE(lista("list.dat").contains("ca0002.mdb")) << lista("list.dat").toStdString();
+    // On the command line the fault and the sentence after it are two lines, the program's line
+    // break no escape.
+    EXPECT_EQ(importa({"--importa", QString::fromStdString(b2.string())}), 1);
+    const QStringList righe = uscita.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(righe.size(), 2) << uscita.toStdString();
+    EXPECT_TRUE(righe[0].startsWith("B_2024-2025.csv: ")) << uscita.toStdString();
+    EXPECT_EQ(righe[1], "Nessun file importato") << uscita.toStdString();
+    EXPECT_FALSE(uscita.contains("\\x0a")) << uscita.toStdString();
 }
 
 TEST_F(Importazione, AMatchNotPlayedYetTakesTheFilesDateAPlayedOnesIsADifference) {
@@ -743,6 +844,69 @@ TEST_F(Importazione, AMatchNotPlayedYetTakesTheFilesDateAPlayedOnesIsADifference
     vm::archivi::esegui_piano(archivi(), dati, scelte, {});
     EXPECT_TRUE(partite_stagione(archivi(), "ca0001.mdb").contains("1: Genoa Cfc-Fc Internazionale Milano 2-2 17/08/2024"));
     EXPECT_EQ(vm::archivi::prepara_piano(archivi(), dati, {}, {}).modifiche(), 0);
+}
+
+TEST_F(Importazione, AMatchTheFileHasNotPlayedIsNoDifferenceAndADateOfOneNeitherPlayedIsADate) {
+    // Serie A 2024/25 as it stood at the end of November: Bologna - Milan, put off, on the day given.
+    const fs::path reale = dati_reali / "results" / "A_2024-2025.csv";
+    auto novembre = [&](const char* nome, const QString& bologna_milan) {
+        return scrivi(nome, altera(reale, [&](QStringList& c) {
+                                if (c[0] > "2024-11-30") c[4] = c[5] = c[6] = c[7] = QString();
+                                if (c[2] == "Bologna FC 1909" && c[3] == "AC Milan") c[0] = bologna_milan;
+                                return true;
+                            }).c_str());
+    };
+    const fs::path prima = novembre("A_2024-2025.csv", "2024-10-26");
+    ASSERT_EQ(importa({"--importa", QString::fromStdString(prima.string())}), 0) << uscita.toStdString();
+
+    // Put off to another day, neither played: a date, not a result.
+    const fs::path rinviata = novembre("rinvio/A_2024-2025.csv", "2025-02-27");
+    const auto piano = vm::archivi::prepara_piano(archivi(), vm::archivi::leggi_risultati(rinviata), {}, {});
+    EXPECT_EQ(piano.date_cambiate, 1);
+    EXPECT_EQ(piano.risultati_completati, 0);
+    EXPECT_TRUE(piano.differenze.isEmpty());
+    ASSERT_EQ(importa({"--importa", QString::fromStdString(rinviata.string())}), 0) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains("partite aggiunte 0, risultati completati 0, date cambiate 1, risultati diversi lasciati come in "
+                                "archivio 0\n"))
+        << uscita.toStdString();
+    EXPECT_TRUE(partite_stagione(archivi(), "ca0001.mdb").contains("9: Bologna Fc 1909-Ac Milan - 27/02/2025"));
+
+    // The whole season, then the November file again: its matches not played yet on other dates
+    // than they were played change nothing, and nothing is written.
+    ASSERT_EQ(importa({"--importa", QString::fromStdString(reale.string())}), 0) << uscita.toStdString();
+    auto impronte = [&] {
+        QStringList out;
+        for (const auto& e : fs::directory_iterator(archivi()))
+            out << QString::fromStdString(e.path().filename().string()) + ' ' +
+                       QString::number(qHash(QByteArray::fromStdString(leggi_testo(e.path()))));
+        out.sort();
+        return out;
+    };
+    const QStringList scritte = impronte();
+    for (const fs::path& vecchio : {prima, rinviata}) {
+        const auto p = vm::archivi::prepara_piano(archivi(), vm::archivi::leggi_risultati(vecchio), {}, {});
+        EXPECT_EQ(p.modifiche(), 0);
+        EXPECT_TRUE(p.differenze.isEmpty()) << p.differenze.value(0).partita.toStdString() << ": " << p.differenze.value(0).mio.toStdString()
+                                            << " / " << p.differenze.value(0).del_file.toStdString();
+        ASSERT_EQ(importa({"--importa", QString::fromStdString(vecchio.string())}), 0) << uscita.toStdString();
+        EXPECT_TRUE(uscita.contains("partite aggiunte 0, risultati completati 0, risultati diversi lasciati come in archivio 0\n"))
+            << uscita.toStdString();
+        EXPECT_EQ(impronte(), scritte);
+    }
+
+    // So is a cup match the file has not played yet, on another day.
+    const fs::path coppa = dati_reali / "cups" / "CL_2024-2025.csv";
+    ASSERT_EQ(importa({"--importa", QString::fromStdString(coppa.string())}), 0) << uscita.toStdString();
+    const fs::path coppa_prima = scrivi("CL_2024-2025.csv", altera(coppa, [](QStringList& c) {
+        if (c[1].contains("Round of 16") && c[3] == "Club Brugge KV" && c[4] == "Aston Villa FC") {
+            c[0] = "2025-03-05";
+            for (int k = 5; k < 13; ++k) c[k].clear();
+        }
+        return true;
+    }).c_str());
+    const auto p = vm::archivi::prepara_piano(archivi(), vm::archivi::leggi_risultati(coppa_prima), {}, {});
+    EXPECT_EQ(p.modifiche(), 0);
+    EXPECT_TRUE(p.differenze.isEmpty()) << p.differenze.value(0).partita.toStdString();
 }
 
 TEST_F(Importazione, ACupMatchAndAGrandPrixRowAreWhatTheyAreNotTheirDate) {

@@ -87,6 +87,29 @@ TEST(TabellaClub, UnNomePerClubNelPaeseDellaLega) {
         EXPECT_EQ(t.nome(QString::fromUtf8(nome), paese), QString::fromUtf8(atteso)) << nome << " " << paese;
 }
 
+TEST(TabellaClub, UnaFormaBreveRaggiungeIlSuoClubSenzaPrendereQuellaDiUnAltro) {
+    const QList<std::pair<QString, QList<ClubElenco>>> elenchi{
+        {"es", {{{"Real Sporting de Gijón", "Sporting"}}, {{"Real Valladolid CF", "Valladolid"}}}},
+    };
+    const QList<NomiBrevi> brevi = leggi_nomi_brevi(
+        "# country, club, short forms\n"
+        "es\tValladolid\tPucela\n"
+        "es\tReal Valladolid CF\tSporting\n"
+        "\n"
+        "es\tPucela FC\tPucelanos\n"
+        "pt\tBenfica\tGlorioso\n");
+    ASSERT_EQ(brevi.size(), 4);
+    EXPECT_EQ(brevi[0].forme, QStringList{"Pucela"});
+    const TabellaCreata creata = crea_tabella_club(elenchi, {}, brevi);
+    EXPECT_EQ(creata.avvisi, QStringList({"nomi_brevi.tsv, riga 3: Sporting è già un altro club",
+                                          "nomi_brevi.tsv, riga 5: club non trovato (Pucela FC)",
+                                          "nomi_brevi.tsv, riga 6: club non trovato (Benfica)"}));
+    const TabellaClub t = TabellaClub::da_testo(creata.testo);
+    EXPECT_EQ(t.nome("pucela", "es"), "Real Valladolid CF");
+    EXPECT_EQ(t.nome("Sporting", "es"), "Real Sporting de Gijón");
+    EXPECT_EQ(t.nome("Pucelanos", "es"), "");
+}
+
 TEST(TabellaClub, UnNomeDelFilePrendeIlNomeNotoDelSuoClub) {
     const TabellaClub t = TabellaClub::da_testo(
         "# a comment\n"
@@ -238,6 +261,101 @@ TEST_F(TabellaSpedita, INomiDiFootballDataSonoIClubSpediti) {
     };
     for (const auto& [nome, serie, atteso] : casi)
         EXPECT_EQ(tabella.nome(QString::fromUtf8(nome), paese_della_serie(serie)), QString::fromUtf8(atteso)) << nome;
+}
+
+// The short forms bettors write ("PSG", "Juve", "Bayern Monaco"): each club of the shipped top
+// flights that has one is found by it in its country, as the club of its shipped name.
+TEST_F(TabellaSpedita, LaFormaBreveDiOgniClubDellePrimeSerieSpediteTrovaIlSuoClub) {
+    struct Forma {
+        const char *forma, *club;  // the club as a shipped season names it
+    };
+    const std::pair<const char*, QList<Forma>> per_serie[] = {
+        {"A",
+         {{"Milan", "AC Milan"}, {"Monza", "AC Monza"}, {"Pisa", "AC Pisa 1909"}, {"Fiorentina", "ACF Fiorentina"},
+          {"Roma", "AS Roma"}, {"Atalanta", "Atalanta BC"}, {"Bologna", "Bologna FC 1909"}, {"Cagliari", "Cagliari Calcio"},
+          {"Como", "Como 1907"}, {"Empoli", "Empoli FC"}, {"Inter", "FC Internazionale Milano"},
+          {"FC Internazionale", "FC Internazionale Milano"}, {"Frosinone", "Frosinone Calcio"}, {"Genoa", "Genoa CFC"},
+          {"Verona", "Hellas Verona FC"}, {"Juventus", "Juventus FC"}, {"Juve", "Juventus FC"},
+          {"Parma", "Parma Calcio 1913"}, {"Lazio", "SS Lazio"}, {"Napoli", "SSC Napoli"}, {"Torino", "Torino FC"},
+          {"Cremonese", "US Cremonese"}, {"Lecce", "US Lecce"}, {"Salernitana", "US Salernitana 1919"},
+          {"Sassuolo", "US Sassuolo Calcio"}, {"Udinese", "Udinese Calcio"}, {"Venezia", "Venezia FC"}}},
+        {"UK1",
+         {{"Bournemouth", "AFC Bournemouth"}, {"Arsenal", "Arsenal FC"}, {"Aston Villa", "Aston Villa FC"},
+          {"Brentford", "Brentford FC"}, {"Brighton", "Brighton & Hove Albion FC"}, {"Burnley", "Burnley FC"},
+          {"Chelsea", "Chelsea FC"}, {"Crystal Palace", "Crystal Palace FC"}, {"Everton", "Everton FC"},
+          {"Fulham", "Fulham FC"}, {"Ipswich", "Ipswich Town FC"}, {"Leeds", "Leeds United FC"},
+          {"Leicester", "Leicester City FC"}, {"Liverpool", "Liverpool FC"}, {"Luton", "Luton Town FC"},
+          {"Man City", "Manchester City FC"}, {"Man Utd", "Manchester United FC"}, {"Newcastle", "Newcastle United FC"},
+          {"Nott'm Forest", "Nottingham Forest FC"}, {"Sheffield Utd", "Sheffield United FC"},
+          {"Southampton", "Southampton FC"}, {"Sunderland", "Sunderland AFC"}, {"Tottenham", "Tottenham Hotspur FC"},
+          {"West Ham", "West Ham United FC"}, {"Wolves", "Wolverhampton Wanderers FC"}, {"Leeds Utd", "Leeds United FC"},
+          {"West Ham Utd", "West Ham United FC"}, {"Brighton and Hove Albion", "Brighton & Hove Albion FC"}}},
+        {"SP1",
+         {{"Athletic Bilbao", "Athletic Club"}, {"Osasuna", "CA Osasuna"}, {"Leganes", "CD Leganés"},
+          {"Atletico Madrid", "Club Atlético de Madrid"}, {"Atleti", "Club Atlético de Madrid"}, {"Cadiz", "Cádiz CF"},
+          {"Alaves", "Deportivo Alavés"}, {"Elche", "Elche CF"}, {"Barcelona", "FC Barcelona"}, {"Barça", "FC Barcelona"},
+          {"Getafe", "Getafe CF"}, {"Girona", "Girona FC"}, {"Granada", "Granada CF"}, {"Levante", "Levante UD"},
+          {"Celta", "RC Celta de Vigo"}, {"Espanyol", "RCD Espanyol de Barcelona"}, {"Mallorca", "RCD Mallorca"},
+          {"Rayo Vallecano", "Rayo Vallecano de Madrid"}, {"Betis", "Real Betis Balompié"}, {"Real Madrid", "Real Madrid CF"},
+          {"Oviedo", "Real Oviedo"}, {"Real Sociedad", "Real Sociedad de Fútbol"}, {"Sevilla", "Sevilla FC"},
+          {"Almeria", "UD Almería"}, {"Las Palmas", "UD Las Palmas"}, {"Valencia", "Valencia CF"},
+          {"Villarreal", "Villarreal CF"}, {"Valladolid", "Real Valladolid CF"}, {"Siviglia", "Sevilla FC"}, {"Barcellona", "FC Barcelona"}}},
+        {"GE1",
+         {{"Heidenheim", "1. FC Heidenheim 1846"}, {"Koln", "1. FC Köln"}, {"Cologne", "1. FC Köln"},
+          {"Union Berlin", "1. FC Union Berlin"}, {"Mainz", "1. FSV Mainz 05"}, {"Leverkusen", "Bayer 04 Leverkusen"},
+          {"Dortmund", "Borussia Dortmund"}, {"M'gladbach", "Borussia Mönchengladbach"},
+          {"Gladbach", "Borussia Mönchengladbach"}, {"Ein Frankfurt", "Eintracht Frankfurt"}, {"Augsburg", "FC Augsburg"},
+          {"Bayern Munich", "FC Bayern München"}, {"St Pauli", "FC St. Pauli 1910"}, {"Hamburg", "Hamburger SV"},
+          {"Freiburg", "SC Freiburg"}, {"Darmstadt", "SV Darmstadt 98"}, {"Werder Bremen", "SV Werder Bremen"},
+          {"Hoffenheim", "TSG 1899 Hoffenheim"}, {"Stuttgart", "VfB Stuttgart"}, {"Wolfsburg", "VfL Wolfsburg"}, {"Bochum", "VfL Bochum 1848"},
+          {"Bayern Monaco", "FC Bayern München"}, {"Werder", "SV Werder Bremen"}, {"Kiel", "Holstein Kiel"},
+          {"Lipsia", "RB Leipzig"}, {"Francoforte", "Eintracht Frankfurt"}, {"Stoccarda", "VfB Stuttgart"},
+          {"Colonia", "1. FC Köln"}}},
+        {"FR1",
+         {{"Auxerre", "AJ Auxerre"}, {"Monaco", "AS Monaco FC"}, {"St Etienne", "AS Saint-Étienne"}, {"Angers", "Angers SCO"},
+          {"Clermont", "Clermont Foot 63"}, {"Lorient", "FC Lorient"}, {"Metz", "FC Metz"}, {"Nantes", "FC Nantes"},
+          {"Le Havre", "Le Havre AC"}, {"Lille", "Lille OSC"}, {"Montpellier", "Montpellier HSC"}, {"Nice", "OGC Nice"},
+          {"Lyon", "Olympique Lyonnais"}, {"OL", "Olympique Lyonnais"}, {"Marseille", "Olympique de Marseille"},
+          {"OM", "Olympique de Marseille"}, {"PSG", "Paris Saint-Germain FC"}, {"Strasbourg", "RC Strasbourg Alsace"},
+          {"Lens", "Racing Club de Lens"}, {"Brest", "Stade Brestois 29"}, {"Rennes", "Stade Rennais FC 1901"},
+          {"Reims", "Stade de Reims"}, {"Toulouse", "Toulouse FC"}, {"Marsiglia", "Olympique de Marseille"},
+          {"Lione", "Olympique Lyonnais"}, {"Nizza", "OGC Nice"}}},
+        {"HO1",
+         {{"Ajax", "AFC Ajax"}, {"AZ Alkmaar", "AZ"}, {"Almere City", "Almere City FC"}, {"Groningen", "FC Groningen"},
+          {"Twente", "FC Twente '65"}, {"Utrecht", "FC Utrecht"}, {"Volendam", "FC Volendam"},
+          {"Feyenoord", "Feyenoord Rotterdam"}, {"For Sittard", "Fortuna Sittard"}, {"Heracles", "Heracles Almelo"},
+          {"NEC Nijmegen", "NEC"}, {"Zwolle", "PEC Zwolle"}, {"PSV Eindhoven", "PSV"}, {"Waalwijk", "RKC Waalwijk"},
+          {"Excelsior", "SBV Excelsior"}, {"Vitesse", "SBV Vitesse"}, {"Heerenveen", "SC Heerenveen"},
+          {"Sparta", "Sparta Rotterdam"}, {"Telstar", "Telstar 1963"}, {"Willem II", "Willem II Tilburg"}}},
+        {"PO1",
+         {{"AVS Futebol SAD", "AVS"}, {"Boavista", "Boavista FC"}, {"Nacional", "CD Nacional"},
+          {"Santa Clara", "CD Santa Clara"}, {"Tondela", "CD Tondela"}, {"Estrela", "CF Estrela da Amadora"},
+          {"Casa Pia", "Casa Pia AC"}, {"Alverca", "FC Alverca"}, {"Arouca", "FC Arouca"}, {"Famalicao", "FC Famalicão"},
+          {"Porto", "FC Porto"}, {"Vizela", "FC Vizela"}, {"Chaves", "GD Chaves"}, {"Estoril", "GD Estoril Praia"},
+          {"Gil Vicente", "Gil Vicente FC"}, {"Moreirense", "Moreirense FC"}, {"Portimonense", "Portimonense SC"},
+          {"Rio Ave", "Rio Ave FC"}, {"Farense", "SC Farense"}, {"Benfica", "Sport Lisboa e Benfica"},
+          {"Braga", "Sporting Clube de Braga"}, {"Sporting", "Sporting Clube de Portugal"},
+          {"Sporting Lisbon", "Sporting Clube de Portugal"}, {"Guimaraes", "Vitória Guimarães"},
+          {"Sporting Lisbona", "Sporting Clube de Portugal"}}},
+    };
+    // Clubs whose shipped name is the one written.
+    const QSet<QString> senza{"Paris FC", "Go Ahead Eagles", "NAC Breda"};
+    for (const auto& [serie, forme] : per_serie) {
+        const QString paese = paese_della_serie(QString::fromLatin1(serie));
+        QSet<QString> trovati;
+        for (const Forma& f : forme) {
+            const QString club = tabella.nome(QString::fromUtf8(f.club), paese);
+            EXPECT_FALSE(club.isEmpty()) << f.club;
+            EXPECT_EQ(tabella.nome(QString::fromUtf8(f.forma), paese), club) << f.forma << " (" << serie << ")";
+            trovati << club;
+        }
+        // Every club of the series' shipped seasons has its row here.
+        const QDir cartella(QStringLiteral(VELMAR_SOURCE_DIR "/data/results"));
+        for (const QString& file : cartella.entryList({QString::fromLatin1(serie) + "_*.csv"}, QDir::Files))
+            for (const auto& m : leggi_risultati(fs::path(cartella.filePath(file).toStdString())).partite)
+                for (const QString& n : {m.casa, m.fuori})
+                    EXPECT_TRUE(senza.contains(n) || trovati.contains(tabella.nome(n, paese))) << n.toStdString() << " (" << serie << ")";
+    }
 }
 
 } // namespace

@@ -102,14 +102,14 @@ TEST(SeqText, DamagedValuesAndCountsAreReported)
     QTemporaryDir dir;
     const auto file = std::filesystem::path(dir.path().toStdString()) / "list.dat";
     ASSERT_TRUE(Writer().integer(-3).endLine().save(file));
-    Reader f = Reader::fromFile(file);
+    Reader f = Reader::fromFile(file, 4096);
     try {
         f.boundedCount(1, 9);
         FAIL() << "no error";
     } catch (const DamagedFile& e) {
         EXPECT_NE(std::string(e.what()).find("list.dat"), std::string::npos) << e.what();
     }
-    EXPECT_THROW(Reader::fromFile(file.parent_path() / "manca.dat"), DamagedFile);
+    EXPECT_THROW(Reader::fromFile(file.parent_path() / "manca.dat", 4096), DamagedFile);
 }
 
 TEST(SeqText, SaveReplacesTheFileOrKeepsTheOldOne)
@@ -118,7 +118,7 @@ TEST(SeqText, SaveReplacesTheFileOrKeepsTheOldOne)
     const auto file = std::filesystem::path(dir.path().toStdString()) / "list.dat";
     ASSERT_TRUE(Writer().text("vecchio").endLine().save(file));
     ASSERT_TRUE(Writer().text("nuovo").endLine().save(file));
-    EXPECT_EQ(Reader::fromFile(file).text(), "nuovo");
+    EXPECT_EQ(Reader::fromFile(file, 4096).text(), "nuovo");
     EXPECT_FALSE(Writer().text("x").save(file.parent_path() / "manca" / "list.dat"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);  // no leftovers
 }
@@ -247,7 +247,7 @@ TEST(SeqText, ACutFileIsReportedAndTheRecordsBeforeTheCutStayReadable)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("\"uno\",1\r\n\"due\",2\r\n\"tr");
     f.close();
-    Reader r = Reader::fromFile(file);
+    Reader r = Reader::fromFile(file, 4096);
     QStringList letti;
     try {
         while (!r.atEnd()) {
@@ -305,8 +305,9 @@ TEST(SeqText, EveryNumberTheWriterPrintsReadsBack)
     }
 }
 
-// Names outside Windows-1252: letters with marks fold to their base letter, letters of their own
-// and other scripts are refused whole, what the code page holds is never touched.
+// Names outside Windows-1252: letters with marks fold to their base letter, letters without a
+// decomposition to their plain form, other scripts are refused whole, what the code page holds is
+// never touched.
 TEST(SeqText, NamesFoldToWhatTheFilesCarryOrAreRefused)
 {
     struct Caso {
@@ -321,7 +322,13 @@ TEST(SeqText, NamesFoldToWhatTheFilesCarryOrAreRefused)
         {"Sergio Pérez", "Sergio Pérez", ""},
         {"Šachtar 5€", "Šachtar 5€", ""},  // Š and € have bytes of their own
         {"ﬁnale", "finale", ""},           // a ligature folds to its letters
-        {"Legia Warszawa Łódź", "", "Ł"},  // Ł has no decomposition
+        {"ŁKS Łódź", "LKS Lódz", ""},      // Ł has no decomposition: its plain form
+        {"Kasımpaşa SK", "Kasimpasa SK", ""},
+        {"Đakovo Croatia, Ħamrun Spartans", "Dakovo Croatia, Hamrun Spartans", ""},
+        {"Tromsø Æsir Straße", "Tromsø Æsir Straße", ""},  // the code page has ø, Æ and ß
+        {"STRAẞE", "STRASSE", ""},
+        {"Pe\u0301rez", "Pérez", ""},     // a letter and its combining mark are the letter
+        {"\u0301Roma", "", "\u0301"},    // a mark on nothing is refused, never dropped unseen
         {"Спартак", "", "Спартк"},  // each character once
         {"Team 😀 😀", "", "😀"},
         {"", "", ""},

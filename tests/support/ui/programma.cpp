@@ -16,11 +16,13 @@ void ProgrammaDiProva::SetUp() {
         ASSERT_TRUE(QFile::copy(QStringLiteral(VELMAR_PROGRAM_DIR "/") + f, dir.filePath(f))) << f;
     {
         // No test reaches the network: the automatic update check is off, and a download asked for
-        // goes to the loopback, where nothing answers.
+        // goes to the loopback, where nothing answers (the weekly odds too: no file of coming
+        // matches is named).
         QFile ini(dir.filePath("velmar.ini"));
         ASSERT_TRUE(ini.open(QIODevice::ReadWrite));
         QString testo = QString::fromUtf8(ini.readAll());
         testo.replace(QRegularExpression(QStringLiteral("\ndownload=[^\n]*")), QStringLiteral("\ndownload=http://127.0.0.1:9"));
+        testo.remove(QRegularExpression(QStringLiteral("\nquote_settimanali=[^\n]*")));
         const QString sezione = QStringLiteral("\n[aggiornamento]\n"), spento = QStringLiteral("controllo_automatico=0\n");
         if (testo.contains(sezione)) testo.replace(sezione, sezione + spento);
         else testo += sezione + spento;

@@ -87,6 +87,20 @@ void menu_difettoso(const QMenu* menu, const QString& dove, bool della_barra, QS
         if (it.value().size() > 1) difetti << QStringLiteral("%1: %2: %3").arg(qui, QString(it.key()), it.value().join(QStringLiteral(", ")));
 }
 
+// The hidden panels of a window that carry access keys: a hidden part (not a window) whose parents
+// up to the window show, which the window shows and raises for a step of its work.
+QList<QPointer<QWidget>> pannelli_nascosti(QWidget* w) {
+    QList<QPointer<QWidget>> pannelli;
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        if (!c->isHidden() || c->isWindow() || !c->parentWidget()->isVisible()) continue;
+        bool con_tasti = false;
+        for (const Didascalia& d : didascalie_di(c))
+            con_tasti = con_tasti || (!vm::ui::tasto_di(d.testo).isNull() && d.controllo->isEnabledTo(c));
+        if (con_tasti) pannelli.append(c);
+    }
+    return pannelli;
+}
+
 } // namespace
 
 QStringList tasti_menu_difettosi(QWidget* finestra, const QString& nome) {
@@ -115,7 +129,8 @@ QStringList tasti_in_vista_condivisi(QWidget* finestra) {
     return condivisi;
 }
 
-QStringList tasti_accesso_condivisi(const vm::ui::Catalogo& catalogo, const QString& lingua) {
+QStringList tasti_accesso_condivisi(const vm::ui::Catalogo& catalogo, const QString& lingua,
+                                    const std::function<QWidget*(vm::ui::IdFinestra)>& mostra) {
     auto& registro = vm::ui::Registry::instance();
     const QString prima = vm::programma::stato().lingua;
     vm::programma::stato().lingua = lingua;
@@ -141,6 +156,20 @@ QStringList tasti_accesso_condivisi(const vm::ui::Catalogo& catalogo, const QStr
             if (it.value().size() > 1)
                 condivisi << QStringLiteral("%1: %2: %3").arg(id.testo(), QString(it.key()), it.value().join(QStringLiteral(", ")));
         condivisi << tasti_menu_difettosi(w, id.testo());
+        // Shown, with each hidden panel raised in turn: the keys of what is then in view.
+        if (QPointer<QWidget> v = mostra ? mostra(id) : nullptr) {
+            QCoreApplication::processEvents();
+            for (const QPointer<QWidget>& p : v ? pannelli_nascosti(v) : QList<QPointer<QWidget>>()) {
+                if (!v || !p) break;
+                p->show();
+                p->raise();
+                QCoreApplication::processEvents();
+                if (v && p)
+                    for (const QString& c : tasti_in_vista_condivisi(v))
+                        condivisi << QStringLiteral("%1.%2: %3").arg(id.testo(), p->objectName(), c);
+                if (p) p->hide();
+            }
+        }
         registro.unload(id);
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -195,20 +224,6 @@ QList<Didascalia> tasti_mostrati(QWidget* dove) {
     for (const Didascalia& d : tasti)
         if (auto* b = qobject_cast<QAbstractButton*>(d.controllo)) solo_premuto(b);
     return tasti;
-}
-
-// The hidden panels of a window that carry access keys: a hidden part (not a window) whose parents
-// up to the window show, which the window shows and raises for a step of its work.
-QList<QPointer<QWidget>> pannelli_nascosti(QWidget* w) {
-    QList<QPointer<QWidget>> pannelli;
-    for (QWidget* c : w->findChildren<QWidget*>()) {
-        if (!c->isHidden() || c->isWindow() || !c->parentWidget()->isVisible()) continue;
-        bool con_tasti = false;
-        for (const Didascalia& d : didascalie_di(c))
-            con_tasti = con_tasti || (!vm::ui::tasto_di(d.testo).isNull() && d.controllo->isEnabledTo(c));
-        if (con_tasti) pannelli.append(c);
-    }
-    return pannelli;
 }
 
 // Each key of `tasti` pressed with Alt on the focused widget of `w`, its effect checked.

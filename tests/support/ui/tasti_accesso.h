@@ -15,7 +15,12 @@ class QWidget;
 // Each line also names a menu of the window whose items share a letter (in its menu bar's menus
 // and their submenus, and in the menus it opens itself, such as a grid's right-click menu), and
 // each item of a menu-bar menu without an access key.
-QStringList tasti_accesso_condivisi(const vm::ui::Catalogo& catalogo, const QString& lingua);
+// With `mostra` (which shows a window of the catalogue as the program shows it, or returns null
+// to leave it out) each window is also shown, each of its hidden panels with access keys raised
+// over the rest as the window raises it, and a letter that two controls then in view and enabled
+// share is a line "window.panel: x: "caption1", "caption2"".
+QStringList tasti_accesso_condivisi(const vm::ui::Catalogo& catalogo, const QString& lingua,
+                                    const std::function<QWidget*(vm::ui::IdFinestra)>& mostra = {});
 
 // The menu lines above for the window `finestra`, named `nome`, as it shows now.
 QStringList tasti_menu_difettosi(QWidget* finestra, const QString& nome);

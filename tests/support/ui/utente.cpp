@@ -31,6 +31,8 @@ namespace utente {
 namespace {
 
 int armate_ = 0;
+// The box an answer holds while its alla_vista runs.
+QWidget* in_mano_ = nullptr;
 
 // What a message names a widget by: its class, its objectName and the title of its window.
 QString descrivi(const QWidget* w) {
@@ -372,7 +374,7 @@ Risposta::~Risposta() {
 
 void Risposta::guarda() {
     QWidget* box = QApplication::activeModalWidget();
-    if (!box || !box->isVisible() || !box->windowHandle() || !box->windowHandle()->isExposed()) return;
+    if (!box || box == in_mano_ || !box->isVisible() || !box->windowHandle() || !box->windowHandle()->isExposed()) return;
     timer_.stop();
     arrivata_ = true;
     --armate_;
@@ -384,6 +386,13 @@ void Risposta::guarda() {
         for (const QLabel* l : box->findChildren<QLabel*>())
             if (l->isVisible() && !l->text().isEmpty()) etichette << l->text();
         testo = etichette.join(QLatin1Char('\n'));
+    }
+    if (alla_vista) {
+        const QPointer<QWidget> ancora = box;
+        in_mano_ = box;
+        alla_vista(box);
+        in_mano_ = nullptr;
+        if (!ancora) return;
     }
     QStringList visti;
     for (QAbstractButton* b : box->findChildren<QAbstractButton*>()) {

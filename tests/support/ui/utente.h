@@ -111,6 +111,9 @@ public:
     static int armate();
     QString testo;
     QString titolo;
+    // Run once the box is up, before its button is pressed: the box waits for the user meanwhile,
+    // and no other answer takes it.
+    std::function<void(QWidget* box)> alla_vista;
 
 private:
     void guarda();

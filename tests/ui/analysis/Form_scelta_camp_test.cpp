@@ -53,7 +53,8 @@ class VelmoraDiProva : public QWidget {
 public:
     Q_INVOKABLE void iniz() {}
     Q_INVOKABLE void Command6_Click(vm::analisi::SceltaAnalisi scelta) { ricevute << scelta; }
-    QList<vm::analisi::SceltaAnalisi> ricevute;
+    Q_INVOKABLE void RicercaPronostici(vm::analisi::SceltaAnalisi scelta) { per_pronostici << scelta; }
+    QList<vm::analisi::SceltaAnalisi> ricevute, per_pronostici;
 };
 
 namespace {
@@ -310,7 +311,8 @@ TEST_F(SceltaCamp, ThePredictionLayoutRunsTheSearchThenClosesWhatItOpened) {
     VelmoraDiProva* v = velmora.finestra();
     ASSERT_NE(v, nullptr);
     QTest::mouseClick(w->cmdconferma_camp, Qt::LeftButton);
-    EXPECT_EQ(v->ricevute.size(), 1);
+    EXPECT_EQ(v->per_pronostici.size(), 1);  // the predictions' own search
+    EXPECT_TRUE(v->ricevute.isEmpty());
     smaltisci();
     EXPECT_FALSE(vm::ui::form_caricata(finestre::Form_scelta_camp::id));
     EXPECT_FALSE(vm::ui::form_caricata(finestre::frmvelmora::id));

@@ -214,6 +214,39 @@ TEST_F(FrmPronostici, TheSearchTakesTheEligibleMatchesOfTheProbabilityTable) {
     EXPECT_EQ(w->MSFlexGrid1->Rows(), std::max(2, int(attese.size()) + 1));
 }
 
+// The predictions' own search (their chooser's CALCOLO: the betting window out of sight, its grid
+// left unfilled) gives, row for row, the predictions that the betting window's table of the same
+// choice gives: every championship of the sample archives by date, as the chooser ticks them.
+TEST_F(FrmPronostici, ThePredictionsOwnSearchGivesThoseOfTheBettingWindowsTable) {
+    if (!entra_nel_programma(dir)) FAIL();
+    std::filesystem::path cartella;
+    prova::copia_archivi_del_programma(dir, cartella);
+    if (HasFatalFailure()) return;
+    auto scelta = vm::analisi::SceltaAnalisi::da_elenco(vm::analisi::ElencoCampionati::campionati_tutti(cartella));
+    scelta.per_data = true;
+    scelta.data = QDate(2026, 3, 14);
+    auto* v = qobject_cast<vm::ui::scommessa::frmvelmora*>(vm::ui::shell::mostra_figlia(finestre::frmvelmora::id));
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(vm::ui::chiama(finestre::frmvelmora::iniz));
+    const auto previsioni = [&] {
+        frm_pronostici::imposta_seme(1);
+        Registry::instance().unload(finestre::frm_pronostici::id);
+        auto* w = qobject_cast<frm_pronostici*>(Registry::instance().get(finestre::frm_pronostici::id));
+        EXPECT_TRUE(w && vm::ui::chiama(finestre::frm_pronostici::Pronostici_CercaPartite, vm::analisi::minimo_media));
+        QStringList righe;
+        for (const auto& r : w ? w->righe() : std::vector<Pronostico>{})
+            righe << QStringList{r.data, r.serie, r.partita, QStringList(r.eventi.begin(), r.eventi.end()).join('|')}.join(' ');
+        return righe;
+    };
+    v->Command6_Click(scelta);
+    ASSERT_GT(v->MSFlexGrid1->Rows(), 2);
+    const QStringList dalla_tabella = previsioni();
+    ASSERT_FALSE(dalla_tabella.isEmpty());
+    ASSERT_TRUE(vm::ui::chiama(finestre::frmvelmora::RicercaPronostici, scelta));
+    EXPECT_EQ(v->MSFlexGrid1->Rows(), 2);
+    EXPECT_EQ(previsioni().join('\n').toStdString(), dalla_tabella.join('\n').toStdString());
+}
+
 // Two Portuguese clubs share the name shortened to fourteen characters ("Sporting Clube."): on
 // match day 26 Sporting Clube De Portugal-Cd Tondela is played on 15/03/2026, while Sporting Clube
 // De Braga met Cd Tondela on match day 1 (10/08/2025). Each match is dated by its own archive,

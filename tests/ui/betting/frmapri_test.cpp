@@ -208,6 +208,29 @@ TEST_F(Frmapri, DuplicateRenameDeleteFromTheMenu)
     EXPECT_TRUE(voci(w).isEmpty());
 }
 
+// Esc leaves the panel in front first (the copy's "Annulla": nothing copied), then the window.
+TEST_F(Frmapri, EscLeavesTheCopyPanelThenTheWindow)
+{
+    MDIForm1* m = entra_nel_programma(dir);
+    ASSERT_NE(m, nullptr);
+    crea("abcnus.dat", "calcio");
+    frmapri* w = apri(m);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(utente::mostra(w));
+    w->ListView1->setCurrentItem(w->ListView1->topLevelItem(0));
+    w->mnuduplica_Click();
+    ASSERT_TRUE(w->picduplica->isVisible());
+    ASSERT_TRUE(utente::clicca(w->txtduplica));
+    ASSERT_TRUE(utente::scrivi("copia"));
+    ASSERT_TRUE(utente::premi(Qt::Key_Escape));
+    EXPECT_FALSE(w->picduplica->isVisible());
+    EXPECT_TRUE(vm::ui::form_caricata(finestre::frmapri::id));
+    EXPECT_FALSE(QFile::exists(file("sistemi/copianus.dat")));
+    ASSERT_TRUE(utente::clicca_in(w->ListView1->viewport(), w->ListView1->visualItemRect(w->ListView1->topLevelItem(0)).center()));
+    ASSERT_TRUE(utente::premi(Qt::Key_Escape));
+    EXPECT_TRUE(QTest::qWaitFor(chiusa));
+}
+
 TEST_F(Frmapri, ImportAndSendThroughTheFolderChooser)
 {
     MDIForm1* m = entra_nel_programma(dir);

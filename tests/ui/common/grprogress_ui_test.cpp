@@ -1,5 +1,6 @@
 #include "ui/common/grprogress.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTimer>
@@ -151,4 +152,26 @@ TEST(GRProgress, TheWaveScrollsLeftOnEachTick) {
     const QImage img = move->pixmap().toImage();
     EXPECT_EQ(img.pixel(0, 0), qRgb(51, 102, 255));
     EXPECT_EQ(img.pixel(190, 14), qRgb(153, 203, 255));
+}
+
+TEST(GRProgress, StandsStillWhileABoxBlocksItsWindowAndMovesOnOnceItIsGone) {
+    QWidget finestra;
+    auto* bar = new GRProgress(&finestra);
+    auto* timer = bar->findChild<QTimer*>("Timer1");
+    finestra.show();
+    ASSERT_TRUE(timer->isActive());
+    QDialog box;
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    EXPECT_FALSE(timer->isActive());
+    bar->setEnabledSetting(true);  // a setting changed behind the box does not start it
+    bar->setInterval(20);
+    EXPECT_FALSE(timer->isActive());
+    box.hide();
+    EXPECT_TRUE(timer->isActive());
+    // A bar that reached its limit behind the box stays stopped once it is gone.
+    box.show();
+    bar->setValue(100);
+    box.hide();
+    EXPECT_FALSE(timer->isActive());
 }

@@ -1,5 +1,6 @@
 // A download against a server that sends as fast as it can, with no length announced: the
-// client stops at its bound, having held little more than the bound meanwhile.
+// client stops at its bound, having held little more than the bound meanwhile. A download still
+// under way when the program ends leaves nothing behind.
 #include "core/update/pacchetto.h"
 #include "support/figlio.h"
 #include "ui/common/scaricamento.h"
@@ -16,6 +17,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -110,6 +112,47 @@ TEST(Scaricamento, AFastChunkedServerIsStoppedAtTheBoundWithMemoryNearIt) {
     ASSERT_GT(picco_kb, 0);
     std::cerr << "download peak growth: " << (picco_kb - prima_kb) / 1024 << " MiB over a bound of " << massimo / mib << " MiB\n";
     EXPECT_LT((picco_kb - prima_kb) * 1024, massimo + 32LL * mib);
+}
+
+// The program's end stops a download still under way, with no answer, and frees everything of it,
+// Qt's objects in its network thread too: the sanitizer's leak check at the program's end is the
+// check. The server, a child process, takes the request, answers nothing and lives until the
+// program has ended.
+TEST(Scaricamento, ADownloadStillUnderWayWhenTheProgramEndsLeavesNothingBehind) {
+    Ascolto ascolto;
+    ASSERT_NE(ascolto.porta, 0);
+    int tubo[2];
+    ASSERT_EQ(::pipe(tubo), 0);
+    const pid_t genitore = ::getpid();
+    if (::fork() == 0) {
+        const int c = ::accept(ascolto.fd, nullptr, nullptr);
+        std::string letta;
+        char pezzo[4096];
+        while (letta.find("\r\n\r\n") == std::string::npos) {
+            const ssize_t n = ::read(c, pezzo, sizeof pezzo);
+            if (n <= 0) ::_exit(1);
+            letta.append(pezzo, std::size_t(n));
+        }
+        if (::write(tubo[1], "x", 1) != 1) ::_exit(1);
+        while (::getppid() == genitore) ::usleep(20000);
+        ::_exit(0);
+    }
+    ::close(tubo[1]);
+    static bool risposto = false;
+    vm::ui::RichiestaHttp q;
+    q.url = QUrl(QStringLiteral("http://127.0.0.1:%1/velm100.zlb").arg(ascolto.porta));
+    q.massimo = 1024;
+    q.timeout_secondi = q.durata_massima_secondi = 24 * 3600;
+    vm::ui::scarica(q, [](vm::ui::RispostaHttp) { risposto = true; });
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            pollfd p{tubo[0], POLLIN, 0};
+            return ::poll(&p, 1, 0) == 1;
+        },
+        20000));
+    ::close(tubo[0]);
+    EXPECT_GE(vm::ui::risposte_aperte(), 1);
+    EXPECT_FALSE(risposto);
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QUrl>
 
 using vm::ui::Registry;
 using vm::ui::compagno::form_qorv1;
@@ -213,10 +214,17 @@ TEST_F(FormQorv1Scarico, WithoutAnAddressTheButtonSaysSoAndAsksNothing) {
 // matches without a result with the first ten bookmakers that give them odds; a bad file is named
 // by its line and nothing is stored.
 TEST_F(FormQorv1Scarico, AFootballDataSourceGivesTheGroupOfItsComingMatches) {
+    // The shipped source of the weekly odds, served by the test's server in place of its host.
+    QFile spedito(QStringLiteral(VELMAR_PROGRAM_DIR "/velmar.ini"));
+    ASSERT_TRUE(spedito.open(QIODevice::ReadOnly));
+    const auto fonte = QRegularExpression("\nquote_settimanali=([^\n]*)").match(QString::fromUtf8(spedito.readAll()));
+    ASSERT_TRUE(fonte.hasMatch());
+    const QString percorso = QUrl(fonte.captured(1)).path();
+    ASSERT_FALSE(percorso.isEmpty()) << fonte.captured(1).toStdString();
     QFile f(file("velmar.ini"));
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
     QString testo = QString::fromUtf8(f.readAll());
-    testo.replace(QRegularExpression("\ndownload=[^\n]*"), "\ndownload=\nquote_settimanali=" + server.indirizzo() + "/fixtures.csv");
+    testo.replace(QRegularExpression("\ndownload=[^\n]*"), "\ndownload=\nquote_settimanali=" + server.indirizzo() + percorso);
     f.resize(0);
     f.write(testo.toUtf8());
     f.close();
@@ -232,16 +240,21 @@ TEST_F(FormQorv1Scarico, AFootballDataSourceGivesTheGroupOfItsComingMatches) {
     EXPECT_TRUE(risposte.ricevuti[1].testo.contains("riga 2: quota non valida: tre")) << risposte.ricevuti[1].testo.toStdString();
     EXPECT_FALSE(QFile::exists(settimanale()));
 
+    // two files joined: a byte-order mark at the start of line 3 (Coventry-Ipswich, E1) is no
+    // part of its series, and the group saved reads back as the window shows it
     server.corpo = partite;
+    server.corpo.insert(server.corpo.indexOf('\n', server.corpo.indexOf('\n') + 1) + 1, "\xEF\xBB\xBF");
     scarica(w);
-    EXPECT_EQ(server.percorsi.last(), "/fixtures.csv");
+    EXPECT_EQ(server.percorsi.last(), percorso);
     QFile salvato(settimanale());
     ASSERT_TRUE(salvato.open(QIODevice::ReadOnly));
     const cq::GruppoQuote g = cq::leggi_gruppo(salvato.readAll());
     ASSERT_EQ(g.righe.size(), 12);
     EXPECT_EQ(g.righe[0].testi[1], "Coventry");
-    const char* nomi[] = {"Bet365", "Bwin", "Pinnacle", "William Hill", "VC Bet", "Massima", "Media"};
-    for (int b = 0; b < 7; ++b) EXPECT_EQ(g.bookmaker[b].nome, nomi[b]) << b;
+    EXPECT_EQ(g.righe[0].testi[0], "UK2");
+    EXPECT_EQ(g.righe, w->gruppo().righe);
+    const char* nomi[] = {"Bet365", "Bwin", "Pinnacle", "William Hill", "VC Bet"};   // bookmakers, no aggregate
+    for (int b = 0; b < cq::numero_bookmaker; ++b) EXPECT_EQ(g.bookmaker[b].nome, b < 5 ? nomi[b] : "") << b;
     EXPECT_EQ(g.righe.last().quota(1), "2,15");
     EXPECT_EQ(w->Tag, cq::nome_settimanale(QDate::currentDate()));
     EXPECT_TRUE(Registry::instance().loaded(finestre::form_qorv2::id)) << "the advantage table opens";

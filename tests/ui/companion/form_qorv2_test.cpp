@@ -125,10 +125,14 @@ TEST_F(FormQorv2, ElaboraShowsTheTableBestFirstWithTheStakesOfTheFirstMatch) {
     ASSERT_NE(f, nullptr);
     EXPECT_FALSE(principale->isVisible());
     EXPECT_EQ(f->MSFlexGrid1->Rows(), 6);   // the match without sign-1 odds is left out
-    EXPECT_EQ(colonna(f->MSFlexGrid2, 0), "20 1,14 -4,59 -7,35");
+    EXPECT_EQ(colonna(f->MSFlexGrid2, 0), "20,00 1,14 -4,59 -7,35");
     EXPECT_EQ(colonna(f->MSFlexGrid1, 1), "Tre Uno Due Quattro");
     EXPECT_EQ(f->MSFlexGrid1->TextMatrix(3, 5), "2,2");
-    EXPECT_EQ(f->MSFlexGrid1->TextMatrix(3, 6), "46");
+    EXPECT_EQ(f->MSFlexGrid1->TextMatrix(3, 6), "46,0");
+    // each share with one decimal, each advantage with two, whole or not
+    for (int c : {6, 10, 14})
+        EXPECT_TRUE(QRegularExpression("^(-?[0-9]+,[0-9] ?)+$").match(colonna(f->MSFlexGrid1, c)).hasMatch()) << c;
+    EXPECT_TRUE(QRegularExpression("^(-?[0-9]+,[0-9]{2} ?)+$").match(colonna(f->MSFlexGrid2, 0)).hasMatch());
     EXPECT_EQ(f->MSFlexGrid1->TextMatrix(3, 10), "28,1");
     EXPECT_EQ(f->MSFlexGrid1->TextMatrix(3, 3), "Bookmaker 1");
     EXPECT_EQ(f->MSFlexGrid1->TextMatrix(3, 4), "7");
@@ -188,7 +192,7 @@ TEST_F(FormQorv2, SortsMoveWholeRowsAndTheStakesFollowTheRowClicked) {
     // "Vant." puts the best first however often it is clicked
     for (int i = 0; i < 2; ++i) {
         QTest::mouseClick(f->Cmdvantaggio, Qt::LeftButton);
-        EXPECT_EQ(colonna(f->MSFlexGrid2, 0), "20 1,14 -4,59 -7,35");
+        EXPECT_EQ(colonna(f->MSFlexGrid2, 0), "20,00 1,14 -4,59 -7,35");
     }
 }
 
@@ -198,8 +202,8 @@ TEST_F(FormQorv2, WithoutTheDrawTheXBlockAndTheVariantAreOff) {
     g.righe << partita("Uno", "2,10", "", "2,05") << partita("Due", "1,90", "", "1,90") << partita("Tre", "2,10", "", "");
     form_qorv2* f = elabora(g);
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(colonna(f->MSFlexGrid2, 0), "3,73 -5");
-    EXPECT_EQ(colonna(f->MSFlexGrid1, 6), "49,4 50");
+    EXPECT_EQ(colonna(f->MSFlexGrid2, 0), "3,73 -5,00");
+    EXPECT_EQ(colonna(f->MSFlexGrid1, 6), "49,4 50,0");
     EXPECT_EQ(colonna(f->MSFlexGrid1, 10), " ");
     for (int c = 7; c <= 10; ++c) {
         EXPECT_EQ(f->MSFlexGrid1->ColWidth(c), 0);
@@ -242,7 +246,7 @@ TEST_F(FormQorv2, VariantAndBackInEitherLanguage) {
         if (!cartella.isEmpty()) f->grab().save(cartella + QStringLiteral("/form_qorv2_variante_%1.png").arg(lingua));
         QTest::mouseClick(f->Command3, Qt::LeftButton);
         EXPECT_FALSE(f->variante_attiva());
-        EXPECT_EQ(colonna(f->MSFlexGrid2, 0), "20 1,14 -4,59 -7,35");
+        EXPECT_EQ(colonna(f->MSFlexGrid2, 0), "20,00 1,14 -4,59 -7,35");
         if (QString(lingua) == "inglese") {
             EXPECT_EQ(f->Command3->text(), "Variant (%) Profit 1st/2nd Sign");
         }

@@ -16,9 +16,12 @@
 #include "ui/companion/form_qorv2.h"
 #include "ui/companion/frmimporta_quote.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -125,24 +128,32 @@ TEST_F(FrmimportaQuote, DaysAndBookmakersPickedMakeTheGroupAndItsAdvantageTable)
     scelto = copia("I1_2020-21.csv");
     frmimporta_quote* f = importa(w);
     ASSERT_NE(f, nullptr);
-    // a played season: every match, the opening odds of its eight bookmakers
+    // a played season: every match, the opening odds of its six bookmakers; its closing odds
+    // after them, then its aggregates under their own caption, none ticked
     EXPECT_FALSE(f->chkrisultato->isChecked());
     EXPECT_EQ(f->lblpartite->text(), "Partite scelte: 218");
-    EXPECT_EQ(f->lblbook->text(), "Scelti: 8 di 10");
+    EXPECT_EQ(f->lblbook->text(), "Scelti: 6 di 10");
     EXPECT_EQ(f->txtnome->text(), "i1202021");
-    ASSERT_EQ(f->lstbook->count(), 16);
-    EXPECT_EQ(f->lstbook->item(11)->text(), "Pinnacle (chiusura) (PSC)");
+    ASSERT_EQ(f->lstbook->count(), 17);
+    EXPECT_EQ(f->lstbook->item(9)->text(), "Pinnacle (chiusura) (PSC)");
+    EXPECT_EQ(f->lstbook->item(12)->text(), "Aggregati (non sono bookmaker)");
+    EXPECT_EQ(f->lstbook->item(13)->text(), "Massima (Max)");
+    for (int riga = 0; riga < f->lstbook->count(); ++riga)
+        EXPECT_EQ(f->lstbook->item(riga)->checkState() == Qt::Checked, riga < 6) << riga;
 
     EXPECT_EQ(f->txtdal->text(), "19/09/2020");
     EXPECT_EQ(f->txtal->text(), "14/02/2021");
     ASSERT_TRUE(scrivi_in(f->txtal, "19/09/20"));
     EXPECT_EQ(f->lblpartite->text(), "Partite scelte: 2");
-    // ten at most: the eleventh tick is taken back
-    for (int riga : {8, 9, 10}) ASSERT_TRUE(spunta(f->lstbook, riga));
+    // ten at most: the eleventh tick is taken back; the caption takes none
+    for (int riga : {6, 7, 8, 10, 12}) ASSERT_TRUE(spunta(f->lstbook, riga));
     EXPECT_EQ(f->lblbook->text(), "Scelti: 10 di 10");
-    EXPECT_EQ(f->lstbook->item(10)->checkState(), Qt::Unchecked);
-    for (int riga : {8, 9, 2, 4, 5, 6, 7, 11}) ASSERT_TRUE(spunta(f->lstbook, riga));
-    EXPECT_EQ(f->bookmaker(), QList<int>({0, 1, 3, 11}));
+    EXPECT_EQ(f->lstbook->item(12)->checkState(), Qt::Unchecked);
+    ASSERT_TRUE(spunta(f->lstbook, 13));
+    EXPECT_EQ(f->lstbook->item(13)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(f->lblbook->text(), "Scelti: 10 di 10");
+    for (int riga : {6, 7, 8, 10, 2, 4, 5, 9}) ASSERT_TRUE(spunta(f->lstbook, riga));
+    EXPECT_EQ(f->bookmaker(), QList<int>({0, 1, 3, 9}));
     ASSERT_TRUE(scrivi_in(f->txtnome, "Sett 19!"));
     EXPECT_EQ(f->txtnome->text(), "sett19");
     ASSERT_TRUE(utente::clicca(f->cmdimporta));
@@ -164,25 +175,57 @@ TEST_F(FrmimportaQuote, DaysAndBookmakersPickedMakeTheGroupAndItsAdvantageTable)
     EXPECT_EQ(tabella(), importata);
 }
 
+// A bad file is told as a file of odds, in both languages: its name and its line (odds that are no
+// number, a team's name past the names' limit), not the words of the results reader.
 TEST_F(FrmimportaQuote, ABadFileIsNamedByItsLineAndNothingIsWritten) {
-    form_qorv1* w = principale();
     QFile csv(QStringLiteral(VELMAR_SOURCE_DIR "/tests/core/companion/dati/fixtures_2018-03.csv"));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
-    QByteArray b = csv.readAll();
-    b.replace("Walsall,Wigan,,,,,,,5.5,", "Walsall,Wigan,,,,,,,5;5,");
-    scelto = dir.filePath("rotto.csv");
-    QFile rotto(scelto);
-    ASSERT_TRUE(rotto.open(QIODevice::WriteOnly));
-    rotto.write(b);
-    rotto.close();
-    const QByteArray qorv_dat = leggi("qorv.dat");
-    EXPECT_EQ(importa(w), nullptr);
-    ASSERT_EQ(risposte.ricevuti.size(), 1);
-    EXPECT_TRUE(risposte.ricevuti[0].testo.contains("rotto.csv")) << risposte.ricevuti[0].testo.toStdString();
-    EXPECT_TRUE(risposte.ricevuti[0].testo.contains("riga 4: quota non valida: 5;5")) << risposte.ricevuti[0].testo.toStdString();
-    EXPECT_TRUE(QDir(dir.filePath("sistemi")).entryList(QDir::Files).isEmpty());
-    EXPECT_EQ(leggi("qorv.dat"), qorv_dat);
-    EXPECT_EQ(w->MSFlexGrid2->Rows(), 2);
+    const QByteArray buono = csv.readAll();
+    auto scrivi = [&](const QString& nome, const QByteArray& da, const QByteArray& a) {
+        QByteArray b = buono;
+        b.replace(da, a);
+        QFile rotto(dir.filePath(nome));
+        EXPECT_TRUE(rotto.open(QIODevice::WriteOnly));
+        rotto.write(b);
+        return rotto.fileName();
+    };
+    const QString file_rotto = scrivi("rotto.csv", "Walsall,Wigan,,,,,,,5.5,", "Walsall,Wigan,,,,,,,5;5,");
+    const QString file_lungo = scrivi("lungo.csv", "Walsall,Wigan,", "Walsall," + QByteArray(101, 'W') + ",");
+    const QString cartella = dir.filePath("una_cartella");
+    ASSERT_TRUE(QDir().mkdir(cartella));
+    const QString w40(40, u'W');
+    const struct {
+        const char* lingua;
+        const char *titolo, *riga, *lungo, *cartella, *risultati;
+    } casi[] = {{"italiano", "Il file non è un file di quote valido: ", "\nriga 4: quota non valida: 5;5",
+                 "\nriga 4: nome di 101 caratteri, più dei 100 che un nome può avere: ",
+                 "\nNon è un file ordinario (una cartella, un dispositivo o una FIFO)", "risultati"},
+                {"inglese", "The file is not a valid odds file: ", "\nline 4: invalid odds: 5;5",
+                 "\nline 4: a name of 101 characters, more than the 100 a name may have: ",
+                 "\nNot a regular file (a folder, a device or a FIFO)", "results"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.lingua);
+        vm::programma::stato().lingua = c.lingua;
+        vm::lingua::azzera_traduzioni();
+        form_qorv1* w = principale();
+        const QByteArray qorv_dat = leggi("qorv.dat");
+        // a fault of the odds names its line; a file that cannot be read says why
+        const QString lungo = QString::fromUtf8(c.lungo) + w40 + QChar(0x2026);
+        for (const auto& [percorso, perche] : {std::pair{file_rotto, QString::fromUtf8(c.riga)}, std::pair{file_lungo, lungo},
+                                               std::pair{cartella, QString::fromUtf8(c.cartella)}}) {
+            scelto = percorso;
+            risposte.ricevuti.clear();
+            EXPECT_EQ(importa(w), nullptr);
+            ASSERT_EQ(risposte.ricevuti.size(), 1);
+            const QString testo = risposte.ricevuti[0].testo;
+            EXPECT_EQ(testo, QString::fromUtf8(c.titolo) + QDir::toNativeSeparators(percorso) + perche);
+            EXPECT_FALSE(testo.contains(QLatin1String(c.risultati), Qt::CaseInsensitive)) << testo.toStdString();
+        }
+        EXPECT_TRUE(QDir(dir.filePath("sistemi")).entryList(QDir::Files).isEmpty());
+        EXPECT_EQ(leggi("qorv.dat"), qorv_dat);
+        EXPECT_EQ(w->MSFlexGrid2->Rows(), 2);
+        Registry::instance().unload(finestre::form_qorv1::id);
+    }
 }
 
 // Coming matches: those without a result picked by default; with none picked the import says so
@@ -198,7 +241,7 @@ TEST_F(FrmimportaQuote, ComingMatchesByDefaultAndTheWindowInBothLanguages) {
         ASSERT_NE(f, nullptr);
         EXPECT_TRUE(f->chkrisultato->isChecked());
         EXPECT_EQ(f->partite().size(), 12);
-        EXPECT_EQ(f->bookmaker().size(), 7) << "Interwetten has no odds there";
+        EXPECT_EQ(f->bookmaker().size(), 5) << "Interwetten has no odds there, the aggregates are no bookmakers";
         EXPECT_EQ(controlli_tagliati(f, {}).join(' ').toStdString(), "");
         const QString cartella = qEnvironmentVariable("VM_GRAB_DIR");
         if (!cartella.isEmpty()) f->grab().save(cartella + QStringLiteral("/frmimporta_quote_%1.png").arg(lingua));
@@ -213,5 +256,156 @@ TEST_F(FrmimportaQuote, ComingMatchesByDefaultAndTheWindowInBothLanguages) {
         ASSERT_TRUE(utente::clicca(f->cmdannulla));
         EXPECT_FALSE(Registry::instance().loaded(finestre::frmimporta_quote::id));
         Registry::instance().unload(finestre::form_qorv1::id);
+    }
+}
+
+// The advantage table a file gives by default is made of real bookmakers: the aggregates, the
+// best and the average odds of all of them, which no one can bet at, are there only when the user
+// ticks them (then "Massima" takes the best odds of the Chelsea-Tottenham match).
+TEST_F(FrmimportaQuote, TheDefaultAdvantageTableIsMadeOfRealBookmakersOnly) {
+    const auto vantaggio_chelsea = [] {
+        auto* t = Registry::instance().find<form_qorv2>(finestre::form_qorv2::id);
+        for (int r = 2; t && r < t->MSFlexGrid1->Rows(); ++r)
+            if (t->MSFlexGrid1->TextMatrix(r, 1) == "Chelsea") return t->MSFlexGrid1->TextMatrix(r, 3) + ' ' + t->MSFlexGrid2->TextMatrix(r, 0);
+        return QStringLiteral("no Chelsea");
+    };
+    struct Caso {
+        const char* file;
+        int partite;
+        QStringList bookmaker;
+    };
+    const Caso casi[] = {{"fixtures_2024-05.csv", 12, {"Bet365", "Bwin", "Pinnacle", "William Hill", "VC Bet"}},
+                         {"fixtures_2018-03.csv", 17, {"Bet365", "Bwin", "Interwetten", "Ladbrokes", "Pinnacle", "William Hill", "VC Bet"}}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.file);
+        form_qorv1* w = principale();
+        scelto = copia(c.file);
+        frmimporta_quote* f = importa(w);
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(utente::clicca(f->cmdimporta));
+        auto* t = Registry::instance().find<form_qorv2>(finestre::form_qorv2::id);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->MSFlexGrid1->Rows() - 2, c.partite);
+        for (int r = 2; r < t->MSFlexGrid1->Rows(); ++r)
+            for (int colonna : {3, 7, 11})
+                EXPECT_TRUE(c.bookmaker.contains(t->MSFlexGrid1->TextMatrix(r, colonna)))
+                    << r << ' ' << colonna << ' ' << t->MSFlexGrid1->TextMatrix(r, colonna).toStdString();
+        if (c.partite == 12) {
+            EXPECT_EQ(vantaggio_chelsea(), "Pinnacle -2,42");
+        }
+        Registry::instance().unload(finestre::form_qorv2::id);
+        Registry::instance().unload(finestre::form_qorv1::id);
+    }
+
+    // the aggregates ticked by the user
+    form_qorv1* w = principale();
+    scelto = copia("fixtures_2024-05.csv");
+    frmimporta_quote* f = importa(w);
+    ASSERT_NE(f, nullptr);
+    for (const char* aggregato : {"Massima (Max)", "Media (Avg)"}) {
+        const auto v = f->lstbook->findItems(QLatin1String(aggregato), Qt::MatchExactly);
+        ASSERT_EQ(v.size(), 1) << aggregato;
+        ASSERT_TRUE(spunta(f->lstbook, f->lstbook->row(v.front())));
+    }
+    EXPECT_EQ(f->bookmaker().size(), 7);
+    ASSERT_TRUE(scrivi_in(f->txtnome, "aggregati"));
+    ASSERT_TRUE(utente::clicca(f->cmdimporta));
+    EXPECT_EQ(vantaggio_chelsea(), "Massima -0,17");
+}
+
+// Esc is the window's "Annulla": it closes without doing anything, in both languages.
+TEST_F(FrmimportaQuote, EscClosesTheWindowAndDoesNothing) {
+    for (const char* lingua : {"italiano", "inglese"}) {
+        SCOPED_TRACE(lingua);
+        vm::programma::stato().lingua = lingua;
+        vm::lingua::azzera_traduzioni();
+        form_qorv1* w = principale();
+        scelto = copia("fixtures_2024-05.csv");
+        frmimporta_quote* f = importa(w);
+        ASSERT_NE(f, nullptr);
+        const QByteArray qorv_dat = leggi("qorv.dat");
+        ASSERT_TRUE(utente::clicca(f->txtnome));
+        ASSERT_TRUE(utente::premi(Qt::Key_Escape));
+        EXPECT_FALSE(Registry::instance().loaded(finestre::frmimporta_quote::id));
+        EXPECT_TRUE(QDir(dir.filePath("sistemi")).entryList(QDir::Files).isEmpty());
+        EXPECT_EQ(leggi("qorv.dat"), qorv_dat);
+        EXPECT_EQ(w->MSFlexGrid2->Rows(), 2);
+        Registry::instance().unload(finestre::form_qorv1::id);
+    }
+}
+
+// The bookmaker list keeps its whole frame at each scale of the screen (ctest runs this at x1 and
+// x1.5 on a 1920x1080 screen), in both languages: across the middle of each side, within its two
+// outer pixels, the frame's line shows, darker than the window's ground and the list's.
+TEST_F(FrmimportaQuote, TheBookmakerListKeepsItsWholeFrame) {
+    for (const char* lingua : {"italiano", "inglese"}) {
+        SCOPED_TRACE(lingua);
+        vm::programma::stato().lingua = lingua;
+        vm::lingua::azzera_traduzioni();
+        form_qorv1* w = principale();
+        scelto = copia("fixtures_2024-05.csv");
+        frmimporta_quote* f = importa(w);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(controlli_tagliati(f, {}).join(' ').toStdString(), "");
+        QWidget* esterno = f->lstbook;   // the list with whatever draws its frame
+        while (esterno->parentWidget() != f) esterno = esterno->parentWidget();
+        const QImage schermo = f->grab().toImage();
+        const double s = schermo.devicePixelRatio();
+        const QRect r = esterno->geometry();
+        const int fondo = qGray(schermo.pixel(int((r.left() - 4) * s), int(r.center().y() * s)));
+        const int chiaro = std::min(fondo, qGray(f->lstbook->palette().color(QPalette::Base).rgb()));
+        struct Lato {
+            const char* nome;
+            QPointF bordo, dentro;   // the side's outer edge at its middle, and a pixel inwards
+        };
+        const QRectF e(r);
+        const Lato lati[] = {{"left", {e.left(), e.center().y()}, {1, 0}},
+                             {"right", {e.right(), e.center().y()}, {-1, 0}},
+                             {"top", {e.center().x(), e.top()}, {0, 1}},
+                             {"bottom", {e.center().x(), e.bottom()}, {0, -1}}};
+        for (const Lato& l : lati) {
+            int scuro = 255;
+            for (double i = 0.5; i < 2 * s; i += 1) {
+                const QPointF p = l.bordo * s + l.dentro * i;
+                scuro = std::min(scuro, qGray(schermo.pixel(int(p.x()), int(p.y()))));
+            }
+            EXPECT_LT(scuro, chiaro - 20) << l.nome << " at x" << s;
+        }
+        const QString cartella = qEnvironmentVariable("VM_GRAB_DIR");
+        if (!cartella.isEmpty()) f->grab().save(cartella + QStringLiteral("/frmimporta_quote_%1_x%2.png").arg(lingua).arg(s));
+        Registry::instance().unload(finestre::frmimporta_quote::id);
+        Registry::instance().unload(finestre::form_qorv1::id);
+    }
+}
+
+// The name box takes only what the group's name will hold, typed or pasted, so the name saved is
+// the one the box shows: blanks and signs dropped as they come, ten characters at most.
+TEST_F(FrmimportaQuote, TheNameBoxShowsTheNameThatIsSaved) {
+    for (const char* lingua : {"italiano", "inglese"}) {
+        SCOPED_TRACE(lingua);
+        vm::programma::stato().lingua = lingua;
+        vm::lingua::azzera_traduzioni();
+        form_qorv1* w = principale();
+        scelto = copia("fixtures_2024-05.csv");
+        frmimporta_quote* f = importa(w);
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(scrivi_in(f->txtnome, "prova maggio"));
+        EXPECT_EQ(f->txtnome->text(), "provamaggi") << "the last key refused";
+        ASSERT_TRUE(utente::premi(Qt::Key_Home) && utente::scrivi("x"));
+        EXPECT_EQ(f->txtnome->text(), "provamaggi");
+        EXPECT_EQ(f->txtnome->cursorPosition(), 0);
+        QApplication::clipboard()->setText(QStringLiteral("Prova, maggio!"));
+        ASSERT_TRUE(utente::premi(Qt::Key_A, Qt::ControlModifier) && utente::premi(Qt::Key_V, Qt::ControlModifier));
+        EXPECT_EQ(f->txtnome->text(), "provamaggi") << "the paste cut at ten of the characters kept";
+        ASSERT_TRUE(scrivi_in(f->txtnome, "pro va"));
+        ASSERT_TRUE(utente::premi(Qt::Key_Left) && utente::premi(Qt::Key_Left) && utente::scrivi(" 7"));
+        EXPECT_EQ(f->txtnome->text(), "pro7va") << "the caret stays where the key went";
+        ASSERT_TRUE(scrivi_in(f->txtnome, "prova maggio"));
+        ASSERT_TRUE(utente::clicca(f->cmdimporta));
+        EXPECT_TRUE(QFile::exists(dir.filePath("sistemi/provamaggi.qorv")));
+        EXPECT_EQ(w->Tag, "provamaggi");
+        Registry::instance().unload(finestre::form_qorv2::id);
+        Registry::instance().unload(finestre::form_qorv1::id);
+        QFile::remove(dir.filePath("sistemi/provamaggi.qorv"));
     }
 }

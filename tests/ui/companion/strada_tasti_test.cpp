@@ -16,6 +16,7 @@
 #include <QFrame>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace {
 
@@ -47,26 +48,38 @@ TEST_P(StradaTastiCompagno, OgniTastoDAccessoAgisceSulControlloDellaSuaFinestra)
     EXPECT_GT(esito.pannelli, 0);
 }
 
+// Opened by its key, the bookmakers' panel holds the window: its "Annulla", "Conferma" and
+// "Chiudi" are pressed by their keys, the window's "Apri", "Apri finestra di calcolo" and
+// "Download" with the same letters are disabled meanwhile, and enabled again once it closes, the
+// focus back on "BookMakers".
 TEST_P(StradaTastiCompagno, IlPannelloDeiBookmakerPrendeISuoiTastiPrimaDellaFinestra) {
     form_qorv1* w = avvia();
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(utente::mostra(w));
-    // As once the saved groups are there: "Apri" and "Apri finestra di calcolo" enabled.
-    w->cmdapri->setEnabled(true);
-    w->Command17->setEnabled(true);
-    ASSERT_TRUE(utente::clicca(w->cmdrinomina));
-    ASSERT_TRUE(w->Frame_book->isVisible());
+    const auto premi = [](QPushButton* b) { return utente::premi(Qt::Key(vm::ui::tasto_di(b->text()).unicode()), Qt::AltModifier); };
+    ASSERT_TRUE(w->cmdapri->isEnabled() && w->Command17->isEnabled() && w->Command18->isEnabled());
     QSignalSpy apri(w->cmdapri, &QPushButton::clicked), calcolo(w->Command17, &QPushButton::clicked);
-    QSignalSpy annulla(w->Command2, &QPushButton::clicked), conferma(w->cmdconferma, &QPushButton::clicked);
+    QSignalSpy scarica(w->Command18, &QPushButton::clicked), annulla(w->Command2, &QPushButton::clicked);
+    QSignalSpy conferma(w->cmdconferma, &QPushButton::clicked), chiudi(w->Command3, &QPushButton::clicked);
+    ASSERT_TRUE(premi(w->cmdrinomina));
+    ASSERT_TRUE(QTest::qWaitFor([w] { return w->Frame_book->isVisible(); }));
+    for (QPushButton* b : {w->cmdapri, w->Command17, w->Command18}) EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     for (QPushButton* b : {w->Command2, w->cmdconferma}) {
         SCOPED_TRACE(b->objectName().toStdString());
-        ASSERT_TRUE(utente::premi(Qt::Key(vm::ui::tasto_di(b->text()).unicode()), Qt::AltModifier));
+        ASSERT_TRUE(premi(b));
+        QCoreApplication::processEvents();
     }
     EXPECT_EQ(annulla.count(), 1);
     EXPECT_EQ(conferma.count(), 1);
-    EXPECT_EQ(apri.count(), 0);
-    EXPECT_EQ(calcolo.count(), 0);
     EXPECT_FALSE(w->Frame_book->isVisible());  // "Conferma" saved the list and closed the panel
+    ASSERT_TRUE(QTest::qWaitFor([w] { return w->cmdrinomina->hasFocus(); }));
+    for (QPushButton* b : {w->cmdapri, w->Command17, w->Command18}) EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    ASSERT_TRUE(premi(w->cmdrinomina));
+    ASSERT_TRUE(QTest::qWaitFor([w] { return w->Frame_book->isVisible(); }));
+    ASSERT_TRUE(premi(w->Command3));
+    ASSERT_TRUE(QTest::qWaitFor([w] { return !w->Frame_book->isVisible(); }));
+    EXPECT_EQ(chiudi.count(), 1);
+    EXPECT_EQ(apri.count() + calcolo.count() + scarica.count(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lingue, StradaTastiCompagno, ::testing::Values("italiano", "inglese"));

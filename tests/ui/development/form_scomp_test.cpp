@@ -224,6 +224,34 @@ TEST_F(FormScomp, LooksRightInEnglish) {
     mostra_aree(w, "inglese");
 }
 
+// A match name too long for its column is drawn whole, smaller or narrower (its tip the whole
+// name), in both languages; one that fits keeps the column's font; the label keeps the name.
+TEST_F(FormScomp, EveryMatchNameIsDrawnWholeInItsColumn) {
+    const QStringList nomi = {"Juventus Fc-Como 1907", "Us Lecce-Fc Internazionale Milano",
+                              "Paris Saint-germain Fc-Olympique De Marseille"};
+    for (const char* lingua : {"italiano", "inglese"}) {
+        SCOPED_TRACE(lingua);
+        ASSERT_NE(apri(quote_348, lingua), nullptr);
+        auto v = partite(quote_348);
+        for (int i = 0; i < 3; ++i) v[size_t(i)].partita = nomi[i];
+        w->carica_partite_sviluppo(v);
+        const QFont colonna = w->lbldesc[4]->font();
+        for (int i = 1; i <= 3; ++i) {
+            QLabel* l = w->lbldesc[size_t(i)];
+            EXPECT_EQ(l->text(), nomi[i - 1]);
+            EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width()) << i;
+            EXPECT_GE(l->font().pointSizeF(), 6.0) << i;
+            EXPECT_EQ(l->toolTip(), i == 1 ? QString() : nomi[i - 1]) << i;
+            EXPECT_EQ(l->font() == colonna, i == 1) << i;
+        }
+        if (const QString cartella = qEnvironmentVariable("VM_GRAB_DIR"); !cartella.isEmpty())
+            w->grab().save(QStringLiteral("%1/form_scomp_nomi_lunghi_%2.png").arg(cartella, lingua));
+        Registry::instance().unload(finestre::form_scomp::id);
+        Registry::instance().unload(finestre::MDIForm1::id);
+        smaltisci();
+    }
+}
+
 // "&Filtro AND/LINK" works on the developed sizes: off while no enabled size is ticked. Pressed,
 // it opens the editor with its button named after what it does here and the "%" heading over
 // the row numbers.

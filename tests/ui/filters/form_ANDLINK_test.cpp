@@ -5,6 +5,7 @@
 #include "core/translation/traduci.h"
 #include "support/ui/programma.h"
 #include "support/ui/programma_principale.h"
+#include "support/ui/utente.h"
 #include "ui/common/registry.h"
 #include "ui/filters/and_link2_tot.h"
 #include "ui/filters/form_ANDLINK.h"
@@ -288,6 +289,43 @@ TEST_P(EditoreAndLink, EsciAsksOnlyWhenLinksExistOrAPanelIsPending) {
     EXPECT_FALSE(vm::ui::form_caricata(GetParam()->id));
     EXPECT_EQ(ospite.uscito, 1);
     EXPECT_EQ(T().and_partite[1][2], 0);  // the pending panel was not stored
+}
+
+// Esc, pressed where the focus is: in the editor it is "Esci" (with its questions), in the dialog
+// the "Annulla" of the face shown, which leaves the editor open and the tables as they were.
+TEST_P(EditoreAndLink, EscLeavesTheEditorAsEsciAndTheDialogAsItsAnnulla) {
+    ASSERT_NE(apri(), nullptr);
+    ASSERT_TRUE(utente::mostra(e));
+    ASSERT_TRUE(utente::premi(Qt::Key_Escape));
+    EXPECT_TRUE(risposte.ricevuti.isEmpty());
+    EXPECT_FALSE(vm::ui::form_caricata(GetParam()->id));
+    EXPECT_EQ(ospite.uscito, 0);
+
+    for (int A = 1; A <= 2; ++A) pannello(1, A, {A}, 1);
+    const auto tlink = T().and_partite[0];
+    const auto intervallo = T().link_da_a[1];
+    ASSERT_NE(apri(), nullptr);
+    for (QPushButton* apre : {e->cmdandlik[1], e->cmdframelink_ok}) {
+        SCOPED_TRACE(apre->objectName().toStdString());
+        ASSERT_TRUE(utente::mostra(e));
+        QTest::mouseClick(apre, Qt::LeftButton);
+        auto* d = e->dialogo();
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(utente::mostra(d));
+        ASSERT_TRUE(utente::premi(Qt::Key_Escape));
+        EXPECT_FALSE(vm::ui::form_caricata(GetParam()->dialogo));
+        EXPECT_TRUE(vm::ui::form_caricata(GetParam()->id));
+        EXPECT_EQ(T().link_da_a[1], intervallo);
+        EXPECT_EQ(T().and_partite[0], tlink);
+    }
+    EXPECT_TRUE(risposte.ricevuti.isEmpty());
+
+    // With a Link, Esc asks as "Esci" does; No keeps the editor.
+    risposte.risposta = QMessageBox::No;
+    ASSERT_TRUE(utente::mostra(e));
+    ASSERT_TRUE(utente::premi(Qt::Key_Escape));
+    EXPECT_EQ(ultima_domanda(), "Uscire senza applicare il filtro?");
+    EXPECT_TRUE(vm::ui::form_caricata(GetParam()->id));
 }
 
 TEST_P(EditoreAndLink, ApplicaFiltroCompletesTheTLinkAndHandsOver) {

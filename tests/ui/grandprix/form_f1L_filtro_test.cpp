@@ -137,6 +137,7 @@ TEST_F(FormF1LFiltro, RemovingTheFilterGivesBackTheIntegralDevelopment) {
     QTest::mouseClick(w->Command2, Qt::LeftButton);
     ASSERT_EQ(risposte.ricevuti.size(), 1);
     EXPECT_EQ(risposte.ricevuti[0].testo, "Eliminare tutti i filtri AND/LINK?");
+    EXPECT_EQ(risposte.ricevuti[0].predefinito, QMessageBox::No);  // a deletion: Enter keeps
     EXPECT_EQ(w->lblfiltrate[12]->text(), "8");
     EXPECT_EQ(fl::tabelle_and_link().num_and_link[0], 1);
 

@@ -1,5 +1,6 @@
 // The start of the main program: one velmar_eng per program folder, the list rebuild off the
 // interface thread behind the busy window, one message naming the archives left out.
+#include "support/disco_pieno.h"
 #include "support/ui/programma.h"
 #include "support/ui/utente.h"
 #include "core/archives/championship/archivio.h"
@@ -14,6 +15,7 @@
 #include "ui/shell/frmSplash.h"
 #include "ui/shell/principale.h"
 #include <QLockFile>
+#include <optional>
 #include <QTemporaryDir>
 #include <QPushButton>
 #include <QScreen>
@@ -38,28 +40,49 @@ protected:
 
 } // namespace
 
-// A second velmar_eng on a folder that one already holds says so, in the interface language, and
-// ends: no splash, no rebuild.
-TEST_F(AvvioProgramma, ASecondStartOnTheSameFolderSaysSoAndEnds) {
-    const struct { QByteArray lingua; QString testo; } casi[] = {
-        {"\"italiano\"\r\n", "Il programma è già aperto in questa cartella."},
-        {"\"inglese\"\r\n", "The program is already open in this folder."},
+// A start on a folder that it cannot have says why, in the interface language, and ends: no
+// splash, no rebuild. Another velmar_eng holds it; a run of the sources is writing what it brought
+// (it holds the folder only then); the folder's disk is full.
+TEST_F(AvvioProgramma, AStartOnAFolderItCannotHaveSaysWhyAndEnds) {
+    enum class Chi { programma, corsa_delle_fonti, disco_pieno };
+    const struct {
+        Chi chi;
+        QByteArray lingua;
+        QString testo;
+    } casi[] = {
+        {Chi::programma, "\"italiano\"\r\n", "Il programma è già aperto in questa cartella."},
+        {Chi::programma, "\"inglese\"\r\n", "The program is already open in this folder."},
+        {Chi::corsa_delle_fonti, "\"italiano\"\r\n",
+         "In questa cartella si stanno importando i risultati delle fonti: riaprire il programma fra qualche istante."},
+        {Chi::corsa_delle_fonti, "\"inglese\"\r\n",
+         "Results from the sources are being brought into this folder: open the program again in a moment."},
+        {Chi::disco_pieno, "\"italiano\"\r\n", "Il disco della cartella del programma è pieno: il programma non può aprirla."},
+        {Chi::disco_pieno, "\"inglese\"\r\n", "The disk of the program folder is full: the program cannot open it."},
     };
-    auto primo = vm::shell::blocca_cartella_programma(dir.path());  // the program already running
-    ASSERT_NE(primo, nullptr);
     for (const auto& c : casi) {
+        SCOPED_TRACE(c.testo.toStdString());
         risposte.ricevuti.clear();
         QFile lang(file("lang"));
         ASSERT_TRUE(lang.open(QIODevice::WriteOnly));
         lang.write(c.lingua);
         lang.close();
+        std::unique_ptr<QLockFile> primo;  // the program already running
+        vm::shell::BloccoFonti corsa;      // a run of the sources writing
+        std::optional<DiscoPieno> pieno;
+        switch (c.chi) {
+        case Chi::programma: primo = vm::shell::blocca_cartella_programma(dir.path()); break;
+        case Chi::corsa_delle_fonti: corsa = vm::shell::blocca_cartella_per_le_fonti(dir.path()); break;
+        case Chi::disco_pieno: pieno.emplace(); break;
+        }
+        ASSERT_TRUE(primo || corsa || (pieno && pieno->attivo()));
         EXPECT_FALSE(vm::ui::shell::avvia_programma_principale(dir.path()));
+        pieno.reset();
         ASSERT_EQ(risposte.ricevuti.size(), 1);
         EXPECT_EQ(risposte.ricevuti[0].testo, c.testo);
         EXPECT_FALSE(vm::ui::form_caricata(vm::ui::shell::finestre::frmSplash::id));
         EXPECT_FALSE(QFile::exists(file("archivi/list.dat")));
     }
-    primo.reset();  // the first one ended: the next start goes ahead
+    // Nothing holds it any more: the next start goes ahead.
     risposte.ricevuti.clear();
     EXPECT_TRUE(vm::ui::shell::avvia_programma_principale(dir.path()));
     EXPECT_TRUE(risposte.ricevuti.isEmpty());

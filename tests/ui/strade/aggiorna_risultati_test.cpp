@@ -4,10 +4,15 @@
 // unchanged, a changed file completes the archive; a source that fails is named, a bad one stops
 // the run) and the hourly check's notice of new results.
 #include "core/archives/championship/sessione.h"
+#include "core/archives/importazione/importazione.h"
+#include "core/archives/importazione/tabella_club.h"
 #include "core/update/fonti.h"
 #include "strada.h"
+#include "support/lega_due_nomi.h"
 #include "support/server_http.h"
+#include "support/ui/tasti_accesso.h"
 #include "ui/archives/importazione/frmimporta.h"
+#include "ui/common/tasti_finestra.h"
 #include "ui/shell/finestre.h"
 #include "ui/update/aggiorna_risultati.h"
 #include "ui/update/aggiornamento_online.h"
@@ -15,10 +20,12 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -135,7 +142,9 @@ TEST_P(StradaFonti, TheListWindowAddsTriesAndRemovesSourcesKeepingBadLines) {
     ASSERT_TRUE(utente::scegli_voce(w->cmbserie, w->cmbserie->itemText(w->cmbserie->findData("A"))));
     ASSERT_TRUE(utente::clicca(w->txtstagione));
     ASSERT_TRUE(utente::scrivi(QStringLiteral("2024/2025")));
-    ASSERT_TRUE(utente::clicca(w->cmdaggiungi));
+    // Enter in the address box adds it, as the button does.
+    ASSERT_TRUE(utente::clicca(w->txtindirizzo));
+    ASSERT_TRUE(utente::premi(Qt::Key_Return));
     ASSERT_EQ(w->grdfonti->rowCount(), 2);
     EXPECT_EQ(w->grdfonti->item(1, 0)->text(), server.indirizzo() + QStringLiteral("/{stagione}/it.1.json"));
     EXPECT_EQ(w->grdfonti->item(1, 2)->text(), "2024/2025");
@@ -166,7 +175,8 @@ TEST_P(StradaFonti, TheListWindowAddsTriesAndRemovesSourcesKeepingBadLines) {
     EXPECT_TRUE(w->lblmessaggio->text().contains(fonte("/2024-25/it.1.json")));
     EXPECT_FALSE(esiste("archivi/ca0001.mdb"));
     EXPECT_FALSE(esiste(vm::aggiornamento::nome_file_validatori));
-    w->grab().save(QStringLiteral("/tmp/fonti_%1.png").arg(GetParam()));
+    if (const QString cartella = qEnvironmentVariable("VM_GRAB_DIR"); !cartella.isEmpty())
+        w->grab().save(QStringLiteral("%1/fonti_%2.png").arg(cartella, GetParam()));
 
     // The missing file says so, by its address.
     ASSERT_TRUE(scegli_riga(w->grdfonti, 0));
@@ -203,9 +213,15 @@ TEST_P(StradaFonti, UpdateResultsImportsThroughThePreviewThenFindsNothingNewThen
     EXPECT_EQ(w->grdfile->item(0, 0)->text(), indirizzo);
     EXPECT_EQ(w->grdfile->item(0, 1)->text(), "A");
     EXPECT_EQ(w->grdfile->item(0, 5)->text(), "6");
+    // The long address gives way: the counts up to "Differenze" stay in view, whole.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->grdfile->horizontalScrollBar()->maximum(), 0);
+    const int ultima = w->grdfile->columnCount() - 1;
+    EXPECT_GE(w->grdfile->columnWidth(ultima), w->grdfile->horizontalHeader()->sectionSizeHint(ultima));
     EXPECT_FALSE(esiste("archivi/ca0001.mdb"));
     EXPECT_FALSE(esiste(vm::aggiornamento::nome_file_validatori));
-    w->grab().save(QStringLiteral("/tmp/fonti_anteprima_%1.png").arg(GetParam()));
+    if (const QString cartella = qEnvironmentVariable("VM_GRAB_DIR"); !cartella.isEmpty())
+        w->grab().save(QStringLiteral("%1/fonti_anteprima_%2.png").arg(cartella, GetParam()));
     {
         utente::Risposta ok(t("OK"));
         ASSERT_TRUE(utente::clicca(w->cmdimporta));
@@ -338,6 +354,68 @@ TEST_P(StradaFonti, ClosingTheProgramDuringTheFetchStopsItThenEnds) {
     EXPECT_FALSE(esiste(vm::aggiornamento::nome_file_validatori));
 }
 
+// The band's Annulla, as a keyboard user meets it: its access key, which no other control in view
+// shares, and Esc stop the fetch as a click does, from the main window and from the sources
+// window's Prova (whose own Esc would close it): nothing is said or written, the window stays.
+TEST_P(StradaFonti, TheBandsAnnullaTakesItsAccessKeyAndEscStopsTheFetch) {
+    vm::ui::shell::MDIForm1* m = entra_senza_archivi();
+    ASSERT_NE(m, nullptr);
+    server.file["/2024-25/it.1.json"].fermo = true;
+    scrivi_fonti(fonte("/2024-25/it.1.json") + QStringLiteral(" A\n"));
+    const struct {
+        Qt::Key tasto;
+        Qt::KeyboardModifiers modificatori;
+        bool da_prova;
+    } casi[] = {{Qt::Key_N, Qt::AltModifier, false}, {Qt::Key_Escape, Qt::NoModifier, false},
+                {Qt::Key_N, Qt::AltModifier, true}, {Qt::Key_Escape, Qt::NoModifier, true}};
+    frmfonti* w = nullptr;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.tasto == Qt::Key_N ? "Alt+N" : "Esc") + (c.da_prova ? " from Prova" : " from the menu"));
+        server.percorsi.clear();
+        QString didascalia;
+        QStringList condivisi;
+        bool premuto = false, scaduto = false;
+        QTimer mano;
+        QObject::connect(&mano, &QTimer::timeout, [&] {
+            auto* annulla = m->Pct_big->findChild<QPushButton*>("cmdannulla");
+            if (!annulla || !annulla->isVisible() || server.percorsi.isEmpty()) return;
+            mano.stop();
+            didascalia = annulla->text();
+            condivisi = tasti_in_vista_condivisi(m);
+            premuto = utente::premi_in_coda(m, c.tasto, c.modificatori);
+        });
+        mano.start(20);
+        QTimer guardia;
+        guardia.setSingleShot(true);
+        QObject::connect(&guardia, &QTimer::timeout, [&] {
+            scaduto = true;
+            if (auto* annulla = m->Pct_big->findChild<QPushButton*>("cmdannulla")) annulla->click();
+        });
+        guardia.start(10000);
+        if (c.da_prova) {
+            if (!w) w = apri_fonti(m);
+            ASSERT_NE(w, nullptr);
+            ASSERT_TRUE(scegli_riga(w->grdfonti, 0));
+            ASSERT_TRUE(utente::clicca(w->cmdprova));
+        } else {
+            ASSERT_TRUE(voce_menu(m, "mnuarchivi", "mnuaggiorna_risultati"));
+        }
+        guardia.stop();
+        EXPECT_TRUE(premuto);
+        EXPECT_FALSE(scaduto) << "the key did not stop the fetch";
+        EXPECT_EQ(didascalia, vm::lingua::traduci("A&nnulla"));
+        EXPECT_EQ(vm::ui::tasto_di(didascalia), QChar('N'));
+        EXPECT_TRUE(condivisi.isEmpty()) << condivisi.join(", ").toStdString();
+        EXPECT_FALSE(m->Pct_big->isVisibleTo(m));
+        if (c.da_prova) {
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_TRUE(w->lblmessaggio->text().isEmpty()) << w->lblmessaggio->text().toStdString();
+        }
+        EXPECT_FALSE(vm::ui::form_caricata(finestre::frmimporta::id));
+        EXPECT_FALSE(esiste("archivi/ca0001.mdb"));
+    }
+}
+
 TEST_P(StradaFonti, TheHourlyCheckNamesTheSeriesWithNewResultsAndWritesNothing) {
     vm::ui::shell::MDIForm1* m = entra_senza_archivi();
     ASSERT_NE(m, nullptr);
@@ -357,14 +435,20 @@ TEST_P(StradaFonti, TheHourlyCheckNamesTheSeriesWithNewResultsAndWritesNothing) 
     EXPECT_TRUE(utente::attendi([] { return !vm::ui::aggiornamento::in_corso(); }, "package check"));
     EXPECT_TRUE(server.percorsi.isEmpty());
 
-    impostazioni(QString());
+    // As shipped, no maker's server is named: the check is the sources'.
+    QFile spedito(QStringLiteral(VELMAR_PROGRAM_DIR "/velmar.ini"));
+    ASSERT_TRUE(spedito.open(QIODevice::ReadOnly));
+    const auto download = QRegularExpression("\ndownload=([^\n]*)").match(QString::fromUtf8(spedito.readAll()));
+    ASSERT_TRUE(download.hasMatch());
+    impostazioni(download.captured(1));
     vm::ui::aggiornamento::azzera_controllo();
     vm::ui::aggiornamento::Timer1_Timer();
     ASSERT_TRUE(utente::attendi([&] { return m->Picture2->isVisibleTo(m); }, "the notice"));
     EXPECT_EQ(m->Label2->text().trimmed(), vm::lingua::traduci("NUOVI RISULTATI DISPONIBILI:") + QStringLiteral(" A"));
     EXPECT_FALSE(esiste("archivi/ca0001.mdb"));
     EXPECT_FALSE(esiste(vm::aggiornamento::nome_file_validatori));
-    m->grab().save(QStringLiteral("/tmp/fonti_avviso_%1.png").arg(GetParam()));
+    if (const QString cartella = qEnvironmentVariable("VM_GRAB_DIR"); !cartella.isEmpty())
+        m->grab().save(QStringLiteral("%1/fonti_avviso_%2.png").arg(cartella, GetParam()));
 
     // Its button is "Aggiorna Risultati".
     EXPECT_EQ(m->cmdrisultati->text(), t("Aggiorna Risultati"));
@@ -387,6 +471,104 @@ TEST_P(StradaFonti, TheHourlyCheckNamesTheSeriesWithNewResultsAndWritesNothing) 
         [&] { return server.condizionali.size() == 1 && !vm::ui::aggiornamento::controllo_fonti_in_corso(); }, "the next check"));
     EXPECT_EQ(server.corpi, 2);  // the first check's and the button's
     EXPECT_FALSE(m->Picture2->isVisibleTo(m));
+}
+
+// A file of the source older than the archive, then one that only moves a match neither has
+// played: "Prova" says what "Aggiorna Risultati" then does.
+TEST_P(StradaFonti, TryAndUpdateResultsSayTheSameOfAnOlderFileAndOfAMatchMoved) {
+    vm::ui::shell::MDIForm1* m = entra_senza_archivi();
+    ASSERT_NE(m, nullptr);
+    // The archive has match day 2's first match played since the source's file put it a day earlier.
+    QByteArray giocata = stagione;
+    giocata.replace(R"("team2": "Como 1907"})", R"("team2": "Como 1907", "score": {"ft": [1, 1]}})");
+    ASSERT_TRUE(vm::archivi::importa_risultati(fs::path(file("archivi").toStdString()),
+                                               {{vm::archivi::leggi_risultati(QStringLiteral("it.1.json"), giocata), {}}}, {})
+                    .ok());
+    const auto scritto = fs::last_write_time(fs::path(file("archivi/ca0001.mdb").toStdString()));
+    QByteArray vecchio = stagione;
+    vecchio.replace(R"("date": "2024-08-24", "team1": "Hellas Verona FC")", R"("date": "2024-08-23", "team1": "Hellas Verona FC")");
+    server.file.insert("/2024-25/it.1.json", {vecchio, "\"1\""});
+    scrivi_fonti(fonte("/2024-25/it.1.json") + QStringLiteral(" A\n"));
+    auto prova = [&] {
+        frmfonti* f = apri_fonti(m);
+        if (!f || !scegli_riga(f->grdfonti, 0) || !utente::clicca(f->cmdprova)) return QString();
+        const QString detto = f->lblmessaggio->text();
+        if (const QString cartella = qEnvironmentVariable("VM_GRAB_DIR"); !cartella.isEmpty())
+            f->grab().save(QStringLiteral("%1/fonti_prova_%2.png").arg(cartella, GetParam()));
+        return utente::premi(Qt::Key_Escape) &&
+                       utente::attendi([&] { return !vm::ui::form_caricata(finestre::frmfonti::id); }, "Esc closes")
+                   ? detto
+                   : QString();
+    };
+    EXPECT_TRUE(prova().endsWith(QStringLiteral("A 2024/2025: ") + vm::lingua::traduci("nessun risultato nuovo") + " (ca0001.mdb)"));
+    {
+        utente::Risposta ok(t("OK"));
+        ASSERT_TRUE(voce_menu(m, "mnuarchivi", "mnuaggiorna_risultati"));
+        ASSERT_TRUE(utente::attendi([&] { return ok.arrivata(); }, "nothing new"));
+        EXPECT_EQ(ok.testo, vm::lingua::traduci("Nessun risultato nuovo."));
+    }
+    ASSERT_TRUE(utente::mostra(m));  // the box gone, the window system activates the program again
+    EXPECT_FALSE(vm::ui::form_caricata(finestre::frmimporta::id));
+    EXPECT_EQ(fs::last_write_time(fs::path(file("archivi/ca0001.mdb").toStdString())), scritto);
+
+    // The last match, not played yet, moved a day: a date, said as one.
+    QByteArray spostata = stagione;
+    spostata.replace(R"("date": "2024-08-25", "team1": "Genoa CFC")", R"("date": "2024-08-26", "team1": "Genoa CFC")");
+    server.file.insert("/2024-25/it.1.json", {spostata, "\"2\""});
+    const QString detto = prova();
+    EXPECT_TRUE(detto.endsWith(QStringLiteral("A 2024/2025: ") +
+                               vm::lingua::traduci("%1 partite nuove, %2 risultati completati").arg(0).arg(0) + ", " +
+                               vm::lingua::traduci("%1 date cambiate").arg(1) + " (ca0001.mdb)"))
+        << detto.toStdString();
+    ASSERT_TRUE(voce_menu(m, "mnuarchivi", "mnuaggiorna_risultati"));
+    frmimporta* w = finestra_visibile<frmimporta>(finestre::frmimporta::id);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->grdfile->rowCount(), 1);
+    EXPECT_EQ(w->grdfile->item(0, 6)->text(), "0");
+    EXPECT_EQ(w->grdfile->item(0, 8)->text(), "0");
+    EXPECT_TRUE(w->lblmessaggio->text().contains(vm::lingua::traduci("Date cambiate di partite non ancora giocate") + ": 1"))
+        << w->lblmessaggio->text().toStdString();
+    if (const QString cartella = qEnvironmentVariable("VM_GRAB_DIR"); !cartella.isEmpty())
+        w->grab().save(QStringLiteral("%1/importa_data_cambiata_%2.png").arg(cartella, GetParam()));
+    {
+        utente::Risposta ok(t("OK"));
+        ASSERT_TRUE(utente::clicca(w->cmdimporta));
+        ASSERT_TRUE(utente::attendi([&] { return ok.arrivata(); }, "import message"));
+    }
+    vm::campionato::Sessione s;
+    s.apri(file("archivi").toStdString(), "ca0001.mdb");
+    EXPECT_EQ(s.giornata(2)->date[3], "26/08/2024");
+}
+
+// A source's new season that spells a club two ways is announced and comes to the preview, which
+// names each pair and asks for the names; nothing is written meanwhile.
+TEST_P(StradaFonti, AClubSpelledTwoWaysInASourcesNewSeasonComesToThePreviewToBeMapped) {
+    vm::ui::shell::MDIForm1* m = entra_senza_archivi();
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VELMAR_PROGRAM_DIR "/") + vm::archivi::nome_file_tabella_club,
+                            file(vm::archivi::nome_file_tabella_club)));
+    server.file.insert("/2025-26/en.3.json", {QByteArray::fromStdString(lega_due_nomi()), "\"l\""});
+    scrivi_fonti(fonte("/2025-26/en.3.json") + QStringLiteral("\n"));
+    vm::ui::aggiornamento::controlla_fonti();
+    ASSERT_TRUE(utente::attendi([&] { return m->Picture2->isVisibleTo(m); }, "the notice"));
+    EXPECT_EQ(m->Label2->text().trimmed(), vm::lingua::traduci("NUOVI RISULTATI DISPONIBILI:") + QStringLiteral(" UK3"));
+
+    ASSERT_TRUE(utente::clicca(m->cmdrisultati));
+    frmimporta* w = finestra_visibile<frmimporta>(finestre::frmimporta::id);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->grdfile->rowCount(), 1);
+    EXPECT_EQ(w->grdfile->item(0, 3)->text(), vm::lingua::traduci("Errore"));
+    EXPECT_FALSE(w->cmdimporta->isEnabled());
+    EXPECT_TRUE(w->lblmessaggio->text().contains(
+        vm::lingua::traduci("%1 e %2 sono forse un club solo: non giocano mai nella stessa giornata e insieme ne giocano la stagione")
+            .arg("AFC", "AFC Wimbledon")))
+        << w->lblmessaggio->text().toStdString();
+    QStringList chiesti;
+    for (int i = 0; i < w->grdnomi->rowCount(); ++i) chiesti << w->grdnomi->item(i, 0)->text();
+    EXPECT_TRUE(chiesti.contains("AFC") && chiesti.contains("Leyton")) << chiesti.join(", ").toStdString();
+    ASSERT_TRUE(utente::clicca(w->cmdchiudi));
+    EXPECT_FALSE(esiste("archivi/ca0001.mdb"));
+    EXPECT_FALSE(esiste(vm::aggiornamento::nome_file_validatori));
 }
 
 VM_STRADA_IN_DUE_LINGUE(StradaFonti);

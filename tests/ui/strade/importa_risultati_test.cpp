@@ -9,6 +9,7 @@
 #include "core/db/database.h"
 #include "core/programma/stato.h"
 #include "strada.h"
+#include "support/lega_due_nomi.h"
 #include "ui/archives/importazione/frmimporta.h"
 #include "ui/common/grprogress.h"
 #include "ui/shared/Form_scelta_camp.h"
@@ -23,6 +24,8 @@
 #include <QStyleOptionComboBox>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QHeaderView>
 #include <QTableWidget>
 
 #include <filesystem>
@@ -67,6 +70,19 @@ protected:
         if (!voce_menu(m, "mnuarchivi", "mnuimporta")) return nullptr;
         return finestra_visibile<frmimporta>(finestre::frmimporta::id);
     }
+    // Every heading of the list whole in its view without scrolling, but the column `elastica`'s.
+    static void colonne_in_vista(QTableWidget* t, int elastica) {
+        QCoreApplication::processEvents();
+        SCOPED_TRACE(t->objectName().toStdString());
+        EXPECT_EQ(t->horizontalScrollBar()->maximum(), 0);
+        for (int c = 0; c < t->columnCount(); ++c) {
+            if (c == elastica) continue;
+            EXPECT_GE(t->columnWidth(c), t->horizontalHeader()->sectionSizeHint(c)) << c;
+        }
+        int fine = 0;
+        for (int c = 0; c < t->columnCount(); ++c) fine += t->columnWidth(c);
+        EXPECT_LE(fine, t->viewport()->width());
+    }
 };
 
 } // namespace
@@ -98,7 +114,8 @@ TEST_P(StradaImporta, ASeasonFromAFileReachesTheChooser) {
     // Nothing is written before "Importa".
     EXPECT_FALSE(fs::exists(fs::path(dir.filePath("archivi/ca0001.mdb").toStdString())));
     schermata(w, "importa_anteprima");
-    w->grab().save(QStringLiteral("/tmp/importa_%1.png").arg(GetParam()));
+    if (const QString cartella = qEnvironmentVariable("VM_GRAB_DIR"); !cartella.isEmpty())
+        w->grab().save(QStringLiteral("%1/importa_%2.png").arg(cartella, GetParam()));
 
     {
         utente::Risposta ok(t("OK"));
@@ -167,7 +184,8 @@ TEST_P(StradaImporta, ADifferingResultIsTakenFromTheFileOnlyWhenTicked) {
     ASSERT_EQ(w->grddifferenze->rowCount(), 1);
     EXPECT_EQ(w->grddifferenze->item(0, 2)->text(), "1-1 (0-0)");
     EXPECT_EQ(w->grddifferenze->item(0, 3)->text(), "1-3 (0-1)");
-    w->grab().save(QStringLiteral("/tmp/importa_differenze_%1.png").arg(GetParam()));
+    if (const QString cartella = qEnvironmentVariable("VM_GRAB_DIR"); !cartella.isEmpty())
+        w->grab().save(QStringLiteral("%1/importa_differenze_%2.png").arg(cartella, GetParam()));
 
     // Ticked where the screen shows the box: the file's result will be written.
     const QRect r = w->grddifferenze->visualItemRect(w->grddifferenze->item(0, 0));
@@ -182,6 +200,43 @@ TEST_P(StradaImporta, ADifferingResultIsTakenFromTheFileOnlyWhenTicked) {
     s.apri(dir.filePath("archivi").toStdString(), "ca0001.mdb");
     EXPECT_EQ(s.giornata(1)->golfuori[18], "3");
     EXPECT_EQ(s.giornata(1)->golfuori[3], "1");
+}
+
+// Long names keep every column of the three lists in view: the match, and the name in the file,
+// give way (whole in their tips).
+TEST_P(StradaImporta, LongNamesLeaveEveryColumnInView) {
+    vm::ui::shell::MDIForm1* m = entra_nel_programma(dir, GetParam());
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(utente::mostra(m));
+    QString lunghi = QString::fromLatin1(stagione);
+    lunghi.replace("Empoli FC", "Empoli Football Club Societa Sportiva").replace("Genoa CFC", "Genoa Cricket And Football Club");
+    const QString mio = scrivi_file("A_2024-2025.csv", lunghi.toLatin1().constData());
+    frmimporta::imposta_dialogo_file([&](QWidget*, const QString&) { return QStringList{mio}; });
+    frmimporta* w = apri(m);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(utente::clicca(w->cmdaggiungi));
+    // A new season: its teams are not known yet.
+    ASSERT_EQ(w->grdnomi->rowCount(), 6);
+    QCoreApplication::processEvents();
+    EXPECT_LE(w->grdnomi->columnWidth(0), w->grdnomi->viewport()->width() / 2);
+    EXPECT_GE(w->grdnomi->columnWidth(1), w->grdnomi->horizontalHeader()->sectionSizeHint(1));
+    EXPECT_EQ(w->grdnomi->horizontalScrollBar()->maximum(), 0);
+    {
+        utente::Risposta ok(t("OK"));
+        ASSERT_TRUE(utente::clicca(w->cmdimporta));
+        ASSERT_TRUE(utente::attendi([&] { return ok.arrivata(); }, "import message"));
+    }
+    const QString csv = scrivi_file("it.1.json", R"({"name": "Serie A 2024/25", "matches": [
+ {"round": "Matchday 1", "date": "2024-08-18", "team1": "Empoli Football Club Societa Sportiva", "team2": "Genoa Cricket And Football Club", "score": {"ht": [0, 0], "ft": [0, 0]}}
+]})");
+    frmimporta::imposta_dialogo_file([&](QWidget*, const QString&) { return QStringList{csv}; });
+    ASSERT_TRUE(utente::clicca(w->cmdaggiungi));
+    ASSERT_EQ(w->grddifferenze->rowCount(), 1);
+    colonne_in_vista(w->grdfile, 0);
+    colonne_in_vista(w->grddifferenze, 1);
+    EXPECT_EQ(w->grddifferenze->item(0, 1)->toolTip(), w->grddifferenze->item(0, 1)->text());
+    if (const QString cartella = qEnvironmentVariable("VM_GRAB_DIR"); !cartella.isEmpty())
+        w->grab().save(QStringLiteral("%1/importa_nomi_lunghi_%2.png").arg(cartella, GetParam()));
 }
 
 TEST_P(StradaImporta, TheSecondFileOfASeasonIsComparedWithWhatTheFirstWrites) {
@@ -405,22 +460,79 @@ TEST_P(StradaImporta, FilesOfOneNameShowWhereEachIs) {
         w->grab().save(QStringLiteral("%1/importa_stesso_nome_%2.png").arg(cartella, GetParam()));
 }
 
-// A refused file is told in the interface language, its line and its reason too.
+// A refused file is told in the interface language, its line and its reason too: a bad score, a
+// character the archives cannot store, a name past the limit.
 TEST_P(StradaImporta, ARefusedFileIsToldInTheInterfaceLanguage) {
     vm::ui::shell::MDIForm1* m = entra_nel_programma(dir, GetParam());
     ASSERT_NE(m, nullptr);
     ASSERT_TRUE(utente::mostra(m));
-    const QString f = scrivi_file("A_2024-2025.csv", "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n"
-                                                     "2024-08-17,1,AC Milan,Hellas Verona FC,1,0,x,1\n");
+    const std::string intestazione = "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n";
+    const std::string lungo(150, 'A');
+    const struct {
+        std::string riga;
+        const char *italiano, *inglese;
+    } casi[] = {
+        {"2024-08-17,1,AC Milan,Hellas Verona FC,1,0,x,1", "riga 2: punteggio non valido", "line 2: invalid score"},
+        {"2024-08-17,1,AC Milan,拜仁,1,0,2,1", "riga 2: 拜仁: i caratteri 拜 (U+62DC), 仁 (U+4EC1) non possono essere scritti negli archivi",
+         "line 2: 拜仁: the characters 拜 (U+62DC), 仁 (U+4EC1) cannot be stored in the archives"},
+        {"2024-08-17,1,AC Milan," + lungo + ",1,0,2,1", "riga 2: nome di 150 caratteri, più dei 100 che un nome può avere: AAAA",
+         "line 2: a name of 150 characters, more than the 100 a name may have: AAAA"},
+    };
+    const bool inglese = std::string(GetParam()) == "inglese";
+    QString f;
     frmimporta::imposta_dialogo_file([&](QWidget*, const QString&) { return QStringList{f}; });
     frmimporta* w = apri(m);
     ASSERT_NE(w, nullptr);
-    utente::Risposta ok(t("OK"));
+    for (const auto& c : casi) {
+        f = scrivi_file("A_2024-2025.csv", (intestazione + c.riga + "\n").c_str());
+        utente::Risposta ok(t("OK"));
+        ASSERT_TRUE(utente::clicca(w->cmdaggiungi));
+        ASSERT_TRUE(ok.arrivata());
+        EXPECT_TRUE(ok.testo.contains(QString::fromUtf8(inglese ? c.inglese : c.italiano))) << ok.testo.toStdString();
+        EXPECT_FALSE(ok.testo.contains(QString::fromStdString(lungo))) << "the box shows the name's opening";
+        EXPECT_EQ(w->grdfile->rowCount(), 0);
+    }
+}
+
+// A club whose letters the archives lack goes in under their plain forms, which the preview
+// shows beside the file's name and says in its notes (a whole Turkish season).
+TEST_P(StradaImporta, LettersTheArchivesLackTakeTheirPlainFormAndThePreviewSaysSo) {
+    vm::ui::shell::MDIForm1* m = entra_nel_programma(dir, GetParam());
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(utente::mostra(m));
+    QDir(dir.path()).mkdir(QStringLiteral("2024-25"));
+    const QString json = scrivi_file("2024-25/tr.1.json", R"({"name": "Turkish Süper Lig 2024/25", "matches": [
+  {"round": "Matchday 1", "date": "2024-08-09", "team1": "Kasımpaşa SK", "team2": "Fenerbahçe SK", "score": {"ft": [1, 2]}},
+  {"round": "Matchday 1", "date": "2024-08-10", "team1": "Çaykur Rizespor", "team2": "Sivasspor", "score": {"ft": [0, 0]}}]})");
+    frmimporta::imposta_dialogo_file([&](QWidget*, const QString&) { return QStringList{json}; });
+    frmimporta* w = apri(m);
+    ASSERT_NE(w, nullptr);
     ASSERT_TRUE(utente::clicca(w->cmdaggiungi));
-    ASSERT_TRUE(ok.arrivata());
-    const bool inglese = std::string(GetParam()) == "inglese";
-    EXPECT_TRUE(ok.testo.contains(inglese ? "line 2: invalid score" : "riga 2: punteggio non valido")) << ok.testo.toStdString();
-    EXPECT_EQ(w->grdfile->rowCount(), 0);
+    ASSERT_EQ(w->grdfile->rowCount(), 1);
+    EXPECT_EQ(w->grdfile->item(0, 1)->text(), "TU1");
+    ASSERT_TRUE(w->cmdimporta->isEnabled()) << w->lblmessaggio->text().toStdString();
+    int r = -1;
+    for (int i = 0; i < w->grdnomi->rowCount(); ++i)
+        if (w->grdnomi->item(i, 0)->text() == QString::fromUtf8("Kasımpaşa SK")) r = i;
+    ASSERT_GE(r, 0);
+    auto* scelta = qobject_cast<QComboBox*>(w->grdnomi->cellWidget(r, 1));
+    ASSERT_NE(scelta, nullptr);
+    EXPECT_EQ(scelta->currentText(), t("Nuova") + ": Kasimpasa Sk");
+    const QString nota = w->lblmessaggio->text();
+    EXPECT_TRUE(nota.contains(t("Nomi scritti con lettere semplici") + QString::fromUtf8(": Kasımpaşa SK = Kasimpasa Sk")))
+        << nota.toStdString();
+    EXPECT_FALSE(nota.contains(QString::fromUtf8("Çaykur Rizespor ="))) << "Ç is stored as it is";
+    if (const QString cartella = qEnvironmentVariable("VM_GRAB_DIR"); !cartella.isEmpty())
+        w->grab().save(QStringLiteral("%1/importa_lettere_semplici_%2.png").arg(cartella, GetParam()));
+    {
+        utente::Risposta ok(t("OK"));
+        ASSERT_TRUE(utente::clicca(w->cmdimporta));
+        ASSERT_TRUE(utente::attendi([&] { return ok.arrivata(); }, "import message"));
+    }
+    vm::campionato::Sessione s;
+    s.apri(dir.filePath("archivi").toStdString(), "ca0001.mdb");
+    EXPECT_EQ(s.giornata(1)->squadre[1], "Kasimpasa Sk");
+    EXPECT_EQ(s.giornata(1)->squadre[3], QString::fromUtf8("Çaykur Rizespor"));
 }
 
 TEST_P(StradaImporta, ClubsSpelledOtherwiseAreTheSeasonsAndThePreviewSaysWhy) {
@@ -580,6 +692,69 @@ TEST_P(StradaImporta, ANameMappedOnceIsNotAskedAgainInAnotherSeason) {
     ASSERT_EQ(w->grdfile->rowCount(), 1);
     EXPECT_EQ(w->grdfile->item(0, 7)->text(), "2");
     EXPECT_EQ(w->grdnomi->rowCount(), 2);
+}
+
+// A club spelled two ways in the file of a new season: the window names each pair and asks for
+// the names as it asks for a new one; mapped once, the season goes in with its six clubs, and
+// another season of the league spelled so finds them.
+TEST_P(StradaImporta, AClubSpelledTwoWaysInANewSeasonIsAskedForAndTheMappingServes) {
+    vm::ui::shell::MDIForm1* m = entra_nel_programma(dir, GetParam());
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(utente::mostra(m));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VELMAR_PROGRAM_DIR "/") + vm::archivi::nome_file_tabella_club,
+                            dir.filePath(vm::archivi::nome_file_tabella_club)));
+    for (const char* c : {"2025-26", "2024-25"}) QDir(dir.path()).mkpath(QString::fromLatin1(c));
+    QString scelto = scrivi_file("2025-26/en.3.json", lega_due_nomi().c_str());
+    frmimporta::imposta_dialogo_file([&](QWidget*, const QString&) { return QStringList{scelto}; });
+    frmimporta* w = apri(m);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(utente::clicca(w->cmdaggiungi));
+    ASSERT_EQ(w->grdfile->rowCount(), 1);
+    EXPECT_EQ(w->grdfile->item(0, 3)->text(), vm::lingua::traduci("Errore"));
+    EXPECT_FALSE(w->cmdimporta->isEnabled());
+    const QString coppia = vm::lingua::traduci(
+        "%1 e %2 sono forse un club solo: non giocano mai nella stessa giornata e insieme ne giocano la stagione");
+    for (const auto& [uno, altro] : {std::pair{"AFC", "AFC Wimbledon"}, std::pair{"Leyton", "Leyton Orient"}})
+        EXPECT_TRUE(w->lblmessaggio->text().contains(coppia.arg(uno, altro))) << w->lblmessaggio->text().toStdString();
+    if (const QString cartella = qEnvironmentVariable("VM_GRAB_DIR"); !cartella.isEmpty())
+        w->grab().save(QStringLiteral("%1/importa_due_nomi_%2.png").arg(cartella, GetParam()));
+
+    // Each short name mapped where the screen shows its box, to the other name of its pair.
+    for (const auto& [nel_file, club] : {std::pair{"AFC", "Afc Wimbledon"}, std::pair{"Leyton", "Leyton Orient Fc"}}) {
+        int r = -1;
+        for (int i = 0; i < w->grdnomi->rowCount(); ++i)
+            if (w->grdnomi->item(i, 0)->text() == nel_file) r = i;
+        ASSERT_GE(r, 0) << nel_file;
+        // The wheel over the names of the file (not over a box, which it would turn) brings the row into view.
+        QWidget* vista = w->grdnomi->viewport();
+        for (int giri = 0; giri < 20 && !vista->rect().contains(w->grdnomi->visualItemRect(w->grdnomi->item(r, 0))); ++giri)
+            ASSERT_TRUE(utente::rotella(vista, QPoint(5, vista->height() / 2), 1));
+        auto* nome = qobject_cast<QComboBox*>(w->grdnomi->cellWidget(r, 1));
+        ASSERT_NE(nome, nullptr);
+        ASSERT_TRUE(utente::scegli_voce(nome, club)) << nel_file;
+    }
+    ASSERT_TRUE(w->cmdimporta->isEnabled()) << w->lblmessaggio->text().toStdString();
+    EXPECT_EQ(w->grdfile->item(0, 7)->text(), "6");  // six clubs new, Bolton's two spellings one
+    {
+        utente::Risposta ok(t("OK"));
+        ASSERT_TRUE(utente::clicca(w->cmdimporta));
+        ASSERT_TRUE(utente::attendi([&] { return ok.arrivata(); }, "import message"));
+        EXPECT_EQ(ok.testo, vm::lingua::traduci("Importazione completata"));
+    }
+    {
+        vm::campionato::Sessione s;
+        s.apri(dir.filePath("archivi").toStdString(), "ca0001.mdb");
+        EXPECT_EQ(s.squadre(), 6);
+    }
+
+    scelto = scrivi_file("2024-25/en.3.json", lega_due_nomi("2024/25", 2024).c_str());
+    ASSERT_TRUE(utente::clicca(w->cmdaggiungi));
+    ASSERT_EQ(w->grdfile->rowCount(), 1);
+    EXPECT_EQ(w->grdfile->item(0, 3)->text(), vm::lingua::traduci("Nuovo"));
+    EXPECT_EQ(w->grdfile->item(0, 7)->text(), "0");
+    EXPECT_TRUE(w->cmdimporta->isEnabled()) << w->lblmessaggio->text().toStdString();
+    EXPECT_TRUE(w->lblmessaggio->text().contains(vm::lingua::traduci("Nomi scelti dall'utente") + ": AFC = Afc Wimbledon"))
+        << w->lblmessaggio->text().toStdString();
 }
 
 VM_STRADA_IN_DUE_LINGUE(StradaImporta);

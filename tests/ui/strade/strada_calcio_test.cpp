@@ -7,6 +7,7 @@
 #include "strada.h"
 
 #include "core/development/insiemi.h"
+#include "core/programma/programmi.h"
 
 #include "ui/betting/frmapri.h"
 #include "ui/common/registry.h"
@@ -124,27 +125,24 @@ protected:
         auto* scelta = finestra<vm::ui::analisi::Form_scelta_camp>(finestre::Form_scelta_camp::id);
         ASSERT_NE(scelta, nullptr);
 
-        // A new chooser opens by date: the match-day mode is chosen, then two series ticked.
+        // A new chooser opens by date. By match day, the seasons still running come ticked at their
+        // first match day without results; Serie A's, played to its end, says so, unticked.
         if (!gia_salvato) {
             EXPECT_TRUE(scelta->Option1[1]->isChecked());
         }
         ASSERT_TRUE(utente::clicca(scelta->Option1[0]));
-        int spuntate = 0;
-        for (QCheckBox* c : scelta->Check1)
-            if (c && c->isVisible() && c->isEnabled() && spuntate < 2) {
-                if (!c->isChecked()) {
-                    ASSERT_TRUE(utente::clicca(c));
-                }
-                ++spuntate;
-            } else if (c && c->isVisible() && c->isEnabled() && c->isChecked()) {
-                ASSERT_TRUE(utente::clicca(c));
-            }
-        ASSERT_EQ(spuntate, 2);
-        // Match day 26 of both: one whose results the archive holds, for the check at the end.
-        for (std::size_t i = 0; i < scelta->Check1.size() - 1; ++i)
-            if (scelta->Check1[i]->isChecked()) {
-                ASSERT_TRUE(utente::scegli_voce(scelta->cmbgior_camp[i], "26"));
-            }
+        if (!gia_salvato) {
+            EXPECT_FALSE(scelta->Check1[0]->isChecked());
+            EXPECT_EQ(scelta->cmbgior_camp[0]->currentText(), t("Terminato"));
+            EXPECT_TRUE(scelta->Check1[1]->isChecked());  // Serie B, at its next match day
+            EXPECT_NE(scelta->cmbgior_camp[1]->currentText(), t("Terminato"));
+        }
+        // Serie A ticked at match day 26, whose results the archive holds, for the check at the end;
+        // the other series as proposed.
+        if (!scelta->Check1[0]->isChecked()) {
+            ASSERT_TRUE(utente::clicca(scelta->Check1[0]));
+        }
+        ASSERT_TRUE(utente::scegli_voce(scelta->cmbgior_camp[0], "26"));
         schermata(scelta, "calcio_scelta");
         ASSERT_TRUE(utente::clicca(scelta->cmdconferma_camp));
 
@@ -153,22 +151,29 @@ protected:
         ASSERT_TRUE(utente::attendi([w] { return w->isVisible() && w->MSFlexGrid1->Rows() > 5; }, "the betting window's matches"));
         ASSERT_TRUE(utente::mostra(w));
 
-        // Four matches of Serie A 2025-26, match day 26, the first with two events: two bets. The
-        // events kept came true (Sassuolo-Verona 3-0, Juventus-Como 0-2, Lecce-Inter 0-2,
-        // Cagliari-Lazio 0-0); the one withdrawn later did not.
+        // Four matches of Serie A 2025-26, match day 26, Serie A's rows coming first, one event
+        // each: one bet, to develop; Integrali and the filter wait for a system. The events came
+        // true (Sassuolo-Verona 3-0, Juventus-Como 0-2, Lecce-Inter 0-2, Cagliari-Lazio 0-0).
         ASSERT_TRUE(scegli(w, 2, 3, "1.85", "12"));
-        ASSERT_TRUE(scegli(w, 2, 5, "3,1"));
         ASSERT_TRUE(scegli(w, 3, 5, "2.5"));
         ASSERT_TRUE(scegli(w, 4, 5, "1.5"));
         ASSERT_TRUE(scegli(w, 5, 4, "2"));
         EXPECT_EQ(w->lblpartsel->text(), "4");
+        EXPECT_EQ(w->lbleventisel->text(), "4");
+        EXPECT_EQ(w->lblscomgen->text(), "1");
+        EXPECT_TRUE(w->Cmdscomposizione->isEnabled());
+        EXPECT_FALSE(w->Command12->isEnabled());
+        EXPECT_FALSE(w->Command8->isEnabled());
+        schermata(w, "calcio_scommessa");
+
+        // A second event on the first match, which did not come true: two bets. No development
+        // until one of them goes; the integral bets and the filter now.
+        ASSERT_TRUE(scegli(w, 2, 5, "3,1"));
         EXPECT_EQ(w->lbleventisel->text(), "5");
         EXPECT_EQ(w->lblscomgen->text(), "2");
-        // Two events on one match: no development until one of them goes.
         EXPECT_FALSE(w->Cmdscomposizione->isEnabled());
         ASSERT_TRUE(utente::clicca(w->Command12));  // "Integrali"
         EXPECT_FALSE(w->lbltotoalescomm[0]->text().isEmpty());
-        schermata(w, "calcio_scommessa");
 
         // "Filtro And/Link": one panel on the first two matches, both to come true.
         ASSERT_TRUE(utente::clicca(w->Command8));
@@ -308,8 +313,14 @@ protected:
 };
 
 TEST_P(StradaCalcio, FromTheMenuThroughThePrintoutToTheReopenedCheck) {
+    // The companion beside the program, as installed: its menu entry is on, as a user sees it.
+    vm::programma::imposta_cartella_programmi(QStringLiteral(VELMAR_PROGRAM_DIR));
+    struct Via {
+        ~Via() { vm::programma::imposta_cartella_programmi({}); }
+    } via;
     vm::ui::shell::MDIForm1* m = entra();
     ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(m->voce("mnuqorv")->isEnabled());
     percorri(m);
 }
 

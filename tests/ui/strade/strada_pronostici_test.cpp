@@ -6,14 +6,19 @@
 #include "ui/analysis/frm_pronostici.h"
 #include "ui/betting/frmvelmora.h"
 #include "ui/common/flexgrid.h"
+#include "ui/common/grprogress.h"
 #include "ui/shared/Form_scelta_camp.h"
 #include "ui/shell/finestre.h"
+#include "ui/shell/form_ProgressBar.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+#include <QTimer>
 
 namespace finestre = vm::ui::shell::finestre;
 
@@ -72,6 +77,82 @@ TEST_P(StradaPronostici, FromTheCompactChooserToThePredictions) {
     EXPECT_FALSE(p->MSFlexGrid1->TextMatrix(1, 2).isEmpty());
     // The predictions window is where the user acts now.
     EXPECT_TRUE(utente::clicca(p->MSFlexGrid1));
+}
+
+// What the busy window does while it is watched: the paints of its bar and the ticks of its timers.
+class AttivitaBarra : public QObject {
+public:
+    explicit AttivitaBarra(vm::ui::shell::form_ProgressBar* finestra) : barra_(finestra->GRProgress1) {
+        qApp->installEventFilter(this);
+        for (QTimer* t : finestra->findChildren<QTimer*>()) connect(t, &QTimer::timeout, this, [this] { ++scatti; });
+    }
+    ~AttivitaBarra() override { qApp->removeEventFilter(this); }
+    int pitture = 0, scatti = 0;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint && barra_ && o->isWidgetType() &&
+            (o == barra_ || barra_->isAncestorOf(static_cast<QWidget*>(o))))
+            ++pitture;
+        return false;
+    }
+
+private:
+    QPointer<QWidget> barra_;
+};
+
+// Probabilità Alta on a day without matches: the search says so, then the predictions say that
+// none can be derived. Behind each box, while it waits for the user, the busy bar stands still:
+// no paint of it and no tick of its timers.
+TEST_P(StradaPronostici, BehindTheBoxesOfADayWithoutMatchesTheBusyBarStandsStill) {
+    vm::ui::shell::MDIForm1* m = entra();
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(menu(m, {"    &Pronostici", "Probabilità &Alta"}));
+    auto* scelta = finestra<vm::ui::analisi::Form_scelta_camp>(finestre::Form_scelta_camp::id);
+    ASSERT_NE(scelta, nullptr);
+    ASSERT_TRUE(utente::clicca(scelta->Option1[1]));
+    ASSERT_TRUE(utente::clicca(scelta->txtData));
+    ASSERT_TRUE(utente::premi(Qt::Key_A, Qt::ControlModifier));
+    ASSERT_TRUE(utente::scrivi("01/07/2026"));
+
+    struct Vista {
+        QString testo;
+        bool barra_visibile = false, barra_in_moto = false;
+        int pitture = -1, scatti = -1;
+    };
+    std::vector<Vista> viste;
+    const auto osserva = [&viste](QWidget* box) {
+        Vista v;
+        if (auto* b = qobject_cast<QMessageBox*>(box)) v.testo = b->text();
+        auto* attesa = finestra<vm::ui::shell::form_ProgressBar>(finestre::form_ProgressBar::id);
+        if (attesa) {
+            v.barra_visibile = attesa->GRProgress1->isVisible();
+            v.barra_in_moto = attesa->GRProgress1->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive();
+            AttivitaBarra attivita(attesa);
+            QTest::qWait(300);  // thirty steps of a moving bar
+            v.pitture = attivita.pitture;
+            v.scatti = attivita.scatti;
+        }
+        viste.push_back(v);
+    };
+    {
+        utente::Risposta prima(t("OK")), seconda(t("OK"));
+        prima.alla_vista = seconda.alla_vista = osserva;
+        ASSERT_TRUE(utente::clicca(scelta->cmdconferma_camp));
+        ASSERT_TRUE(utente::attendi([&] { return prima.arrivata() && seconda.arrivata(); }, "both boxes"));
+    }
+    ASSERT_EQ(viste.size(), 2u);
+    EXPECT_TRUE(viste[0].testo.startsWith(t("Nessuna partita da mostrare per la data %1 (entro %2 giorni).").left(20)))
+        << viste[0].testo.toStdString();
+    EXPECT_EQ(viste[1].testo, t("Pronostici Statisticamente non Ricavabili"));
+    for (const Vista& v : viste) {
+        SCOPED_TRACE(v.testo.toStdString());
+        EXPECT_TRUE(v.barra_visibile);  // the busy window stands behind the box
+        EXPECT_FALSE(v.barra_in_moto);
+        EXPECT_EQ(v.pitture, 0);
+        EXPECT_EQ(v.scatti, 0);
+    }
+    EXPECT_EQ(finestra<vm::ui::analisi::frm_pronostici>(finestre::frm_pronostici::id), nullptr);
 }
 
 VM_STRADA_IN_DUE_LINGUE(StradaPronostici);

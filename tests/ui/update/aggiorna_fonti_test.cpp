@@ -5,15 +5,20 @@
 // during the fetch or the import leaves the old archives or the new.
 #include "core/archives/championship/sessione.h"
 #include "core/archives/importazione/importazione.h"
+#include "core/archives/importazione/nomi.h"
+#include "core/archives/importazione/tabella_club.h"
 #include "core/archives/recupero.h"
 #include "core/programma/stato.h"
 #include "core/shell/avvio.h"
 #include "core/translation/lingua.h"
 #include "core/translation/traduci.h"
 #include "core/update/fonti.h"
+#include "support/disco_pieno.h"
 #include "support/figlio.h"
+#include "support/lega_due_nomi.h"
 #include "support/server_http.h"
 #include "support/ui/programma.h"
+#include "ui/common/scaricamento.h"
 #include "ui/update/aggiorna_fonti.h"
 
 #include <QDir>
@@ -27,6 +32,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <iostream>
 
 namespace agg = vm::aggiornamento;
 namespace fonti = vm::ui::aggiornamento;
@@ -55,17 +61,20 @@ const QByteArray premier_json = R"({"name": "English Premier League 2024/25", "m
 class ServerFonti : public ServerHttp {
 public:
     using ServerHttp::ServerHttp;
-    enum class Modo { file, stallo, goccia, enorme, non_trovato };
+    enum class Modo { file, stallo, goccia, enorme, non_trovato, a_meta };
     struct Risorsa {
         QByteArray corpo, etag;
         Modo modo = Modo::file;
     };
     QHash<QByteArray, Risorsa> risorse;
     QList<QByteArray> condizionali;  // the paths asked with If-None-Match
+    QList<QByteArray> mezzi;         // the paths answered with half their body
+    std::function<void(const QByteArray& percorso)> alla_richiesta;  // run as each request comes, before the answer
 
 protected:
     void rispondi(QTcpSocket* s, const QByteArray& richiesta) override {
         const QByteArray percorso = richiesta.split(' ').value(1);
+        if (alla_richiesta) alla_richiesta(percorso);
         if (!risorse.contains(percorso)) {
             invia(s, "404 Not Found", "<html>404</html>");
             return;
@@ -76,6 +85,12 @@ protected:
         switch (r.modo) {
         case Modo::stallo: return;
         case Modo::non_trovato: invia(s, "404 Not Found", "<html>404</html>"); return;
+        case Modo::a_meta:
+            // The head and the first half of the body, then nothing more.
+            s->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(r.corpo.size()) + "\r\n\r\n" +
+                     r.corpo.left(r.corpo.size() / 2));
+            mezzi << percorso;
+            return;
         case Modo::enorme:
             // 17 MiB announced: refused when the head comes.
             s->write("HTTP/1.1 200 OK\r\nContent-Length: 17825792\r\n\r\n{");
@@ -242,6 +257,97 @@ TEST_F(AggiornaFonti, ABadContentKeepsTheWholeRunOutNamingTheSourceAndTheLine) {
     EXPECT_TRUE(QDir(archivi()).entryList({"*.mdb"}).isEmpty());
 }
 
+// On the command line the faults of two sources are two lines: the program's own line break is
+// printed as one, never escaped.
+TEST_F(AggiornaFonti, TheCommandLineSaysEachBadSourceOnALineOfItsOwn) {
+    ServerFonti server;
+    QByteArray rotto = stagione_json(true);
+    rotto.replace("\"ft\": [0, 2]", "\"ft\": [0]");
+    server.risorse.insert("/en.1.json", {rotto, "\"b\""});
+    server.risorse.insert("/pagina.json", {"<html><body>moved</body></html>", "\"c\""});
+    elenco((sorgente(server, "/en.1.json") + "\n" + sorgente(server, "/pagina.json") + "\n").toUtf8());
+    EXPECT_EQ(aggiorna(), 1);
+    EXPECT_FALSE(uscita.contains("\\x0a")) << uscita.toStdString();
+    const QStringList righe = uscita.split(u'\n', Qt::SkipEmptyParts);
+    for (const char* cattivo : {"/en.1.json", "/pagina.json"})
+        EXPECT_TRUE(std::any_of(righe.begin(), righe.end(), [&](const QString& r) {
+            return r.startsWith("File dei risultati non valido: " + sorgente(server, cattivo) + ", riga ");
+        })) << uscita.toStdString();
+    EXPECT_TRUE(righe.contains("Nessun file importato")) << uscita.toStdString();
+}
+
+// A run stopped at any moment of a fetch ends there: stopped by annulla() it answers once, saying
+// so; ended by its owner it answers nothing. Its downloads are freed at once, or, when the stop
+// comes from inside a source's answer, once that answer is over; no event loop is needed after.
+TEST_F(AggiornaFonti, ARunStoppedAtAnyMomentOfAFetchEndsThereAndLeavesNoDownload) {
+    ServerFonti server;
+    server.risorse.insert("/it.1.json", {stagione_json(true), "\"a\""});
+    server.risorse.insert("/lento.json", {{}, {}, ServerFonti::Modo::stallo});
+    server.risorse.insert("/mezzo.json", {stagione_json(true), {}, ServerFonti::Modo::a_meta});
+    enum class Momento { prima_della_richiesta, in_attesa_della_testa, a_meta_del_corpo, tra_due_fonti, alla_fine };
+    const struct {
+        const char* nome;
+        Momento quando;
+        QStringList percorsi;
+    } casi[] = {
+        {"before the request is sent", Momento::prima_della_richiesta, {"/it.1.json"}},
+        {"while waiting for the head", Momento::in_attesa_della_testa, {"/it.1.json", "/lento.json"}},
+        {"in the middle of the body", Momento::a_meta_del_corpo, {"/mezzo.json"}},
+        {"between two sources", Momento::tra_due_fonti, {"/it.1.json", "/lento.json"}},
+        {"once the last file came", Momento::alla_fine, {"/it.1.json"}},
+    };
+    for (const auto& c : casi)
+        for (const bool annulla : {true, false}) {
+            SCOPED_TRACE(std::string(c.nome) + (annulla ? ", annulla()" : ", the run ended"));
+            QList<agg::Fonte> elenco;
+            for (const QString& p : c.percorsi) elenco << agg::Fonte{sorgente(server, p.toLatin1().constData())};
+            server.percorsi.clear();
+            server.mezzi.clear();
+            const int aperte = vm::ui::risposte_aperte();  // other tests' downloads
+            auto run = std::make_unique<fonti::ScaricaFonti>(dir.path());
+            int finiti = 0;
+            bool annullata = false;
+            const auto ferma = [&] {
+                if (annulla) run->annulla();
+                else run.reset();
+            };
+            const bool nella_risposta = c.quando == Momento::tra_due_fonti || c.quando == Momento::alla_fine;
+            run->avvia(
+                elenco, QDate(2024, 12, 19),
+                [&](fonti::CorsaFonti corsa) {
+                    ++finiti;
+                    annullata = corsa.annullata;
+                },
+                [&, quando = c.quando](int fatte, int totale) {
+                    if ((quando == Momento::tra_due_fonti && fatte == 1) || (quando == Momento::alla_fine && fatte == totale)) ferma();
+                });
+            switch (c.quando) {
+            case Momento::prima_della_richiesta: ferma(); break;
+            case Momento::in_attesa_della_testa:
+                ASSERT_TRUE(QTest::qWaitFor([&] { return server.percorsi.contains("/lento.json"); }, 20000));
+                ferma();
+                break;
+            case Momento::a_meta_del_corpo:
+                ASSERT_TRUE(QTest::qWaitFor([&] { return !server.mezzi.isEmpty(); }, 20000));
+                QTest::qWait(100);  // the head and half of the body on their way in
+                ferma();
+                break;
+            case Momento::tra_due_fonti:
+            case Momento::alla_fine: ASSERT_TRUE(QTest::qWaitFor([&] { return !run || finiti > 0 || !run->in_corso(); }, 20000));
+            }
+            if (!nella_risposta) {
+                EXPECT_EQ(vm::ui::risposte_aperte(), aperte);
+            }
+            // Whatever comes afterwards: the stalled server closing, the run's time limits.
+            QTest::qWait(200);
+            EXPECT_EQ(vm::ui::risposte_aperte(), aperte);
+            EXPECT_EQ(finiti, annulla ? 1 : 0);
+            EXPECT_EQ(annullata, annulla);
+            EXPECT_EQ(server.percorsi.contains("/lento.json"), c.quando == Momento::in_attesa_della_testa);
+        }
+    EXPECT_FALSE(QFileInfo::exists(archivio()));
+}
+
 TEST_F(AggiornaFonti, TheSeasonOfTheDayOrOfTheLineIsFetched) {
     ServerFonti server;
     server.risorse.insert("/2026-27/it.1.json", {stagione_json(true), "\"a\""});
@@ -289,17 +395,168 @@ TEST_F(AggiornaFonti, TheCommandLineSaysEachSourceAndEndsByWhatHappened) {
     EXPECT_TRUE(server.percorsi.isEmpty());
 }
 
-TEST_F(AggiornaFonti, ARunWhileTheProgramHoldsTheFolderWaitsForTheNextOne) {
+// A new season whose file spells a club two ways: the run writes nothing and names each pair
+// until the user maps the names once; then the mapping serves.
+TEST_F(AggiornaFonti, AClubSpelledTwoWaysKeepsItsSeasonOutNamingThePairUntilMapped) {
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VELMAR_PROGRAM_DIR "/") + vm::archivi::nome_file_tabella_club,
+                            file(vm::archivi::nome_file_tabella_club)));
+    ServerFonti server;
+    server.risorse.insert("/2025-26/en.3.json", {QByteArray::fromStdString(lega_due_nomi()), "\"a\""});
+    elenco(sorgente(server, "/{stagione}/en.3.json", " UK3 2025/2026\n").toUtf8());
+    EXPECT_EQ(aggiorna(), 1) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains("/2025-26/en.3.json: non importata\n")) << uscita.toStdString();
+    for (const char* coppia : {"AFC e AFC Wimbledon sono forse un club solo", "Leyton e Leyton Orient sono forse un club solo"})
+        EXPECT_TRUE(uscita.contains(coppia)) << coppia << "\n" << uscita.toStdString();
+    EXPECT_TRUE(QDir(archivi()).entryList({"*.mdb"}).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(file(agg::nome_file_validatori)));
+
+    // Mapped once in the import window.
+    ASSERT_TRUE(vm::archivi::ricorda_scelte(dir.path().toStdString(), "UK3", {{"AFC", "Afc Wimbledon"}, {"Leyton", "Leyton Orient Fc"}}));
+    EXPECT_EQ(aggiorna(), 0) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains("/2025-26/en.3.json: UK3 2025/2026 -> ca0001.mdb: partite aggiunte 15, risultati completati 0\n"))
+        << uscita.toStdString();
+}
+
+// The timed run fetches without the folder's lock and takes it only to plan and write. Held at
+// that moment (by the program, or by another run writing), it writes nothing (75) and says, for
+// each source, that it was fetched but not written; held only while the run fetches, it keeps
+// nothing out, and what came is compared with the archives as they are when the run writes.
+TEST_F(AggiornaFonti, TheTimedRunTakesTheFolderOnlyToPlanAndWrite) {
+    ServerFonti server;
+    server.risorse.insert("/it.1.json", {stagione_json(true), "\"b\""});
+    elenco(sorgente(server, "/it.1.json").toUtf8() + "\n");
+    const struct {
+        bool altra_corsa;  // else the program
+        const char* perche;
+    } tenute[] = {
+        {false, "La cartella del programma è in uso"},
+        {true, "Nella cartella del programma si stanno importando i risultati delle fonti"},
+    };
+    for (const auto& t : tenute) {
+        server.percorsi.clear();
+        std::unique_ptr<QLockFile> programma;
+        vm::shell::BloccoFonti corsa;
+        if (t.altra_corsa) corsa = vm::shell::blocca_cartella_per_le_fonti(dir.path());
+        else programma = vm::shell::blocca_cartella_programma(dir.path());
+        ASSERT_TRUE(programma || corsa);
+        EXPECT_EQ(aggiorna(), fonti::uscita_cartella_in_uso) << uscita.toStdString();
+        EXPECT_EQ(server.percorsi, QList<QByteArray>{"/it.1.json"});
+        EXPECT_TRUE(uscita.contains("/it.1.json: scaricata ma non scritta: " + QString::fromUtf8(t.perche) + "\n")) << uscita.toStdString();
+        EXPECT_TRUE(uscita.contains("prossima esecuzione")) << uscita.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(archivio()));
+        EXPECT_FALSE(QFileInfo::exists(file(agg::nome_file_validatori)));
+    }
+
+    // Held while the run fetches, and meanwhile the season went in without its last result: the run
+    // completes that archive.
+    auto programma = vm::shell::blocca_cartella_programma(dir.path());
+    ASSERT_TRUE(programma);
+    server.alla_richiesta = [&](const QByteArray&) {
+        programma.reset();
+        const vm::archivi::FileRisultati prima = vm::archivi::leggi_risultati_scaricati(QUrl(sorgente(server, "/it.1.json")), stagione_json(false));
+        ASSERT_TRUE(vm::archivi::importa_risultati(archivi().toStdString(), {{prima, {}}}, {}).ok());
+    };
+    EXPECT_EQ(aggiorna(), 0) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains("/it.1.json: A 2024/2025 -> ca0001.mdb: partite aggiunte 0, risultati completati 1\n")) << uscita.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(archivio("ca0002.mdb")));
+    EXPECT_TRUE(partite().contains("2: Genoa Cfc-Ac Milan 0-2")) << partite().join(", ").toStdString();
+}
+
+// A write that fails (a full disk) keeps everything as it was and says on standard output, for
+// each source fetched, that it was fetched but not written, and why.
+TEST_F(AggiornaFonti, AWriteThatFailsSaysOfEachSourceThatItWasFetchedButNotWritten) {
     ServerFonti server;
     server.risorse.insert("/it.1.json", {stagione_json(true), "\"a\""});
-    elenco(sorgente(server, "/it.1.json").toUtf8() + "\n");
-    const auto blocco = vm::shell::blocca_cartella_programma(dir.path());
-    ASSERT_TRUE(blocco);
-    EXPECT_EQ(aggiorna(), fonti::uscita_cartella_in_uso);
-    EXPECT_TRUE(uscita.contains("La cartella del programma è in uso")) << uscita.toStdString();
-    EXPECT_TRUE(uscita.contains("prossima esecuzione")) << uscita.toStdString();
-    EXPECT_TRUE(server.percorsi.isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(archivio()));
+    server.risorse.insert("/en.1.json", {inglese, "\"e\""});
+    elenco((sorgente(server, "/it.1.json") + "\n" + sorgente(server, "/en.1.json") + " UK1\n").toUtf8());
+    int stato = 0;
+    {
+        DiscoPieno pieno(4096);  // room for the lock files, not for an archive
+        ASSERT_TRUE(pieno.attivo());
+        stato = aggiorna();
+    }
+    EXPECT_EQ(stato, 1) << uscita.toStdString();
+    const QStringList righe = uscita.split('\n').filter(QStringLiteral(": scaricata ma non scritta: "));
+    ASSERT_EQ(righe.size(), 2) << uscita.toStdString();
+    EXPECT_TRUE(righe[0].startsWith(sorgente(server, "/it.1.json") + ": scaricata ma non scritta: Impossibile ")) << righe[0].toStdString();
+    EXPECT_TRUE(righe[1].startsWith(sorgente(server, "/en.1.json") + ": scaricata ma non scritta: " + sorgente(server, "/it.1.json") +
+                                    ": Impossibile "))
+        << righe[1].toStdString();
+    EXPECT_FALSE(uscita.contains("invariata")) << uscita.toStdString();
+    EXPECT_TRUE(QDir(archivi()).entryList({"*.mdb"}).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(file(agg::nome_file_validatori)));
+}
+
+// What a run keeps of the files it read is bounded whatever its sources: a source whose rows would
+// take it past the bound is named and left out, and the others go in.
+TEST_F(AggiornaFonti, ASourceWhoseRowsWouldTakeTheRunPastItsBoundIsLeftOut) {
+    // Matches enough to take more than the bound once read, in a file far below the file limit.
+    QByteArray righe = "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n";
+    const int quante = int(fonti::memoria_massima_corsa / 300);
+    righe.reserve(qsizetype(quante) * 32);
+    for (int i = 0; i < quante; ++i) righe += "2024-08-17," + QByteArray::number(1 + i % 38) + ",Aa,Bb,0,0,1,0\n";
+    ASSERT_LT(righe.size(), vm::archivi::limite_file_risultati);
+    ServerFonti server;
+    server.risorse.insert("/it.1.json", {stagione_json(true), "\"a\""});
+    server.risorse.insert("/A_2023-2024.csv", {righe, "\"m\""});
+    server.risorse.insert("/en.1.json", {inglese, "\"e\""});
+    elenco((sorgente(server, "/it.1.json") + "\n" + sorgente(server, "/A_2023-2024.csv") + "\n" + sorgente(server, "/en.1.json") +
+            " UK1\n")
+               .toUtf8());
+    EXPECT_EQ(aggiorna(), 1) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains("/A_2023-2024.csv: errore: I risultati letti in questa esecuzione superano il limite di 64 MiB\n",
+                                Qt::CaseInsensitive))
+        << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains("/it.1.json: A 2024/2025 -> ca0001.mdb: partite aggiunte 4")) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains("/en.1.json: UK1 2024/2025 -> ")) << uscita.toStdString();
+    EXPECT_EQ(QDir(archivi()).entryList({"ca*.mdb"}).size(), 2);
+}
+
+// However many large sources a run has, it holds the bytes of one file at a time: the peak memory
+// of velmar_eng over 24 sources of almost 16 MiB each grows by a few files' worth at most, where
+// holding every file until the last would take all 24. The peak is read when the server is asked
+// for the first source and for a last one after them.
+TEST_F(AggiornaFonti, ARunOfManyLargeSourcesHoldsOneFileAtATime) {
+    QByteArray grande = stagione_json(true);  // a real season, padded with blanks near the file limit
+    grande.insert(1, QByteArray(vm::archivi::limite_file_risultati - grande.size() - 16, ' '));
+    ServerFonti server;
+    constexpr int quante = 24;
+    QByteArray lista;
+    for (int i = 0; i < quante; ++i) {
+        const QByteArray percorso = "/g" + QByteArray::number(i) + "/it.1.json";
+        server.risorse.insert(percorso, {grande, "\"g\""});
+        lista += sorgente(server, percorso.constData()).toUtf8() + "\n";
+    }
+    lista += sorgente(server, "/ultima.json").toUtf8() + "\n";  // not found
+    elenco(lista);
+    QProcess programma;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    // The sanitizer would keep every freed file in its quarantine: the peak would be its own.
+    ambiente.insert("ASAN_OPTIONS", ambiente.value("ASAN_OPTIONS") + ":quarantine_size_mb=0:thread_local_quarantine_size_kb=0");
+    programma.setProcessEnvironment(ambiente);
+    const auto picco_kb = [&] {
+        QFile f(QStringLiteral("/proc/%1/status").arg(programma.processId()));
+        if (!f.open(QIODevice::ReadOnly)) return qint64(-1);
+        for (const QByteArray& riga : f.readAll().split('\n'))
+            if (riga.startsWith("VmHWM:")) return riga.mid(6).trimmed().split(' ').value(0).toLongLong();
+        return qint64(-1);
+    };
+    qint64 primo_kb = -1, ultimo_kb = -1;
+    server.alla_richiesta = [&](const QByteArray& percorso) {
+        if (primo_kb < 0) primo_kb = picco_kb();
+        if (percorso == "/ultima.json") ultimo_kb = picco_kb();
+    };
+    programma.start(QStringLiteral(VELMAR_PROGRAM_DIR "/velmar_eng"), {"--cartella", dir.path(), "--aggiorna-fonti"});
+    ASSERT_TRUE(programma.waitForStarted());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return programma.state() == QProcess::NotRunning; }, 300000));
+    EXPECT_EQ(programma.exitCode(), 1);  // the last source is not found; the others went in
+    EXPECT_EQ(server.percorsi.size(), quante + 1);
+    ASSERT_GT(primo_kb, 0);
+    ASSERT_GT(ultimo_kb, 0);
+    const qint64 crescita = (ultimo_kb - primo_kb) * 1024;
+    std::cerr << "run peak growth over " << quante << " sources: " << crescita / (1024 * 1024) << " MiB\n";
+    EXPECT_LT(crescita, 6 * vm::archivi::limite_file_risultati);
+    EXPECT_TRUE(QFileInfo::exists(archivio()));
 }
 
 TEST_F(AggiornaFonti, TheCommandLineSpeaksTheLanguageOfTheFolder) {

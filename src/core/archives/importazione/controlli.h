@@ -24,9 +24,20 @@ private:
     int riga_ = 1;
 };
 
+// The longest name a file may give (a team, a driver, a circuit, a cup's stage or group, a team
+// of an odds file), in characters as it is stored: the longest real one is about 60, and a text
+// field of an archive holds 255, two names and what joins them too.
+inline constexpr int caratteri_massimi_nome = 100;
+
 // A control character (NUL, ESC, Ctrl+Z...) is never part of a name: a fault of its line.
 void senza_controlli(int riga, const QString& nome);
-// A name as the archives will hold it; a name they cannot hold is a fault of its line.
+// A name longer than caratteri_massimi_nome is a fault of its line.
+void lunghezza_nome(int riga, const QString& nome);
+// A name kept as it stands (a cup's stage or group, a name of an odds file): no control
+// character and not too long, else a fault of its line.
+void nome_conservabile(int riga, const QString& nome);
+// A name as the archives will hold it (seq::nome_cp1252 folds it): a name they cannot hold,
+// saying which characters, or one too long once folded, is a fault of its line.
 void nome_scrivibile(int riga, const QString& nome);
 // A score is both sides or none: half of one cannot be stored.
 void punteggio_intero(int riga, const QString& casa, const QString& fuori);

@@ -5,6 +5,7 @@
 #include "core/archives/recupero.h"
 #include "core/programma/stato.h"
 #include "core/shell/avvio.h"
+#include "core/text/indirizzo_mostrato.h"
 #include "core/translation/lingua.h"
 #include "core/translation/traduci.h"
 
@@ -12,10 +13,7 @@
 #include <QFile>
 #include <QLockFile>
 
-#include <stdlib.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include <algorithm>
 
 namespace fs = std::filesystem;
 
@@ -109,7 +107,8 @@ EsitoImportazione importa_risultati(const fs::path& archivi, const QList<FileDaI
         }
         if (avanzamento) avanzamento(int(i + 1) * parti, totale);
     }
-    if (esito.scritti.isEmpty()) return esito;
+    // Files that change nothing wrote nothing: the lists stay as they are.
+    if (std::none_of(esito.scritti.begin(), esito.scritti.end(), [](const PianoFile& p) { return p.modifiche() > 0; })) return esito;
     // The lists as the start-up makes them, so that every window finds the new seasons.
     EsitoListe liste = crea_liste();
     if (liste) liste = ordina_liste();
@@ -134,6 +133,12 @@ QString stampabile(const QString& testo) {
     return out;
 }
 
+QString messaggio_stampabile(const QString& messaggio) {
+    QStringList righe = messaggio.split(u'\n');
+    for (QString& r : righe) r = stampabile(r);
+    return righe.join(u'\n');
+}
+
 QString cartella_inutilizzabile(const programma::CartellaDiLavoro& esito) {
     QString testo = lingua::traduci(QStringLiteral("Impossibile usare la cartella del programma")) + QStringLiteral(" ") +
                     stampabile(esito.errore);
@@ -147,34 +152,20 @@ void lingua_senza_cartella(const programma::CartellaDiLavoro& esito, const QStri
     parla(propria, scelta.isEmpty() ? lingua::lingua_della_cartella(propria) : scelta);
 }
 
-namespace {
-
-// Why the lock cannot be taken: 0 when another velmar_eng holds it, else the errno of a write
-// to the folder (a full disk among them).
-int errore_cartella(const QString& cartella) {
-    const QByteArray prova = QFile::encodeName(QDir(cartella).filePath(QStringLiteral(".velmar_prova_XXXXXX")));
-    QByteArray nome = prova;
-    const int fd = ::mkstemp(nome.data());
-    int errore = fd < 0 ? errno : 0;
-    if (fd >= 0) {
-        // As much as a lock file holds: a disk too full for it fails here as well.
-        const char dati[64] = {};
-        if (::write(fd, dati, sizeof dati) != ssize_t(sizeof dati)) errore = errno ? errno : ENOSPC;
-        ::close(fd);
-        ::unlink(nome.constData());
-    }
-    return errore;
+bool bloccata_da_un_altro(const QString& cartella) {
+    const shell::CartellaBloccata perche = shell::perche_cartella_bloccata(cartella);
+    return perche == shell::CartellaBloccata::altro_programma || perche == shell::CartellaBloccata::corsa_delle_fonti;
 }
 
-} // namespace
-
-bool bloccata_da_un_altro(const QString& cartella) { return errore_cartella(cartella) == 0; }
-
 QString perche_bloccata(const QString& cartella) {
-    const int errore = errore_cartella(cartella);
-    if (errore == ENOSPC || errore == EFBIG || errore == EDQUOT)
-        return lingua::traduci(QStringLiteral("Il disco della cartella del programma è pieno"));
-    if (errore != 0) return lingua::traduci(QStringLiteral("Impossibile scrivere nella cartella del programma"));
+    switch (shell::perche_cartella_bloccata(cartella)) {
+    case shell::CartellaBloccata::disco_pieno: return lingua::traduci(QStringLiteral("Il disco della cartella del programma è pieno"));
+    case shell::CartellaBloccata::non_scrivibile:
+        return lingua::traduci(QStringLiteral("Impossibile scrivere nella cartella del programma"));
+    case shell::CartellaBloccata::corsa_delle_fonti:
+        return lingua::traduci(QStringLiteral("Nella cartella del programma si stanno importando i risultati delle fonti"));
+    case shell::CartellaBloccata::altro_programma: break;
+    }
     return lingua::traduci(QStringLiteral("La cartella del programma è in uso"));
 }
 
@@ -216,16 +207,22 @@ int importa_da_riga_comando(const fs::path& cartella_programma, const QStringLis
             if (indirizzo_web(f)) {
                 const QUrl url(f, QUrl::StrictMode);
                 if (!url.isValid() || url.host().isEmpty())
-                    throw ErroreArchivio(QStringLiteral("Indirizzo web non valido"), f);
-                if (!scarica) throw ErroreArchivio(QStringLiteral("Impossibile scaricare il file dei risultati"), f);
+                    throw ErroreArchivio(QStringLiteral("Indirizzo web non valido"), stampabile(fmt::indirizzo_mostrato(f)));
+                if (!scarica) throw ErroreArchivio(QStringLiteral("Impossibile scaricare il file dei risultati"), stampabile(fmt::indirizzo_mostrato(f)));
                 dati = leggi_risultati_scaricati(url, scarica(url));
             } else {
-                dati = leggi_risultati(fs::path(f.toStdString()));
+                // A file goes by its name, or by its path as given when another file of the run
+                // bears that name (an address goes by itself, whole).
+                const auto nome = [](const QString& file) { return QString::fromStdString(fs::path(file.toStdString()).filename().string()); };
+                const bool omonimo = std::count_if(a.file.cbegin(), a.file.cend(), [&](const QString& altro) {
+                                         return !indirizzo_web(altro) && nome(altro) == nome(f);
+                                     }) > 1;
+                dati = leggi_risultati_detti(fs::path(f.toStdString()), stampabile(omonimo ? f : nome(f)));
             }
             da_importare << FileDaImportare{dati, {a.serie, a.stagione, {}, {}}};
         }
     } catch (const ErroreArchivio& e) {
-        err << stampabile(testo_errore(e)) << '\n';
+        err << messaggio_stampabile(testo_errore(e)) << '\n';
         return 1;
     }
 
@@ -235,13 +232,11 @@ int importa_da_riga_comando(const fs::path& cartella_programma, const QStringLis
         out << stampabile(p.dati.file) << " -> " << p.archivio << " (" << stampabile(p.serie) << ' '
             << stampabile(p.stagione) << "): "
             << lingua::traduci(QStringLiteral("partite aggiunte")) << ' ' << p.partite_nuove << ", "
-            << lingua::traduci(QStringLiteral("risultati completati")) << ' ' << p.risultati_completati << ", "
-            << lingua::traduci(QStringLiteral("risultati diversi lasciati come in archivio")) << ' ' << p.differenze.size();
-        if (!p.nomi_nuovi.isEmpty()) {
-            QStringList nomi;
-            for (const auto& n : p.nomi_nuovi) nomi << n.proposto;
-            out << ", " << lingua::traduci(QStringLiteral("squadre nuove")) << ": " << stampabile(nomi.join(QStringLiteral(", ")));
-        }
+            << lingua::traduci(QStringLiteral("risultati completati")) << ' ' << p.risultati_completati << ", ";
+        if (p.date_cambiate > 0) out << lingua::traduci(QStringLiteral("date cambiate")) << ' ' << p.date_cambiate << ", ";
+        out << lingua::traduci(QStringLiteral("risultati diversi lasciati come in archivio")) << ' ' << p.differenze.size();
+        if (const QStringList nuove = p.squadre_nuove(); !nuove.isEmpty())
+            out << ", " << lingua::traduci(QStringLiteral("squadre nuove")) << ": " << stampabile(nuove.join(QStringLiteral(", ")));
         out << '\n';
         for (const QString& avviso : p.avvisi) out << "  " << stampabile(avviso) << '\n';
         for (const Differenza& d : p.differenze)
@@ -251,7 +246,7 @@ int importa_da_riga_comando(const fs::path& cartella_programma, const QStringLis
     }
     out.flush();
     if (!esito.ok()) {
-        err << stampabile(esito.errore) << '\n';
+        err << messaggio_stampabile(esito.errore) << '\n';
         return 1;
     }
     if (!esito.liste.isEmpty()) {

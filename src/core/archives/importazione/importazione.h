@@ -36,6 +36,9 @@ EsitoImportazione importa_risultati(const std::filesystem::path& archivi, const 
 // A text as a terminal shows it without obeying it: every control character (an escape
 // sequence's ESC among them) written as \xHH, or \uHHHH past Latin-1.
 QString stampabile(const QString& testo);
+// A message of the program made of lines (a text of a file in each may carry anything) as a
+// terminal shows it: each line stampabile, the program's own line breaks kept.
+QString messaggio_stampabile(const QString& messaggio);
 
 // The command line's sentence for a program folder that cannot be used
 // (programma::cartella_di_lavoro gave none): which folder, and why.
@@ -51,10 +54,12 @@ void lingua_senza_cartella(const programma::CartellaDiLavoro& esito, const QStri
 // program's folder of the state.
 void parla_come_la_cartella(const QString& cartella);
 
-// Why the program folder's lock cannot be taken (translated): another velmar_eng holds it
-// ("La cartella del programma è in uso"), or the folder cannot be written, or its disk is full.
+// Why the program folder's lock cannot be taken (translated; shell::perche_cartella_bloccata):
+// another velmar_eng holds it ("La cartella del programma è in uso"), a run of the sources writes
+// in it, the folder cannot be written, or its disk is full.
 QString perche_bloccata(const QString& cartella);
-// Whether that is because another velmar_eng holds it (not a folder that cannot be written).
+// Whether that is because another velmar_eng holds it, a run of the sources included (not a
+// folder that cannot be written).
 bool bloccata_da_un_altro(const QString& cartella);
 
 // Fetches an address given to --importa (http:// or https://): its bytes, or throws

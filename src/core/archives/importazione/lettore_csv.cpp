@@ -39,7 +39,7 @@ FileRisultati leggi_csv(const QString& nome, const QByteArray& testo) {
             controlla_partita(f.numeri_riga[i], t[2], t[3], {t[4], t[5], t[6], t[7]});
             punteggio_intero(f.numeri_riga[i], t[8], t[9]);    // extra time
             punteggio_intero(f.numeri_riga[i], t[10], t[11]);  // penalties
-            for (const int k : {12, 13}) senza_controlli(f.numeri_riga[i], t[k]);  // phase and group
+            for (const int k : {12, 13}) nome_conservabile(f.numeri_riga[i], t[k]);  // phase and group
         }
         try {
             const auto s = coppa::stagione_coppa_da_nome(nome);

@@ -2,17 +2,12 @@
 #include "core/translation/traduci.h"
 
 #include "core/archives/importazione/lettori.h"
+#include "core/files/lettura_limitata.h"
+#include "core/text/indirizzo_mostrato.h"
 
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <cerrno>
 
 namespace fs = std::filesystem;
 
@@ -92,50 +87,34 @@ FileRisultati leggi_risultati(const QString& nome, const QByteArray& testo) { re
 
 FileRisultati leggi_risultati_scaricati(const QUrl& indirizzo, const QByteArray& testo) {
     const QStringList parti = indirizzo.path().split(u'/', Qt::SkipEmptyParts);
-    FileRisultati f = leggi_nominato(parti.value(parti.size() - 1), indirizzo.toDisplayString(), testo);
+    FileRisultati f = leggi_nominato(parti.value(parti.size() - 1), fmt::indirizzo_mostrato(indirizzo), testo);
     stagione_dalla_cartella(f, parti.value(parti.size() - 2));
     return f;
 }
 
 QByteArray leggi_file_risultati(const fs::path& file) {
     const QString nome = QFile::decodeName(QByteArray::fromStdString(file.string()));
-    // Opened without waiting (a FIFO without a writer would block the open for ever), then
-    // judged by what was opened, not by its name.
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) throw ErroreArchivio(QStringLiteral("Impossibile leggere il file dei risultati"), nome);
-    struct Chiudi {
-        int fd;
-        ~Chiudi() { ::close(fd); }
-    } chiudi{fd};
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) throw ErroreArchivio(QStringLiteral("Impossibile leggere il file dei risultati"), nome);
-    if (!S_ISREG(st.st_mode))
+    file::FileLetto letto = file::leggi_limitato(file, limite_file_risultati);
+    switch (letto.esito) {
+    case file::EsitoLettura::letto: return std::move(letto.dati);
+    case file::EsitoLettura::non_ordinario:
         throw ErroreArchivio(QStringLiteral("Non è un file ordinario (una cartella, un dispositivo o una FIFO)"), nome);
-    static_assert(limite_file_risultati == 16 * 1024 * 1024, "the message says the limit");
-    const QString troppo = QStringLiteral("Il file dei risultati supera il limite di 16 MiB");
-    if (st.st_size > limite_file_risultati) throw ErroreArchivio(troppo, nome);
-    // Read up to one byte past the limit: a file that grows meanwhile is caught too.
-    QByteArray dati(qsizetype(st.st_size) + 1, Qt::Uninitialized);
-    qsizetype letti = 0;
-    for (;;) {
-        if (letti == dati.size()) {
-            if (dati.size() > limite_file_risultati) throw ErroreArchivio(troppo, nome);
-            dati.resize(std::min<qsizetype>(std::max<qsizetype>(2 * dati.size(), 4096), limite_file_risultati + 1));
-        }
-        const ssize_t n = ::read(fd, dati.data() + letti, size_t(dati.size() - letti));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw ErroreArchivio(QStringLiteral("Impossibile leggere il file dei risultati"), nome);
-        if (n == 0) break;
-        letti += n;
+    case file::EsitoLettura::troppo_grande:
+        static_assert(limite_file_risultati == 16 * 1024 * 1024, "the message says the limit");
+        throw ErroreArchivio(QStringLiteral("Il file dei risultati supera il limite di 16 MiB"), nome);
+    case file::EsitoLettura::assente:
+    case file::EsitoLettura::illeggibile: break;
     }
-    if (letti > limite_file_risultati) throw ErroreArchivio(troppo, nome);
-    dati.truncate(letti);
-    return dati;
+    throw ErroreArchivio(QStringLiteral("Impossibile leggere il file dei risultati"), nome);
 }
 
 FileRisultati leggi_risultati(const fs::path& file) {
+    return leggi_risultati_detti(file, QString::fromStdString(file.filename().string()));
+}
+
+FileRisultati leggi_risultati_detti(const fs::path& file, const QString& detto) {
     const QString nome = QString::fromStdString(file.filename().string());
-    FileRisultati f = leggi_risultati(nome, leggi_file_risultati(file));
+    FileRisultati f = leggi_nominato(nome, detto, leggi_file_risultati(file));
     stagione_dalla_cartella(f, QString::fromStdString(file.parent_path().filename().string()));
     return f;
 }

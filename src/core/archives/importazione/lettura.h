@@ -48,13 +48,16 @@ QByteArray leggi_file_risultati(const std::filesystem::path& file);
 // team playing itself, or a name that the archives cannot hold (a control character in it too). A
 // UTF-8 byte-order mark at the start is passed over.
 FileRisultati leggi_risultati(const std::filesystem::path& file);
+// The same, its messages and FileRisultati::file naming it `detto` (the command line: by its path
+// when another file of the run bears its name).
+FileRisultati leggi_risultati_detti(const std::filesystem::path& file, const QString& detto);
 // The same from the file's bytes; `nome` is the file's name (it may carry series and season).
 FileRisultati leggi_risultati(const QString& nome, const QByteArray& testo);
 
 // The same from a file fetched from `indirizzo` (a web address): read by the last part of the
 // address's path as by a file's name (its series and season, and the season's folder of a
 // football.json file: ".../2025-26/it.1.json"), every message and FileRisultati::file naming the
-// address.
+// address as shown (fmt::indirizzo_mostrato: without its user part).
 FileRisultati leggi_risultati_scaricati(const QUrl& indirizzo, const QByteArray& testo);
 
 // The championship code of a football.json league code ("it.1" -> "A", "en.1" -> "UK1"); empty

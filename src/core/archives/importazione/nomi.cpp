@@ -1,10 +1,12 @@
 #include "core/archives/importazione/nomi.h"
 
 #include "core/files/file_sicuri.h"
+#include "core/files/lettura_limitata.h"
 #include "core/text/seqtext.h"
 
-#include <QFile>
 #include <QSet>
+
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -99,11 +101,16 @@ QString NomiNoti::stesso_club(const QString& nome, ComeNoto* come) const {
     return trovato;
 }
 
-QHash<QString, QString> leggi_nomi_importati(const fs::path& cartella_programma) {
+namespace {
+
+// The mappings of the folder; nothing for a file that is there but cannot be read (over its
+// bound, not a regular file), none for a missing one.
+std::optional<QHash<QString, QString>> nomi_importati(const fs::path& cartella_programma) {
     QHash<QString, QString> out;
-    QFile f(QString::fromStdString((cartella_programma / nome_file_nomi_importati).string()));
-    if (!f.open(QIODevice::ReadOnly)) return out;
-    for (const QByteArray& riga : f.readAll().split('\n')) {
+    const file::FileLetto letto = file::leggi_limitato(cartella_programma / nome_file_nomi_importati, limite_nomi_importati);
+    if (letto.esito == file::EsitoLettura::assente) return out;
+    if (!letto.ok()) return std::nullopt;
+    for (const QByteArray& riga : letto.dati.split('\n')) {
         const QStringList c = QString::fromUtf8(riga).trimmed().split('\t');
         if (c.size() == 2 && !c[0].trimmed().isEmpty() && !c[1].trimmed().isEmpty())
             out.insert(c[0].trimmed(), c[1].trimmed());
@@ -111,9 +118,18 @@ QHash<QString, QString> leggi_nomi_importati(const fs::path& cartella_programma)
     return out;
 }
 
+} // namespace
+
+QHash<QString, QString> leggi_nomi_importati(const fs::path& cartella_programma) {
+    return nomi_importati(cartella_programma).value_or(QHash<QString, QString>{});
+}
+
 bool ricorda_nomi_importati(const fs::path& cartella_programma, const QHash<QString, QString>& nuovi) {
     if (nuovi.isEmpty()) return true;
-    QHash<QString, QString> tutti = leggi_nomi_importati(cartella_programma);
+    // A file that cannot be read is not written over: its mappings are not lost.
+    auto letti = nomi_importati(cartella_programma);
+    if (!letti) return false;
+    QHash<QString, QString> tutti = std::move(*letti);
     for (auto it = nuovi.begin(); it != nuovi.end(); ++it) tutti.insert(it.key().trimmed(), it.value().trimmed());
     QStringList chiavi = tutti.keys();
     chiavi.sort();

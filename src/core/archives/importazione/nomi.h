@@ -16,6 +16,9 @@ namespace vm::archivi {
 // The file of the program folder that keeps the user's mappings: one per line, UTF-8,
 // "name in the file<TAB>name in the archives".
 inline constexpr const char* nome_file_nomi_importati = "nomi_importati.txt";
+// The largest such file read (file::leggi_limitato): a mapping is two names, some tens of bytes,
+// and a user maps a few at each import, so tens of thousands of them fit.
+inline constexpr qint64 limite_nomi_importati = 1024 * 1024;
 
 // What makes two spellings one club: the name folded as the archives fold it, accents and case
 // dropped, punctuation as blanks, and the words that only say "club" ("FC", "AC", "Calcio",
@@ -60,11 +63,13 @@ private:
     QSet<QString> stagione_;                    // the season's names, case-folded
 };
 
-// The remembered mappings of `cartella_programma` (an absent or unreadable file holds none; a line
-// without a tab is passed over).
+// The remembered mappings of `cartella_programma` (an absent or unreadable file holds none, and
+// so does one that is not a regular file or is over limite_nomi_importati; a line without a tab
+// is passed over).
 QHash<QString, QString> leggi_nomi_importati(const std::filesystem::path& cartella_programma);
 // Adds `nuovi` to the remembered mappings (a name mapped again takes the new one) and writes the
-// file safely (the old file or the new one, whole). false when it cannot be written.
+// file safely (the old file or the new one, whole). false when it cannot be written, or when the
+// file is there but cannot be read (it is then left as it is).
 bool ricorda_nomi_importati(const std::filesystem::path& cartella_programma, const QHash<QString, QString>& nuovi);
 
 // The window's choices for a file of `serie` (a name of the file -> the known name chosen). For a

@@ -8,10 +8,12 @@
 #include "core/archives/creazione.h"
 #include "core/archives/cups/archivio.h"
 #include "core/archives/grandprix/archivio_gp.h"
+#include "core/archives/importazione/doppioni.h"
 #include "core/archives/importazione/evidenza.h"
 #include "core/archives/importazione/nomi.h"
 #include "core/db/database.h"
 #include "core/text/formats.h"
+#include "core/text/seqtext.h"
 #include "core/translation/traduci.h"
 
 #include <QRegularExpression>
@@ -71,15 +73,25 @@ bool unisci(const QList<QString*>& mio, const QStringList& file, bool prendi, bo
     return cambiato;
 }
 
+// The preview's note of the names written with plain letters for the archives ("Kasımpaşa SK =
+// Kasimpasa Sk").
+QString nota_piegati(const QStringList& nomi) {
+    return lingua::traduci(QStringLiteral("Nomi scritti con lettere semplici")) + QStringLiteral(": ") + nomi.join(QStringLiteral(", "));
+}
+
+// Whether the archives hold some letter of the name in its plain form (seq::nome_cp1252).
+bool piegato(const QString& nome) { return seq::nome_cp1252(nome).nome != nome; }
+
 // The names of the file as the archive will hold them: the user's choice (or a remembered
 // mapping, or a spelling of the user's club table), the same name known, the known name of its
 // club in the table, the stored club the results find, the known name of the same club key, or
 // the name itself (a new one, listed).
 class Nomi {
 public:
+    // `paese`: the country whose club table `noti` uses (empty: none).
     Nomi(const SceltePiano& scelte, const QHash<QString, QString>& ricordati, NomiNoti noti,
-         std::function<QString(const QString&)> nuovo)
-        : scelte_(scelte), ricordati_(ricordati), noti_(std::move(noti)), nuovo_(std::move(nuovo)) {}
+         std::function<QString(const QString&)> nuovo, QString paese = {})
+        : scelte_(scelte), ricordati_(ricordati), noti_(std::move(noti)), nuovo_(std::move(nuovo)), paese_(std::move(paese)) {}
 
     // The names the steps before the results leave unsettled, looked for among the stored clubs
     // of `stagione` no name of the file takes, by the results of the matches `archivio` stores.
@@ -104,6 +116,7 @@ public:
 
     QString operator()(const QString& nel_file) {
         if (const auto it = risolti_.find(nel_file); it != risolti_.end()) return it.value();
+        const qsizetype detti = dall_utente_.size() + dalla_tabella_.size() + dai_risultati_nota_.size();
         ComeNoto come = ComeNoto::no;
         QString n = certo(nel_file, &come);
         const QString simile = noti_.per_chiave(nel_file);
@@ -129,9 +142,13 @@ public:
             } catch (const campionato::ErroreArchivio&) {
                 n = nuovo_(nel_file);  // the table's name cannot be stored: the file's then
             }
-            if (n.compare(nel_file, Qt::CaseInsensitive) != 0 && !club.isEmpty()) dalla_tabella_ << uguale + n;
+            if (n.compare(nel_file, Qt::CaseInsensitive) != 0 && !club.isEmpty())
+                (tabella_club_del_programma().dell_utente(nel_file, paese_) ? dall_utente_ : dalla_tabella_) << uguale + n;
             nuovi_.append({nel_file, n});
         }
+        // Letters written plain are said, unless a note above names the name already.
+        if (dall_utente_.size() + dalla_tabella_.size() + dai_risultati_nota_.size() == detti && piegato(nel_file))
+            piegati_ << uguale + n;
         risolti_.insert(nel_file, n);
         return n;
     }
@@ -146,6 +163,7 @@ public:
         nota("Nomi scelti dall'utente", dall_utente_);
         nota("Nomi riconosciuti dalla tabella dei club", dalla_tabella_);
         nota("Nomi riconosciuti dai risultati", dai_risultati_nota_);
+        if (!piegati_.isEmpty()) out << nota_piegati(piegati_);
         return out;
     }
 
@@ -170,11 +188,12 @@ private:
     const QHash<QString, QString>& ricordati_;
     NomiNoti noti_;
     std::function<QString(const QString&)> nuovo_;
+    QString paese_;
     QHash<QString, QString> risolti_;
     QList<NomeNuovo> nuovi_;
     QHash<QString, Riscontro> dai_risultati_;
     QSet<QString> club_dai_risultati_;  // folded
-    QStringList dall_utente_, dalla_tabella_, dai_risultati_nota_;
+    QStringList dall_utente_, dalla_tabella_, dai_risultati_nota_, piegati_;
 };
 
 QStringList nomi_drawtc(const fs::path& archivi) {
@@ -372,6 +391,50 @@ QList<PartitaGiocata> giocate_nel_file(const QList<campionato::PartitaCsv>& part
     return out;
 }
 
+// A new season whose file spells a club two ways (nomi_doppi) is held, naming each pair as the
+// file spells it, until the user maps one name to the other: both names of each pair are asked
+// for and offered.
+EsitoCampionato club_in_due_nomi(PianoFile& p, const QList<campionato::PartitaCsv>& partite,
+                                 const campionato::StagioneImportata& stagione, const QList<NomiDoppi>& doppi) {
+    const FileRisultati& d = p.dati;
+    // The file's spellings of each name of the season.
+    QList<campionato::PartitaCsv> in_giornata;
+    for (const auto& m : partite)
+        if (m.giornata > 0) in_giornata << m;
+    const QHash<QString, QString> nome_stagione = campionato::nomi_archivio(in_giornata);
+    QHash<QString, QStringList> grafie;
+    for (qsizetype i = 0; i < partite.size(); ++i) {
+        const std::pair<QString, QString> lati[] = {{partite[i].casa, d.partite[i].casa}, {partite[i].fuori, d.partite[i].fuori}};
+        for (const auto& [nome, nel_file] : lati) {
+            QStringList& g = grafie[nome_stagione.value(nome, nome)];
+            if (!g.contains(nel_file)) g << nel_file;
+        }
+    }
+    QStringList coppie;
+    for (const NomiDoppi& x : doppi) {
+        coppie << lingua::traduci(QStringLiteral("%1 e %2 sono forse un club solo: non giocano mai nella stessa giornata e "
+                                                 "insieme ne giocano la stagione"))
+                      .arg(grafie.value(x.uno).join(QStringLiteral(" / ")), grafie.value(x.altro).join(QStringLiteral(" / ")));
+        for (const QString& nome : {x.uno, x.altro}) {
+            if (!p.noti.contains(nome, Qt::CaseInsensitive)) p.noti << nome;
+            for (const QString& nel_file : grafie.value(nome))
+                if (std::none_of(p.nomi_nuovi.begin(), p.nomi_nuovi.end(), [&](const NomeNuovo& n) { return n.nel_file == nel_file; }))
+                    p.nomi_nuovi.append({nel_file, nome});
+        }
+    }
+    p.giornate_nuove = p.partite_nuove = p.risultati_completati = p.date_cambiate = 0;
+    p.differenze.clear();
+    p.da_mappare = true;
+    qsizetype piu_piena = 0;
+    for (const auto& g : stagione.giornate) piu_piena = std::max(piu_piena, g.size());
+    EsitoCampionato e;
+    e.blocco = errore(d, 0, lingua::traduci(QStringLiteral("la stagione avrebbe %1 squadre, ma le sue giornate ne hanno al più %2"))
+                                    .arg(stagione.squadre)
+                                    .arg(2 * piu_piena) +
+                                QStringLiteral(": ") + coppie.join(QStringLiteral("; ")));
+    return e;
+}
+
 EsitoCampionato confronta_campionato(PianoFile& p, const Contenuto& c, const QStringList& drawtc,
                                      const SceltePiano& scelte, const QHash<QString, QString>& ricordati) {
     const FileRisultati& d = p.dati;
@@ -382,9 +445,11 @@ EsitoCampionato confronta_campionato(PianoFile& p, const Contenuto& c, const QSt
         if (g) della_stagione << QStringList(g->squadre.begin() + 1, g->squadre.end());
     noti.aggiungi(della_stagione);
     noti.aggiungi(drawtc);
-    noti.usa_tabella(tabella_club_del_programma(), paese_della_serie(p.serie), della_stagione);
-    Nomi nomi(scelte, ricordati, std::move(noti),
-              [](const QString& n) { return campionato::format_squadra(campionato::nome_archiviabile(n)); });
+    const QString paese = paese_della_serie(p.serie);
+    noti.usa_tabella(tabella_club_del_programma(), paese, della_stagione);
+    Nomi nomi(
+        scelte, ricordati, std::move(noti), [](const QString& n) { return campionato::format_squadra(campionato::nome_archiviabile(n)); },
+        paese);
     if (c.presente) nomi.cerca_dai_risultati(giocate_in_archivio(cal), giocate_nel_file(d.partite), della_stagione);
     QList<campionato::PartitaCsv> partite = d.partite;
     for (auto& m : partite) {
@@ -397,13 +462,19 @@ EsitoCampionato confronta_campionato(PianoFile& p, const Contenuto& c, const QSt
         p.avvisi << lingua::traduci(QStringLiteral("riga %1: %2 - %3 non fa parte delle giornate")).arg(QString::number(s.riga), s.casa, s.fuori);
     p.nomi_nuovi = nomi.nuovi();
     p.noti = nomi.noti();
+    // A name chosen among those the file adds stays offered, to undo the choice.
+    for (const QString& scelto : scelte.nomi)
+        if (!p.noti.contains(scelto, Qt::CaseInsensitive)) p.noti << scelto;
     p.avvisi << nomi.avvisi();
+    if (!c.presente)
+        if (const QList<NomiDoppi> doppi = nomi_doppi(stagione); !doppi.isEmpty()) return club_in_due_nomi(p, partite, stagione, doppi);
     try {
         return metti_in_calendario(p, c, stagione, scelte);
     } catch (const ErroreArchivio& x) {
         if (p.nomi_nuovi.isEmpty()) throw;
-        p.giornate_nuove = p.partite_nuove = p.risultati_completati = 0;
+        p.giornate_nuove = p.partite_nuove = p.risultati_completati = p.date_cambiate = 0;
         p.differenze.clear();
+        p.da_mappare = true;
         EsitoCampionato e;
         e.blocco = x;
         return e;
@@ -440,6 +511,9 @@ EsitoCampionato metti_in_calendario(PianoFile& p, const Contenuto& c, const camp
                 const QString chiave = QStringLiteral("%1|%2|%3").arg(g).arg(m.casa, m.fuori);
                 const bool prendi = scelte.prendi_file.contains(chiave);
                 const bool giocata = !t.golcasa[dove + 15].trimmed().isEmpty() || !t.golfuori[dove + 15].trimmed().isEmpty();
+                const bool giocata_nel_file = !m.ft_casa.isEmpty() || !m.ft_fuori.isEmpty();
+                // The file has not played a match the archive has: it tells nothing of it.
+                if (giocata && !giocata_nel_file) continue;
                 const QString data_mia = t.date[dove];
                 const QString data_file = m.data.isValid() ? fmt::date(m.data) : QString();
                 // A match not played yet takes the file's date; a played one's is a difference.
@@ -453,12 +527,11 @@ EsitoCampionato metti_in_calendario(PianoFile& p, const Contenuto& c, const camp
                     p.differenze.append({chiave, QStringLiteral("%1: %2 - %3").arg(g).arg(t.squadre[2 * dove - 1], t.squadre[2 * dove]),
                                          con_data(prima, data_mia, data_in_differenza),
                                          con_data(punteggio(m.ft_casa, m.ft_fuori, m.pt_casa, m.pt_fuori), data_file, data_in_differenza)});
-                if (data_diversa && (!data_in_differenza || prendi)) {
-                    t.date[dove] = data_file;
-                    cambiato = true;
-                }
-                if (cambiato) ++p.risultati_completati;
-                cambiata = cambiata || cambiato;
+                const bool data_presa = data_diversa && (!data_in_differenza || prendi);
+                if (data_presa) t.date[dove] = data_file;
+                if (cambiato || (data_presa && (giocata || giocata_nel_file))) ++p.risultati_completati;
+                else if (data_presa) ++p.date_cambiate;
+                cambiata = cambiata || cambiato || data_presa;
                 continue;
             }
             for (int k = 1; k <= 2 * posti; ++k)
@@ -594,7 +667,10 @@ QList<Modifica<coppa::PartitaCoppa>> confronta_coppa(PianoFile& p, const Contenu
         const QString chiave = identita_coppa(m).isEmpty() ? chiave_partita(m.data, m.squadra_a(), m.squadra_b()) : identita_coppa(m);
         const bool prendi = scelte.prendi_file.contains(chiave);
         const bool giocata = !mia.testo[6].trimmed().isEmpty() || !mia.testo[7].trimmed().isEmpty();
-        const bool data_diversa = m.data.isValid() && m.data != mia.data;
+        const bool giocata_nel_file = !m.testo[6].isEmpty() || !m.testo[7].isEmpty();
+        // The file has not played a match the archive has: it tells nothing of its result or date.
+        const bool dice = giocata_nel_file || !giocata;
+        const bool data_diversa = dice && m.data.isValid() && m.data != mia.data;
         const bool data_in_differenza = data_diversa && giocata && mia.data.isValid();
         const QString prima = punteggio(mia.testo[6], mia.testo[7], mia.testo[4], mia.testo[5]);
         QList<QString*> campi;
@@ -604,7 +680,7 @@ QList<Modifica<coppa::PartitaCoppa>> confronta_coppa(PianoFile& p, const Contenu
             valori << m.testo[k];
         }
         bool differisce = false;
-        bool cambiato = unisci(campi, valori, prendi, differisce);
+        bool cambiato = dice && unisci(campi, valori, prendi, differisce);
         // Phase and group are names, not results: they only fill what is empty.
         for (int k = 12; k < 14; ++k)
             if (mia.testo[k].trimmed().isEmpty() && !m.testo[k].isEmpty()) {
@@ -616,14 +692,11 @@ QList<Modifica<coppa::PartitaCoppa>> confronta_coppa(PianoFile& p, const Contenu
                                  con_data(prima, fmt::date(mia.data), data_in_differenza),
                                  con_data(punteggio(m.testo[6], m.testo[7], m.testo[4], m.testo[5]), fmt::date(m.data),
                                           data_in_differenza)});
-        if (data_diversa && (!data_in_differenza || prendi)) {
-            mia.data = m.data;
-            cambiato = true;
-        }
-        if (cambiato) {
-            da_salvare.append({abbinate[i], mia});
-            ++p.risultati_completati;
-        }
+        const bool data_presa = data_diversa && (!data_in_differenza || prendi);
+        if (data_presa) mia.data = m.data;
+        if (cambiato || (data_presa && (giocata || giocata_nel_file))) ++p.risultati_completati;
+        else if (data_presa) ++p.date_cambiate;
+        if (cambiato || data_presa) da_salvare.append({abbinate[i], mia});
     }
     p.giornate_nuove = int(date_nuove.size());
     p.nomi_nuovi = nomi.nuovi();
@@ -651,11 +724,15 @@ QList<Modifica<gp::RigaGp>> confronta_gp(PianoFile& p, const Contenuto& c, const
     for (const auto& r : presenti) date_presenti << r.data;
     auto vuoto = [](const QString& codice) { return codice.trimmed().isEmpty() || codice.trimmed() == QLatin1String("200"); };
     QList<gp::RigaGp> del_file = d.righe_gp;
-    for (auto& r : del_file) {
-        r.circuito = campionato::nome_archiviabile(r.circuito);
-        r.pilota = campionato::nome_archiviabile(r.pilota);
-        r.team = campionato::nome_archiviabile(r.team);
-    }
+    QStringList piegati;
+    for (auto& r : del_file)
+        for (QString* nome : {&r.circuito, &r.pilota, &r.team}) {
+            const QString scritto = campionato::nome_archiviabile(*nome);
+            const QString detto = *nome + QStringLiteral(" = ") + scritto;
+            if (piegato(*nome) && !piegati.contains(detto)) piegati << detto;
+            *nome = scritto;
+        }
+    if (!piegati.isEmpty()) p.avvisi << nota_piegati(piegati);
     const auto abbinate = abbina(d, presenti, del_file, identita_gp, chiave_riga, lingua::traduci(QStringLiteral("riga ripetuta")));
     QList<Modifica<gp::RigaGp>> da_salvare;
     for (qsizetype i = 0; i < del_file.size(); ++i) {
@@ -870,6 +947,17 @@ Confronto scrivi_archivio(const fs::path& archivi, const PianoFile& base, const 
 
 } // namespace
 
+QStringList PianoFile::squadre_nuove() const {
+    QStringList out;
+    QSet<QString> viste;
+    for (const NomeNuovo& n : nomi_nuovi)
+        if (!viste.contains(n.proposto.toCaseFolded())) {
+            viste << n.proposto.toCaseFolded();
+            out << n.proposto;
+        }
+    return out;
+}
+
 bool PianoCorsa::pronta() const {
     for (const QString& e : errori)
         if (!e.isEmpty()) return false;
@@ -930,6 +1018,16 @@ PianoFile esegui_piano(const fs::path& archivi, const FileRisultati& dati, const
     auto passo = [&](int fatti, int totale) {
         if (avanzamento) avanzamento(fatti, totale);
     };
+    // A file that changes nothing leaves its archive as it is: only read, never opened to write
+    // (which would rewrite its standings).
+    if (!base.archivio.isEmpty()) {
+        Cartella cartella(archivi);
+        const Confronto k = compara(cartella.contenuto(base));
+        if (k.campionato.da_salvare.empty() && k.coppa.isEmpty() && k.gp.isEmpty()) {
+            passo(0, 0);
+            return k.piano;
+        }
+    }
     switch (dati.genere) {
     case GenereRisultati::campionato: {
         const Confronto k = scrivi_archivio<campionato::Sessione>(

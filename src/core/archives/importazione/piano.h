@@ -14,6 +14,8 @@
 // archive is built in a scratch folder and put in place whole; an archive completed is read for
 // the comparison and written in one write transaction (the old archive or the new one, as every
 // save, and nothing else can change it between the two).
+// A match the file has not played yet changes neither the result nor the date of a played match;
+// a match neither has played takes the file's date. A file that changes nothing writes nothing.
 //
 // The files of one run are planned together before anything is written: each file is compared
 // with the archives as the files before it leave them (its season's matches and names, the known
@@ -57,12 +59,18 @@ struct PianoFile {
     QString archivio;          // the archive completed; empty: a new one
     int giornate_nuove = 0;    // match days (grand prix) where the archive had no match (row)
     int partite_nuove = 0;     // matches (rows) added
-    int risultati_completati = 0;  // matches (rows) whose results or dates change
-    QList<NomeNuovo> nomi_nuovi;
+    int risultati_completati = 0;  // matches (rows) whose results change (and their dates with them)
+    int date_cambiate = 0;     // matches (rows) that neither side has played whose date changes
+    QList<NomeNuovo> nomi_nuovi;   // each name of the file that is new
     QList<Differenza> differenze;
     QStringList avvisi;        // matches left out (play-offs) and other notes
     QStringList noti;          // the known names, for mapping
-    int modifiche() const { return partite_nuove + risultati_completati; }
+    // The file cannot go in as its names stand (one team too many, a club spelled two ways):
+    // mapping its new names may mend it.
+    bool da_mappare = false;
+    int modifiche() const { return partite_nuove + risultati_completati + date_cambiate; }
+    // The clubs the file adds, each once (two spellings of the file may become one new club).
+    QStringList squadre_nuove() const;
 };
 
 // Compares the file with the archives folder `archivi` and the remembered names. Throws
@@ -75,7 +83,8 @@ PianoFile prepara_piano(const std::filesystem::path& archivi, const FileRisultat
 // Writes the plan made with these `scelte`: the comparison is run again on the archive inside
 // the write transaction that stores its changes. Returns the plan as written, `archivio` naming
 // the archive's file. `avanzamento(fatti, totale)` is called as the work goes on (first with
-// fatti 0, once the comparison is made). Throws campionato::ErroreArchivio with nothing written.
+// fatti 0, once the comparison is made). A plan that changes nothing writes nothing: the archive
+// is only read. Throws campionato::ErroreArchivio with nothing written.
 PianoFile esegui_piano(const std::filesystem::path& archivi, const FileRisultati& dati, const SceltePiano& scelte,
                      const QHash<QString, QString>& nomi_ricordati,
                      const std::function<void(int, int)>& avanzamento = {});

@@ -2,16 +2,17 @@
 
 #include "core/archives/importazione/nomi.h"
 #include "core/files/file_sicuri.h"
+#include "core/files/lettura_limitata.h"
 #include "core/programma/stato.h"
 #include "core/text/seqtext.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QRegularExpression>
 
 #include <map>
+#include <optional>
 #include <set>
 
 namespace vm::archivi {
@@ -119,9 +120,12 @@ QString firma_file(const QString& percorso) {
                                 QString::number(info.lastModified().toMSecsSinceEpoch());
 }
 
-QByteArray leggi_tutto(const QString& percorso) {
-    QFile f(percorso);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+// The text of a table; nothing for a file that is there but cannot be read.
+std::optional<QByteArray> testo_tabella(const QString& percorso) {
+    file::FileLetto letto = file::leggi_limitato(percorso, limite_tabella_club);
+    if (letto.esito == file::EsitoLettura::assente) return QByteArray();
+    if (!letto.ok()) return std::nullopt;
+    return std::move(letto.dati);
 }
 
 } // namespace
@@ -137,8 +141,8 @@ const TabellaClub& tabella_club_del_programma() {
                                              : firma_file(spedita) + '\n' + firma_file(utente) + '\n' +
                                                    QString::number(scritture_utente);
     if (firma != letto) {
-        tabella = cartella.isEmpty() ? TabellaClub{} : TabellaClub::da_testo(leggi_tutto(spedita));
-        if (!cartella.isEmpty()) tabella.sovrapponi(TabellaClub::da_testo(leggi_tutto(utente)));
+        tabella = cartella.isEmpty() ? TabellaClub{} : TabellaClub::da_testo(testo_tabella(spedita).value_or(QByteArray()));
+        if (!cartella.isEmpty()) tabella.sovrapponi(TabellaClub::da_testo(testo_tabella(utente).value_or(QByteArray())));
         letto = firma;
     }
     return tabella;
@@ -149,8 +153,11 @@ bool ricorda_nella_tabella_utente(const std::filesystem::path& cartella_programm
     if (nomi.isEmpty() || paese.trimmed().isEmpty()) return true;
     const std::filesystem::path file = cartella_programma / nome_file_tabella_utente;
     QMutexLocker blocco(&guardia_tabella());
+    // A table that cannot be read is not written over: the user's spellings are not lost.
+    const auto letto = testo_tabella(QString::fromStdString(file.string()));
+    if (!letto) return false;
     QList<QStringList> righe;  // country, club, spellings
-    for (const QByteArray& r : leggi_tutto(QString::fromStdString(file.string())).split('\n')) {
+    for (const QByteArray& r : letto->split('\n')) {
         const QStringList c = QString::fromUtf8(r).trimmed().split('\t');
         if (r.startsWith('#') || c.size() < 2 || c[0].trimmed().isEmpty() || c[1].trimmed().isEmpty()) continue;
         QStringList riga;
@@ -242,8 +249,22 @@ struct Paese {
 
 } // namespace
 
+QList<NomiBrevi> leggi_nomi_brevi(const QByteArray& testo) {
+    QList<NomiBrevi> out;
+    int riga = 0;
+    for (const QByteArray& r : testo.split('\n')) {
+        ++riga;
+        if (r.startsWith('#')) continue;
+        QStringList c = QString::fromUtf8(r).split(u'\t');
+        for (QString& v : c) v = v.trimmed();
+        c.removeAll(QString());
+        if (c.size() >= 3) out.append({c[0], c[1], c.mid(2), riga});
+    }
+    return out;
+}
+
 TabellaCreata crea_tabella_club(const QList<std::pair<QString, QList<ClubElenco>>>& elenchi,
-                                const QList<NomeSpedito>& spediti) {
+                                const QList<NomeSpedito>& spediti, const QList<NomiBrevi>& brevi) {
     TabellaCreata esito;
     QList<Paese> paesi;
     for (const auto& [codice, club] : elenchi) {
@@ -304,6 +325,26 @@ TabellaCreata crea_tabella_club(const QList<std::pair<QString, QList<ClubElenco>
             p->indicizza(i, s.nome);
         }
         club.spediti << s;
+    }
+
+    // The project's short forms, each joining its club unless it names another already.
+    for (const NomiBrevi& b : brevi) {
+        Paese* p = paese(b.paese);
+        const int i = p ? p->trova(b.club) : -2;
+        if (i < 0) {
+            esito.avvisi << QStringLiteral("%1, riga %2: club non trovato (%3)").arg(QLatin1String(nome_file_nomi_brevi)).arg(b.riga).arg(b.club);
+            continue;
+        }
+        for (const QString& forma : b.forme) {
+            const int j = p->trova(forma);
+            if (j == i) continue;
+            if (j != -2) {
+                esito.avvisi << QStringLiteral("%1, riga %2: %3 è già un altro club").arg(QLatin1String(nome_file_nomi_brevi)).arg(b.riga).arg(forma);
+                continue;
+            }
+            p->club[i].nomi << forma;
+            p->indicizza(i, forma);
+        }
     }
 
     QByteArray& out = esito.testo;

@@ -4,9 +4,9 @@
 // "Manchester City FC" are one club). A spelling is settled within the league's country
 // ("Sporting" is one club in Spain, another in Portugal).
 //
-// The table is made at build time from public lists of clubs (crea_tabella_club) and read by the
-// import (tabella_club_del_programma). Its file: UTF-8, one club a line,
-// "country<TAB>name<TAB>other name<TAB>..."; a line starting with '#' is a comment.
+// The table is made at build time from public lists of clubs and the project's short forms
+// (crea_tabella_club) and read by the import (tabella_club_del_programma). Its file: UTF-8, one
+// club a line, "country<TAB>name<TAB>other name<TAB>..."; a line starting with '#' is a comment.
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -20,6 +20,10 @@ inline constexpr const char* nome_file_tabella_club = "nomi_club.tsv";
 // The user's own table beside it, in the same layout: the spellings the user mapped to a club in
 // the import window. An install never replaces it.
 inline constexpr const char* nome_file_tabella_utente = "nomi_club_utente.tsv";
+// The largest file of either table read (file::leggi_limitato): the shipped table is about
+// 150 KB, so this leaves room for many more lists and for every spelling a user maps. A file
+// over it, or one that is not a regular file, is read as no table.
+inline constexpr qint64 limite_tabella_club = 4 * 1024 * 1024;
 
 // A spelling as the table compares it: accents and case dropped, dots and apostrophes left out,
 // dashes as blanks, blanks collapsed ("Bor. Mönchengladbach" -> "bor monchengladbach",
@@ -56,7 +60,8 @@ const TabellaClub& tabella_club_del_programma();
 
 // Adds to the user's table of `cartella_programma` the spellings `nomi` (spelling -> the name of
 // its club) of the country `paese`: a spelling the table gave another club of the country moves
-// to the new one. Written safely (the old file or the new one, whole); false when it cannot be.
+// to the new one. Written safely (the old file or the new one, whole); false when it cannot be,
+// or when the user's table is there but cannot be read (it is then left as it is).
 bool ricorda_nella_tabella_utente(const std::filesystem::path& cartella_programma, const QString& paese,
                                   const QHash<QString, QString>& nomi);
 
@@ -81,6 +86,19 @@ struct NomeSpedito {
     int partite = 0;
 };
 
+// The project's own table of short forms beside the lists (the ones bettors write that the lists
+// lack: "PSG", "Juve"): UTF-8, one club a line, "country<TAB>the club<TAB>short form<TAB>...", the
+// club as a list or a shipped season names it; '#' starts a comment line.
+inline constexpr const char* nome_file_nomi_brevi = "nomi_brevi.tsv";
+
+struct NomiBrevi {
+    QString paese, club;
+    QStringList forme;
+    int riga = 0;  // its line, for what cannot be settled
+};
+// The lines of that table (a line without a short form is passed over).
+QList<NomiBrevi> leggi_nomi_brevi(const QByteArray& testo);
+
 struct TabellaCreata {
     QByteArray testo;      // the table's file
     QStringList avvisi;    // what could not be settled: a shipped name on two clubs, ...
@@ -91,9 +109,11 @@ struct TabellaCreata {
 // and otherwise the first of its names the archives can hold. A shipped name no list has joins the
 // one club of its country with the same club key (chiave_club: "Telstar 1963" and "SC Telstar"),
 // and otherwise is a club of its own. A cup's name (no country) names the one club of any country
-// that has it, when its championships do not name it.
+// that has it, when its championships do not name it. Each short form of `brevi` then joins its
+// club; one that names another club of the country already, or whose club is not found, is left
+// out and reported.
 TabellaCreata crea_tabella_club(const QList<std::pair<QString, QList<ClubElenco>>>& elenchi,
-                                const QList<NomeSpedito>& spediti);
+                                const QList<NomeSpedito>& spediti, const QList<NomiBrevi>& brevi = {});
 
 // Which lists of clubs make each country's table: "eng" also has the Welsh clubs, "es" the
 // Andorran, "fr" Monaco. Pairs of country and list names ("eng" -> {"eng", "wal"}).

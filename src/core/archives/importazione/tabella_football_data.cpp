@@ -14,8 +14,10 @@ namespace vm::archivi::football_data {
 QString testo_di(const QByteArray& letti) {
     const QByteArray byte = letti.startsWith("\xEF\xBB\xBF") ? letti.mid(3) : letti;
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString t = utf8.decode(byte);
-    return utf8.hasError() ? seq::fromCp1252(byte) : t;
+    QString t = utf8.decode(byte);
+    if (utf8.hasError()) return seq::fromCp1252(byte);
+    t.remove(QChar(0xFEFF));
+    return t;
 }
 
 QDate data_di(const QString& testo) {

@@ -13,7 +13,9 @@
 
 namespace vm::archivi::football_data {
 
-// The text of the bytes, as the layout's files come (UTF-8 when valid, else Windows-1252).
+// The text of the bytes, as the layout's files come (UTF-8 when valid, else Windows-1252). A
+// byte-order mark is no part of the text, at the start or further on (files joined one after
+// the other carry one at each join).
 QString testo_di(const QByteArray& byte);
 // dd/mm/yy (a year from 90 in the 1900s), dd/mm/yyyy or yyyy-mm-dd; invalid for anything else.
 QDate data_di(const QString& testo);

@@ -92,6 +92,18 @@ QTreeWidget* elenco_stagioni(QWidget* parent, const char* nome, int left, int to
     return v;
 }
 
+// The width a season list needs to show each series label of the code table and a season whole
+// beside its scroll bar, in its own font.
+int larghezza_elenco(const QTreeWidget* v) {
+    const QFontMetrics fm = v->fontMetrics();
+    const int margine = 2 * (v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1) + 2;
+    int serie = v->header()->sectionSizeHint(1);
+    for (const auto& c : vm::campionato::codici_campionato())
+        serie = std::max(serie, fm.horizontalAdvance(vm::campionato::sigla_nazione(QString::fromLatin1(c.codice))) + margine);
+    const int stagione = std::max({twips(1000), v->header()->sectionSizeHint(2), fm.horizontalAdvance(QStringLiteral("0000/0000")) + margine});
+    return 2 * v->frameWidth() + v->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, v) + serie + stagione;
+}
+
 // Where a season stands in ListView1: latest season first, then by series number (series
 // without a number first); the list file's order otherwise.
 bool prima_in_archivio(const QStringList& a, const QStringList& b) {
@@ -112,7 +124,7 @@ frmcampionati::frmcampionati() {
     // A child window without border or control box: the workspace gives it no title bar.
     stile_cornice(this, Qt::FramelessWindowHint);
     crea_controlli();
-    dimensiona(13560, 7215);
+    dimensiona_lista();
     traduci_controlli();
     adatta_testi();
 }
@@ -233,9 +245,19 @@ void frmcampionati::adatta_testi() {
     const int voluta = testo + 2 * List1->frameWidth() + List1->verticalScrollBar()->sizeHint().width() + 12;
     const int destra = List1->x() + List1->width();
     const int larga = std::max(List1->width(), voluta);
-    List1->setGeometry(destra - larga, List1->y(), larga, List1->height());
+    // The season list keeps what its series and seasons need: when the two lists need more than
+    // the design's room, the rest of the window moves right by the difference.
+    int sinistra = destra - larga - twips(60) - ListView1->x();
+    if (const int serve = larghezza_elenco(ListView1); serve > sinistra) {
+        allarga(destra, serve - sinistra);
+        sinistra = serve;
+    }
+    List1->setGeometry(ListView1->x() + sinistra + twips(60), List1->y(), larga, List1->height());
     Label1[3]->setGeometry(List1->x(), Label1[3]->y(), larga, Label1[3]->height());
-    const int sinistra = List1->x() - twips(60) - ListView1->x();
+    // The match-day grid's panel holds its headings whole (the last reaches past its design edge).
+    int fine = Picture1->width();
+    for (QLabel* l : Picture1->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) fine = std::max(fine, l->geometry().right() + 1);
+    Picture1->resize(fine, Picture1->height());
     Picture2->resize(sinistra, Picture2->height());
     Command7->resize(sinistra, Command7->height());
     Label1[4]->resize(sinistra, Label1[4]->height());
@@ -292,10 +314,22 @@ void frmcampionati::adatta_testi() {
     while (Label5->heightForWidth(lt) > alto && lt < twips(6000)) lt += 10;
     Label5->setGeometry(x + colonna + twips(160), twips(60), lt, alto);
     const int xv = Label5->x() + lt + twips(120);
-    Label1[5]->setGeometry(xv, Label1[5]->y(), ListView2->width(), Label1[5]->height());
-    ListView2->setGeometry(xv, ListView2->y(), ListView2->width(), alto - (ListView2->y() - twips(60)));
+    const int lv = std::max(ListView2->width(), larghezza_elenco(ListView2));
+    Label1[5]->setGeometry(xv, Label1[5]->y(), lv, Label1[5]->height());
+    ListView2->setGeometry(xv, ListView2->y(), lv, alto - (ListView2->y() - twips(60)));
     pic_crea->resize(xv + ListView2->width() + twips(85), alto + 2 * twips(60));
 }
+
+void frmcampionati::allarga(int da, int di) {
+    for (QWidget* c : pic_campionato->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (c->x() >= da) c->move(c->x() + di, c->y());
+    pic_campionato->resize(pic_campionato->width() + di, pic_campionato->height());
+    picbutton->move(picbutton->x() + di, picbutton->y());
+    allargamento_ += di;
+    dimensiona_lista();
+}
+
+void frmcampionati::dimensiona_lista() { dimensiona(13560 + twips_di(allargamento_), 7215); }
 
 void frmcampionati::dimensiona(int larghezza, int altezza) {
     setFixedSize(twips(larghezza), twips(altezza));
@@ -408,7 +442,7 @@ void frmcampionati::modo_lista() {
     pic_campionato->show();
     pic_salva->show();
     piclegenda->show();
-    posa(picbutton, 9000, 6360, 4170, 585);
+    posa(picbutton, 9000 + twips_di(allargamento_), 6360, 4170, 585);
     Command1->setText(vm::lingua::traduci(QStringLiteral("Classifica")));
 }
 
@@ -463,7 +497,7 @@ void frmcampionati::Command1_Click() {
         if (!creazione_campionato()) return;
         modo_lista();
         setWindowTitle(vm::lingua::traduci(QStringLiteral("Velmora Zentar - Archivio Campionati")));
-        dimensiona(13560, 7215);
+        dimensiona_lista();
         centra();
         ricarica_elenco();
         break;
@@ -514,8 +548,9 @@ void frmcampionati::Command7_Click() {
                           QStringLiteral(" stagione ") + r->text(2) + QStringLiteral("\r\n") +
                           vm::lingua::traduci(QStringLiteral("Una volta eliminato il campionato non sarà possibile recuperarne i dati.")) +
                           QStringLiteral("\r\n") + vm::lingua::traduci(QStringLiteral("Si conferma l'eliminazione?"));
-    if (msgbox(testo, QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No, TitoloMessaggio::Programma2012, this) !=
-        QMessageBox::Yes)
+    // A deletion: Enter keeps the season.
+    if (msgbox(testo, QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No, TitoloMessaggio::Programma2012, this,
+               QMessageBox::No) != QMessageBox::Yes)
         return;
     chiudi_campionato();
     try {

@@ -110,6 +110,11 @@ private:
     void crea_pannello_classifica();
     void traduci_controlli();
     void dimensiona(int larghezza, int altezza);  // twips
+    // The list mode's size: the design's, wider by what allarga added.
+    void dimensiona_lista();
+    // Moves what stands right of `da` (pixels, in the list mode's panel) right by `di` pixels,
+    // the window wider as much.
+    void allarga(int da, int di);
     void centra();
     void modo_lista();
     void ricarica_elenco();
@@ -155,6 +160,7 @@ private:
     QList<vm::campionato::RigaClassifica> classifica_;
     int giornata_ = 0;      // the match day shown (1-based), 0 when none
     bool modificata_ = false;
+    int allargamento_ = 0;  // pixels the list mode grew by for the season list
     bool tasto_cancella = false;
     bool in_caricamento_ = false;
     QColor colore_salva_;

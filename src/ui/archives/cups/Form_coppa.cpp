@@ -435,9 +435,9 @@ void Form_coppa::cmdelimina_Click() {
     const int r = MSFlexGrid1->Row();
     if (r < 1 || r > partite_.size()) return;
     const PartitaCoppa p = partite_[r - 1];
-    if (!domanda(vm::lingua::traduci(QStringLiteral("Eliminare la partita")) + ' ' + p.squadra_a() +
-                     QStringLiteral(" - ") + p.squadra_b() + QStringLiteral(" del ") + testo_colonna(p, 1) + '?',
-                 TitoloMessaggio::Programma2012, this))
+    if (!domanda_distruttiva(vm::lingua::traduci(QStringLiteral("Eliminare la partita")) + ' ' + p.squadra_a() +
+                                 QStringLiteral(" - ") + p.squadra_b() + QStringLiteral(" del ") + testo_colonna(p, 1) + '?',
+                             TitoloMessaggio::Programma2012, this))
         return;
     try {
         if (!sessione_.elimina_partita(p.id)) return;  // already gone: nothing else is touched

@@ -480,9 +480,9 @@ void Form_f1::cmdelimina_Click() {
     const int r = riga_ricordata();
     if (!riga_selezionata_ || r < 1 || r > righe_.size()) return;
     const RigaGp riga = righe_[r - 1];
-    if (!domanda(vm::lingua::traduci(QStringLiteral("Eliminare")) + ' ' + testo_colonna(riga, 1) + QStringLiteral(" - ") +
-                     riga.circuito + QStringLiteral(" - ") + riga.pilota + QStringLiteral(" ?"),
-                 TitoloMessaggio::Programma2012, this))
+    if (!domanda_distruttiva(vm::lingua::traduci(QStringLiteral("Eliminare")) + ' ' + testo_colonna(riga, 1) +
+                                 QStringLiteral(" - ") + riga.circuito + QStringLiteral(" - ") + riga.pilota + QStringLiteral(" ?"),
+                             TitoloMessaggio::Programma2012, this))
         return;
     try {
         if (!sessione_.elimina_riga(riga.id)) return;  // already gone: nothing else is touched

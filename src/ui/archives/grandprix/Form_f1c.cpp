@@ -9,6 +9,7 @@
 #include "ui/common/icona.h"
 #include "ui/common/procedure.h"
 #include "ui/common/registry.h"
+#include "ui/common/tasto_esc.h"
 #include "ui/common/traduzione_finestra.h"
 #include "ui/shell/MDIForm1.h"
 #include "ui/shell/finestre.h"
@@ -156,6 +157,7 @@ Form_f1c::Form_f1c() {
     bordo_cornice(Shape1, Frame1);
     bordo_cornice(Shape2, Frame2);
     connect(cmdesci, &QPushButton::clicked, this, &Form_f1c::cmdesci_Click);
+    esc_preme(this, {cmdesci});
 }
 
 void Form_f1c::mostra(const QList<vm::gp::VoceClassifica>& piloti, const QList<vm::gp::VoceClassifica>& squadre,

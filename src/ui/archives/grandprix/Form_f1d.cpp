@@ -10,6 +10,7 @@
 #include "ui/common/icona.h"
 #include "ui/common/procedure.h"
 #include "ui/common/registry.h"
+#include "ui/common/tasto_esc.h"
 #include "ui/common/traduzione_finestra.h"
 #include "ui/shell/MDIForm1.h"
 #include "ui/shell/finestre.h"
@@ -57,6 +58,7 @@ Form_f1d::Form_f1d() {
     bordo_cornice(Shape1, Frame1);
     connect(cmbvisualizza, &QComboBox::activated, this, &Form_f1d::cmbvisualizza_Click);
     connect(cmdesci, &QPushButton::clicked, this, &Form_f1d::cmdesci_Click);
+    esc_preme(this, {cmdesci});
 }
 
 void Form_f1d::imposta(const QList<vm::gp::RigaGp>& righe, vm::gp::Tipo tipo, const QString& stagione) {

@@ -14,6 +14,7 @@
 #include "ui/common/lavoro_in_background.h"
 #include "ui/common/messaggi.h"
 #include "ui/common/registry.h"
+#include "ui/common/tasto_esc.h"
 #include "ui/common/testo_sostituito.h"
 #include "ui/common/traduzione_finestra.h"
 #include "ui/shell/principale.h"
@@ -29,7 +30,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -79,6 +79,35 @@ void intestazioni(QTableWidget* t, const QStringList& italiane) {
 
 QTableWidgetItem* cella(const QString& testo) { return new QTableWidgetItem(testo); }
 
+// The room of a list's columns: its own width, less the vertical scroll bar its rows will need,
+// whether or not it is shown yet.
+int posto_in_vista(const QTableWidget* t) {
+    int posto = t->maximumViewportSize().width();
+    const int righe = t->verticalHeader()->length(), alto = t->maximumViewportSize().height() - t->horizontalHeader()->height();
+    if (righe > alto) posto -= t->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, t);
+    return posto;
+}
+
+// The columns of a list within that room, so that none is out of view until the list is scrolled:
+// each column takes its contents' width (its heading's included) but `elastica`, which takes what
+// the others leave (at least its heading's width); a text cut there shows whole in its tip.
+void colonne_in_vista(QTableWidget* t, int elastica) {
+    // The last column measured as the others (stretched, it would take only what is left).
+    QHeaderView* h = t->horizontalHeader();
+    h->setStretchLastSection(false);
+    t->resizeColumnsToContents();
+    const int posto = posto_in_vista(t);
+    int altre = 0;
+    for (int c = 0; c < t->columnCount(); ++c)
+        if (c != elastica) altre += t->columnWidth(c);
+    const int intestazione = h->sectionSizeHint(elastica);
+    const int larghezza = std::max(intestazione, std::min(t->columnWidth(elastica), posto - altre));
+    t->setColumnWidth(elastica, larghezza);
+    h->setStretchLastSection(true);
+    for (int r = 0; r < t->rowCount(); ++r)
+        if (QTableWidgetItem* i = t->item(r, elastica); i && i->toolTip().isEmpty()) i->setToolTip(i->text());
+}
+
 } // namespace
 
 void frmimporta::imposta_dialogo_file(DialogoFile d) { dialogo() = std::move(d); }
@@ -91,6 +120,7 @@ frmimporta::frmimporta() {
     Label1 = crea_etichetta(this, "Label1", QStringLiteral("File da importare:"), 120, 120, 5000, 255);
     grdfile = crea_tabella(this, "grdfile", 120, 420, 11160, 1800);
     grdfile->setTextElideMode(Qt::ElideLeft);
+    grdfile->setWordWrap(false);  // a long address on one line, cut at its start
     intestazioni(grdfile, {QStringLiteral("File"), QStringLiteral("Competizione"), QStringLiteral("Stagione"),
                            QStringLiteral("Archivio"), QStringLiteral("Giornate nuove"), QStringLiteral("Partite nuove"),
                            QStringLiteral("Risultati completati"), QStringLiteral("Squadre nuove"), QStringLiteral("Differenze")});
@@ -129,10 +159,7 @@ frmimporta::frmimporta() {
     GRProgress1->hide();
     cmdimporta = crea_pulsante(this, "cmdimporta", QStringLiteral("&Importa"), 7200, 7000, 1900, 450);
     cmdchiudi = crea_pulsante(this, "cmdchiudi", QStringLiteral("&Chiudi"), 9380, 7000, 1900, 450);
-    // Esc is "Chiudi" (and does nothing while it is disabled).
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    esc->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(esc, &QShortcut::activated, cmdchiudi, &QPushButton::click);
+    esc_preme(this, {cmdchiudi});
 
     connect(cmdaggiungi, &QPushButton::clicked, this, &frmimporta::cmdaggiungi_Click);
     connect(cmdtogli, &QPushButton::clicked, this, &frmimporta::cmdtogli_Click);
@@ -266,17 +293,15 @@ void frmimporta::mostra_elenco() {
                                 QString::number(p.giornate_nuove),
                                 QString::number(p.partite_nuove),
                                 QString::number(p.risultati_completati),
-                                QString::number(p.nomi_nuovi.size()),
+                                QString::number(p.squadre_nuove().size()),
                                 QString::number(p.differenze.size())};
         for (int c = 0; c < testi.size(); ++c) grdfile->setItem(r, c, cella(testi[c]));
         grdfile->item(r, 0)->setToolTip(QDir::toNativeSeparators(v.percorso));
         tutti_pronti = tutti_pronti && v.errore.isEmpty();
     }
-    grdfile->resizeColumnsToContents();
-    // A long name (a source's address) takes half the list at most, shortened at its start: its
-    // end names the file. Its tip shows it whole.
-    const int meta = grdfile->viewport()->width() / 2;
-    if (grdfile->columnWidth(0) > meta) grdfile->setColumnWidth(0, meta);
+    // A long name (a source's address) is shortened at its start: its end names the file. Its tip
+    // shows it whole.
+    colonne_in_vista(grdfile, 0);
     if (!voci_.isEmpty()) grdfile->setCurrentCell(std::clamp(prima, 0, int(voci_.size()) - 1), 0);
     riempiendo_ = false;
     cmdimporta->setEnabled(tutti_pronti);
@@ -340,7 +365,11 @@ void frmimporta::mostra_scelta() {
         grdnomi->setCellWidget(i, 1, c);
         connect(c, &QComboBox::activated, this, [this, i] { nome_scelto(i); });
     }
+    // The name in the file takes half the list at most (whole in its tip): what it becomes stays
+    // in view.
     grdnomi->resizeColumnToContents(0);
+    grdnomi->setColumnWidth(0, std::min(grdnomi->columnWidth(0), posto_in_vista(grdnomi) / 2));
+    for (int i = 0; i < grdnomi->rowCount(); ++i) grdnomi->item(i, 0)->setToolTip(grdnomi->item(i, 0)->text());
 
     grddifferenze->setRowCount(int(p.differenze.size()));
     for (int i = 0; i < p.differenze.size(); ++i) {
@@ -354,10 +383,12 @@ void frmimporta::mostra_scelta() {
         scegli->setData(Qt::UserRole, d.chiave);
         grddifferenze->setItem(i, 0, scegli);
     }
-    grddifferenze->resizeColumnsToContents();
+    colonne_in_vista(grddifferenze, 1);
 
     QStringList righe;
     if (!v.errore.isEmpty()) righe << v.errore;
+    if (p.date_cambiate > 0)
+        righe << traduci(QStringLiteral("Date cambiate di partite non ancora giocate")) + QStringLiteral(": %1").arg(p.date_cambiate);
     righe << p.avvisi;
     lblmessaggio->setText(righe.join('\n'));
     lblmessaggio->setToolTip(lblmessaggio->text());  // whole, when the notes are longer than the box

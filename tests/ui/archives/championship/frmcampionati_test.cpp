@@ -30,6 +30,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -348,6 +349,29 @@ TEST_F(FrmCampionati, DeletingAsksThenRemovesTheFileAndItsListLine) {
     }
     EXPECT_TRUE(fs::exists(archivi / "ca0002.mdb"));
     EXPECT_EQ(list_dat().size(), 2);
+    // The box as the user meets it, answered with Enter: No is its default, the season stays.
+    for (const char* lingua : {"italiano", "inglese"}) {
+        SCOPED_TRACE(lingua);
+        vm::programma::stato().lingua = lingua;
+        RisposteAutomatiche risposte;
+        risposte.risponditore = [](const Messaggio& m) {
+            const auto box = finestra_messaggio(m);
+            QTimer invio;
+            QObject::connect(&invio, &QTimer::timeout, [&] {
+                if (QApplication::activeModalWidget() != box.get() || !box->isVisible()) return;
+                invio.stop();
+                EXPECT_TRUE(utente::premi_in_coda(box.get(), Qt::Key_Return, QStringLiteral("\r")));
+            });
+            invio.start(10);
+            QTimer::singleShot(5000, box.get(), [&box] { box->done(QMessageBox::Yes); });  // never answered: fails below
+            return static_cast<QMessageBox::StandardButton>(box->exec());
+        };
+        clicca(w->Command7);
+        ASSERT_EQ(risposte.ricevuti.size(), 1);
+        EXPECT_TRUE(fs::exists(archivi / "ca0002.mdb"));
+        EXPECT_EQ(list_dat().size(), 2);
+    }
+    vm::programma::stato().lingua = "italiano";
     {
         RisposteAutomatiche risposte(QMessageBox::Yes);
         clicca(w->Command7);
@@ -626,8 +650,14 @@ void didascalie_intere(frmcampionati* w, const char* modo) {
         } else {
             EXPECT_LE(fm.horizontalAdvance(l->text()), l->contentsRect().width()) << nome.toStdString() << ": " << l->text().toStdString();
             EXPECT_LE(fm.height(), l->contentsRect().height()) << nome.toStdString() << ": " << l->text().toStdString();
+            // Nor cut by the panel that holds it.
+            const QRect testo = QStyle::alignedRect(l->layoutDirection(), l->alignment(),
+                                                    QSize(fm.horizontalAdvance(l->text()), fm.height()), l->contentsRect());
+            EXPECT_TRUE(l->parentWidget()->rect().contains(testo.translated(l->pos())))
+                << nome.toStdString() << ": " << l->text().toStdString();
         }
     }
+
     for (QPushButton* b : w->findChildren<QPushButton*>()) {
         if (!b->isVisibleTo(w)) continue;
         const QString t = QString(b->text()).remove('&');
@@ -636,7 +666,42 @@ void didascalie_intere(frmcampionati* w, const char* modo) {
     }
 }
 
+// Each series and season of the window's season list in view whole in its column, the columns
+// side by side in the list.
+void stagioni_intere(frmcampionati* w, QTreeWidget* v) {
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(v->isVisibleTo(w));
+    ASSERT_GT(v->topLevelItemCount(), 0);
+    for (int r = 0; r < v->topLevelItemCount(); ++r)
+        for (int c : {1, 2})
+            EXPECT_LE(v->sizeHintForIndex(v->model()->index(r, c)).width(), v->columnWidth(c))
+                << v->objectName().toStdString() << ": " << v->topLevelItem(r)->text(c).toStdString();
+    EXPECT_LE(v->columnWidth(1) + v->columnWidth(2), v->viewport()->width()) << v->objectName().toStdString();
+}
+
 } // namespace
+
+// The shipped seasons, more than their lists show at once: every series label whole beside the
+// scroll bar, in the list and in the create panel, in both languages.
+TEST_F(FrmCampionati, TheSeasonListsShowEverySeriesWhole) {
+    const QDir campioni(QStringLiteral(VELMAR_PROGRAM_DIR) + "/archivi");
+    const QStringList files = campioni.entryList({"ca*.mdb"}, QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    for (const auto& f : files) QFile::copy(campioni.filePath(f), QString::fromStdString((archivi / f.toStdString()).string()));
+    vm::archivi::crea_liste();
+    vm::archivi::ordina_liste();
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VELMAR_PROGRAM_DIR "/lang.mdb"), dir.filePath("lang.mdb")));
+    for (const char* lingua : {"italiano", "inglese"}) {
+        SCOPED_TRACE(lingua);
+        vm::programma::stato().lingua = lingua;
+        vm::lingua::azzera_traduzioni();
+        frmcampionati* w = apri();
+        stagioni_intere(w, w->ListView1);
+        EXPECT_TRUE(w->ListView1->verticalScrollBar()->isVisible());
+        w->modo_crea();
+        stagioni_intere(w, w->ListView2);
+    }
+}
 
 TEST_F(FrmCampionati, EveryCaptionFitsInBothLanguagesInEveryMode) {
     ASSERT_TRUE(QFile::copy(QStringLiteral(VELMAR_PROGRAM_DIR "/lang.mdb"), dir.filePath("lang.mdb")));

@@ -314,6 +314,7 @@ TEST_F(FormCoppa, MatchesAreTypedSavedListedAndDeleted) {
     ASSERT_TRUE(w->partita_selezionata());
     QTest::mouseClick(w->cmdelimina, Qt::LeftButton);
     EXPECT_EQ(risposte.ricevuti.last().testo, "Eliminare la partita Ajax - Celtic del 28/09/2011?");
+    EXPECT_EQ(risposte.ricevuti.last().predefinito, QMessageBox::No);  // a deletion: Enter keeps
     EXPECT_EQ(g->Rows(), 7);
     s.apri(archivi(), "cl0001.mdb");
     EXPECT_EQ(s.partite().size(), 6);
@@ -511,6 +512,7 @@ TEST_F(FormCoppa, TheCheckRemovesIncompleteRowsAndTheDeletionEmptiesTheGrid) {
     EXPECT_EQ(risposte.ricevuti.last().testo, "Selezionare una partita dall'elenco.");
     w->mnueliminasel->trigger();
     EXPECT_EQ(risposte.ricevuti.last().testo, "Eliminare Coppa Uefa - 2011/2012");
+    EXPECT_EQ(risposte.ricevuti.last().predefinito, QMessageBox::No);  // a deletion: Enter keeps
     EXPECT_FALSE(fs::exists(archivi() / nome.toStdString()));
     EXPECT_EQ(w->ListView1->topLevelItemCount(), 0);
     EXPECT_EQ(w->MSFlexGrid1->Rows(), 1);

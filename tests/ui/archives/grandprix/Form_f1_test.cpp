@@ -250,6 +250,7 @@ TEST_F(FormF1, RowsAreEnteredWithCompletionEditedMarkedAndDeleted) {
     clicca_cella(w->MSFlexGrid1, 3, 2);
     QTest::mouseClick(w->cmdelimina, Qt::LeftButton);
     EXPECT_TRUE(risposte.ricevuti.last().testo.startsWith("Eliminare "));
+    EXPECT_EQ(risposte.ricevuti.last().predefinito, QMessageBox::No);  // a deletion: Enter keeps
     EXPECT_TRUE(risposte.ricevuti.last().testo.endsWith(pilota + " ?"));
     EXPECT_EQ(w->sessione().righe().size(), 6);
     EXPECT_FALSE(w->riga_selezionata());

@@ -1,0 +1,39 @@
+#pragma once
+// Reading a file of the program folder whole, within a bound of its own: whatever the user (or
+// anything else) put in a file's place, the program neither waits on it nor takes more memory
+// than its bound. The file is opened without waiting (a FIFO without a writer would block the
+// open, and then the read, for ever) and judged by what was opened, not by its name: anything but
+// a regular file (a folder, a device, a FIFO) is refused unread. The bound is applied while
+// reading: at most one byte past it is read, so a file that grows meanwhile, or /dev/zero linked
+// in its place, costs the bound and no more. Each reader states its bound once, beside its format.
+#include <QByteArray>
+#include <QString>
+
+#include <filesystem>
+
+namespace vm::file {
+
+enum class EsitoLettura {
+    letto,          // `dati` holds the whole file
+    assente,        // no such file
+    non_ordinario,  // a folder, a device, a FIFO...: not read
+    troppo_grande,  // over the bound: `dati` holds its first `limite` bytes
+    illeggibile,    // it cannot be opened or read
+};
+
+struct FileLetto {
+    EsitoLettura esito = EsitoLettura::illeggibile;
+    QByteArray dati;
+    bool ok() const { return esito == EsitoLettura::letto; }
+};
+
+// The bytes of `file`, at most `limite` of them, as above.
+FileLetto leggi_limitato(const std::filesystem::path& file, qint64 limite);
+FileLetto leggi_limitato(const QString& file, qint64 limite);
+
+// Why a file was not read, translated: "Non è un file ordinario (una cartella, un dispositivo o
+// una FIFO)", "Il file supera il limite di 1 MiB" (the bound said in KiB or MiB), "Impossibile
+// leggere il file" (for a missing one too); empty for a file read.
+QString perche_non_letto(EsitoLettura esito, qint64 limite);
+
+} // namespace vm::file

@@ -1,0 +1,84 @@
+#include "ui/common/corpo_compresso.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+
+namespace vm::ui {
+
+struct CorpoCompresso::Stato {
+    z_stream z{};
+    bool aperto = false;
+    bool crudo = false;     // a raw deflate stream (no zlib header), as some servers send for deflate
+    bool prodotto = false;  // some output came already
+    qint64 letti = 0;       // compressed bytes taken
+};
+
+namespace {
+
+bool apri(z_stream& z, bool crudo) {
+    z = z_stream{};
+    // A zlib or a gzip stream, told by its header (32 more than the window asks zlib to tell
+    // them apart); a negative window: a raw deflate stream.
+    return inflateInit2(&z, crudo ? -MAX_WBITS : MAX_WBITS + 32) == Z_OK;
+}
+
+} // namespace
+
+bool CorpoCompresso::gestita(const QByteArray& codifica) {
+    const QByteArray c = codifica.trimmed().toLower();
+    return c == "gzip" || c == "x-gzip" || c == "deflate";
+}
+
+CorpoCompresso::CorpoCompresso(qint64 massimo) : z_(std::make_unique<Stato>()), massimo_(massimo) {
+    z_->aperto = apri(z_->z, false);
+    guasto_ = !z_->aperto;
+}
+
+CorpoCompresso::~CorpoCompresso() {
+    if (z_->aperto) inflateEnd(&z_->z);
+}
+
+CorpoCompresso::Esito CorpoCompresso::aggiungi(const QByteArray& dati, QByteArray& corpo) {
+    if (guasto_) return Esito::guasto;
+    if (finito_ || dati.isEmpty()) return corpo.size() > massimo_ ? Esito::oltre : Esito::avanti;
+    z_stream& z = z_->z;
+    const bool primi = z_->letti == 0;
+    z_->letti += dati.size();
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(dati.constData()));
+    z.avail_in = uInt(dati.size());
+    while (z.avail_in > 0 && !finito_) {
+        // Room for what may still be kept, and one byte to know the bound was passed.
+        const qsizetype spazio = std::min<qint64>(64 * 1024, massimo_ + 1 - corpo.size());
+        if (spazio <= 0) return Esito::oltre;
+        const qsizetype prima = corpo.size();
+        corpo.resize(prima + spazio);
+        z.next_out = reinterpret_cast<Bytef*>(corpo.data() + prima);
+        z.avail_out = uInt(spazio);
+        const int r = inflate(&z, Z_NO_FLUSH);
+        corpo.resize(prima + (spazio - qsizetype(z.avail_out)));
+        if (r == Z_DATA_ERROR && primi && !z_->prodotto && !z_->crudo) {
+            // A deflate answer without its zlib header: read again as a raw stream.
+            inflateEnd(&z);
+            z_->crudo = true;
+            z_->aperto = apri(z, true);
+            if (!z_->aperto) break;
+            z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(dati.constData()));
+            z.avail_in = uInt(dati.size());
+            continue;
+        }
+        if (corpo.size() > prima) z_->prodotto = true;
+        if (r == Z_STREAM_END) finito_ = true;
+        else if (r != Z_OK && !(r == Z_BUF_ERROR && z.avail_out == 0)) {
+            guasto_ = true;
+            return Esito::guasto;
+        }
+    }
+    if (!z_->aperto) {
+        guasto_ = true;
+        return Esito::guasto;
+    }
+    return corpo.size() > massimo_ ? Esito::oltre : Esito::avanti;
+}
+
+} // namespace vm::ui

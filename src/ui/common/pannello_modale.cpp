@@ -1,0 +1,81 @@
+#include "ui/common/pannello_modale.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QList>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+namespace vm::ui {
+
+namespace {
+
+class PannelloModale : public QObject {
+public:
+    explicit PannelloModale(QWidget* pannello) : QObject(pannello), pannello_(pannello) { pannello->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o != pannello_) return false;
+        if (e->type() == QEvent::Show && spenti_.isEmpty()) spegni();
+        else if (e->type() == QEvent::Hide) riaccendi();
+        return false;
+    }
+
+private:
+    QWidget* finestra() const { return pannello_->parentWidget(); }
+
+    // Whether the focus is on a part of the window other than the panel (or, taken from a part
+    // just disabled, nowhere).
+    bool fuoco_nel_resto() const {
+        const QWidget* f = QApplication::focusWidget();
+        if (!f) return pannello_->window()->isActiveWindow();
+        return finestra()->isAncestorOf(f) && !pannello_->isAncestorOf(f);
+    }
+
+    // The panel's siblings that are enabled of their own: disabled, and remembered. The focus,
+    // when it was on one of them, goes to the panel's first control that takes it.
+    void spegni() {
+        if (!finestra()) return;
+        const bool fuoco = fuoco_nel_resto();
+        fuoco_prima_ = fuoco ? QApplication::focusWidget() : nullptr;
+        for (QWidget* w : finestra()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w != pannello_ && !w->isWindow() && w->isEnabledTo(finestra())) {
+                w->setEnabled(false);
+                spenti_.append(w);
+            }
+        if (!fuoco || !fuoco_nel_resto()) return;
+        for (QWidget* c : pannello_->findChildren<QWidget*>())
+            if (c->isVisibleTo(pannello_) && c->isEnabledTo(pannello_) && (c->focusPolicy() & Qt::TabFocus)) {
+                c->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+    }
+
+    // Given back; the focus back where it was once the window has done with the panel's step.
+    void riaccendi() {
+        const QList<QPointer<QWidget>> spenti = std::move(spenti_);
+        spenti_.clear();
+        for (const QPointer<QWidget>& w : spenti)
+            if (w) w->setEnabled(true);
+        QTimer::singleShot(0, this, [this, prima = fuoco_prima_] {
+            if (prima && !pannello_->isVisible() && prima->isVisible() && prima->isEnabled() &&
+                (!QApplication::focusWidget() || finestra()->isAncestorOf(QApplication::focusWidget())))
+                prima->setFocus(Qt::OtherFocusReason);
+        });
+        fuoco_prima_ = nullptr;
+    }
+
+    QWidget* pannello_;
+    QList<QPointer<QWidget>> spenti_;
+    QPointer<QWidget> fuoco_prima_;
+};
+
+} // namespace
+
+void pannello_modale(QWidget* pannello) {
+    if (pannello) new PannelloModale(pannello);
+}
+
+} // namespace vm::ui

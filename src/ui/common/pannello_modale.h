@@ -1,0 +1,13 @@
+#pragma once
+// A panel that a window raises over itself for one step of work (a list to edit and confirm)
+// holds the window while it shows: every other part of the window is disabled, so that neither a
+// click nor an access key reaches a control beside the panel (its Alt+A would otherwise meet the
+// window's own button with the same letter). Hidden again, the panel gives those parts back
+// enabled; a part that was disabled before it showed stays as it was.
+class QWidget;
+
+namespace vm::ui {
+
+void pannello_modale(QWidget* pannello);
+
+} // namespace vm::ui

@@ -1,0 +1,206 @@
+// `velmar_eng --aggiorna-fonti` as a user meets it when the files of the folder are not what they
+// should be, or when an address holds a name and a password: a FIFO, /dev/zero or an oversized
+// list in place of fonti.txt ends the run at once saying why; the validators past their bound
+// forget the addresses no longer listed and keep the others; a password in an address reaches the
+// server and nothing else; a source cut off, or one that inflates past the bound, says which.
+#include "core/translation/traduci.h"
+#include "core/update/fonti.h"
+#include "support/server_http.h"
+#include "support/ui/programma.h"
+#include "ui/update/aggiorna_fonti.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <zlib.h>
+
+namespace agg = vm::aggiornamento;
+namespace fonti = vm::ui::aggiornamento;
+
+namespace {
+
+const QByteArray stagione = R"({"name": "Italian Serie A 2024/25", "matches": [
+  {"round": "Matchday 1", "date": "2024-08-17", "team1": "AC Milan", "team2": "Hellas Verona FC", "score": {"ft": [2, 1]}},
+  {"round": "Matchday 1", "date": "2024-08-18", "team1": "Empoli FC", "team2": "Genoa CFC", "score": {"ft": [1, 3]}}]}
+)";
+
+// 64 MiB of zeros as gzip: some 64 KB.
+QByteArray zeri_gzip() {
+    z_stream z{};
+    deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, MAX_WBITS + 16, 9, Z_DEFAULT_STRATEGY);
+    const QByteArray zeri(64 * 1024 * 1024, '\0');
+    QByteArray out(int(deflateBound(&z, uLong(zeri.size()))), Qt::Uninitialized);
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeri.constData()));
+    z.avail_in = uInt(zeri.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = uInt(out.size());
+    deflate(&z, Z_FINISH);
+    out.truncate(qsizetype(z.total_out));
+    deflateEnd(&z);
+    return out;
+}
+
+// One file with its ETag at /2024-25/it.1.json; with `credenziali` set, only to a request that
+// carries them (Basic), others get 401 and the challenge. /tagliata.json is cut off after 1000
+// bytes, /gonfia.json a small gzip answer that inflates to 64 MiB.
+class ServerFonte : public ServerHttp {
+public:
+    QByteArray credenziali;
+    QList<QByteArray> richieste;  // every request's head
+
+protected:
+    void rispondi(QTcpSocket* s, const QByteArray& richiesta) override {
+        richieste << richiesta;
+        if (!credenziali.isEmpty() && !richiesta.contains("Authorization: Basic " + credenziali.toBase64()))
+            return invia(s, "401 Unauthorized", "no", "WWW-Authenticate: Basic realm=\"fonti\"\r\n");
+        if (richiesta.split(' ').value(1) == "/tagliata.json") {
+            s->write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n" + stagione.left(100).repeated(10));
+            return s->disconnectFromHost();
+        }
+        if (richiesta.split(' ').value(1) == "/gonfia.json") {
+            static const QByteArray gonfia = zeri_gzip();
+            return invia(s, "200 OK", gonfia, "Content-Encoding: gzip\r\n");
+        }
+        if (richiesta.split(' ').value(1) != "/2024-25/it.1.json") return invia(s, "404 Not Found", "no");
+        if (richiesta.contains("If-None-Match: \"e1\"")) return invia(s, "304 Not Modified", {}, "ETag: \"e1\"\r\n");
+        invia(s, "200 OK", stagione, "ETag: \"e1\"\r\n");
+    }
+};
+
+class FontiLetture : public ProgrammaDiProva {
+protected:
+    void SetUp() override {
+        ProgrammaDiProva::SetUp();
+        QFile ini(file("velmar.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::Append));
+        ini.write("\n[aggiornamento]\ntimeout=10\ndurata_massima=20\n");
+    }
+    void scrivi(const QString& nome, const QByteArray& dati) {
+        QFile f(file(nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(dati);
+    }
+    // The command line's run in this process: its exit status; what it printed goes to `uscita`.
+    int aggiorna() {
+        uscita.clear();
+        QTextStream out(&uscita), err(&uscita);
+        return fonti::aggiorna_fonti_da_riga_comando(dir.path(), {"--aggiorna-fonti"}, out, err);
+    }
+    // The installed program's run on the folder: its exit status, -1 when it did not end within 20 s.
+    int programma() {
+        QProcess p;
+        p.start(QStringLiteral(VELMAR_PROGRAM_DIR "/velmar_eng"), {"--cartella", dir.path(), "--aggiorna-fonti"});
+        if (!p.waitForStarted() || !QTest::qWaitFor([&] { return p.state() == QProcess::NotRunning; }, 20000)) {
+            p.kill();
+            p.waitForFinished();
+            return -1;
+        }
+        uscita = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+        return p.exitCode();
+    }
+    QString uscita;
+};
+
+TEST_F(FontiLetture, AListOrValidatorsThatAreNoRegularFileOrTooLargeAreNeverWaitedOn) {
+    // A FIFO of validators is passed over: the run fetches whole and writes a file in its place.
+    ServerFonte server;
+    scrivi(agg::nome_file_fonti, (server.indirizzo() + "/2024-25/it.1.json\n").toUtf8());
+    QFile::remove(file(agg::nome_file_validatori));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(file(agg::nome_file_validatori)).constData(), 0600), 0);
+    EXPECT_EQ(aggiorna(), 0) << uscita.toStdString();
+
+    struct Caso {
+        const char* nome;
+        std::function<bool(const QString&)> metti;
+        const char* perche;
+    };
+    const Caso casi[] = {
+        {"FIFO", [](const QString& f) { return ::mkfifo(QFile::encodeName(f).constData(), 0600) == 0; },
+         "Non è un file ordinario (una cartella, un dispositivo o una FIFO)"},
+        {"/dev/zero", [](const QString& f) { return QFile::link("/dev/zero", f); },
+         "Non è un file ordinario (una cartella, un dispositivo o una FIFO)"},
+        {"too large",
+         [](const QString& f) {
+             QFile o(f);
+             return o.open(QIODevice::WriteOnly) && o.write(QByteArray(agg::limite_file_fonti + 1, '#')) == agg::limite_file_fonti + 1;
+         },
+         "Il file supera il limite di 1 MiB"},
+    };
+    for (const Caso& c : casi) {
+        const QString lista = file(agg::nome_file_fonti);
+        QFile::remove(lista);
+        ASSERT_TRUE(c.metti(lista)) << c.nome;
+        EXPECT_EQ(programma(), 1) << c.nome << ": " << uscita.toStdString();
+        EXPECT_TRUE(uscita.contains(lista + ": " + c.perche)) << c.nome << ": " << uscita.toStdString();
+    }
+}
+
+TEST_F(FontiLetture, PastTheirBoundTheValidatorsForgetTheAddressesNoLongerListed) {
+    ServerFonte server;
+    const QString indirizzo = server.indirizzo() + "/2024-25/it.1.json";
+    scrivi(agg::nome_file_fonti, (indirizzo + "\n").toUtf8());
+    QByteArray validatori;
+    for (int i = 0; i < agg::massimo_validatori; ++i)
+        validatori += "https://127.0.0.1:9/vecchia/" + QByteArray::number(i) + ".json\t\"v\"\t\n";
+    validatori += indirizzo.toUtf8() + "\t\"e1\"\t\n";
+    scrivi(agg::nome_file_validatori, validatori);
+
+    // Read whole, the listed address asks with its validator and is unchanged; then the file
+    // keeps it alone.
+    EXPECT_EQ(aggiorna(), 0) << uscita.toStdString();
+    ASSERT_EQ(server.richieste.size(), 1);
+    EXPECT_TRUE(server.richieste[0].contains("If-None-Match: \"e1\""));
+    EXPECT_TRUE(uscita.contains(indirizzo + ": " + vm::lingua::traduci("invariata"))) << uscita.toStdString();
+    const agg::Validatori letti = agg::leggi_validatori(dir.path());
+    EXPECT_EQ(letti.keys(), QStringList{indirizzo});
+
+    // Within the bound nothing is forgotten.
+    validatori = "https://127.0.0.1:9/vecchia/1.json\t\"v\"\t\n" + indirizzo.toUtf8() + "\t\"e1\"\t\n";
+    scrivi(agg::nome_file_validatori, validatori);
+    EXPECT_EQ(aggiorna(), 0) << uscita.toStdString();
+    EXPECT_EQ(agg::leggi_validatori(dir.path()).size(), 2);
+}
+
+TEST_F(FontiLetture, ANameAndPasswordInAnAddressReachTheServerAndNothingElse) {
+    ServerFonte server;
+    server.credenziali = "utente:s3greta";
+    const QString senza = server.indirizzo() + "/2024-25/it.1.json";
+    QString con = senza;
+    con.insert(con.indexOf("//") + 2, "utente:s3greta@");
+    scrivi(agg::nome_file_fonti, (con + " A\n").toUtf8());
+
+    EXPECT_EQ(aggiorna(), 0) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains(senza + ": A 2024/2025")) << uscita.toStdString();
+    const QByteArray tenuti = leggi(agg::nome_file_validatori);
+    EXPECT_EQ(agg::leggi_validatori(dir.path()).keys(), QStringList{senza});
+    // The second run asks with the validator, kept by the address without its user part.
+    EXPECT_EQ(aggiorna(), 0) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains(senza + ": " + vm::lingua::traduci("invariata"))) << uscita.toStdString();
+    EXPECT_TRUE(server.richieste.last().contains("If-None-Match: \"e1\""));
+    // A source the server refuses names the address without them too.
+    server.credenziali = "altro:diversa";
+    EXPECT_EQ(aggiorna(), 1);
+    EXPECT_TRUE(uscita.contains(senza + ": ")) << uscita.toStdString();
+    for (const QString& testo : {uscita, QString::fromUtf8(tenuti), QString::fromUtf8(leggi(agg::nome_file_validatori))}) {
+        EXPECT_FALSE(testo.contains("s3greta")) << testo.toStdString();
+        EXPECT_FALSE(testo.contains("utente")) << testo.toStdString();
+    }
+    EXPECT_TRUE(leggi(agg::nome_file_fonti).contains("utente:s3greta@"));  // the list keeps them
+}
+
+TEST_F(FontiLetture, ASourceCutOffOrThatInflatesPastTheBoundSaysWhich) {
+    ServerFonte server;
+    scrivi(agg::nome_file_fonti, (server.indirizzo() + "/tagliata.json A 2024/2025\n" + server.indirizzo() + "/gonfia.json A 2024/2025\n").toUtf8());
+    EXPECT_EQ(aggiorna(), 1);
+    EXPECT_TRUE(uscita.contains(server.indirizzo() + "/tagliata.json: " + vm::lingua::traduci("errore") + ": " +
+                                vm::lingua::traduci("Risposta del server %1 interrotta dopo %2 byte").arg(200).arg(1000)))
+        << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains(server.indirizzo() + "/gonfia.json: " + vm::lingua::traduci("errore") + ": " +
+                                vm::lingua::traduci("Il file dei risultati, decompresso, supera il limite di 16 MiB")))
+        << uscita.toStdString();
+}
+
+} // namespace
