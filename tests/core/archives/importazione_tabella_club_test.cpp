@@ -104,7 +104,7 @@ TEST_F(ImportazioneTabellaClub, ShortFormsAreTheShippedSeasonsClubs) {
         const QString spedita = spedite.key(QString::fromLatin1(c.serie) + '|' + QString::fromLatin1(c.stagione).replace('-', '/'));
         ASSERT_FALSE(spedita.isEmpty());
         ASSERT_TRUE(squadre(spedita).contains(c.club[0]) && squadre(spedita).contains(c.club[1])) << squadre(spedita).join(", ").toStdString();
-        const fs::path f = scrivi(std::string(c.serie) + "_" + c.stagione + ".csv", testa + c.riga + "\n");
+        const fs::path f = scrivi(std::string(c.serie) + "_" + c.stagione + ".csv", testa_giornate + c.riga + "\n");
         ASSERT_EQ(importa(f), 0) << uscita.toStdString();
         EXPECT_TRUE(uscita.contains("-> " + spedita + " (")) << uscita.toStdString();
         EXPECT_TRUE(uscita.contains("partite aggiunte 0, risultati completati 0, risultati diversi lasciati come in archivio 0\n"))
@@ -112,7 +112,7 @@ TEST_F(ImportazioneTabellaClub, ShortFormsAreTheShippedSeasonsClubs) {
 
         // A season the program does not ship: the clubs under the shipped seasons' names.
         const fs::path nuova = scrivi(std::string("nuova/") + c.serie + "_2019-2020.csv",
-                                      testa + "2019-08-17,1" + std::string(c.riga).substr(std::string(c.riga).find(',', 11)) + "\n");
+                                      testa_giornate + "2019-08-17,1" + std::string(c.riga).substr(std::string(c.riga).find(',', 11)) + "\n");
         ASSERT_EQ(importa(nuova), 0) << uscita.toStdString();
         const QString archivio = uscita.section(" -> ", 1).section(' ', 0, 0);
         EXPECT_EQ(squadre(archivio), c.club) << uscita.toStdString();

@@ -467,7 +467,7 @@ TEST_F(AggiornaFonti, TheTimedRunTakesTheFolderOnlyToPlanAndWrite) {
 TEST_F(AggiornaFonti, AWriteThatFailsSaysOfEachSourceThatItWasFetchedButNotWritten) {
     ServerFonti server;
     server.risorse.insert("/it.1.json", {stagione_json(true), "\"a\""});
-    server.risorse.insert("/en.1.json", {inglese, "\"e\""});
+    server.risorse.insert("/en.1.json", {premier_json, "\"e\""});
     elenco((sorgente(server, "/it.1.json") + "\n" + sorgente(server, "/en.1.json") + " UK1\n").toUtf8());
     int stato = 0;
     {
@@ -499,7 +499,7 @@ TEST_F(AggiornaFonti, ASourceWhoseRowsWouldTakeTheRunPastItsBoundIsLeftOut) {
     ServerFonti server;
     server.risorse.insert("/it.1.json", {stagione_json(true), "\"a\""});
     server.risorse.insert("/A_2023-2024.csv", {righe, "\"m\""});
-    server.risorse.insert("/en.1.json", {inglese, "\"e\""});
+    server.risorse.insert("/en.1.json", {premier_json, "\"e\""});
     elenco((sorgente(server, "/it.1.json") + "\n" + sorgente(server, "/A_2023-2024.csv") + "\n" + sorgente(server, "/en.1.json") +
             " UK1\n")
                .toUtf8());
