@@ -42,9 +42,24 @@ if(VM_SANITIZE)
   endif()
 endif()
 
+# ---- debug information ----
+# VM_LINE_TABLES keeps line tables only (-g1) as the debug information of a RelWithDebInfo build:
+# backtraces and sanitizer reports still name every file and line, and the build takes about two
+# thirds of the time it takes with full debug information (scripts/test.sh builds so). A
+# sanitized RelWithDebInfo build always does, at -O1: about half the time of -O2 with full debug
+# information.
+option(VM_LINE_TABLES "Line tables only as debug information" OFF)
+if(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
+  if(VM_SANITIZE)
+    set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O1 -g1 -DNDEBUG")
+  elseif(VM_LINE_TABLES)
+    set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O2 -g1 -DNDEBUG")
+  endif()
+endif()
+
 # ---- precompiled headers ----
 # velmar_precompiled(TARGET KIND) precompiles the standard and Qt headers most of a layer's files
-# include (KIND: core, windows, tests, window_tests); a fresh build of the windows spends most of
+# include (KIND: core, windows, tests, window_tests, bench); a fresh build of the windows spends most of
 # its time parsing Qt. Off by default when a compiler launcher (ccache) is set: ccache would miss
 # on every file that uses a precompiled header unless told to be sloppy about it.
 if(CMAKE_CXX_COMPILER_LAUNCHER)
@@ -61,16 +76,25 @@ set(_vm_pch_windows ${_vm_pch_core} <QAction> <QApplication> <QCheckBox> <QClose
     <QFrame> <QHeaderView> <QLabel> <QLineEdit> <QMdiArea> <QMdiSubWindow> <QMenu> <QPointer>
     <QProgressBar> <QPushButton> <QRadioButton> <QScrollBar> <QTimer> <QTreeWidget> <QWidget>)
 
+# The first target of a kind compiles its headers; the others of that kind reuse them.
 function(velmar_precompiled target kind)
   if(NOT VM_PCH)
     return()
   endif()
+  get_property(_primo GLOBAL PROPERTY VELMAR_PCH_${kind})
+  if(_primo)
+    target_precompile_headers(${target} REUSE_FROM ${_primo})
+    return()
+  endif()
+  set_property(GLOBAL PROPERTY VELMAR_PCH_${kind} ${target})
   if(kind STREQUAL "core")
     target_precompile_headers(${target} PRIVATE ${_vm_pch_core})
   elseif(kind STREQUAL "windows")
     target_precompile_headers(${target} PRIVATE ${_vm_pch_windows})
   elseif(kind STREQUAL "tests")
     target_precompile_headers(${target} PRIVATE ${_vm_pch_core} <gtest/gtest.h>)
+  elseif(kind STREQUAL "bench")
+    target_precompile_headers(${target} PRIVATE ${_vm_pch_core} <benchmark/benchmark.h>)
   elseif(kind STREQUAL "window_tests")
     target_precompile_headers(${target} PRIVATE ${_vm_pch_windows} <QTest> <gtest/gtest.h>)
   else()

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds (every warning an error), runs every test; runs them again
-# under the Italian locale; packs that build into the Debian package and checks it installed
-# (tests/packaging/pacchetto_test.sh); builds once more with the address and undefined-behaviour
-# sanitizers (in ${ASAN_DIR:-build-asan}) and runs every test there; then every benchmark in a
-# short mode.
+# Installs what is missing, builds (every warning an error, line tables for debug information),
+# runs every test; runs them again under the Italian locale; packs that build into the Debian
+# package and checks it installed (tests/packaging/pacchetto_test.sh); builds once more with the
+# address and undefined-behaviour sanitizers (in ${ASAN_DIR:-build-asan}) and runs every test
+# there; then every benchmark in a short mode.
 # SKIP_SANITIZERS=1 leaves out the sanitized build. A test run that leaves a file in the source
 # tree, in the folder the script was started from, at the top of the build folder or in its
 # program folder fails it.
@@ -85,7 +85,7 @@ if ! locale -a 2>/dev/null | grep -qi '^it_IT\.utf-\?8$'; then
 fi
 
 fase "build"
-BUILD_DIR="$BUILD_DIR" scripts/build.sh -DVM_WERROR=ON
+BUILD_DIR="$BUILD_DIR" scripts/build.sh -DVM_WERROR=ON -DVM_LINE_TABLES=ON
 
 fase "tests (C.UTF-8)"
 prove "$BUILD_DIR"

@@ -135,10 +135,10 @@ std::vector<Parola> testi_registrati(const Recording& rec) {
 
 const char* const lunga = "Fc Internazionale Milano-Atalanta Bc";
 
-struct Sistema {
+struct SistemaLungo {
     sv::Sviluppo sviluppo;
     std::vector<sv::RigaPartita> righe;
-    explicit Sistema(int n) : sviluppo(std::vector<sv::Partita>(std::size_t(n), {1.5f, false}), {}) {
+    explicit SistemaLungo(int n) : sviluppo(std::vector<sv::Partita>(std::size_t(n), {1.5f, false}), {}) {
         sviluppo.elabora_tutti();
         righe.resize(1);
         for (int i = 1; i <= n; ++i)
@@ -181,7 +181,7 @@ protected:
 };
 
 TEST_P(RegolePdf, SviluppoNomiLunghiEIntestazioni) {
-    const Sistema s(4);
+    const SistemaLungo s(4);
     RichiestaStampa r;
     r.fonte = {&s.sviluppo, &s.righe, nullptr};
     sv::Gruppi g;

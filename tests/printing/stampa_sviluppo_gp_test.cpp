@@ -42,10 +42,10 @@ std::vector<vm::gp::RigaEventoGp> righe(const std::vector<double>& quote, int ev
 }
 
 // What the window hands the printout.
-struct Sistema {
+struct SistemaGp {
     vm::gp::SviluppoGp gp;
     std::vector<sv::RigaPartita> righe{1};
-    Sistema(std::vector<vm::gp::RigaEventoGp> r, sv::Denaro d) : gp(std::move(r), d) {
+    SistemaGp(std::vector<vm::gp::RigaEventoGp> r, sv::Denaro d) : gp(std::move(r), d) {
         for (const auto& e : gp.righe())
             righe.push_back({QString(), e.codice, e.pilota, QString(), vm::gp::evento_testo_gp(e.evento), e.gran_premio, e.quota});
     }
@@ -61,7 +61,7 @@ struct Sistema {
     }
 };
 
-struct Esito : StampaRegistrata {
+struct EsitoGp : StampaRegistrata {
     // Every text and line inside the printable area.
     void dentro_la_pagina() const {
         const float w = float(printer.scaleWidth()), h = float(printer.scaleHeight());
@@ -81,8 +81,8 @@ struct Esito : StampaRegistrata {
 };
 
 TEST(StampaSviluppoGp, IntervalloTabellaEPagine) {
-    Sistema s(righe({2, 3, 4, 5, 6}), {1, 0, 0});
-    Esito e;
+    SistemaGp s(righe({2, 3, 4, 5, 6}), {1, 0, 0});
+    EsitoGp e;
     const auto esito = stampa_sviluppo(e.printer, s.richiesta({2, 3}, 5, 12));
     EXPECT_EQ(esito.stampate, 8u);
     EXPECT_EQ(e.testi("Sviluppo Scommesse - Totale Scommesse:"), QStringList{"Sviluppo Scommesse - Totale Scommesse: 20"});
@@ -101,8 +101,8 @@ TEST(StampaSviluppoGp, IntervalloTabellaEPagine) {
     // Every bet of n = 13 in long names, groups 2 and 13: pages follow, nothing leaves the page.
     std::vector<vm::gp::RigaEventoGp> lunghe = righe(std::vector<double>(13, 1.5));
     for (auto& r : lunghe) r.pilota = QString(60, u'M');
-    Sistema t(lunghe, {1, 0, 0});
-    Esito e2;
+    SistemaGp t(lunghe, {1, 0, 0});
+    EsitoGp e2;
     const auto esito2 = stampa_sviluppo(e2.printer, t.richiesta({2, 13}, 1, 1000));
     EXPECT_EQ(esito2.stampate, 79u);
     EXPECT_GT(esito2.pagine, 3);
@@ -113,19 +113,19 @@ TEST(StampaSviluppoGp, IntervalloTabellaEPagine) {
 
 TEST(StampaSviluppoGp, VinciteDalModuloDelDenaro) {
     // Odds 1,50 x 2,00 = 3: stake 2, tax 5, bonus 10: the win 6,60, the heading's cost 2,1.
-    Sistema s(righe({1.5, 2.0, 1.0}), {2, 5, 10});
+    SistemaGp s(righe({1.5, 2.0, 1.0}), {2, 5, 10});
     {
-        Esito e;
+        EsitoGp e;
         stampa_sviluppo(e.printer, s.richiesta({2}, 1, 1));
         EXPECT_NE(e.rec->findText("Vincita € 6,60"), nullptr);
         EXPECT_NE(e.rec->findText("Scommessa n. 1   -   Importo € 2,1"), nullptr);
     }
     // Stabilised: each bet's own net stake earns and the tax is added once to what it costs.
-    Sistema st(righe({3.0, 4.0, 5.0}), {2, 5, 10});
+    SistemaGp st(righe({3.0, 4.0, 5.0}), {2, 5, 10});
     const auto esito = st.gp.stabilizza(vm::scommessa::lista_puntate_scommessa(), 1, sv::ModoStabilizzazione::normale, {});
     ASSERT_TRUE(esito.riuscita());
     ASSERT_TRUE(st.gp.stabilizzazione().attiva);
-    Esito e;
+    EsitoGp e;
     stampa_sviluppo(e.printer, st.richiesta({2}, 1, 3));
     const auto& svil = st.gp.sviluppo();
     EXPECT_NE(svil.importo_netto(2, 1), 2.0);  // its own stake, not the unit stake
@@ -154,7 +154,7 @@ TEST(RiepilogoSviluppoGp, TitoloTabelleEQuadri) {
     d.etichetta_scommesse = "Scommesse Generate   N.";
     d.numero_link = 1;
     d.tabelle = &t;
-    Esito e;
+    EsitoGp e;
     riepilogo_sc(e.printer, d);
     EXPECT_EQ(e.rec->pages(), 2);
     EXPECT_NE(e.rec->findText("SISTEMA SCOMMESSE: derby"), nullptr);
@@ -178,7 +178,7 @@ TEST(StampaSviluppoGp, PdfLeggibile) {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
     QTemporaryDir dir;
     const QString file = dir.path() + "/sviluppo_gp.pdf";
-    Sistema s(righe({2, 3, 4, 5, 6}, 5), {1, 0, 0});
+    SistemaGp s(righe({2, 3, 4, 5, 6}, 5), {1, 0, 0});
     {
         Printer p(QtBackend::pdfFile(file));
         stampa_sviluppo(p, s.richiesta({2, 3}, 5, 12));

@@ -28,7 +28,7 @@ TabellaVantaggio tabella(int partite, bool variante = false) {
     return t;
 }
 
-struct Stampa {
+struct StampaRighe {
     std::shared_ptr<Recording> rec = std::make_shared<Recording>();
     Printer printer{std::make_unique<RecordingBackend>(rec)};
     // The grid rows printed on each page.
@@ -73,7 +73,7 @@ TEST(StampaVantaggio, PageRangesPrintTheirRowsAndNumbers) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(QStringLiteral("%1 partite, %2-%3").arg(c.partite).arg(c.da).arg(c.a).toStdString());
-        Stampa s;
+        StampaRighe s;
         stampa_vantaggio(s.printer, tabella(c.partite), c.da, c.a);
         s.printer.endDoc();
         ASSERT_EQ(s.rec->pages(), c.pagine);
@@ -95,7 +95,7 @@ TEST(StampaVantaggio, PageRangesPrintTheirRowsAndNumbers) {
 }
 
 TEST(StampaVantaggio, HeadingsOfTheTableAndOfTheVariant) {
-    Stampa t;
+    StampaRighe t;
     stampa_vantaggio(t.printer, tabella(3), 1, 1);
     EXPECT_NE(t.rec->findText("Vantaggio Matematico"), nullptr);
     EXPECT_NE(t.rec->findText("Vantaggio"), nullptr);
@@ -103,7 +103,7 @@ TEST(StampaVantaggio, HeadingsOfTheTableAndOfTheVariant) {
     EXPECT_NE(t.rec->findText("%P"), nullptr);
     EXPECT_EQ(t.rec->findText("Perdita"), nullptr);
 
-    Stampa v;
+    StampaRighe v;
     stampa_vantaggio(v.printer, tabella(3, true), 1, 1);
     EXPECT_NE(v.rec->findText("Perdita"), nullptr);
     EXPECT_NE(v.rec->findText("3°S (%)"), nullptr);
@@ -126,7 +126,7 @@ TEST(StampaVantaggio, EdgesStandAtLPlusBlankRunsAndLongCellsLoseOneCharacter) {
     t.righe[0][1] = QStringLiteral("Quindici_carat");   // 14: whole
     t.righe[1][1] = QStringLiteral("Quindici_caratt");  // 15: cut to 14
     t.righe[0][15] = QStringLiteral("Vantaggio_lungo_15");
-    Stampa s;
+    StampaRighe s;
     stampa_vantaggio(s.printer, t, 1, 1);
     int quattordici = 0;
     for (const auto& op : s.rec->of(Kind::Text)) quattordici += op.text == "Quindici_carat";

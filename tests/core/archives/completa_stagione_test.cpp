@@ -1,22 +1,14 @@
 // The project tool that completed the shipped seasons (tools/completa_stagione): Serie A 2025-26
 // as it stood in March and the real football-data season give the shipped file byte for byte; a
 // file that would add a club changes nothing; a differing result stays the season's.
+#include "support/file_prova.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray leggi(const QString& file) {
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-void scrivi(const QString& file, const QByteArray& testo) {
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(testo);
-}
 
 const QString spedito = QStringLiteral(VELMAR_SOURCE_DIR "/data/results/A_2025-2026.csv");
 const QString reale = QStringLiteral(VELMAR_SOURCE_DIR "/tests/core/archives/dati/football-data/serie-a/season-2526.csv");

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
-using namespace vm::archivi;
+using vm::archivi::PartitaGiocata;
+using vm::archivi::Riscontro;
+using vm::archivi::partita_giocata;
+using vm::archivi::riconosci_dai_risultati;
 
 namespace {
 
@@ -13,14 +16,14 @@ PartitaGiocata partita(const char* data, const char* casa, const char* fuori, in
 }
 
 // Serie A 2024/25 as the shipped season spells it: three match days of six clubs.
-const QList<PartitaGiocata> stagione{
+const QList<PartitaGiocata> giocate{
     partita("2024-08-17", "Ac Milan", "Hellas Verona Fc", 2, 1),   partita("2024-08-17", "Como 1907", "Ssc Napoli", 0, 0),
     partita("2024-08-18", "Empoli Fc", "Genoa Cfc", 1, 3),         partita("2024-08-24", "Hellas Verona Fc", "Como 1907", 1, 1),
     partita("2024-08-24", "Ssc Napoli", "Empoli Fc", 4, 0),        partita("2024-08-25", "Genoa Cfc", "Ac Milan", 1, 1),
     partita("2024-08-31", "Ac Milan", "Como 1907", 1, 1),          partita("2024-08-31", "Hellas Verona Fc", "Empoli Fc", 0, 0),
     partita("2024-09-01", "Genoa Cfc", "Ssc Napoli", 2, 2),
 };
-const QStringList club{"Ac Milan", "Hellas Verona Fc", "Como 1907", "Ssc Napoli", "Empoli Fc", "Genoa Cfc"};
+const QStringList sei_club{"Ac Milan", "Hellas Verona Fc", "Como 1907", "Ssc Napoli", "Empoli Fc", "Genoa Cfc"};
 
 QStringList trovati(const QHash<QString, Riscontro>& r) {
     QStringList out;
@@ -56,7 +59,7 @@ TEST(Evidenza, AClubSpelledOtherwiseIsTheStoredClubWhoseMatchesAgree) {
           partita("2024-08-31", "H. Verona", "Empoli", 0, 0), partita("2024-08-17", "AC Milan", "H. Verona", 2, 1)},
          {}},
     };
-    for (const Caso& c : casi) EXPECT_EQ(trovati(riconosci_dai_risultati(stagione, c.file, risolti, {}, club)), c.attesi) << c.perche;
+    for (const Caso& c : casi) EXPECT_EQ(trovati(riconosci_dai_risultati(giocate, c.file, risolti, {}, sei_club)), c.attesi) << c.perche;
 }
 
 TEST(Evidenza, TwoClubsThatAgreeAreNotGuessed) {
@@ -66,7 +69,7 @@ TEST(Evidenza, TwoClubsThatAgreeAreNotGuessed) {
                                          partita("2024-08-31", "Ac Milan", "Empoli Fc", 2, 0)};
     const QList<PartitaGiocata> file{partita("2024-08-24", "Rossoneri", "Como", 1, 1), partita("2024-08-31", "Rossoneri", "Empoli", 2, 0)};
     const QHash<QString, QString> risolti{{"Como", "Como 1907"}, {"Empoli", "Empoli Fc"}};
-    EXPECT_TRUE(riconosci_dai_risultati(archivio, file, risolti, {}, club).isEmpty());
+    EXPECT_TRUE(riconosci_dai_risultati(archivio, file, risolti, {}, sei_club).isEmpty());
     // Without Verona among the candidates (the file names it already), Milan is clear.
     EXPECT_EQ(trovati(riconosci_dai_risultati(archivio, file, risolti, {}, {"Ac Milan", "Genoa Cfc"})),
               QStringList{"Rossoneri=Ac Milan 2"});
@@ -75,10 +78,10 @@ TEST(Evidenza, TwoClubsThatAgreeAreNotGuessed) {
 TEST(Evidenza, AClubTakenOrGuessedOnlyAsAnOpponent) {
     const QList<PartitaGiocata> file{partita("2024-08-17", "Milan", "Verona", 2, 1), partita("2024-08-24", "Verona", "Como", 1, 1)};
     // Verona's club named by another name of the file is no candidate.
-    EXPECT_TRUE(riconosci_dai_risultati(stagione, file, {{"Hellas", "Hellas Verona Fc"}, {"Como", "Como 1907"}}, {}, {"Ac Milan"})
+    EXPECT_TRUE(riconosci_dai_risultati(giocate, file, {{"Hellas", "Hellas Verona Fc"}, {"Como", "Como 1907"}}, {}, {"Ac Milan"})
                     .isEmpty());
     // The opponents' guesses make Verona's matches comparable; Milan's guess is not a finding.
-    EXPECT_EQ(trovati(riconosci_dai_risultati(stagione, file, {}, {{"Milan", "Ac Milan"}, {"Como", "Como 1907"}, {"Verona", ""}}, club)),
+    EXPECT_EQ(trovati(riconosci_dai_risultati(giocate, file, {}, {{"Milan", "Ac Milan"}, {"Como", "Como 1907"}, {"Verona", ""}}, sei_club)),
               QStringList{"Verona=Hellas Verona Fc 2"});
 }
 

@@ -22,7 +22,7 @@ using namespace vm::archivi;
 namespace {
 
 // Serie A 2024/25 as the shipped season spells it; match day 3 not played yet.
-const std::string stagione =
+const std::string serie_a_2425 =
     "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n"
     "2024-08-17,1,AC Milan,Hellas Verona FC,1,0,2,1\n"
     "2024-08-17,1,Como 1907,SSC Napoli,0,0,0,0\n"
@@ -34,7 +34,7 @@ const std::string stagione =
     "2024-08-31,3,Hellas Verona FC,Empoli FC,,,,\n"
     "2024-09-01,3,Genoa CFC,SSC Napoli,,,,\n";
 
-const std::string testa_fd = "Date,HomeTeam,AwayTeam,FTHG,FTAG,FTR,HTHG,HTAG,HTR\n";
+const std::string testa_football_data = "Date,HomeTeam,AwayTeam,FTHG,FTAG,FTR,HTHG,HTAG,HTR\n";
 
 class ImportazioneEvidenza : public CartellaImportazione {
 protected:
@@ -45,11 +45,11 @@ protected:
 };
 
 TEST_F(ImportazioneEvidenza, AClubTheTableLacksIsFoundByTheResultsAndThePreviewSaysWhy) {
-    ASSERT_EQ(importa(scrivi("A_2024-2025.csv", stagione), "A"), 0) << uscita.toStdString();
+    ASSERT_EQ(importa(scrivi("A_2024-2025.csv", serie_a_2425), "A"), 0) << uscita.toStdString();
     const QStringList prima = squadre("ca0001.mdb");
     // football-data's spellings: "Verona" shares no club key with "Hellas Verona Fc" and there is
     // no table; two of its matches are the stored ones (one a day from its stored date).
-    const fs::path f = scrivi("I1.csv", testa_fd +
+    const fs::path f = scrivi("I1.csv", testa_football_data +
                                             "2024-08-18,Milan,Verona,2,1,H,1,0,H\n"
                                             "2024-08-24,Verona,Como,1,1,D,1,1,D\n"
                                             "2024-08-25,Genoa,Milan,1,1,D,0,0,D\n"
@@ -67,7 +67,7 @@ TEST_F(ImportazioneEvidenza, AClubTheTableLacksIsFoundByTheResultsAndThePreviewS
 }
 
 TEST_F(ImportazioneEvidenza, ResultsThatDoNotTellOneClubLeaveTheNameToTheUser) {
-    ASSERT_EQ(importa(scrivi("A_2024-2025.csv", stagione), "A"), 0) << uscita.toStdString();
+    ASSERT_EQ(importa(scrivi("A_2024-2025.csv", serie_a_2425), "A"), 0) << uscita.toStdString();
     struct Caso {
         const char* perche;
         std::string righe;
@@ -84,7 +84,7 @@ TEST_F(ImportazioneEvidenza, ResultsThatDoNotTellOneClubLeaveTheNameToTheUser) {
     };
     for (const Caso& c : casi) {
         // The file cannot go in as it stands (a club too many): its plan keeps the names to map.
-        const PianoCorsa corsa = prepara_corsa(archivi(), {{leggi_risultati(scrivi("I1.csv", testa_fd + c.righe)), {"A", {}, {}, {}}}}, {});
+        const PianoCorsa corsa = prepara_corsa(archivi(), {{leggi_risultati(scrivi("I1.csv", testa_football_data + c.righe)), {"A", {}, {}, {}}}}, {});
         ASSERT_EQ(corsa.piani.size(), 1);
         const PianoFile& piano = corsa.piani[0];
         QStringList nuovi;
@@ -97,7 +97,7 @@ TEST_F(ImportazioneEvidenza, ResultsThatDoNotTellOneClubLeaveTheNameToTheUser) {
 TEST_F(ImportazioneEvidenza, TheUsersChoiceJoinsTheUsersTableForEverySeasonOfTheCountry) {
     // Serie A 2024/25 and Serie B 2023/24 stored before the table was there, B spelling Genoa
     // as a German source does.
-    ASSERT_EQ(importa(scrivi("A_2024-2025.csv", stagione), "A"), 0) << uscita.toStdString();
+    ASSERT_EQ(importa(scrivi("A_2024-2025.csv", serie_a_2425), "A"), 0) << uscita.toStdString();
     ASSERT_EQ(importa(scrivi("B_2023-2024.csv",
                              "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n"
                              "2023-08-19,1,CFC Genua,Bari,,,,\n"
@@ -111,24 +111,24 @@ TEST_F(ImportazioneEvidenza, TheUsersChoiceJoinsTheUsersTableForEverySeasonOfThe
         return t.open(QIODevice::ReadOnly) ? t.readAll() : QByteArray();
     }();
     // Serie A's spelling of a club in a file of Serie B is Serie B's club, not one more.
-    const PianoFile altra = prepara_piano(archivi(), leggi_risultati(scrivi("x/I2.csv", testa_fd + "2023-08-19,Genoa CFC,Bari,1,1,D,0,0,D\n")),
+    const PianoFile altra = prepara_piano(archivi(), leggi_risultati(scrivi("x/I2.csv", testa_football_data + "2023-08-19,Genoa CFC,Bari,1,1,D,0,0,D\n")),
                                           {"B", {}, {}, {}}, {});
     EXPECT_TRUE(altra.nomi_nuovi.isEmpty());
     EXPECT_EQ(altra.avvisi, QStringList{"Nomi riconosciuti dalla tabella dei club: Genoa CFC = Cfc Genua"});
     // In the window the user maps "Grifone" to Serie A's "Genoa Cfc".
-    const fs::path a = scrivi("a/I1.csv", testa_fd + "2024-08-31,Grifone,Napoli,1,0,H,0,0,D\n");
+    const fs::path a = scrivi("a/I1.csv", testa_football_data + "2024-08-31,Grifone,Napoli,1,0,H,0,0,D\n");
     const PianoFile scelto = prepara_piano(archivi(), leggi_risultati(a), {"A", {}, {{"Grifone", "Genoa Cfc"}}, {}}, {});
     EXPECT_EQ(scelto.avvisi, QStringList{"Nomi scelti dall'utente: Grifone = Genoa Cfc"});
     ASSERT_TRUE(ricorda_scelte(programma(), "A", {{"Grifone", "Genoa Cfc"}}));
 
     // Another season of Italy finds it as that season spells the club; Spain does not.
-    const fs::path b = scrivi("b/I2.csv", testa_fd + "2023-08-19,Grifone,Bari,1,1,D,0,0,D\n");
+    const fs::path b = scrivi("b/I2.csv", testa_football_data + "2023-08-19,Grifone,Bari,1,1,D,0,0,D\n");
     const PianoFile piano = prepara_piano(archivi(), leggi_risultati(b), {"B", {}, {}, {}}, {});
     EXPECT_TRUE(piano.nomi_nuovi.isEmpty());
     EXPECT_EQ(piano.avvisi, QStringList{"Nomi scelti dall'utente: Grifone = Cfc Genua"});
     ASSERT_EQ(importa(b, "B"), 0) << uscita.toStdString();
     EXPECT_EQ(squadre("ca0002.mdb"), QStringList({"Bari", "Cfc Genua", "Cittadella", "Parma"}));
-    const fs::path sp = scrivi("sp/SP1.csv", testa_fd + "2024-08-18,Grifone,Getafe,1,1,D,0,0,D\n");
+    const fs::path sp = scrivi("sp/SP1.csv", testa_football_data + "2024-08-18,Grifone,Getafe,1,1,D,0,0,D\n");
     EXPECT_EQ(prepara_piano(archivi(), leggi_risultati(sp), {"SP1", {}, {}, {}}, {}).nomi_nuovi.size(), 2);
 
     // The user's table is beside the shipped one, which stays as it was shipped.

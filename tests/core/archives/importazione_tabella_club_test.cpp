@@ -29,10 +29,10 @@ protected:
     int importa(const fs::path& f) { return importa({"--importa", QString::fromStdString(f.string())}); }
 };
 
-const std::string testa = "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n";
+const std::string testa_giornate = "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n";
 
 TEST_F(ImportazioneTabellaClub, AFileOfOtherSpellingsCompletesTheSeasonWithoutANewClub) {
-    ASSERT_EQ(importa(scrivi("A_2024-2025.csv", testa +
+    ASSERT_EQ(importa(scrivi("A_2024-2025.csv", testa_giornate +
                                                     "2024-08-17,1,FC Internazionale Milano,SS Lazio,1,0,2,1\n"
                                                     "2024-08-17,1,AC Milan,US Sassuolo Calcio,0,0,1,1\n"
                                                     "2024-08-24,2,SS Lazio,AC Milan,,,,\n")),
@@ -41,7 +41,7 @@ TEST_F(ImportazioneTabellaClub, AFileOfOtherSpellingsCompletesTheSeasonWithoutAN
     const QStringList prima = squadre("ca0001.mdb");
     // The names the files bettors keep use: "Inter" and "Lazio Roma" have no club key in common
     // with the season's names.
-    const fs::path altro = scrivi("altro/A_2024-2025.csv", testa +
+    const fs::path altro = scrivi("altro/A_2024-2025.csv", testa_giornate +
                                                                "2024-08-17,1,Inter,Lazio Roma,1,0,2,1\n"
                                                                "2024-08-17,1,Milan,Sassuolo,0,0,1,1\n"
                                                                "2024-08-24,2,Lazio,Milan,0,1,0,2\n"
@@ -63,7 +63,7 @@ TEST_F(ImportazioneTabellaClub, AFileOfOtherSpellingsCompletesTheSeasonWithoutAN
 }
 
 TEST_F(ImportazioneTabellaClub, ANewSeasonTakesTheTablesNamesAndASecondSourceFindsThem) {
-    const fs::path primo = scrivi("SP1_2015-2016.csv", testa +
+    const fs::path primo = scrivi("SP1_2015-2016.csv", testa_giornate +
                                                            "2015-08-22,1,Ath Madrid,Sociedad,1,0,1,0\n"
                                                            "2015-08-22,1,Espanol,Sporting,0,0,1,0\n");
     const PianoFile piano = prepara_piano(archivi(), leggi_risultati(primo), {}, {});
@@ -104,7 +104,7 @@ TEST_F(ImportazioneTabellaClub, ShortFormsAreTheShippedSeasonsClubs) {
         const QString spedita = spedite.key(QString::fromLatin1(c.serie) + '|' + QString::fromLatin1(c.stagione).replace('-', '/'));
         ASSERT_FALSE(spedita.isEmpty());
         ASSERT_TRUE(squadre(spedita).contains(c.club[0]) && squadre(spedita).contains(c.club[1])) << squadre(spedita).join(", ").toStdString();
-        const fs::path f = scrivi(std::string(c.serie) + "_" + c.stagione + ".csv", testa + c.riga + "\n");
+        const fs::path f = scrivi(std::string(c.serie) + "_" + c.stagione + ".csv", testa_giornate + c.riga + "\n");
         ASSERT_EQ(importa(f), 0) << uscita.toStdString();
         EXPECT_TRUE(uscita.contains("-> " + spedita + " (")) << uscita.toStdString();
         EXPECT_TRUE(uscita.contains("partite aggiunte 0, risultati completati 0, risultati diversi lasciati come in archivio 0\n"))
@@ -112,7 +112,7 @@ TEST_F(ImportazioneTabellaClub, ShortFormsAreTheShippedSeasonsClubs) {
 
         // A season the program does not ship: the clubs under the shipped seasons' names.
         const fs::path nuova = scrivi(std::string("nuova/") + c.serie + "_2019-2020.csv",
-                                      testa + "2019-08-17,1" + std::string(c.riga).substr(std::string(c.riga).find(',', 11)) + "\n");
+                                      testa_giornate + "2019-08-17,1" + std::string(c.riga).substr(std::string(c.riga).find(',', 11)) + "\n");
         ASSERT_EQ(importa(nuova), 0) << uscita.toStdString();
         const QString archivio = uscita.section(" -> ", 1).section(' ', 0, 0);
         EXPECT_EQ(squadre(archivio), c.club) << uscita.toStdString();

@@ -131,7 +131,7 @@ protected:
 };
 
 // Match day `g` as "Home-Away ft-ft ht-ht dd/mm/yyyy" per match.
-QStringList giornata(const fs::path& archivi, const QString& nome, int g) {
+QStringList giornata_intera(const fs::path& archivi, const QString& nome, int g) {
     vm::campionato::Sessione s;
     s.apri(archivi, nome);
     const auto t = s.giornata(g);
@@ -209,8 +209,8 @@ TEST_F(Importazione, EachChampionshipFormatFillsANewArchiveWithTheFilesContent) 
         const fs::path f = scrivi(c.file, c.testo);
         ASSERT_EQ(importa(QStringList{"--importa", QString::fromStdString(f.string())} + c.argomenti), 0) << uscita.toStdString();
         EXPECT_EQ(archivi_presenti(), QStringList({"ca0001.mdb", "drawtc.mdb"})) << c.file;
-        EXPECT_EQ(giornata(archivi(), "ca0001.mdb", 1), giornata1) << c.file;
-        EXPECT_EQ(giornata(archivi(), "ca0001.mdb", 2), giornata2) << c.file;
+        EXPECT_EQ(giornata_intera(archivi(), "ca0001.mdb", 1), giornata1) << c.file;
+        EXPECT_EQ(giornata_intera(archivi(), "ca0001.mdb", 2), giornata2) << c.file;
         EXPECT_TRUE(lista("list.dat").contains("\"ca0001.mdb\",\"A\",\"2024/2025\",\"6\"")) << lista("list.dat").toStdString();
         EXPECT_TRUE(uscita.contains("partite aggiunte 6")) << uscita.toStdString();
         EXPECT_FALSE(fs::exists(archivi() / vm::archivi::cartella_lavoro_importazione));
@@ -233,7 +233,7 @@ TEST_F(Importazione, OlderFootballJsonCupAndGrandPrixGoIntoTheirArchives) {
               0)
         << uscita.toStdString();
     EXPECT_EQ(archivi_presenti(), QStringList({"ca0001.mdb", "cl0001.mdb", "drawtc.mdb", "f10001.mdb"}));
-    EXPECT_EQ(giornata(archivi(), "ca0001.mdb", 2),
+    EXPECT_EQ(giornata_intera(archivi(), "ca0001.mdb", 2),
               QStringList({"West Ham United Fc-Arsenal Fc 1-2 - 15/08/2015", "Swansea City Fc-Chelsea Fc 0-3 - 16/08/2015"}));
     EXPECT_TRUE(lista("list.dat").contains("\"UK1\",\"2015/2016\"")) << lista("list.dat").toStdString();
 
@@ -286,15 +286,15 @@ TEST_F(Importazione, CompletingASeasonAddsFillsAndAsksBeforeChangingAResult) {
     ASSERT_EQ(importa({"--importa", QString::fromStdString(intero.string())}), 0) << uscita.toStdString();
     QStringList atteso = giornata1;
     atteso[2] = "Empoli Fc-Genoa Cfc 1-1 0-0 18/08/2024";
-    EXPECT_EQ(giornata(archivi(), "ca0001.mdb", 1), atteso);
-    EXPECT_EQ(giornata(archivi(), "ca0001.mdb", 2), giornata2);
+    EXPECT_EQ(giornata_intera(archivi(), "ca0001.mdb", 1), atteso);
+    EXPECT_EQ(giornata_intera(archivi(), "ca0001.mdb", 2), giornata2);
     EXPECT_TRUE(uscita.contains("risultati diversi lasciati come in archivio 1")) << uscita.toStdString();
 
     // The file's result when asked for; nothing else left to do afterwards.
     vm::archivi::SceltePiano scelte;
     scelte.prendi_file << piano.differenze[0].chiave;
     vm::archivi::esegui_piano(archivi(), dati, scelte, {});
-    EXPECT_EQ(giornata(archivi(), "ca0001.mdb", 1), giornata1);
+    EXPECT_EQ(giornata_intera(archivi(), "ca0001.mdb", 1), giornata1);
     EXPECT_EQ(vm::archivi::prepara_piano(archivi(), dati, {}, {}).modifiche(), 0);
     EXPECT_EQ(archivi_presenti(), QStringList({"ca0001.mdb", "drawtc.mdb"}));
 }
@@ -450,8 +450,8 @@ TEST_F(Importazione, KnownAndRememberedNamesTakeTheArchivesSpelling) {
     EXPECT_EQ(nuovi, QStringList({"Como 1907=Como 1907", "Empoli FC=Empoli Fc", "Genoa CFC=Genoa Cfc"}));
 
     ASSERT_EQ(importa({"--importa", QString::fromStdString(f.string())}), 0) << uscita.toStdString();
-    EXPECT_EQ(giornata(archivi(), "ca0001.mdb", 1).first(), "Milan-Verona 2-1 1-0 17/08/2024");
-    EXPECT_EQ(giornata(archivi(), "ca0001.mdb", 1)[1], "Como 1907-Napoli 0-0 - 17/08/2024");
+    EXPECT_EQ(giornata_intera(archivi(), "ca0001.mdb", 1).first(), "Milan-Verona 2-1 1-0 17/08/2024");
+    EXPECT_EQ(giornata_intera(archivi(), "ca0001.mdb", 1)[1], "Como 1907-Napoli 0-0 - 17/08/2024");
     auto db = vm::db::Database::open(archivi() / vm::campionato::nome_drawtc);
     EXPECT_EQ(vm::campionato::nomi_squadre(db),
               QStringList({"Milan", "Verona", "Napoli", "Como 1907", "Empoli Fc", "Genoa Cfc"}));
@@ -471,7 +471,7 @@ TEST_F(Importazione, AKillDuringTheImportLeavesTheOldArchiveOrTheNew) {
         if (completa) {
             ASSERT_EQ(importa({"--importa", QString::fromStdString(parziale.string())}), 0);
         }
-        const QStringList prima = completa ? giornata(archivi(), "ca0001.mdb", 1) : QStringList();
+        const QStringList prima = completa ? giornata_intera(archivi(), "ca0001.mdb", 1) : QStringList();
         Figlio figlio(
             [&](int) {
                 vm::archivi::esegui_piano(archivi(), dati, {}, {}, [](int fatti, int) {
@@ -483,15 +483,15 @@ TEST_F(Importazione, AKillDuringTheImportLeavesTheOldArchiveOrTheNew) {
         vm::archivi::recupera_archivi(archivi());
         vm::archivi::crea_liste();
         if (completa) {
-            EXPECT_EQ(giornata(archivi(), "ca0001.mdb", 1), prima);
-            EXPECT_TRUE(giornata(archivi(), "ca0001.mdb", 2).isEmpty());  // the match day added is gone too
+            EXPECT_EQ(giornata_intera(archivi(), "ca0001.mdb", 1), prima);
+            EXPECT_TRUE(giornata_intera(archivi(), "ca0001.mdb", 2).isEmpty());  // the match day added is gone too
         } else {
             EXPECT_FALSE(fs::exists(archivi() / "ca0001.mdb"));
             EXPECT_FALSE(lista("list.dat").contains("ca0"));
         }
         // The next import clears what the kill left and goes in whole.
         ASSERT_EQ(importa({"--importa", QString::fromStdString(intero.string())}), 0) << uscita.toStdString();
-        EXPECT_EQ(giornata(archivi(), "ca0001.mdb", 2), giornata2);
+        EXPECT_EQ(giornata_intera(archivi(), "ca0001.mdb", 2), giornata2);
         EXPECT_FALSE(fs::exists(archivi() / vm::archivi::cartella_lavoro_importazione));
     }
 }
@@ -601,7 +601,7 @@ TEST_F(Importazione, AByteOrderMarkAndOneDashOptionsAreTaken) {
         const int stato = importa(a);
         fs::current_path(prima);
         ASSERT_EQ(stato, 0) << c.file << ": " << uscita.toStdString();
-        EXPECT_EQ(giornata(archivi(), "ca0001.mdb", 1), giornata1) << c.file;
+        EXPECT_EQ(giornata_intera(archivi(), "ca0001.mdb", 1), giornata1) << c.file;
     }
 }
 
@@ -781,7 +781,7 @@ TEST_F(Importazione, TheFilesOfARunArePlannedTogetherBeforeAnyWrite) {
 TEST_F(Importazione, AWriteThatFailsAfterAnotherNamesTheFilesThatWentIn) {
     const fs::path b = scrivi("B_2024-2025.csv", campionato_csv);
     ASSERT_EQ(importa({"--importa", QString::fromStdString(b.string())}), 0) << uscita.toStdString();
-    const QStringList prima = giornata(archivi(), "ca0001.mdb", 2);
+    const QStringList prima = giornata_intera(archivi(), "ca0001.mdb", 2);
     const fs::path a = scrivi("A_2024-2025.csv", campionato_csv);
     const fs::path b2 = scrivi("intero/B_2024-2025.csv",
                                std::string(campionato_csv).replace(std::string(campionato_csv).rfind(",,,,"), 4, ",,,1,0").c_str());
@@ -796,7 +796,7 @@ TEST_F(Importazione, AWriteThatFailsAfterAnotherNamesTheFilesThatWentIn) {
     EXPECT_EQ(esito.archivi, QStringList({"ca0002.mdb"}));
     EXPECT_TRUE(esito.errore.startsWith("B_2024-2025.csv: ")) << esito.errore.toStdString();
     EXPECT_TRUE(esito.errore.contains("File importati: A_2024-2025.csv -> ca0002.mdb")) << esito.errore.toStdString();
-    EXPECT_EQ(giornata(archivi(), "ca0001.mdb", 2), prima);
+    EXPECT_EQ(giornata_intera(archivi(), "ca0001.mdb", 2), prima);
     EXPECT_TRUE(lista("list.dat").contains("ca0002.mdb")) << lista("list.dat").toStdString();
     // On the command line the fault and the sentence after it are two lines, the program's line
     // break no escape.
@@ -971,7 +971,7 @@ TEST_F(Importazione, NothingChangesAnArchiveBetweenItsComparisonAndItsWrite) {
         provato = true;
     });
     EXPECT_TRUE(provato);
-    EXPECT_EQ(giornata(archivi(), "ca0001.mdb", 2).last(), "Genoa Cfc-Ac Milan 1-0 - 25/08/2024");
+    EXPECT_EQ(giornata_intera(archivi(), "ca0001.mdb", 2).last(), "Genoa Cfc-Ac Milan 1-0 - 25/08/2024");
 }
 
 TEST_F(Importazione, ACupMatchTypedWithoutItsStageIsFoundByItsDate) {

@@ -3,6 +3,7 @@
 #include "core/archives/importazione/lettura.h"
 #include "core/archives/importazione/nomi.h"
 #include "core/archives/importazione/tabella_club.h"
+#include "support/file_prova.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,11 +17,6 @@ namespace fs = std::filesystem;
 using namespace vm::archivi;
 
 namespace {
-
-QByteArray leggi(const QString& file) {
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 TEST(TabellaClub, PiegaCasoAccentiPuntiTrattiApostrofi) {
     const std::pair<const char*, const char*> casi[] = {

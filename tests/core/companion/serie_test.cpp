@@ -6,7 +6,7 @@
 using namespace vm::compagno;
 
 namespace {
-RigaQuote riga(const QString& s, const QString& a, const QString& b, const QString& quota = {}) {
+RigaQuote riga_serie(const QString& s, const QString& a, const QString& b, const QString& quota = {}) {
     RigaQuote r;
     r.testi[0] = s;
     r.testi[1] = a;
@@ -37,14 +37,15 @@ TEST(Serie, Labels) {
 
 // A match three times (a day loaded three times) stays once, its first copy with its odds.
 TEST(Serie, EveryLaterCopyGoes) {
-    QList<RigaQuote> r{riga("A", "x", "y", "1,5"), riga("A", "z", "w"), riga("A", "x", "y", "2"), riga("A", "x", "y"),
-                       riga("B", "x", "y"), riga("A", "X", "y")};
+    QList<RigaQuote> r{riga_serie("A", "x", "y", "1,5"), riga_serie("A", "z", "w"), riga_serie("A", "x", "y", "2"),
+                       riga_serie("A", "x", "y"), riga_serie("B", "x", "y"), riga_serie("A", "X", "y")};
     EXPECT_EQ(togli_doppioni(r), 2);
     EXPECT_EQ(casa(r), QStringList({"x1,5", "z", "x", "X"}));
 }
 
 TEST(Serie, FilterFollowsTheFirstRowOfEachSeries) {
-    QList<RigaQuote> r{riga("A", "1", ""), riga("B", "2", ""), riga("A", "3", ""), riga("C", "4", "")};
+    QList<RigaQuote> r{riga_serie("A", "1", ""), riga_serie("B", "2", ""), riga_serie("A", "3", ""),
+                       riga_serie("C", "4", "")};
     r[1].nascosta = true;
     const QList<SerieFiltro> f = trova_serie(r);
     EXPECT_EQ(f, (QList<SerieFiltro>{{"A", true}, {"B", false}, {"C", true}}));

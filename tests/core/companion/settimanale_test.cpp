@@ -1,6 +1,7 @@
 // The weekly group: its name, and a body taken only when it is a whole group.
 #include "core/companion/settimanale.h"
 #include "core/text/seqtext.h"
+#include "support/file_prova.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,10 +11,6 @@
 using namespace vm::compagno;
 
 namespace {
-QByteArray leggi(const QString& f) {
-    QFile file(f);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 GruppoQuote gruppo(const QString& casa) {
     GruppoQuote g;
     RigaQuote r;

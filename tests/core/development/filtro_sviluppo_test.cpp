@@ -3,6 +3,7 @@
 #include "core/development/vincite.h"
 #include "core/filters/tabelle_and_link.h"
 #include "support/filtro_prova.h"
+#include "support/gruppi_prova.h"
 #include <gtest/gtest.h>
 
 using namespace vm::sviluppo;
@@ -23,12 +24,6 @@ vm::filtri::TabelleAndLink un_pannello() {
     t.and_ammessi[1][1][2] = 30;
     t.and_usa_ammessi[1][1] = -1;
     return t;
-}
-
-Gruppi gruppi(std::initializer_list<int> ks) {
-    Gruppi g;
-    for (int k : ks) g.set(k);
-    return g;
 }
 
 } // namespace

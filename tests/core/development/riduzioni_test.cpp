@@ -3,6 +3,7 @@
 #include "core/development/riduzioni.h"
 #include "core/development/record_scommessa.h"
 #include "core/maths/combinatoria.h"
+#include "support/gruppi_prova.h"
 
 #include <gtest/gtest.h>
 #include <bit>
@@ -10,12 +11,6 @@
 using namespace vm::sviluppo;
 
 namespace {
-
-Gruppi gruppi(std::initializer_list<int> ks) {
-    Gruppi g;
-    for (int k : ks) g.set(std::size_t(k));
-    return g;
-}
 
 std::uint32_t insieme(std::initializer_list<int> righe) {
     std::uint32_t m = 0;

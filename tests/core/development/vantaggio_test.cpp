@@ -6,6 +6,7 @@
 #include "core/development/vantaggio.h"
 #include "core/development/vantaggio_quote.h"
 #include "core/development/vincite.h"
+#include "support/file_prova.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,11 +28,6 @@ PartiteSviluppo quote_vuote(int n) {
 void quota(PartiteSviluppo& p, int bookmaker, std::initializer_list<float> per_partita) {
     int m = 1;
     for (float q : per_partita) p.quote_bookmaker[std::size_t(m++)][std::size_t(bookmaker)] = q;
-}
-
-QByteArray leggi(const QString& file) {
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 std::array<bool, numero_bookmaker + 1> bonus_a(const std::vector<int>& bookmaker) {

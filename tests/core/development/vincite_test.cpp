@@ -2,6 +2,7 @@
 #include "core/development/insiemi.h"
 #include "core/development/record_scommessa.h"
 #include "core/development/vincite.h"
+#include "support/gruppi_prova.h"
 #include <gtest/gtest.h>
 #include <cmath>
 #include <functional>
@@ -72,12 +73,6 @@ Sviluppo sistema(const Denaro& d) {
     Sviluppo s(p, d);
     s.elabora_tutti();
     return s;
-}
-
-Gruppi gruppi(std::initializer_list<int> ks) {
-    Gruppi g;
-    for (int k : ks) g.set(k);
-    return g;
 }
 
 bool contiene(std::uint32_t partite, int riga) { return partite & (1u << riga); }

@@ -20,13 +20,13 @@ namespace {
 
 enum class Resto { Vuoto, Illeggibile, Morto, VuotoAppenaFatto, Vivo };
 
-struct Caso {
+struct Lasciato {
     const char* nome;
     Resto resto;
     bool preso;
 };
 
-const Caso casi[] = {
+const Lasciato lasciati[] = {
     {"empty, a minute old", Resto::Vuoto, true},
     {"garbage, a minute old", Resto::Illeggibile, true},
     {"of a process that ended", Resto::Morto, true},
@@ -105,7 +105,7 @@ TEST_F(BloccoFile, ALockLeftByAKilledProcessIsTakenOverAndALiveOneRefuses) {
          [] { return vm::programma::salva_preferenza("stampa/cartella_pdf", "/tmp"); }, true},
     };
     for (const Utente& u : utenti) {
-        for (const Caso& c : casi) {
+        for (const Lasciato& c : lasciati) {
             if (!c.preso && u.attende_per_sempre) continue;
             SCOPED_TRACE(std::string(u.nome) + ", lock " + c.nome);
             const QString file_blocco = u.file + QStringLiteral(".lock");

@@ -5,6 +5,7 @@
 #include "core/companion/bookmaker.h"
 #include "core/development/file_sviluppo.h"
 #include "core/grandprix/sviluppo_gp_salvato.h"
+#include "support/file_prova.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,12 +18,7 @@
 
 namespace {
 
-const QString nome = QStringLiteral("Qarabağ Ağdam FK");
-
-QByteArray contenuto(const QString& file) {
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
-}
+const QString qarabag = QStringLiteral("Qarabağ Ağdam FK");
 
 struct Salvataggio {
     const char* file;
@@ -68,9 +64,9 @@ TEST(TestiNonPortabili, EachSaverFailsAndKeepsTheFileAsItWas) {
         QTemporaryDir d;
         const QString file = d.filePath(s.file);
         ASSERT_TRUE(s.salva(d.path(), "Qarabag Agdam FK"));  // the same save with a name the file carries
-        const QByteArray prima = contenuto(file);
-        EXPECT_FALSE(s.salva(d.path(), nome));
-        EXPECT_EQ(contenuto(file), prima);
+        const QByteArray prima = leggi(file);
+        EXPECT_FALSE(s.salva(d.path(), qarabag));
+        EXPECT_EQ(leggi(file), prima);
         EXPECT_EQ(QDir(d.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{s.file});
     }
 }

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // n event rows at Monza, the rows above n empty as the window leaves them; sizes 2 and 3 developed.
-SviluppoGpSalvato sviluppo(int n = 3) {
+SviluppoGpSalvato sviluppo_monza(int n = 3) {
     SviluppoGpSalvato s;
     s.righe_evento = QString::number(n);
     const char* piloti[] = {"Rossi", "Bianchi", "Verdi", "Neri", "Gialli"};
@@ -74,7 +74,7 @@ QByteArray golden_testa(bool visibili, int n = 3) {
 const QByteArray golden_32 = golden_testa(true) + "#FALSE#\r\n#FALSE#\r\n";
 
 SviluppoGpSalvato stabilizzato() {
-    SviluppoGpSalvato s = sviluppo();
+    SviluppoGpSalvato s = sviluppo_monza();
     s.euro_visibile = s.puntata_visibile = false;
     s.stabilizzazione = StabilizzazioneGp{"18", {"7,75", "20,30", "407,50", "93,75", "7,75", "20,3", "407,5",
                                                  "93,75", "4,2", "4,20"}};
@@ -100,7 +100,7 @@ const QByteArray golden_34_senza_indice = golden_testa(false) + "#FALSE#\r\n#TRU
 // 8 filtered entries: 5 of size 2, 3 of size 3, naming bets out of order (each stake belongs to
 // the entry's place, not to the bet it names).
 SviluppoGpSalvato filtrato() {
-    SviluppoGpSalvato s = sviluppo(5);
+    SviluppoGpSalvato s = sviluppo_monza(5);
     FiltroSviluppoGp& f = s.filtro.emplace();
     auto& t = f.tabelle;
     vm::filtri::azzera_filtri(t);
@@ -165,7 +165,7 @@ TEST(SviluppoGpSalvato, GoldenFilesAreWrittenReadAndWrittenAgainByteForByte) {
         int righe;
     };
     const Caso casi[] = {
-        {"plain", sviluppo(), golden_32, 32},
+        {"plain", sviluppo_monza(), golden_32, 32},
         {"stabilised", stabilizzato(), golden_34, 34},
         {"stabilised, no stake before", stabilizzato_senza_indice(), golden_34_senza_indice, 34},
         {"filtered", filtrato(), golden_filtrato(), 1067},
@@ -183,7 +183,7 @@ TEST(SviluppoGpSalvato, GoldenFilesAreWrittenReadAndWrittenAgainByteForByte) {
 }
 
 TEST(SviluppoGpSalvato, TextsComeBackAsWrittenAndTheEventIsKnownByItsCode) {
-    SviluppoGpSalvato s = sviluppo();
+    SviluppoGpSalvato s = sviluppo_monza();
     s.gruppi[0].vincita_minima = "12,5";  // not cut to its leading number
     s.righe[5].testo = "riga libera";     // a row above n keeps whatever it shows
     const SviluppoGpSalvato letto = leggi_sviluppo_gp(scrivi_sviluppo_gp(s));
@@ -343,14 +343,14 @@ TEST(SviluppoGpSalvato, AFailedSaveIsReportedAndKeepsTheOldFile) {
     ASSERT_TRUE(dir.isValid());
     const fs::path file = file_sviluppo_gp(dir.path() + "/", "derby");
     EXPECT_EQ(file.filename(), "derbyscf.dat");
-    ASSERT_TRUE(salva_sviluppo_gp(file, sviluppo()));
-    EXPECT_EQ(carica_sviluppo_gp(file), sviluppo());
+    ASSERT_TRUE(salva_sviluppo_gp(file, sviluppo_monza()));
+    EXPECT_EQ(carica_sviluppo_gp(file), sviluppo_monza());
 
     // A full disk: the write fails, the old file is whole and nothing is left beside it.
     vm::file::ChiamateDisco pieno;
     pieno.scrivi = [](int, const char*, std::size_t) -> std::ptrdiff_t { return -1; };
     EXPECT_FALSE(salva_sviluppo_gp(file, stabilizzato(), pieno));
-    EXPECT_EQ(carica_sviluppo_gp(file), sviluppo());
+    EXPECT_EQ(carica_sviluppo_gp(file), sviluppo_monza());
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path().toStdString()), fs::directory_iterator()), 1);
 
     // A folder that cannot be written (root writes anyway).
@@ -359,7 +359,7 @@ TEST(SviluppoGpSalvato, AFailedSaveIsReportedAndKeepsTheOldFile) {
     fs::permissions(dir.path().toStdString(), fs::perms::owner_write, fs::perm_options::add);
     if (::geteuid() != 0) {
         EXPECT_FALSE(salvato);
-        EXPECT_EQ(carica_sviluppo_gp(file), sviluppo());
+        EXPECT_EQ(carica_sviluppo_gp(file), sviluppo_monza());
     }
 
     // A missing file is reported, not opened empty.
@@ -371,7 +371,7 @@ TEST(SviluppoGpSalvato, AFailedSaveIsReportedAndKeepsTheOldFile) {
 // The group sizes above the rows read "..." in the file, as the window shows them; the sizes
 // that can be developed read "Si" or "No" as they are ticked.
 TEST(SviluppoGpSalvato, SizesAboveTheRowsAreWrittenAsDots) {
-    SviluppoGp g(righe_evento(sviluppo(4)));
+    SviluppoGp g(righe_evento(sviluppo_monza(4)));
     g.spunta(3, false);
     const SviluppoGpSalvato s = sviluppo_salvato(g, {0, 0, 0, 0}, {});
     EXPECT_EQ(s.gruppi[0].sviluppo, "Si");

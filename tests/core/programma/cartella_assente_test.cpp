@@ -14,7 +14,7 @@
 
 namespace {
 
-struct Caso {
+struct Chiamata {
     const char* nome;
     std::function<void()> chiamata;
 };
@@ -23,7 +23,7 @@ struct Caso {
 
 TEST(CartellaAssente, NoProgramFileLandsInTheCurrentFolder) {
     namespace cq = vm::compagno;
-    const Caso casi[] = {
+    const Chiamata casi[] = {
         {"the list files", [] { vm::archivi::crea_liste(); }},
         {"the grand-prix list", [] { vm::archivi::aggiorna_lista_gp(); }},
         {"the cup list", [] { vm::archivi::aggiorna_lista_coppe(); }},
@@ -35,7 +35,7 @@ TEST(CartellaAssente, NoProgramFileLandsInTheCurrentFolder) {
         {"the development's bookmakers", [] { vm::sviluppo::carica_qorv3(vm::programma::stato().cartella_programma); }},
     };
     const QString prima = QDir::currentPath();
-    for (const Caso& c : casi) {
+    for (const Chiamata& c : casi) {
         QTemporaryDir corrente;
         ASSERT_TRUE(corrente.isValid());
         ASSERT_TRUE(QDir::setCurrent(corrente.path()));

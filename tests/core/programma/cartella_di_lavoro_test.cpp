@@ -8,6 +8,7 @@
 #include "core/programma/programmi.h"
 #include "core/programma/stato.h"
 #include "support/aggiornamento_prova.h"
+#include "support/file_prova.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -22,18 +23,6 @@ using vm::programma::ArgomentiProgramma;
 using vm::programma::cartella_di_lavoro;
 
 namespace {
-
-void scrivi(const QString& file, const QByteArray& dati) {
-    QDir().mkpath(QFileInfo(file).path());
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(dati);
-}
-
-QByteArray leggi(const QString& file) {
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 // A temporary HOME with an installed program folder beside it, as the package lays it out: the
 // programs, the shipped data, the marker; and what a run of the build's folder may leave behind,

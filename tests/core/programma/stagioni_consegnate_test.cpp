@@ -9,6 +9,7 @@
 #include "core/programma/stagioni_consegnate.h"
 #include "core/programma/stato.h"
 #include "core/shell/avvio.h"
+#include "support/file_prova.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,11 +24,6 @@ using namespace vm::programma;
 namespace {
 
 fs::path percorso(const QString& f) { return fs::path(QFile::encodeName(f).toStdString()); }
-
-QByteArray leggi(const QString& file) {
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 // A season archive as the lists read it: its desc row, and `dato` in a table of its own so that
 // two versions of one season differ in content.

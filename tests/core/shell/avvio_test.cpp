@@ -5,6 +5,7 @@
 #include <QMap>
 #include "core/programma/impostazioni.h"
 #include "core/programma/stato.h"
+#include "support/file_prova.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -107,15 +108,10 @@ TEST_F(Avvio, AddressesFromTheSettings) {
 
 namespace {
 
-QByteArray contenuto(const QString& percorso) {
-    QFile f(percorso);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 // Every file of a folder with its bytes.
 QMap<QString, QByteArray> istantanea(const QString& cartella, const QStringList& filtri) {
     QMap<QString, QByteArray> m;
-    for (const QString& n : QDir(cartella).entryList(filtri, QDir::Files)) m.insert(n, contenuto(cartella + '/' + n));
+    for (const QString& n : QDir(cartella).entryList(filtri, QDir::Files)) m.insert(n, leggi(cartella + '/' + n));
     return m;
 }
 
@@ -148,10 +144,10 @@ TEST_F(Avvio, ArchivesBuiltToBreakTheListsCostNoOtherSeason) {
     EXPECT_EQ(esito.da_segnalare(), QStringList{"ca0003.mdb"});
     EXPECT_EQ(istantanea(dir.filePath("archivi"), {"*.mdb"}), prima);
     // "B C" is no code of the table: it comes first within its season.
-    EXPECT_EQ(contenuto(dir.filePath("archivi/list.dat")), "\"ca0002.mdb\",\"B C\",\"2024/2025\",\"20\",0\r\n"
+    EXPECT_EQ(leggi(dir.filePath("archivi/list.dat")), "\"ca0002.mdb\",\"B C\",\"2024/2025\",\"20\",0\r\n"
                                                           "\"ca0001.mdb\",\"A\",\"2024/2025\",\"20\",1\r\n"
                                                           "\"ca0004.mdb\",\"FR1\",\"2023/2024\",\"20\",8\r\n");
-    EXPECT_EQ(contenuto(dir.filePath("archivi/list_day.dat")), "\"ca0001.mdb\",\"A\",\"2024/2025\",\"20\",\"1\"\r\n"
+    EXPECT_EQ(leggi(dir.filePath("archivi/list_day.dat")), "\"ca0001.mdb\",\"A\",\"2024/2025\",\"20\",\"1\"\r\n"
                                                               "\"ca0002.mdb\",\"B C\",\"2024/2025\",\"20\",\"1\"\r\n"
                                                               "\"ca0004.mdb\",\"FR1\",\"2023/2024\",\"20\",\"1\"\r\n");
 }

@@ -4,6 +4,7 @@
 #include "core/programma/cartella_di_lavoro.h"
 #include "core/programma/stato.h"
 #include "core/update/fonti.h"
+#include "support/file_prova.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,21 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace agg = vm::aggiornamento;
-
-namespace {
-
-QByteArray leggi(const QString& file) {
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void scrivi(const QString& file, const QByteArray& dati) {
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(dati);
-}
-
-} // namespace
 
 TEST(Fonti, ALineIsAnAddressThenOptionallyASeriesAndASeasonAndBadLinesAreNamed) {
     const agg::ElencoFonti e = agg::leggi_fonti(

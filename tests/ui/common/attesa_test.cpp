@@ -94,13 +94,13 @@ void lavora_con_eventi(int millisecondi, const std::function<bool()>& fine = {})
     }
 }
 
-struct Passo {
+struct PassoAtteso {
     const char* nome;
     // The step, with the window it changes; `fine` ends it early (a box answered, a stop).
     std::function<void(Finestra&, const std::function<bool()>& fine)> lavora;
 };
 
-const Passo passi[] = {
+const PassoAtteso passi_attesi[] = {
     {"PassoConEventi",
      [](Finestra& f, const auto& fine) {
          CursoreAttesa c;
@@ -161,9 +161,9 @@ const Passo passi[] = {
      }},
 };
 
-std::string nome_passo(const ::testing::TestParamInfo<Passo>& i) { return i.param.nome; }
+std::string nome_passo(const ::testing::TestParamInfo<PassoAtteso>& i) { return i.param.nome; }
 
-class InputDuranteIlPasso : public ::testing::TestWithParam<Passo> {};
+class InputDuranteIlPasso : public ::testing::TestWithParam<PassoAtteso> {};
 
 // A double click on a start button that a new control replaces: the second click, made during
 // the step, neither reaches the new control nor the old one, neither then nor afterwards.
@@ -294,7 +294,7 @@ TEST_P(InputDuranteIlPasso, UnBoxApertoDuranteIlPassoRisponde) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Attesa, InputDuranteIlPasso, ::testing::ValuesIn(passi), nome_passo);
+INSTANTIATE_TEST_SUITE_P(Attesa, InputDuranteIlPasso, ::testing::ValuesIn(passi_attesi), nome_passo);
 
 // The step's stop button takes its click, its accelerator and Space at once; closing its window
 // (Alt+F4 or its "Chiudi") presses it too, and the window closes once the step has stopped.

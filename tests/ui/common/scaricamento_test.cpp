@@ -49,7 +49,7 @@ struct Ascolto {
     ~Ascolto() { ::close(fd); }
 };
 
-constexpr int mib = 1024 * 1024;
+constexpr int mebibyte = 1024 * 1024;
 
 TEST(Scaricamento, AFastChunkedServerIsStoppedAtTheBoundWithMemoryNearIt) {
     const qint64 massimo = vm::aggiornamento::massimo_pacchetto;
@@ -57,7 +57,7 @@ TEST(Scaricamento, AFastChunkedServerIsStoppedAtTheBoundWithMemoryNearIt) {
     ASSERT_NE(ascolto.porta, 0);
     // Chunks of 1 MiB up to 1 GiB, each sent as soon as the socket takes it; the child answers
     // how many whole MiB it got out before the client went away.
-    const std::string pezzo = "100000\r\n" + std::string(mib, 'x') + "\r\n";
+    const std::string pezzo = "100000\r\n" + std::string(mebibyte, 'x') + "\r\n";
     Figlio server(
         [&](int) -> char {
             const int c = ::accept(ascolto.fd, nullptr, nullptr);
@@ -101,8 +101,8 @@ TEST(Scaricamento, AFastChunkedServerIsStoppedAtTheBoundWithMemoryNearIt) {
     ASSERT_EQ(inviati.size(), 1);
     // What the server got out: the bound, the client's small window and the kernel's buffers.
     const int mib_inviati = static_cast<unsigned char>(inviati[0]);
-    EXPECT_GE(mib_inviati, massimo / mib);
-    EXPECT_LE(mib_inviati, massimo / mib + 16);
+    EXPECT_GE(mib_inviati, massimo / mebibyte);
+    EXPECT_LE(mib_inviati, massimo / mebibyte + 16);
 
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitizer keeps freed blocks in quarantine, so the peak is its own";
@@ -110,8 +110,8 @@ TEST(Scaricamento, AFastChunkedServerIsStoppedAtTheBoundWithMemoryNearIt) {
     if (!picco_azzerato) GTEST_SKIP() << "the peak of this process cannot be reset here";
     const qint64 picco_kb = memoria_kb("VmHWM");
     ASSERT_GT(picco_kb, 0);
-    std::cerr << "download peak growth: " << (picco_kb - prima_kb) / 1024 << " MiB over a bound of " << massimo / mib << " MiB\n";
-    EXPECT_LT((picco_kb - prima_kb) * 1024, massimo + 32LL * mib);
+    std::cerr << "download peak growth: " << (picco_kb - prima_kb) / 1024 << " MiB over a bound of " << massimo / mebibyte << " MiB\n";
+    EXPECT_LT((picco_kb - prima_kb) * 1024, massimo + 32LL * mebibyte);
 }
 
 // The program's end stops a download still under way, with no answer, and frees everything of it,

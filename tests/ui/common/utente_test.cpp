@@ -24,8 +24,8 @@
 
 namespace {
 
-struct Finestra {
-    Finestra() {
+struct FinestraCliccata {
+    FinestraCliccata() {
         w = std::make_unique<QWidget>();
         w->setWindowTitle(QStringLiteral("Prova"));
         w->resize(300, 200);
@@ -45,25 +45,25 @@ struct Finestra {
 TEST(Utente, ClickFailsWhereTheUserCouldNotClick) {
     struct Caso {
         const char* nome;
-        std::function<void(Finestra&)> prepara;
+        std::function<void(FinestraCliccata&)> prepara;
         const char* messaggio;
     };
     const Caso casi[] = {
         {"covered by a sibling",
-         [](Finestra& f) {
+         [](FinestraCliccata& f) {
              auto* sopra = new QWidget(f.w.get());
              sopra->setObjectName(QStringLiteral("coperchio"));
              sopra->setGeometry(0, 0, 200, 60);
              sopra->show();
          },
          "reaches QWidget \"coperchio\""},
-        {"hidden", [](Finestra& f) { f.pulsante->hide(); }, "is not shown"},
-        {"disabled", [](Finestra& f) { f.pulsante->setEnabled(false); }, "is disabled"},
-        {"parent disabled", [](Finestra& f) { f.w->setEnabled(false); }, "is disabled"},
+        {"hidden", [](FinestraCliccata& f) { f.pulsante->hide(); }, "is not shown"},
+        {"disabled", [](FinestraCliccata& f) { f.pulsante->setEnabled(false); }, "is disabled"},
+        {"parent disabled", [](FinestraCliccata& f) { f.w->setEnabled(false); }, "is disabled"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        Finestra f;
+        FinestraCliccata f;
         ASSERT_TRUE(utente::mostra(f.w.get()));
         c.prepara(f);
         EXPECT_NONFATAL_FAILURE(utente::clicca(f.pulsante), c.messaggio);
@@ -72,7 +72,7 @@ TEST(Utente, ClickFailsWhereTheUserCouldNotClick) {
 }
 
 TEST(Utente, ClickAndKeysReachTheControlShown) {
-    Finestra f;
+    FinestraCliccata f;
     ASSERT_TRUE(utente::mostra(f.w.get()));
     ASSERT_TRUE(utente::clicca(f.w.get(), QStringLiteral("Command1")));
     EXPECT_EQ(f.clic, 1);
@@ -95,7 +95,7 @@ TEST(Utente, ClickAndKeysReachTheControlShown) {
 }
 
 TEST(Utente, MessageBoxAnsweredByItsButtonAndWindowsBehindItRefuseClicks) {
-    Finestra f;
+    FinestraCliccata f;
     ASSERT_TRUE(utente::mostra(f.w.get()));
     QMessageBox::StandardButton scelta = QMessageBox::NoButton;
     bool rifiutato = false;
@@ -149,7 +149,7 @@ TEST(Utente, KeysArriveAsAKeyboardGivesThemOnceTheProgramHasCaughtUp) {
     };
     for (const Caso& c : {Caso{"selected on focus", false}, Caso{"selected with Ctrl+A", true}}) {
         SCOPED_TRACE(c.nome);
-        Finestra f;
+        FinestraCliccata f;
         SoloCifre filtro(f.casella);
         f.casella->setText(QStringLiteral("18122026"));
         ASSERT_TRUE(utente::mostra(f.w.get()));
@@ -164,7 +164,7 @@ TEST(Utente, KeysArriveAsAKeyboardGivesThemOnceTheProgramHasCaughtUp) {
 }
 
 TEST(Utente, ListInsideAModalWindowPickedWhereItOpens) {
-    Finestra f;
+    FinestraCliccata f;
     ASSERT_TRUE(utente::mostra(f.w.get()));
     int scelta = -1;
     QObject::connect(f.pulsante, &QPushButton::clicked, [&] {
@@ -189,7 +189,7 @@ TEST(Utente, ListInsideAModalWindowPickedWhereItOpens) {
 }
 
 TEST(Utente, InputQueuedWhileBusyArrivesWhenEventsRunAndOnlyWhereTheScreenShowsIt) {
-    Finestra f;
+    FinestraCliccata f;
     ASSERT_TRUE(utente::mostra(f.w.get()));
     f.casella->setFocus();
     // The key first: the click then gives the button the focus.

@@ -17,7 +17,7 @@ using namespace vm::ui;
 using namespace vm::ui::shell;
 
 namespace {
-frmRisultatiTempoReale* apri() {
+frmRisultatiTempoReale* apri_tempo_reale() {
     return Registry::instance().get<frmRisultatiTempoReale>(finestre::frmRisultatiTempoReale::id);
 }
 } // namespace
@@ -31,7 +31,7 @@ TEST(FrmRisultatiTempoReale, OffersTheLivePageAndReloadsItAfterClosing) {
     ini.write("[indirizzi]\nprincipale=https://www.esempio.it\n");
     ini.close();
 
-    frmRisultatiTempoReale* w = apri();
+    frmRisultatiTempoReale* w = apri_tempo_reale();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "RISULTATI IN TEMPO REALE");
     EXPECT_EQ(w->size(), QSize(698, 612));
@@ -47,7 +47,7 @@ TEST(FrmRisultatiTempoReale, OffersTheLivePageAndReloadsItAfterClosing) {
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
     ini.write("[indirizzi]\n");
     ini.close();
-    w = apri();
+    w = apri_tempo_reale();
     EXPECT_FALSE(w->WebBrowser1->toPlainText().isEmpty());
     EXPECT_FALSE(w->WebBrowser1->toHtml().contains("href"));
     Registry::instance().unload(finestre::frmRisultatiTempoReale::id);

@@ -35,7 +35,7 @@ class frmprova_shell : public QWidget {
 public:
     frmprova_shell() { resize(300, 200); }
 };
-constexpr vm::ui::IdFinestra kProva{"frmprova_shell"};
+constexpr vm::ui::IdFinestra kProvaShell{"frmprova_shell"};
 
 // The main menu bar: each top entry and its items, in order.
 const QList<std::pair<QString, QStringList>> kMenu = {
@@ -281,9 +281,9 @@ TEST_F(Principale, ChildWindowsLiveInTheWorkspace) {
     MDIForm1* m = entra();
     ASSERT_NE(m, nullptr);
     Registry::instance().declare("frmprova_shell", &QWidget::staticMetaObject, [] { return new frmprova_shell; });
-    QWidget* w = vm::ui::shell::mostra_figlia(kProva);
+    QWidget* w = vm::ui::shell::mostra_figlia(kProvaShell);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(vm::ui::shell::mostra_figlia(kProva), w);
+    EXPECT_EQ(vm::ui::shell::mostra_figlia(kProvaShell), w);
     ASSERT_EQ(m->area()->subWindowList().size(), 1);
     EXPECT_EQ(m->area()->subWindowList().first()->widget(), w);
     EXPECT_TRUE(w->isVisible());
@@ -292,10 +292,10 @@ TEST_F(Principale, ChildWindowsLiveInTheWorkspace) {
     EXPECT_LE(std::abs(cornice.center().x() - m->area()->viewport()->width() / 2), 1);
     m->area()->subWindowList().first()->close();  // the frame's close button
     smaltisci();
-    EXPECT_FALSE(vm::ui::form_caricata(kProva));
+    EXPECT_FALSE(vm::ui::form_caricata(kProvaShell));
     EXPECT_TRUE(m->area()->subWindowList().isEmpty());
-    vm::ui::shell::mostra_figlia(kProva);
-    Registry::instance().unload(kProva);
+    vm::ui::shell::mostra_figlia(kProvaShell);
+    Registry::instance().unload(kProvaShell);
     smaltisci();
     EXPECT_TRUE(m->area()->subWindowList().isEmpty());
     EXPECT_EQ(vm::ui::shell::mostra_figlia(vm::ui::IdFinestra{"sconosciuta"}), nullptr);
@@ -499,11 +499,11 @@ TEST_F(Principale, EsciClosesTheWorkingWindowsAndEndsTheProgram) {
     MDIForm1* m = entra();
     ASSERT_NE(m, nullptr);
     Registry::instance().declare("frmprova_shell", &QWidget::staticMetaObject, [] { return new frmprova_shell; });
-    vm::ui::shell::mostra_figlia(kProva);
+    vm::ui::shell::mostra_figlia(kProvaShell);
     m->voce("mnuesci")->trigger();
     smaltisci();
     EXPECT_EQ(terminazioni, 1);
-    EXPECT_FALSE(vm::ui::form_caricata(kProva));
+    EXPECT_FALSE(vm::ui::form_caricata(kProvaShell));
     EXPECT_FALSE(vm::ui::form_caricata(finestre::MDIForm1::id));
 }
 

@@ -39,7 +39,7 @@ using vm::ui::archivi::frmimporta;
 namespace {
 
 // Six teams; match day 2 not played yet.
-const QByteArray stagione = R"({"name": "Italian Serie A 2024/25", "matches": [
+const QByteArray serie_a_json = R"({"name": "Italian Serie A 2024/25", "matches": [
  {"round": "Matchday 1", "date": "2024-08-17", "team1": "AC Milan", "team2": "Hellas Verona FC", "score": {"ht": [1, 0], "ft": [2, 1]}},
  {"round": "Matchday 1", "date": "2024-08-17", "team1": "Como 1907", "team2": "SSC Napoli", "score": {"ft": [0, 0]}},
  {"round": "Matchday 1", "date": "2024-08-18", "team1": "Empoli FC", "team2": "Genoa CFC", "score": {"ht": [0, 1], "ft": [1, 3]}},
@@ -79,7 +79,7 @@ protected:
     void SetUp() override {
         Strada::SetUp();
         vm::ui::aggiornamento::azzera_controllo();
-        server.file.insert("/2024-25/it.1.json", {stagione, "\"1\""});
+        server.file.insert("/2024-25/it.1.json", {serie_a_json, "\"1\""});
     }
     void TearDown() override {
         for (vm::ui::IdFinestra id : {finestre::frmfonti::id, finestre::frmimporta::id}) vm::ui::Registry::instance().unload(id);
@@ -247,7 +247,7 @@ TEST_P(StradaFonti, UpdateResultsImportsThroughThePreviewThenFindsNothingNewThen
     EXPECT_EQ(fs::last_write_time(fs::path(file("archivi/ca0001.mdb").toStdString())), prima);
 
     // The file changed: a result of match day 2 completes the archive.
-    QByteArray nuovo = stagione;
+    QByteArray nuovo = serie_a_json;
     nuovo.replace(R"("team2": "Como 1907"})", R"("team2": "Como 1907", "score": {"ft": [1, 1]}})");
     server.file.insert(percorso, {nuovo, "\"2\""});
     ASSERT_TRUE(voce_menu(m, "mnuarchivi", "mnuaggiorna_risultati"));
@@ -479,13 +479,13 @@ TEST_P(StradaFonti, TryAndUpdateResultsSayTheSameOfAnOlderFileAndOfAMatchMoved) 
     vm::ui::shell::MDIForm1* m = entra_senza_archivi();
     ASSERT_NE(m, nullptr);
     // The archive has match day 2's first match played since the source's file put it a day earlier.
-    QByteArray giocata = stagione;
+    QByteArray giocata = serie_a_json;
     giocata.replace(R"("team2": "Como 1907"})", R"("team2": "Como 1907", "score": {"ft": [1, 1]}})");
     ASSERT_TRUE(vm::archivi::importa_risultati(fs::path(file("archivi").toStdString()),
                                                {{vm::archivi::leggi_risultati(QStringLiteral("it.1.json"), giocata), {}}}, {})
                     .ok());
     const auto scritto = fs::last_write_time(fs::path(file("archivi/ca0001.mdb").toStdString()));
-    QByteArray vecchio = stagione;
+    QByteArray vecchio = serie_a_json;
     vecchio.replace(R"("date": "2024-08-24", "team1": "Hellas Verona FC")", R"("date": "2024-08-23", "team1": "Hellas Verona FC")");
     server.file.insert("/2024-25/it.1.json", {vecchio, "\"1\""});
     scrivi_fonti(fonte("/2024-25/it.1.json") + QStringLiteral(" A\n"));
@@ -512,7 +512,7 @@ TEST_P(StradaFonti, TryAndUpdateResultsSayTheSameOfAnOlderFileAndOfAMatchMoved) 
     EXPECT_EQ(fs::last_write_time(fs::path(file("archivi/ca0001.mdb").toStdString())), scritto);
 
     // The last match, not played yet, moved a day: a date, said as one.
-    QByteArray spostata = stagione;
+    QByteArray spostata = serie_a_json;
     spostata.replace(R"("date": "2024-08-25", "team1": "Genoa CFC")", R"("date": "2024-08-26", "team1": "Genoa CFC")");
     server.file.insert("/2024-25/it.1.json", {spostata, "\"2\""});
     const QString detto = prova();

@@ -18,7 +18,7 @@ using vm::ui::aggiornamento::frmfonti;
 
 namespace {
 
-const QByteArray stagione = R"({"name": "Italian Serie A 2024/25", "matches": [
+const QByteArray stagione_json = R"({"name": "Italian Serie A 2024/25", "matches": [
   {"round": "Matchday 1", "date": "2024-08-17", "team1": "AC Milan", "team2": "Hellas Verona FC", "score": {"ft": [2, 1]}}]}
 )";
 
@@ -33,7 +33,7 @@ protected:
         if (!richiesta.contains("Authorization: Basic " + QByteArray("lettore:s3greta").toBase64()))
             return invia(s, "401 Unauthorized", "no", "WWW-Authenticate: Basic realm=\"fonti\"\r\n");
         ++autorizzate;
-        invia(s, "200 OK", stagione);
+        invia(s, "200 OK", stagione_json);
     }
 };
 

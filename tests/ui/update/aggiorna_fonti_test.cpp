@@ -52,7 +52,7 @@ QByteArray stagione_json(bool finita) {
 }
 
 // A season of the English league, for a second source.
-const QByteArray inglese = R"({"name": "English Premier League 2024/25", "matches": [
+const QByteArray premier_json = R"({"name": "English Premier League 2024/25", "matches": [
   {"round": "Matchday 1", "date": "2024-08-17", "team1": "Arsenal FC", "team2": "Chelsea FC", "score": {"ft": [1, 0]}}]}
 )";
 
@@ -362,7 +362,7 @@ TEST_F(AggiornaFonti, TheSeasonOfTheDayOrOfTheLineIsFetched) {
 TEST_F(AggiornaFonti, TheCommandLineSaysEachSourceAndEndsByWhatHappened) {
     ServerFonti server;
     server.risorse.insert("/2024-25/it.1.json", {stagione_json(false), "\"a\""});
-    server.risorse.insert("/en.1.json", {inglese, "\"e\""});
+    server.risorse.insert("/en.1.json", {premier_json, "\"e\""});
     // No list: nothing to do.
     EXPECT_EQ(aggiorna(), 0) << uscita.toStdString();
     EXPECT_TRUE(uscita.contains("Nessuna fonte")) << uscita.toStdString();
@@ -467,7 +467,7 @@ TEST_F(AggiornaFonti, TheTimedRunTakesTheFolderOnlyToPlanAndWrite) {
 TEST_F(AggiornaFonti, AWriteThatFailsSaysOfEachSourceThatItWasFetchedButNotWritten) {
     ServerFonti server;
     server.risorse.insert("/it.1.json", {stagione_json(true), "\"a\""});
-    server.risorse.insert("/en.1.json", {inglese, "\"e\""});
+    server.risorse.insert("/en.1.json", {premier_json, "\"e\""});
     elenco((sorgente(server, "/it.1.json") + "\n" + sorgente(server, "/en.1.json") + " UK1\n").toUtf8());
     int stato = 0;
     {
@@ -499,7 +499,7 @@ TEST_F(AggiornaFonti, ASourceWhoseRowsWouldTakeTheRunPastItsBoundIsLeftOut) {
     ServerFonti server;
     server.risorse.insert("/it.1.json", {stagione_json(true), "\"a\""});
     server.risorse.insert("/A_2023-2024.csv", {righe, "\"m\""});
-    server.risorse.insert("/en.1.json", {inglese, "\"e\""});
+    server.risorse.insert("/en.1.json", {premier_json, "\"e\""});
     elenco((sorgente(server, "/it.1.json") + "\n" + sorgente(server, "/A_2023-2024.csv") + "\n" + sorgente(server, "/en.1.json") +
             " UK1\n")
                .toUtf8());
@@ -596,7 +596,7 @@ TEST_F(AggiornaFonti, ImportaTakesAnAddressOverHttpAndHttps) {
         // A fault names the address; --serie and --stagione are taken as for a file.
         EXPECT_EQ(importa({"--importa", sorgente(server, "/manca.json")}), 1);
         EXPECT_TRUE(uscita.contains(sorgente(server, "/manca.json") + ": Risposta del server 404")) << uscita.toStdString();
-        server.risorse.insert("/x/stagione", {inglese, "\"e\""});
+        server.risorse.insert("/x/stagione", {premier_json, "\"e\""});
         ASSERT_EQ(importa({"--importa", sorgente(server, "/x/stagione"), "--serie", "UK2"}), 0) << uscita.toStdString();
         EXPECT_TRUE(uscita.contains("(UK2 2024/2025)")) << uscita.toStdString();
     }

@@ -125,18 +125,18 @@ TEST_F(Coppe, TheListIsRebuiltAndSortedWithoutWorkDatabases) {
 
 TEST_F(Coppe, MatchesAreStoredTrimmedAndDuplicatesRefused) {
     const QString nome = crea_archivio_coppa(cartella, "Coppa Uefa", "2011/2012");
-    Sessione s;
+    coppa::Sessione s;
     s.apri(cartella, nome);
     auto p1 = partita({2012, 3, 12}, " Juventus ", "Milan", {"1", "0", " 2 ", "1", "", " "}, "Ottavi", "");
     auto p2 = partita({2012, 3, 5}, "Inter", "L'Aquila");
-    EXPECT_EQ(s.salva_partita(p1), Sessione::Esito::salvata);
-    EXPECT_EQ(s.salva_partita(p2), Sessione::Esito::salvata);
+    EXPECT_EQ(s.salva_partita(p1), coppa::Sessione::Esito::salvata);
+    EXPECT_EQ(s.salva_partita(p2), coppa::Sessione::Esito::salvata);
     auto dup = partita({2012, 3, 12}, "JUVENTUS", "milan");
-    EXPECT_EQ(s.salva_partita(dup), Sessione::Esito::duplicata);
+    EXPECT_EQ(s.salva_partita(dup), coppa::Sessione::Esito::duplicata);
     auto rovescia = partita({2012, 3, 12}, "Milan", "Juventus");
-    EXPECT_EQ(s.salva_partita(rovescia), Sessione::Esito::salvata);
+    EXPECT_EQ(s.salva_partita(rovescia), coppa::Sessione::Esito::salvata);
     auto senza = partita({2012, 3, 12}, "Milan", "");
-    EXPECT_EQ(s.salva_partita(senza), Sessione::Esito::incompleta);
+    EXPECT_EQ(s.salva_partita(senza), coppa::Sessione::Esito::incompleta);
 
     const auto partite = s.partite();
     ASSERT_EQ(partite.size(), 3);
@@ -152,10 +152,10 @@ TEST_F(Coppe, MatchesAreStoredTrimmedAndDuplicatesRefused) {
     auto modifica = partite[2];
     modifica.testo[2] = "juventus";
     modifica.testo[3] = "MILAN";
-    EXPECT_EQ(s.salva_partita(modifica), Sessione::Esito::duplicata);
+    EXPECT_EQ(s.salva_partita(modifica), coppa::Sessione::Esito::duplicata);
     auto stessa = partite[1];
     stessa.testo[6] = "3";
-    EXPECT_EQ(s.salva_partita(stessa), Sessione::Esito::salvata);
+    EXPECT_EQ(s.salva_partita(stessa), coppa::Sessione::Esito::salvata);
 
     // Names are added once, without case.
     auto db = db::Database::open(cartella / nome.toStdString(), true);
@@ -164,11 +164,11 @@ TEST_F(Coppe, MatchesAreStoredTrimmedAndDuplicatesRefused) {
 
 TEST_F(Coppe, CompletionTakesTheTypedTextLiterally) {
     const QString nome = crea_archivio_coppa(cartella, "Coppa", "2011/2012");
-    Sessione s;
+    coppa::Sessione s;
     s.apri(cartella, nome);
     for (auto p : {partita({2012, 1, 1}, "Juventus", "Ajax"), partita({2012, 1, 2}, "Jablonec", "100% Club"),
                    partita({2012, 1, 3}, "A_B", "Zurigo")})
-        ASSERT_EQ(s.salva_partita(p), Sessione::Esito::salvata);
+        ASSERT_EQ(s.salva_partita(p), coppa::Sessione::Esito::salvata);
     struct Caso { const char* testo; const char* atteso; };
     for (const auto& c : {Caso{"j", "Jablonec"}, Caso{"JU", "Juventus"}, Caso{"%", ""}, Caso{"_", ""},
                           Caso{"100%", "100% Club"}, Caso{"A_", "A_B"}, Caso{"AX", ""}, Caso{"x", ""}})
@@ -177,11 +177,11 @@ TEST_F(Coppe, CompletionTakesTheTypedTextLiterally) {
 
 TEST_F(Coppe, ListingsDeletionAndCompactionWorkOnTheOpenArchive) {
     const QString nome = crea_archivio_coppa(cartella, "Coppa", "2011/2012");
-    Sessione s;
+    coppa::Sessione s;
     s.apri(cartella, nome);
     for (auto p : {partita({2012, 1, 3}, "L'Aquila", "B"), partita({2012, 1, 1}, "l'aquila", "C"),
                    partita({2012, 1, 2}, "D", "L'Aquila"), partita({2012, 1, 4}, "L'Aquila", "E")})
-        ASSERT_EQ(s.salva_partita(p), Sessione::Esito::salvata);
+        ASSERT_EQ(s.salva_partita(p), coppa::Sessione::Esito::salvata);
     const auto a = s.partite_squadra("L'Aquila", Lato::squadra_a);
     ASSERT_EQ(a.size(), 3);
     EXPECT_EQ(a[0].squadra_b(), "C");
@@ -192,7 +192,7 @@ TEST_F(Coppe, ListingsDeletionAndCompactionWorkOnTheOpenArchive) {
     EXPECT_TRUE(s.elimina_partita(a[1].id));
     EXPECT_FALSE(s.elimina_partita(a[1].id));  // gone: nothing else is deleted
     auto sparita = a[1];
-    EXPECT_EQ(s.salva_partita(sparita), Sessione::Esito::scomparsa);
+    EXPECT_EQ(s.salva_partita(sparita), coppa::Sessione::Esito::scomparsa);
 
     s.compatta();
     EXPECT_TRUE(s.aperta());
@@ -204,10 +204,10 @@ TEST_F(Coppe, ListingsDeletionAndCompactionWorkOnTheOpenArchive) {
 TEST_F(Coppe, IntegrityCheckRemovesIncompleteMatchesInOneStep) {
     const QString nome = crea_archivio_coppa(cartella, "Coppa", "2011/2012");
     {
-        Sessione s;
+        coppa::Sessione s;
         s.apri(cartella, nome);
         for (auto p : {partita({2012, 1, 1}, "A", "B"), partita({2012, 1, 2}, "C", "D")})
-            ASSERT_EQ(s.salva_partita(p), Sessione::Esito::salvata);
+            ASSERT_EQ(s.salva_partita(p), coppa::Sessione::Esito::salvata);
     }
     {
         auto db = db::Database::open(cartella / nome.toStdString());
@@ -217,7 +217,7 @@ TEST_F(Coppe, IntegrityCheckRemovesIncompleteMatchesInOneStep) {
     }
     EXPECT_EQ(controllo_integrita(cartella, nome), 3);
     EXPECT_EQ(controllo_integrita(cartella, nome), 0);
-    Sessione s;
+    coppa::Sessione s;
     s.apri(cartella, nome);
     EXPECT_EQ(s.partite().size(), 2);  // complete matches without results stay
 }
