@@ -216,14 +216,14 @@ TEST_F(SceltaCamp, ADateIsTakenOnlyWhenItIsOne) {
     ASSERT_NE(w, nullptr);
     scrivi_data(w, "31/02/2011", w->Check3);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !risposte.ricevuti.isEmpty(); }));
-    QTRY_VERIFY(w->txtData->hasFocus());
+    ASSERT_TRUE(utente::attendi([&] { return w->txtData->hasFocus(); }, QStringLiteral("w->txtData->hasFocus()"), 5000));
     EXPECT_EQ(w->txtData->text(), "31/02/2011");
     EXPECT_FALSE(w->scelta().data.isValid());
     EXPECT_TRUE(risposte.ricevuti[0].testo.contains("gg/mm/aaaa")) << risposte.ricevuti[0].testo.toStdString();
 
     risposte.ricevuti.clear();
     scrivi_data(w, "5/3/2011", w->Check3);
-    QTRY_VERIFY(w->Check3->hasFocus());
+    ASSERT_TRUE(utente::attendi([&] { return w->Check3->hasFocus(); }, QStringLiteral("w->Check3->hasFocus()"), 5000));
     EXPECT_EQ(w->txtData->text(), "05/03/2011");
     EXPECT_EQ(w->scelta().data, QDate(2011, 3, 5));
     QTest::qWait(0);
@@ -231,7 +231,7 @@ TEST_F(SceltaCamp, ADateIsTakenOnlyWhenItIsOne) {
 
     // The calendar opens with the box and writes the day clicked.
     w->txtData->setFocus();
-    QTRY_VERIFY(w->MonthView1->isVisible());
+    ASSERT_TRUE(utente::attendi([&] { return w->MonthView1->isVisible(); }, QStringLiteral("w->MonthView1->isVisible()"), 5000));
     w->MonthView1->setSelectedDate(QDate(2012, 1, 20));
     emit w->MonthView1->clicked(QDate(2012, 1, 20));
     EXPECT_EQ(w->txtData->text(), "20/01/2012");

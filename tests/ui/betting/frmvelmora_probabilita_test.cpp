@@ -251,7 +251,7 @@ TEST_F(Probabilita, TheProgressBandShowsWhileAGridInViewFills) {
                      v->MSFlexGrid1->isEnabled(), v->isEnabled(), v->pic_bigbarra->width()};
         });
         v->popola_griglia_tot(false);
-        QTRY_VERIFY(visto.barra >= 0);
+        ASSERT_TRUE(utente::attendi([&] { return visto.barra >= 0; }, QStringLiteral("visto.barra >= 0"), 5000));
         EXPECT_EQ(visto.banda, in_vista);
         if (in_vista) {
             EXPECT_FALSE(visto.command19);
@@ -597,7 +597,7 @@ TEST_F(Probabilita, ThePyramidWindowShowsThePicksAndGivesTheBettingWindowBack) {
         }
     }
     p->Command1_Click();
-    QTRY_VERIFY(v->isVisible());
+    ASSERT_TRUE(utente::attendi([&] { return v->isVisible(); }, QStringLiteral("v->isVisible()"), 5000));
 }
 
 TEST_F(Probabilita, AForecastWithOneMatchSaysNoneCanBeDerivedUnderItsTitle) {

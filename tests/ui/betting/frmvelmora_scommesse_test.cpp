@@ -588,12 +588,12 @@ TEST_F(SceltePartite, FromTheMenuToTheIntegralBets) {
     m->voce("mnusccalcio")->trigger();
     auto* scelta = Registry::instance().find<vm::ui::analisi::Form_scelta_camp>(finestre::Form_scelta_camp::id);
     ASSERT_NE(scelta, nullptr);
-    QTRY_VERIFY(scelta->isVisible());
+    ASSERT_TRUE(utente::attendi([&] { return scelta->isVisible(); }, QStringLiteral("scelta->isVisible()"), 5000));
     QTest::mouseClick(scelta->Option1[0], Qt::LeftButton);
     QTest::mouseClick(scelta->cmdconferma_camp, Qt::LeftButton);
     w = Registry::instance().find<frmvelmora>(finestre::frmvelmora::id);
     ASSERT_NE(w, nullptr);
-    QTRY_VERIFY(w->isVisible());
+    ASSERT_TRUE(utente::attendi([&] { return w->isVisible(); }, QStringLiteral("w->isVisible()"), 5000));
     ASSERT_GT(w->MSFlexGrid1->Rows(), 3);
     EXPECT_FALSE(w->MSFlexGrid1->TextMatrix(2, 0).isEmpty());
     EXPECT_TRUE(risposte.ricevuti.isEmpty()) << ultimo().toStdString();

@@ -17,6 +17,7 @@
 #include "ui/shell/finestre.h"
 #include "ui/shell/frmSplash.h"
 #include "ui/shell/principale.h"
+#include "support/ui/utente.h"
 
 #include <QAction>
 #include <functional>
@@ -182,7 +183,7 @@ TEST_F(FrmVelmora, TheScheduleNumberTakesDigitsAndEnterMovesOn) {
     EXPECT_EQ(w->txtPalinsesto->text(), "1");
     QTest::keyClick(w->txtPalinsesto, Qt::Key_Return);
     EXPECT_EQ(w->txtPalinsesto->text(), "1");
-    QTRY_VERIFY(w->cmbevento->hasFocus());
+    ASSERT_TRUE(utente::attendi([&] { return w->cmbevento->hasFocus(); }, QStringLiteral("w->cmbevento->hasFocus()"), 5000));
 }
 
 TEST_F(FrmVelmora, ButtonsDisabledBeforeStaySoWhenTheOthersComeBack) {

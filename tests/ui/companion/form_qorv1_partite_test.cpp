@@ -12,6 +12,7 @@
 #include "ui/companion/finestre.h"
 #include "ui/companion/form_qorv1.h"
 #include "ui/shared/Form_scelta_camp.h"
+#include "support/ui/utente.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -91,7 +92,7 @@ TEST_F(FormQorv1Partite, AMatchDayComesAfterTheRowsThereAndTwiceLeavesEachMatchO
     EXPECT_EQ(s->cmdconferma_camp->text(), "Conferma");
     scegli_serie_a(s, 5);
     QTest::mouseClick(s->cmdconferma_camp, Qt::LeftButton);
-    QTRY_VERIFY(!Registry::instance().loaded(finestre::Form_scelta_camp::id));
+    ASSERT_TRUE(utente::attendi([&] { return !Registry::instance().loaded(finestre::Form_scelta_camp::id); }, QStringLiteral("!Registry::instance().loaded(finestre::Form_scelta_camp::id)"), 5000));
     EXPECT_TRUE(w->isVisible());
     ASSERT_EQ(w->MSFlexGrid2->Rows(), 2 + 1 + 10);
     EXPECT_EQ(w->MSFlexGrid2->TextMatrix(2, 1), "Prima");
@@ -106,7 +107,7 @@ TEST_F(FormQorv1Partite, AMatchDayComesAfterTheRowsThereAndTwiceLeavesEachMatchO
         ASSERT_NE(s, nullptr);
         scegli_serie_a(s, 5);
         QTest::mouseClick(s->cmdconferma_camp, Qt::LeftButton);
-        QTRY_VERIFY(!Registry::instance().loaded(finestre::Form_scelta_camp::id));
+        ASSERT_TRUE(utente::attendi([&] { return !Registry::instance().loaded(finestre::Form_scelta_camp::id); }, QStringLiteral("!Registry::instance().loaded(finestre::Form_scelta_camp::id)"), 5000));
     }
     EXPECT_EQ(casa(w), prima);
     EXPECT_EQ(w->MSFlexGrid1->Rows(), w->MSFlexGrid2->Rows());
@@ -124,7 +125,7 @@ TEST_F(FormQorv1Partite, TheMainWindowComesBackHoweverTheChooserCloses) {
         EXPECT_FALSE(w->isVisible());
         if (chiusura) s->close();
         else QTest::mouseClick(s->Command5[0], Qt::LeftButton);
-        QTRY_VERIFY(w->isVisible());
+        ASSERT_TRUE(utente::attendi([&] { return w->isVisible(); }, QStringLiteral("w->isVisible()"), 5000));
         Registry::instance().unload(finestre::Form_scelta_camp::id);
         EXPECT_EQ(w->MSFlexGrid2->Rows(), 2);
     }

@@ -288,7 +288,7 @@ TEST_F(FormQorv1Quote, AutosaveEveryFifthTickOnlyBetweenOperationsAndNeverEmpty)
     // a real timer, shortened
     QFile::remove(autosave);
     w->Timer1->setInterval(5);
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(autosave), 5000);
+    ASSERT_TRUE(utente::attendi([&] { return QFile::exists(autosave); }, QStringLiteral("QFile::exists(autosave)"), 5000));
 }
 
 TEST_F(FormQorv1Quote, ANameGivenTwiceIsRefusedWithTheListUnchanged) {
@@ -539,7 +539,7 @@ TEST_F(FormQorv1Quote, AutosaveWaitsForTheSortToEnd) {
     clicca(w->cmdord[1]);
     const QString autosave = file("sistemi/~autosave.qorv");
     EXPECT_FALSE(QFile::exists(autosave)) << "written in the middle of the sort";
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(autosave), 5000);
+    ASSERT_TRUE(utente::attendi([&] { return QFile::exists(autosave); }, QStringLiteral("QFile::exists(autosave)"), 5000));
     w->Timer1->stop();
     EXPECT_EQ(cq::leggi_gruppo(leggi("sistemi/~autosave.qorv")).righe, w->gruppo().righe);
     EXPECT_EQ(w->MSFlexGrid2->TextMatrix(2, 1), "Squadra 000");

@@ -13,6 +13,7 @@
 #include "ui/common/registry.h"
 #include "ui/companion/finestre.h"
 #include "ui/companion/form_qorv1.h"
+#include "support/ui/utente.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,7 +83,7 @@ protected:
     void scarica(form_qorv1* w) {
         QTest::mouseClick(w->Command18, Qt::LeftButton);
         EXPECT_FALSE(w->Command18->isEnabled()) << "the button waits for the download";
-        QTRY_VERIFY_WITH_TIMEOUT(w->Command18->isEnabled(), 10000);
+        ASSERT_TRUE(utente::attendi([&] { return w->Command18->isEnabled(); }, QStringLiteral("w->Command18->isEnabled()"), 10000));
     }
     QString settimanale() const {
         return dir.filePath("sistemi/" + cq::nome_settimanale(QDate::currentDate()) + ".qorv");
@@ -164,12 +165,15 @@ TEST_F(FormQorv1Scarico, AnAnswerOverAnOpenPanelChangesNothing) {
     const QByteArray qorv_dat = leggi("qorv.dat");
     QTest::mouseClick(w->Command18, Qt::LeftButton);
     w->cmdrinomina_Click();
-    QTRY_VERIFY_WITH_TIMEOUT(w->Command18->isEnabled(), 10000);
-    ASSERT_EQ(risposte.ricevuti.size(), 2);
+    // The panel holds the rest of the window, the download button with it, until it closes.
+    ASSERT_TRUE(utente::attendi([&] { return risposte.ricevuti.size() == 2; }, QStringLiteral("the answer's message"), 10000));
+    EXPECT_FALSE(w->Command18->isEnabled());
     EXPECT_TRUE(risposte.ricevuti[1].testo.contains("pannello"));
     EXPECT_FALSE(QFile::exists(settimanale()));
     EXPECT_EQ(leggi("qorv.dat"), qorv_dat);
     EXPECT_EQ(w->MSFlexGrid2->Rows(), 2);
+    QTest::mouseClick(w->Command3, Qt::LeftButton);
+    EXPECT_TRUE(w->Command18->isEnabled()) << "the panel closed, the download button is back";
 }
 
 // No: nothing is asked of the server.

@@ -274,7 +274,7 @@ TEST_F(FormQorv2, EsciAndTheCloseBoxShowTheMainWindowAsItWas) {
             f->close();
         EXPECT_TRUE(principale->isVisible());
         EXPECT_EQ(principale->gruppo().righe, prima.righe);
-        QTRY_VERIFY(!Registry::instance().loaded(finestre::form_qorv2::id));
+        ASSERT_TRUE(utente::attendi([&] { return !Registry::instance().loaded(finestre::form_qorv2::id); }, QStringLiteral("!Registry::instance().loaded(finestre::form_qorv2::id)"), 5000));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "ui/filters/form_ANDLINK.h"
 #include "ui/shell/finestre.h"
 #include "ui/shell/principale.h"
+#include "support/ui/utente.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -124,7 +125,7 @@ TEST_F(FiltroRiduzione, TheEditorsFilterKeepsTheBetsThatPassAndEliminaTakesItAwa
     ASSERT_EQ(fl::tabelle_and_link().and_ammessi[1][1][1], 1);
     ASSERT_NE(fl::tabelle_and_link().and_ammessi[1][1][2], 2);  // count 2 not admitted
     QTest::mouseClick(e->Command1, Qt::LeftButton);       // "Applicazione"
-    QTRY_VERIFY(w->isVisible());
+    ASSERT_TRUE(utente::attendi([&] { return w->isVisible(); }, QStringLiteral("w->isVisible()"), 5000));
 
     const sv::InVigore v = w->in_vigore();
     ASSERT_EQ(v.tipo(), sv::TipoInsieme::filtrato);
@@ -256,7 +257,7 @@ TEST_F(FiltroRiduzione, OverAFilterTheNoticeComesFirstAndTheKeptBetsAreFiltered)
     EXPECT_TRUE(w->Frame_msg->isHidden());
     // "Applicazione" with the same tables: the reduction is made again over the filter.
     QTest::mouseClick(e->Command1, Qt::LeftButton);
-    QTRY_VERIFY(w->isVisible());
+    ASSERT_TRUE(utente::attendi([&] { return w->isVisible(); }, QStringLiteral("w->isVisible()"), 5000));
     EXPECT_EQ(ridotte(), (Insiemi{{3, 4, 5}}));
     EXPECT_EQ(w->Label8[0]->text(), "Scommesse Ridotte N.  ");
 

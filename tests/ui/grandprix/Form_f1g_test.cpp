@@ -244,7 +244,7 @@ TEST_F(FormF1g, TheProposalIsAnalysedAndPicksMakeBetsWinsAndPages) {
 
     // "Esci" closes both windows and gives the menus back.
     QTest::mouseClick(g->cmdesci, Qt::LeftButton);
-    QTRY_VERIFY(!Registry::instance().loaded(finestre::Form_f1e::id));
+    ASSERT_TRUE(utente::attendi([&] { return !Registry::instance().loaded(finestre::Form_f1e::id); }, QStringLiteral("!Registry::instance().loaded(finestre::Form_f1e::id)"), 5000));
     smaltisci();
     EXPECT_FALSE(Registry::instance().loaded(finestre::Form_f1g::id));
     EXPECT_FALSE(Registry::instance().loaded(finestre::Form_f1e::id));
@@ -323,7 +323,7 @@ TEST_F(FormF1g, InEnglishTheCaptionsAreTranslated) {
     }
     // The set-up window's "Esci" takes the betting window with it and gives the menus back.
     e->Command4->click();
-    QTRY_VERIFY(!Registry::instance().loaded(finestre::Form_f1g::id));
+    ASSERT_TRUE(utente::attendi([&] { return !Registry::instance().loaded(finestre::Form_f1g::id); }, QStringLiteral("!Registry::instance().loaded(finestre::Form_f1g::id)"), 5000));
     smaltisci();
     EXPECT_FALSE(Registry::instance().loaded(finestre::Form_f1e::id));
     EXPECT_TRUE(m->voce("mnuscformula1")->isEnabled());
@@ -494,7 +494,7 @@ TEST_F(FormF1g, SavedAndReopenedThroughTheSavedSystemsWindow) {
     letto.close();
 
     QTest::mouseClick(g->cmdesci, Qt::LeftButton);
-    QTRY_VERIFY(!Registry::instance().loaded(finestre::Form_f1g::id));
+    ASSERT_TRUE(utente::attendi([&] { return !Registry::instance().loaded(finestre::Form_f1g::id); }, QStringLiteral("!Registry::instance().loaded(finestre::Form_f1g::id)"), 5000));
     smaltisci();
     fl::azzera_filtri();
     vm::ui::scommessa::apertura(vm::scommessa::sistema_gp)("gara");
@@ -536,7 +536,7 @@ TEST_F(FormF1g, SavedAndReopenedThroughTheSavedSystemsWindow) {
 
     // The grand prix gained a driver: the entries no longer fit the table.
     QTest::mouseClick(g->cmdesci, Qt::LeftButton);
-    QTRY_VERIFY(!Registry::instance().loaded(finestre::Form_f1g::id));
+    ASSERT_TRUE(utente::attendi([&] { return !Registry::instance().loaded(finestre::Form_f1g::id); }, QStringLiteral("!Registry::instance().loaded(finestre::Form_f1g::id)"), 5000));
     smaltisci();
     {
         vm::gp::Sessione s;
@@ -555,7 +555,7 @@ TEST_F(FormF1g, SavedAndReopenedThroughTheSavedSystemsWindow) {
     EXPECT_EQ(g->lblpartsel->text(), "");
     EXPECT_FALSE(g->scommesse());
     QTest::mouseClick(g->cmdesci, Qt::LeftButton);
-    QTRY_VERIFY(!Registry::instance().loaded(finestre::Form_f1g::id));
+    ASSERT_TRUE(utente::attendi([&] { return !Registry::instance().loaded(finestre::Form_f1g::id); }, QStringLiteral("!Registry::instance().loaded(finestre::Form_f1g::id)"), 5000));
 }
 
 // "Annulla" during the confirmation: nothing built, the set-up window as it was; confirmed again,
@@ -818,7 +818,7 @@ TEST_F(FormF1g, TheStabilisedStateShowsOnThePanel) {
         ASSERT_TRUE(utente::clicca(g->Command12));
         EXPECT_TRUE(g->Command13->isEnabled());
         QTest::mouseClick(g->cmdesci, Qt::LeftButton);
-        QTRY_VERIFY(!Registry::instance().loaded(finestre::Form_f1g::id));
+        ASSERT_TRUE(utente::attendi([&] { return !Registry::instance().loaded(finestre::Form_f1g::id); }, QStringLiteral("!Registry::instance().loaded(finestre::Form_f1g::id)"), 5000));
         smaltisci();
     }
 }

@@ -20,6 +20,7 @@
 #include "support/ui/programma.h"
 #include "ui/common/scaricamento.h"
 #include "ui/update/aggiorna_fonti.h"
+#include "support/ui/utente.h"
 
 #include <QDir>
 #include <QFile>
@@ -627,7 +628,7 @@ TEST_F(AggiornaFonti, AKillDuringTheFetchOrTheImportLeavesTheOldArchivesOrTheNew
     QProcess programma;
     programma.start(QStringLiteral(VELMAR_PROGRAM_DIR "/velmar_eng"), {"--cartella", dir.path(), "--aggiorna-fonti"});
     ASSERT_TRUE(programma.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(server.percorsi.contains("/lento.json"), 20000);
+    ASSERT_TRUE(utente::attendi([&] { return server.percorsi.contains("/lento.json"); }, QStringLiteral("server.percorsi.contains(\"/lento.json\")"), 20000));
     programma.kill();
     programma.waitForFinished();
     EXPECT_EQ(partite(), prima);
