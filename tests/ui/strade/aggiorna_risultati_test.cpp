@@ -382,6 +382,8 @@ TEST_P(StradaFonti, TheBandsAnnullaTakesItsAccessKeyAndEscStopsTheFetch) {
             mano.stop();
             didascalia = annulla->text();
             condivisi = tasti_in_vista_condivisi(m);
+            if (const QString cartella = qEnvironmentVariable("VM_GRAB_DIR"); !cartella.isEmpty() && !c.da_prova)
+                m->grab().save(QStringLiteral("%1/fonti_banda_%2.png").arg(cartella, GetParam()));
             premuto = utente::premi_in_coda(m, c.tasto, c.modificatori);
         });
         mano.start(20);
