@@ -10,6 +10,7 @@
 #include "strada.h"
 #include "support/lega_due_nomi.h"
 #include "support/server_http.h"
+#include "support/ui/guardia_banda.h"
 #include "support/ui/tasti_accesso.h"
 #include "ui/archives/importazione/frmimporta.h"
 #include "ui/common/tasti_finestra.h"
@@ -327,7 +328,7 @@ TEST_P(StradaFonti, ClosingTheProgramDuringTheFetchStopsItThenEnds) {
     ASSERT_NE(m, nullptr);
     server.file["/2024-25/it.1.json"].fermo = true;
     scrivi_fonti(fonte("/2024-25/it.1.json") + QStringLiteral(" A\n"));
-    bool chiesta = false, scaduto = false;
+    bool chiesta = false;
     QTimer mano;
     QObject::connect(&mano, &QTimer::timeout, [&] {
         auto* annulla = m->Pct_big->findChild<QPushButton*>("cmdannulla");
@@ -337,17 +338,11 @@ TEST_P(StradaFonti, ClosingTheProgramDuringTheFetchStopsItThenEnds) {
     });
     mano.start(20);
     // A close that left the fetch running would wait for the time-out: the guard ends it, and fails the test.
-    QTimer guardia;
-    guardia.setSingleShot(true);
-    QObject::connect(&guardia, &QTimer::timeout, [&] {
-        scaduto = true;
-        if (auto* annulla = m->Pct_big->findChild<QPushButton*>("cmdannulla")) annulla->click();
-    });
-    guardia.start(10000);
+    GuardiaBanda guardia(m);
     ASSERT_TRUE(voce_menu(m, "mnuarchivi", "mnuaggiorna_risultati"));
-    guardia.stop();
+    guardia.ferma();
     EXPECT_TRUE(chiesta);
-    EXPECT_FALSE(scaduto) << "the close left the fetch running";
+    EXPECT_FALSE(guardia.scaduta()) << "the close left the fetch running";
     EXPECT_TRUE(utente::attendi([&] { return terminazioni == 1; }, "the program's end"));
     EXPECT_FALSE(vm::ui::form_caricata(finestre::frmimporta::id));
     EXPECT_FALSE(esiste("archivi/ca0001.mdb"));
@@ -374,7 +369,7 @@ TEST_P(StradaFonti, TheBandsAnnullaTakesItsAccessKeyAndEscStopsTheFetch) {
         server.percorsi.clear();
         QString didascalia;
         QStringList condivisi;
-        bool premuto = false, scaduto = false;
+        bool premuto = false;
         QTimer mano;
         QObject::connect(&mano, &QTimer::timeout, [&] {
             auto* annulla = m->Pct_big->findChild<QPushButton*>("cmdannulla");
@@ -387,13 +382,7 @@ TEST_P(StradaFonti, TheBandsAnnullaTakesItsAccessKeyAndEscStopsTheFetch) {
             premuto = utente::premi_in_coda(m, c.tasto, c.modificatori);
         });
         mano.start(20);
-        QTimer guardia;
-        guardia.setSingleShot(true);
-        QObject::connect(&guardia, &QTimer::timeout, [&] {
-            scaduto = true;
-            if (auto* annulla = m->Pct_big->findChild<QPushButton*>("cmdannulla")) annulla->click();
-        });
-        guardia.start(10000);
+        GuardiaBanda guardia(m);
         if (c.da_prova) {
             if (!w) w = apri_fonti(m);
             ASSERT_NE(w, nullptr);
@@ -402,9 +391,9 @@ TEST_P(StradaFonti, TheBandsAnnullaTakesItsAccessKeyAndEscStopsTheFetch) {
         } else {
             ASSERT_TRUE(voce_menu(m, "mnuarchivi", "mnuaggiorna_risultati"));
         }
-        guardia.stop();
+        guardia.ferma();
         EXPECT_TRUE(premuto);
-        EXPECT_FALSE(scaduto) << "the key did not stop the fetch";
+        EXPECT_FALSE(guardia.scaduta()) << "the key did not stop the fetch";
         EXPECT_EQ(didascalia, vm::lingua::traduci("A&nnulla"));
         EXPECT_EQ(vm::ui::tasto_di(didascalia), QChar('N'));
         EXPECT_TRUE(condivisi.isEmpty()) << condivisi.join(", ").toStdString();

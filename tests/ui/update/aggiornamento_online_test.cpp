@@ -3,6 +3,7 @@
 #include "core/update/aggiornamento.h"
 #include "support/aggiornamento_prova.h"
 #include "support/server_http.h"
+#include "support/ui/guardia_banda.h"
 #include "support/ui/programma.h"
 #include "support/ui/utente.h"
 #include "ui/common/registry.h"
@@ -563,7 +564,7 @@ TEST_F(AggiornamentoOnline, ClosingTheProgramDuringTheDownloadStopsItAsAnnullaTh
     const auto prima = prova_agg::istantanea(archivi);
     ServerGocciolante lento;
     impostazioni({}, 30, 600, lento.indirizzo());
-    bool chiesta = false, scaduto = false;
+    bool chiesta = false;
     QTimer mano;
     QObject::connect(&mano, &QTimer::timeout, [&] {
         auto* annulla = m->Pct_big->findChild<QPushButton*>("cmdannulla");
@@ -574,17 +575,11 @@ TEST_F(AggiornamentoOnline, ClosingTheProgramDuringTheDownloadStopsItAsAnnullaTh
     mano.start(20);
     // A close that left the download running would keep the test for minutes: the program's own
     // stop after a while ends it, and fails it.
-    QTimer guardia;
-    guardia.setSingleShot(true);
-    QObject::connect(&guardia, &QTimer::timeout, [&] {
-        scaduto = true;
-        if (auto* annulla = m->Pct_big->findChild<QPushButton*>("cmdannulla")) annulla->click();
-    });
-    guardia.start(10000);
+    GuardiaBanda guardia(m);
     m->mnuaggiorna_Click();
-    guardia.stop();
+    guardia.ferma();
     EXPECT_TRUE(chiesta);
-    EXPECT_FALSE(scaduto) << "the close left the download running";
+    EXPECT_FALSE(guardia.scaduta()) << "the close left the download running";
     EXPECT_LT(lento.inviati, lento.massimo);
     EXPECT_TRUE(risposte.ricevuti.isEmpty());
     EXPECT_EQ(terminazioni, 0);
