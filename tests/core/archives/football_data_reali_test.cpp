@@ -10,9 +10,9 @@
 #include "core/archives/importazione/tabella_club.h"
 #include "core/programma/stagioni_consegnate.h"
 #include "core/programma/stato.h"
+#include "support/aggiornamento_prova.h"
 #include "support/cartella_importazione.h"
 
-#include <QCryptographicHash>
 #include <QDate>
 #include <QFile>
 #include <QSet>
@@ -217,15 +217,8 @@ TEST_F(FootballDataReali, TheSeasonsAsShippedInMarchAreCompletedIntoTheShippedFi
 
 TEST_F(FootballDataReali, TheSeasonsAsTheyStoodInMarchChangeNothingInTheCompletedShippedOnes) {
     copia_archivi_spediti();
-    auto impronte = [&] {
-        QStringList out;
-        for (const auto& e : fs::directory_iterator(archivi()))
-            out << QString::fromStdString(e.path().filename().string()) + ' ' +
-                       QCryptographicHash::hash(leggi(e.path()), QCryptographicHash::Sha256).toHex();
-        out.sort();
-        return out;
-    };
-    const QStringList prima = impronte();
+    const auto impronte = [&] { return prova_agg::istantanea(QString::fromStdString(archivi().string())); };
+    const auto prima = impronte();
     // Each March file: its matches not played yet on the first day of their match day, most of
     // them played since on another.
     QStringList argomenti{"--importa"};
@@ -302,15 +295,8 @@ TEST_F(FootballDataReali, ABadLineOfARealFileIsNamedAndNothingIsWritten) {
     righe[199] = campi.join(',');
     const fs::path guasto = programma() / "season-2526.csv";
     std::ofstream(guasto, std::ios::binary) << righe.join('\n').toStdString();
-    auto impronte = [&] {
-        QStringList out;
-        for (const auto& e : fs::directory_iterator(archivi()))
-            out << QString::fromStdString(e.path().filename().string()) + ' ' +
-                       QCryptographicHash::hash(leggi(e.path()), QCryptographicHash::Sha256).toHex();
-        out.sort();
-        return out;
-    };
-    const QStringList prima = impronte();
+    const auto impronte = [&] { return prova_agg::istantanea(QString::fromStdString(archivi().string())); };
+    const auto prima = impronte();
     const QString buono = QString::fromStdString(file_fd(leghe[0], "2425").string());
     EXPECT_EQ(importa({"--importa", buono, QString::fromStdString(guasto.string()), "--serie", "A"}), 1);
     EXPECT_TRUE(uscita.contains("season-2526.csv, riga 200: punteggio non valido")) << uscita.toStdString();
