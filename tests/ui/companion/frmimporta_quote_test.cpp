@@ -75,6 +75,14 @@ protected:
         }
         return f;
     }
+    // The odds window `w` in `lingua`, with "Importa Quote..." open on the file of coming matches.
+    frmimporta_quote* importa_in(const char* lingua, form_qorv1*& w) {
+        vm::programma::stato().lingua = lingua;
+        vm::lingua::azzera_traduzioni();
+        w = principale();
+        scelto = copia("fixtures_2024-05.csv");
+        return importa(w);
+    }
     static bool scrivi_in(QLineEdit* casella, const QString& testo) {
         return utente::clicca(casella) && utente::premi(Qt::Key_A, Qt::ControlModifier) && utente::scrivi(testo);
     }
@@ -233,11 +241,8 @@ TEST_F(FrmimportaQuote, ABadFileIsNamedByItsLineAndNothingIsWritten) {
 TEST_F(FrmimportaQuote, ComingMatchesByDefaultAndTheWindowInBothLanguages) {
     for (const char* lingua : {"italiano", "inglese"}) {
         SCOPED_TRACE(lingua);
-        vm::programma::stato().lingua = lingua;
-        vm::lingua::azzera_traduzioni();
-        form_qorv1* w = principale();
-        scelto = copia("fixtures_2024-05.csv");
-        frmimporta_quote* f = importa(w);
+        form_qorv1* w = nullptr;
+        frmimporta_quote* f = importa_in(lingua, w);
         ASSERT_NE(f, nullptr);
         EXPECT_TRUE(f->chkrisultato->isChecked());
         EXPECT_EQ(f->partite().size(), 12);
@@ -317,11 +322,8 @@ TEST_F(FrmimportaQuote, TheDefaultAdvantageTableIsMadeOfRealBookmakersOnly) {
 TEST_F(FrmimportaQuote, EscClosesTheWindowAndDoesNothing) {
     for (const char* lingua : {"italiano", "inglese"}) {
         SCOPED_TRACE(lingua);
-        vm::programma::stato().lingua = lingua;
-        vm::lingua::azzera_traduzioni();
-        form_qorv1* w = principale();
-        scelto = copia("fixtures_2024-05.csv");
-        frmimporta_quote* f = importa(w);
+        form_qorv1* w = nullptr;
+        frmimporta_quote* f = importa_in(lingua, w);
         ASSERT_NE(f, nullptr);
         const QByteArray qorv_dat = leggi("qorv.dat");
         ASSERT_TRUE(utente::clicca(f->txtnome));
@@ -340,11 +342,8 @@ TEST_F(FrmimportaQuote, EscClosesTheWindowAndDoesNothing) {
 TEST_F(FrmimportaQuote, TheBookmakerListKeepsItsWholeFrame) {
     for (const char* lingua : {"italiano", "inglese"}) {
         SCOPED_TRACE(lingua);
-        vm::programma::stato().lingua = lingua;
-        vm::lingua::azzera_traduzioni();
-        form_qorv1* w = principale();
-        scelto = copia("fixtures_2024-05.csv");
-        frmimporta_quote* f = importa(w);
+        form_qorv1* w = nullptr;
+        frmimporta_quote* f = importa_in(lingua, w);
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(controlli_tagliati(f, {}).join(' ').toStdString(), "");
         QWidget* esterno = f->lstbook;   // the list with whatever draws its frame
@@ -383,11 +382,8 @@ TEST_F(FrmimportaQuote, TheBookmakerListKeepsItsWholeFrame) {
 TEST_F(FrmimportaQuote, TheNameBoxShowsTheNameThatIsSaved) {
     for (const char* lingua : {"italiano", "inglese"}) {
         SCOPED_TRACE(lingua);
-        vm::programma::stato().lingua = lingua;
-        vm::lingua::azzera_traduzioni();
-        form_qorv1* w = principale();
-        scelto = copia("fixtures_2024-05.csv");
-        frmimporta_quote* f = importa(w);
+        form_qorv1* w = nullptr;
+        frmimporta_quote* f = importa_in(lingua, w);
         ASSERT_NE(f, nullptr);
         ASSERT_TRUE(scrivi_in(f->txtnome, "prova maggio"));
         EXPECT_EQ(f->txtnome->text(), "provamaggi") << "the last key refused";
