@@ -3,7 +3,11 @@
 #include "core/translation/traduci.h"
 #include "core/update/pacchetto.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include <openssl/bio.h>
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 
@@ -20,6 +24,21 @@ struct LiberaContesto { void operator()(EVP_MD_CTX* c) const { EVP_MD_CTX_free(c
 struct LiberaBio { void operator()(BIO* b) const { BIO_free(b); } };
 using Chiave = std::unique_ptr<EVP_PKEY, LiberaChiave>;
 using Contesto = std::unique_ptr<EVP_MD_CTX, LiberaContesto>;
+
+// OpenSSL gives each thread that calls it state of its own (its error queue among it), which it
+// frees when the thread ends, in the thread's last steps, after Qt has already said that the
+// thread finished. A worker of the pool that checked a signature and ends as the program ends
+// would still hold that state while the process's last checks run. So the functions here, called
+// off the main thread, free it before they return: the next call there makes it anew.
+struct StatoDelThread {
+    StatoDelThread() = default;
+    StatoDelThread(const StatoDelThread&) = delete;
+    StatoDelThread& operator=(const StatoDelThread&) = delete;
+    ~StatoDelThread() {
+        const QCoreApplication* app = QCoreApplication::instance();
+        if (app && QThread::currentThread() != app->thread()) OPENSSL_thread_stop();
+    }
+};
 
 [[noreturn]] void chiave_illeggibile() {
     throw ErroreAggiornamento(da_tradurre("La chiave di firma non è leggibile."));
@@ -43,6 +62,7 @@ QString pubblica_di(EVP_PKEY* k) {
 } // namespace
 
 bool firma_valida(const QByteArray& dati, const QByteArray& firma, const QString& chiave_pubblica) {
+    const StatoDelThread stato;
     if (firma.size() != lunghezza_firma) return false;
     const auto decodifica = QByteArray::fromBase64Encoding(chiave_pubblica.trimmed().toLatin1(),
                                                            QByteArray::AbortOnBase64DecodingErrors);
@@ -56,6 +76,7 @@ bool firma_valida(const QByteArray& dati, const QByteArray& firma, const QString
 }
 
 CoppiaChiavi nuova_coppia_chiavi() {
+    const StatoDelThread stato;
     Chiave k(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"));
     if (!k) chiave_illeggibile();
     std::unique_ptr<BIO, LiberaBio> bio(BIO_new(BIO_s_mem()));
@@ -66,6 +87,7 @@ CoppiaChiavi nuova_coppia_chiavi() {
 }
 
 QByteArray firma(const QByteArray& dati, const QByteArray& privata_pem) {
+    const StatoDelThread stato;
     Chiave k = leggi_privata(privata_pem);
     Contesto c(EVP_MD_CTX_new());
     if (!c || EVP_DigestSignInit(c.get(), nullptr, nullptr, nullptr, k.get()) != 1) chiave_illeggibile();
@@ -78,6 +100,9 @@ QByteArray firma(const QByteArray& dati, const QByteArray& privata_pem) {
     return out;
 }
 
-QString chiave_pubblica(const QByteArray& privata_pem) { return pubblica_di(leggi_privata(privata_pem).get()); }
+QString chiave_pubblica(const QByteArray& privata_pem) {
+    const StatoDelThread stato;
+    return pubblica_di(leggi_privata(privata_pem).get());
+}
 
 } // namespace vm::aggiornamento
