@@ -5,6 +5,7 @@
 #include "core/companion/settimanale.h"
 #include "core/programma/impostazioni.h"
 #include "core/programma/stato.h"
+#include "core/text/indirizzo_mostrato.h"
 #include "core/text/seqtext.h"
 #include "core/translation/traduci.h"
 #include "ui/common/messaggi.h"
@@ -70,8 +71,12 @@ void ScaricoSettimanale::Command18_Click() {
         }
         url = vm::programma::indirizzo(sito, QLatin1String(cq::pagina_settimanale));
     }
-    if (!domanda(vm::lingua::traduci(QStringLiteral("Aggiornamento Dati ogni Martedì")) + "\n" +
-                     vm::lingua::traduci(QStringLiteral("Continuare?")),
+    // The question says what is fetched and from where (the address as shown: no password).
+    const QString cosa = football_data
+                             ? vm::lingua::traduci(QStringLiteral("Verranno scaricate le quote delle partite in programma da:"))
+                             : vm::lingua::traduci(QStringLiteral("Aggiornamento Dati ogni Martedì")) + "\n" +
+                                   vm::lingua::traduci(QStringLiteral("Verrà scaricato il gruppo di quote della settimana da:"));
+    if (!domanda(cosa + "\n" + vm::fmt::indirizzo_mostrato(url) + "\n" + vm::lingua::traduci(QStringLiteral("Continuare?")),
                  TitoloMessaggio::Nessuno, w))
         return;
     pulsante_->setEnabled(false);

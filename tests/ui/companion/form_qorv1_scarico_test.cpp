@@ -263,3 +263,42 @@ TEST_F(FormQorv1Scarico, AFootballDataSourceGivesTheGroupOfItsComingMatches) {
     EXPECT_EQ(w->Tag, cq::nome_settimanale(QDate::currentDate()));
     EXPECT_TRUE(Registry::instance().loaded(finestre::form_qorv2::id)) << "the advantage table opens";
 }
+
+// The question names what is fetched and from where, in the user's language, the address without
+// a password; answered No, nothing is fetched.
+TEST_F(FormQorv1Scarico, TheQuestionSaysWhatIsFetchedAndFromWhere) {
+    const QString dati = server.indirizzo() + "/fixtures.csv";
+    QString con_password = dati;
+    con_password.replace("http://", "http://utente:segreta@");
+    form_qorv1* w = apri();
+    risposte.risposta = QMessageBox::No;
+    const struct {
+        const char* lingua;
+        QString fonte, atteso;
+    } casi[] = {
+        {"italiano", {}, "Aggiornamento Dati ogni Martedì\nVerrà scaricato il gruppo di quote della settimana da:\n" +
+                             server.indirizzo() + "/download/vantaggio.qorv\nContinuare?"},
+        {"inglese", {}, "Data updated every Tuesday\nThe week's group of odds will be downloaded from:\n" + server.indirizzo() +
+                            "/download/vantaggio.qorv\nContinue?"},
+        {"italiano", con_password, "Verranno scaricate le quote delle partite in programma da:\n" + dati + "\nContinuare?"},
+        {"inglese", con_password, "The odds of the coming matches will be downloaded from:\n" + dati + "\nContinue?"},
+    };
+    for (const auto& c : casi) {
+        if (!c.fonte.isEmpty()) {
+            QFile f(file("velmar.ini"));
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            QString testo = QString::fromUtf8(f.readAll());
+            testo.replace(QRegularExpression("\ndownload=[^\n]*"), "\ndownload=\nquote_settimanali=" + c.fonte);
+            f.resize(0);
+            f.write(testo.toUtf8());
+        }
+        vm::programma::stato().lingua = c.lingua;
+        risposte.ricevuti.clear();
+        QTest::mouseClick(w->Command18, Qt::LeftButton);
+        ASSERT_EQ(risposte.ricevuti.size(), 1) << c.lingua;
+        EXPECT_EQ(risposte.ricevuti[0].testo.toStdString(), c.atteso.toStdString());
+        EXPECT_FALSE(risposte.ricevuti[0].testo.contains("segreta"));
+    }
+    vm::programma::stato().lingua = "italiano";
+    EXPECT_TRUE(server.percorsi.isEmpty());
+}
