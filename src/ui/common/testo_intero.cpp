@@ -4,6 +4,9 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVariant>
 
 #include <algorithm>
@@ -27,27 +30,54 @@ double misura(QFont f, const QString& testo, int larga, double da, double fino) 
     return 0;
 }
 
+// The control's own font: the one it had before this rule first changed it.
+QFont proprio_di(QWidget* w) {
+    QVariant v = w->property(kFontDesign);
+    if (!v.isValid()) w->setProperty(kFontDesign, v = w->font());
+    return v.value<QFont>();
+}
+
 } // namespace
 
-void testo_intero(QLabel* etichetta, const QString& testo) {
-    QVariant v = etichetta->property(kFontDesign);
-    if (!v.isValid()) etichetta->setProperty(kFontDesign, v = etichetta->font());
-    const QFont proprio = v.value<QFont>();
-    const int larga = etichetta->contentsRect().width() - 2 * etichetta->margin() - std::max(0, etichetta->indent());
+QFont carattere_intero(const QFont& proprio, const QString& testo, int larga) {
+    if (entra(proprio, testo, larga)) return proprio;
     const double punti = proprio.pointSizeF() > 0 ? proprio.pointSizeF() : 8.0;
     QFont f = proprio;
-    if (!entra(proprio, testo, larga)) {
-        if (const double p = misura(proprio, testo, larga, punti, std::min(punti, carattere_minimo)); p > 0) {
-            f.setPointSizeF(p);
-        } else {
-            f.setFamily(QStringLiteral("Liberation Sans Narrow"));
-            const double s = misura(f, testo, larga, punti, stretto_minimo);
-            f.setPointSizeF(s > 0 ? s : stretto_minimo);
-        }
+    if (const double p = misura(proprio, testo, larga, punti, std::min(punti, carattere_minimo)); p > 0) {
+        f.setPointSizeF(p);
+        return f;
     }
+    f.setFamily(QStringLiteral("Liberation Sans Narrow"));
+    const double s = misura(f, testo, larga, punti, stretto_minimo);
+    f.setPointSizeF(s > 0 ? s : stretto_minimo);
+    return f;
+}
+
+void testo_intero(QLabel* etichetta, const QString& testo) {
+    const QFont proprio = proprio_di(etichetta);
+    const int larga = etichetta->contentsRect().width() - 2 * etichetta->margin() - std::max(0, etichetta->indent());
+    const QFont f = carattere_intero(proprio, testo, larga);
     etichetta->setFont(f);
     etichetta->setText(testo);
     etichetta->setToolTip(f == proprio ? QString() : testo);
+}
+
+void testo_intero(QLineEdit* casella) {
+    const auto adatta = [casella] {
+        const QFont proprio = proprio_di(casella);
+        // the room the style leaves for the text: the box less its frame, its margins and the
+        // two pixels the line edit keeps on each side
+        QStyleOptionFrame o;
+        o.initFrom(casella);
+        const int cornice = casella->hasFrame() ? casella->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, casella) : 0;
+        const QMargins m = casella->textMargins();
+        const int larga = casella->width() - 2 * cornice - m.left() - m.right() - 4;
+        const QFont f = carattere_intero(proprio, casella->text(), larga);
+        if (f != casella->font()) casella->setFont(f);
+        casella->setToolTip(f == proprio ? QString() : casella->text());
+    };
+    QObject::connect(casella, &QLineEdit::textChanged, casella, adatta);
+    adatta();
 }
 
 } // namespace vm::ui

@@ -1,36 +1,72 @@
-// A grid cell as the user sees it: a centred (or right-aligned) name wider than its cell is drawn
+// A grid cell as the user sees it: a name wider than its cell is drawn whole in a smaller size or
+// the narrow face, its tip the whole name; one wider even so, centred or right-aligned, is drawn
 // from the cell's left edge, exactly as a left-aligned one; a name that fits keeps its alignment.
 #include "ui/common/flexgrid.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QImage>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 using vm::ui::FlexGrid;
 
 namespace {
 
-// The pixels of data cell (1, 1) of a one-column grid showing `testo` with `allineamento`.
-QImage cella(const QString& testo, Qt::Alignment allineamento) {
+// A one-column grid showing `testo` with `allineamento` in data cell (1, 1), by default 66 pixels
+// wide as the advantage table's team columns.
+struct Griglia {
     FlexGrid g;
-    g.setFixedCols(0);
-    g.setCols(1);
-    g.setRows(2);
-    g.setColWidth(0, 990);  // 66 pixels, as the advantage table's team columns
-    g.setColAlignment(0, allineamento);
-    g.setTextMatrix(1, 0, testo);
-    g.resize(120, 80);
-    g.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&g));
-    const QRect r = g.visualRect(g.model()->index(0, 0));
-    return g.viewport()->grab(r).toImage();
+    Griglia(const QString& testo, Qt::Alignment allineamento, int twips = 990) {
+        g.setFixedCols(0);
+        g.setCols(1);
+        g.setRows(2);
+        g.setColWidth(0, twips);
+        g.setColAlignment(0, allineamento);
+        g.setTextMatrix(1, 0, testo);
+        g.resize(160, 80);
+        g.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&g));
+    }
+    QRect rettangolo() const { return g.visualRect(g.model()->index(0, 0)); }
+    QImage cella() const { return g.viewport()->grab(rettangolo()).toImage(); }
+    // The tip the user sees resting the pointer on the cell.
+    QString suggerimento() {
+        QToolTip::hideText();
+        const QPoint p = rettangolo().center();
+        QHelpEvent e(QEvent::ToolTip, p, g.viewport()->mapToGlobal(p));
+        QApplication::sendEvent(g.viewport(), &e);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    }
+};
+
+QImage cella(const QString& testo, Qt::Alignment allineamento) { return Griglia(testo, allineamento).cella(); }
+
+// Whether the text (dark on the cell's light background) reaches its last `colonne` columns of pixels.
+bool tocca_il_bordo(const QImage& c, int colonne) {
+    for (int x = c.width() - colonne; x < c.width(); ++x)
+        for (int y = 0; y < c.height(); ++y)
+            if (qGray(c.pixel(x, y)) < 128) return true;
+    return false;
 }
 
-TEST(CellaInizioVisibile, ALongNameShowsItsStartWhateverItsAlignment) {
+TEST(CellaInizioVisibile, ALongNameIsDrawnWholeWithItsTip) {
     const QString lungo = QStringLiteral("Fc Internazionale Milano");
-    const QImage da_sinistra = cella(lungo, Qt::AlignLeft | Qt::AlignVCenter);
-    EXPECT_EQ(cella(lungo, Qt::AlignCenter), da_sinistra);
-    EXPECT_EQ(cella(lungo, Qt::AlignRight | Qt::AlignVCenter), da_sinistra);
+    Griglia g(lungo, Qt::AlignCenter, 1500);  // 100 pixels, as a standings' club column
+    ASSERT_GT(g.g.fontMetrics().horizontalAdvance(lungo), g.rettangolo().width()) << "the grid's font would cut it";
+    EXPECT_FALSE(tocca_il_bordo(g.cella(), 3)) << "nothing cut at the cell's edge";
+    EXPECT_TRUE(tocca_il_bordo(Griglia(lungo + " Football Club", Qt::AlignCenter, 1500).cella(), 3)) << "a longer one is cut";
+    EXPECT_EQ(g.suggerimento(), lungo);
+    EXPECT_EQ(Griglia(QStringLiteral("Inter"), Qt::AlignCenter, 1500).suggerimento(), QString()) << "a name that fits has no tip";
+}
+
+TEST(CellaInizioVisibile, ANameTooLongEvenSoShowsItsStartWhateverItsAlignment) {
+    const QString lunghissimo = QStringLiteral("Fc Internazionale Milano");
+    const QImage da_sinistra = cella(lunghissimo, Qt::AlignLeft | Qt::AlignVCenter);
+    EXPECT_EQ(cella(lunghissimo, Qt::AlignCenter), da_sinistra);
+    EXPECT_EQ(cella(lunghissimo, Qt::AlignRight | Qt::AlignVCenter), da_sinistra);
+    EXPECT_EQ(Griglia(lunghissimo, Qt::AlignCenter).suggerimento(), lunghissimo);
     // A name that fits stays where its column puts it.
     EXPECT_NE(cella(QStringLiteral("Inter"), Qt::AlignCenter), cella(QStringLiteral("Inter"), Qt::AlignLeft | Qt::AlignVCenter));
 }

@@ -14,6 +14,7 @@
 #include "ui/common/flexgrid.h"
 #include "ui/common/messaggi.h"
 #include "ui/common/procedure.h"
+#include "ui/common/testo_intero.h"
 
 #include <QDate>
 #include <QEvent>
@@ -57,9 +58,9 @@ void frmcampionati::crea_griglia() {
         const int left = i % 2 ? 1335 : 3345;  // home team, away team
         txtsquadre[i] = crea_casella(Picture1, QStringLiteral("txtsquadre_%1").arg(i), {}, left, riga * r, 2000, riga, Qt::AlignCenter);
         txtsquadre[i]->installEventFilter(this);
-        // A long team name is cut by the box: its tooltip shows it whole, and the box shows its
-        // start once the name is loaded, saved or left.
-        connect(txtsquadre[i], &QLineEdit::textChanged, txtsquadre[i], &QLineEdit::setToolTip);
+        // A long team name is drawn whole in a smaller size or the narrow face, its tooltip the
+        // whole name; one too long even for that shows its start once loaded, saved or left.
+        testo_intero(txtsquadre[i]);
         connect(txtsquadre[i], &QLineEdit::textEdited, this, [this, i](const QString& t) { squadra_modificata(i, t); });
     }
     for (int r = 1; r <= 15; ++r) {

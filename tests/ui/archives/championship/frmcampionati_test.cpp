@@ -539,7 +539,9 @@ TEST_F(FrmCampionati, SeasonsSeriesAndLongTeamNamesStayReadable) {
     const QString lunga = "Wolverhampton Wanderers Fc";
     scrivi(w->txtsquadre[1], lunga);
     ASSERT_EQ(w->txtsquadre[1]->text(), lunga);
-    EXPECT_GT(w->txtsquadre[1]->fontMetrics().horizontalAdvance(lunga), w->txtsquadre[1]->width());
+    // drawn whole in a smaller face, its tip the whole name
+    EXPECT_GT(QFontMetrics(w->font()).horizontalAdvance(lunga), w->txtsquadre[1]->width());
+    EXPECT_LT(w->txtsquadre[1]->fontMetrics().horizontalAdvance(lunga), w->txtsquadre[1]->width() - 4);
     EXPECT_EQ(w->txtsquadre[1]->toolTip(), lunga);
 
     {
@@ -831,17 +833,28 @@ TEST_F(FrmCampionati, ThePrintoutTakesTheEnginesRowsNotTheGridsText) {
     EXPECT_NE(registrazione.recording().findText("94"), nullptr);
 }
 
-TEST_F(FrmCampionati, ALongTeamNameShowsItsStartOnceLoaded) {
+// A long team name is drawn whole in a smaller face once loaded, its tip the whole name; one too
+// long even for the narrow face shows its start, its end cut; a short one keeps the box's font.
+TEST_F(FrmCampionati, ALongTeamNameShowsWholeOrItsStartOnceLoaded) {
     frmcampionati* w = crea_stagione("English Premier League", "2023/2024");
     const QString lunga = "Wolverhampton Wanderers Fc";
+    const QString lunghissima = "Wolverhampton Wanderers Football Club Limited";
     scrivi(w->txtsquadre[1], lunga);
     scrivi(w->txtsquadre[2], "Fulham");
+    scrivi(w->txtsquadre[3], lunghissima);
+    scrivi(w->txtsquadre[4], "Everton");
     ASSERT_TRUE(w->Command2_Click());
     scegli_giornata(w, 1);
     scegli_giornata(w, 0);
     QLineEdit* t = w->txtsquadre[1];
     ASSERT_EQ(t->text(), lunga);
-    ASSERT_GT(t->fontMetrics().horizontalAdvance(lunga), t->width());
-    EXPECT_EQ(t->cursorPosition(), 0);  // the start shows, the end is cut
+    EXPECT_LT(t->fontMetrics().horizontalAdvance(lunga), t->width() - 4);
+    EXPECT_NE(t->font(), w->txtsquadre[2]->font());
     EXPECT_EQ(t->toolTip(), lunga);
+    QLineEdit* u = w->txtsquadre[3];
+    ASSERT_EQ(u->text(), lunghissima);
+    ASSERT_GT(u->fontMetrics().horizontalAdvance(lunghissima), u->width());
+    EXPECT_EQ(u->cursorPosition(), 0);  // the start shows, the end is cut
+    EXPECT_EQ(u->toolTip(), lunghissima);
+    EXPECT_EQ(w->txtsquadre[2]->toolTip(), QString());
 }
