@@ -1,9 +1,9 @@
 #include "ui/common/procedure.h"
 #include <QCoreApplication>
 
+#include "ui/common/dialogo_file.h"
 #include "ui/common/registry.h"
 
-#include <QFileDialog>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -117,7 +117,7 @@ void imposta_dialogo_cartella(DialogoCartella d) { dialogo() = std::move(d); }
 QString sfoglia_cartella(QWidget* proprietario, const QString& titolo, const QString& cartella_iniziale) {
     QString scelta = dialogo()
         ? dialogo()(proprietario, titolo, cartella_iniziale)
-        : QFileDialog::getExistingDirectory(proprietario, titolo, cartella_iniziale, QFileDialog::ShowDirsOnly);
+        : scegli_file(proprietario, SceltaFile::Cartella, titolo, cartella_iniziale).value(0);
     while (scelta.size() > 1 && scelta.endsWith(u'/')) scelta.chop(1);
     return scelta;
 }

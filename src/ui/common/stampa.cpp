@@ -5,10 +5,10 @@
 #include "printing/destination.h"
 #include "printing/lavoro.h"
 #include "printing/qtbackend.h"
+#include "ui/common/dialogo_file.h"
 #include "ui/common/messaggi.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
 #include <QRegularExpression>
@@ -57,8 +57,9 @@ QString scegli_file_pdf(QWidget* finestra, const QString& nome_stampa) {
     const QString proposto = file_proposto(nome_stampa);
     QString scelta = dialogo()
         ? dialogo()(finestra, titolo, proposto)
-        : QFileDialog::getSaveFileName(finestra, titolo, proposto,
-                                       vm::lingua::traduci(QStringLiteral("Documenti PDF")) + QStringLiteral(" (*.pdf)"));
+        : scegli_file(finestra, SceltaFile::Salva, titolo, proposto,
+                      vm::lingua::traduci(QStringLiteral("Documenti PDF")) + QStringLiteral(" (*.pdf)"))
+              .value(0);
     if (scelta.isEmpty()) return scelta;
     if (!scelta.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) scelta += QStringLiteral(".pdf");
     // The printout goes on: only the folder proposed next time is lost.

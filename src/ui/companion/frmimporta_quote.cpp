@@ -8,6 +8,7 @@
 #include "core/programma/stato.h"
 #include "core/text/formats.h"
 #include "core/translation/traduci.h"
+#include "ui/common/dialogo_file.h"
 #include "ui/common/carattere.h"
 #include "ui/common/casella_nome.h"
 #include "ui/common/controlli.h"
@@ -20,7 +21,6 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
 #include <QLabel>
@@ -210,9 +210,9 @@ void importa_quote(GruppoInMemoria& destinazione) {
     QWidget* w = destinazione.finestra();
     const QString titolo = traduci(QStringLiteral("Scegli il file delle quote"));
     const QString file = dialogo() ? dialogo()(w, titolo)
-                                   : QFileDialog::getOpenFileName(w, titolo, QString(),
-                                                                  traduci(QStringLiteral("File di quote")) +
-                                                                      QStringLiteral(" (*.csv);;* (*)"));
+                                   : scegli_file(w, SceltaFile::Apri, titolo, QString(),
+                                                 traduci(QStringLiteral("File di quote")) + QStringLiteral(" (*.csv);;* (*)"))
+                                         .value(0);
     if (file.isEmpty()) return;
     cq::FileQuote letto;
     try {

@@ -9,6 +9,7 @@
 #include "core/text/formats.h"
 #include "core/translation/traduci.h"
 #include "ui/archives/errore_archivio.h"
+#include "ui/common/dialogo_file.h"
 #include "ui/common/controlli.h"
 #include "ui/common/grprogress.h"
 #include "ui/common/lavoro_in_background.h"
@@ -23,7 +24,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -197,9 +197,9 @@ int frmimporta::scelta() const {
 void frmimporta::cmdaggiungi_Click() {
     const QString titolo = traduci(QStringLiteral("Scegli i file dei risultati"));
     const QStringList file = dialogo() ? dialogo()(this, titolo)
-                                       : QFileDialog::getOpenFileNames(this, titolo, QString(),
-                                                                       traduci(QStringLiteral("File dei risultati")) +
-                                                                           QStringLiteral(" (*.csv *.json);;* (*)"));
+                                       : scegli_file(this, SceltaFile::ApriMolti, titolo, QString(),
+                                                     traduci(QStringLiteral("File dei risultati")) +
+                                                         QStringLiteral(" (*.csv *.json);;* (*)"));
     aggiungi_file(file);
 }
 

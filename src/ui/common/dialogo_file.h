@@ -1,0 +1,28 @@
+#pragma once
+// The toolkit's file dialog, opened the one way every window opens it: the platform's own dialog
+// where there is one, else the toolkit's, whose columns are then made wide enough for their
+// captions in the interface's language ("Dimensione", "Data di modifica"), which the toolkit's
+// fixed widths would cut.
+#include <QString>
+#include <QStringList>
+
+class QFileDialog;
+class QWidget;
+
+namespace vm::ui {
+
+enum class SceltaFile {
+    Apri,       // one existing file
+    ApriMolti,  // one or more existing files
+    Salva,      // a file to write; `iniziale` may name the file proposed
+    Cartella,   // an existing folder
+};
+
+// What the user chose (empty when cancelled). `filtro` as QFileDialog takes it ("Name (*.csv)").
+QStringList scegli_file(QWidget* proprietario, SceltaFile scelta, const QString& titolo, const QString& iniziale = {},
+                        const QString& filtro = {});
+
+// Widens the columns of an open toolkit file dialog to their captions.
+void colonne_intere(QFileDialog* dialogo);
+
+} // namespace vm::ui
