@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSet>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -85,6 +86,18 @@ TEST(TabellaClub, UnNomePerClubNelPaeseDellaLega) {
     };
     for (const auto& [nome, paese, atteso] : casi)
         EXPECT_EQ(t.nome(QString::fromUtf8(nome), paese), QString::fromUtf8(atteso)) << nome << " " << paese;
+}
+
+// A table a user edits may open with a byte-order mark: its first line reads all the same, and so
+// does the file of remembered mappings.
+TEST(TabellaClub, UnSegnoDOrdineInTestaNonFaParteDellaPrimaRiga) {
+    const TabellaClub t = TabellaClub::da_testo("\xEF\xBB\xBFit\tFc Internazionale Milano\tInter\nit\tAtalanta Bc\tDea\n");
+    EXPECT_EQ(t.nome("Inter", "it"), "Fc Internazionale Milano");
+    EXPECT_EQ(t.nome("Dea", "it"), "Atalanta Bc");
+    QTemporaryDir dir;
+    scrivi(dir.filePath(nome_file_nomi_importati), "\xEF\xBB\xBFGrifone\tGenoa Cfc\nDiavolo\tMilan\n");
+    EXPECT_EQ(leggi_nomi_importati(fs::path(dir.path().toStdString())),
+              (QHash<QString, QString>{{"Grifone", "Genoa Cfc"}, {"Diavolo", "Milan"}}));
 }
 
 TEST(TabellaClub, UnaFormaBreveRaggiungeIlSuoClubSenzaPrendereQuellaDiUnAltro) {

@@ -3,6 +3,7 @@
 #include "core/files/file_sicuri.h"
 #include "core/files/lettura_limitata.h"
 #include "core/text/seqtext.h"
+#include "core/text/testo_utf8.h"
 
 #include <QSet>
 
@@ -110,8 +111,8 @@ std::optional<QHash<QString, QString>> nomi_importati(const fs::path& cartella_p
     const file::FileLetto letto = file::leggi_limitato(cartella_programma / nome_file_nomi_importati, limite_nomi_importati);
     if (letto.esito == file::EsitoLettura::assente) return out;
     if (!letto.ok()) return std::nullopt;
-    for (const QByteArray& riga : letto.dati.split('\n')) {
-        const QStringList c = QString::fromUtf8(riga).trimmed().split('\t');
+    for (const QString& riga : testo::da_utf8(letto.dati).split(u'\n')) {
+        const QStringList c = riga.trimmed().split('\t');
         if (c.size() == 2 && !c[0].trimmed().isEmpty() && !c[1].trimmed().isEmpty())
             out.insert(c[0].trimmed(), c[1].trimmed());
     }

@@ -5,6 +5,7 @@
 #include "core/files/lettura_limitata.h"
 #include "core/programma/stato.h"
 #include "core/text/seqtext.h"
+#include "core/text/testo_utf8.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -61,9 +62,9 @@ TabellaClub TabellaClub::da_testo(const QByteArray& testo) {
     TabellaClub t;
     QHash<QString, int> riga_di;  // country and folded spelling -> the club's line
     int numero = 0;
-    for (const QByteArray& r : testo.split('\n')) {
-        if (r.startsWith('#')) continue;
-        const QStringList c = QString::fromUtf8(r).trimmed().split('\t');
+    for (const QString& r : testo::da_utf8(testo).split(u'\n')) {
+        if (r.startsWith(u'#')) continue;
+        const QStringList c = r.trimmed().split('\t');
         if (c.size() < 2 || c[0].trimmed().isEmpty() || c[1].trimmed().isEmpty()) continue;
         const QString paese = c[0].trimmed();
         auto& chiavi = t.per_paese_[paese];
@@ -157,9 +158,9 @@ bool ricorda_nella_tabella_utente(const std::filesystem::path& cartella_programm
     const auto letto = testo_tabella(QString::fromStdString(file.string()));
     if (!letto) return false;
     QList<QStringList> righe;  // country, club, spellings
-    for (const QByteArray& r : letto->split('\n')) {
-        const QStringList c = QString::fromUtf8(r).trimmed().split('\t');
-        if (r.startsWith('#') || c.size() < 2 || c[0].trimmed().isEmpty() || c[1].trimmed().isEmpty()) continue;
+    for (const QString& r : testo::da_utf8(*letto).split(u'\n')) {
+        const QStringList c = r.trimmed().split('\t');
+        if (r.startsWith(u'#') || c.size() < 2 || c[0].trimmed().isEmpty() || c[1].trimmed().isEmpty()) continue;
         QStringList riga;
         for (const QString& v : c) riga << v.trimmed();
         righe << riga;
@@ -196,8 +197,7 @@ bool ricorda_nella_tabella_utente(const std::filesystem::path& cartella_programm
 QList<ClubElenco> leggi_elenco_club(const QByteArray& testo) {
     static const QRegularExpression lingua(QStringLiteral("\\[[A-Za-z]+\\]"));
     QList<ClubElenco> club;
-    QString t = QString::fromUtf8(testo);
-    if (t.startsWith(QChar(0xFEFF))) t.remove(0, 1);
+    const QString t = testo::da_utf8(testo);
     for (QString riga : t.split('\n')) {
         if (const qsizetype c = riga.indexOf(u'#'); c >= 0) riga.truncate(c);
         while (riga.endsWith(u'\r') || riga.endsWith(u' ') || riga.endsWith(u'\t')) riga.chop(1);

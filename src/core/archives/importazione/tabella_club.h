@@ -36,7 +36,8 @@ QString paese_della_serie(const QString& serie);
 
 class TabellaClub {
 public:
-    // Reads the table's text; lines it cannot read are passed over.
+    // Reads the table's text (a byte-order mark that opens it is passed over); lines it cannot
+    // read are passed over.
     static TabellaClub da_testo(const QByteArray& testo);
 
     // The one name of the club `nome` stands for in `paese`; empty when the table does not know
