@@ -1,5 +1,6 @@
 #include "core/archives/importazione/nomi.h"
 
+#include "core/archives/importazione/controlli.h"
 #include "core/files/file_sicuri.h"
 #include "core/files/lettura_limitata.h"
 #include "core/text/seqtext.h"
@@ -113,8 +114,10 @@ std::optional<QHash<QString, QString>> nomi_importati(const fs::path& cartella_p
     if (!letto.ok()) return std::nullopt;
     for (const QString& riga : testo::da_utf8(letto.dati).split(u'\n')) {
         const QStringList c = riga.trimmed().split('\t');
-        if (c.size() == 2 && !c[0].trimmed().isEmpty() && !c[1].trimmed().isEmpty())
-            out.insert(c[0].trimmed(), c[1].trimmed());
+        if (c.size() != 2) continue;
+        const QString nel_file = c[0].trimmed(), archiviato = c[1].trimmed();
+        if (!nel_file.isEmpty() && !archiviato.isEmpty() && controlli::nome_ammesso(nel_file) && controlli::nome_ammesso(archiviato))
+            out.insert(nel_file, archiviato);
     }
     return out;
 }
@@ -131,7 +134,9 @@ bool ricorda_nomi_importati(const fs::path& cartella_programma, const QHash<QStr
     auto letti = nomi_importati(cartella_programma);
     if (!letti) return false;
     QHash<QString, QString> tutti = std::move(*letti);
-    for (auto it = nuovi.begin(); it != nuovi.end(); ++it) tutti.insert(it.key().trimmed(), it.value().trimmed());
+    for (auto it = nuovi.begin(); it != nuovi.end(); ++it)
+        if (controlli::nome_ammesso(it.key().trimmed()) && controlli::nome_ammesso(it.value().trimmed()))
+            tutti.insert(it.key().trimmed(), it.value().trimmed());
     QStringList chiavi = tutti.keys();
     chiavi.sort();
     QByteArray testo;

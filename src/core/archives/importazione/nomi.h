@@ -64,8 +64,8 @@ private:
 };
 
 // The remembered mappings of `cartella_programma` (an absent or unreadable file holds none, and
-// so does one that is not a regular file or is over limite_nomi_importati; a line without a tab
-// is passed over).
+// so does one that is not a regular file or is over limite_nomi_importati; a line without a tab,
+// or with a name controlli::nome_ammesso refuses, is passed over).
 QHash<QString, QString> leggi_nomi_importati(const std::filesystem::path& cartella_programma);
 // Adds `nuovi` to the remembered mappings (a name mapped again takes the new one) and writes the
 // file safely (the old file or the new one, whole). false when it cannot be written, or when the

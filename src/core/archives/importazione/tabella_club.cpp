@@ -1,5 +1,6 @@
 #include "core/archives/importazione/tabella_club.h"
 
+#include "core/archives/importazione/controlli.h"
 #include "core/archives/importazione/nomi.h"
 #include "core/files/file_sicuri.h"
 #include "core/files/lettura_limitata.h"
@@ -67,11 +68,13 @@ TabellaClub TabellaClub::da_testo(const QByteArray& testo) {
         const QStringList c = r.trimmed().split('\t');
         if (c.size() < 2 || c[0].trimmed().isEmpty() || c[1].trimmed().isEmpty()) continue;
         const QString paese = c[0].trimmed();
-        auto& chiavi = t.per_paese_[paese];
         const QString nome = c[1].trimmed();
+        // A club the archives could not take by its name is no club of the table.
+        if (!controlli::nome_ammesso(nome)) continue;
+        auto& chiavi = t.per_paese_[paese];
         ++numero;
         for (const QString& n : c.mid(1)) {
-            const QString k = piega_nome_club(n);
+            const QString k = controlli::nome_ammesso(n) ? piega_nome_club(n) : QString();
             if (k.isEmpty()) continue;
             const QString dove = paese + '\t' + k;
             const auto it = riga_di.find(dove);
@@ -168,7 +171,9 @@ bool ricorda_nella_tabella_utente(const std::filesystem::path& cartella_programm
     for (auto it = nomi.begin(); it != nomi.end(); ++it) {
         const QString grafia = it.key().trimmed(), club = it.value().trimmed();
         const QString k = piega_nome_club(grafia);
-        if (k.isEmpty() || club.isEmpty() || grafia.contains(u'\t') || club.contains(u'\t')) continue;
+        if (k.isEmpty() || club.isEmpty() || grafia.contains(u'\t') || club.contains(u'\t') || !controlli::nome_ammesso(grafia) ||
+            !controlli::nome_ammesso(club))
+            continue;
         // The spelling leaves any other club of the country.
         for (QStringList& riga : righe)
             if (riga[0] == paese && piega_nome_club(riga[1]) != piega_nome_club(club))

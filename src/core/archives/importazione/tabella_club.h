@@ -37,7 +37,8 @@ QString paese_della_serie(const QString& serie);
 class TabellaClub {
 public:
     // Reads the table's text (a byte-order mark that opens it is passed over); lines it cannot
-    // read are passed over.
+    // read are passed over, and so are a club whose name and a spelling that the import would
+    // refuse in a file (controlli::nome_ammesso: too long as stored, a control character).
     static TabellaClub da_testo(const QByteArray& testo);
 
     // The one name of the club `nome` stands for in `paese`; empty when the table does not know
