@@ -109,8 +109,12 @@ void ScaricaFonti::annulla() {
 
 void pianifica_corsa(const QString& cartella_programma, CorsaFonti& corsa) {
     if (corsa.annullata || !corsa.errore.isEmpty() || corsa.file.isEmpty()) return;
-    corsa.piano = vm::archivi::prepara_corsa(cartella_archivi(), corsa.file,
-                                             vm::archivi::leggi_nomi_importati(fs::path(cartella_programma.toStdString())));
+    const vm::archivi::NomiRicordati ricordati = vm::archivi::leggi_nomi_importati(fs::path(cartella_programma.toStdString()));
+    if (!ricordati.ok()) {
+        corsa.errore = ricordati.errore;
+        return;
+    }
+    corsa.piano = vm::archivi::prepara_corsa(cartella_archivi(), corsa.file, ricordati.nomi);
     QStringList errori;
     for (const QString& e : corsa.piano.errori)
         if (!e.isEmpty()) errori << e;
@@ -267,9 +271,12 @@ vm::archivi::EsitoImportazione importa_fonti(const QString& cartella_programma, 
             da_scrivere << corsa.file[i];
     }
     if (!da_scrivere.isEmpty()) {
-        esito = vm::archivi::importa_risultati(cartella_archivi(), da_scrivere,
-                                               vm::archivi::leggi_nomi_importati(fs::path(cartella_programma.toStdString())),
-                                               avanzamento);
+        const vm::archivi::NomiRicordati ricordati = vm::archivi::leggi_nomi_importati(fs::path(cartella_programma.toStdString()));
+        if (!ricordati.ok()) {
+            esito.errore = ricordati.errore;
+            return esito;
+        }
+        esito = vm::archivi::importa_risultati(cartella_archivi(), da_scrivere, ricordati.nomi, avanzamento);
         if (!esito.ok()) return esito;
     }
     // What went in (or was already there) is not asked for whole again. Should the validators

@@ -488,7 +488,7 @@ TEST_F(Importazione, KnownAndRememberedNamesTakeTheArchivesSpelling) {
     ASSERT_TRUE(vm::archivi::ricorda_nomi_importati(programma(), {{"Hellas Verona FC", "Verona"}}));
     const fs::path f = scrivi("A_2024-2025.csv", campionato_csv);
     const auto piano = vm::archivi::prepara_piano(archivi(), vm::archivi::leggi_risultati(f), {},
-                                                  vm::archivi::leggi_nomi_importati(programma()));
+                                                  vm::archivi::leggi_nomi_importati(programma()).nomi);
     QStringList nuovi;
     for (const auto& n : piano.nomi_nuovi) nuovi << n.nel_file + '=' + n.proposto;
     EXPECT_EQ(nuovi, QStringList({"Como 1907=Como 1907", "Empoli FC=Empoli Fc", "Genoa CFC=Genoa Cfc"}));

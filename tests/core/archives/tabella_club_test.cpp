@@ -3,6 +3,7 @@
 #include "core/archives/importazione/lettura.h"
 #include "core/archives/importazione/nomi.h"
 #include "core/archives/importazione/tabella_club.h"
+#include "core/programma/stato.h"
 #include "support/file_prova.h"
 
 #include <QDir>
@@ -109,10 +110,12 @@ TEST(TabellaClub, UnSegnoDOrdineENomiCheGliArchiviNonPrendonoSonoSaltati) {
 // The remembered mappings read the same way.
 TEST(TabellaClub, IlFileDeiNomiRicordatiSaltaIlSegnoDOrdineEINomiTroppoLunghi) {
     QTemporaryDir dir;
+    vm::programma::imposta_cartelle(dir.path());
     scrivi(dir.filePath(nome_file_nomi_importati),
            "\xEF\xBB\xBFGrifone\tGenoa Cfc\nLungo\t" + QByteArray(101, 'x') + "\n" + QByteArray(101, 'y') + "\tMilan\nDiavolo\tMilan\n");
-    EXPECT_EQ(leggi_nomi_importati(fs::path(dir.path().toStdString())),
-              (QHash<QString, QString>{{"Grifone", "Genoa Cfc"}, {"Diavolo", "Milan"}}));
+    const NomiRicordati letti = leggi_nomi_importati(fs::path(dir.path().toStdString()));
+    EXPECT_TRUE(letti.ok()) << letti.errore.toStdString();
+    EXPECT_EQ(letti.nomi, (QHash<QString, QString>{{"Grifone", "Genoa Cfc"}, {"Diavolo", "Milan"}}));
 }
 
 TEST(TabellaClub, UnaFormaBreveRaggiungeIlSuoClubSenzaPrendereQuellaDiUnAltro) {

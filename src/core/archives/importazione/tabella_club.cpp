@@ -1,5 +1,6 @@
 #include "core/archives/importazione/tabella_club.h"
 
+#include "core/archives/championship/archivio.h"
 #include "core/archives/importazione/controlli.h"
 #include "core/archives/importazione/nomi.h"
 #include "core/files/file_sicuri.h"
@@ -14,7 +15,6 @@
 #include <QRegularExpression>
 
 #include <map>
-#include <optional>
 #include <set>
 
 namespace vm::archivi {
@@ -116,21 +116,31 @@ QMutex& guardia_tabella() {
 }
 int scritture_utente = 0;  // the user's table written by the program: read it again
 
-// path|size|time of a file; empty when it is not there.
+// path|size|time of a file; empty when it is not there. Anything else in its place (a FIFO, a
+// device) is read again each time: reading it fails at once, and that is never taken for a table.
 QString firma_file(const QString& percorso) {
+    static int altri = 0;
     const QFileInfo info(percorso);
-    return !info.isFile() ? QString()
-                          : percorso + '|' + QString::number(info.size()) + '|' +
-                                QString::number(info.lastModified().toMSecsSinceEpoch());
+    if (!info.exists()) return {};
+    if (!info.isFile()) return percorso + QStringLiteral("|non ordinario|") + QString::number(++altri);
+    return percorso + '|' + QString::number(info.size()) + '|' + QString::number(info.lastModified().toMSecsSinceEpoch());
 }
 
-// The text of a table; nothing for a file that is there but cannot be read.
-std::optional<QByteArray> testo_tabella(const QString& percorso) {
+// The text of a table (none for a missing file), or why the file there cannot be read.
+struct TestoTabella {
+    QByteArray testo;
+    QString errore, dettaglio;  // file::file_non_letto, file::dettaglio_non_letto
+};
+TestoTabella testo_tabella(const QString& percorso) {
     file::FileLetto letto = file::leggi_limitato(percorso, limite_tabella_club);
-    if (letto.esito == file::EsitoLettura::assente) return QByteArray();
-    if (!letto.ok()) return std::nullopt;
-    return std::move(letto.dati);
+    if (letto.esito == file::EsitoLettura::assente) return {};
+    if (!letto.ok())
+        return {{}, file::file_non_letto(percorso, letto.esito, limite_tabella_club),
+                file::dettaglio_non_letto(percorso, letto.esito, limite_tabella_club)};
+    return {std::move(letto.dati), {}, {}};
 }
+
+TestoTabella non_letta;  // why the table of the program folder last read could not be
 
 } // namespace
 
@@ -145,11 +155,32 @@ const TabellaClub& tabella_club_del_programma() {
                                              : firma_file(spedita) + '\n' + firma_file(utente) + '\n' +
                                                    QString::number(scritture_utente);
     if (firma != letto) {
-        tabella = cartella.isEmpty() ? TabellaClub{} : TabellaClub::da_testo(testo_tabella(spedita).value_or(QByteArray()));
-        if (!cartella.isEmpty()) tabella.sovrapponi(TabellaClub::da_testo(testo_tabella(utente).value_or(QByteArray())));
+        tabella = {};
+        non_letta = {};
+        if (!cartella.isEmpty()) {
+            TestoTabella propria = testo_tabella(spedita), dell_utente = testo_tabella(utente);
+            if (!propria.errore.isEmpty()) non_letta = std::move(propria);
+            else if (!dell_utente.errore.isEmpty()) non_letta = std::move(dell_utente);
+            else {
+                tabella = TabellaClub::da_testo(propria.testo);
+                tabella.sovrapponi(TabellaClub::da_testo(dell_utente.testo));
+            }
+        }
         letto = firma;
     }
+    // Never an empty table for one that cannot be read: the import would write the file's spellings.
+    if (!non_letta.errore.isEmpty()) throw campionato::ErroreArchivio(QString::fromUtf8(file::testo_file_non_letto), non_letta.dettaglio);
     return tabella;
+}
+
+QString tabella_club_illeggibile() {
+    try {
+        tabella_club_del_programma();
+        return {};
+    } catch (const campionato::ErroreArchivio&) {
+        QMutexLocker blocco(&guardia_tabella());
+        return non_letta.errore;
+    }
 }
 
 bool ricorda_nella_tabella_utente(const std::filesystem::path& cartella_programma, const QString& paese,
@@ -158,10 +189,10 @@ bool ricorda_nella_tabella_utente(const std::filesystem::path& cartella_programm
     const std::filesystem::path file = cartella_programma / nome_file_tabella_utente;
     QMutexLocker blocco(&guardia_tabella());
     // A table that cannot be read is not written over: the user's spellings are not lost.
-    const auto letto = testo_tabella(QString::fromStdString(file.string()));
-    if (!letto) return false;
+    const TestoTabella letto = testo_tabella(QString::fromStdString(file.string()));
+    if (!letto.errore.isEmpty()) return false;
     QList<QStringList> righe;  // country, club, spellings
-    for (const QString& r : testo::da_utf8(*letto).split(u'\n')) {
+    for (const QString& r : testo::da_utf8(letto.testo).split(u'\n')) {
         const QStringList c = r.trimmed().split('\t');
         if (r.startsWith(u'#') || c.size() < 2 || c[0].trimmed().isEmpty() || c[1].trimmed().isEmpty()) continue;
         QStringList riga;
