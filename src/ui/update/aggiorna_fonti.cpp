@@ -2,6 +2,7 @@
 
 #include "core/archives/importazione/nomi.h"
 #include "core/archives/recupero.h"
+#include "core/programma/impostazioni.h"
 #include "core/programma/stato.h"
 #include "core/shell/avvio.h"
 #include "core/text/indirizzo_mostrato.h"
@@ -323,6 +324,8 @@ bool chiede_aggiornamento_fonti(const QStringList& argomenti) { return argomenti
 
 int aggiorna_fonti_da_riga_comando(const QString& cartella_programma, const QStringList&, QTextStream& out, QTextStream& err) {
     vm::archivi::parla_come_la_cartella(cartella_programma);
+    // Settings that cannot be read leave the downloads their own time limits: said, and the run goes on.
+    if (const QString perche = programma::impostazioni_illeggibili(); !perche.isEmpty()) err << vm::archivi::stampabile(perche) << '\n';
     const agg::ElencoFonti elenco = agg::leggi_file_fonti(cartella_programma);
     if (!elenco.ok()) {
         for (const QString& e : elenco.errori) err << agg::nome_file_fonti << ", " << vm::archivi::stampabile(e) << '\n';

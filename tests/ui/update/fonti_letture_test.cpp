@@ -194,6 +194,47 @@ TEST_F(FontiLetture, ANamesFileThatCannotBeReadStopsTheRunNamingItAndWritesNothi
     EXPECT_EQ(QDir(file("archivi")).entryList({"ca*.mdb"}), QStringList{"ca0001.mdb"});
 }
 
+// The settings and the locks of the folder are read by the bounded reader too: a FIFO, /dev/zero
+// or a huge file in their place never holds the installed program's run, which fetches, writes
+// and says why the settings were not read.
+TEST_F(FontiLetture, SettingsOrLocksThatAreNoFilesNeverHoldTheRun) {
+    ServerFonte server;
+    // A season the shipped archives lack: the first run adds it, the others find it unchanged.
+    scrivi(agg::nome_file_fonti, (server.indirizzo() + "/2024-25/it.1.json A 2030/2031\n").toUtf8());
+    const QString ini = file("velmar.ini"), tenuto = file("velmar.ini.tenuto");
+    ASSERT_TRUE(QFile::copy(ini, tenuto));
+    const auto fifo = [](const QString& f) { return ::mkfifo(QFile::encodeName(f).constData(), 0600) == 0; };
+    const struct {
+        const char* file;
+        std::function<bool(const QString&)> metti;
+        const char* detto;  // what the run says, when it says something
+    } casi[] = {
+        {"velmar.ini", fifo, "velmar.ini: Non è un file ordinario (una cartella, un dispositivo o una FIFO)"},
+        {"velmar.ini", [](const QString& f) {
+             QFile o(f);
+             return o.open(QIODevice::WriteOnly) && o.resize(200 * 1024 * 1024);
+         },
+         "velmar.ini: Il file supera il limite di 1 MiB"},
+        {"velmar_eng.lock", fifo, ""},
+        {"velmar_eng.lock", [](const QString& f) { return QFile::link("/dev/zero", f); }, ""},
+        {"velmar_fonti.lock", fifo, ""},
+    };
+    for (const auto& c : casi) {
+        const QString f = file(QString::fromLatin1(c.file));
+        QFile::remove(f);
+        ASSERT_TRUE(c.metti(f)) << c.file;
+        EXPECT_EQ(programma(), 0) << c.file << ": " << uscita.toStdString();
+        EXPECT_TRUE(uscita.contains(server.indirizzo() + "/2024-25/it.1.json: ")) << c.file << ": " << uscita.toStdString();
+        if (*c.detto) {
+            EXPECT_TRUE(uscita.contains("Impossibile leggere il file: " + dir.filePath(QString::fromUtf8(c.detto))))
+                << c.file << ": " << uscita.toStdString();
+        }
+        QFile::remove(f);
+        ASSERT_TRUE(QFile::copy(tenuto, ini) || QFile::exists(ini));
+    }
+    EXPECT_EQ(server.richieste.size(), 5);
+}
+
 TEST_F(FontiLetture, PastTheirBoundTheValidatorsForgetTheAddressesNoLongerListed) {
     ServerFonte server;
     const QString indirizzo = server.indirizzo() + "/2024-25/it.1.json";
