@@ -1,5 +1,7 @@
 #include "core/files/blocco_file.h"
 
+#include "core/files/lettura_limitata.h"
+
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -7,15 +9,24 @@
 #include <QLockFile>
 
 #include <algorithm>
+#include <thread>
 
 namespace vm::file {
 
 namespace {
 
-// A lock file there whose pid, name and host do not read, older than eta_blocco_illeggibile.
+// What is at `file_blocco`, read as every file of the folder is, so that nothing there is waited on.
+EsitoLettura ispeziona(const QString& file_blocco) { return leggi_limitato(file_blocco, limite_file_blocco).esito; }
+// Whether that is no lock a program wrote: not a regular file, or past the bound.
+bool estraneo(EsitoLettura esito) { return esito == EsitoLettura::non_ordinario || esito == EsitoLettura::troppo_grande; }
+
+// A lock file there whose pid, name and host do not read, older than eta_blocco_illeggibile; or
+// anything there that is no lock at all.
 bool illeggibile_e_vecchio(const QString& file_blocco) {
+    const EsitoLettura esito = ispeziona(file_blocco);
+    if (esito == EsitoLettura::assente) return false;
+    if (estraneo(esito)) return true;
     const QFileInfo info(file_blocco);
-    if (!info.exists()) return false;
     qint64 pid = 0;
     QString host, programma;
     if (QLockFile(file_blocco).getLockInfo(&pid, &host, &programma)) return false;
@@ -40,10 +51,11 @@ bool prendi_blocco(QLockFile& blocco, std::chrono::milliseconds attesa) {
     const QDeadlineTimer scadenza(attesa);
     for (;;) {
         scarta_blocco_illeggibile(file_blocco);
-        // A short slice, so that a lock turning old enough while waiting is judged again.
-        const qint64 resto = std::clamp<qint64>(scadenza.remainingTime(), 0, 200);
-        if (blocco.tryLock(int(resto))) return true;
+        // The toolkit's lock only on a file inspected just before, at once each time, so that a
+        // lock turning old enough while waiting is judged again.
+        if (!estraneo(ispeziona(file_blocco)) && blocco.tryLock(0)) return true;
         if (scadenza.hasExpired()) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::clamp<qint64>(scadenza.remainingTime(), 0, 50)));
     }
 }
 

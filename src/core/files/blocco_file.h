@@ -8,7 +8,14 @@
 // kill between the two leaves a lock that cannot be read (empty, or garbage): no program can tell
 // whose it is, so it is judged by its age and taken over once older than
 // eta_blocco_illeggibile. A lock naming a program that no longer runs is taken over at once.
+//
+// Before the toolkit's lock reads a lock file (which would wait on a FIFO for ever, and read
+// /dev/zero until memory ends), the file is inspected by the one bounded reader
+// (file::leggi_limitato, within limite_file_blocco): anything but a regular file, or one past the
+// bound, is no lock any program wrote, and is taken over at once, whatever its age; while it
+// cannot be (a folder in its place), the lock is not taken and the toolkit never touches it.
 #include <QString>
+#include <QtGlobal>
 
 #include <chrono>
 #include <filesystem>
@@ -21,10 +28,13 @@ namespace vm::file {
 // Far longer than a lock file stays unwritten by a live program (one write after its creation),
 // short enough that a start after a kill goes on at once.
 inline constexpr std::chrono::milliseconds eta_blocco_illeggibile{5000};
+// The largest lock file read: a lock holds a pid, a program's name and a host, some tens of bytes.
+inline constexpr qint64 limite_file_blocco = 4096;
 
 // Removes the lock file `file_blocco` when its content cannot be read and it is older than
-// eta_blocco_illeggibile (under the lock's own removal guard, so that of two programs judging it
-// only one removes it, and never the other's new lock). true when it was removed.
+// eta_blocco_illeggibile, or when it is no lock at all (above) (under the lock's own removal
+// guard, so that of two programs judging it only one removes it, and never the other's new
+// lock). true when it was removed.
 bool scarta_blocco_illeggibile(const QString& file_blocco);
 
 // Takes `blocco` as QLockFile::tryLock does, waiting at most `attesa`, and takes over a lock

@@ -80,7 +80,15 @@ QString perche_non_letto(EsitoLettura esito, qint64 limite) {
     case EsitoLettura::assente:
     case EsitoLettura::illeggibile: break;
     }
-    return lingua::traduci(QStringLiteral("Impossibile leggere il file"));
+    return lingua::traduci(QString::fromUtf8(testo_file_non_letto));
+}
+
+QString dettaglio_non_letto(const QString& nome, EsitoLettura esito, qint64 limite) {
+    return nome + QStringLiteral(": ") + perche_non_letto(esito, limite);
+}
+
+QString file_non_letto(const QString& nome, EsitoLettura esito, qint64 limite) {
+    return lingua::traduci(QString::fromUtf8(testo_file_non_letto)) + QStringLiteral(": ") + dettaglio_non_letto(nome, esito, limite);
 }
 
 } // namespace vm::file

@@ -35,5 +35,11 @@ FileLetto leggi_limitato(const QString& file, qint64 limite);
 // una FIFO)", "Il file supera il limite di 1 MiB" (the bound said in KiB or MiB), "Impossibile
 // leggere il file" (for a missing one too); empty for a file read.
 QString perche_non_letto(EsitoLettura esito, qint64 limite);
+// A file of the folder that a task needs and that was not read: the sentence opens with
+// testo_file_non_letto, its detail names the file and why ("nomi_club.tsv: " and
+// perche_non_letto); file_non_letto is the whole sentence, translated.
+inline constexpr const char* testo_file_non_letto = "Impossibile leggere il file";
+QString dettaglio_non_letto(const QString& nome, EsitoLettura esito, qint64 limite);
+QString file_non_letto(const QString& nome, EsitoLettura esito, qint64 limite);
 
 } // namespace vm::file

@@ -1,13 +1,17 @@
 #include "core/programma/impostazioni.h"
 #include "core/translation/lingua.h"
 #include "core/programma/stato.h"
+#include "core/programma/testo_ini.h"
 #include "core/files/blocco_file.h"
+#include "core/files/file_sicuri.h"
+#include "core/files/lettura_limitata.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMap>
 #include <QMutex>
-#include <QSettings>
 
 namespace vm::programma {
 
@@ -19,7 +23,8 @@ struct CacheImpostazioni {
     bool esiste = false;
     QDateTime modificato;
     qint64 dimensione = -1;
-    QHash<QString, QVariant> valori;
+    QHash<QString, QString> valori;
+    QString errore;  // why the file there could not be read
     int letture = 0;
 };
 
@@ -33,8 +38,20 @@ QMutex& guardia() {
     return m;
 }
 
+// A settings file's settings (none when it is missing), or why the file there cannot be read.
+QHash<QString, QString> leggi_impostazioni(const QString& percorso, QString* errore) {
+    const file::FileLetto letto = file::leggi_limitato(percorso, limite_file_impostazioni);
+    if (letto.esito == file::EsitoLettura::assente) return {};
+    if (!letto.ok()) {
+        *errore = file::file_non_letto(percorso, letto.esito, limite_file_impostazioni);
+        return {};
+    }
+    return leggi_ini(letto.dati);
+}
+
 // The parsed settings of the current folder's file, parsing it when it is new or has changed.
-const QHash<QString, QVariant>& valori_attuali() {
+// Anything but a regular file is read again each time: its read fails at once.
+const QHash<QString, QString>& valori_attuali() {
     auto& c = cache();
     const QString percorso = stato().cartella_programma + QStringLiteral("velmar.ini");
     const QFileInfo info(percorso);
@@ -42,11 +59,10 @@ const QHash<QString, QVariant>& valori_attuali() {
     const QDateTime modificato = esiste ? info.lastModified() : QDateTime();
     const qint64 dimensione = esiste ? info.size() : -1;
     if (c.letture > 0 && c.percorso == percorso && c.esiste == esiste && c.modificato == modificato &&
-        c.dimensione == dimensione)
+        c.dimensione == dimensione && (!esiste || info.isFile()))
         return c.valori;
-    c.valori.clear();
-    QSettings ini(percorso, QSettings::IniFormat);
-    for (const QString& chiave : ini.allKeys()) c.valori.insert(chiave, ini.value(chiave));
+    c.errore.clear();
+    c.valori = leggi_impostazioni(percorso, &c.errore);
     c.percorso = percorso;
     c.esiste = esiste;
     c.modificato = modificato;
@@ -61,10 +77,13 @@ QString impostazione(const QString& chiave, const QString& predefinito) {
     QMutexLocker blocco(&guardia());
     const auto& valori = valori_attuali();
     const auto it = valori.constFind(chiave);
-    if (it == valori.constEnd() || !it->isValid()) return predefinito;
-    // An unquoted value with commas reads back as a list: give it back as written.
-    if (it->typeId() == QMetaType::QStringList) return it->toStringList().join(QStringLiteral(", "));
-    return it->toString();
+    return it == valori.constEnd() ? predefinito : *it;
+}
+
+QString impostazioni_illeggibili() {
+    QMutexLocker blocco(&guardia());
+    valori_attuali();
+    return cache().errore;
 }
 
 int letture_impostazioni() {
@@ -100,20 +119,28 @@ QString file_preferenze() { return stato().cartella_programma + QStringLiteral("
 // With no program folder known (a tool, a test without one) nothing is read or kept.
 QString preferenza(const QString& chiave, const QString& predefinito) {
     if (stato().cartella_programma.isEmpty()) return predefinito;
-    return QSettings(file_preferenze(), QSettings::IniFormat).value(chiave, predefinito).toString();
+    QString errore;
+    return leggi_impostazioni(file_preferenze(), &errore).value(chiave, predefinito);
 }
 
 bool salva_preferenza(const QString& chiave, const QString& valore) {
     if (stato().cartella_programma.isEmpty()) return true;
     // A folder that is not there is not made for it.
     if (!QFileInfo(stato().cartella_programma).isDir()) return false;
-    // QSettings waits for its lock file until it is half a minute old: one a kill left unwritten
-    // goes first.
-    file::scarta_blocco_illeggibile(file_preferenze() + QStringLiteral(".lock"));
-    QSettings impostazioni(file_preferenze(), QSettings::IniFormat);
-    impostazioni.setValue(chiave, valore);
-    impostazioni.sync();
-    return impostazioni.status() == QSettings::NoError;
+    const std::filesystem::path file(QFile::encodeName(file_preferenze()).toStdString());
+    // Under the lock the toolkit's settings take on the file (<file>.lock), for a moment only.
+    return file::modifica_bloccata(
+        file,
+        [&] {
+            QString errore;
+            const QHash<QString, QString> letti = leggi_impostazioni(file_preferenze(), &errore);
+            if (!errore.isEmpty()) return false;  // a file that cannot be read is not written over
+            QMap<QString, QString> valori;
+            for (auto it = letti.cbegin(); it != letti.cend(); ++it) valori.insert(it.key(), it.value());
+            valori.insert(chiave, valore);
+            return file::scrivi_sicuro(file, scrivi_ini(valori));
+        },
+        attesa_preferenze);
 }
 
 } // namespace vm::programma

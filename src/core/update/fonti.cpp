@@ -5,6 +5,7 @@
 #include "core/files/file_sicuri.h"
 #include "core/files/lettura_limitata.h"
 #include "core/text/indirizzo_mostrato.h"
+#include "core/text/testo_utf8.h"
 #include "core/translation/traduci.h"
 
 #include <QDir>
@@ -67,8 +68,7 @@ QString controlla_fonte(Fonte& fonte) {
 
 ElencoFonti leggi_fonti(const QByteArray& testo) {
     ElencoFonti out;
-    // A byte-order mark (some editors write one) is no part of the first address.
-    QStringList righe = QString::fromUtf8(testo.startsWith("\xEF\xBB\xBF") ? testo.mid(3) : testo).split(u'\n');
+    QStringList righe = testo::da_utf8(testo).split(u'\n');
     for (qsizetype i = 0; i < righe.size(); ++i) {
         const QString& riga = righe[i];
         const int numero = int(i + 1);

@@ -2,6 +2,7 @@
 #include "core/shell/avvio.h"
 #include "core/translation/lingua.h"
 #include "core/translation/traduci.h"
+#include "core/programma/impostazioni.h"
 #include "core/programma/stato.h"
 #include "ui/common/avvio_programma.h"
 #include "ui/common/lavoro_in_background.h"
@@ -123,6 +124,8 @@ void avvio() {
                    QStringLiteral("\n\n") + nomi.join(u'\n'),
                QMessageBox::Warning);
     if (const QString testo = testo_consegnate(esito.consegnate); !testo.isEmpty()) msgbox(testo);
+    // The addresses and the maker's texts are missing while velmar.ini cannot be read: said once.
+    if (const QString perche = vm::programma::impostazioni_illeggibili(); !perche.isEmpty()) msgbox(perche, QMessageBox::Warning);
     if (auto* m = Registry::instance().get<MDIForm1>(finestre::MDIForm1::id)) {
         m->show();
         m->raise();

@@ -2,6 +2,7 @@
 
 #include "core/archives/importazione/nomi.h"
 #include "core/archives/recupero.h"
+#include "core/programma/impostazioni.h"
 #include "core/programma/stato.h"
 #include "core/shell/avvio.h"
 #include "core/text/indirizzo_mostrato.h"
@@ -109,8 +110,12 @@ void ScaricaFonti::annulla() {
 
 void pianifica_corsa(const QString& cartella_programma, CorsaFonti& corsa) {
     if (corsa.annullata || !corsa.errore.isEmpty() || corsa.file.isEmpty()) return;
-    corsa.piano = vm::archivi::prepara_corsa(cartella_archivi(), corsa.file,
-                                             vm::archivi::leggi_nomi_importati(fs::path(cartella_programma.toStdString())));
+    const vm::archivi::NomiRicordati ricordati = vm::archivi::leggi_nomi_importati(fs::path(cartella_programma.toStdString()));
+    if (!ricordati.ok()) {
+        corsa.errore = ricordati.errore;
+        return;
+    }
+    corsa.piano = vm::archivi::prepara_corsa(cartella_archivi(), corsa.file, ricordati.nomi);
     QStringList errori;
     for (const QString& e : corsa.piano.errori)
         if (!e.isEmpty()) errori << e;
@@ -267,9 +272,12 @@ vm::archivi::EsitoImportazione importa_fonti(const QString& cartella_programma, 
             da_scrivere << corsa.file[i];
     }
     if (!da_scrivere.isEmpty()) {
-        esito = vm::archivi::importa_risultati(cartella_archivi(), da_scrivere,
-                                               vm::archivi::leggi_nomi_importati(fs::path(cartella_programma.toStdString())),
-                                               avanzamento);
+        const vm::archivi::NomiRicordati ricordati = vm::archivi::leggi_nomi_importati(fs::path(cartella_programma.toStdString()));
+        if (!ricordati.ok()) {
+            esito.errore = ricordati.errore;
+            return esito;
+        }
+        esito = vm::archivi::importa_risultati(cartella_archivi(), da_scrivere, ricordati.nomi, avanzamento);
         if (!esito.ok()) return esito;
     }
     // What went in (or was already there) is not asked for whole again. Should the validators
@@ -316,6 +324,8 @@ bool chiede_aggiornamento_fonti(const QStringList& argomenti) { return argomenti
 
 int aggiorna_fonti_da_riga_comando(const QString& cartella_programma, const QStringList&, QTextStream& out, QTextStream& err) {
     vm::archivi::parla_come_la_cartella(cartella_programma);
+    // Settings that cannot be read leave the downloads their own time limits: said, and the run goes on.
+    if (const QString perche = programma::impostazioni_illeggibili(); !perche.isEmpty()) err << vm::archivi::stampabile(perche) << '\n';
     const agg::ElencoFonti elenco = agg::leggi_file_fonti(cartella_programma);
     if (!elenco.ok()) {
         for (const QString& e : elenco.errori) err << agg::nome_file_fonti << ", " << vm::archivi::stampabile(e) << '\n';

@@ -140,7 +140,7 @@ TEST_F(ImportazioneEvidenza, TheUsersChoiceJoinsTheUsersTableForEverySeasonOfThe
     EXPECT_EQ(t.readAll(), spedita);
     // A cup's choices have no country: they join the remembered mappings.
     ASSERT_TRUE(ricorda_scelte(programma(), "CL", {{"Grifone", "Genoa Cfc"}}));
-    EXPECT_EQ(leggi_nomi_importati(programma()).value("Grifone"), "Genoa Cfc");
+    EXPECT_EQ(leggi_nomi_importati(programma()).nomi.value("Grifone"), "Genoa Cfc");
 }
 
 TEST_F(ImportazioneEvidenza, ACupClubSpelledOtherwiseIsFoundByTheResultsNotAddedTwice) {

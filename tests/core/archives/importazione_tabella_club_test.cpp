@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -60,6 +62,25 @@ TEST_F(ImportazioneTabellaClub, AFileOfOtherSpellingsCompletesTheSeasonWithoutAN
     ASSERT_EQ(importa(altro), 0) << uscita.toStdString();
     EXPECT_EQ(squadre("ca0001.mdb"), prima);
     EXPECT_TRUE(uscita.contains("Inter = Fc Internazionale Milano")) << uscita.toStdString();
+}
+
+// A table that cannot be read stops the import, naming it: the file's spellings never go in for
+// want of it. Read again, the same file goes in by the table's names.
+TEST_F(ImportazioneTabellaClub, ATableThatCannotBeReadStopsTheImportNamingIt) {
+    const fs::path f = scrivi("A_2013-2014.csv", testa_giornate + "2013-08-25,1,Inter,Genoa,1,0,2,0\n");
+    const fs::path tabella = programma() / nome_file_tabella_club, tenuta = programma() / "tenuta.tsv";
+    fs::rename(tabella, tenuta);
+    ASSERT_EQ(::mkfifo(tabella.c_str(), 0600), 0);
+    EXPECT_EQ(importa(f), 1);
+    EXPECT_EQ(uscita, "Impossibile leggere il file: " + QString::fromStdString(tabella.string()) +
+                          ": Non è un file ordinario (una cartella, un dispositivo o una FIFO)\n");
+    EXPECT_FALSE(fs::exists(archivi() / "ca0001.mdb"));
+    // Nor does a plan made meanwhile go on without it.
+    EXPECT_THROW(prepara_piano(archivi(), leggi_risultati(f), {}, {}), vm::campionato::ErroreArchivio);
+    fs::remove(tabella);
+    fs::rename(tenuta, tabella);
+    ASSERT_EQ(importa(f), 0) << uscita.toStdString();
+    EXPECT_EQ(squadre("ca0001.mdb"), QStringList({"Fc Internazionale Milano", "Genoa Cfc"}));
 }
 
 TEST_F(ImportazioneTabellaClub, ANewSeasonTakesTheTablesNamesAndASecondSourceFindsThem) {

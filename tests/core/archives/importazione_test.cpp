@@ -392,6 +392,50 @@ TEST_F(Importazione, ANameLongerThanTheLimitIsRefusedInEveryLayout) {
     }
 }
 
+// A cup's stage and group take the rules of every other name: folded as the archives fold names
+// (and stored so), refused by their line when the archives cannot hold them (a bad byte of the
+// file is one), their length counted as stored (a letter and its combining accent are one).
+TEST_F(Importazione, ACupsStageAndGroupAreFoldedAndRefusedAsEveryName) {
+    const std::string intestazione = "date,stage,group,home,away,ht_home,ht_away,ft_home,ft_away,et_home,et_away,pen_home,pen_away\n";
+    std::string cento, centouno;  // "é" as e and a combining acute
+    for (int i = 0; i < 100; ++i) cento += "e\xCC\x81";
+    centouno = cento + "e\xCC\x81";
+    struct Caso {
+        std::string fase, gruppo;
+        const char* atteso;           // the fault, or empty
+        QString fase_scritta, gruppo_scritto;  // as stored, when taken
+    };
+    const Caso casi[] = {
+        {"Faza ş", "Gruppo A", "", "Faza s", "Gruppo A"},
+        {"League", cento, "", "Lega", QString(100, QChar(0xE9))},
+        {"League", "Gruppo 拜", "riga 2: Gruppo 拜: il carattere 拜 (U+62DC) non può essere scritto negli archivi", {}, {}},
+        {"League \xFF", "", "riga 2: League \xEF\xBF\xBD: il carattere \xEF\xBF\xBD (U+FFFD) non può essere scritto negli archivi", {}, {}},
+        {"League", centouno, "riga 2: nome di 101 caratteri, più dei 100 che un nome può avere", {}, {}},
+    };
+    for (const Caso& c : casi) {
+        for (const auto& e : fs::directory_iterator(archivi())) fs::remove_all(e.path());
+        const std::string testo = intestazione + "2024-09-17," + c.fase + "," + c.gruppo + ",Juventus FC,PSV,2,0,3,1,,,,\n";
+        const fs::path f = scrivi("CL_2024-2025.csv", testo.c_str());
+        const bool preso = *c.atteso == '\0';
+        EXPECT_EQ(importa({"--importa", QString::fromStdString(f.string())}), preso ? 0 : 1) << uscita.toStdString();
+        EXPECT_TRUE(uscita.contains(QString::fromUtf8(c.atteso))) << uscita.toStdString() << "\nexpected: " << c.atteso;
+        if (!preso) {
+            EXPECT_TRUE(archivi_presenti().isEmpty()) << uscita.toStdString();
+            continue;
+        }
+        vm::coppa::Sessione s;
+        s.apri(archivi(), "cl0001.mdb");
+        const auto partite = s.partite();
+        ASSERT_EQ(partite.size(), 1) << c.fase;
+        EXPECT_EQ(partite[0].testo[12], c.fase_scritta);
+        EXPECT_EQ(partite[0].testo[13], c.gruppo_scritto);
+        // The same file again is the stored match, not another one beside it.
+        EXPECT_EQ(importa({"--importa", QString::fromStdString(f.string())}), 0) << uscita.toStdString();
+        s.apri(archivi(), "cl0001.mdb");
+        EXPECT_EQ(s.partite().size(), 1) << c.fase;
+    }
+}
+
 // Letters that the archives lack but that have a plain form take it (the whole of a Turkish
 // season goes in), and what is printed says so; a grand prix's names too.
 TEST_F(Importazione, LettersWithAPlainFormTakeItAndTheOutputSaysSo) {
@@ -444,7 +488,7 @@ TEST_F(Importazione, KnownAndRememberedNamesTakeTheArchivesSpelling) {
     ASSERT_TRUE(vm::archivi::ricorda_nomi_importati(programma(), {{"Hellas Verona FC", "Verona"}}));
     const fs::path f = scrivi("A_2024-2025.csv", campionato_csv);
     const auto piano = vm::archivi::prepara_piano(archivi(), vm::archivi::leggi_risultati(f), {},
-                                                  vm::archivi::leggi_nomi_importati(programma()));
+                                                  vm::archivi::leggi_nomi_importati(programma()).nomi);
     QStringList nuovi;
     for (const auto& n : piano.nomi_nuovi) nuovi << n.nel_file + '=' + n.proposto;
     EXPECT_EQ(nuovi, QStringList({"Como 1907=Como 1907", "Empoli FC=Empoli Fc", "Genoa CFC=Genoa Cfc"}));

@@ -3,11 +3,13 @@
 #include "core/archives/importazione/lettura.h"
 #include "core/archives/importazione/nomi.h"
 #include "core/archives/importazione/tabella_club.h"
+#include "core/programma/stato.h"
 #include "support/file_prova.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSet>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -85,6 +87,35 @@ TEST(TabellaClub, UnNomePerClubNelPaeseDellaLega) {
     };
     for (const auto& [nome, paese, atteso] : casi)
         EXPECT_EQ(t.nome(QString::fromUtf8(nome), paese), QString::fromUtf8(atteso)) << nome << " " << paese;
+}
+
+// A table a user edits may open with a byte-order mark, and may hold names no file could give:
+// a club the archives could not take by its name, a spelling longer than any name of a file
+// (counted as stored), are passed over; the rest reads.
+TEST(TabellaClub, UnSegnoDOrdineENomiCheGliArchiviNonPrendonoSonoSaltati) {
+    std::string cento;  // "é" as e and a combining accent: one letter each as stored
+    for (int i = 0; i < 100; ++i) cento += "e\xCC\x81";
+    const QByteArray testo = "\xEF\xBB\xBFit\tFc Internazionale Milano\tInter\n"
+                             "it\t" + QByteArray(101, 'L') + "\tLunghissimo\n"
+                             "it\tAtalanta Bc\t" + QByteArray(101, 'D') + "\tDea\n"
+                             "it\t" + QByteArray::fromStdString(cento) + "\tAccenti\n";
+    const TabellaClub t = TabellaClub::da_testo(testo);
+    EXPECT_EQ(t.nome("Inter", "it"), "Fc Internazionale Milano");
+    EXPECT_EQ(t.nome("Lunghissimo", "it"), "");
+    EXPECT_EQ(t.nome("Dea", "it"), "Atalanta Bc");
+    EXPECT_EQ(t.nome(QString(101, 'D'), "it"), "");
+    EXPECT_EQ(t.nome("Accenti", "it"), QString::fromStdString(cento));
+}
+
+// The remembered mappings read the same way.
+TEST(TabellaClub, IlFileDeiNomiRicordatiSaltaIlSegnoDOrdineEINomiTroppoLunghi) {
+    QTemporaryDir dir;
+    vm::programma::imposta_cartelle(dir.path());
+    scrivi(dir.filePath(nome_file_nomi_importati),
+           "\xEF\xBB\xBFGrifone\tGenoa Cfc\nLungo\t" + QByteArray(101, 'x') + "\n" + QByteArray(101, 'y') + "\tMilan\nDiavolo\tMilan\n");
+    const NomiRicordati letti = leggi_nomi_importati(fs::path(dir.path().toStdString()));
+    EXPECT_TRUE(letti.ok()) << letti.errore.toStdString();
+    EXPECT_EQ(letti.nomi, (QHash<QString, QString>{{"Grifone", "Genoa Cfc"}, {"Diavolo", "Milan"}}));
 }
 
 TEST(TabellaClub, UnaFormaBreveRaggiungeIlSuoClubSenzaPrendereQuellaDiUnAltro) {

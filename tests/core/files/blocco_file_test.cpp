@@ -38,7 +38,6 @@ struct Utente {
     const char* nome;
     QString file;                   // the file the lock guards, in the program folder
     std::function<bool()> prendi;   // whether the user got past the lock
-    bool attende_per_sempre;        // waits while a lock is live (QSettings): no refused case
 };
 
 class BloccoFile : public ::testing::Test {
@@ -90,23 +89,19 @@ TEST_F(BloccoFile, ALockLeftByAKilledProcessIsTakenOverAndALiveOneRefuses) {
     const QString senza_lock = programma.chopped(int(qstrlen(".lock")));  // the lock is this + ".lock"
     const Utente utenti[] = {
         {"a file changed under its lock", cancel,
-         [&] { return vm::file::modifica_bloccata(cancel.toStdString(), [] { return true; }, std::chrono::milliseconds(300)); },
-         false},
-        {"the main program's start", senza_lock, [&] { return vm::shell::blocca_cartella_programma(dir.path()) != nullptr; },
-         false},
+         [&] { return vm::file::modifica_bloccata(cancel.toStdString(), [] { return true; }, std::chrono::milliseconds(300)); }},
+        {"the main program's start", senza_lock, [&] { return vm::shell::blocca_cartella_programma(dir.path()) != nullptr; }},
         // The companion takes the main program's lock to finish a cut update, and lets it go.
         {"the companion's start", senza_lock,
          [&] {
              vm::shell::ripresa_compagno(dir.path());
              return !QFile::exists(programma);
-         },
-         false},
+         }},
         {"a preference saved", percorso("velmar_utente.ini"),
-         [] { return vm::programma::salva_preferenza("stampa/cartella_pdf", "/tmp"); }, true},
+         [] { return vm::programma::salva_preferenza("stampa/cartella_pdf", "/tmp"); }},
     };
     for (const Utente& u : utenti) {
         for (const Lasciato& c : lasciati) {
-            if (!c.preso && u.attende_per_sempre) continue;
             SCOPED_TRACE(std::string(u.nome) + ", lock " + c.nome);
             const QString file_blocco = u.file + QStringLiteral(".lock");
             std::unique_ptr<QLockFile> vivo;

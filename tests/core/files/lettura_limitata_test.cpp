@@ -11,10 +11,13 @@
 #include "core/companion/bookmaker.h"
 #include "core/companion/fusione.h"
 #include "core/development/file_sviluppo.h"
+#include "core/files/blocco_file.h"
 #include "core/files/lettura_limitata.h"
 #include "core/grandprix/sviluppo_gp_salvato.h"
 #include "core/programma/stagioni_consegnate.h"
+#include "core/programma/impostazioni.h"
 #include "core/programma/stato.h"
+#include "core/shell/avvio.h"
 #include "core/translation/lingua.h"
 #include "core/update/aggiornamento.h"
 #include "core/update/fonti.h"
@@ -23,6 +26,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -162,6 +166,18 @@ TEST(LetturaLimitata, EveryReaderOfTheProgramFolderGivesUpAFifoAtOnceAndWritesNo
         {"sistemi/y.dat", [&] { return !vm::scommessa::copia_file(radice / "sistemi/y.dat", radice / "sistemi/z.dat"); }},
         {"sistemi/g.qorv", [&] { return vm::compagno::partite_del_gruppo(cartella + "sistemi/", "g") == -1; }},
         {"qorv.dat", [&] { return !vm::compagno::carica_elenco(cartella).avviso.isEmpty(); }},
+        {"velmar.ini", [&] {
+             return vm::programma::impostazione("indirizzi/principale", "nessuna") == "nessuna" &&
+                    vm::programma::impostazioni_illeggibili().contains("velmar.ini: Non è un file ordinario");
+         }},
+        {"velmar_utente.ini", [&] {
+             return vm::programma::preferenza("stampa/cartella_pdf", "nessuna") == "nessuna" &&
+                    !vm::programma::salva_preferenza("stampa/cartella_pdf", "/tmp");
+         }},
+        // A lock file that is no lock is taken over at once, and released with the lock.
+        {"velmar_eng.lock", [&] { return vm::shell::blocca_cartella_programma(cartella) != nullptr; }, false},
+        {"velmar_fonti.lock", [&] { return vm::shell::blocca_cartella_per_le_fonti(cartella, std::chrono::milliseconds(0)).programma != nullptr; },
+         false},
     };
     for (const Lettore& l : lettori) {
         const QString file = dir.filePath(QString::fromLatin1(l.file));
@@ -171,6 +187,45 @@ TEST(LetturaLimitata, EveryReaderOfTheProgramFolderGivesUpAFifoAtOnceAndWritesNo
             EXPECT_TRUE(e_fifo(file)) << l.file << " was written over";
         }
         QFile::remove(file);
+    }
+}
+
+// The locks of the folder as the program, --importa and the timed run take them: whatever is in
+// a lock file's place (a FIFO, /dev/zero, a file larger than any lock) is inspected before the
+// toolkit's lock reads it, and taken over at once; a folder there, which cannot be taken over,
+// refuses the lock without waiting.
+TEST(LetturaLimitata, ALockFileThatIsNoLockIsTakenOverAtOnceAndNeverWaitedOn) {
+    QTemporaryDir dir;
+    const QString cartella = dir.path() + '/';
+    struct Messo {
+        const char* nome;
+        std::function<bool(const QString&)> metti;
+        bool preso;
+    };
+    const Messo messi[] = {
+        {"FIFO", [](const QString& f) { return ::mkfifo(QFile::encodeName(f).constData(), 0600) == 0; }, true},
+        {"/dev/zero", [](const QString& f) { return QFile::link("/dev/zero", f); }, true},
+        {"too large", [](const QString& f) { return scrivi(f, QByteArray(vm::file::limite_file_blocco + 1, '1')); }, true},
+        {"folder", [](const QString& f) { return QDir().mkdir(f); }, false},
+    };
+    const std::pair<const char*, std::function<bool()>> blocchi[] = {
+        {"velmar_eng.lock", [&] { return vm::shell::blocca_cartella_programma(cartella) != nullptr; }},
+        {"velmar_fonti.lock",
+         [&] { return vm::shell::blocca_cartella_per_le_fonti(cartella, std::chrono::milliseconds(300)).programma != nullptr; }},
+        {"cancel.dat.lock", [&] {
+             return vm::file::modifica_bloccata(percorso(cartella + "cancel.dat"), [] { return true; }, std::chrono::milliseconds(300));
+         }},
+    };
+    for (const auto& [blocco, prendi] : blocchi) {
+        for (const Messo& m : messi) {
+            const QString file = cartella + QString::fromLatin1(blocco);
+            ASSERT_TRUE(m.metti(file)) << blocco << ", " << m.nome;
+            EXPECT_TRUE(subito([&] { return prendi() == m.preso; })) << blocco << ", " << m.nome;
+            // A lock taken is released whole; what cannot be taken over is left as it was.
+            EXPECT_EQ(QFileInfo::exists(file), !m.preso) << blocco << ", " << m.nome;
+            QFile::remove(file);
+            QDir().rmdir(file);
+        }
     }
 }
 

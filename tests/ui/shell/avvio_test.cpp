@@ -15,6 +15,7 @@
 #include "ui/shell/frmSplash.h"
 #include "ui/shell/principale.h"
 #include <QLockFile>
+#include <sys/stat.h>
 #include <optional>
 #include <QTemporaryDir>
 #include <QPushButton>
@@ -31,6 +32,20 @@ namespace {
 
 class AvvioProgramma : public ProgrammaDiProva {
 protected:
+    // The main program started on the folder as the user starts it: the splash's entry clicked.
+    void entra() {
+        ASSERT_TRUE(vm::ui::shell::avvia_programma_principale(dir.path()));
+        auto* s = Registry::instance().find<frmSplash>(vm::ui::shell::finestre::frmSplash::id);
+        ASSERT_NE(s, nullptr);
+        ASSERT_TRUE(utente::clicca(s->Command1));
+        smaltisci();
+    }
+    // Its windows closed.
+    void esci() {
+        Registry::instance().unload(vm::ui::shell::finestre::MDIForm1::id);
+        Registry::instance().unload(vm::ui::shell::finestre::frmSplash::id);
+        smaltisci();
+    }
     void archivio(const QString& nome, const QByteArray& contenuto) {
         QFile f(file("archivi/" + nome));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -185,28 +200,44 @@ TEST_F(AvvioProgramma, TheStartTellsOnceWhichSeasonsTheInstallAdded) {
         EXPECT_NE(copiati[0], "archivi/" + propria);
 
         risposte.ricevuti.clear();
-        ASSERT_TRUE(vm::ui::shell::avvia_programma_principale(dir.path()));
-        auto* s = Registry::instance().find<frmSplash>(vm::ui::shell::finestre::frmSplash::id);
-        ASSERT_NE(s, nullptr);
-        ASSERT_TRUE(utente::clicca(s->Command1));
-        smaltisci();
+        entra();
+        if (HasFatalFailure()) return;
         ASSERT_EQ(risposte.ricevuti.size(), 1);
         EXPECT_EQ(risposte.ricevuti[0].testo, c.testo);
         EXPECT_EQ(risposte.ricevuti[0].icona, QMessageBox::Information);
         EXPECT_TRUE(leggi("archivi/list.dat").contains(copiati[0].mid(8).toUtf8()));
-        Registry::instance().unload(vm::ui::shell::finestre::MDIForm1::id);
-        Registry::instance().unload(vm::ui::shell::finestre::frmSplash::id);
-        smaltisci();
+        esci();
         // The program ends and lets the folder go (a run on another folder holds that one only).
         ASSERT_TRUE(vm::ui::shell::blocca_cartella(installata.path()));
     }
 
     risposte.ricevuti.clear();
     vm::programma::completa_cartella(installata.path(), dir.path());
-    ASSERT_TRUE(vm::ui::shell::avvia_programma_principale(dir.path()));
-    auto* s = Registry::instance().find<frmSplash>(vm::ui::shell::finestre::frmSplash::id);
-    ASSERT_NE(s, nullptr);
-    ASSERT_TRUE(utente::clicca(s->Command1));
-    smaltisci();
+    entra();
     EXPECT_TRUE(risposte.ricevuti.isEmpty());
+}
+
+// A velmar.ini that cannot be read (a FIFO in its place) holds no start: the program opens, and
+// says once, in the interface language, which file it could not read and why.
+TEST_F(AvvioProgramma, ASettingsFileThatCannotBeReadIsSaidAtTheStart) {
+    QFile::remove(file("velmar.ini"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(file("velmar.ini")).constData(), 0600), 0);
+    const struct { QByteArray lingua; QString testo; } casi[] = {
+        {"\"italiano\"\r\n", "Impossibile leggere il file: " + file("velmar.ini") + ": Non è un file ordinario (una cartella, un dispositivo o una FIFO)"},
+        {"\"inglese\"\r\n", "Unable to read the file: " + file("velmar.ini") + ": Not a regular file (a folder, a device or a FIFO)"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.lingua.toStdString());
+        QFile lang(file("lang"));
+        ASSERT_TRUE(lang.open(QIODevice::WriteOnly));
+        lang.write(c.lingua);
+        lang.close();
+        risposte.ricevuti.clear();
+        entra();
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(risposte.ricevuti.size(), 1);
+        EXPECT_EQ(risposte.ricevuti[0].testo, c.testo);
+        EXPECT_EQ(risposte.ricevuti[0].icona, QMessageBox::Warning);
+        esci();
+    }
 }

@@ -28,6 +28,8 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -570,6 +572,36 @@ TEST_P(StradaImporta, ClubsSpelledOtherwiseAreTheSeasonsAndThePreviewSaysWhy) {
     EXPECT_TRUE(w->cmdimporta->isEnabled());
     if (const QString cartella = qEnvironmentVariable("VM_GRAB_DIR"); !cartella.isEmpty())
         w->grab().save(QStringLiteral("%1/importa_tabella_club_%2.png").arg(cartella, GetParam()));
+}
+
+// A club table that cannot be read is every file's fault, said in the interface language with
+// the file and why: nothing can be imported until it reads again.
+TEST_P(StradaImporta, AClubTableThatCannotBeReadKeepsEveryFileOut) {
+    vm::ui::shell::MDIForm1* m = entra();
+    ASSERT_NE(m, nullptr);
+    const QString tabella = dir.filePath(vm::archivi::nome_file_tabella_club);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tabella).constData(), 0600), 0);
+    const QString csv = scrivi_file("A_2024-2025.csv", "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n"
+                                                       "2024-08-17,1,Genoa,Inter,1,1,2,2\n");
+    frmimporta::imposta_dialogo_file([csv](QWidget*, const QString&) { return QStringList{csv}; });
+    frmimporta* w = apri(m);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(utente::clicca(w->cmdaggiungi));
+    ASSERT_EQ(w->grdfile->rowCount(), 1);
+    EXPECT_EQ(w->grdfile->item(0, 3)->text(), vm::lingua::traduci("Errore"));
+    EXPECT_FALSE(w->cmdimporta->isEnabled());
+    const QString atteso = std::string(GetParam()) == "inglese"
+                               ? "Unable to read the file: " + tabella + ": Not a regular file (a folder, a device or a FIFO)"
+                               : "Impossibile leggere il file: " + tabella + ": Non è un file ordinario (una cartella, un dispositivo o una FIFO)";
+    EXPECT_TRUE(w->lblmessaggio->text().contains(atteso)) << w->lblmessaggio->text().toStdString();
+    if (const QString cartella = qEnvironmentVariable("VM_GRAB_DIR"); !cartella.isEmpty())
+        w->grab().save(QStringLiteral("%1/importa_tabella_illeggibile_%2.png").arg(cartella, GetParam()));
+    // Read again, the same file goes in.
+    QFile::remove(tabella);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VELMAR_PROGRAM_DIR "/") + vm::archivi::nome_file_tabella_club, tabella));
+    ASSERT_TRUE(utente::clicca(w->cmdaggiungi));
+    EXPECT_NE(w->grdfile->item(0, 3)->text(), vm::lingua::traduci("Errore"));
+    EXPECT_TRUE(w->cmdimporta->isEnabled()) << w->lblmessaggio->text().toStdString();
 }
 
 TEST_P(StradaImporta, AFootballDataFileTakesTheSeriesChosenAndSaysItsMatchDaysWereDerived) {

@@ -3,6 +3,7 @@
 // list in place of fonti.txt ends the run at once saying why; the validators past their bound
 // forget the addresses no longer listed and keep the others; a password in an address reaches the
 // server and nothing else; a source cut off, or one that inflates past the bound, says which.
+#include "core/archives/importazione/nomi.h"
 #include "core/translation/traduci.h"
 #include "core/update/fonti.h"
 #include "support/server_http.h"
@@ -136,6 +137,102 @@ TEST_F(FontiLetture, AListOrValidatorsThatAreNoRegularFileOrTooLargeAreNeverWait
         EXPECT_EQ(programma(), 1) << c.nome << ": " << uscita.toStdString();
         EXPECT_TRUE(uscita.contains(lista + ": " + c.perche)) << c.nome << ": " << uscita.toStdString();
     }
+}
+
+// The files of names the import takes are no empty tables when they cannot be read: the run
+// stops naming the file and why, and writes nothing (no archive of the source's spellings).
+TEST_F(FontiLetture, ANamesFileThatCannotBeReadStopsTheRunNamingItAndWritesNothing) {
+    ServerFonte server;
+    scrivi(agg::nome_file_fonti, (server.indirizzo() + "/2024-25/it.1.json\n").toUtf8());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VELMAR_PROGRAM_DIR "/") + vm::archivi::nome_file_tabella_club,
+                            file(vm::archivi::nome_file_tabella_club)));
+    const QString spedita = file(vm::archivi::nome_file_tabella_club);
+    const QString tenuta = file("tabella_spedita.tsv");
+    ASSERT_TRUE(QFile::rename(spedita, tenuta));
+    const auto grande = [](qint64 limite) {
+        return [limite](const QString& f) {
+            QFile o(f);
+            return o.open(QIODevice::WriteOnly) && o.resize(limite + 1);
+        };
+    };
+    struct Caso {
+        const char* file;
+        const char* come;
+        std::function<bool(const QString&)> metti;
+        const char* perche;
+    };
+    const Caso casi[] = {
+        {vm::archivi::nome_file_tabella_club, "FIFO", [](const QString& f) { return ::mkfifo(QFile::encodeName(f).constData(), 0600) == 0; },
+         "Non è un file ordinario (una cartella, un dispositivo o una FIFO)"},
+        {vm::archivi::nome_file_tabella_club, "/dev/zero", [](const QString& f) { return QFile::link("/dev/zero", f); },
+         "Non è un file ordinario (una cartella, un dispositivo o una FIFO)"},
+        {vm::archivi::nome_file_tabella_club, "too large", grande(vm::archivi::limite_tabella_club), "Il file supera il limite di 4 MiB"},
+        {vm::archivi::nome_file_tabella_utente, "FIFO", [](const QString& f) { return ::mkfifo(QFile::encodeName(f).constData(), 0600) == 0; },
+         "Non è un file ordinario (una cartella, un dispositivo o una FIFO)"},
+        {vm::archivi::nome_file_tabella_utente, "too large", grande(vm::archivi::limite_tabella_club), "Il file supera il limite di 4 MiB"},
+        {vm::archivi::nome_file_nomi_importati, "/dev/zero", [](const QString& f) { return QFile::link("/dev/zero", f); },
+         "Non è un file ordinario (una cartella, un dispositivo o una FIFO)"},
+        {vm::archivi::nome_file_nomi_importati, "too large", grande(vm::archivi::limite_nomi_importati), "Il file supera il limite di 1 MiB"},
+    };
+    for (const Caso& c : casi) {
+        QFile::remove(spedita);
+        const QString guasto = file(QString::fromLatin1(c.file));
+        if (guasto != spedita) {
+            ASSERT_TRUE(QFile::copy(tenuta, spedita));
+        }
+        ASSERT_TRUE(c.metti(guasto)) << c.file << " " << c.come;
+        EXPECT_EQ(aggiorna(), 1) << c.file << " " << c.come << ": " << uscita.toStdString();
+        EXPECT_TRUE(uscita.contains("Impossibile leggere il file: " + guasto + ": " + QString::fromUtf8(c.perche)))
+            << c.file << " " << c.come << ": " << uscita.toStdString();
+        EXPECT_TRUE(QDir(file("archivi")).entryList({"ca*.mdb"}).isEmpty()) << c.file << " " << c.come;
+        QFile::remove(guasto);
+    }
+    // Once the files read, the same run goes in.
+    QFile::remove(spedita);
+    ASSERT_TRUE(QFile::copy(tenuta, spedita));
+    EXPECT_EQ(aggiorna(), 0) << uscita.toStdString();
+    EXPECT_EQ(QDir(file("archivi")).entryList({"ca*.mdb"}), QStringList{"ca0001.mdb"});
+}
+
+// The settings and the locks of the folder are read by the bounded reader too: a FIFO, /dev/zero
+// or a huge file in their place never holds the installed program's run, which fetches, writes
+// and says why the settings were not read.
+TEST_F(FontiLetture, SettingsOrLocksThatAreNoFilesNeverHoldTheRun) {
+    ServerFonte server;
+    // A season the shipped archives lack: the first run adds it, the others find it unchanged.
+    scrivi(agg::nome_file_fonti, (server.indirizzo() + "/2024-25/it.1.json A 2030/2031\n").toUtf8());
+    const QString ini = file("velmar.ini"), tenuto = file("velmar.ini.tenuto");
+    ASSERT_TRUE(QFile::copy(ini, tenuto));
+    const auto fifo = [](const QString& f) { return ::mkfifo(QFile::encodeName(f).constData(), 0600) == 0; };
+    const struct {
+        const char* file;
+        std::function<bool(const QString&)> metti;
+        const char* detto;  // what the run says, when it says something
+    } casi[] = {
+        {"velmar.ini", fifo, "velmar.ini: Non è un file ordinario (una cartella, un dispositivo o una FIFO)"},
+        {"velmar.ini", [](const QString& f) {
+             QFile o(f);
+             return o.open(QIODevice::WriteOnly) && o.resize(200 * 1024 * 1024);
+         },
+         "velmar.ini: Il file supera il limite di 1 MiB"},
+        {"velmar_eng.lock", fifo, ""},
+        {"velmar_eng.lock", [](const QString& f) { return QFile::link("/dev/zero", f); }, ""},
+        {"velmar_fonti.lock", fifo, ""},
+    };
+    for (const auto& c : casi) {
+        const QString f = file(QString::fromLatin1(c.file));
+        QFile::remove(f);
+        ASSERT_TRUE(c.metti(f)) << c.file;
+        EXPECT_EQ(programma(), 0) << c.file << ": " << uscita.toStdString();
+        EXPECT_TRUE(uscita.contains(server.indirizzo() + "/2024-25/it.1.json: ")) << c.file << ": " << uscita.toStdString();
+        if (*c.detto) {
+            EXPECT_TRUE(uscita.contains("Impossibile leggere il file: " + dir.filePath(QString::fromUtf8(c.detto))))
+                << c.file << ": " << uscita.toStdString();
+        }
+        QFile::remove(f);
+        ASSERT_TRUE(QFile::copy(tenuto, ini) || QFile::exists(ini));
+    }
+    EXPECT_EQ(server.richieste.size(), 5);
 }
 
 TEST_F(FontiLetture, PastTheirBoundTheValidatorsForgetTheAddressesNoLongerListed) {

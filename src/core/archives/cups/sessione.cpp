@@ -73,7 +73,7 @@ Sessione::Esito Sessione::salva_partita(PartitaCoppa& p) {
     if (!aperta()) return Esito::scomparsa;
     for (int k = 2; k < campi_mostrati; ++k) p.testo[k] = p.testo[k].trimmed();
     if (!p.data.isValid() || p.squadra_a().isEmpty() || p.squadra_b().isEmpty()) return Esito::incompleta;
-    for (int k : {2, 3}) p.testo[k] = campionato::nome_archiviabile(p.testo[k]);
+    for (int k : {2, 3, 12, 13}) p.testo[k] = campionato::nome_archiviabile(p.testo[k]);
     return sul_database(QStringLiteral("Impossibile salvare la partita"), [&] {
         db::Transaction t(db());
         const QVariant altra = db().scalar(

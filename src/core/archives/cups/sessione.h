@@ -48,8 +48,9 @@ public:
     // Stores the match: by its ID when it has one (scomparsa when that row is gone: nothing is
     // written), as a new row otherwise (its ID is set). Texts are trimmed and an empty one is
     // Null. incompleta without a date or a team; duplicata when another row has the same date
-    // and teams (teams without case). The two team names are folded by nome_archiviabile first
-    // (ErroreArchivio for one that cannot be); they join archivio2 when not there yet.
+    // and teams (teams without case). The two team names, the phase and the group are folded by
+    // nome_archiviabile first (ErroreArchivio for one that cannot be); the teams join archivio2
+    // when not there yet.
     // One transaction: on a throw (ErroreArchivio) nothing is stored.
     Esito salva_partita(PartitaCoppa& partita);
     // Deletes the match of that ID; false when there is none (nothing is deleted).

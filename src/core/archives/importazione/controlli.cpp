@@ -64,11 +64,6 @@ void lunghezza_nome(int riga, const QString& nome) {
                                     .arg(QString::number(caratteri), QString::number(caratteri_massimi_nome), mostrato(nome)));
 }
 
-void nome_conservabile(int riga, const QString& nome) {
-    senza_controlli(riga, nome);
-    lunghezza_nome(riga, nome);
-}
-
 void nome_scrivibile(int riga, const QString& nome) {
     senza_controlli(riga, nome);
     const seq::NomeCp1252 piegato = seq::nome_cp1252(nome);
@@ -86,6 +81,17 @@ void nome_scrivibile(int riga, const QString& nome) {
         throw errore_riga_csv(riga, perche.arg(mostrato(nome), caratteri.join(QStringLiteral(", "))));
     }
     lunghezza_nome(riga, piegato.nome);
+}
+
+QString nome_archiviato(int riga, const QString& nome) {
+    nome_scrivibile(riga, nome);
+    return seq::nome_cp1252(nome).nome;
+}
+
+bool nome_ammesso(const QString& nome) {
+    if (std::any_of(nome.cbegin(), nome.cend(), [](QChar c) { return c.category() == QChar::Other_Control; })) return false;
+    const seq::NomeCp1252 piegato = seq::nome_cp1252(nome);
+    return caratteri_di(piegato.ok() ? piegato.nome : nome.normalized(QString::NormalizationForm_C)) <= caratteri_massimi_nome;
 }
 
 void punteggio_intero(int riga, const QString& casa, const QString& fuori) {

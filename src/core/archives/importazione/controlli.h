@@ -33,12 +33,16 @@ inline constexpr int caratteri_massimi_nome = 100;
 void senza_controlli(int riga, const QString& nome);
 // A name longer than caratteri_massimi_nome is a fault of its line.
 void lunghezza_nome(int riga, const QString& nome);
-// A name kept as it stands (a cup's stage or group, a name of an odds file): no control
-// character and not too long, else a fault of its line.
-void nome_conservabile(int riga, const QString& nome);
 // A name as the archives will hold it (seq::nome_cp1252 folds it): a name they cannot hold,
 // saying which characters, or one too long once folded, is a fault of its line.
 void nome_scrivibile(int riga, const QString& nome);
+// The same for a name stored as the file gives it (a cup's stage or group): the name as the
+// archives will hold it, folded, or a fault of its line.
+QString nome_archiviato(int riga, const QString& nome);
+// Whether a name of a file of the program folder (a remembered mapping, a spelling of the club
+// table) is one the rules above let in: no control character, and at most
+// caratteri_massimi_nome characters as the archives store it (folded, when it can be).
+bool nome_ammesso(const QString& nome);
 // A score is both sides or none: half of one cannot be stored.
 void punteggio_intero(int riga, const QString& casa, const QString& fuori);
 // A match: two teams, names the archives hold, scores whole and half-time not above the final

@@ -199,7 +199,11 @@ int importa_da_riga_comando(const fs::path& cartella_programma, const QStringLis
     recupera_archivi(archivi);
 
     // Every file is read before the run is planned whole.
-    const QHash<QString, QString> ricordati = leggi_nomi_importati(cartella_programma);
+    const NomiRicordati ricordati = leggi_nomi_importati(cartella_programma);
+    if (!ricordati.ok()) {
+        err << messaggio_stampabile(ricordati.errore) << '\n';
+        return 1;
+    }
     QList<FileDaImportare> da_importare;
     try {
         for (const QString& f : a.file) {
@@ -227,7 +231,7 @@ int importa_da_riga_comando(const fs::path& cartella_programma, const QStringLis
     }
 
     // What was written, as it was written.
-    const EsitoImportazione esito = importa_risultati(archivi, da_importare, ricordati);
+    const EsitoImportazione esito = importa_risultati(archivi, da_importare, ricordati.nomi);
     for (const PianoFile& p : esito.scritti) {
         out << stampabile(p.dati.file) << " -> " << p.archivio << " (" << stampabile(p.serie) << ' '
             << stampabile(p.stagione) << "): "

@@ -35,11 +35,12 @@ FileRisultati leggi_csv(const QString& nome, const QByteArray& testo) {
         f.genere = GenereRisultati::coppa;
         f.partite_coppa = coppa::leggi_csv_coppa(testo, &f.numeri_riga);
         for (qsizetype i = 0; i < f.partite_coppa.size(); ++i) {
-            const auto& t = f.partite_coppa[i].testo;
+            auto& t = f.partite_coppa[i].testo;
             controlla_partita(f.numeri_riga[i], t[2], t[3], {t[4], t[5], t[6], t[7]});
             punteggio_intero(f.numeri_riga[i], t[8], t[9]);    // extra time
             punteggio_intero(f.numeri_riga[i], t[10], t[11]);  // penalties
-            for (const int k : {12, 13}) nome_conservabile(f.numeri_riga[i], t[k]);  // phase and group
+            // Phase and group, as the archive will hold them (the plan compares them so).
+            for (const int k : {12, 13}) t[k] = nome_archiviato(f.numeri_riga[i], t[k]);
         }
         try {
             const auto s = coppa::stagione_coppa_da_nome(nome);

@@ -4,6 +4,7 @@
 #include "core/archives/importazione/lettori.h"
 #include "core/files/lettura_limitata.h"
 #include "core/text/indirizzo_mostrato.h"
+#include "core/text/testo_utf8.h"
 
 #include <QFile>
 #include <QHash>
@@ -66,9 +67,7 @@ namespace {
 // The file read by its name `nome`, its messages naming it `detto`.
 FileRisultati leggi_nominato(const QString& nome, const QString& detto, const QByteArray& testo_letto) {
     try {
-        // A byte-order mark opens some UTF-8 files: it is no part of the text.
-        const QByteArray testo = testo_letto.startsWith("\xEF\xBB\xBF") ? testo_letto.mid(3) : testo_letto;
-        FileRisultati f = leggi_con_lettore(nome, testo);
+        FileRisultati f = leggi_con_lettore(nome, testo::senza_bom(testo_letto));
         f.file = detto;
         return f;
     } catch (const ErroreArchivio& e) {

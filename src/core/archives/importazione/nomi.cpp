@@ -1,12 +1,13 @@
 #include "core/archives/importazione/nomi.h"
 
+#include "core/archives/importazione/controlli.h"
 #include "core/files/file_sicuri.h"
 #include "core/files/lettura_limitata.h"
 #include "core/text/seqtext.h"
+#include "core/text/testo_utf8.h"
 
 #include <QSet>
 
-#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -103,34 +104,44 @@ QString NomiNoti::stesso_club(const QString& nome, ComeNoto* come) const {
 
 namespace {
 
-// The mappings of the folder; nothing for a file that is there but cannot be read (over its
-// bound, not a regular file), none for a missing one.
-std::optional<QHash<QString, QString>> nomi_importati(const fs::path& cartella_programma) {
-    QHash<QString, QString> out;
-    const file::FileLetto letto = file::leggi_limitato(cartella_programma / nome_file_nomi_importati, limite_nomi_importati);
+// The mappings of the folder (none for a missing file), or why the file there cannot be read
+// (over its bound, not a regular file).
+NomiRicordati nomi_importati(const fs::path& cartella_programma) {
+    NomiRicordati out;
+    const fs::path file = cartella_programma / nome_file_nomi_importati;
+    const file::FileLetto letto = file::leggi_limitato(file, limite_nomi_importati);
     if (letto.esito == file::EsitoLettura::assente) return out;
-    if (!letto.ok()) return std::nullopt;
-    for (const QByteArray& riga : letto.dati.split('\n')) {
-        const QStringList c = QString::fromUtf8(riga).trimmed().split('\t');
-        if (c.size() == 2 && !c[0].trimmed().isEmpty() && !c[1].trimmed().isEmpty())
-            out.insert(c[0].trimmed(), c[1].trimmed());
+    if (!letto.ok()) {
+        out.errore = file::file_non_letto(QString::fromStdString(file.string()), letto.esito, limite_nomi_importati);
+        return out;
+    }
+    for (const QString& riga : testo::da_utf8(letto.dati).split(u'\n')) {
+        const QStringList c = riga.trimmed().split('\t');
+        if (c.size() != 2) continue;
+        const QString nel_file = c[0].trimmed(), archiviato = c[1].trimmed();
+        if (!nel_file.isEmpty() && !archiviato.isEmpty() && controlli::nome_ammesso(nel_file) && controlli::nome_ammesso(archiviato))
+            out.nomi.insert(nel_file, archiviato);
     }
     return out;
 }
 
 } // namespace
 
-QHash<QString, QString> leggi_nomi_importati(const fs::path& cartella_programma) {
-    return nomi_importati(cartella_programma).value_or(QHash<QString, QString>{});
+NomiRicordati leggi_nomi_importati(const fs::path& cartella_programma) {
+    NomiRicordati out = nomi_importati(cartella_programma);
+    if (out.ok()) out.errore = tabella_club_illeggibile();
+    return out;
 }
 
 bool ricorda_nomi_importati(const fs::path& cartella_programma, const QHash<QString, QString>& nuovi) {
     if (nuovi.isEmpty()) return true;
     // A file that cannot be read is not written over: its mappings are not lost.
-    auto letti = nomi_importati(cartella_programma);
-    if (!letti) return false;
-    QHash<QString, QString> tutti = std::move(*letti);
-    for (auto it = nuovi.begin(); it != nuovi.end(); ++it) tutti.insert(it.key().trimmed(), it.value().trimmed());
+    NomiRicordati letti = nomi_importati(cartella_programma);
+    if (!letti.ok()) return false;
+    QHash<QString, QString> tutti = std::move(letti.nomi);
+    for (auto it = nuovi.begin(); it != nuovi.end(); ++it)
+        if (controlli::nome_ammesso(it.key().trimmed()) && controlli::nome_ammesso(it.value().trimmed()))
+            tutti.insert(it.key().trimmed(), it.value().trimmed());
     QStringList chiavi = tutti.keys();
     chiavi.sort();
     QByteArray testo;
@@ -141,11 +152,15 @@ bool ricorda_nomi_importati(const fs::path& cartella_programma, const QHash<QStr
 bool ricorda_scelte(const fs::path& cartella_programma, const QString& serie, const QHash<QString, QString>& nomi) {
     const QString paese = paese_della_serie(serie);
     if (paese.isEmpty()) return ricorda_nomi_importati(cartella_programma, nomi);
-    const TabellaClub& tabella = tabella_club_del_programma();
     QHash<QString, QString> per_club;
-    for (auto it = nomi.begin(); it != nomi.end(); ++it) {
-        const QString club = tabella.nome(it.value(), paese);
-        per_club.insert(it.key(), club.isEmpty() ? it.value() : club);
+    try {
+        const TabellaClub& tabella = tabella_club_del_programma();
+        for (auto it = nomi.begin(); it != nomi.end(); ++it) {
+            const QString club = tabella.nome(it.value(), paese);
+            per_club.insert(it.key(), club.isEmpty() ? it.value() : club);
+        }
+    } catch (const campionato::ErroreArchivio&) {
+        return false;  // a table that cannot be read: a choice made by it is not kept
     }
     return ricorda_nella_tabella_utente(cartella_programma, paese, per_club);
 }

@@ -63,10 +63,19 @@ private:
     QSet<QString> stagione_;                    // the season's names, case-folded
 };
 
-// The remembered mappings of `cartella_programma` (an absent or unreadable file holds none, and
-// so does one that is not a regular file or is over limite_nomi_importati; a line without a tab
-// is passed over).
-QHash<QString, QString> leggi_nomi_importati(const std::filesystem::path& cartella_programma);
+// The names an import takes from the program folder besides the archives'.
+struct NomiRicordati {
+    QHash<QString, QString> nomi;  // the remembered mappings: a name of a file -> its name in the archives
+    // Why a file of them cannot be read, naming it (file::file_non_letto); empty when all read.
+    QString errore;
+    bool ok() const { return errore.isEmpty(); }
+};
+// The remembered mappings of `cartella_programma` (an absent file holds none; a line without a
+// tab, or with a name controlli::nome_ammesso refuses, is passed over), and the club table of the
+// program (tabella_club_del_programma) checked with them: a file there that cannot be read (not a
+// regular file, over limite_nomi_importati or limite_tabella_club) is the result's `errore`, and
+// the import that needs it does not go on.
+NomiRicordati leggi_nomi_importati(const std::filesystem::path& cartella_programma);
 // Adds `nuovi` to the remembered mappings (a name mapped again takes the new one) and writes the
 // file safely (the old file or the new one, whole). false when it cannot be written, or when the
 // file is there but cannot be read (it is then left as it is).

@@ -1,10 +1,13 @@
 #include "core/archives/importazione/tabella_club.h"
 
+#include "core/archives/championship/archivio.h"
+#include "core/archives/importazione/controlli.h"
 #include "core/archives/importazione/nomi.h"
 #include "core/files/file_sicuri.h"
 #include "core/files/lettura_limitata.h"
 #include "core/programma/stato.h"
 #include "core/text/seqtext.h"
+#include "core/text/testo_utf8.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -12,7 +15,6 @@
 #include <QRegularExpression>
 
 #include <map>
-#include <optional>
 #include <set>
 
 namespace vm::archivi {
@@ -61,16 +63,18 @@ TabellaClub TabellaClub::da_testo(const QByteArray& testo) {
     TabellaClub t;
     QHash<QString, int> riga_di;  // country and folded spelling -> the club's line
     int numero = 0;
-    for (const QByteArray& r : testo.split('\n')) {
-        if (r.startsWith('#')) continue;
-        const QStringList c = QString::fromUtf8(r).trimmed().split('\t');
+    for (const QString& r : testo::da_utf8(testo).split(u'\n')) {
+        if (r.startsWith(u'#')) continue;
+        const QStringList c = r.trimmed().split('\t');
         if (c.size() < 2 || c[0].trimmed().isEmpty() || c[1].trimmed().isEmpty()) continue;
         const QString paese = c[0].trimmed();
-        auto& chiavi = t.per_paese_[paese];
         const QString nome = c[1].trimmed();
+        // A club the archives could not take by its name is no club of the table.
+        if (!controlli::nome_ammesso(nome)) continue;
+        auto& chiavi = t.per_paese_[paese];
         ++numero;
         for (const QString& n : c.mid(1)) {
-            const QString k = piega_nome_club(n);
+            const QString k = controlli::nome_ammesso(n) ? piega_nome_club(n) : QString();
             if (k.isEmpty()) continue;
             const QString dove = paese + '\t' + k;
             const auto it = riga_di.find(dove);
@@ -112,21 +116,31 @@ QMutex& guardia_tabella() {
 }
 int scritture_utente = 0;  // the user's table written by the program: read it again
 
-// path|size|time of a file; empty when it is not there.
+// path|size|time of a file; empty when it is not there. Anything else in its place (a FIFO, a
+// device) is read again each time: reading it fails at once, and that is never taken for a table.
 QString firma_file(const QString& percorso) {
+    static int altri = 0;
     const QFileInfo info(percorso);
-    return !info.isFile() ? QString()
-                          : percorso + '|' + QString::number(info.size()) + '|' +
-                                QString::number(info.lastModified().toMSecsSinceEpoch());
+    if (!info.exists()) return {};
+    if (!info.isFile()) return percorso + QStringLiteral("|non ordinario|") + QString::number(++altri);
+    return percorso + '|' + QString::number(info.size()) + '|' + QString::number(info.lastModified().toMSecsSinceEpoch());
 }
 
-// The text of a table; nothing for a file that is there but cannot be read.
-std::optional<QByteArray> testo_tabella(const QString& percorso) {
+// The text of a table (none for a missing file), or why the file there cannot be read.
+struct TestoTabella {
+    QByteArray testo;
+    QString errore, dettaglio;  // file::file_non_letto, file::dettaglio_non_letto
+};
+TestoTabella testo_tabella(const QString& percorso) {
     file::FileLetto letto = file::leggi_limitato(percorso, limite_tabella_club);
-    if (letto.esito == file::EsitoLettura::assente) return QByteArray();
-    if (!letto.ok()) return std::nullopt;
-    return std::move(letto.dati);
+    if (letto.esito == file::EsitoLettura::assente) return {};
+    if (!letto.ok())
+        return {{}, file::file_non_letto(percorso, letto.esito, limite_tabella_club),
+                file::dettaglio_non_letto(percorso, letto.esito, limite_tabella_club)};
+    return {std::move(letto.dati), {}, {}};
 }
+
+TestoTabella non_letta;  // why the table of the program folder last read could not be
 
 } // namespace
 
@@ -141,11 +155,32 @@ const TabellaClub& tabella_club_del_programma() {
                                              : firma_file(spedita) + '\n' + firma_file(utente) + '\n' +
                                                    QString::number(scritture_utente);
     if (firma != letto) {
-        tabella = cartella.isEmpty() ? TabellaClub{} : TabellaClub::da_testo(testo_tabella(spedita).value_or(QByteArray()));
-        if (!cartella.isEmpty()) tabella.sovrapponi(TabellaClub::da_testo(testo_tabella(utente).value_or(QByteArray())));
+        tabella = {};
+        non_letta = {};
+        if (!cartella.isEmpty()) {
+            TestoTabella propria = testo_tabella(spedita), dell_utente = testo_tabella(utente);
+            if (!propria.errore.isEmpty()) non_letta = std::move(propria);
+            else if (!dell_utente.errore.isEmpty()) non_letta = std::move(dell_utente);
+            else {
+                tabella = TabellaClub::da_testo(propria.testo);
+                tabella.sovrapponi(TabellaClub::da_testo(dell_utente.testo));
+            }
+        }
         letto = firma;
     }
+    // Never an empty table for one that cannot be read: the import would write the file's spellings.
+    if (!non_letta.errore.isEmpty()) throw campionato::ErroreArchivio(QString::fromUtf8(file::testo_file_non_letto), non_letta.dettaglio);
     return tabella;
+}
+
+QString tabella_club_illeggibile() {
+    try {
+        tabella_club_del_programma();
+        return {};
+    } catch (const campionato::ErroreArchivio&) {
+        QMutexLocker blocco(&guardia_tabella());
+        return non_letta.errore;
+    }
 }
 
 bool ricorda_nella_tabella_utente(const std::filesystem::path& cartella_programma, const QString& paese,
@@ -154,12 +189,12 @@ bool ricorda_nella_tabella_utente(const std::filesystem::path& cartella_programm
     const std::filesystem::path file = cartella_programma / nome_file_tabella_utente;
     QMutexLocker blocco(&guardia_tabella());
     // A table that cannot be read is not written over: the user's spellings are not lost.
-    const auto letto = testo_tabella(QString::fromStdString(file.string()));
-    if (!letto) return false;
+    const TestoTabella letto = testo_tabella(QString::fromStdString(file.string()));
+    if (!letto.errore.isEmpty()) return false;
     QList<QStringList> righe;  // country, club, spellings
-    for (const QByteArray& r : letto->split('\n')) {
-        const QStringList c = QString::fromUtf8(r).trimmed().split('\t');
-        if (r.startsWith('#') || c.size() < 2 || c[0].trimmed().isEmpty() || c[1].trimmed().isEmpty()) continue;
+    for (const QString& r : testo::da_utf8(letto.testo).split(u'\n')) {
+        const QStringList c = r.trimmed().split('\t');
+        if (r.startsWith(u'#') || c.size() < 2 || c[0].trimmed().isEmpty() || c[1].trimmed().isEmpty()) continue;
         QStringList riga;
         for (const QString& v : c) riga << v.trimmed();
         righe << riga;
@@ -167,7 +202,9 @@ bool ricorda_nella_tabella_utente(const std::filesystem::path& cartella_programm
     for (auto it = nomi.begin(); it != nomi.end(); ++it) {
         const QString grafia = it.key().trimmed(), club = it.value().trimmed();
         const QString k = piega_nome_club(grafia);
-        if (k.isEmpty() || club.isEmpty() || grafia.contains(u'\t') || club.contains(u'\t')) continue;
+        if (k.isEmpty() || club.isEmpty() || grafia.contains(u'\t') || club.contains(u'\t') || !controlli::nome_ammesso(grafia) ||
+            !controlli::nome_ammesso(club))
+            continue;
         // The spelling leaves any other club of the country.
         for (QStringList& riga : righe)
             if (riga[0] == paese && piega_nome_club(riga[1]) != piega_nome_club(club))
@@ -196,8 +233,7 @@ bool ricorda_nella_tabella_utente(const std::filesystem::path& cartella_programm
 QList<ClubElenco> leggi_elenco_club(const QByteArray& testo) {
     static const QRegularExpression lingua(QStringLiteral("\\[[A-Za-z]+\\]"));
     QList<ClubElenco> club;
-    QString t = QString::fromUtf8(testo);
-    if (t.startsWith(QChar(0xFEFF))) t.remove(0, 1);
+    const QString t = testo::da_utf8(testo);
     for (QString riga : t.split('\n')) {
         if (const qsizetype c = riga.indexOf(u'#'); c >= 0) riga.truncate(c);
         while (riga.endsWith(u'\r') || riga.endsWith(u' ') || riga.endsWith(u'\t')) riga.chop(1);

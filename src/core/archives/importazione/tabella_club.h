@@ -22,7 +22,7 @@ inline constexpr const char* nome_file_tabella_club = "nomi_club.tsv";
 inline constexpr const char* nome_file_tabella_utente = "nomi_club_utente.tsv";
 // The largest file of either table read (file::leggi_limitato): the shipped table is about
 // 150 KB, so this leaves room for many more lists and for every spelling a user maps. A file
-// over it, or one that is not a regular file, is read as no table.
+// over it, or one that is not a regular file, cannot be read: the import stops and says so.
 inline constexpr qint64 limite_tabella_club = 4 * 1024 * 1024;
 
 // A spelling as the table compares it: accents and case dropped, dots and apostrophes left out,
@@ -36,7 +36,9 @@ QString paese_della_serie(const QString& serie);
 
 class TabellaClub {
 public:
-    // Reads the table's text; lines it cannot read are passed over.
+    // Reads the table's text (a byte-order mark that opens it is passed over); lines it cannot
+    // read are passed over, and so are a club whose name and a spelling that the import would
+    // refuse in a file (controlli::nome_ammesso: too long as stored, a control character).
     static TabellaClub da_testo(const QByteArray& testo);
 
     // The one name of the club `nome` stands for in `paese`; empty when the table does not know
@@ -55,8 +57,13 @@ private:
 };
 
 // The table of the program folder (programma::stato()) with the user's table over it, read again
-// when either file changes; empty when there is none.
+// when either file changes; empty when there is none. When either file is there but cannot be read
+// (file::leggi_limitato: over limite_tabella_club, not a regular file) throws
+// campionato::ErroreArchivio naming it and why: an import never goes on without its table.
 const TabellaClub& tabella_club_del_programma();
+// Why tabella_club_del_programma() cannot be read ("Impossibile leggere il file: <path>: " and
+// why); empty when it can.
+QString tabella_club_illeggibile();
 
 // Adds to the user's table of `cartella_programma` the spellings `nomi` (spelling -> the name of
 // its club) of the country `paese`: a spelling the table gave another club of the country moves

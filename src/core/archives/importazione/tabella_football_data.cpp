@@ -2,6 +2,7 @@
 
 #include "core/archives/championship/importa.h"
 #include "core/text/seqtext.h"
+#include "core/text/testo_utf8.h"
 #include "core/translation/traduci.h"
 
 #include <QRegularExpression>
@@ -12,11 +13,11 @@
 namespace vm::archivi::football_data {
 
 QString testo_di(const QByteArray& letti) {
-    const QByteArray byte = letti.startsWith("\xEF\xBB\xBF") ? letti.mid(3) : letti;
+    const QByteArray byte = testo::senza_bom(letti);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString t = utf8.decode(byte);
     if (utf8.hasError()) return seq::fromCp1252(byte);
-    t.remove(QChar(0xFEFF));
+    t.remove(QChar(testo::carattere_bom));  // the marks of files joined into one
     return t;
 }
 

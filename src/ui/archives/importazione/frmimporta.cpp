@@ -176,7 +176,6 @@ frmimporta::frmimporta() {
     });
 
     traduci_finestra(this);
-    ricordati_ = vm::archivi::leggi_nomi_importati(cartella_programma());
     // Held while open, as every archive window: the archives must not change under the preview.
     ui::shell::disabilita_menu(this);
     mostra_elenco();
@@ -254,6 +253,17 @@ void frmimporta::confronta() {
     for (qsizetype i = 0; i < voci_.size(); ++i) {
         file << voci_[i].file;
         file.last().dati.file = nomi[i];  // a fault names the file as the list does
+    }
+    // The names of the program folder as they are now; one of its files that cannot be read
+    // is every file's fault: nothing goes in without it.
+    const vm::archivi::NomiRicordati ricordati = vm::archivi::leggi_nomi_importati(cartella_programma());
+    ricordati_ = ricordati.nomi;
+    if (!ricordati.ok()) {
+        for (Voce& v : voci_) {
+            v.piano = {};
+            v.errore = ricordati.errore;
+        }
+        return;
     }
     const auto corsa = vm::archivi::prepara_corsa(cartella_archivi(), file, ricordati_);
     for (qsizetype i = 0; i < voci_.size(); ++i) {
@@ -469,15 +479,15 @@ void frmimporta::cmdimporta_Click() {
     vm::aggiornamento::Validatori validatori = esito.ok() ? std::exchange(invariati_, {}) : vm::aggiornamento::Validatori{};
     for (qsizetype i = 0; i < esito.archivi.size(); ++i) {
         fatti << nomi[i] + QStringLiteral(" -> ") + esito.archivi[i];
-        if (!voci_[i].file.scelte.nomi.isEmpty())
-            vm::archivi::ricorda_scelte(cartella_programma(), voci_[i].piano.serie, voci_[i].file.scelte.nomi);
+        if (!voci_[i].file.scelte.nomi.isEmpty() &&
+            !vm::archivi::ricorda_scelte(cartella_programma(), voci_[i].piano.serie, voci_[i].file.scelte.nomi))
+            fatti << traduci(QStringLiteral("I nomi scelti per %1 non sono stati ricordati per le prossime importazioni")).arg(nomi[i]);
         if (voci_[i].scaricato) validatori.insert(voci_[i].percorso, voci_[i].validatore);
     }
     QString errore_validatori;
     if (!validatori.isEmpty() && !vm::aggiornamento::ricorda_validatori(vm::programma::stato().cartella_programma, validatori,
                                                                         &errore_validatori))
         fatti << traduci(errore_validatori);  // the next run fetches those files whole and finds them as stored
-    ricordati_ = vm::archivi::leggi_nomi_importati(cartella_programma());
     voci_.remove(0, esito.archivi.size());
     confronta();  // the files left, against the archives as they now are
     mostra_elenco();

@@ -1,0 +1,81 @@
+// The settings files read from their text as the toolkit's settings read them: every text of the
+// table gives the same settings through both, the shipped velmar.ini among them, and what the
+// program writes reads back the same through both.
+#include "core/programma/testo_ini.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The settings of `testo` as the toolkit reads them from a file, texts and lists as impostazione
+// gives them back (a list joined by ", ").
+QHash<QString, QString> come_qsettings(const QByteArray& testo) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("prova.ini");
+    QFile f(file);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(testo) == testo.size());
+    f.close();
+    QHash<QString, QString> out;
+    QSettings ini(file, QSettings::IniFormat);
+    for (const QString& k : ini.allKeys()) {
+        const QVariant v = ini.value(k);
+        if (!v.isValid()) continue;
+        out.insert(k, v.typeId() == QMetaType::QStringList ? v.toStringList().join(QStringLiteral(", ")) : v.toString());
+    }
+    return out;
+}
+
+TEST(TestoIni, EveryTextReadsAsTheToolkitReadsIt) {
+    QFile spedito(QStringLiteral(VELMAR_SOURCE_DIR "/data/velmar.ini"));
+    ASSERT_TRUE(spedito.open(QIODevice::ReadOnly));
+    const QByteArray testi[] = {
+        spedito.readAll(),
+        "[indirizzi]\nprincipale=https://a.example\n[produttore]\nnome=Velmora\n",
+        "chiave=senza sezione\n[General]\naltra=anche\n[%General]\nvera=sezione\n",
+        "[a]\n  k1  =  valore con spazi   \nk2=\"  citato  \"\nk3=\"a, b; c = d\"\n",
+        "[a]\nlista=uno, due ,tre\nvuota=\nsolo=,\n",
+        "; commento\n[a]\nk=v ; dopo il valore\n  ; rientrato\nk2=\"v;dentro\" ; fuori\n",
+        "[a]\ne=a\\tb\\nc\\\\d\\\"e\\x41\\101\\q\nc=uno \\\n due\n",
+        "\xEF\xBB\xBF[a]\r\nk=v\r\nk2=citt\xC3\xA0 \xE2\x82\xAC\r\n",
+        "[a]\nk=prima\nk=dopo\n[b]\nx=1\n[a]\nk=terza\n",
+        "[con%20spazio]\nchiave%U00E8=v\nbarra\\dentro=w\n",
+        "[a]\nat=@@testo\nniente=@Invalid()\nbyte=@ByteArray(abc)\n",
+        "[a]\nriga senza uguale\n=senza chiave\n[rotta\nk=v\n",
+        "[a]\nk=\"aperta\nsu due righe\"\ndopo=1\n",
+        "[A]\nK = \"citato\" e poi\nk2=a\\\r\nb\r\n[a/b]\nc==1\nuna chiave=\"\"\n",
+        "[a]\nk=\\x41BC\\0\nz=\\x\n",
+    };
+    for (const QByteArray& t : testi) EXPECT_EQ(vm::programma::leggi_ini(t), come_qsettings(t)) << t.toStdString();
+}
+
+TEST(TestoIni, WhatIsWrittenReadsBackTheSameThroughBoth) {
+    const QMap<QString, QString> valori{
+        {"stampa/cartella_pdf", "/home/utente/Stampe, di prova; con = e \"virgolette\""},
+        {"stampa/spazi", "  ai lati  "},
+        {"finestre/città", "Zürich \\ €"},
+        {"finestre/controlli", QString::fromUtf8("a\tb\nc\x01" "1")},
+        {"at", "@inizio"},
+        {"General/x", "sezione che si chiama General"},
+        {"vuota/k", ""},
+    };
+    const QByteArray testo = vm::programma::scrivi_ini(valori);
+    const QHash<QString, QString> atteso(valori.cbegin(), valori.cend());
+    EXPECT_EQ(vm::programma::leggi_ini(testo), atteso) << testo.toStdString();
+    EXPECT_EQ(come_qsettings(testo), atteso) << testo.toStdString();
+
+    // And what the toolkit writes reads so too.
+    QTemporaryDir dir;
+    {
+        QSettings ini(dir.filePath("scritto.ini"), QSettings::IniFormat);
+        for (auto it = valori.cbegin(); it != valori.cend(); ++it) ini.setValue(it.key(), it.value());
+    }
+    QFile f(dir.filePath("scritto.ini"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(vm::programma::leggi_ini(f.readAll()), atteso);
+}
+
+} // namespace
