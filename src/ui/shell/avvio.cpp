@@ -70,10 +70,11 @@ bool blocca_cartella(const QString& cartellaProgramma) {
     const QString cartella = QDir(cartellaProgramma).absolutePath();
     if (b.file && b.cartella == cartella) return true;
     b.file.reset();  // a run moved to another folder holds that one's lock only
-    b.file = vm::shell::blocca_cartella_programma(cartella);
+    vm::shell::CartellaBloccata perche = vm::shell::CartellaBloccata::altro_programma;
+    b.file = vm::shell::blocca_cartella_programma(cartella, &perche);
     b.cartella = b.file ? cartella : QString();
     if (b.file) return true;
-    switch (vm::shell::perche_cartella_bloccata(cartella)) {
+    switch (perche) {
     case vm::shell::CartellaBloccata::corsa_delle_fonti:
         msgbox(QStringLiteral("In questa cartella si stanno importando i risultati delle fonti: riaprire il programma fra qualche istante."));
         break;

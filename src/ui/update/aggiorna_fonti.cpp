@@ -340,9 +340,9 @@ int aggiorna_fonti_da_riga_comando(const QString& cartella_programma, const QStr
         pianifica_corsa(cartella_programma, corsa);
         if (corsa.pronta()) esito = importa_fonti(cartella_programma, corsa);
     } else {
-        non_scritti = vm::archivi::perche_bloccata(cartella_programma);
+        non_scritti = vm::archivi::perche_bloccata(blocco.perche);
         err << non_scritti << ": " << vm::archivi::stampabile(cartella_programma);
-        if (vm::archivi::bloccata_da_un_altro(cartella_programma)) {
+        if (vm::archivi::bloccata_da_un_altro(blocco.perche)) {
             err << ". " << lingua::traduci(QStringLiteral("Le fonti saranno scaricate alla prossima esecuzione."));
             uscita = uscita_cartella_in_uso;
         } else {

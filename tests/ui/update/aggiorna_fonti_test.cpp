@@ -463,6 +463,48 @@ TEST_F(AggiornaFonti, TheTimedRunTakesTheFolderOnlyToPlanAndWrite) {
     EXPECT_TRUE(partite().contains("2: Genoa Cfc-Ac Milan 0-2")) << partite().join(", ").toStdString();
 }
 
+// A disk with no room for a lock file is said as full, and the run ends as a fault (1), never as a
+// folder in use: a write as small as the lock's own would still go (the room a lock file takes
+// less one byte), so the reason is the one taking the lock found. The import's command says so too.
+TEST_F(AggiornaFonti, ADiskWithNoRoomForTheLockIsSaidFullAndEndsAsAFault) {
+    qint64 blocco = 0;  // the bytes of a lock file of this program
+    {
+        QLockFile prova(file("prova.lock"));
+        ASSERT_TRUE(prova.tryLock(0));
+        blocco = QFileInfo(file("prova.lock")).size();
+    }
+    ServerFonti server;
+    server.risorse.insert("/it.1.json", {stagione_json(true), "\"a\""});
+    elenco(sorgente(server, "/it.1.json").toUtf8() + "\n");
+    const QString csv = file("A_2024-2025.csv");
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n2024-08-17,1,Aa,Bb,0,0,1,0\n");
+    f.close();
+    int corsa = 0, importazione = 0;
+    QString detto_corsa, detto_importazione;
+    {
+        DiscoPieno pieno(rlim_t(blocco - 1));
+        ASSERT_TRUE(pieno.attivo());
+        corsa = aggiorna();
+        detto_corsa = uscita;
+        importazione = importa({"--importa", csv});
+        detto_importazione = uscita;
+    }
+    EXPECT_EQ(corsa, 1) << detto_corsa.toStdString();
+    EXPECT_TRUE(detto_corsa.contains("Il disco della cartella del programma è pieno: " + dir.path())) << detto_corsa.toStdString();
+    EXPECT_TRUE(detto_corsa.contains("/it.1.json: scaricata ma non scritta: Il disco della cartella del programma è pieno\n"))
+        << detto_corsa.toStdString();
+    EXPECT_FALSE(detto_corsa.contains("in uso")) << detto_corsa.toStdString();
+    EXPECT_FALSE(detto_corsa.contains("prossima esecuzione")) << detto_corsa.toStdString();
+    EXPECT_EQ(importazione, 1) << detto_importazione.toStdString();
+    EXPECT_TRUE(detto_importazione.contains("Il disco della cartella del programma è pieno: " + dir.path())) << detto_importazione.toStdString();
+    EXPECT_TRUE(QDir(archivi()).entryList({"*.mdb"}).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(file(agg::nome_file_validatori)));
+    // With room again, the run goes in.
+    EXPECT_EQ(aggiorna(), 0) << uscita.toStdString();
+}
+
 // A write that fails (a full disk) keeps everything as it was and says on standard output, for
 // each source fetched, that it was fetched but not written, and why.
 TEST_F(AggiornaFonti, AWriteThatFailsSaysOfEachSourceThatItWasFetchedButNotWritten) {

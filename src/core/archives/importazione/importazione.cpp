@@ -152,13 +152,12 @@ void lingua_senza_cartella(const programma::CartellaDiLavoro& esito, const QStri
     parla(propria, scelta.isEmpty() ? lingua::lingua_della_cartella(propria) : scelta);
 }
 
-bool bloccata_da_un_altro(const QString& cartella) {
-    const shell::CartellaBloccata perche = shell::perche_cartella_bloccata(cartella);
+bool bloccata_da_un_altro(shell::CartellaBloccata perche) {
     return perche == shell::CartellaBloccata::altro_programma || perche == shell::CartellaBloccata::corsa_delle_fonti;
 }
 
-QString perche_bloccata(const QString& cartella) {
-    switch (shell::perche_cartella_bloccata(cartella)) {
+QString perche_bloccata(shell::CartellaBloccata perche) {
+    switch (perche) {
     case shell::CartellaBloccata::disco_pieno: return lingua::traduci(QStringLiteral("Il disco della cartella del programma è pieno"));
     case shell::CartellaBloccata::non_scrivibile:
         return lingua::traduci(QStringLiteral("Impossibile scrivere nella cartella del programma"));
@@ -188,9 +187,10 @@ int importa_da_riga_comando(const fs::path& cartella_programma, const QStringLis
         err << lingua::traduci(QStringLiteral("velmar_eng --importa FILE... [--serie CODICE] [--stagione STAGIONE]")) << '\n';
         return 1;
     }
-    const auto blocco = shell::blocca_cartella_programma(cartella);
+    shell::CartellaBloccata perche = shell::CartellaBloccata::altro_programma;
+    const auto blocco = shell::blocca_cartella_programma(cartella, &perche);
     if (!blocco) {
-        err << perche_bloccata(cartella) << ": " << stampabile(cartella) << '\n';
+        err << perche_bloccata(perche) << ": " << stampabile(cartella) << '\n';
         return 1;
     }
     const fs::path archivi = programma::stato().percorso_archivi.toStdString();

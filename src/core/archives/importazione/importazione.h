@@ -13,6 +13,10 @@
 #include <filesystem>
 #include <functional>
 
+namespace vm::shell {
+enum class CartellaBloccata;  // core/shell/avvio.h
+}
+
 namespace vm::archivi {
 
 struct EsitoImportazione {
@@ -54,13 +58,13 @@ void lingua_senza_cartella(const programma::CartellaDiLavoro& esito, const QStri
 // program's folder of the state.
 void parla_come_la_cartella(const QString& cartella);
 
-// Why the program folder's lock cannot be taken (translated; shell::perche_cartella_bloccata):
-// another velmar_eng holds it ("La cartella del programma è in uso"), a run of the sources writes
-// in it, the folder cannot be written, or its disk is full.
-QString perche_bloccata(const QString& cartella);
+// Why the program folder's lock was not taken, as taking it found (translated): another
+// velmar_eng holds it ("La cartella del programma è in uso"), a run of the sources writes in it,
+// the folder cannot be written, or its disk is full.
+QString perche_bloccata(shell::CartellaBloccata perche);
 // Whether that is because another velmar_eng holds it, a run of the sources included (not a
 // folder that cannot be written).
-bool bloccata_da_un_altro(const QString& cartella);
+bool bloccata_da_un_altro(shell::CartellaBloccata perche);
 
 // Fetches an address given to --importa (http:// or https://): its bytes, or throws
 // campionato::ErroreArchivio naming the address. The engine has no network: the program hands one in.
