@@ -183,20 +183,24 @@ void concludi(const StatoPtr& s) {
     if (fatto) fatto(std::move(fine));
 }
 
-void prossima(const StatoPtr& s) {
-    const qsizetype i = s->corsa.fonti.size();
-    if (s->annullata || i >= s->fonti.size()) {
-        concludi(s);
-        return;
-    }
-    EsitoFonte e;
-    e.fonte = s->fonti[i];
-    e.indirizzo = agg::indirizzo_fonte(e.fonte, s->oggi);
-    s->corsa.fonti << e;
+// An answer that refuses the request itself (a bad request, one too large, headers too large):
+// the validator sent may be the cause.
+bool richiesta_rifiutata(const RispostaHttp& r) { return r.codice == 400 || r.codice == 413 || r.codice == 431; }
+
+void prossima(const StatoPtr& s);
+
+// Fetches the run's source `i` with `validatore`; refused as a request, it is fetched once more
+// without one.
+void scarica_fonte(const StatoPtr& s, qsizetype i, const agg::Validatore& validatore) {
     std::weak_ptr<ScaricaFonti::Stato> debole = s;
-    auto risposta = [debole, i](RispostaHttp r) {
+    const bool condizionale = !validatore.vuoto();
+    auto risposta = [debole, i, condizionale](RispostaHttp r) {
         const StatoPtr run = debole.lock();
         if (!run) return;
+        if (condizionale && richiesta_rifiutata(r) && !run->annullata) {
+            scarica_fonte(run, i, {});
+            return;
+        }
         EsitoFonte& f = run->corsa.fonti[i];
         if (r.non_cambiata) {
             f.stato = StatoFonte::invariata;
@@ -212,7 +216,20 @@ void prossima(const StatoPtr& s) {
         if (const auto avanzamento = run->avanzamento) avanzamento(int(i + 1), int(run->fonti.size()));
         prossima(run);
     };
-    s->corrente = Scaricamento(richiesta_fonte(e.indirizzo, s->validatori.value(fmt::indirizzo_mostrato(e.indirizzo))), std::move(risposta));
+    s->corrente = Scaricamento(richiesta_fonte(s->corsa.fonti[i].indirizzo, validatore), std::move(risposta));
+}
+
+void prossima(const StatoPtr& s) {
+    const qsizetype i = s->corsa.fonti.size();
+    if (s->annullata || i >= s->fonti.size()) {
+        concludi(s);
+        return;
+    }
+    EsitoFonte e;
+    e.fonte = s->fonti[i];
+    e.indirizzo = agg::indirizzo_fonte(e.fonte, s->oggi);
+    s->corsa.fonti << e;
+    scarica_fonte(s, i, s->validatori.value(fmt::indirizzo_mostrato(e.indirizzo)));
 }
 
 } // namespace

@@ -6,7 +6,8 @@
 //
 // A run fetches its sources one after the other through the bounded download (scaricamento.h:
 // its time-out and overall limit, the import's file limit), each conditionally with the validator
-// it last answered. Each fetched file is read and checked as it arrives, as a file of the import is
+// it last answered (a conditional request that the server refuses as a request, 400, 413 or 431,
+// is made once more without it). Each fetched file is read and checked as it arrives, as a file of the import is
 // (named by its address), and its bytes go at once: the run keeps of it only its rows, and of all
 // its files at most memoria_massima_corsa. The files read are then planned together as one import
 // run (archivi::prepara_corsa). Nothing is written by the fetch: importa_fonti writes, and only
