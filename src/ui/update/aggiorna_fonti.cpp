@@ -2,6 +2,7 @@
 
 #include "core/archives/importazione/nomi.h"
 #include "core/archives/recupero.h"
+#include "core/archives/stato_archivi.h"
 #include "core/programma/stato.h"
 #include "core/shell/avvio.h"
 #include "core/text/indirizzo_mostrato.h"
@@ -42,6 +43,18 @@ QString perche_non_scaricato(const RispostaHttp& r) {
     QString t = lingua::traduci(QStringLiteral("Nessuna risposta dal server"));
     if (!r.errore.isEmpty()) t += QStringLiteral(" (") + r.errore + u')';
     return t;
+}
+
+// Marks the sources whose files would write into an archive that is no longer as `prima`
+// found it: another program changed it during the fetch, and the file fetched before that change
+// must not overwrite it.
+void lascia_i_cambiati(CorsaFonti& corsa, const vm::archivi::StatoArchivi& prima) {
+    if (!corsa.pronta()) return;
+    for (EsitoFonte& f : corsa.fonti) {
+        if (f.stato != StatoFonte::scaricata || f.file < 0 || f.file >= corsa.piano.piani.size()) continue;
+        const QString& archivio = corsa.piano.piani[f.file].archivio;
+        if (!archivio.isEmpty() && vm::archivi::archivio_cambiato(prima, cartella_archivi(), archivio)) f.lasciato = archivio;
+    }
 }
 
 } // namespace
@@ -276,9 +289,14 @@ vm::archivi::EsitoImportazione importa_fonti(const QString& cartella_programma, 
         esito.errore = corsa.annullata ? lingua::traduci(QStringLiteral("Scaricamento annullato")) : corsa.errore;
         return esito;
     }
-    // Only the files that change something: a file as stored is not written again.
+    // Only the files that change something: a file as stored is not written again, nor one whose
+    // archive was changed meanwhile.
+    QSet<int> lasciati;
+    for (const EsitoFonte& f : corsa.fonti)
+        if (!f.lasciato.isEmpty()) lasciati.insert(f.file);
     QList<vm::archivi::FileDaImportare> da_scrivere;
     for (qsizetype i = 0; i < corsa.file.size(); ++i) {
+        if (lasciati.contains(int(i))) continue;
         const vm::archivi::PianoFile* p = i < corsa.piano.piani.size() ? &corsa.piano.piani[i] : nullptr;
         if (!p || p->modifiche() > 0 || p->archivio.isEmpty() || !corsa.file[i].scelte.prendi_file.isEmpty())
             da_scrivere << corsa.file[i];
@@ -293,7 +311,7 @@ vm::archivi::EsitoImportazione importa_fonti(const QString& cartella_programma, 
     // not be written, the next run fetches those files whole and finds nothing new in them.
     agg::Validatori validatori = agg::leggi_validatori(cartella_programma);
     for (const EsitoFonte& f : corsa.fonti) {
-        if (f.stato != StatoFonte::scaricata) continue;
+        if (f.stato != StatoFonte::scaricata || !f.lasciato.isEmpty()) continue;
         if (f.nuovo.vuoto()) validatori.remove(fmt::indirizzo_mostrato(f.indirizzo));
         else validatori.insert(fmt::indirizzo_mostrato(f.indirizzo), f.nuovo);
     }
@@ -343,7 +361,9 @@ int aggiorna_fonti_da_riga_comando(const QString& cartella_programma, const QStr
             << vm::archivi::stampabile(QDir(cartella_programma).filePath(QString::fromLatin1(agg::nome_file_fonti))) << '\n';
         return 0;
     }
-    // Fetched without the folder's lock: the program can be started meanwhile.
+    // Fetched without the folder's lock: the program can be started meanwhile, and what it
+    // changes is told by the archives' state as the fetch begins.
+    const vm::archivi::StatoArchivi all_inizio = vm::archivi::stato_archivi(cartella_archivi());
     CorsaFonti corsa = scarica_fonti_e_attendi(cartella_programma, elenco.fonti, QDate::currentDate(), false);
 
     // The lock only to plan and write, against the archives as they are now.
@@ -355,6 +375,7 @@ int aggiorna_fonti_da_riga_comando(const QString& cartella_programma, const QStr
         fs::create_directories(cartella_archivi(), ec);
         vm::archivi::recupera_archivi(cartella_archivi());
         pianifica_corsa(cartella_programma, corsa);
+        lascia_i_cambiati(corsa, all_inizio);
         if (corsa.pronta()) esito = importa_fonti(cartella_programma, corsa);
     } else {
         non_scritti = vm::archivi::perche_bloccata(blocco.perche);
@@ -382,6 +403,14 @@ int aggiorna_fonti_da_riga_comando(const QString& cartella_programma, const QStr
             continue;
         }
         const QString nome = f.file >= 0 ? corsa.file[f.file].dati.file : QString();
+        if (!f.lasciato.isEmpty()) {
+            out << lingua::traduci(QStringLiteral("scaricata ma non scritta")) << ": "
+                << lingua::traduci(QStringLiteral("l'archivio %1 è stato cambiato durante lo scaricamento ed è lasciato com'è; la fonte "
+                                                  "sarà scaricata di nuovo alla prossima esecuzione"))
+                       .arg(f.lasciato)
+                << '\n';
+            continue;
+        }
         if (f.stato == StatoFonte::scaricata && !scritti.contains(nome)) {
             if (!non_scritti.isEmpty()) {
                 // The file whose write failed is named by the line itself.

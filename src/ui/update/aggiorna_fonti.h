@@ -48,6 +48,9 @@ struct EsitoFonte {
     vm::aggiornamento::Validatore nuovo;  // what the server answered with the file
     int file = -1;                        // index in CorsaFonti::file and piano.piani when scaricata
     bool ricevuta = false;                // a file came and was read (also when found bad), not left out
+    // The archive its file would write into, when another program changed it after the fetch began:
+    // the file is not written and the validator not stored (the next run fetches it again).
+    QString lasciato;
 };
 
 // The most the files a run has read may take in memory all together (their rows and texts): a
@@ -113,8 +116,8 @@ CorsaFonti scarica_fonti_e_attendi(const QString& cartella_programma, const QLis
                                    const QDate& oggi, bool pianifica = true);
 
 // Writes a run that is pronta() (the window may have changed each file's `scelte` meanwhile)
-// with archivi::importa_risultati, then stores the validators of the sources fetched and of those
-// unchanged; a run that writes nothing because every file is as stored stores them too. When the
+// with archivi::importa_risultati, but for the files of sources `lasciato`, then stores the
+// validators of the other sources fetched and of those unchanged; a run that writes nothing because every file is as stored stores them too. When the
 // write fails, no validator changes (the next run fetches the files whole again). A run that is
 // not pronta() writes nothing and returns its errore.
 vm::archivi::EsitoImportazione importa_fonti(const QString& cartella_programma, const CorsaFonti& corsa,
@@ -138,7 +141,9 @@ inline constexpr int uscita_cartella_in_uso = 75;
 // `velmar_eng [--cartella DIR] --aggiorna-fonti` on the program folder `cartella_programma`, in
 // the folder's language: fetches every source of fonti.txt without the folder's lock, then takes
 // it (shell::blocca_cartella_per_le_fonti) only to plan what came against the archives as they are
-// then, taking the files' own values where the window would ask (as --importa), and to write; it
+// then, taking the files' own values where the window would ask (as --importa), and to write; a
+// file whose archive another program changed after the fetch began is not written (what was
+// fetched before the user's change never overwrites it), its source named as such; it
 // prints one line per source (unchanged / added N matches / completed N / fetched but not written,
 // and why / fault). Returns 0 when every source was fetched or unchanged and what they brought went
 // in; 1 on a fault (a bad list, a source not fetched, a bad content: then nothing is written; a

@@ -34,6 +34,7 @@
 #include <csignal>
 #include <filesystem>
 #include <iostream>
+#include <utility>
 
 namespace agg = vm::aggiornamento;
 namespace fonti = vm::ui::aggiornamento;
@@ -449,7 +450,8 @@ TEST_F(AggiornaFonti, TheTimedRunTakesTheFolderOnlyToPlanAndWrite) {
     }
 
     // Held while the run fetches, and meanwhile the season went in without its last result: the run
-    // completes that archive.
+    // finds that archive (it makes no second one) and leaves it as the user made it; the next run
+    // completes it.
     auto programma = vm::shell::blocca_cartella_programma(dir.path());
     ASSERT_TRUE(programma);
     server.alla_richiesta = [&](const QByteArray&) {
@@ -458,9 +460,55 @@ TEST_F(AggiornaFonti, TheTimedRunTakesTheFolderOnlyToPlanAndWrite) {
         ASSERT_TRUE(vm::archivi::importa_risultati(archivi().toStdString(), {{prima, {}}}, {}).ok());
     };
     EXPECT_EQ(aggiorna(), 0) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains("/it.1.json: scaricata ma non scritta: l'archivio ca0001.mdb è stato cambiato")) << uscita.toStdString();
+    server.alla_richiesta = {};
+    EXPECT_EQ(aggiorna(), 0) << uscita.toStdString();
     EXPECT_TRUE(uscita.contains("/it.1.json: A 2024/2025 -> ca0001.mdb: partite aggiunte 0, risultati completati 1\n")) << uscita.toStdString();
     EXPECT_FALSE(QFileInfo::exists(archivio("ca0002.mdb")));
     EXPECT_TRUE(partite().contains("2: Genoa Cfc-Ac Milan 0-2")) << partite().join(", ").toStdString();
+}
+
+// What the timed run fetched before the user changed an archive never overwrites the change: the
+// user postpones a match while the run waits on its source; that archive is left as the user made
+// it, said so, and the source's validator is not stored, so the next run fetches it whole and
+// compares afresh. An archive nobody changed meanwhile goes in as always.
+TEST_F(AggiornaFonti, AnArchiveChangedDuringTheFetchIsLeftAsTheUserMadeItAndFetchedAgainNextRun) {
+    ServerFonti server;
+    server.risorse.insert("/it.1.json", {stagione_json(false), "\"a\""});
+    server.risorse.insert("/en.1.json", {premier_json, "\"e\""});
+    const QUrl it(sorgente(server, "/it.1.json"));
+    ASSERT_TRUE(vm::archivi::importa_risultati(archivi().toStdString(), {{vm::archivi::leggi_risultati_scaricati(it, stagione_json(false)), {}}}, {})
+                    .ok());
+    elenco((it.toString() + "\n" + sorgente(server, "/en.1.json") + " UK1\n").toUtf8());
+    const auto data_ultima = [&] {
+        vm::campionato::Sessione s;
+        s.apri(archivi().toStdString(), "ca0001.mdb");
+        return s.giornata(2)->date[2];
+    };
+    ASSERT_EQ(data_ultima(), "25/08/2024");
+
+    QByteArray rinviata = stagione_json(false);
+    rinviata.replace("2024-08-25", "2024-09-15");
+    bool rinvio = true;
+    server.alla_richiesta = [&](const QByteArray& percorso) {
+        if (percorso != "/it.1.json" || !std::exchange(rinvio, false)) return;
+        ASSERT_TRUE(vm::archivi::importa_risultati(archivi().toStdString(), {{vm::archivi::leggi_risultati_scaricati(it, rinviata), {}}}, {}).ok());
+    };
+    EXPECT_EQ(aggiorna(), 0) << uscita.toStdString();
+    EXPECT_FALSE(rinvio);
+    EXPECT_TRUE(uscita.contains(it.toString() +
+                                ": scaricata ma non scritta: l'archivio ca0001.mdb è stato cambiato durante lo scaricamento ed è lasciato "
+                                "com'è; la fonte sarà scaricata di nuovo alla prossima esecuzione\n"))
+        << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains("/en.1.json: UK1 2024/2025 -> ")) << uscita.toStdString();
+    EXPECT_EQ(data_ultima(), "15/09/2024");
+    EXPECT_EQ(agg::leggi_validatori(dir.path()).keys(), QStringList{sorgente(server, "/en.1.json")});
+
+    server.condizionali.clear();
+    EXPECT_EQ(aggiorna(), 0) << uscita.toStdString();
+    EXPECT_EQ(server.condizionali, QList<QByteArray>{"/en.1.json"});
+    EXPECT_TRUE(uscita.contains(it.toString() + ": A 2024/2025 -> ca0001.mdb: ")) << uscita.toStdString();
+    EXPECT_EQ(agg::leggi_validatori(dir.path()).size(), 2);
 }
 
 // A disk with no room for a lock file is said as full, and the run ends as a fault (1), never as a
