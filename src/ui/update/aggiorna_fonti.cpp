@@ -3,6 +3,7 @@
 #include "core/archives/importazione/nomi.h"
 #include "core/archives/recupero.h"
 #include "core/archives/stato_archivi.h"
+#include "core/programma/impostazioni.h"
 #include "core/programma/stato.h"
 #include "core/shell/avvio.h"
 #include "core/text/indirizzo_mostrato.h"
@@ -73,6 +74,11 @@ QStringList CorsaFonti::serie_con_novita() const {
     return out;
 }
 
+int durata_massima_corsa() {
+    return std::min(durata_massima_corsa_secondi,
+                    vm::programma::impostazione_intera(QStringLiteral("aggiornamento/durata_corsa"), durata_massima_corsa_secondi, 1));
+}
+
 RichiestaHttp richiesta_fonte(const QUrl& indirizzo, const agg::Validatore& validatore) {
     RichiestaHttp r;
     r.url = indirizzo;
@@ -95,8 +101,10 @@ struct ScaricaFonti::Stato {
     std::function<void(CorsaFonti)> fatto;
     std::function<void(int, int)> avanzamento;
     Scaricamento corrente;  // the source's download under way; it ends with the run
+    std::unique_ptr<QTimer> scadenza;  // durata_massima_corsa from the start
     bool in_corso = false;
     bool annullata = false;
+    bool scaduta = false;  // the run's time is over: the sources not fetched yet are left out
 };
 
 ScaricaFonti::ScaricaFonti(QString cartella_programma, bool pianifica) : stato_(std::make_shared<Stato>()) {
@@ -185,6 +193,7 @@ void leggi_arrivato(ScaricaFonti::Stato& s, EsitoFonte& f, QByteArray corpo) {
 void concludi(const StatoPtr& s) {
     CorsaFonti& c = s->corsa;
     c.annullata = s->annullata;
+    if (s->scadenza) s->scadenza->stop();
     if (s->pianifica) pianifica_corsa(s->cartella, c);
     s->corrente = {};
     s->tenuti = 0;
@@ -194,6 +203,14 @@ void concludi(const StatoPtr& s) {
     auto fatto = std::move(s->fatto);
     s->fatto = {};
     if (fatto) fatto(std::move(fine));
+}
+
+// Why a source was left out when the run's time was over.
+QString non_scaricata_in_tempo() {
+    const int secondi = durata_massima_corsa();
+    return secondi % 60 == 0
+               ? lingua::traduci(QStringLiteral("Non scaricata entro il limite di %1 minuti dell'esecuzione")).arg(secondi / 60)
+               : lingua::traduci(QStringLiteral("Non scaricata entro il limite di %1 secondi dell'esecuzione")).arg(secondi);
 }
 
 // An answer that refuses the request itself (a bad request, one too large, headers too large):
@@ -210,12 +227,15 @@ void scarica_fonte(const StatoPtr& s, qsizetype i, const agg::Validatore& valida
     auto risposta = [debole, i, condizionale](RispostaHttp r) {
         const StatoPtr run = debole.lock();
         if (!run) return;
-        if (condizionale && richiesta_rifiutata(r) && !run->annullata) {
+        if (condizionale && richiesta_rifiutata(r) && !run->annullata && !run->scaduta) {
             scarica_fonte(run, i, {});
             return;
         }
         EsitoFonte& f = run->corsa.fonti[i];
-        if (r.non_cambiata) {
+        if (run->scaduta && r.annullata) {
+            f.stato = StatoFonte::guasto;
+            f.perche = non_scaricata_in_tempo();
+        } else if (r.non_cambiata) {
             f.stato = StatoFonte::invariata;
         } else if (r.ricevuta) {
             f.stato = StatoFonte::scaricata;
@@ -233,16 +253,20 @@ void scarica_fonte(const StatoPtr& s, qsizetype i, const agg::Validatore& valida
 }
 
 void prossima(const StatoPtr& s) {
-    const qsizetype i = s->corsa.fonti.size();
-    if (s->annullata || i >= s->fonti.size()) {
-        concludi(s);
+    for (qsizetype i = s->corsa.fonti.size(); !s->annullata && i < s->fonti.size(); ++i) {
+        EsitoFonte e;
+        e.fonte = s->fonti[i];
+        e.indirizzo = agg::indirizzo_fonte(e.fonte, s->oggi);
+        if (s->scaduta) {
+            e.perche = non_scaricata_in_tempo();
+            s->corsa.fonti << e;
+            continue;
+        }
+        s->corsa.fonti << e;
+        scarica_fonte(s, i, s->validatori.value(fmt::indirizzo_mostrato(e.indirizzo)));
         return;
     }
-    EsitoFonte e;
-    e.fonte = s->fonti[i];
-    e.indirizzo = agg::indirizzo_fonte(e.fonte, s->oggi);
-    s->corsa.fonti << e;
-    scarica_fonte(s, i, s->validatori.value(fmt::indirizzo_mostrato(e.indirizzo)));
+    concludi(s);
 }
 
 } // namespace
@@ -260,8 +284,22 @@ void ScaricaFonti::avvia(const QList<agg::Fonte>& fonti, const QDate& oggi, std:
     s.corsa = {};
     s.fatto = std::move(fatto);
     s.avanzamento = std::move(avanzamento);
-    // Always from the event loop, never inside this call.
     std::weak_ptr<Stato> debole = stato_;
+    // The run's time over: the download under way ends (its source left out), and so do the rest.
+    s.scaduta = false;
+    s.scadenza = std::make_unique<QTimer>();
+    s.scadenza->setSingleShot(true);
+    QObject::connect(s.scadenza.get(), &QTimer::timeout, [debole] {
+        // Out of the timer's own signal: the run may end, and its timer go, from the stop.
+        QTimer::singleShot(0, [debole] {
+            const StatoPtr run = debole.lock();
+            if (!run || !run->in_corso) return;
+            run->scaduta = true;
+            run->corrente.ferma();
+        });
+    });
+    s.scadenza->start(std::chrono::seconds(durata_massima_corsa()));
+    // Always from the event loop, never inside this call.
     QTimer::singleShot(0, [debole] {
         if (const StatoPtr run = debole.lock()) prossima(run);
     });

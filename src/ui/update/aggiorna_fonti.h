@@ -57,6 +57,15 @@ struct EsitoFonte {
 // real season takes about 150 KB, so 200 sources of real seasons take about 30 MB.
 inline constexpr qint64 memoria_massima_corsa = qint64(64) * 1024 * 1024;
 
+// The longest a run fetches, in seconds: 45 minutes, well within the hour the systemd service
+// gives a run (TimeoutStartSec=1h), so that what came is still planned and written. The
+// sources not fetched by then (the one under way and those after it) are named and left out.
+// aggiornamento/durata_corsa of velmar.ini may set it shorter, never longer.
+inline constexpr int durata_massima_corsa_secondi = 45 * 60;
+static_assert(durata_massima_corsa_secondi + 10 * 60 <= 60 * 60,
+              "the service's TimeoutStartSec=1h (packaging/systemd) leaves the run room to write");
+int durata_massima_corsa();
+
 struct CorsaFonti {
     QList<EsitoFonte> fonti;                    // one per source, in the list's order
     QList<vm::archivi::FileDaImportare> file;  // the fetched files, `dati.file` naming the address

@@ -511,6 +511,40 @@ TEST_F(AggiornaFonti, AnArchiveChangedDuringTheFetchIsLeftAsTheUserMadeItAndFetc
     EXPECT_EQ(agg::leggi_validatori(dir.path()).size(), 2);
 }
 
+// The run fetches within its own time, below the service's hour: when it is over, the source under
+// way (a server that trickles for ever) and those not asked yet are named and left out, and what
+// came goes in with its validator. velmar.ini may make the time shorter, never longer.
+TEST_F(AggiornaFonti, WhenTheRunsTimeIsOverThePendingSourcesAreNamedAndWhatCameIsWritten) {
+    ServerFonti server;
+    server.risorse.insert("/it.1.json", {stagione_json(true), "\"a\""});
+    server.risorse.insert("/goccia.json", {{}, {}, ServerFonti::Modo::goccia});
+    server.risorse.insert("/en.1.json", {premier_json, "\"e\""});
+    elenco((sorgente(server, "/it.1.json") + "\n" + sorgente(server, "/goccia.json") + " A 2023/2024\n" + sorgente(server, "/en.1.json") +
+            " UK1\n")
+               .toUtf8());
+    QFile ini(file("velmar.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::Append));
+    ini.write("\n[aggiornamento]\ncontrollo_automatico=0\ntimeout=600\ndurata_massima=600\ndurata_corsa=3\n");
+    ini.close();
+    EXPECT_EQ(fonti::durata_massima_corsa(), 3);
+
+    const int aperte = vm::ui::risposte_aperte();  // other tests' downloads
+    EXPECT_EQ(aggiorna(), 1) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains("/it.1.json: A 2024/2025 -> ca0001.mdb: partite aggiunte 4")) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains("/goccia.json: " + vm::lingua::traduci("errore") + ": Non scaricata entro il limite di 3 secondi dell'esecuzione\n"))
+        << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains("/en.1.json: " + vm::lingua::traduci("errore") + ": Non scaricata entro il limite di 3 secondi dell'esecuzione\n"))
+        << uscita.toStdString();
+    EXPECT_FALSE(server.percorsi.contains("/en.1.json"));
+    EXPECT_EQ(agg::leggi_validatori(dir.path()).keys(), QStringList{sorgente(server, "/it.1.json")});
+    EXPECT_EQ(vm::ui::risposte_aperte(), aperte);
+
+    ASSERT_TRUE(ini.open(QIODevice::Append));
+    ini.write("durata_corsa=99999\n");
+    ini.close();
+    EXPECT_EQ(fonti::durata_massima_corsa(), 45 * 60);
+}
+
 // A disk with no room for a lock file is said as full, and the run ends as a fault (1), never as a
 // folder in use: a write as small as the lock's own would still go (the room a lock file takes
 // less one byte), so the reason is the one taking the lock found. The import's command says so too.
