@@ -166,6 +166,12 @@ qint64 memoria_risultati(const vm::archivi::FileRisultati& f) {
 // bytes go at once.
 void leggi_arrivato(ScaricaFonti::Stato& s, EsitoFonte& f, QByteArray corpo) {
     CorsaFonti& c = s.corsa;
+    // More matches than a file of results holds: left out as a file too large is.
+    if (const QString oltre = vm::archivi::oltre_i_limiti(corpo); !oltre.isEmpty()) {
+        f.stato = StatoFonte::guasto;
+        f.perche = lingua::traduci(oltre);
+        return;
+    }
     try {
         vm::archivi::FileRisultati dati = vm::archivi::leggi_risultati_scaricati(f.indirizzo, corpo);
         corpo = {};

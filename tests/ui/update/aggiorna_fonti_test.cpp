@@ -612,11 +612,13 @@ TEST_F(AggiornaFonti, AWriteThatFailsSaysOfEachSourceThatItWasFetchedButNotWritt
     EXPECT_FALSE(QFileInfo::exists(file(agg::nome_file_validatori)));
 }
 
-// What a run keeps of the files it read is bounded whatever its sources: a source whose rows would
-// take it past the bound is named and left out, and the others go in.
+// What a run keeps of the files it read is bounded whatever its sources: a source of more matches
+// than any season is named and left out before its rows are built, and the others go in; sources
+// within that bound whose rows take the run past its 64 MiB are named and left out too.
 TEST_F(AggiornaFonti, ASourceWhoseRowsWouldTakeTheRunPastItsBoundIsLeftOut) {
+    const QByteArray intestazione = "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n";
     // Matches enough to take more than the bound once read, in a file far below the file limit.
-    QByteArray righe = "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n";
+    QByteArray righe = intestazione;
     const int quante = int(fonti::memoria_massima_corsa / 300);
     righe.reserve(qsizetype(quante) * 32);
     for (int i = 0; i < quante; ++i) righe += "2024-08-17," + QByteArray::number(1 + i % 38) + ",Aa,Bb,0,0,1,0\n";
@@ -629,12 +631,78 @@ TEST_F(AggiornaFonti, ASourceWhoseRowsWouldTakeTheRunPastItsBoundIsLeftOut) {
             " UK1\n")
                .toUtf8());
     EXPECT_EQ(aggiorna(), 1) << uscita.toStdString();
-    EXPECT_TRUE(uscita.contains("/A_2023-2024.csv: errore: I risultati letti in questa esecuzione superano il limite di 64 MiB\n",
+    EXPECT_TRUE(uscita.contains("/A_2023-2024.csv: errore: Il file dei risultati ha più di 10.000 partite, più di qualunque stagione\n",
                                 Qt::CaseInsensitive))
         << uscita.toStdString();
     EXPECT_TRUE(uscita.contains("/it.1.json: A 2024/2025 -> ca0001.mdb: partite aggiunte 4")) << uscita.toStdString();
     EXPECT_TRUE(uscita.contains("/en.1.json: UK1 2024/2025 -> ")) << uscita.toStdString();
     EXPECT_EQ(QDir(archivi()).entryList({"ca*.mdb"}).size(), 2);
+
+    // Sources of 10,000 matches between clubs of 100 letters: some eight of them take the run past
+    // its bound, and those after are left out. (A bad source keeps the run from planning them.)
+    server.risorse.insert("/rotta.json", {"{\"matches\": [", "\"r\""});
+    QByteArray lista = sorgente(server, "/rotta.json").toUtf8() + "\n";
+    constexpr int pesanti = 12;
+    for (int f = 0; f < pesanti; ++f) {
+        QByteArray pesante = intestazione;
+        for (int i = 0; i < vm::archivi::massimo_partite_file; ++i) {
+            const QByteArray n = QByteArray::number(i).rightJustified(5, '0');
+            pesante += "2024-08-17," + QByteArray::number(1 + i % 38) + ',' + QByteArray(95, 'a') + n + ',' + QByteArray(95, 'b') + n +
+                       ",0,0,1,0\n";
+        }
+        const QByteArray percorso = "/p" + QByteArray::number(f) + "/A_2023-2024.csv";
+        server.risorse.insert(percorso, {pesante, "\"p\""});
+        lista += sorgente(server, percorso.constData()).toUtf8() + "\n";
+    }
+    elenco(lista);
+    EXPECT_EQ(aggiorna(), 1);
+    const QStringList oltre = uscita.split('\n').filter("I risultati letti in questa esecuzione superano il limite di 64 MiB");
+    EXPECT_GE(oltre.size(), 1) << uscita.left(4000).toStdString();
+    EXPECT_LE(oltre.size(), pesanti - 6) << uscita.left(4000).toStdString();
+    EXPECT_TRUE(oltre.value(oltre.size() - 1).contains("/p11/")) << uscita.left(4000).toStdString();
+    EXPECT_EQ(QDir(archivi()).entryList({"ca*.mdb"}).size(), 2);
+}
+
+// A file of many short rows is refused before they are built: the peak memory of velmar_eng grows
+// by about the file's bytes while it is read, not by 40 times them as when its rows were built
+// whole to be weighed. The peak is read when the server is asked for a first source and for a
+// last one after the file of short rows (neither is found).
+TEST_F(AggiornaFonti, AFileOfManyShortRowsIsRefusedWithoutBuildingThem) {
+    QByteArray righe = "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n";
+    righe.reserve(vm::archivi::limite_file_risultati);
+    for (int i = 0; righe.size() < 15600000; ++i) righe += "2024-08-17," + QByteArray::number(1 + i % 38) + ",Aa,Bb,0,0,1,0\n";
+    ServerFonti server;
+    server.risorse.insert("/A_2023-2024.csv", {righe, "\"m\""});
+    elenco((sorgente(server, "/prima.json") + "\n" + sorgente(server, "/A_2023-2024.csv") + "\n" + sorgente(server, "/ultima.json") + "\n")
+               .toUtf8());
+    QProcess programma;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert("ASAN_OPTIONS", ambiente.value("ASAN_OPTIONS") + ":quarantine_size_mb=0:thread_local_quarantine_size_kb=0");
+    programma.setProcessEnvironment(ambiente);
+    const auto picco_kb = [&] {
+        QFile f(QStringLiteral("/proc/%1/status").arg(programma.processId()));
+        if (!f.open(QIODevice::ReadOnly)) return qint64(-1);
+        for (const QByteArray& riga : f.readAll().split('\n'))
+            if (riga.startsWith("VmHWM:")) return riga.mid(6).trimmed().split(' ').value(0).toLongLong();
+        return qint64(-1);
+    };
+    qint64 primo_kb = -1, ultimo_kb = -1;
+    server.alla_richiesta = [&](const QByteArray& percorso) {
+        if (primo_kb < 0) primo_kb = picco_kb();
+        if (percorso == "/ultima.json") ultimo_kb = picco_kb();
+    };
+    programma.start(QStringLiteral(VELMAR_PROGRAM_DIR "/velmar_eng"), {"--cartella", dir.path(), "--aggiorna-fonti"});
+    ASSERT_TRUE(programma.waitForStarted());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return programma.state() == QProcess::NotRunning; }, 120000));
+    const QString detto = QString::fromUtf8(programma.readAllStandardOutput() + programma.readAllStandardError());
+    EXPECT_EQ(programma.exitCode(), 1);
+    EXPECT_TRUE(detto.contains("/A_2023-2024.csv: errore: Il file dei risultati ha più di 10.000 partite", Qt::CaseInsensitive))
+        << detto.toStdString();
+    ASSERT_GT(primo_kb, 0);
+    ASSERT_GT(ultimo_kb, 0);
+    const qint64 crescita = (ultimo_kb - primo_kb) * 1024;
+    std::cerr << "peak growth over a file of " << righe.size() << " bytes of short rows: " << crescita / (1024 * 1024) << " MiB\n";
+    EXPECT_LT(crescita, 4 * vm::archivi::limite_file_risultati);
 }
 
 // However many large sources a run has, it holds the bytes of one file at a time: the peak memory

@@ -116,6 +116,13 @@ EsitoImportazione importa_risultati(const fs::path& archivi, const QList<FileDaI
     return esito;
 }
 
+QStringList avvisi_mostrati(const QStringList& avvisi) {
+    if (avvisi.size() <= massimo_avvisi_mostrati) return avvisi;
+    QStringList out = avvisi.first(massimo_avvisi_mostrati);
+    out << lingua::traduci(QStringLiteral("... e altri %1 avvisi")).arg(avvisi.size() - massimo_avvisi_mostrati);
+    return out;
+}
+
 QString stampabile(const QString& testo) {
     QString out;
     out.reserve(testo.size());
@@ -238,7 +245,7 @@ int importa_da_riga_comando(const fs::path& cartella_programma, const QStringLis
         if (const QStringList nuove = p.squadre_nuove(); !nuove.isEmpty())
             out << ", " << lingua::traduci(QStringLiteral("squadre nuove")) << ": " << stampabile(nuove.join(QStringLiteral(", ")));
         out << '\n';
-        for (const QString& avviso : p.avvisi) out << "  " << stampabile(avviso) << '\n';
+        for (const QString& avviso : avvisi_mostrati(p.avvisi)) out << "  " << stampabile(avviso) << '\n';
         for (const Differenza& d : p.differenze)
             out << "  " << stampabile(d.partita) << ": " << lingua::traduci(QStringLiteral("in archivio")) << ' '
                 << stampabile(d.mio) << ", " << lingua::traduci(QStringLiteral("nel file")) << ' ' << stampabile(d.del_file)

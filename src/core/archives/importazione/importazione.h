@@ -37,6 +37,11 @@ EsitoImportazione importa_risultati(const std::filesystem::path& archivi, const 
                                     const QHash<QString, QString>& nomi_ricordati,
                                     const std::function<void(int, int)>& avanzamento = {});
 
+// The notes of a file (PianoFile::avvisi) as the command line and the import window show them: the
+// first massimo_avvisi_mostrati, then one line that says how many more there are.
+inline constexpr qsizetype massimo_avvisi_mostrati = 20;
+QStringList avvisi_mostrati(const QStringList& avvisi);
+
 // A text as a terminal shows it without obeying it: every control character (an escape
 // sequence's ESC among them) written as \xHH, or \uHHHH past Latin-1.
 QString stampabile(const QString& testo);
