@@ -405,6 +405,20 @@ int aggiorna_fonti_da_riga_comando(const QString& cartella_programma, const QStr
             << vm::archivi::stampabile(QDir(cartella_programma).filePath(QString::fromLatin1(agg::nome_file_fonti))) << '\n';
         return 0;
     }
+    // Why the folder's lock was not taken, said; the exit status it makes.
+    const auto rifiutata = [&](const shell::CartellaBloccata& perche) {
+        err << vm::archivi::perche_bloccata(perche) << ": " << vm::archivi::stampabile(cartella_programma);
+        const bool altro = vm::archivi::bloccata_da_un_altro(perche);
+        if (altro) err << ". " << lingua::traduci(QStringLiteral("Le fonti saranno scaricate alla prossima esecuzione."));
+        err << '\n';
+        return altro ? uscita_cartella_in_uso : 1;
+    };
+    // A folder held as the run begins (or that cannot be written) is not fetched for.
+    if (const auto prova = shell::blocca_cartella_per_le_fonti(cartella_programma, std::chrono::milliseconds(0)); !prova) {
+        out.flush();
+        return rifiutata(prova.perche);
+    }
+
     // Fetched without the folder's lock: the program can be started meanwhile, and what it
     // changes is told by the archives' state as the fetch begins.
     const vm::archivi::StatoArchivi all_inizio = vm::archivi::stato_archivi(cartella_archivi());
@@ -423,14 +437,7 @@ int aggiorna_fonti_da_riga_comando(const QString& cartella_programma, const QStr
         if (corsa.pronta()) esito = importa_fonti(cartella_programma, corsa);
     } else {
         non_scritti = vm::archivi::perche_bloccata(blocco.perche);
-        err << non_scritti << ": " << vm::archivi::stampabile(cartella_programma);
-        if (vm::archivi::bloccata_da_un_altro(blocco.perche)) {
-            err << ". " << lingua::traduci(QStringLiteral("Le fonti saranno scaricate alla prossima esecuzione."));
-            uscita = uscita_cartella_in_uso;
-        } else {
-            uscita = 1;
-        }
-        err << '\n';
+        uscita = rifiutata(blocco.perche);
     }
     // A write that failed: its first line names the file and why.
     if (!esito.ok()) non_scritti = esito.errore.section(u'\n', 0, 0);

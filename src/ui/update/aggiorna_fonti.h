@@ -154,10 +154,12 @@ inline constexpr int uscita_cartella_in_uso = 75;
 // file whose archive another program changed after the fetch began is not written (what was
 // fetched before the user's change never overwrites it), its source named as such; it
 // prints one line per source (unchanged / added N matches / completed N / fetched but not written,
-// and why / fault). Returns 0 when every source was fetched or unchanged and what they brought went
-// in; 1 on a fault (a bad list, a source not fetched, a bad content: then nothing is written; a
-// write that failed; a folder that cannot be written); uscita_cartella_in_uso when a velmar_eng
-// held the folder at the write.
+// and why / fault). A folder that a velmar_eng (or another run writing) holds as the run begins,
+// or that cannot be written, is not fetched for: the run ends at once. Returns 0 when every source
+// was fetched or unchanged and what they brought went in; 1 on a fault (a bad list, a source not
+// fetched, a bad content: then nothing is written; a write that failed; a folder that cannot be
+// written, its disk full); uscita_cartella_in_uso when a velmar_eng held the folder as the run
+// began or at the write.
 int aggiorna_fonti_da_riga_comando(const QString& cartella_programma, const QStringList& argomenti, QTextStream& out,
                                    QTextStream& err);
 

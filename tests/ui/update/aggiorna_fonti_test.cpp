@@ -419,43 +419,54 @@ TEST_F(AggiornaFonti, AClubSpelledTwoWaysKeepsItsSeasonOutNamingThePairUntilMapp
         << uscita.toStdString();
 }
 
-// The timed run fetches without the folder's lock and takes it only to plan and write. Held at
-// that moment (by the program, or by another run writing), it writes nothing (75) and says, for
-// each source, that it was fetched but not written; held only while the run fetches, it keeps
-// nothing out, and what came is compared with the archives as they are when the run writes.
+// The timed run fetches without the folder's lock and takes it only to plan and write. Held as the
+// run begins (by the program, or by another run writing), it ends at once (75) and fetches
+// nothing; held when it comes to write, it writes nothing (75) and says, for each source, that it
+// was fetched but not written; held only while the run fetches, it keeps nothing out, and what
+// came is compared with the archives as they are when the run writes.
 TEST_F(AggiornaFonti, TheTimedRunTakesTheFolderOnlyToPlanAndWrite) {
     ServerFonti server;
     server.risorse.insert("/it.1.json", {stagione_json(true), "\"b\""});
     elenco(sorgente(server, "/it.1.json").toUtf8() + "\n");
     const struct {
         bool altra_corsa;  // else the program
+        bool prima;        // held as the run begins, else from its fetch on
         const char* perche;
     } tenute[] = {
-        {false, "La cartella del programma è in uso"},
-        {true, "Nella cartella del programma si stanno importando i risultati delle fonti"},
+        {false, true, "La cartella del programma è in uso"},
+        {true, true, "Nella cartella del programma si stanno importando i risultati delle fonti"},
+        {false, false, "La cartella del programma è in uso"},
+        {true, false, "Nella cartella del programma si stanno importando i risultati delle fonti"},
     };
     for (const auto& t : tenute) {
+        SCOPED_TRACE(std::string(t.perche) + (t.prima ? ", before the run" : ", from the fetch on"));
         server.percorsi.clear();
         std::unique_ptr<QLockFile> programma;
         vm::shell::BloccoFonti corsa;
-        if (t.altra_corsa) corsa = vm::shell::blocca_cartella_per_le_fonti(dir.path());
-        else programma = vm::shell::blocca_cartella_programma(dir.path());
-        ASSERT_TRUE(programma || corsa);
+        const auto tieni = [&] {
+            if (t.altra_corsa) corsa = vm::shell::blocca_cartella_per_le_fonti(dir.path());
+            else programma = vm::shell::blocca_cartella_programma(dir.path());
+            ASSERT_TRUE(programma || corsa);
+        };
+        if (t.prima) tieni();
+        else server.alla_richiesta = [&](const QByteArray&) { tieni(); };
         EXPECT_EQ(aggiorna(), fonti::uscita_cartella_in_uso) << uscita.toStdString();
-        EXPECT_EQ(server.percorsi, QList<QByteArray>{"/it.1.json"});
-        EXPECT_TRUE(uscita.contains("/it.1.json: scaricata ma non scritta: " + QString::fromUtf8(t.perche) + "\n")) << uscita.toStdString();
-        EXPECT_TRUE(uscita.contains("prossima esecuzione")) << uscita.toStdString();
+        server.alla_richiesta = {};
+        EXPECT_EQ(server.percorsi, t.prima ? QList<QByteArray>{} : QList<QByteArray>{"/it.1.json"});
+        EXPECT_EQ(uscita.contains("/it.1.json: scaricata ma non scritta: " + QString::fromUtf8(t.perche) + "\n"), !t.prima)
+            << uscita.toStdString();
+        EXPECT_TRUE(uscita.contains(QString::fromUtf8(t.perche) + ": " + dir.path() + ". Le fonti saranno scaricate alla prossima esecuzione.\n"))
+            << uscita.toStdString();
         EXPECT_FALSE(QFileInfo::exists(archivio()));
         EXPECT_FALSE(QFileInfo::exists(file(agg::nome_file_validatori)));
     }
 
-    // Held while the run fetches, and meanwhile the season went in without its last result: the run
-    // finds that archive (it makes no second one) and leaves it as the user made it; the next run
-    // completes it.
-    auto programma = vm::shell::blocca_cartella_programma(dir.path());
-    ASSERT_TRUE(programma);
+    // Held for a while as the run fetches, and meanwhile the season went in without its last result:
+    // the run finds that archive (it makes no second one) and leaves it as the user made it; the
+    // next run completes it.
     server.alla_richiesta = [&](const QByteArray&) {
-        programma.reset();
+        const auto programma = vm::shell::blocca_cartella_programma(dir.path());
+        ASSERT_TRUE(programma);
         const vm::archivi::FileRisultati prima = vm::archivi::leggi_risultati_scaricati(QUrl(sorgente(server, "/it.1.json")), stagione_json(false));
         ASSERT_TRUE(vm::archivi::importa_risultati(archivi().toStdString(), {{prima, {}}}, {}).ok());
     };
@@ -574,9 +585,8 @@ TEST_F(AggiornaFonti, ADiskWithNoRoomForTheLockIsSaidFullAndEndsAsAFault) {
         detto_importazione = uscita;
     }
     EXPECT_EQ(corsa, 1) << detto_corsa.toStdString();
-    EXPECT_TRUE(detto_corsa.contains("Il disco della cartella del programma è pieno: " + dir.path())) << detto_corsa.toStdString();
-    EXPECT_TRUE(detto_corsa.contains("/it.1.json: scaricata ma non scritta: Il disco della cartella del programma è pieno\n"))
-        << detto_corsa.toStdString();
+    EXPECT_EQ(detto_corsa, "Il disco della cartella del programma è pieno: " + dir.path() + "\n");
+    EXPECT_TRUE(server.percorsi.isEmpty());  // nothing fetched for a folder that cannot be written
     EXPECT_FALSE(detto_corsa.contains("in uso")) << detto_corsa.toStdString();
     EXPECT_FALSE(detto_corsa.contains("prossima esecuzione")) << detto_corsa.toStdString();
     EXPECT_EQ(importazione, 1) << detto_importazione.toStdString();
