@@ -75,10 +75,11 @@ EsitoAvvio avvio_archivi(std::chrono::milliseconds limite) {
 namespace {
 
 // The errno of a write into the folder of more than a lock file holds (a disk too full for a
-// lock file fails here too); 0 when it can be written.
+// lock file fails here too); 0 when it can be written. Its file, named as a save's new file, is
+// swept as those are when a kill leaves it.
 int errore_scrittura(const QString& cartella) {
-    QByteArray nome = QFile::encodeName(QDir(cartella).filePath(QStringLiteral(".velmar_prova_XXXXXX")));
-    const int fd = ::mkstemp(nome.data());
+    fs::path nome;
+    const int fd = file::crea_accanto(fs::path(QFile::encodeName(QDir(cartella).filePath(QStringLiteral(".velmar_prova"))).toStdString()), nome);
     int errore = fd < 0 ? errno : 0;
     if (fd >= 0) {
         const char dati[1024] = {};
@@ -90,7 +91,7 @@ int errore_scrittura(const QString& cartella) {
             else if (errno != EINTR) errore = errno;
         }
         ::close(fd);
-        ::unlink(nome.constData());
+        ::unlink(nome.c_str());
     }
     return errore;
 }
