@@ -8,6 +8,7 @@
 #include "core/db/database.h"
 #include "core/shell/avvio.h"
 #include "ui/shell/finestre.h"
+#include "ui/common/avvio_programma.h"
 #include "ui/common/procedure.h"
 #include "ui/common/registry.h"
 #include "ui/shell/MDIForm1.h"
@@ -22,6 +23,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QThread>
+
+#include <unistd.h>
 
 using vm::ui::Registry;
 using vm::ui::shell::frmSplash;
@@ -87,6 +90,24 @@ TEST_F(AvvioProgramma, AStartOnAFolderItCannotHaveSaysWhyAndEnds) {
     EXPECT_TRUE(vm::ui::shell::avvia_programma_principale(dir.path()));
     EXPECT_TRUE(risposte.ricevuti.isEmpty());
     EXPECT_TRUE(vm::ui::form_caricata(vm::ui::shell::finestre::frmSplash::id));
+}
+
+// A folder the start cannot use is named in one message that says why, and the start ends: one
+// that cannot be written (or, for root, whom permissions do not stop, one that cannot be made).
+TEST_F(AvvioProgramma, AFolderTheStartCannotUseIsNamedWithWhy) {
+    QTemporaryDir altra;
+    ASSERT_TRUE(altra.isValid());
+    const bool radice = ::geteuid() == 0;
+    const QString cartella = radice ? QStringLiteral("/proc/1/velmar") : altra.path();
+    if (!radice) {
+        ASSERT_TRUE(QFile::setPermissions(altra.path(), QFile::ReadOwner | QFile::ExeOwner));
+    }
+    const auto esito = vm::ui::scegli_cartella({"velmar_eng", "--cartella", cartella});
+    QFile::setPermissions(altra.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_TRUE(esito.cartella.isEmpty());
+    ASSERT_EQ(risposte.ricevuti.size(), 1);
+    EXPECT_EQ(risposte.ricevuti[0].testo, "Impossibile usare la cartella del programma " + cartella + ": " +
+                                              (radice ? "la cartella non si può creare" : "la cartella non si può scrivere"));
 }
 
 // While the lists are rebuilt on a worker thread the interface keeps running: the busy window is
