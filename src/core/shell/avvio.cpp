@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
+#include <QSysInfo>
 
 #include <functional>
 
@@ -96,10 +97,20 @@ int errore_scrittura(const QString& cartella) {
     return errore;
 }
 
-// Why `blocco` was not taken: held by another (`tenuta` says by whom), or its file could not be
-// written, and then why, judged at once.
+// The machine the lock file names when it is not this one; empty otherwise (or when it does not
+// read: QLockFile's lines are the pid, the program and the machine).
+QString computer_altrui(const QString& file_blocco) {
+    const file::FileLetto letto = file::leggi_limitato(file_blocco, 4096);
+    if (!letto.ok()) return {};
+    const QString computer = QString::fromUtf8(letto.dati.split('\n').value(2)).trimmed();
+    return computer == QSysInfo::machineHostName() ? QString() : computer;
+}
+
+// Why `blocco` was not taken: held by another (a program of another machine, or `tenuta` says by
+// whom), or its file could not be written, and then why, judged at once.
 CartellaBloccata perche_non_preso(const QLockFile& blocco, const QString& cartella, const std::function<CartellaBloccata()>& tenuta) {
-    if (blocco.error() == QLockFile::LockFailedError) return tenuta();
+    if (blocco.error() == QLockFile::LockFailedError)
+        return computer_altrui(blocco.fileName()).isEmpty() ? tenuta() : CartellaBloccata::altro_computer;
     const int errore = errore_scrittura(cartella);
     return errore == ENOSPC || errore == EFBIG || errore == EDQUOT ? CartellaBloccata::disco_pieno : CartellaBloccata::non_scrivibile;
 }
@@ -131,6 +142,14 @@ std::unique_ptr<QLockFile> blocca_cartella_programma(const QString& cartellaProg
         return !fonti.tryLock(0) && fonti.error() == QLockFile::LockFailedError ? CartellaBloccata::corsa_delle_fonti
                                                                                 : CartellaBloccata::altro_programma;
     });
+}
+
+std::optional<BloccoAltrui> blocco_altrui(const QString& cartellaProgramma) {
+    for (const char* nome : {nome_blocco_programma, nome_blocco_fonti}) {
+        const QString file = QDir(cartellaProgramma).filePath(QLatin1String(nome));
+        if (const QString computer = computer_altrui(file); !computer.isEmpty()) return BloccoAltrui{computer, file};
+    }
+    return std::nullopt;
 }
 
 BloccoFonti blocca_cartella_per_le_fonti(const QString& cartellaProgramma, std::chrono::milliseconds attesa) {

@@ -47,10 +47,20 @@ EsitoAvvio avvio_archivi(std::chrono::milliseconds limite = archivi::limite_arch
 inline constexpr const char* nome_blocco_programma = "velmar_eng.lock";
 
 // Why a lock of the program folder was not taken, as taking it found: another velmar_eng holds
-// the folder, a run of the sources holds it while it writes, or the lock file could not be
-// written (its disk full, or otherwise: judged at once by a write into the folder of more than a
-// lock file holds, while the locks taken before still keep their room).
-enum class CartellaBloccata { altro_programma, corsa_delle_fonti, disco_pieno, non_scrivibile };
+// the folder, a run of the sources holds it while it writes, a program on another machine sharing
+// the folder holds it (its lock is never taken over: whether that program still runs cannot be
+// told from here), or the lock file could not be written (its disk full, or otherwise: judged at
+// once by a write into the folder of more than a lock file holds, while the locks taken before
+// still keep their room).
+enum class CartellaBloccata { altro_programma, corsa_delle_fonti, disco_pieno, non_scrivibile, altro_computer };
+
+// The lock file of the folder that names another machine, and that machine (CartellaBloccata::
+// altro_computer); nullopt when none does. Read as a file of the folder (a regular file, within a
+// bound).
+struct BloccoAltrui {
+    QString computer, file;
+};
+std::optional<BloccoAltrui> blocco_altrui(const QString& cartellaProgramma);
 
 // Null with the reason in `perche` (when given) when the lock is not taken.
 std::unique_ptr<QLockFile> blocca_cartella_programma(const QString& cartellaProgramma, CartellaBloccata* perche = nullptr);

@@ -1,4 +1,5 @@
 #include "ui/shell/avvio.h"
+#include "core/archives/importazione/importazione.h"
 #include "core/shell/avvio.h"
 #include "core/translation/lingua.h"
 #include "core/translation/traduci.h"
@@ -83,6 +84,9 @@ bool blocca_cartella(const QString& cartellaProgramma) {
         break;
     case vm::shell::CartellaBloccata::non_scrivibile:
         msgbox(QStringLiteral("Impossibile scrivere nella cartella del programma: il programma non può aprirla."), QMessageBox::Warning);
+        break;
+    case vm::shell::CartellaBloccata::altro_computer:
+        msgbox(vm::archivi::blocco_da_togliere(cartella) + u'.', QMessageBox::Warning);
         break;
     case vm::shell::CartellaBloccata::altro_programma:
         msgbox(QStringLiteral("Il programma è già aperto in questa cartella."), QMessageBox::Warning);

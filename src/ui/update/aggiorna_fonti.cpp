@@ -407,7 +407,7 @@ int aggiorna_fonti_da_riga_comando(const QString& cartella_programma, const QStr
     }
     // Why the folder's lock was not taken, said; the exit status it makes.
     const auto rifiutata = [&](const shell::CartellaBloccata& perche) {
-        err << vm::archivi::perche_bloccata(perche) << ": " << vm::archivi::stampabile(cartella_programma);
+        err << vm::archivi::perche_bloccata(perche, cartella_programma) << ": " << vm::archivi::stampabile(cartella_programma);
         const bool altro = vm::archivi::bloccata_da_un_altro(perche);
         if (altro) err << ". " << lingua::traduci(QStringLiteral("Le fonti saranno scaricate alla prossima esecuzione."));
         err << '\n';
@@ -436,7 +436,7 @@ int aggiorna_fonti_da_riga_comando(const QString& cartella_programma, const QStr
         lascia_i_cambiati(corsa, all_inizio);
         if (corsa.pronta()) esito = importa_fonti(cartella_programma, corsa);
     } else {
-        non_scritti = vm::archivi::perche_bloccata(blocco.perche);
+        non_scritti = vm::archivi::perche_bloccata(blocco.perche, cartella_programma);
         uscita = rifiutata(blocco.perche);
     }
     // A write that failed: its first line names the file and why.

@@ -556,6 +556,29 @@ TEST_F(AggiornaFonti, WhenTheRunsTimeIsOverThePendingSourcesAreNamedAndWhatCameI
     EXPECT_EQ(fonti::durata_massima_corsa(), 45 * 60);
 }
 
+// A lock of a program on another machine sharing the folder is never taken over (whether that
+// program still runs cannot be told): the runs say which machine holds the folder and which file to
+// remove should the program not be open there; once it is removed, they go in.
+TEST_F(AggiornaFonti, AFolderHeldFromAnotherMachineSaysWhichAndHowToReleaseIt) {
+    ServerFonti server;
+    server.risorse.insert("/it.1.json", {stagione_json(true), "\"a\""});
+    elenco(sorgente(server, "/it.1.json").toUtf8() + "\n");
+    const QString blocco = file(vm::shell::nome_blocco_programma);
+    QFile f(blocco);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("4242\nvelmar_eng\naltro-pc\n");
+    f.close();
+    const QString detto = "La cartella del programma è in uso sul computer altro-pc: chiudere lì il programma o, se lì non è aperto, "
+                          "cancellare il file " + blocco + ": " + dir.path();
+    EXPECT_EQ(aggiorna(), fonti::uscita_cartella_in_uso) << uscita.toStdString();
+    EXPECT_EQ(uscita, detto + ". Le fonti saranno scaricate alla prossima esecuzione.\n");
+    EXPECT_TRUE(server.percorsi.isEmpty());
+    EXPECT_EQ(importa({"--importa", sorgente(server, "/it.1.json")}), 1);
+    EXPECT_EQ(uscita, detto + "\n");
+    ASSERT_TRUE(QFile::remove(blocco));
+    EXPECT_EQ(aggiorna(), 0) << uscita.toStdString();
+}
+
 // A disk with no room for a lock file is said as full, and the run ends as a fault (1), never as a
 // folder in use: a write as small as the lock's own would still go (the room a lock file takes
 // less one byte), so the reason is the one taking the lock found. The import's command says so too.

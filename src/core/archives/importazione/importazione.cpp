@@ -160,11 +160,21 @@ void lingua_senza_cartella(const programma::CartellaDiLavoro& esito, const QStri
 }
 
 bool bloccata_da_un_altro(shell::CartellaBloccata perche) {
-    return perche == shell::CartellaBloccata::altro_programma || perche == shell::CartellaBloccata::corsa_delle_fonti;
+    return perche == shell::CartellaBloccata::altro_programma || perche == shell::CartellaBloccata::corsa_delle_fonti ||
+           perche == shell::CartellaBloccata::altro_computer;
 }
 
-QString perche_bloccata(shell::CartellaBloccata perche) {
+QString blocco_da_togliere(const QString& cartella) {
+    const auto altrui = shell::blocco_altrui(cartella);
+    if (!altrui) return lingua::traduci(QStringLiteral("La cartella del programma è in uso"));
+    return lingua::traduci(QStringLiteral("La cartella del programma è in uso sul computer %1: chiudere lì il programma o, se lì non è "
+                                          "aperto, cancellare il file %2"))
+        .arg(stampabile(altrui->computer), stampabile(altrui->file));
+}
+
+QString perche_bloccata(shell::CartellaBloccata perche, const QString& cartella) {
     switch (perche) {
+    case shell::CartellaBloccata::altro_computer: return blocco_da_togliere(cartella);
     case shell::CartellaBloccata::disco_pieno: return lingua::traduci(QStringLiteral("Il disco della cartella del programma è pieno"));
     case shell::CartellaBloccata::non_scrivibile:
         return lingua::traduci(QStringLiteral("Impossibile scrivere nella cartella del programma"));
@@ -197,7 +207,7 @@ int importa_da_riga_comando(const fs::path& cartella_programma, const QStringLis
     shell::CartellaBloccata perche = shell::CartellaBloccata::altro_programma;
     const auto blocco = shell::blocca_cartella_programma(cartella, &perche);
     if (!blocco) {
-        err << perche_bloccata(perche) << ": " << stampabile(cartella) << '\n';
+        err << perche_bloccata(perche, cartella) << ": " << stampabile(cartella) << '\n';
         return 1;
     }
     const fs::path archivi = programma::stato().percorso_archivi.toStdString();

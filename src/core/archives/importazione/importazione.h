@@ -63,12 +63,16 @@ void lingua_senza_cartella(const programma::CartellaDiLavoro& esito, const QStri
 // program's folder of the state.
 void parla_come_la_cartella(const QString& cartella);
 
-// Why the program folder's lock was not taken, as taking it found (translated): another
-// velmar_eng holds it ("La cartella del programma è in uso"), a run of the sources writes in it,
-// the folder cannot be written, or its disk is full.
-QString perche_bloccata(shell::CartellaBloccata perche);
-// Whether that is because another velmar_eng holds it, a run of the sources included (not a
-// folder that cannot be written).
+// Why the program folder `cartella`'s lock was not taken, as taking it found (translated): another
+// velmar_eng holds it ("La cartella del programma è in uso"), one on another machine does (which
+// machine, and the lock file to remove should the program not be open there), a run of the
+// sources writes in it, the folder cannot be written, or its disk is full.
+QString perche_bloccata(shell::CartellaBloccata perche, const QString& cartella);
+// The sentence for a folder held from another machine (shell::blocco_altrui): which machine, and
+// the lock file to remove should the program not be open there; "in use" when none is named.
+QString blocco_da_togliere(const QString& cartella);
+// Whether that is because another velmar_eng holds it, a run of the sources or a program of
+// another machine included (not a folder that cannot be written).
 bool bloccata_da_un_altro(shell::CartellaBloccata perche);
 
 // Fetches an address given to --importa (http:// or https://): its bytes, or throws
