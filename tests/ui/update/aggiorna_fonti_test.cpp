@@ -163,6 +163,47 @@ protected:
         return out;
     }
     QString uscita;
+
+    // velmar_eng --aggiorna-fonti run on the folder as a program of its own, its peak memory read
+    // when `server` is asked for the first source and for /ultima.json: the growth between the two
+    // (-1 when either was not read), what it printed and its exit status (-1 when it did not end
+    // within `attesa_ms`).
+    struct CorsaMisurata {
+        int stato = -1;
+        QString detto;
+        qint64 crescita = -1;
+    };
+    CorsaMisurata corsa_misurata(ServerFonti& server, int attesa_ms) {
+        QProcess programma;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        // The sanitizer would keep every freed file in its quarantine: the peak would be its own.
+        ambiente.insert("ASAN_OPTIONS", ambiente.value("ASAN_OPTIONS") + ":quarantine_size_mb=0:thread_local_quarantine_size_kb=0");
+        programma.setProcessEnvironment(ambiente);
+        const auto picco_kb = [&] {
+            QFile f(QStringLiteral("/proc/%1/status").arg(programma.processId()));
+            if (!f.open(QIODevice::ReadOnly)) return qint64(-1);
+            for (const QByteArray& riga : f.readAll().split('\n'))
+                if (riga.startsWith("VmHWM:")) return riga.mid(6).trimmed().split(' ').value(0).toLongLong();
+            return qint64(-1);
+        };
+        qint64 primo_kb = -1, ultimo_kb = -1;
+        server.alla_richiesta = [&](const QByteArray& percorso) {
+            if (primo_kb < 0) primo_kb = picco_kb();
+            if (percorso == "/ultima.json") ultimo_kb = picco_kb();
+        };
+        CorsaMisurata out;
+        programma.start(QStringLiteral(VELMAR_PROGRAM_DIR "/velmar_eng"), {"--cartella", dir.path(), "--aggiorna-fonti"});
+        if (programma.waitForStarted() && QTest::qWaitFor([&] { return programma.state() == QProcess::NotRunning; }, attesa_ms)) {
+            out.stato = programma.exitCode();
+            out.detto = QString::fromUtf8(programma.readAllStandardOutput() + programma.readAllStandardError());
+        } else {
+            programma.kill();
+            programma.waitForFinished();
+        }
+        server.alla_richiesta = {};
+        if (primo_kb > 0 && ultimo_kb > 0) out.crescita = (ultimo_kb - primo_kb) * 1024;
+        return out;
+    }
 };
 
 TEST_F(AggiornaFonti, TheFirstFetchImportsTheSecondIs304AndWritesNothingAChangedFileCompletes) {
@@ -708,34 +749,13 @@ TEST_F(AggiornaFonti, AFileOfManyShortRowsIsRefusedWithoutBuildingThem) {
     server.risorse.insert("/A_2023-2024.csv", {righe, "\"m\""});
     elenco((sorgente(server, "/prima.json") + "\n" + sorgente(server, "/A_2023-2024.csv") + "\n" + sorgente(server, "/ultima.json") + "\n")
                .toUtf8());
-    QProcess programma;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert("ASAN_OPTIONS", ambiente.value("ASAN_OPTIONS") + ":quarantine_size_mb=0:thread_local_quarantine_size_kb=0");
-    programma.setProcessEnvironment(ambiente);
-    const auto picco_kb = [&] {
-        QFile f(QStringLiteral("/proc/%1/status").arg(programma.processId()));
-        if (!f.open(QIODevice::ReadOnly)) return qint64(-1);
-        for (const QByteArray& riga : f.readAll().split('\n'))
-            if (riga.startsWith("VmHWM:")) return riga.mid(6).trimmed().split(' ').value(0).toLongLong();
-        return qint64(-1);
-    };
-    qint64 primo_kb = -1, ultimo_kb = -1;
-    server.alla_richiesta = [&](const QByteArray& percorso) {
-        if (primo_kb < 0) primo_kb = picco_kb();
-        if (percorso == "/ultima.json") ultimo_kb = picco_kb();
-    };
-    programma.start(QStringLiteral(VELMAR_PROGRAM_DIR "/velmar_eng"), {"--cartella", dir.path(), "--aggiorna-fonti"});
-    ASSERT_TRUE(programma.waitForStarted());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return programma.state() == QProcess::NotRunning; }, 120000));
-    const QString detto = QString::fromUtf8(programma.readAllStandardOutput() + programma.readAllStandardError());
-    EXPECT_EQ(programma.exitCode(), 1);
-    EXPECT_TRUE(detto.contains("/A_2023-2024.csv: errore: Il file dei risultati ha più di 10.000 partite", Qt::CaseInsensitive))
-        << detto.toStdString();
-    ASSERT_GT(primo_kb, 0);
-    ASSERT_GT(ultimo_kb, 0);
-    const qint64 crescita = (ultimo_kb - primo_kb) * 1024;
-    std::cerr << "peak growth over a file of " << righe.size() << " bytes of short rows: " << crescita / (1024 * 1024) << " MiB\n";
-    EXPECT_LT(crescita, 4 * vm::archivi::limite_file_risultati);
+    const CorsaMisurata corsa = corsa_misurata(server, 120000);
+    EXPECT_EQ(corsa.stato, 1);
+    EXPECT_TRUE(corsa.detto.contains("/A_2023-2024.csv: errore: Il file dei risultati ha più di 10.000 partite", Qt::CaseInsensitive))
+        << corsa.detto.toStdString();
+    ASSERT_GT(corsa.crescita, -1);
+    std::cerr << "peak growth over a file of " << righe.size() << " bytes of short rows: " << corsa.crescita / (1024 * 1024) << " MiB\n";
+    EXPECT_LT(corsa.crescita, 4 * vm::archivi::limite_file_risultati);
 }
 
 // However many large sources a run has, it holds the bytes of one file at a time: the peak memory
@@ -755,33 +775,12 @@ TEST_F(AggiornaFonti, ARunOfManyLargeSourcesHoldsOneFileAtATime) {
     }
     lista += sorgente(server, "/ultima.json").toUtf8() + "\n";  // not found
     elenco(lista);
-    QProcess programma;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    // The sanitizer would keep every freed file in its quarantine: the peak would be its own.
-    ambiente.insert("ASAN_OPTIONS", ambiente.value("ASAN_OPTIONS") + ":quarantine_size_mb=0:thread_local_quarantine_size_kb=0");
-    programma.setProcessEnvironment(ambiente);
-    const auto picco_kb = [&] {
-        QFile f(QStringLiteral("/proc/%1/status").arg(programma.processId()));
-        if (!f.open(QIODevice::ReadOnly)) return qint64(-1);
-        for (const QByteArray& riga : f.readAll().split('\n'))
-            if (riga.startsWith("VmHWM:")) return riga.mid(6).trimmed().split(' ').value(0).toLongLong();
-        return qint64(-1);
-    };
-    qint64 primo_kb = -1, ultimo_kb = -1;
-    server.alla_richiesta = [&](const QByteArray& percorso) {
-        if (primo_kb < 0) primo_kb = picco_kb();
-        if (percorso == "/ultima.json") ultimo_kb = picco_kb();
-    };
-    programma.start(QStringLiteral(VELMAR_PROGRAM_DIR "/velmar_eng"), {"--cartella", dir.path(), "--aggiorna-fonti"});
-    ASSERT_TRUE(programma.waitForStarted());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return programma.state() == QProcess::NotRunning; }, 300000));
-    EXPECT_EQ(programma.exitCode(), 1);  // the last source is not found; the others went in
+    const CorsaMisurata corsa = corsa_misurata(server, 300000);
+    EXPECT_EQ(corsa.stato, 1);  // the last source is not found; the others went in
     EXPECT_EQ(server.percorsi.size(), quante + 1);
-    ASSERT_GT(primo_kb, 0);
-    ASSERT_GT(ultimo_kb, 0);
-    const qint64 crescita = (ultimo_kb - primo_kb) * 1024;
-    std::cerr << "run peak growth over " << quante << " sources: " << crescita / (1024 * 1024) << " MiB\n";
-    EXPECT_LT(crescita, 6 * vm::archivi::limite_file_risultati);
+    ASSERT_GT(corsa.crescita, -1);
+    std::cerr << "run peak growth over " << quante << " sources: " << corsa.crescita / (1024 * 1024) << " MiB\n";
+    EXPECT_LT(corsa.crescita, 6 * vm::archivi::limite_file_risultati);
     EXPECT_TRUE(QFileInfo::exists(archivio()));
 }
 
