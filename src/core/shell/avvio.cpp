@@ -19,7 +19,6 @@
 
 #include <functional>
 
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <cerrno>
