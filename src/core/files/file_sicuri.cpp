@@ -49,8 +49,8 @@ bool scrivi_tutto(int fd, const QByteArray& dati, const ChiamateDisco& disco)
     return true;
 }
 
-// A new file beside `file`, named after it so that a leftover tells where it came from, with
-// the old file's permissions when there is one (the umask's otherwise).
+} // namespace
+
 int crea_accanto(const fs::path& file, fs::path& nuovo)
 {
     static std::atomic<unsigned> contatore{0};
@@ -69,8 +69,6 @@ int crea_accanto(const fs::path& file, fs::path& nuovo)
     }
     return -1;
 }
-
-} // namespace
 
 bool sincronizza_cartella(const fs::path& cartella)
 {

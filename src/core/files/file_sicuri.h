@@ -58,6 +58,12 @@ private:
 // file is then byte-identical and nothing is left beside it.
 bool scrivi_sicuro(const std::filesystem::path& file, const QByteArray& dati, const ChiamateDisco& disco = {});
 
+// Opens (for writing, made now) a new file beside `file`, <file>.<pid>-<n>.nuovo, named after it
+// so that a leftover tells where it came from, with the old file's permissions when there is one
+// (the umask's otherwise): one a kill leaves is swept by spazza_nuovi_abbandonati. Its descriptor,
+// its name in `nuovo`; -1 with errno set when it cannot be made.
+int crea_accanto(const std::filesystem::path& file, std::filesystem::path& nuovo);
+
 // Removes the files that safe saves of ended processes left in `cartella` (not below it): the
 // new files beside their targets, <name>.<pid>-<n>.nuovo, whose process no longer runs. Files of
 // running processes and every other file stay. Returns the names removed.

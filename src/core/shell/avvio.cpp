@@ -15,8 +15,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
+#include <QSysInfo>
 
-#include <stdlib.h>
+#include <functional>
+
 #include <unistd.h>
 
 #include <cerrno>
@@ -72,52 +74,90 @@ EsitoAvvio avvio_archivi(std::chrono::milliseconds limite) {
 
 namespace {
 
-// A lock file of the program folder; never stale by age while it is held: a program may run for
-// days. A lock whose program has ended is still recognised and taken over, and so is one a kill
-// left unwritten.
-std::unique_ptr<QLockFile> blocca(const QString& cartella, const char* nome, std::chrono::milliseconds attesa) {
-    auto blocco = std::make_unique<QLockFile>(QDir(cartella).filePath(QLatin1String(nome)));
-    blocco->setStaleLockTime(0);
-    if (!file::prendi_blocco(*blocco, attesa)) return nullptr;
-    return blocco;
-}
-
-// The errno of a write into the folder of as much as a lock file holds (a disk too full for it
-// fails here too); 0 when it can be written.
+// The errno of a write into the folder of more than a lock file holds (a disk too full for a
+// lock file fails here too); 0 when it can be written. Its file, named as a save's new file, is
+// swept as those are when a kill leaves it.
 int errore_scrittura(const QString& cartella) {
-    QByteArray nome = QFile::encodeName(QDir(cartella).filePath(QStringLiteral(".velmar_prova_XXXXXX")));
-    const int fd = ::mkstemp(nome.data());
+    fs::path nome;
+    const int fd = file::crea_accanto(fs::path(QFile::encodeName(QDir(cartella).filePath(QStringLiteral(".velmar_prova"))).toStdString()), nome);
     int errore = fd < 0 ? errno : 0;
     if (fd >= 0) {
-        const char dati[64] = {};
-        if (::write(fd, dati, sizeof dati) != ssize_t(sizeof dati)) errore = errno ? errno : ENOSPC;
+        const char dati[1024] = {};
+        // A short write is followed by one that says why the rest does not go.
+        for (size_t scritti = 0; scritti < sizeof dati && errore == 0;) {
+            const ssize_t n = ::write(fd, dati + scritti, sizeof dati - scritti);
+            if (n > 0) scritti += size_t(n);
+            else if (n == 0) errore = ENOSPC;
+            else if (errno != EINTR) errore = errno;
+        }
         ::close(fd);
-        ::unlink(nome.constData());
+        ::unlink(nome.c_str());
     }
     return errore;
 }
 
+// The machine the lock file names when it is not this one; empty otherwise (or when it does not
+// read: QLockFile's lines are the pid, the program and the machine).
+QString computer_altrui(const QString& file_blocco) {
+    const file::FileLetto letto = file::leggi_limitato(file_blocco, 4096);
+    if (!letto.ok()) return {};
+    const QString computer = QString::fromUtf8(letto.dati.split('\n').value(2)).trimmed();
+    return computer == QSysInfo::machineHostName() ? QString() : computer;
+}
+
+// Why `blocco` was not taken: held by another (a program of another machine, or `tenuta` says by
+// whom), or its file could not be written, and then why, judged at once.
+CartellaBloccata perche_non_preso(const QLockFile& blocco, const QString& cartella, const std::function<CartellaBloccata()>& tenuta) {
+    if (blocco.error() == QLockFile::LockFailedError)
+        return computer_altrui(blocco.fileName()).isEmpty() ? tenuta() : CartellaBloccata::altro_computer;
+    const int errore = errore_scrittura(cartella);
+    return errore == ENOSPC || errore == EFBIG || errore == EDQUOT ? CartellaBloccata::disco_pieno : CartellaBloccata::non_scrivibile;
+}
+
+// A lock file of the program folder; never stale by age while it is held: a program may run for
+// days. A lock whose program has ended is still recognised and taken over, and so is one a kill
+// left unwritten. Null when not taken, with the reason in `perche`.
+std::unique_ptr<QLockFile> blocca(const QString& cartella, const char* nome, std::chrono::milliseconds attesa,
+                                  CartellaBloccata* perche, const std::function<CartellaBloccata()>& tenuta) {
+    auto blocco = std::make_unique<QLockFile>(QDir(cartella).filePath(QLatin1String(nome)));
+    blocco->setStaleLockTime(0);
+    if (file::prendi_blocco(*blocco, attesa)) return blocco;
+    if (perche) *perche = perche_non_preso(*blocco, cartella, tenuta);
+    return nullptr;
+}
+
+std::unique_ptr<QLockFile> blocca_programma(const QString& cartella, CartellaBloccata* perche,
+                                            const std::function<CartellaBloccata()>& tenuta) {
+    return blocca(cartella, nome_blocco_programma, std::chrono::milliseconds(0), perche, tenuta);
+}
+
 } // namespace
 
-std::unique_ptr<QLockFile> blocca_cartella_programma(const QString& cartellaProgramma) {
-    return blocca(cartellaProgramma, nome_blocco_programma, std::chrono::milliseconds(0));
+std::unique_ptr<QLockFile> blocca_cartella_programma(const QString& cartellaProgramma, CartellaBloccata* perche) {
+    // Held: by a run of the sources when it holds its own lock too (taken for a moment, it was free).
+    return blocca_programma(cartellaProgramma, perche, [&] {
+        QLockFile fonti(QDir(cartellaProgramma).filePath(QLatin1String(nome_blocco_fonti)));
+        fonti.setStaleLockTime(0);
+        return !fonti.tryLock(0) && fonti.error() == QLockFile::LockFailedError ? CartellaBloccata::corsa_delle_fonti
+                                                                                : CartellaBloccata::altro_programma;
+    });
+}
+
+std::optional<BloccoAltrui> blocco_altrui(const QString& cartellaProgramma) {
+    for (const char* nome : {nome_blocco_programma, nome_blocco_fonti}) {
+        const QString file = QDir(cartellaProgramma).filePath(QLatin1String(nome));
+        if (const QString computer = computer_altrui(file); !computer.isEmpty()) return BloccoAltrui{computer, file};
+    }
+    return std::nullopt;
 }
 
 BloccoFonti blocca_cartella_per_le_fonti(const QString& cartellaProgramma, std::chrono::milliseconds attesa) {
     BloccoFonti b;
-    b.fonti = blocca(cartellaProgramma, nome_blocco_fonti, attesa);
-    if (b.fonti) b.programma = blocca_cartella_programma(cartellaProgramma);
+    b.fonti = blocca(cartellaProgramma, nome_blocco_fonti, attesa, &b.perche, [] { return CartellaBloccata::corsa_delle_fonti; });
+    // With the run's own lock held, the folder's is held by a velmar_eng alone.
+    if (b.fonti) b.programma = blocca_programma(cartellaProgramma, &b.perche, [] { return CartellaBloccata::altro_programma; });
     if (!b.programma) b.fonti.reset();
     return b;
-}
-
-CartellaBloccata perche_cartella_bloccata(const QString& cartellaProgramma) {
-    const int errore = errore_scrittura(cartellaProgramma);
-    if (errore == ENOSPC || errore == EFBIG || errore == EDQUOT) return CartellaBloccata::disco_pieno;
-    if (errore != 0) return CartellaBloccata::non_scrivibile;
-    // The run's own lock, held, says who holds the folder; taken for a moment, it was free.
-    return blocca(cartellaProgramma, nome_blocco_fonti, std::chrono::milliseconds(0)) ? CartellaBloccata::altro_programma
-                                                                                     : CartellaBloccata::corsa_delle_fonti;
 }
 
 QStringList spazza_salvataggi_interrotti() {

@@ -45,7 +45,25 @@ EsitoAvvio avvio_archivi(std::chrono::milliseconds limite = archivi::limite_arch
 // analizza flags of cup archives (under the database engine's locks), templist.dat and cancel.dat
 // (under their lock files, vm::file::modifica_bloccata).
 inline constexpr const char* nome_blocco_programma = "velmar_eng.lock";
-std::unique_ptr<QLockFile> blocca_cartella_programma(const QString& cartellaProgramma);
+
+// Why a lock of the program folder was not taken, as taking it found: another velmar_eng holds
+// the folder, a run of the sources holds it while it writes, a program on another machine sharing
+// the folder holds it (its lock is never taken over: whether that program still runs cannot be
+// told from here), or the lock file could not be written (its disk full, or otherwise: judged at
+// once by a write into the folder of more than a lock file holds, while the locks taken before
+// still keep their room).
+enum class CartellaBloccata { altro_programma, corsa_delle_fonti, disco_pieno, non_scrivibile, altro_computer };
+
+// The lock file of the folder that names another machine, and that machine (CartellaBloccata::
+// altro_computer); nullopt when none does. Read as a file of the folder (a regular file, within a
+// bound).
+struct BloccoAltrui {
+    QString computer, file;
+};
+std::optional<BloccoAltrui> blocco_altrui(const QString& cartellaProgramma);
+
+// Null with the reason in `perche` (when given) when the lock is not taken.
+std::unique_ptr<QLockFile> blocca_cartella_programma(const QString& cartellaProgramma, CartellaBloccata* perche = nullptr);
 
 // A run of `velmar_eng --aggiorna-fonti` fetches without the folder's lock and takes it only to
 // plan and write what it fetched; meanwhile it holds velmar_fonti.lock beside it, so that a start
@@ -54,18 +72,13 @@ inline constexpr const char* nome_blocco_fonti = "velmar_fonti.lock";
 struct BloccoFonti {
     std::unique_ptr<QLockFile> fonti;      // released last
     std::unique_ptr<QLockFile> programma;  // released first
+    CartellaBloccata perche = CartellaBloccata::altro_programma;  // why, when not held
     explicit operator bool() const { return programma != nullptr; }
 };
 // Takes velmar_fonti.lock (waiting `attesa` for another run that writes) and then the program
 // folder's lock (without waiting).
 BloccoFonti blocca_cartella_per_le_fonti(const QString& cartellaProgramma,
                                          std::chrono::milliseconds attesa = std::chrono::seconds(2));
-
-// Why the program folder's lock could not be taken: another velmar_eng holds it, a run of the
-// sources holds it while it writes, or the folder cannot be written (its disk full, or otherwise:
-// a write of a file as large as a lock file into the folder fails).
-enum class CartellaBloccata { altro_programma, corsa_delle_fonti, disco_pieno, non_scrivibile };
-CartellaBloccata perche_cartella_bloccata(const QString& cartellaProgramma);
 
 // Removes the new files that safe saves of ended processes left in every folder the programs
 // write (the program folder, archivi/, sistemi/: vm::file::spazza_nuovi_abbandonati); files of

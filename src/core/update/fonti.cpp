@@ -167,6 +167,15 @@ QUrl indirizzo_fonte(const Fonte& fonte, const QDate& oggi) {
     return QUrl(s, QUrl::StrictMode);
 }
 
+namespace {
+// `v` without a value longer than massimo_validatore.
+Validatore entro_il_limite(Validatore v) {
+    for (QByteArray* valore : {&v.etag, &v.modificato})
+        if (valore->size() > massimo_validatore) valore->clear();
+    return v;
+}
+} // namespace
+
 Validatori leggi_validatori(const QString& cartella) {
     Validatori out;
     const file::FileLetto letto = file::leggi_limitato(percorso(cartella, nome_file_validatori), limite_file_validatori);
@@ -175,7 +184,8 @@ Validatori leggi_validatori(const QString& cartella) {
         const QList<QByteArray> campi = riga.split('\t');
         if (campi.size() != 3 || campi[0].isEmpty()) continue;
         // A file of an older version may hold an address with its user part: never again.
-        out.insert(fmt::indirizzo_mostrato(QString::fromUtf8(campi[0])), {campi[1], campi[2]});
+        if (const Validatore v = entro_il_limite({campi[1], campi[2]}); !v.vuoto())
+            out.insert(fmt::indirizzo_mostrato(QString::fromUtf8(campi[0])), v);
     }
     return out;
 }
@@ -183,7 +193,7 @@ Validatori leggi_validatori(const QString& cartella) {
 bool scrivi_validatori(const QString& cartella, const Validatori& validatori, QString* errore) {
     Validatori tenuti;
     for (auto it = validatori.cbegin(); it != validatori.cend(); ++it)
-        if (!it.value().vuoto()) tenuti.insert(fmt::indirizzo_mostrato(it.key()), it.value());
+        if (const Validatore v = entro_il_limite(it.value()); !v.vuoto()) tenuti.insert(fmt::indirizzo_mostrato(it.key()), v);
     const auto testo = [&tenuti] {
         QStringList indirizzi = tenuti.keys();
         indirizzi.sort();

@@ -95,6 +95,11 @@ QString stagione_breve_indirizzo(const QString& stagione);
 // line, or the season holding `oggi` when the line names none.
 QUrl indirizzo_fonte(const Fonte& fonte, const QDate& oggi);
 
+// The longest value of a validator kept (each of ETag and Last-Modified; a real one takes well
+// under 100 bytes): a longer one is dropped, as if the server had sent none, so that a server
+// cannot have the program store and send back a header that makes the request itself refused.
+inline constexpr qsizetype massimo_validatore = 256;
+
 // The validator a source last answered.
 struct Validatore {
     QByteArray etag, modificato;  // ETag, Last-Modified; either may be empty
@@ -105,7 +110,7 @@ using Validatori = QHash<QString, Validatore>;
 
 // The validators of the folder (fonti_validatori.tsv: address<TAB>etag<TAB>last-modified a line);
 // a missing or damaged file, or one over limite_file_validatori, gives none (the next fetch is
-// then a whole one).
+// then a whole one). A value longer than massimo_validatore is dropped, here and when written.
 Validatori leggi_validatori(const QString& cartella);
 // Replaces the folder's validators with `validatori` (QSaveFile), each by its address without
 // its user part. Past massimo_validatori entries (or limite_file_validatori bytes), those of

@@ -1,5 +1,6 @@
 #include "ui/common/avvio_programma.h"
 
+#include "core/archives/importazione/importazione.h"
 #include "core/programma/cartelle.h"
 #include "core/programma/programmi.h"
 #include "core/programma/stato.h"
@@ -15,16 +16,22 @@
 
 namespace vm::ui {
 
-vm::programma::CartellaDiLavoro scegli_cartella() {
+vm::programma::CartellaDiLavoro scegli_cartella() { return scegli_cartella(QCoreApplication::arguments()); }
+
+vm::programma::CartellaDiLavoro scegli_cartella(const QStringList& argomenti) {
     const QString propria = QCoreApplication::applicationDirPath();
     vm::programma::imposta_cartella_programmi(propria);
-    auto esito = vm::programma::cartella_di_lavoro(vm::programma::leggi_argomenti(QCoreApplication::arguments()), propria);
+    auto esito = vm::programma::cartella_di_lavoro(vm::programma::leggi_argomenti(argomenti), propria);
     if (esito.errore.isEmpty()) return esito;
-    const QString testo =
-        esito.cartella.isEmpty()
-            ? vm::lingua::traduci(QStringLiteral("Impossibile preparare la cartella del programma:"))
-            : vm::lingua::traduci(QStringLiteral("Impossibile copiare nella cartella del programma questi file:"));
-    msgbox(testo + QStringLiteral("\n\n") + esito.errore, QMessageBox::Warning);
+    if (esito.cartella.isEmpty()) {
+        // Which folder and why, as the command line says it, in the language of that folder.
+        vm::archivi::lingua_senza_cartella(esito, propria);
+        msgbox(vm::archivi::cartella_inutilizzabile(esito), QMessageBox::Warning);
+        return esito;
+    }
+    msgbox(vm::lingua::traduci(QStringLiteral("Impossibile copiare nella cartella del programma questi file:")) + QStringLiteral("\n\n") +
+               esito.errore,
+           QMessageBox::Warning);
     return esito;
 }
 

@@ -4,15 +4,18 @@
 #include "core/programma/cartella_di_lavoro.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace vm::ui {
 
 // The program folder of this run, from the command line and the folder the program file lies in
 // (vm::programma::cartella_di_lavoro); the other programs are then looked for beside this one.
 // Shipped files that could not be copied into it are named in a message, and the run goes on;
-// a folder that cannot be made or written is named in a message and the result's folder is
-// empty: the program must end.
+// a folder that cannot be made or written is named in a message that says why (as the command
+// line does: archivi::cartella_inutilizzabile) and the result's folder is empty: the program must
+// end. Without `argomenti`, the program's own.
 vm::programma::CartellaDiLavoro scegli_cartella();
+vm::programma::CartellaDiLavoro scegli_cartella(const QStringList& argomenti);
 
 // Sets the folder paths from the program folder and makes its own folders when missing, reads (or creates) the language file, loads Qt's
 // own translations for that language, gives every window the program's icon, makes Enter

@@ -26,13 +26,17 @@ public:
     // Inflates `dati` onto `corpo`, never more than one byte past `massimo` in all: `oltre` once
     // the body passes it, `guasto` when the stream does not inflate (nothing more is taken then).
     Esito aggiungi(const QByteArray& dati, QByteArray& corpo);
-    // Whether the stream came to its end (a body whose stream stops short was cut off).
-    bool finito() const { return finito_; }
+    // Whether the stream came to its end (a body whose stream stops short was cut off); a gzip
+    // body of several members is read whole, each after the other.
+    bool finito() const { return finito_ && !membro_iniziato(); }
     // False once the stream was found not to inflate.
     bool leggibile() const { return !guasto_; }
 
-private:
     struct Stato;
+
+private:
+    Esito inflaziona(const QByteArray& dati, QByteArray& corpo);
+    bool membro_iniziato() const;  // after a gzip member, the first byte of another came
     std::unique_ptr<Stato> z_;
     qint64 massimo_;
     bool finito_ = false;

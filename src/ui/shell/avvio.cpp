@@ -1,4 +1,5 @@
 #include "ui/shell/avvio.h"
+#include "core/archives/importazione/importazione.h"
 #include "core/shell/avvio.h"
 #include "core/translation/lingua.h"
 #include "core/translation/traduci.h"
@@ -71,10 +72,11 @@ bool blocca_cartella(const QString& cartellaProgramma) {
     const QString cartella = QDir(cartellaProgramma).absolutePath();
     if (b.file && b.cartella == cartella) return true;
     b.file.reset();  // a run moved to another folder holds that one's lock only
-    b.file = vm::shell::blocca_cartella_programma(cartella);
+    vm::shell::CartellaBloccata perche = vm::shell::CartellaBloccata::altro_programma;
+    b.file = vm::shell::blocca_cartella_programma(cartella, &perche);
     b.cartella = b.file ? cartella : QString();
     if (b.file) return true;
-    switch (vm::shell::perche_cartella_bloccata(cartella)) {
+    switch (perche) {
     case vm::shell::CartellaBloccata::corsa_delle_fonti:
         msgbox(QStringLiteral("In questa cartella si stanno importando i risultati delle fonti: riaprire il programma fra qualche istante."));
         break;
@@ -83,6 +85,9 @@ bool blocca_cartella(const QString& cartellaProgramma) {
         break;
     case vm::shell::CartellaBloccata::non_scrivibile:
         msgbox(QStringLiteral("Impossibile scrivere nella cartella del programma: il programma non può aprirla."), QMessageBox::Warning);
+        break;
+    case vm::shell::CartellaBloccata::altro_computer:
+        msgbox(vm::archivi::blocco_da_togliere(cartella) + u'.', QMessageBox::Warning);
         break;
     case vm::shell::CartellaBloccata::altro_programma:
         msgbox(QStringLiteral("Il programma è già aperto in questa cartella."), QMessageBox::Warning);

@@ -2,6 +2,7 @@
 
 #include "core/archives/importazione/nomi.h"
 #include "core/archives/recupero.h"
+#include "core/archives/stato_archivi.h"
 #include "core/programma/impostazioni.h"
 #include "core/programma/stato.h"
 #include "core/shell/avvio.h"
@@ -45,6 +46,18 @@ QString perche_non_scaricato(const RispostaHttp& r) {
     return t;
 }
 
+// Marks the sources whose files would write into an archive that is no longer as `prima`
+// found it: another program changed it during the fetch, and the file fetched before that change
+// must not overwrite it.
+void lascia_i_cambiati(CorsaFonti& corsa, const vm::archivi::StatoArchivi& prima) {
+    if (!corsa.pronta()) return;
+    for (EsitoFonte& f : corsa.fonti) {
+        if (f.stato != StatoFonte::scaricata || f.file < 0 || f.file >= corsa.piano.piani.size()) continue;
+        const QString& archivio = corsa.piano.piani[f.file].archivio;
+        if (!archivio.isEmpty() && vm::archivi::archivio_cambiato(prima, cartella_archivi(), archivio)) f.lasciato = archivio;
+    }
+}
+
 } // namespace
 
 QStringList CorsaFonti::non_scaricate() const {
@@ -59,6 +72,11 @@ QStringList CorsaFonti::serie_con_novita() const {
     for (const vm::archivi::PianoFile& p : piano.piani)
         if ((p.modifiche() > 0 || p.archivio.isEmpty()) && !p.serie.isEmpty() && !out.contains(p.serie)) out << p.serie;
     return out;
+}
+
+int durata_massima_corsa() {
+    return std::min(durata_massima_corsa_secondi,
+                    vm::programma::impostazione_intera(QStringLiteral("aggiornamento/durata_corsa"), durata_massima_corsa_secondi, 1));
 }
 
 RichiestaHttp richiesta_fonte(const QUrl& indirizzo, const agg::Validatore& validatore) {
@@ -83,8 +101,10 @@ struct ScaricaFonti::Stato {
     std::function<void(CorsaFonti)> fatto;
     std::function<void(int, int)> avanzamento;
     Scaricamento corrente;  // the source's download under way; it ends with the run
+    std::unique_ptr<QTimer> scadenza;  // durata_massima_corsa from the start
     bool in_corso = false;
     bool annullata = false;
+    bool scaduta = false;  // the run's time is over: the sources not fetched yet are left out
 };
 
 ScaricaFonti::ScaricaFonti(QString cartella_programma, bool pianifica) : stato_(std::make_shared<Stato>()) {
@@ -150,6 +170,12 @@ qint64 memoria_risultati(const vm::archivi::FileRisultati& f) {
 // bytes go at once.
 void leggi_arrivato(ScaricaFonti::Stato& s, EsitoFonte& f, QByteArray corpo) {
     CorsaFonti& c = s.corsa;
+    // More matches than a file of results holds: left out as a file too large is.
+    if (const QString oltre = vm::archivi::oltre_i_limiti(corpo); !oltre.isEmpty()) {
+        f.stato = StatoFonte::guasto;
+        f.perche = lingua::traduci(oltre);
+        return;
+    }
     try {
         vm::archivi::FileRisultati dati = vm::archivi::leggi_risultati_scaricati(f.indirizzo, corpo);
         corpo = {};
@@ -177,6 +203,7 @@ void leggi_arrivato(ScaricaFonti::Stato& s, EsitoFonte& f, QByteArray corpo) {
 void concludi(const StatoPtr& s) {
     CorsaFonti& c = s->corsa;
     c.annullata = s->annullata;
+    if (s->scadenza) s->scadenza->stop();
     if (s->pianifica) pianifica_corsa(s->cartella, c);
     s->corrente = {};
     s->tenuti = 0;
@@ -188,22 +215,37 @@ void concludi(const StatoPtr& s) {
     if (fatto) fatto(std::move(fine));
 }
 
-void prossima(const StatoPtr& s) {
-    const qsizetype i = s->corsa.fonti.size();
-    if (s->annullata || i >= s->fonti.size()) {
-        concludi(s);
-        return;
-    }
-    EsitoFonte e;
-    e.fonte = s->fonti[i];
-    e.indirizzo = agg::indirizzo_fonte(e.fonte, s->oggi);
-    s->corsa.fonti << e;
+// Why a source was left out when the run's time was over.
+QString non_scaricata_in_tempo() {
+    const int secondi = durata_massima_corsa();
+    return secondi % 60 == 0
+               ? lingua::traduci(QStringLiteral("Non scaricata entro il limite di %1 minuti dell'esecuzione")).arg(secondi / 60)
+               : lingua::traduci(QStringLiteral("Non scaricata entro il limite di %1 secondi dell'esecuzione")).arg(secondi);
+}
+
+// An answer that refuses the request itself (a bad request, one too large, headers too large):
+// the validator sent may be the cause.
+bool richiesta_rifiutata(const RispostaHttp& r) { return r.codice == 400 || r.codice == 413 || r.codice == 431; }
+
+void prossima(const StatoPtr& s);
+
+// Fetches the run's source `i` with `validatore`; refused as a request, it is fetched once more
+// without one.
+void scarica_fonte(const StatoPtr& s, qsizetype i, const agg::Validatore& validatore) {
     std::weak_ptr<ScaricaFonti::Stato> debole = s;
-    auto risposta = [debole, i](RispostaHttp r) {
+    const bool condizionale = !validatore.vuoto();
+    auto risposta = [debole, i, condizionale](RispostaHttp r) {
         const StatoPtr run = debole.lock();
         if (!run) return;
+        if (condizionale && richiesta_rifiutata(r) && !run->annullata && !run->scaduta) {
+            scarica_fonte(run, i, {});
+            return;
+        }
         EsitoFonte& f = run->corsa.fonti[i];
-        if (r.non_cambiata) {
+        if (run->scaduta && r.annullata) {
+            f.stato = StatoFonte::guasto;
+            f.perche = non_scaricata_in_tempo();
+        } else if (r.non_cambiata) {
             f.stato = StatoFonte::invariata;
         } else if (r.ricevuta) {
             f.stato = StatoFonte::scaricata;
@@ -217,7 +259,24 @@ void prossima(const StatoPtr& s) {
         if (const auto avanzamento = run->avanzamento) avanzamento(int(i + 1), int(run->fonti.size()));
         prossima(run);
     };
-    s->corrente = Scaricamento(richiesta_fonte(e.indirizzo, s->validatori.value(fmt::indirizzo_mostrato(e.indirizzo))), std::move(risposta));
+    s->corrente = Scaricamento(richiesta_fonte(s->corsa.fonti[i].indirizzo, validatore), std::move(risposta));
+}
+
+void prossima(const StatoPtr& s) {
+    for (qsizetype i = s->corsa.fonti.size(); !s->annullata && i < s->fonti.size(); ++i) {
+        EsitoFonte e;
+        e.fonte = s->fonti[i];
+        e.indirizzo = agg::indirizzo_fonte(e.fonte, s->oggi);
+        if (s->scaduta) {
+            e.perche = non_scaricata_in_tempo();
+            s->corsa.fonti << e;
+            continue;
+        }
+        s->corsa.fonti << e;
+        scarica_fonte(s, i, s->validatori.value(fmt::indirizzo_mostrato(e.indirizzo)));
+        return;
+    }
+    concludi(s);
 }
 
 } // namespace
@@ -235,8 +294,22 @@ void ScaricaFonti::avvia(const QList<agg::Fonte>& fonti, const QDate& oggi, std:
     s.corsa = {};
     s.fatto = std::move(fatto);
     s.avanzamento = std::move(avanzamento);
-    // Always from the event loop, never inside this call.
     std::weak_ptr<Stato> debole = stato_;
+    // The run's time over: the download under way ends (its source left out), and so do the rest.
+    s.scaduta = false;
+    s.scadenza = std::make_unique<QTimer>();
+    s.scadenza->setSingleShot(true);
+    QObject::connect(s.scadenza.get(), &QTimer::timeout, [debole] {
+        // Out of the timer's own signal: the run may end, and its timer go, from the stop.
+        QTimer::singleShot(0, [debole] {
+            const StatoPtr run = debole.lock();
+            if (!run || !run->in_corso) return;
+            run->scaduta = true;
+            run->corrente.ferma();
+        });
+    });
+    s.scadenza->start(std::chrono::seconds(durata_massima_corsa()));
+    // Always from the event loop, never inside this call.
     QTimer::singleShot(0, [debole] {
         if (const StatoPtr run = debole.lock()) prossima(run);
     });
@@ -264,9 +337,14 @@ vm::archivi::EsitoImportazione importa_fonti(const QString& cartella_programma, 
         esito.errore = corsa.annullata ? lingua::traduci(QStringLiteral("Scaricamento annullato")) : corsa.errore;
         return esito;
     }
-    // Only the files that change something: a file as stored is not written again.
+    // Only the files that change something: a file as stored is not written again, nor one whose
+    // archive was changed meanwhile.
+    QSet<int> lasciati;
+    for (const EsitoFonte& f : corsa.fonti)
+        if (!f.lasciato.isEmpty()) lasciati.insert(f.file);
     QList<vm::archivi::FileDaImportare> da_scrivere;
     for (qsizetype i = 0; i < corsa.file.size(); ++i) {
+        if (lasciati.contains(int(i))) continue;
         const vm::archivi::PianoFile* p = i < corsa.piano.piani.size() ? &corsa.piano.piani[i] : nullptr;
         if (!p || p->modifiche() > 0 || p->archivio.isEmpty() || !corsa.file[i].scelte.prendi_file.isEmpty())
             da_scrivere << corsa.file[i];
@@ -284,7 +362,7 @@ vm::archivi::EsitoImportazione importa_fonti(const QString& cartella_programma, 
     // not be written, the next run fetches those files whole and finds nothing new in them.
     agg::Validatori validatori = agg::leggi_validatori(cartella_programma);
     for (const EsitoFonte& f : corsa.fonti) {
-        if (f.stato != StatoFonte::scaricata) continue;
+        if (f.stato != StatoFonte::scaricata || !f.lasciato.isEmpty()) continue;
         if (f.nuovo.vuoto()) validatori.remove(fmt::indirizzo_mostrato(f.indirizzo));
         else validatori.insert(fmt::indirizzo_mostrato(f.indirizzo), f.nuovo);
     }
@@ -336,7 +414,23 @@ int aggiorna_fonti_da_riga_comando(const QString& cartella_programma, const QStr
             << vm::archivi::stampabile(QDir(cartella_programma).filePath(QString::fromLatin1(agg::nome_file_fonti))) << '\n';
         return 0;
     }
-    // Fetched without the folder's lock: the program can be started meanwhile.
+    // Why the folder's lock was not taken, said; the exit status it makes.
+    const auto rifiutata = [&](const shell::CartellaBloccata& perche) {
+        err << vm::archivi::perche_bloccata(perche, cartella_programma) << ": " << vm::archivi::stampabile(cartella_programma);
+        const bool altro = vm::archivi::bloccata_da_un_altro(perche);
+        if (altro) err << ". " << lingua::traduci(QStringLiteral("Le fonti saranno scaricate alla prossima esecuzione."));
+        err << '\n';
+        return altro ? uscita_cartella_in_uso : 1;
+    };
+    // A folder held as the run begins (or that cannot be written) is not fetched for.
+    if (const auto prova = shell::blocca_cartella_per_le_fonti(cartella_programma, std::chrono::milliseconds(0)); !prova) {
+        out.flush();
+        return rifiutata(prova.perche);
+    }
+
+    // Fetched without the folder's lock: the program can be started meanwhile, and what it
+    // changes is told by the archives' state as the fetch begins.
+    const vm::archivi::StatoArchivi all_inizio = vm::archivi::stato_archivi(cartella_archivi());
     CorsaFonti corsa = scarica_fonti_e_attendi(cartella_programma, elenco.fonti, QDate::currentDate(), false);
 
     // The lock only to plan and write, against the archives as they are now.
@@ -348,17 +442,11 @@ int aggiorna_fonti_da_riga_comando(const QString& cartella_programma, const QStr
         fs::create_directories(cartella_archivi(), ec);
         vm::archivi::recupera_archivi(cartella_archivi());
         pianifica_corsa(cartella_programma, corsa);
+        lascia_i_cambiati(corsa, all_inizio);
         if (corsa.pronta()) esito = importa_fonti(cartella_programma, corsa);
     } else {
-        non_scritti = vm::archivi::perche_bloccata(cartella_programma);
-        err << non_scritti << ": " << vm::archivi::stampabile(cartella_programma);
-        if (vm::archivi::bloccata_da_un_altro(cartella_programma)) {
-            err << ". " << lingua::traduci(QStringLiteral("Le fonti saranno scaricate alla prossima esecuzione."));
-            uscita = uscita_cartella_in_uso;
-        } else {
-            uscita = 1;
-        }
-        err << '\n';
+        non_scritti = vm::archivi::perche_bloccata(blocco.perche, cartella_programma);
+        uscita = rifiutata(blocco.perche);
     }
     // A write that failed: its first line names the file and why.
     if (!esito.ok()) non_scritti = esito.errore.section(u'\n', 0, 0);
@@ -375,6 +463,14 @@ int aggiorna_fonti_da_riga_comando(const QString& cartella_programma, const QStr
             continue;
         }
         const QString nome = f.file >= 0 ? corsa.file[f.file].dati.file : QString();
+        if (!f.lasciato.isEmpty()) {
+            out << lingua::traduci(QStringLiteral("scaricata ma non scritta")) << ": "
+                << lingua::traduci(QStringLiteral("l'archivio %1 è stato cambiato durante lo scaricamento ed è lasciato com'è; la fonte "
+                                                  "sarà scaricata di nuovo alla prossima esecuzione"))
+                       .arg(f.lasciato)
+                << '\n';
+            continue;
+        }
         if (f.stato == StatoFonte::scaricata && !scritti.contains(nome)) {
             if (!non_scritti.isEmpty()) {
                 // The file whose write failed is named by the line itself.

@@ -6,7 +6,8 @@
 //
 // A run fetches its sources one after the other through the bounded download (scaricamento.h:
 // its time-out and overall limit, the import's file limit), each conditionally with the validator
-// it last answered. Each fetched file is read and checked as it arrives, as a file of the import is
+// it last answered (a conditional request that the server refuses as a request, 400, 413 or 431,
+// is made once more without it). Each fetched file is read and checked as it arrives, as a file of the import is
 // (named by its address), and its bytes go at once: the run keeps of it only its rows, and of all
 // its files at most memoria_massima_corsa. The files read are then planned together as one import
 // run (archivi::prepara_corsa). Nothing is written by the fetch: importa_fonti writes, and only
@@ -47,11 +48,23 @@ struct EsitoFonte {
     vm::aggiornamento::Validatore nuovo;  // what the server answered with the file
     int file = -1;                        // index in CorsaFonti::file and piano.piani when scaricata
     bool ricevuta = false;                // a file came and was read (also when found bad), not left out
+    // The archive its file would write into, when another program changed it after the fetch began:
+    // the file is not written and the validator not stored (the next run fetches it again).
+    QString lasciato;
 };
 
 // The most the files a run has read may take in memory all together (their rows and texts): a
 // real season takes about 150 KB, so 200 sources of real seasons take about 30 MB.
 inline constexpr qint64 memoria_massima_corsa = qint64(64) * 1024 * 1024;
+
+// The longest a run fetches, in seconds: 45 minutes, well within the hour the systemd service
+// gives a run (TimeoutStartSec=1h), so that what came is still planned and written. The
+// sources not fetched by then (the one under way and those after it) are named and left out.
+// aggiornamento/durata_corsa of velmar.ini may set it shorter, never longer.
+inline constexpr int durata_massima_corsa_secondi = 45 * 60;
+static_assert(durata_massima_corsa_secondi + 10 * 60 <= 60 * 60,
+              "the service's TimeoutStartSec=1h (packaging/systemd) leaves the run room to write");
+int durata_massima_corsa();
 
 struct CorsaFonti {
     QList<EsitoFonte> fonti;                    // one per source, in the list's order
@@ -112,8 +125,8 @@ CorsaFonti scarica_fonti_e_attendi(const QString& cartella_programma, const QLis
                                    const QDate& oggi, bool pianifica = true);
 
 // Writes a run that is pronta() (the window may have changed each file's `scelte` meanwhile)
-// with archivi::importa_risultati, then stores the validators of the sources fetched and of those
-// unchanged; a run that writes nothing because every file is as stored stores them too. When the
+// with archivi::importa_risultati, but for the files of sources `lasciato`, then stores the
+// validators of the other sources fetched and of those unchanged; a run that writes nothing because every file is as stored stores them too. When the
 // write fails, no validator changes (the next run fetches the files whole again). A run that is
 // not pronta() writes nothing and returns its errore.
 vm::archivi::EsitoImportazione importa_fonti(const QString& cartella_programma, const CorsaFonti& corsa,
@@ -137,12 +150,16 @@ inline constexpr int uscita_cartella_in_uso = 75;
 // `velmar_eng [--cartella DIR] --aggiorna-fonti` on the program folder `cartella_programma`, in
 // the folder's language: fetches every source of fonti.txt without the folder's lock, then takes
 // it (shell::blocca_cartella_per_le_fonti) only to plan what came against the archives as they are
-// then, taking the files' own values where the window would ask (as --importa), and to write; it
+// then, taking the files' own values where the window would ask (as --importa), and to write; a
+// file whose archive another program changed after the fetch began is not written (what was
+// fetched before the user's change never overwrites it), its source named as such; it
 // prints one line per source (unchanged / added N matches / completed N / fetched but not written,
-// and why / fault). Returns 0 when every source was fetched or unchanged and what they brought went
-// in; 1 on a fault (a bad list, a source not fetched, a bad content: then nothing is written; a
-// write that failed; a folder that cannot be written); uscita_cartella_in_uso when a velmar_eng
-// held the folder at the write.
+// and why / fault). A folder that a velmar_eng (or another run writing) holds as the run begins,
+// or that cannot be written, is not fetched for: the run ends at once. Returns 0 when every source
+// was fetched or unchanged and what they brought went in; 1 on a fault (a bad list, a source not
+// fetched, a bad content: then nothing is written; a write that failed; a folder that cannot be
+// written, its disk full); uscita_cartella_in_uso when a velmar_eng held the folder as the run
+// began or at the write.
 int aggiorna_fonti_da_riga_comando(const QString& cartella_programma, const QStringList& argomenti, QTextStream& out,
                                    QTextStream& err);
 

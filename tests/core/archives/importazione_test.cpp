@@ -28,6 +28,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
@@ -617,6 +618,72 @@ TEST_F(Importazione, HostileInputsAreRefusedWithAMessage) {
         EXPECT_TRUE(archivi_presenti().isEmpty()) << c.atteso;
         if (!c.file.empty()) fs::remove(f);
     }
+}
+
+// A file of more matches (rows) than any season holds is refused in every layout before its rows
+// are built, and so is one of more values: at the bound it is read whole, one past it is not.
+TEST(ImportazioneLimiti, AFileOfMoreMatchesThanAnySeasonIsRefusedInEveryLayout) {
+    // `riga` with its %1 replaced by the row's number, `quante` times.
+    const auto righe = [](const QByteArray& intestazione, const QByteArray& riga, qsizetype quante) {
+        QByteArray t = intestazione;
+        for (qsizetype i = 0; i < quante; ++i) t += QByteArray(riga).replace("%1", QByteArray::number(i));
+        return t;
+    };
+    const auto json = [](qsizetype quante) {
+        QByteArray t = R"({"name": "Italian Serie A 2024/25", "matches": [)";
+        for (qsizetype i = 0; i < quante; ++i)
+            t += QByteArray(i ? "," : "") + R"({"round": "Matchday 1", "date": "2024-08-17", "team1": "Aa", "team2": "Bb"})" + "\n";
+        return t + "]}\n";
+    };
+    const struct {
+        const char* nome;
+        std::function<QByteArray(qsizetype)> testo;
+    } casi[] = {
+        {"A_2024-2025.csv", [&](qsizetype n) { return righe("date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n", "2024-08-17,1,Aa,Bb,0,0,1,0\n", n); }},
+        {"CL_2024-2025.csv",
+         [&](qsizetype n) {
+             return righe("date,stage,group,home,away,ht_home,ht_away,ft_home,ft_away,et_home,et_away,pen_home,pen_away\n",
+                          "2024-09-17,League,,Aa,Bb,2,0,3,1,,,,\n", n);
+         }},
+        {"F1_2024.csv",
+         [&](qsizetype n) { return righe("round,date,grand_prix,circuit,driver,team,grid,arrival\n", "1,2024-03-02,Bahrain,Bahrain,Aa,Bb,1,1\n", n); }},
+        {"E0.csv", [&](qsizetype n) { return righe("Div,Date,HomeTeam,AwayTeam,FTHG,FTAG\n", "E0,17/08/2024,Aa%1,Bb%1,1,0\n", n); }},
+        {"it.1.json", json},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const vm::archivi::FileRisultati f = vm::archivi::leggi_risultati(QString::fromLatin1(c.nome), c.testo(vm::archivi::massimo_partite_file));
+        EXPECT_EQ(f.partite.size() + f.partite_coppa.size() + f.righe_gp.size(), vm::archivi::massimo_partite_file);
+        try {
+            vm::archivi::leggi_risultati(QString::fromLatin1(c.nome), c.testo(vm::archivi::massimo_partite_file + 1));
+            ADD_FAILURE() << "read";
+        } catch (const vm::campionato::ErroreArchivio& e) {
+            EXPECT_EQ(e.testo(), "Il file dei risultati ha più di 10.000 partite, più di qualunque stagione");
+            EXPECT_EQ(e.dettaglio(), c.nome);
+        }
+    }
+    // 100 lines of 5,000 values each: few matches, more values than any season.
+    const QByteArray colonne = "Div,Date,HomeTeam,AwayTeam,FTHG,FTAG" + QByteArray(4995, ',') + "\n";
+    try {
+        vm::archivi::leggi_risultati(QStringLiteral("E0.csv"), righe(colonne, "E0,17/08/2024,Aa,Bb,1,0" + QByteArray(4995, ',') + "\n", 99));
+        ADD_FAILURE() << "read";
+    } catch (const vm::campionato::ErroreArchivio& e) {
+        EXPECT_EQ(e.testo(), "Il file dei risultati ha più di 500.000 valori, più di qualunque stagione");
+    }
+}
+
+// The notes of a file are printed the first twenty, then how many more: a file of 10,000 rows
+// that one match day cannot hold prints 22 lines, not one per row.
+TEST_F(Importazione, TheCommandLinePrintsTheFirstNotesThenHowManyMore) {
+    std::string testo = "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n2024-08-17,1,Aa,Bb,0,0,1,0\n";
+    for (int i = 1; i < vm::archivi::massimo_partite_file; ++i) testo += "2024-08-17,1,Aa,Cc,0,0,1,0\n";
+    EXPECT_EQ(importa({"--importa", QString::fromStdString(scrivi("A_2022-2023.csv", testo.c_str()).string())}), 0) << uscita.left(2000).toStdString();
+    const QStringList righe = uscita.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(righe.size(), 22) << uscita.left(2000).toStdString();
+    EXPECT_TRUE(righe[0].startsWith("A_2022-2023.csv -> ca0001.mdb (A 2022/2023): partite aggiunte 1,")) << righe[0].toStdString();
+    EXPECT_EQ(righe[1], "  riga 3: Aa - Cc non fa parte delle giornate");
+    EXPECT_EQ(righe[20], "  riga 22: Aa - Cc non fa parte delle giornate");
+    EXPECT_EQ(righe[21], "  ... e altri 9979 avvisi");
 }
 
 // Taken: a file opened by a byte-order mark, and options of one dash that are not files.

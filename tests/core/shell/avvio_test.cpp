@@ -5,9 +5,12 @@
 #include <QMap>
 #include "core/programma/impostazioni.h"
 #include "core/programma/stato.h"
+#include "support/disco_pieno.h"
+#include "support/figlio.h"
 #include "support/file_prova.h"
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -174,6 +177,37 @@ TEST_F(Avvio, OneWriterPerProgramFolder) {
     EXPECT_NE(vm::shell::blocca_cartella_programma(altra.path()), nullptr);
     primo.reset();
     EXPECT_NE(vm::shell::blocca_cartella_programma(dir.path()), nullptr);
+}
+
+// The write that tells a full disk from a folder that cannot be written, when a lock is not taken,
+// makes a file of its own for a moment: one that a kill leaves is swept at the next start, as the
+// other interrupted saves are. (Killed at many moments, some kills leave it.)
+TEST_F(Avvio, TheProbeFileAKillLeavesIsSweptAtTheNextStart) {
+    qint64 blocco = 0;  // the bytes of a lock file of this program
+    {
+        QLockFile prova(dir.filePath("prova.lock"));
+        ASSERT_TRUE(prova.tryLock(0));
+        blocco = QFileInfo(dir.filePath("prova.lock")).size();
+    }
+    const auto prove = [&] { return QDir(dir.path()).entryList({".velmar_prova*"}, QDir::Files | QDir::Hidden); };
+    int lasciate = 0;
+    for (int giro = 0; giro < 300 && lasciate < 3; ++giro) {
+        {
+            Figlio figlio([&](int) {
+                static DiscoPieno pieno(rlim_t(blocco - 1));  // no room for the lock: the probe runs
+                vm::shell::CartellaBloccata perche{};
+                vm::shell::blocca_cartella_programma(dir.path(), &perche);
+            });
+            ASSERT_TRUE(figlio.uccidi_dopo(3 + giro % 5, (giro * 7) % 40));
+        }
+        QFile::remove(dir.filePath(vm::shell::nome_blocco_programma));  // what the kill left of the lock
+        const QStringList lasciati = prove();
+        if (lasciati.isEmpty()) continue;
+        ++lasciate;
+        vm::shell::spazza_salvataggi_interrotti();
+        EXPECT_TRUE(prove().isEmpty()) << lasciati.join(", ").toStdString();
+    }
+    EXPECT_GT(lasciate, 0);
 }
 
 // Either program's start removes what saves of ended processes left in every folder the programs

@@ -1,5 +1,6 @@
 // What a download says when it goes wrong after its status came: a body cut off names the bytes
-// that came; a compressed body that inflates past the bound is ended there, every time, at once
+// that came; a gzip body of several members is read whole; a compressed body that inflates past
+// the bound is ended there, every time, at once
 // (never by the overall limit); and an https fetch of the program leaves nothing of the toolkit on
 // standard error.
 #include "support/server_http.h"
@@ -130,6 +131,8 @@ TEST(ScaricamentoEsiti, ACompressedBodyIsInflatedWithinTheBoundAndABadOneSaysSo)
     QByteArray testo;
     for (int i = 0; i < 2000; ++i) testo += "2024-08-17,1,Genoa CFC,FC Internazionale Milano,1,1,2,2\n";
     const QByteArray gzip = comprimi(testo, 31);
+    // Two gzip members one after the other, as `cat a.gz b.gz` makes them.
+    const QByteArray membri = comprimi(testo.left(30000), 31) + comprimi(testo.mid(30000), 31);
     struct Caso {
         const char* nome;
         QByteArray codifica, corpo;
@@ -140,6 +143,9 @@ TEST(ScaricamentoEsiti, ACompressedBodyIsInflatedWithinTheBoundAndABadOneSaysSo)
         {"deflate", "deflate", comprimi(testo, 15), true, false, false},
         {"raw deflate", "deflate", comprimi(testo, -15), true, false, false},
         {"stream cut short", "gzip", gzip.left(gzip.size() / 2), false, true, false},
+        {"gzip of two members", "gzip", membri, true, false, false},
+        {"gzip, then zeros after its end", "gzip", gzip + QByteArray(8, '\0'), true, false, false},
+        {"second member cut short", "gzip", membri.left(membri.size() - 20), false, true, false},
         {"not compressed", "gzip", testo, false, false, true},
         {"an encoding not asked for", "br", testo, false, false, true},
     };

@@ -8,6 +8,7 @@
 #include "core/db/database.h"
 #include "core/shell/avvio.h"
 #include "ui/shell/finestre.h"
+#include "ui/common/avvio_programma.h"
 #include "ui/common/procedure.h"
 #include "ui/common/registry.h"
 #include "ui/shell/MDIForm1.h"
@@ -23,6 +24,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QThread>
+
+#include <unistd.h>
 
 using vm::ui::Registry;
 using vm::ui::shell::frmSplash;
@@ -57,9 +60,11 @@ protected:
 
 // A start on a folder that it cannot have says why, in the interface language, and ends: no
 // splash, no rebuild. Another velmar_eng holds it; a run of the sources is writing what it brought
-// (it holds the folder only then); the folder's disk is full.
+// (it holds the folder only then); the folder's disk is full; a velmar_eng of another machine
+// holds it (which machine, and how to release it).
 TEST_F(AvvioProgramma, AStartOnAFolderItCannotHaveSaysWhyAndEnds) {
-    enum class Chi { programma, corsa_delle_fonti, disco_pieno };
+    enum class Chi { programma, corsa_delle_fonti, disco_pieno, altro_computer };
+    const QString blocco = file(vm::shell::nome_blocco_programma);
     const struct {
         Chi chi;
         QByteArray lingua;
@@ -73,6 +78,12 @@ TEST_F(AvvioProgramma, AStartOnAFolderItCannotHaveSaysWhyAndEnds) {
          "Results from the sources are being brought into this folder: open the program again in a moment."},
         {Chi::disco_pieno, "\"italiano\"\r\n", "Il disco della cartella del programma è pieno: il programma non può aprirla."},
         {Chi::disco_pieno, "\"inglese\"\r\n", "The disk of the program folder is full: the program cannot open it."},
+        {Chi::altro_computer, "\"italiano\"\r\n",
+         "La cartella del programma è in uso sul computer altro-pc: chiudere lì il programma o, se lì non è aperto, cancellare il file " +
+             blocco + "."},
+        {Chi::altro_computer, "\"inglese\"\r\n",
+         "The program folder is in use on the computer altro-pc: close the program there or, if it is not open there, delete the file " +
+             blocco + "."},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.testo.toStdString());
@@ -88,10 +99,18 @@ TEST_F(AvvioProgramma, AStartOnAFolderItCannotHaveSaysWhyAndEnds) {
         case Chi::programma: primo = vm::shell::blocca_cartella_programma(dir.path()); break;
         case Chi::corsa_delle_fonti: corsa = vm::shell::blocca_cartella_per_le_fonti(dir.path()); break;
         case Chi::disco_pieno: pieno.emplace(); break;
+        case Chi::altro_computer: {
+            // The lock of a velmar_eng running on another machine that shares the folder.
+            QFile f(blocco);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("4242\nvelmar_eng\naltro-pc\n");
+            break;
         }
-        ASSERT_TRUE(primo || corsa || (pieno && pieno->attivo()));
+        }
+        ASSERT_TRUE(primo || corsa || (pieno && pieno->attivo()) || QFile::exists(blocco));
         EXPECT_FALSE(vm::ui::shell::avvia_programma_principale(dir.path()));
         pieno.reset();
+        if (c.chi == Chi::altro_computer) QFile::remove(blocco);
         ASSERT_EQ(risposte.ricevuti.size(), 1);
         EXPECT_EQ(risposte.ricevuti[0].testo, c.testo);
         EXPECT_FALSE(vm::ui::form_caricata(vm::ui::shell::finestre::frmSplash::id));
@@ -102,6 +121,24 @@ TEST_F(AvvioProgramma, AStartOnAFolderItCannotHaveSaysWhyAndEnds) {
     EXPECT_TRUE(vm::ui::shell::avvia_programma_principale(dir.path()));
     EXPECT_TRUE(risposte.ricevuti.isEmpty());
     EXPECT_TRUE(vm::ui::form_caricata(vm::ui::shell::finestre::frmSplash::id));
+}
+
+// A folder the start cannot use is named in one message that says why, and the start ends: one
+// that cannot be written (or, for root, whom permissions do not stop, one that cannot be made).
+TEST_F(AvvioProgramma, AFolderTheStartCannotUseIsNamedWithWhy) {
+    QTemporaryDir altra;
+    ASSERT_TRUE(altra.isValid());
+    const bool radice = ::geteuid() == 0;
+    const QString cartella = radice ? QStringLiteral("/proc/1/velmar") : altra.path();
+    if (!radice) {
+        ASSERT_TRUE(QFile::setPermissions(altra.path(), QFile::ReadOwner | QFile::ExeOwner));
+    }
+    const auto esito = vm::ui::scegli_cartella({"velmar_eng", "--cartella", cartella});
+    QFile::setPermissions(altra.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_TRUE(esito.cartella.isEmpty());
+    ASSERT_EQ(risposte.ricevuti.size(), 1);
+    EXPECT_EQ(risposte.ricevuti[0].testo, "Impossibile usare la cartella del programma " + cartella + ": " +
+                                              (radice ? "la cartella non si può creare" : "la cartella non si può scrivere"));
 }
 
 // While the lists are rebuilt on a worker thread the interface keeps running: the busy window is

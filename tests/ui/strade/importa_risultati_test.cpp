@@ -425,6 +425,32 @@ TEST_P(StradaImporta, TheMessageAreaShowsSixLinesAndScrollsToTheRest) {
         w->grab().save(QStringLiteral("%1/importa_messaggio_%2.png").arg(cartella, GetParam()));
 }
 
+// A file's notes show the first twenty in the preview, then one line that says how many more, in
+// the interface language: a file that plays Milan thirty times more in match day 1.
+TEST_P(StradaImporta, APreviewShowsTheFirstNotesThenHowManyMore) {
+    vm::ui::shell::MDIForm1* m = entra_nel_programma(dir, GetParam());
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(utente::mostra(m));
+    std::string testo = stagione;
+    for (int i = 0; i < 30; ++i) testo += "2024-08-17,1,AC Milan,Como 1907,0,0,1,0\n";
+    const QString csv = scrivi_file("A_2024-2025.csv", testo.c_str());
+    frmimporta::imposta_dialogo_file([csv](QWidget*, const QString&) { return QStringList{csv}; });
+    frmimporta* w = apri(m);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(utente::clicca(w->cmdaggiungi));
+    ASSERT_EQ(w->grdfile->rowCount(), 1);
+    const QStringList righe = w->lblmessaggio->text().split(u'\n');
+    ASSERT_GE(righe.size(), 21) << w->lblmessaggio->text().toStdString();
+    // The lines of the file left out, 8 to 27 (the season takes lines 2 to 7), then the count.
+    for (int i = 0; i < 20; ++i) {
+        const QString inizio = t("riga %1: %2 - %3 non fa parte delle giornate").arg(8 + i);
+        EXPECT_TRUE(righe[righe.size() - 21 + i].startsWith(inizio.left(inizio.indexOf(u'%')))) << righe[righe.size() - 21 + i].toStdString();
+    }
+    EXPECT_EQ(righe.last(), t("... e altri %1 avvisi").arg(10)) << w->lblmessaggio->text().toStdString();
+    if (const QString cartella = qEnvironmentVariable("VM_GRAB_DIR"); !cartella.isEmpty())
+        w->grab().save(QStringLiteral("%1/importa_avvisi_%2.png").arg(cartella, GetParam()));
+}
+
 // Two files of one name from different folders are told apart in the list by their folders, a
 // file that cannot be read is named by where it is, and every series shows whole in its box.
 TEST_P(StradaImporta, FilesOfOneNameShowWhereEachIs) {

@@ -34,6 +34,7 @@
 #include <csignal>
 #include <filesystem>
 #include <iostream>
+#include <utility>
 
 namespace agg = vm::aggiornamento;
 namespace fonti = vm::ui::aggiornamento;
@@ -162,6 +163,47 @@ protected:
         return out;
     }
     QString uscita;
+
+    // velmar_eng --aggiorna-fonti run on the folder as a program of its own, its peak memory read
+    // when `server` is asked for the first source and for /ultima.json: the growth between the two
+    // (-1 when either was not read), what it printed and its exit status (-1 when it did not end
+    // within `attesa_ms`).
+    struct CorsaMisurata {
+        int stato = -1;
+        QString detto;
+        qint64 crescita = -1;
+    };
+    CorsaMisurata corsa_misurata(ServerFonti& server, int attesa_ms) {
+        QProcess programma;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        // The sanitizer would keep every freed file in its quarantine: the peak would be its own.
+        ambiente.insert("ASAN_OPTIONS", ambiente.value("ASAN_OPTIONS") + ":quarantine_size_mb=0:thread_local_quarantine_size_kb=0");
+        programma.setProcessEnvironment(ambiente);
+        const auto picco_kb = [&] {
+            QFile f(QStringLiteral("/proc/%1/status").arg(programma.processId()));
+            if (!f.open(QIODevice::ReadOnly)) return qint64(-1);
+            for (const QByteArray& riga : f.readAll().split('\n'))
+                if (riga.startsWith("VmHWM:")) return riga.mid(6).trimmed().split(' ').value(0).toLongLong();
+            return qint64(-1);
+        };
+        qint64 primo_kb = -1, ultimo_kb = -1;
+        server.alla_richiesta = [&](const QByteArray& percorso) {
+            if (primo_kb < 0) primo_kb = picco_kb();
+            if (percorso == "/ultima.json") ultimo_kb = picco_kb();
+        };
+        CorsaMisurata out;
+        programma.start(QStringLiteral(VELMAR_PROGRAM_DIR "/velmar_eng"), {"--cartella", dir.path(), "--aggiorna-fonti"});
+        if (programma.waitForStarted() && QTest::qWaitFor([&] { return programma.state() == QProcess::NotRunning; }, attesa_ms)) {
+            out.stato = programma.exitCode();
+            out.detto = QString::fromUtf8(programma.readAllStandardOutput() + programma.readAllStandardError());
+        } else {
+            programma.kill();
+            programma.waitForFinished();
+        }
+        server.alla_richiesta = {};
+        if (primo_kb > 0 && ultimo_kb > 0) out.crescita = (ultimo_kb - primo_kb) * 1024;
+        return out;
+    }
 };
 
 TEST_F(AggiornaFonti, TheFirstFetchImportsTheSecondIs304AndWritesNothingAChangedFileCompletes) {
@@ -418,49 +460,205 @@ TEST_F(AggiornaFonti, AClubSpelledTwoWaysKeepsItsSeasonOutNamingThePairUntilMapp
         << uscita.toStdString();
 }
 
-// The timed run fetches without the folder's lock and takes it only to plan and write. Held at
-// that moment (by the program, or by another run writing), it writes nothing (75) and says, for
-// each source, that it was fetched but not written; held only while the run fetches, it keeps
-// nothing out, and what came is compared with the archives as they are when the run writes.
+// The timed run fetches without the folder's lock and takes it only to plan and write. Held as the
+// run begins (by the program, or by another run writing), it ends at once (75) and fetches
+// nothing; held when it comes to write, it writes nothing (75) and says, for each source, that it
+// was fetched but not written; held only while the run fetches, it keeps nothing out, and what
+// came is compared with the archives as they are when the run writes.
 TEST_F(AggiornaFonti, TheTimedRunTakesTheFolderOnlyToPlanAndWrite) {
     ServerFonti server;
     server.risorse.insert("/it.1.json", {stagione_json(true), "\"b\""});
     elenco(sorgente(server, "/it.1.json").toUtf8() + "\n");
     const struct {
         bool altra_corsa;  // else the program
+        bool prima;        // held as the run begins, else from its fetch on
         const char* perche;
     } tenute[] = {
-        {false, "La cartella del programma è in uso"},
-        {true, "Nella cartella del programma si stanno importando i risultati delle fonti"},
+        {false, true, "La cartella del programma è in uso"},
+        {true, true, "Nella cartella del programma si stanno importando i risultati delle fonti"},
+        {false, false, "La cartella del programma è in uso"},
+        {true, false, "Nella cartella del programma si stanno importando i risultati delle fonti"},
     };
     for (const auto& t : tenute) {
+        SCOPED_TRACE(std::string(t.perche) + (t.prima ? ", before the run" : ", from the fetch on"));
         server.percorsi.clear();
         std::unique_ptr<QLockFile> programma;
         vm::shell::BloccoFonti corsa;
-        if (t.altra_corsa) corsa = vm::shell::blocca_cartella_per_le_fonti(dir.path());
-        else programma = vm::shell::blocca_cartella_programma(dir.path());
-        ASSERT_TRUE(programma || corsa);
+        const auto tieni = [&] {
+            if (t.altra_corsa) corsa = vm::shell::blocca_cartella_per_le_fonti(dir.path());
+            else programma = vm::shell::blocca_cartella_programma(dir.path());
+            ASSERT_TRUE(programma || corsa);
+        };
+        if (t.prima) tieni();
+        else server.alla_richiesta = [&](const QByteArray&) { tieni(); };
         EXPECT_EQ(aggiorna(), fonti::uscita_cartella_in_uso) << uscita.toStdString();
-        EXPECT_EQ(server.percorsi, QList<QByteArray>{"/it.1.json"});
-        EXPECT_TRUE(uscita.contains("/it.1.json: scaricata ma non scritta: " + QString::fromUtf8(t.perche) + "\n")) << uscita.toStdString();
-        EXPECT_TRUE(uscita.contains("prossima esecuzione")) << uscita.toStdString();
+        server.alla_richiesta = {};
+        EXPECT_EQ(server.percorsi, t.prima ? QList<QByteArray>{} : QList<QByteArray>{"/it.1.json"});
+        EXPECT_EQ(uscita.contains("/it.1.json: scaricata ma non scritta: " + QString::fromUtf8(t.perche) + "\n"), !t.prima)
+            << uscita.toStdString();
+        EXPECT_TRUE(uscita.contains(QString::fromUtf8(t.perche) + ": " + dir.path() + ". Le fonti saranno scaricate alla prossima esecuzione.\n"))
+            << uscita.toStdString();
         EXPECT_FALSE(QFileInfo::exists(archivio()));
         EXPECT_FALSE(QFileInfo::exists(file(agg::nome_file_validatori)));
     }
 
-    // Held while the run fetches, and meanwhile the season went in without its last result: the run
-    // completes that archive.
-    auto programma = vm::shell::blocca_cartella_programma(dir.path());
-    ASSERT_TRUE(programma);
+    // Held for a while as the run fetches, and meanwhile the season went in without its last result:
+    // the run finds that archive (it makes no second one) and leaves it as the user made it; the
+    // next run completes it.
     server.alla_richiesta = [&](const QByteArray&) {
-        programma.reset();
+        const auto programma = vm::shell::blocca_cartella_programma(dir.path());
+        ASSERT_TRUE(programma);
         const vm::archivi::FileRisultati prima = vm::archivi::leggi_risultati_scaricati(QUrl(sorgente(server, "/it.1.json")), stagione_json(false));
         ASSERT_TRUE(vm::archivi::importa_risultati(archivi().toStdString(), {{prima, {}}}, {}).ok());
     };
     EXPECT_EQ(aggiorna(), 0) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains("/it.1.json: scaricata ma non scritta: l'archivio ca0001.mdb è stato cambiato")) << uscita.toStdString();
+    server.alla_richiesta = {};
+    EXPECT_EQ(aggiorna(), 0) << uscita.toStdString();
     EXPECT_TRUE(uscita.contains("/it.1.json: A 2024/2025 -> ca0001.mdb: partite aggiunte 0, risultati completati 1\n")) << uscita.toStdString();
     EXPECT_FALSE(QFileInfo::exists(archivio("ca0002.mdb")));
     EXPECT_TRUE(partite().contains("2: Genoa Cfc-Ac Milan 0-2")) << partite().join(", ").toStdString();
+}
+
+// What the timed run fetched before the user changed an archive never overwrites the change: the
+// user postpones a match while the run waits on its source; that archive is left as the user made
+// it, said so, and the source's validator is not stored, so the next run fetches it whole and
+// compares afresh. An archive nobody changed meanwhile goes in as always.
+TEST_F(AggiornaFonti, AnArchiveChangedDuringTheFetchIsLeftAsTheUserMadeItAndFetchedAgainNextRun) {
+    ServerFonti server;
+    server.risorse.insert("/it.1.json", {stagione_json(false), "\"a\""});
+    server.risorse.insert("/en.1.json", {premier_json, "\"e\""});
+    const QUrl it(sorgente(server, "/it.1.json"));
+    ASSERT_TRUE(vm::archivi::importa_risultati(archivi().toStdString(), {{vm::archivi::leggi_risultati_scaricati(it, stagione_json(false)), {}}}, {})
+                    .ok());
+    elenco((it.toString() + "\n" + sorgente(server, "/en.1.json") + " UK1\n").toUtf8());
+    const auto data_ultima = [&] {
+        vm::campionato::Sessione s;
+        s.apri(archivi().toStdString(), "ca0001.mdb");
+        return s.giornata(2)->date[2];
+    };
+    ASSERT_EQ(data_ultima(), "25/08/2024");
+
+    QByteArray rinviata = stagione_json(false);
+    rinviata.replace("2024-08-25", "2024-09-15");
+    bool rinvio = true;
+    server.alla_richiesta = [&](const QByteArray& percorso) {
+        if (percorso != "/it.1.json" || !std::exchange(rinvio, false)) return;
+        ASSERT_TRUE(vm::archivi::importa_risultati(archivi().toStdString(), {{vm::archivi::leggi_risultati_scaricati(it, rinviata), {}}}, {}).ok());
+    };
+    EXPECT_EQ(aggiorna(), 0) << uscita.toStdString();
+    EXPECT_FALSE(rinvio);
+    EXPECT_TRUE(uscita.contains(it.toString() +
+                                ": scaricata ma non scritta: l'archivio ca0001.mdb è stato cambiato durante lo scaricamento ed è lasciato "
+                                "com'è; la fonte sarà scaricata di nuovo alla prossima esecuzione\n"))
+        << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains("/en.1.json: UK1 2024/2025 -> ")) << uscita.toStdString();
+    EXPECT_EQ(data_ultima(), "15/09/2024");
+    EXPECT_EQ(agg::leggi_validatori(dir.path()).keys(), QStringList{sorgente(server, "/en.1.json")});
+
+    server.condizionali.clear();
+    EXPECT_EQ(aggiorna(), 0) << uscita.toStdString();
+    EXPECT_EQ(server.condizionali, QList<QByteArray>{"/en.1.json"});
+    EXPECT_TRUE(uscita.contains(it.toString() + ": A 2024/2025 -> ca0001.mdb: ")) << uscita.toStdString();
+    EXPECT_EQ(agg::leggi_validatori(dir.path()).size(), 2);
+}
+
+// The run fetches within its own time, below the service's hour: when it is over, the source under
+// way (a server that trickles for ever) and those not asked yet are named and left out, and what
+// came goes in with its validator. velmar.ini may make the time shorter, never longer.
+TEST_F(AggiornaFonti, WhenTheRunsTimeIsOverThePendingSourcesAreNamedAndWhatCameIsWritten) {
+    ServerFonti server;
+    server.risorse.insert("/it.1.json", {stagione_json(true), "\"a\""});
+    server.risorse.insert("/goccia.json", {{}, {}, ServerFonti::Modo::goccia});
+    server.risorse.insert("/en.1.json", {premier_json, "\"e\""});
+    elenco((sorgente(server, "/it.1.json") + "\n" + sorgente(server, "/goccia.json") + " A 2023/2024\n" + sorgente(server, "/en.1.json") +
+            " UK1\n")
+               .toUtf8());
+    QFile ini(file("velmar.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::Append));
+    ini.write("\n[aggiornamento]\ncontrollo_automatico=0\ntimeout=600\ndurata_massima=600\ndurata_corsa=3\n");
+    ini.close();
+    EXPECT_EQ(fonti::durata_massima_corsa(), 3);
+
+    const int aperte = vm::ui::risposte_aperte();  // other tests' downloads
+    EXPECT_EQ(aggiorna(), 1) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains("/it.1.json: A 2024/2025 -> ca0001.mdb: partite aggiunte 4")) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains("/goccia.json: " + vm::lingua::traduci("errore") + ": Non scaricata entro il limite di 3 secondi dell'esecuzione\n"))
+        << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains("/en.1.json: " + vm::lingua::traduci("errore") + ": Non scaricata entro il limite di 3 secondi dell'esecuzione\n"))
+        << uscita.toStdString();
+    EXPECT_FALSE(server.percorsi.contains("/en.1.json"));
+    EXPECT_EQ(agg::leggi_validatori(dir.path()).keys(), QStringList{sorgente(server, "/it.1.json")});
+    EXPECT_EQ(vm::ui::risposte_aperte(), aperte);
+
+    ASSERT_TRUE(ini.open(QIODevice::Append));
+    ini.write("durata_corsa=99999\n");
+    ini.close();
+    EXPECT_EQ(fonti::durata_massima_corsa(), 45 * 60);
+}
+
+// A lock of a program on another machine sharing the folder is never taken over (whether that
+// program still runs cannot be told): the runs say which machine holds the folder and which file to
+// remove should the program not be open there; once it is removed, they go in.
+TEST_F(AggiornaFonti, AFolderHeldFromAnotherMachineSaysWhichAndHowToReleaseIt) {
+    ServerFonti server;
+    server.risorse.insert("/it.1.json", {stagione_json(true), "\"a\""});
+    elenco(sorgente(server, "/it.1.json").toUtf8() + "\n");
+    const QString blocco = file(vm::shell::nome_blocco_programma);
+    QFile f(blocco);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("4242\nvelmar_eng\naltro-pc\n");
+    f.close();
+    const QString detto = "La cartella del programma è in uso sul computer altro-pc: chiudere lì il programma o, se lì non è aperto, "
+                          "cancellare il file " + blocco + ": " + dir.path();
+    EXPECT_EQ(aggiorna(), fonti::uscita_cartella_in_uso) << uscita.toStdString();
+    EXPECT_EQ(uscita, detto + ". Le fonti saranno scaricate alla prossima esecuzione.\n");
+    EXPECT_TRUE(server.percorsi.isEmpty());
+    EXPECT_EQ(importa({"--importa", sorgente(server, "/it.1.json")}), 1);
+    EXPECT_EQ(uscita, detto + "\n");
+    ASSERT_TRUE(QFile::remove(blocco));
+    EXPECT_EQ(aggiorna(), 0) << uscita.toStdString();
+}
+
+// A disk with no room for a lock file is said as full, and the run ends as a fault (1), never as a
+// folder in use: a write as small as the lock's own would still go (the room a lock file takes
+// less one byte), so the reason is the one taking the lock found. The import's command says so too.
+TEST_F(AggiornaFonti, ADiskWithNoRoomForTheLockIsSaidFullAndEndsAsAFault) {
+    qint64 blocco = 0;  // the bytes of a lock file of this program
+    {
+        QLockFile prova(file("prova.lock"));
+        ASSERT_TRUE(prova.tryLock(0));
+        blocco = QFileInfo(file("prova.lock")).size();
+    }
+    ServerFonti server;
+    server.risorse.insert("/it.1.json", {stagione_json(true), "\"a\""});
+    elenco(sorgente(server, "/it.1.json").toUtf8() + "\n");
+    const QString csv = file("A_2024-2025.csv");
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n2024-08-17,1,Aa,Bb,0,0,1,0\n");
+    f.close();
+    int corsa = 0, importazione = 0;
+    QString detto_corsa, detto_importazione;
+    {
+        DiscoPieno pieno(rlim_t(blocco - 1));
+        ASSERT_TRUE(pieno.attivo());
+        corsa = aggiorna();
+        detto_corsa = uscita;
+        importazione = importa({"--importa", csv});
+        detto_importazione = uscita;
+    }
+    EXPECT_EQ(corsa, 1) << detto_corsa.toStdString();
+    EXPECT_EQ(detto_corsa, "Il disco della cartella del programma è pieno: " + dir.path() + "\n");
+    EXPECT_TRUE(server.percorsi.isEmpty());  // nothing fetched for a folder that cannot be written
+    EXPECT_FALSE(detto_corsa.contains("in uso")) << detto_corsa.toStdString();
+    EXPECT_FALSE(detto_corsa.contains("prossima esecuzione")) << detto_corsa.toStdString();
+    EXPECT_EQ(importazione, 1) << detto_importazione.toStdString();
+    EXPECT_TRUE(detto_importazione.contains("Il disco della cartella del programma è pieno: " + dir.path())) << detto_importazione.toStdString();
+    EXPECT_TRUE(QDir(archivi()).entryList({"*.mdb"}).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(file(agg::nome_file_validatori)));
+    // With room again, the run goes in.
+    EXPECT_EQ(aggiorna(), 0) << uscita.toStdString();
 }
 
 // A write that fails (a full disk) keeps everything as it was and says on standard output, for
@@ -488,11 +686,13 @@ TEST_F(AggiornaFonti, AWriteThatFailsSaysOfEachSourceThatItWasFetchedButNotWritt
     EXPECT_FALSE(QFileInfo::exists(file(agg::nome_file_validatori)));
 }
 
-// What a run keeps of the files it read is bounded whatever its sources: a source whose rows would
-// take it past the bound is named and left out, and the others go in.
+// What a run keeps of the files it read is bounded whatever its sources: a source of more matches
+// than any season is named and left out before its rows are built, and the others go in; sources
+// within that bound whose rows take the run past its 64 MiB are named and left out too.
 TEST_F(AggiornaFonti, ASourceWhoseRowsWouldTakeTheRunPastItsBoundIsLeftOut) {
+    const QByteArray intestazione = "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n";
     // Matches enough to take more than the bound once read, in a file far below the file limit.
-    QByteArray righe = "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n";
+    QByteArray righe = intestazione;
     const int quante = int(fonti::memoria_massima_corsa / 300);
     righe.reserve(qsizetype(quante) * 32);
     for (int i = 0; i < quante; ++i) righe += "2024-08-17," + QByteArray::number(1 + i % 38) + ",Aa,Bb,0,0,1,0\n";
@@ -505,12 +705,57 @@ TEST_F(AggiornaFonti, ASourceWhoseRowsWouldTakeTheRunPastItsBoundIsLeftOut) {
             " UK1\n")
                .toUtf8());
     EXPECT_EQ(aggiorna(), 1) << uscita.toStdString();
-    EXPECT_TRUE(uscita.contains("/A_2023-2024.csv: errore: I risultati letti in questa esecuzione superano il limite di 64 MiB\n",
+    EXPECT_TRUE(uscita.contains("/A_2023-2024.csv: errore: Il file dei risultati ha più di 10.000 partite, più di qualunque stagione\n",
                                 Qt::CaseInsensitive))
         << uscita.toStdString();
     EXPECT_TRUE(uscita.contains("/it.1.json: A 2024/2025 -> ca0001.mdb: partite aggiunte 4")) << uscita.toStdString();
     EXPECT_TRUE(uscita.contains("/en.1.json: UK1 2024/2025 -> ")) << uscita.toStdString();
     EXPECT_EQ(QDir(archivi()).entryList({"ca*.mdb"}).size(), 2);
+
+    // Sources of 10,000 matches between clubs of 100 letters: some eight of them take the run past
+    // its bound, and those after are left out. (A bad source keeps the run from planning them.)
+    server.risorse.insert("/rotta.json", {"{\"matches\": [", "\"r\""});
+    QByteArray lista = sorgente(server, "/rotta.json").toUtf8() + "\n";
+    constexpr int pesanti = 12;
+    for (int f = 0; f < pesanti; ++f) {
+        QByteArray pesante = intestazione;
+        for (int i = 0; i < vm::archivi::massimo_partite_file; ++i) {
+            const QByteArray n = QByteArray::number(i).rightJustified(5, '0');
+            pesante += "2024-08-17," + QByteArray::number(1 + i % 38) + ',' + QByteArray(95, 'a') + n + ',' + QByteArray(95, 'b') + n +
+                       ",0,0,1,0\n";
+        }
+        const QByteArray percorso = "/p" + QByteArray::number(f) + "/A_2023-2024.csv";
+        server.risorse.insert(percorso, {pesante, "\"p\""});
+        lista += sorgente(server, percorso.constData()).toUtf8() + "\n";
+    }
+    elenco(lista);
+    EXPECT_EQ(aggiorna(), 1);
+    const QStringList oltre = uscita.split('\n').filter("I risultati letti in questa esecuzione superano il limite di 64 MiB");
+    EXPECT_GE(oltre.size(), 1) << uscita.left(4000).toStdString();
+    EXPECT_LE(oltre.size(), pesanti - 6) << uscita.left(4000).toStdString();
+    EXPECT_TRUE(oltre.value(oltre.size() - 1).contains("/p11/")) << uscita.left(4000).toStdString();
+    EXPECT_EQ(QDir(archivi()).entryList({"ca*.mdb"}).size(), 2);
+}
+
+// A file of many short rows is refused before they are built: the peak memory of velmar_eng grows
+// by about the file's bytes while it is read, not by 40 times them as when its rows were built
+// whole to be weighed. The peak is read when the server is asked for a first source and for a
+// last one after the file of short rows (neither is found).
+TEST_F(AggiornaFonti, AFileOfManyShortRowsIsRefusedWithoutBuildingThem) {
+    QByteArray righe = "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n";
+    righe.reserve(vm::archivi::limite_file_risultati);
+    for (int i = 0; righe.size() < 15600000; ++i) righe += "2024-08-17," + QByteArray::number(1 + i % 38) + ",Aa,Bb,0,0,1,0\n";
+    ServerFonti server;
+    server.risorse.insert("/A_2023-2024.csv", {righe, "\"m\""});
+    elenco((sorgente(server, "/prima.json") + "\n" + sorgente(server, "/A_2023-2024.csv") + "\n" + sorgente(server, "/ultima.json") + "\n")
+               .toUtf8());
+    const CorsaMisurata corsa = corsa_misurata(server, 120000);
+    EXPECT_EQ(corsa.stato, 1);
+    EXPECT_TRUE(corsa.detto.contains("/A_2023-2024.csv: errore: Il file dei risultati ha più di 10.000 partite", Qt::CaseInsensitive))
+        << corsa.detto.toStdString();
+    ASSERT_GT(corsa.crescita, -1);
+    std::cerr << "peak growth over a file of " << righe.size() << " bytes of short rows: " << corsa.crescita / (1024 * 1024) << " MiB\n";
+    EXPECT_LT(corsa.crescita, 4 * vm::archivi::limite_file_risultati);
 }
 
 // However many large sources a run has, it holds the bytes of one file at a time: the peak memory
@@ -530,33 +775,12 @@ TEST_F(AggiornaFonti, ARunOfManyLargeSourcesHoldsOneFileAtATime) {
     }
     lista += sorgente(server, "/ultima.json").toUtf8() + "\n";  // not found
     elenco(lista);
-    QProcess programma;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    // The sanitizer would keep every freed file in its quarantine: the peak would be its own.
-    ambiente.insert("ASAN_OPTIONS", ambiente.value("ASAN_OPTIONS") + ":quarantine_size_mb=0:thread_local_quarantine_size_kb=0");
-    programma.setProcessEnvironment(ambiente);
-    const auto picco_kb = [&] {
-        QFile f(QStringLiteral("/proc/%1/status").arg(programma.processId()));
-        if (!f.open(QIODevice::ReadOnly)) return qint64(-1);
-        for (const QByteArray& riga : f.readAll().split('\n'))
-            if (riga.startsWith("VmHWM:")) return riga.mid(6).trimmed().split(' ').value(0).toLongLong();
-        return qint64(-1);
-    };
-    qint64 primo_kb = -1, ultimo_kb = -1;
-    server.alla_richiesta = [&](const QByteArray& percorso) {
-        if (primo_kb < 0) primo_kb = picco_kb();
-        if (percorso == "/ultima.json") ultimo_kb = picco_kb();
-    };
-    programma.start(QStringLiteral(VELMAR_PROGRAM_DIR "/velmar_eng"), {"--cartella", dir.path(), "--aggiorna-fonti"});
-    ASSERT_TRUE(programma.waitForStarted());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return programma.state() == QProcess::NotRunning; }, 300000));
-    EXPECT_EQ(programma.exitCode(), 1);  // the last source is not found; the others went in
+    const CorsaMisurata corsa = corsa_misurata(server, 300000);
+    EXPECT_EQ(corsa.stato, 1);  // the last source is not found; the others went in
     EXPECT_EQ(server.percorsi.size(), quante + 1);
-    ASSERT_GT(primo_kb, 0);
-    ASSERT_GT(ultimo_kb, 0);
-    const qint64 crescita = (ultimo_kb - primo_kb) * 1024;
-    std::cerr << "run peak growth over " << quante << " sources: " << crescita / (1024 * 1024) << " MiB\n";
-    EXPECT_LT(crescita, 6 * vm::archivi::limite_file_risultati);
+    ASSERT_GT(corsa.crescita, -1);
+    std::cerr << "run peak growth over " << quante << " sources: " << corsa.crescita / (1024 * 1024) << " MiB\n";
+    EXPECT_LT(corsa.crescita, 6 * vm::archivi::limite_file_risultati);
     EXPECT_TRUE(QFileInfo::exists(archivio()));
 }
 

@@ -50,6 +50,9 @@ QByteArray zeri_gzip() {
 class ServerFonte : public ServerHttp {
 public:
     QByteArray credenziali;
+    QByteArray etag = "\"e1\"";  // of /2024-25/it.1.json
+    QByteArray rifiuto;         // when set, the status answered to every conditional request ("431 ...")
+    bool rifiuta_tutte = false;  // and to the others too
     QList<QByteArray> richieste;  // every request's head
 
 protected:
@@ -66,8 +69,9 @@ protected:
             return invia(s, "200 OK", gonfia, "Content-Encoding: gzip\r\n");
         }
         if (richiesta.split(' ').value(1) != "/2024-25/it.1.json") return invia(s, "404 Not Found", "no");
-        if (richiesta.contains("If-None-Match: \"e1\"")) return invia(s, "304 Not Modified", {}, "ETag: \"e1\"\r\n");
-        invia(s, "200 OK", stagione, "ETag: \"e1\"\r\n");
+        if (!rifiuto.isEmpty() && (rifiuta_tutte || richiesta.contains("If-None-Match: "))) return invia(s, rifiuto, "no");
+        if (richiesta.contains("If-None-Match: " + etag + "\r\n")) return invia(s, "304 Not Modified", {}, "ETag: " + etag + "\r\n");
+        invia(s, "200 OK", stagione, "ETag: " + etag + "\r\n");
     }
 };
 
@@ -298,6 +302,56 @@ TEST_F(FontiLetture, ASourceCutOffOrThatInflatesPastTheBoundSaysWhich) {
     EXPECT_TRUE(uscita.contains(server.indirizzo() + "/gonfia.json: " + vm::lingua::traduci("errore") + ": " +
                                 vm::lingua::traduci("Il file dei risultati, decompresso, supera il limite di 16 MiB")))
         << uscita.toStdString();
+}
+
+// A validator longer than its bound is never stored nor sent: the one a server plants is dropped,
+// and so is one an older file holds (300 KB, which the server refuses as 431). A stored validator
+// that the server refuses as a request (400, 413, 431) is fetched once more without it, and the
+// new one takes its place; refused again, the fault is said.
+TEST_F(FontiLetture, AValidatorTooLongIsDroppedAndOneTheServerRefusesIsFetchedOnceMoreWithout) {
+    ServerFonte server;
+    const QString indirizzo = server.indirizzo() + "/2024-25/it.1.json";
+    scrivi(agg::nome_file_fonti, (indirizzo + "\n").toUtf8());
+    const auto condizionali = [&] {
+        int n = 0;
+        for (const QByteArray& r : server.richieste) n += r.contains("If-None-Match") ? 1 : 0;
+        return n;
+    };
+
+    server.etag = '"' + QByteArray(agg::massimo_validatore, 'x') + '"';
+    EXPECT_EQ(aggiorna(), 0) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains(indirizzo + ": A 2024/2025")) << uscita.toStdString();
+    EXPECT_TRUE(agg::leggi_validatori(dir.path()).isEmpty());
+    EXPECT_FALSE(leggi(agg::nome_file_validatori).contains("xxx"));
+
+    server.rifiuto = "431 Request Header Fields Too Large";
+    server.richieste.clear();
+    scrivi(agg::nome_file_validatori, indirizzo.toUtf8() + "\t\"" + QByteArray(300 * 1024, 'x') + "\"\t\n");
+    EXPECT_EQ(aggiorna(), 0) << uscita.toStdString();
+    EXPECT_EQ(server.richieste.size(), 1);
+    EXPECT_EQ(condizionali(), 0);
+
+    server.etag = "\"e2\"";
+    for (const QByteArray rifiuto : {"400 Bad Request", "413 Content Too Large", "431 Request Header Fields Too Large"}) {
+        SCOPED_TRACE(rifiuto.toStdString());
+        server.rifiuto = rifiuto;
+        server.richieste.clear();
+        scrivi(agg::nome_file_validatori, indirizzo.toUtf8() + "\t\"vecchio\"\t\n");
+        EXPECT_EQ(aggiorna(), 0) << uscita.toStdString();
+        ASSERT_EQ(server.richieste.size(), 2);
+        EXPECT_TRUE(server.richieste[0].contains("If-None-Match: \"vecchio\""));
+        EXPECT_FALSE(server.richieste[1].contains("If-None-Match"));
+        EXPECT_EQ(agg::leggi_validatori(dir.path()).value(indirizzo).etag, "\"e2\"");
+    }
+
+    // Refused without a validator too: asked twice, no more, and the fault said.
+    server.rifiuta_tutte = true;
+    server.richieste.clear();
+    EXPECT_EQ(aggiorna(), 1) << uscita.toStdString();
+    EXPECT_EQ(server.richieste.size(), 2);
+    EXPECT_TRUE(uscita.contains(indirizzo + ": " + vm::lingua::traduci("errore") + ": " + vm::lingua::traduci("Risposta del server") + " 431\n"))
+        << uscita.toStdString();
+    EXPECT_EQ(agg::leggi_validatori(dir.path()).value(indirizzo).etag, "\"e2\"");
 }
 
 } // namespace

@@ -116,6 +116,13 @@ EsitoImportazione importa_risultati(const fs::path& archivi, const QList<FileDaI
     return esito;
 }
 
+QStringList avvisi_mostrati(const QStringList& avvisi) {
+    if (avvisi.size() <= massimo_avvisi_mostrati) return avvisi;
+    QStringList out = avvisi.first(massimo_avvisi_mostrati);
+    out << lingua::traduci(QStringLiteral("... e altri %1 avvisi")).arg(avvisi.size() - massimo_avvisi_mostrati);
+    return out;
+}
+
 QString stampabile(const QString& testo) {
     QString out;
     out.reserve(testo.size());
@@ -152,13 +159,22 @@ void lingua_senza_cartella(const programma::CartellaDiLavoro& esito, const QStri
     parla(propria, scelta.isEmpty() ? lingua::lingua_della_cartella(propria) : scelta);
 }
 
-bool bloccata_da_un_altro(const QString& cartella) {
-    const shell::CartellaBloccata perche = shell::perche_cartella_bloccata(cartella);
-    return perche == shell::CartellaBloccata::altro_programma || perche == shell::CartellaBloccata::corsa_delle_fonti;
+bool bloccata_da_un_altro(shell::CartellaBloccata perche) {
+    return perche == shell::CartellaBloccata::altro_programma || perche == shell::CartellaBloccata::corsa_delle_fonti ||
+           perche == shell::CartellaBloccata::altro_computer;
 }
 
-QString perche_bloccata(const QString& cartella) {
-    switch (shell::perche_cartella_bloccata(cartella)) {
+QString blocco_da_togliere(const QString& cartella) {
+    const auto altrui = shell::blocco_altrui(cartella);
+    if (!altrui) return lingua::traduci(QStringLiteral("La cartella del programma è in uso"));
+    return lingua::traduci(QStringLiteral("La cartella del programma è in uso sul computer %1: chiudere lì il programma o, se lì non è "
+                                          "aperto, cancellare il file %2"))
+        .arg(stampabile(altrui->computer), stampabile(altrui->file));
+}
+
+QString perche_bloccata(shell::CartellaBloccata perche, const QString& cartella) {
+    switch (perche) {
+    case shell::CartellaBloccata::altro_computer: return blocco_da_togliere(cartella);
     case shell::CartellaBloccata::disco_pieno: return lingua::traduci(QStringLiteral("Il disco della cartella del programma è pieno"));
     case shell::CartellaBloccata::non_scrivibile:
         return lingua::traduci(QStringLiteral("Impossibile scrivere nella cartella del programma"));
@@ -188,9 +204,10 @@ int importa_da_riga_comando(const fs::path& cartella_programma, const QStringLis
         err << lingua::traduci(QStringLiteral("velmar_eng --importa FILE... [--serie CODICE] [--stagione STAGIONE]")) << '\n';
         return 1;
     }
-    const auto blocco = shell::blocca_cartella_programma(cartella);
+    shell::CartellaBloccata perche = shell::CartellaBloccata::altro_programma;
+    const auto blocco = shell::blocca_cartella_programma(cartella, &perche);
     if (!blocco) {
-        err << perche_bloccata(cartella) << ": " << stampabile(cartella) << '\n';
+        err << perche_bloccata(perche, cartella) << ": " << stampabile(cartella) << '\n';
         return 1;
     }
     const fs::path archivi = programma::stato().percorso_archivi.toStdString();
@@ -242,7 +259,7 @@ int importa_da_riga_comando(const fs::path& cartella_programma, const QStringLis
         if (const QStringList nuove = p.squadre_nuove(); !nuove.isEmpty())
             out << ", " << lingua::traduci(QStringLiteral("squadre nuove")) << ": " << stampabile(nuove.join(QStringLiteral(", ")));
         out << '\n';
-        for (const QString& avviso : p.avvisi) out << "  " << stampabile(avviso) << '\n';
+        for (const QString& avviso : avvisi_mostrati(p.avvisi)) out << "  " << stampabile(avviso) << '\n';
         for (const Differenza& d : p.differenze)
             out << "  " << stampabile(d.partita) << ": " << lingua::traduci(QStringLiteral("in archivio")) << ' '
                 << stampabile(d.mio) << ", " << lingua::traduci(QStringLiteral("nel file")) << ' ' << stampabile(d.del_file)

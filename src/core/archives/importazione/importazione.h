@@ -13,6 +13,10 @@
 #include <filesystem>
 #include <functional>
 
+namespace vm::shell {
+enum class CartellaBloccata;  // core/shell/avvio.h
+}
+
 namespace vm::archivi {
 
 struct EsitoImportazione {
@@ -32,6 +36,11 @@ struct EsitoImportazione {
 EsitoImportazione importa_risultati(const std::filesystem::path& archivi, const QList<FileDaImportare>& file,
                                     const QHash<QString, QString>& nomi_ricordati,
                                     const std::function<void(int, int)>& avanzamento = {});
+
+// The notes of a file (PianoFile::avvisi) as the command line and the import window show them: the
+// first massimo_avvisi_mostrati, then one line that says how many more there are.
+inline constexpr qsizetype massimo_avvisi_mostrati = 20;
+QStringList avvisi_mostrati(const QStringList& avvisi);
 
 // A text as a terminal shows it without obeying it: every control character (an escape
 // sequence's ESC among them) written as \xHH, or \uHHHH past Latin-1.
@@ -54,13 +63,17 @@ void lingua_senza_cartella(const programma::CartellaDiLavoro& esito, const QStri
 // program's folder of the state.
 void parla_come_la_cartella(const QString& cartella);
 
-// Why the program folder's lock cannot be taken (translated; shell::perche_cartella_bloccata):
-// another velmar_eng holds it ("La cartella del programma è in uso"), a run of the sources writes
-// in it, the folder cannot be written, or its disk is full.
-QString perche_bloccata(const QString& cartella);
-// Whether that is because another velmar_eng holds it, a run of the sources included (not a
-// folder that cannot be written).
-bool bloccata_da_un_altro(const QString& cartella);
+// Why the program folder `cartella`'s lock was not taken, as taking it found (translated): another
+// velmar_eng holds it ("La cartella del programma è in uso"), one on another machine does (which
+// machine, and the lock file to remove should the program not be open there), a run of the
+// sources writes in it, the folder cannot be written, or its disk is full.
+QString perche_bloccata(shell::CartellaBloccata perche, const QString& cartella);
+// The sentence for a folder held from another machine (shell::blocco_altrui): which machine, and
+// the lock file to remove should the program not be open there; "in use" when none is named.
+QString blocco_da_togliere(const QString& cartella);
+// Whether that is because another velmar_eng holds it, a run of the sources or a program of
+// another machine included (not a folder that cannot be written).
+bool bloccata_da_un_altro(shell::CartellaBloccata perche);
 
 // Fetches an address given to --importa (http:// or https://): its bytes, or throws
 // campionato::ErroreArchivio naming the address. The engine has no network: the program hands one in.

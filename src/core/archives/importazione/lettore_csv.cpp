@@ -74,8 +74,11 @@ bool riconosce_csv(const QByteArray& testo) {
            inizio.startsWith(QLatin1String("round,"));
 }
 
+// One match (row) a line, under the header.
+qsizetype partite_csv(const QByteArray& testo) { return righe_con_valori(testo) - 1; }
+
 } // namespace
 
-const LettoreRisultati lettore_csv_progetto{"CSV", riconosce_csv, leggi_csv};
+const LettoreRisultati lettore_csv_progetto{"CSV", riconosce_csv, leggi_csv, partite_csv};
 
 } // namespace vm::archivi

@@ -90,8 +90,11 @@ FileRisultati leggi_football_data(const QString&, const QByteArray& byte) {
     return f;
 }
 
+// One match a line, under the header.
+qsizetype partite_football_data(const QByteArray& testo) { return righe_con_valori(testo) - 1; }
+
 } // namespace
 
-const LettoreRisultati lettore_football_data{"football-data", riconosce_football_data, leggi_football_data};
+const LettoreRisultati lettore_football_data{"football-data", riconosce_football_data, leggi_football_data, partite_football_data};
 
 } // namespace vm::archivi

@@ -115,8 +115,11 @@ FileRisultati leggi_json(const QString& nome, const QByteArray& testo) {
 
 bool riconosce_json(const QByteArray& testo) { return testo.trimmed().startsWith('{'); }
 
+// Each match is an object of its own (its score another): the objects but the file's own.
+qsizetype partite_json(const QByteArray& testo) { return testo.count('{') - 1; }
+
 } // namespace
 
-const LettoreRisultati lettore_football_json{"football.json", riconosce_json, leggi_json};
+const LettoreRisultati lettore_football_json{"football.json", riconosce_json, leggi_json, partite_json};
 
 } // namespace vm::archivi

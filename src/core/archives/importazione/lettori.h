@@ -16,7 +16,13 @@ struct LettoreRisultati {
     // Reads and checks the whole text; `nome` is the file's name (it may carry series and season).
     // Throws campionato::ErroreArchivio, its detail "riga N: why".
     FileRisultati (*leggi)(const QString& nome, const QByteArray& testo);
+    // The most matches (rows) the text may hold, counted on its bytes before anything is built
+    // (checked against massimo_partite_file).
+    qsizetype (*partite_al_piu)(const QByteArray& testo);
 };
+
+// The lines of the text that hold something (not blank, not commas alone), its header included.
+qsizetype righe_con_valori(const QByteArray& testo);
 
 // Every reader, asked in this order: the first that recognises the bytes reads them.
 const QList<LettoreRisultati>& lettori_risultati();

@@ -22,16 +22,54 @@ const QList<LettoreRisultati>& lettori_risultati() {
     return tabella;
 }
 
+qsizetype righe_con_valori(const QByteArray& testo) {
+    qsizetype righe = 0;
+    bool piena = false;
+    for (const char c : testo) {
+        if (c == '\n') {
+            righe += piena ? 1 : 0;
+            piena = false;
+        } else if (c != ',' && c != ' ' && c != '\t' && c != '\r') {
+            piena = true;
+        }
+    }
+    return righe + (piena ? 1 : 0);
+}
+
+namespace {
+
+// The first reader that recognises the text; null for none.
+const LettoreRisultati* lettore_di(const QByteArray& testo) {
+    for (const LettoreRisultati& l : lettori_risultati())
+        if (l.riconosce(testo)) return &l;
+    return nullptr;
+}
+
+} // namespace
+
+QString oltre_i_limiti(const QByteArray& testo) {
+    const LettoreRisultati* l = lettore_di(testo);
+    if (!l) return {};
+    static_assert(massimo_partite_file == 10000 && massimo_valori_file == 500000, "the messages say the limits");
+    if (l->partite_al_piu(testo) > massimo_partite_file)
+        return QString::fromUtf8(lingua::da_tradurre("Il file dei risultati ha più di 10.000 partite, più di qualunque stagione"));
+    if (testo.count(',') >= massimo_valori_file)
+        return QString::fromUtf8(lingua::da_tradurre("Il file dei risultati ha più di 500.000 valori, più di qualunque stagione"));
+    return {};
+}
+
 namespace {
 
 // The file read by the first reader that recognises it.
 FileRisultati leggi_con_lettore(const QString& nome, const QByteArray& testo) {
-    for (const LettoreRisultati& l : lettori_risultati())
-        if (l.riconosce(testo)) {
-            FileRisultati f = l.leggi(nome, testo);
-            f.formato = QString::fromLatin1(l.formato);
+    if (const LettoreRisultati* l = lettore_di(testo)) {
+        if (const QString oltre = oltre_i_limiti(testo); !oltre.isEmpty()) throw ErroreArchivio(oltre, {});
+        {
+            FileRisultati f = l->leggi(nome, testo);
+            f.formato = QString::fromLatin1(l->formato);
             return f;
         }
+    }
     throw errore_riga_csv(1, lingua::traduci(QStringLiteral("intestazione non riconosciuta")));
 }
 
@@ -71,7 +109,7 @@ FileRisultati leggi_nominato(const QString& nome, const QString& detto, const QB
         f.file = detto;
         return f;
     } catch (const ErroreArchivio& e) {
-        throw ErroreArchivio(e.testo(), detto + QStringLiteral(", ") + e.dettaglio());
+        throw ErroreArchivio(e.testo(), e.dettaglio().isEmpty() ? detto : detto + QStringLiteral(", ") + e.dettaglio());
     }
 }
 

@@ -36,6 +36,17 @@ struct FileRisultati {
 
 // The largest file of results read: a season is about 100 KB.
 inline constexpr qint64 limite_file_risultati = qint64(16) * 1024 * 1024;
+// The most matches (rows of a grand prix) a file of results holds, and the most values
+// (comma-separated fields, or values of football.json): far past any real season (a league of 30
+// clubs plays 870 matches, a grand-prix season some 650 rows; a football-data season with its odds
+// holds some 75,000 values). Counted on the bytes before any row is built, so that a file of many
+// short rows is refused at once, never built whole to be weighed.
+inline constexpr qsizetype massimo_partite_file = 10000;
+inline constexpr qsizetype massimo_valori_file = 500000;
+
+// Why the bytes of a file of results are past massimo_partite_file or massimo_valori_file (the
+// Italian text for traduci); empty when they are not, or when no reader recognises them.
+QString oltre_i_limiti(const QByteArray& testo);
 
 // The bytes of `file`, read once. Throws campionato::ErroreArchivio naming the file for a file
 // that cannot be read, for anything but a regular file (a folder, a device, a FIFO: never waited
@@ -45,8 +56,9 @@ QByteArray leggi_file_risultati(const std::filesystem::path& file);
 // Reads and checks `file` whole (leggi_file_risultati). Throws campionato::ErroreArchivio, its detail naming the file
 // and the line ("<file>, riga N: why"), for an unknown layout or header, a line with missing or extra
 // values, an impossible date or score (a half-time score above the final one, half of a score), a
-// team playing itself, or a name that the archives cannot hold (a control character in it too). A
-// UTF-8 byte-order mark at the start is passed over.
+// team playing itself, a name that the archives cannot hold (a control character in it too), or
+// more matches or values than a file of results holds (oltre_i_limiti). A UTF-8 byte-order mark at
+// the start is passed over.
 FileRisultati leggi_risultati(const std::filesystem::path& file);
 // The same, its messages and FileRisultati::file naming it `detto` (the command line: by its path
 // when another file of the run bears its name).

@@ -399,7 +399,7 @@ void frmimporta::mostra_scelta() {
     if (!v.errore.isEmpty()) righe << v.errore;
     if (p.date_cambiate > 0)
         righe << traduci(QStringLiteral("Date cambiate di partite non ancora giocate")) + QStringLiteral(": %1").arg(p.date_cambiate);
-    righe << p.avvisi;
+    righe << vm::archivi::avvisi_mostrati(p.avvisi);
     lblmessaggio->setText(righe.join('\n'));
     lblmessaggio->setToolTip(lblmessaggio->text());  // whole, when the notes are longer than the box
     lblmessaggio->setStyleSheet(v.errore.isEmpty() ? QString() : QStringLiteral("color: #c00000"));
