@@ -134,6 +134,9 @@ public:
         }
         // The key never gives a club the results found for another name.
         if (n.isEmpty() && !club_dai_risultati_.contains(simile.toCaseFolded())) n = simile;
+        // A spelling of two clubs that the results did not settle is the user's to map.
+        if (const QStringList club = n.isEmpty() ? noti_.conteso(nel_file) : QStringList(); !club.isEmpty())
+            contesi_.append({nel_file, club});
         if (n.isEmpty()) {
             // A club the table knows is added under the table's name of it.
             const QString club = noti_.nome_in_tabella(nel_file);
@@ -153,6 +156,8 @@ public:
         return n;
     }
     const QList<NomeNuovo>& nuovi() const { return nuovi_; }
+    // The names of the file that stand for two clubs or more (NomiNoti::conteso), each with them.
+    const QList<std::pair<QString, QStringList>>& contesi() const { return contesi_; }
     QStringList noti() const { return noti_.tutti(); }
     // Why names of the file took another name: the notes of the preview, one for each way.
     QStringList avvisi() const {
@@ -191,6 +196,7 @@ private:
     QString paese_;
     QHash<QString, QString> risolti_;
     QList<NomeNuovo> nuovi_;
+    QList<std::pair<QString, QStringList>> contesi_;
     QHash<QString, Riscontro> dai_risultati_;
     QSet<QString> club_dai_risultati_;  // folded
     QStringList dall_utente_, dalla_tabella_, dai_risultati_nota_, piegati_;
@@ -391,6 +397,27 @@ QList<PartitaGiocata> giocate_nel_file(const QList<campionato::PartitaCsv>& part
     return out;
 }
 
+// A file held until the user maps some of its names: nothing of it is counted, and `perche` says why.
+ErroreArchivio tenuto_per_i_nomi(PianoFile& p, const QString& perche) {
+    p.giornate_nuove = p.partite_nuove = p.risultati_completati = p.date_cambiate = 0;
+    p.differenze.clear();
+    p.da_mappare = true;
+    return errore(p.dati, 0, perche);
+}
+
+// A file with names that stand for two clubs or more is held, naming each with its clubs, which
+// are offered for the mapping.
+std::optional<ErroreArchivio> nomi_contesi(PianoFile& p, const QList<std::pair<QString, QStringList>>& contesi) {
+    if (contesi.isEmpty()) return std::nullopt;
+    QStringList detti;
+    for (const auto& [nel_file, club] : contesi) {
+        detti << nel_file + QStringLiteral(" (") + club.join(QStringLiteral(", ")) + ')';
+        for (const QString& c : club)
+            if (!p.noti.contains(c, Qt::CaseInsensitive)) p.noti << c;
+    }
+    return tenuto_per_i_nomi(p, lingua::traduci(QStringLiteral("nomi di più club, da mappare: %1")).arg(detti.join(QStringLiteral("; "))));
+}
+
 // A new season whose file spells a club two ways (nomi_doppi) is held, naming each pair as the
 // file spells it, until the user maps one name to the other: both names of each pair are asked
 // for and offered.
@@ -422,16 +449,13 @@ EsitoCampionato club_in_due_nomi(PianoFile& p, const QList<campionato::PartitaCs
                     p.nomi_nuovi.append({nel_file, nome});
         }
     }
-    p.giornate_nuove = p.partite_nuove = p.risultati_completati = p.date_cambiate = 0;
-    p.differenze.clear();
-    p.da_mappare = true;
     qsizetype piu_piena = 0;
     for (const auto& g : stagione.giornate) piu_piena = std::max(piu_piena, g.size());
     EsitoCampionato e;
-    e.blocco = errore(d, 0, lingua::traduci(QStringLiteral("la stagione avrebbe %1 squadre, ma le sue giornate ne hanno al più %2"))
-                                    .arg(stagione.squadre)
-                                    .arg(2 * piu_piena) +
-                                QStringLiteral(": ") + coppie.join(QStringLiteral("; ")));
+    e.blocco = tenuto_per_i_nomi(p, lingua::traduci(QStringLiteral("la stagione avrebbe %1 squadre, ma le sue giornate ne hanno al più %2"))
+                                            .arg(stagione.squadre)
+                                            .arg(2 * piu_piena) +
+                                        QStringLiteral(": ") + coppie.join(QStringLiteral("; ")));
     return e;
 }
 
@@ -466,6 +490,11 @@ EsitoCampionato confronta_campionato(PianoFile& p, const Contenuto& c, const QSt
     for (const QString& scelto : scelte.nomi)
         if (!p.noti.contains(scelto, Qt::CaseInsensitive)) p.noti << scelto;
     p.avvisi << nomi.avvisi();
+    if (auto tenuto = nomi_contesi(p, nomi.contesi())) {
+        EsitoCampionato e;
+        e.blocco = std::move(tenuto);
+        return e;
+    }
     if (!c.presente)
         if (const QList<NomiDoppi> doppi = nomi_doppi(stagione); !doppi.isEmpty()) return club_in_due_nomi(p, partite, stagione, doppi);
     try {
