@@ -1,5 +1,7 @@
-// Spellings that two clubs answer to, on the shipped seasons: a league's file that writes "Paris"
-// where Paris Saint-Germain and Paris FC both play is held and names them, writing nothing.
+// Spellings that two clubs answer to, on the shipped seasons: a league's or a cup's file that writes
+// "Paris" where Paris Saint-Germain and Paris FC both play is held and names them, writing nothing;
+// a cup's team is found through its country's table ("PSG", "Inter") and a cup match stored under
+// the club's name is never stored again under another.
 #include "core/archives/importazione/importazione.h"
 #include "core/archives/importazione/piano.h"
 #include "support/aggiornamento_prova.h"
@@ -29,6 +31,7 @@ protected:
 };
 
 const std::string intestazione_campionato = "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n";
+const std::string intestazione_coppa = "date,stage,group,home,away,ht_home,ht_away,ft_home,ft_away,et_home,et_away,pen_home,pen_away\n";
 
 // One match of a shipped season, its team spelled as the two clubs' spelling: the command line
 // writes nothing and names the spelling with the clubs it stands for.
@@ -88,6 +91,41 @@ TEST_F(ImportazioneNomiContesi, TheEndedClubsSpellingIsTheLivingClubs) {
     EXPECT_TRUE(uscita.contains("partite aggiunte 0, risultati completati 0, risultati diversi lasciati come in archivio 0\n"))
         << uscita.toStdString();
     EXPECT_TRUE(uscita.contains("Leipzig = Rb Leipzig")) << uscita.toStdString();
+}
+
+// The 2025-26 Champions League as shipped: its teams as bettors write them.
+TEST_F(ImportazioneNomiContesi, ACupsTeamIsItsCountrysClubAndItsMatchIsNeverStoredTwice) {
+    const struct {
+        const char *riga, *detto;  // empty: it goes in, changing nothing
+    } casi[] = {
+        {"2025-09-17,\"League, Matchday 1\",,PSG,Atalanta,2,0,4,0,,,,", ""},
+        {"2025-09-17,\"League, Matchday 1\",,AFC Ajax,Inter,0,1,0,2,,,,", ""},
+        {"2025-09-17,\"League, Matchday 1\",,Paris,Atalanta,2,0,4,0,,,,",
+         "nomi di più club, da mappare: Paris (Paris Saint-Germain FC, Paris Fc)"},
+        // "Sporting" is a club of Spain and one of Portugal.
+        {"2025-09-18,\"League, Matchday 1\",,Sporting,FK Kairat,1,0,4,1,,,,",
+         "nomi di più club, da mappare: Sporting (Sporting Gijón, Sporting Clube de Portugal)"},
+        // A spelling no table has, of a match stored under the club's name.
+        {"2025-09-17,\"League, Matchday 1\",,Paris Saint G.,Atalanta BC,2,0,4,0,,,,",
+         "partite già in archivio con un altro nome di una squadra, da mappare: 17/09/2025: Paris Saint G. - Atalanta BC è in "
+         "archivio come Paris Saint-Germain FC - Atalanta BC"},
+        // A source that dates it a day later.
+        {"2025-09-18,\"League, Matchday 1\",,Paris Saint G.,Atalanta BC,2,0,4,0,,,,",
+         "18/09/2025: Paris Saint G. - Atalanta BC è in archivio come Paris Saint-Germain FC - Atalanta BC"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.riga);
+        const auto prima = impronte();
+        const fs::path f = scrivi("CL_2025-2026.csv", intestazione_coppa + c.riga + "\n");
+        const QString detto = QString::fromUtf8(c.detto);
+        EXPECT_EQ(importa(f), detto.isEmpty() ? 0 : 1) << uscita.toStdString();
+        if (detto.isEmpty())
+            EXPECT_TRUE(uscita.contains("partite aggiunte 0, risultati completati 0, risultati diversi lasciati come in archivio 0\n"))
+                << uscita.toStdString();
+        else
+            EXPECT_TRUE(uscita.contains(detto)) << uscita.toStdString();
+        EXPECT_EQ(impronte(), prima);
+    }
 }
 
 } // namespace

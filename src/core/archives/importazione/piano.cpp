@@ -18,6 +18,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <utility>
@@ -652,13 +653,46 @@ QList<qsizetype> abbina(const FileRisultati& d, const QList<T>& presenti, const 
     return out;
 }
 
+// The new matches of the file that the archive holds already under another name of one team: the
+// same date or a day apart (as the results compare them), the other team on its side. A team never
+// plays two matches of a cup so close, so the name of the file is a spelling of the stored club,
+// for the user to map.
+QStringList gia_in_archivio(const QList<coppa::PartitaCoppa>& presenti, const QList<coppa::PartitaCoppa>& del_file,
+                            const QList<qsizetype>& abbinate, const QList<NomeNuovo>& nuovi) {
+    QSet<QString> nuovo;
+    for (const NomeNuovo& n : nuovi) nuovo << n.proposto.toCaseFolded();
+    auto uguale = [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; };
+    QStringList out;
+    for (qsizetype i = 0; i < del_file.size(); ++i) {
+        const coppa::PartitaCoppa& m = del_file[i];
+        if (abbinate[i] >= 0 || !m.data.isValid()) continue;
+        for (const coppa::PartitaCoppa& mia : presenti) {
+            const bool stessa_casa = uguale(mia.squadra_a(), m.squadra_a()), stessa_fuori = uguale(mia.squadra_b(), m.squadra_b());
+            const bool altro_nome = (stessa_casa && !stessa_fuori && nuovo.contains(m.squadra_b().toCaseFolded())) ||
+                                    (stessa_fuori && !stessa_casa && nuovo.contains(m.squadra_a().toCaseFolded()));
+            if (mia.data.isValid() && std::abs(mia.data.daysTo(m.data)) <= 1 && altro_nome) {
+                out << lingua::traduci(QStringLiteral("%1: %2 - %3 è in archivio come %4 - %5"))
+                           .arg(fmt::date(m.data), m.squadra_a(), m.squadra_b(), mia.squadra_a(), mia.squadra_b());
+                break;
+            }
+        }
+    }
+    return out;
+}
+
 QList<Modifica<coppa::PartitaCoppa>> confronta_coppa(PianoFile& p, const Contenuto& c, const QStringList& drawtc,
-                                                     const SceltePiano& scelte, const QHash<QString, QString>& ricordati) {
+                                                     const SceltePiano& scelte, const QHash<QString, QString>& ricordati,
+                                                     std::optional<ErroreArchivio>& tenuto) {
     const FileRisultati& d = p.dati;
     const QList<coppa::PartitaCoppa>& presenti = c.coppa;
     NomiNoti noti;
-    for (const auto& m : presenti) noti.aggiungi({m.squadra_a(), m.squadra_b()});
+    QStringList squadre;  // the stored teams of the cup's season
+    for (const auto& m : presenti) squadre << m.squadra_a() << m.squadra_b();
+    noti.aggiungi(squadre);
     noti.aggiungi(drawtc);
+    // A team is the club of its country's table: the one country whose table has the spelling.
+    const TabellaClub& tabella = tabella_club_del_programma();
+    noti.usa_tabelle(tabella, tabella.paesi(), squadre);
     Nomi nomi(scelte, ricordati, std::move(noti), [](const QString& n) { return campionato::nome_archiviabile(n); });
     if (c.presente) {
         auto giocate = [](const QList<coppa::PartitaCoppa>& partite) {
@@ -667,8 +701,6 @@ QList<Modifica<coppa::PartitaCoppa>> confronta_coppa(PianoFile& p, const Contenu
                 if (PartitaGiocata m; partita_giocata(x.data, x.squadra_a(), x.squadra_b(), x.testo[6], x.testo[7], m)) out << m;
             return out;
         };
-        QStringList squadre;
-        for (const auto& m : presenti) squadre << m.squadra_a() << m.squadra_b();
         nomi.cerca_dai_risultati(giocate(presenti), giocate(d.partite_coppa), squadre);
     }
 
@@ -730,7 +762,15 @@ QList<Modifica<coppa::PartitaCoppa>> confronta_coppa(PianoFile& p, const Contenu
     p.giornate_nuove = int(date_nuove.size());
     p.nomi_nuovi = nomi.nuovi();
     p.noti = nomi.noti();
+    for (const QString& scelto : scelte.nomi)
+        if (!p.noti.contains(scelto, Qt::CaseInsensitive)) p.noti << scelto;
     p.avvisi << nomi.avvisi();
+    if ((tenuto = nomi_contesi(p, nomi.contesi()))) return {};
+    if (const QStringList gia = gia_in_archivio(presenti, del_file, abbinate, p.nomi_nuovi); !gia.isEmpty()) {
+        tenuto = tenuto_per_i_nomi(p, lingua::traduci(QStringLiteral("partite già in archivio con un altro nome di una squadra, da mappare: %1"))
+                                          .arg(gia.join(QStringLiteral("; "))));
+        return {};
+    }
     return da_salvare;
 }
 
@@ -808,6 +848,9 @@ QList<Modifica<gp::RigaGp>> confronta_gp(PianoFile& p, const Contenuto& c, const
 
 struct Confronto {
     PianoFile piano;
+    // Why the file cannot go in as its names stand, when mapping them may mend it (its plan is
+    // kept, for the names to map).
+    std::optional<ErroreArchivio> blocco;
     EsitoCampionato campionato;
     QList<Modifica<coppa::PartitaCoppa>> coppa;
     QList<Modifica<gp::RigaGp>> gp;
@@ -820,9 +863,10 @@ Confronto confronta(const PianoFile& base, const Contenuto& c, const QStringList
     switch (base.dati.genere) {
     case GenereRisultati::campionato:
         k.campionato = confronta_campionato(k.piano, c, drawtc, scelte, ricordati);
+        k.blocco = k.campionato.blocco;
         break;
     case GenereRisultati::coppa:
-        k.coppa = confronta_coppa(k.piano, c, drawtc, scelte, ricordati);
+        k.coppa = confronta_coppa(k.piano, c, drawtc, scelte, ricordati, k.blocco);
         break;
     case GenereRisultati::gran_premio:
         k.gp = confronta_gp(k.piano, c, scelte);
@@ -1007,9 +1051,9 @@ PianoCorsa prepara_corsa(const fs::path& archivi, const QList<FileDaImportare>& 
             const QStringList drawtc = f.dati.genere == GenereRisultati::gran_premio ? QStringList() : cartella.drawtc();
             const Confronto k = confronta(base, c, drawtc, f.scelte, nomi_ricordati);
             p = k.piano;
-            if (k.campionato.blocco) {
+            if (k.blocco) {
                 // Left out of the later files' view; its plan kept, for the names to map.
-                errore = testo_errore(f.dati, *k.campionato.blocco);
+                errore = testo_errore(f.dati, *k.blocco);
             } else {
                 applica(c, k);
                 if (f.dati.genere == GenereRisultati::campionato) cartella.aggiungi_drawtc(k.piano.nomi_nuovi);
@@ -1031,7 +1075,7 @@ PianoFile prepara_piano(const fs::path& archivi, const FileRisultati& dati, cons
     Cartella cartella(archivi);
     const QStringList drawtc = dati.genere == GenereRisultati::gran_premio ? QStringList() : cartella.drawtc();
     const Confronto k = confronta(base, cartella.contenuto(base), drawtc, scelte, nomi_ricordati);
-    if (k.campionato.blocco) throw *k.campionato.blocco;
+    if (k.blocco) throw *k.blocco;
     return k.piano;
 }
 
@@ -1041,7 +1085,7 @@ PianoFile esegui_piano(const fs::path& archivi, const FileRisultati& dati, const
     const QStringList drawtc = dati.genere == GenereRisultati::gran_premio ? QStringList() : nomi_drawtc(archivi);
     const std::function<Confronto(const Contenuto&)> compara = [&](const Contenuto& c) {
         Confronto k = confronta(base, c, drawtc, scelte, nomi_ricordati);
-        if (k.campionato.blocco) throw *k.campionato.blocco;
+        if (k.blocco) throw *k.blocco;
         return k;
     };
     auto passo = [&](int fatti, int totale) {
