@@ -208,6 +208,8 @@ TEST(TabellaClub, UnaGrafiaCheUnAltroClubDellaStagioneHaNonDecide) {
          "Sporting Clube De Portugal", {}},
         {{"es", "fr", "it", "pt"}, {"Sporting Clube De Portugal", "Fc Internazionale Milano"}, "Inter", "Fc Internazionale Milano", {}},
     };
+    // A cup looks in each country once: Wales's clubs are in England's table too.
+    EXPECT_EQ(paesi_delle_coppe(), QStringList({"it", "eng", "sco", "es", "de", "fr", "nl", "pt", "be", "tr", "gr"}));
     for (const Caso& c : casi) {
         NomiNoti noti;
         noti.aggiungi(c.stagione);

@@ -63,8 +63,7 @@ QList<Modifica<coppa::PartitaCoppa>> confronta_coppa(PianoFile& p, const Contenu
     noti.aggiungi(squadre);
     noti.aggiungi(drawtc);
     // A team is the club of its country's table: the one country whose table has the spelling.
-    const TabellaClub& tabella = tabella_club_del_programma();
-    noti.usa_tabelle(tabella, tabella.paesi(), squadre);
+    noti.usa_tabelle(tabella_club_del_programma(), paesi_delle_coppe(), squadre);
     Nomi nomi(scelte, ricordati, std::move(noti), [](const QString& n) { return campionato::nome_archiviabile(n); });
     if (c.presente) {
         auto giocate = [](const QList<coppa::PartitaCoppa>& partite) {

@@ -11,6 +11,7 @@
 #include <QMutex>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
@@ -57,6 +58,19 @@ QList<std::pair<QString, QStringList>> elenchi_per_paese() {
             {"tr", {"tr"}}, {"gr", {"gr"}}};
 }
 
+QStringList paesi_delle_coppe() {
+    const auto elenchi = elenchi_per_paese();
+    QStringList out;
+    for (const auto& e : elenchi) {
+        const bool dentro_un_altro = std::any_of(elenchi.begin(), elenchi.end(), [&e](const auto& altro) {
+            return altro.first != e.first &&
+                   std::all_of(e.second.begin(), e.second.end(), [&altro](const QString& l) { return altro.second.contains(l); });
+        });
+        if (!dentro_un_altro) out << e.first;
+    }
+    return out;
+}
+
 bool club_finito(const QString& nome) {
     static const QRegularExpression fine(QStringLiteral("\\((\\d{4})?\\s*-\\s*\\d{4}\\)\\s*$"));
     return fine.match(nome).hasMatch();
@@ -95,9 +109,10 @@ TabellaClub TabellaClub::da_testo(const QByteArray& testo) {
         };
         for (const QString& n : c.mid(1)) {
             const QString k = piega_nome_club(n);
+            if (k.isEmpty()) continue;
             segna(k, true);
             segna(piega_nome_club(chiave_club(n)), false);
-            if (QStringList& chi = t.grafie_[paese][k]; !k.isEmpty() && !chi.contains(nome)) chi << nome;
+            if (QStringList& chi = t.grafie_[paese][k]; !chi.contains(nome)) chi << nome;
         }
     }
     for (auto p = chiavi.begin(); p != chiavi.end(); ++p) {
@@ -129,12 +144,6 @@ QString TabellaClub::nome(const QString& nome, const QString& paese) const {
 QStringList TabellaClub::club(const QString& nome, const QString& paese) const {
     const auto p = per_paese_.find(paese);
     return p == per_paese_.end() ? QStringList() : p->value(piega_nome_club(nome));
-}
-
-QStringList TabellaClub::paesi() const {
-    QStringList out = per_paese_.keys();
-    out.sort();
-    return out;
 }
 
 void TabellaClub::sovrapponi(const TabellaClub& utente) {

@@ -52,8 +52,6 @@ public:
     // Every club of `paese` the spelling stands for: one when it is clear, two or more when the
     // spelling is theirs both ("Paris": Paris Saint-Germain FC, Paris FC), none when unknown.
     QStringList club(const QString& nome, const QString& paese) const;
-    // The countries the table has, sorted.
-    QStringList paesi() const;
     bool vuota() const { return per_paese_.isEmpty(); }
     // The user's table over this one: each of its spellings names the user's club, whatever this
     // table says of it (a spelling the user's table gives two clubs changes nothing; the names of
@@ -132,5 +130,8 @@ TabellaCreata crea_tabella_club(const QList<std::pair<QString, QList<ClubElenco>
 // Which lists of clubs make each country's table: "eng" also has the Welsh clubs, "es" the
 // Andorran, "fr" Monaco. Pairs of country and list names ("eng" -> {"eng", "wal"}).
 QList<std::pair<QString, QStringList>> elenchi_per_paese();
+// The countries a cup's team is looked for in: each club once, so a country whose lists another
+// country's table holds too is left out ("wal", whose clubs "eng" has).
+QStringList paesi_delle_coppe();
 
 } // namespace vm::archivi
