@@ -118,7 +118,7 @@ TEST(TabellaClub, IlFileDeiNomiRicordatiSaltaIlSegnoDOrdineEINomiTroppoLunghi) {
     EXPECT_EQ(letti.nomi, (QHash<QString, QString>{{"Grifone", "Genoa Cfc"}, {"Diavolo", "Milan"}}));
 }
 
-TEST(TabellaClub, UnaFormaBreveRaggiungeIlSuoClubSenzaPrendereQuellaDiUnAltro) {
+TEST(TabellaClub, UnaFormaBreveRaggiungeIlSuoClubEQuellaDiUnAltroNonDecide) {
     const QList<std::pair<QString, QList<ClubElenco>>> elenchi{
         {"es", {{{"Real Sporting de Gijón", "Sporting"}}, {{"Real Valladolid CF", "Valladolid"}}}},
     };
@@ -132,13 +132,47 @@ TEST(TabellaClub, UnaFormaBreveRaggiungeIlSuoClubSenzaPrendereQuellaDiUnAltro) {
     ASSERT_EQ(brevi.size(), 4);
     EXPECT_EQ(brevi[0].forme, QStringList{"Pucela"});
     const TabellaCreata creata = crea_tabella_club(elenchi, {}, brevi);
-    EXPECT_EQ(creata.avvisi, QStringList({"nomi_brevi.tsv, riga 3: Sporting è già un altro club",
-                                          "nomi_brevi.tsv, riga 5: club non trovato (Pucela FC)",
+    EXPECT_EQ(creata.avvisi, QStringList({"nomi_brevi.tsv, riga 5: club non trovato (Pucela FC)",
                                           "nomi_brevi.tsv, riga 6: club non trovato (Benfica)"}));
     const TabellaClub t = TabellaClub::da_testo(creata.testo);
     EXPECT_EQ(t.nome("pucela", "es"), "Real Valladolid CF");
-    EXPECT_EQ(t.nome("Sporting", "es"), "Real Sporting de Gijón");
+    // A short form of another club's spelling: the two clubs', which settles neither.
+    EXPECT_EQ(t.nome("Sporting", "es"), "");
+    EXPECT_EQ(t.club("Sporting", "es"), QStringList({"Real Sporting de Gijón", "Real Valladolid CF"}));
     EXPECT_EQ(t.nome("Pucelanos", "es"), "");
+}
+
+// A spelling the lists give one club is theirs both when another club of the country answers to
+// it, by a name or by a name without its club words; an ended club answers only where no living
+// one does.
+TEST(TabellaClub, UnaGrafiaCheDueClubDelPaeseHannoNonDecide) {
+    const TabellaClub t = TabellaClub::da_testo(
+        "fr\tParis Saint-Germain FC\tParis\tPSG\n"
+        "fr\tParis FC\n"
+        "de\tVfB Leipzig (-2004)\tLeipzig\n"
+        "de\tRB Leipzig\tLeipzig\n"
+        "de\t1. FC Lokomotive Leipzig (1966-1991)\tLok Leipzig\n"
+        "eng\tWimbledon FC\tWimbledon\n"
+        "eng\tAFC Wimbledon\n"
+        "pt\tVitória Guimarães\tVitória\n"
+        "pt\tVitória de Setúbal\tVitória FC\n");
+    const std::tuple<const char*, const char*, QStringList> casi[] = {
+        {"Paris", "fr", {"Paris Saint-Germain FC", "Paris FC"}},
+        {"PSG", "fr", {"Paris Saint-Germain FC"}},
+        {"Paris FC", "fr", {"Paris FC"}},
+        {"Leipzig", "de", {"RB Leipzig"}},
+        {"Lok Leipzig", "de", {"1. FC Lokomotive Leipzig (1966-1991)"}},  // no living club answers to it
+        {"Wimbledon", "eng", {"Wimbledon FC", "AFC Wimbledon"}},
+        {"Vitória", "pt", {"Vitória Guimarães", "Vitória de Setúbal"}},
+        {"Vitória Setúbal", "pt", {}},  // a name without club words alone settles nothing
+    };
+    for (const auto& [nome, paese, club] : casi) {
+        EXPECT_EQ(t.club(QString::fromUtf8(nome), paese), club) << nome;
+        EXPECT_EQ(t.nome(QString::fromUtf8(nome), paese), club.size() == 1 ? club.first() : QString()) << nome;
+    }
+    for (const auto& [nome, finito] : {std::pair{"VfB Leipzig (-2004)", true}, {"1. FC Lokomotive Leipzig (1966-1991)", true},
+                                       {"RWDM47 (2015-)", false}, {"Telstar 1963", false}})
+        EXPECT_EQ(club_finito(QString::fromUtf8(nome)), finito) << nome;
 }
 
 TEST(TabellaClub, UnNomeDelFilePrendeIlNomeNotoDelSuoClub) {
@@ -176,6 +210,43 @@ TEST(TabellaClub, UnNomeDelFilePrendeIlNomeNotoDelSuoClub) {
         ComeNoto come = ComeNoto::no;
         EXPECT_EQ(noti.stesso_club(QString::fromUtf8(c.nel_file), &come), QString::fromUtf8(c.atteso)) << c.nel_file << " " << c.paese;
         EXPECT_EQ(come, c.come) << c.nel_file << " " << c.paese;
+    }
+}
+
+// A spelling the table settles to one club settles nothing where a club of the season answers to
+// it too, and a cup's spelling is the club of the one country that has it.
+TEST(TabellaClub, UnaGrafiaCheUnAltroClubDellaStagioneHaNonDecide) {
+    const TabellaClub t = TabellaClub::da_testo(
+        "fr\tParis Saint-Germain FC\tParis\tPSG\n"
+        "es\tSporting Gijón\tSporting\n"
+        "pt\tSporting Clube de Portugal\tSporting\tSporting CP\n"
+        "it\tFC Internazionale Milano\tInter\n");
+    struct Caso {
+        QStringList paesi, stagione;
+        const char* nel_file;
+        const char* atteso;
+        QStringList conteso;
+    };
+    const Caso casi[] = {
+        // Paris FC, which the table lacks, is "Paris" without its club words.
+        {{"fr"}, {"Paris Saint-germain Fc", "Paris Fc"}, "Paris", "", {"Paris Saint-germain Fc", "Paris Fc"}},
+        {{"fr"}, {"Paris Saint-germain Fc", "Paris Fc"}, "PSG", "Paris Saint-germain Fc", {}},
+        {{"fr"}, {"Paris Saint-germain Fc", "Olympique De Marseille"}, "Paris", "Paris Saint-germain Fc", {}},
+        // A cup: every country's table.
+        {{"es", "fr", "it", "pt"}, {"Sporting Clube De Portugal", "Fc Internazionale Milano"}, "Sporting", "",
+         {"Sporting Gijón", "Sporting Clube De Portugal"}},
+        {{"es", "fr", "it", "pt"}, {"Sporting Clube De Portugal", "Fc Internazionale Milano"}, "Sporting CP",
+         "Sporting Clube De Portugal", {}},
+        {{"es", "fr", "it", "pt"}, {"Sporting Clube De Portugal", "Fc Internazionale Milano"}, "Inter", "Fc Internazionale Milano", {}},
+    };
+    // A cup looks in each country once: Wales's clubs are in England's table too.
+    EXPECT_EQ(paesi_delle_coppe(), QStringList({"it", "eng", "sco", "es", "de", "fr", "nl", "pt", "be", "tr", "gr"}));
+    for (const Caso& c : casi) {
+        NomiNoti noti;
+        noti.aggiungi(c.stagione);
+        noti.usa_tabelle(t, c.paesi, c.stagione);
+        EXPECT_EQ(noti.stesso_club(QString::fromUtf8(c.nel_file)), QString::fromUtf8(c.atteso)) << c.nel_file;
+        EXPECT_EQ(noti.conteso(QString::fromUtf8(c.nel_file)), c.conteso) << c.nel_file;
     }
 }
 
@@ -237,12 +308,13 @@ QList<std::pair<QString, QString>> nomi_football_data() {
 class TabellaSpedita : public ::testing::Test {
 protected:
     void SetUp() override {
-        const QByteArray testo = leggi(QStringLiteral(VELMAR_PROGRAM_DIR "/") + nome_file_tabella_club);
+        testo = leggi(QStringLiteral(VELMAR_PROGRAM_DIR "/") + nome_file_tabella_club);
         ASSERT_FALSE(testo.isEmpty()) << "the build lays out " << nome_file_tabella_club;
         tabella = TabellaClub::da_testo(testo);
         spediti = nomi_spediti();
         for (const Spedito& s : spediti) per_paese[s.paese] << s.nome;
     }
+    QByteArray testo;
     TabellaClub tabella;
     QList<Spedito> spediti;
     std::map<QString, QSet<QString>> per_paese;
@@ -292,6 +364,64 @@ TEST_F(TabellaSpedita, INomiDiFootballDataSonoIClubSpediti) {
     };
     for (const auto& [nome, serie, atteso] : casi)
         EXPECT_EQ(tabella.nome(QString::fromUtf8(nome), paese_della_serie(serie)), QString::fromUtf8(atteso)) << nome;
+}
+
+// Every spelling of the table against every shipped season: a spelling that settles to a club is
+// answered to by no other club of the season (by one of its names or spellings, or one of them
+// without club words).
+TEST_F(TabellaSpedita, NessunaGrafiaDecideUnClubSeUnAltroDellaStagioneViRisponde) {
+    std::map<QString, QList<QStringList>> righe;  // country -> each club's names
+    for (const QByteArray& r : testo.split('\n')) {
+        const QStringList c = QString::fromUtf8(r).split('\t');
+        if (!r.startsWith('#') && c.size() >= 2) righe[c[0]] << c.mid(1);
+    }
+    const QDir cartella(QStringLiteral(VELMAR_SOURCE_DIR "/data/results"));
+    int grafie = 0;
+    for (const QString& f : cartella.entryList({"*.csv"}, QDir::Files)) {
+        const FileRisultati d = leggi_risultati(fs::path(cartella.filePath(f).toStdString()));
+        const QString paese = paese_della_serie(d.serie);
+        // What each club of the season answers to.
+        QHash<QString, QSet<QString>> rispondono;  // folded key -> the season's clubs (as the table names them)
+        QSet<QString> viste;
+        for (const auto& m : d.partite)
+            for (const QString& n : {m.casa, m.fuori}) {
+                if (viste.contains(n)) continue;
+                viste << n;
+                const QString club = tabella.nome(n, paese);
+                ASSERT_FALSE(club.isEmpty()) << n.toStdString();
+                QStringList nomi{n};
+                for (const QStringList& r : righe[paese])
+                    if (r.first() == club) nomi << r;
+                for (const QString& x : nomi) {
+                    rispondono[piega_nome_club(x)] << club;
+                    rispondono[piega_nome_club(chiave_club(x))] << club;
+                }
+            }
+        for (const QStringList& r : righe[paese])
+            for (const QString& grafia : r) {
+                const QString club = tabella.nome(grafia, paese);
+                if (club.isEmpty()) continue;
+                ++grafie;
+                QSet<QString> altri = rispondono.value(piega_nome_club(grafia));
+                altri.remove(club);
+                EXPECT_TRUE(altri.isEmpty()) << f.toStdString() << ": " << grafia.toStdString() << " -> " << club.toStdString()
+                                             << ", and " << QStringList(altri.values()).join(", ").toStdString() << " answers to it";
+            }
+    }
+    EXPECT_GT(grafie, 10000);
+    // The spellings of the lists that two clubs share, and an ended club's.
+    const std::tuple<const char*, const char*, QStringList> casi[] = {
+        {"Paris", "fr", {"Paris Saint-Germain FC", "Paris FC"}},
+        {"Racing", "es", {"Racing Ferrol", "Racing Santander"}},
+        {"Leipzig", "de", {"RB Leipzig"}},
+        {"Wimbledon", "eng", {"Wimbledon FC", "AFC Wimbledon"}},
+        {"Albion", "eng", {"West Bromwich Albion FC", "Brighton & Hove Albion FC"}},
+        {"Vitória", "pt", {"Vitória Guimarães", "Vitória de Setúbal"}},
+        {"Racing", "be", {"RWD Molenbeek", "KRC Genk"}},
+        {"PSG", "fr", {"Paris Saint-Germain FC"}},
+        {"Inter", "it", {"FC Internazionale Milano"}},
+    };
+    for (const auto& [nome, paese, club] : casi) EXPECT_EQ(tabella.club(QString::fromUtf8(nome), paese), club) << nome;
 }
 
 // The short forms bettors write ("PSG", "Juve", "Bayern Monaco"): each club of the shipped top

@@ -72,6 +72,19 @@ protected:
         if (!voce_menu(m, "mnuarchivi", "mnuimporta")) return nullptr;
         return finestra_visibile<frmimporta>(finestre::frmimporta::id);
     }
+    // The window, in the program with the shipped seasons and the club-name table, with the file
+    // `nome` (of `testo`) added; null when any step fails.
+    frmimporta* apri_con_la_tabella(const char* nome, const char* testo) {
+        vm::ui::shell::MDIForm1* m = entra();
+        if (!m || !QFile::copy(QStringLiteral(VELMAR_PROGRAM_DIR "/") + vm::archivi::nome_file_tabella_club,
+                               dir.filePath(vm::archivi::nome_file_tabella_club)))
+            return nullptr;
+        const QString f = scrivi_file(nome, testo);
+        frmimporta::imposta_dialogo_file([f](QWidget*, const QString&) { return QStringList{f}; });
+        frmimporta* w = apri(m);
+        if (!w || !utente::clicca(w->cmdaggiungi) || w->grdfile->rowCount() != 1) return nullptr;
+        return w;
+    }
     // Every heading of the list whole in its view without scrolling, but the column `elastica`'s.
     static void colonne_in_vista(QTableWidget* t, int elastica) {
         QCoreApplication::processEvents();
@@ -564,28 +577,20 @@ TEST_P(StradaImporta, LettersTheArchivesLackTakeTheirPlainFormAndThePreviewSaysS
 }
 
 TEST_P(StradaImporta, ClubsSpelledOtherwiseAreTheSeasonsAndThePreviewSaysWhy) {
-    vm::ui::shell::MDIForm1* m = entra();
-    ASSERT_NE(m, nullptr);
-    ASSERT_TRUE(QFile::copy(QStringLiteral(VELMAR_PROGRAM_DIR "/") + vm::archivi::nome_file_tabella_club,
-                            dir.filePath(vm::archivi::nome_file_tabella_club)));
     // The shipped season's first match day as the files bettors keep spell it.
-    const QString csv = scrivi_file("A_2024-2025.csv",
-                                    "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n"
-                                    "2024-08-17,1,Genoa,Inter,1,1,2,2\n"
-                                    "2024-08-17,1,Parma,Fiorentina,1,0,1,1\n"
-                                    "2024-08-17,1,Empoli,Monza,0,0,0,0\n"
-                                    "2024-08-17,1,Milan,Torino,0,1,2,2\n"
-                                    "2024-08-18,1,Bologna,Udinese,0,0,1,1\n"
-                                    "2024-08-18,1,Verona,Napoli,0,0,3,0\n"
-                                    "2024-08-18,1,Cagliari,Roma,0,0,0,0\n"
-                                    "2024-08-18,1,Lazio,Venezia,2,1,3,1\n"
-                                    "2024-08-19,1,Lecce,Atalanta,0,2,0,4\n"
-                                    "2024-08-19,1,Juventus,Como,2,0,3,0\n");
-    frmimporta::imposta_dialogo_file([csv](QWidget*, const QString&) { return QStringList{csv}; });
-    frmimporta* w = apri(m);
+    frmimporta* w = apri_con_la_tabella("A_2024-2025.csv",
+                                        "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n"
+                                        "2024-08-17,1,Genoa,Inter,1,1,2,2\n"
+                                        "2024-08-17,1,Parma,Fiorentina,1,0,1,1\n"
+                                        "2024-08-17,1,Empoli,Monza,0,0,0,0\n"
+                                        "2024-08-17,1,Milan,Torino,0,1,2,2\n"
+                                        "2024-08-18,1,Bologna,Udinese,0,0,1,1\n"
+                                        "2024-08-18,1,Verona,Napoli,0,0,3,0\n"
+                                        "2024-08-18,1,Cagliari,Roma,0,0,0,0\n"
+                                        "2024-08-18,1,Lazio,Venezia,2,1,3,1\n"
+                                        "2024-08-19,1,Lecce,Atalanta,0,2,0,4\n"
+                                        "2024-08-19,1,Juventus,Como,2,0,3,0\n");
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(utente::clicca(w->cmdaggiungi));
-    ASSERT_EQ(w->grdfile->rowCount(), 1);
     EXPECT_NE(w->grdfile->item(0, 3)->text(), vm::lingua::traduci("Nuovo"));
     EXPECT_EQ(w->grdfile->item(0, 5)->text(), "0");  // no match added
     EXPECT_EQ(w->grdfile->item(0, 7)->text(), "0");  // no club added
@@ -628,6 +633,40 @@ TEST_P(StradaImporta, AClubTableThatCannotBeReadKeepsEveryFileOut) {
     ASSERT_TRUE(utente::clicca(w->cmdaggiungi));
     EXPECT_NE(w->grdfile->item(0, 3)->text(), vm::lingua::traduci("Errore"));
     EXPECT_TRUE(w->cmdimporta->isEnabled()) << w->lblmessaggio->text().toStdString();
+}
+
+// "Paris" where Paris Saint-Germain and Paris FC both play: the window holds the file, names the
+// clubs and offers them; the club chosen lets it in, and the choice serves the next import.
+TEST_P(StradaImporta, ASpellingOfTwoClubsIsAskedForAndTheClubChosenServes) {
+    frmimporta* w = apri_con_la_tabella("FR1_2025-2026.csv",
+                                        "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n"
+                                        "2025-08-31,3,Paris,FC Metz,1,1,3,2\n");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->grdfile->item(0, 3)->text(), vm::lingua::traduci("Errore"));
+    EXPECT_FALSE(w->cmdimporta->isEnabled());
+    EXPECT_TRUE(w->lblmessaggio->text().contains(t("nomi di più club, da mappare: %1").arg("Paris (Paris Saint-germain Fc, Paris Fc)")))
+        << w->lblmessaggio->text().toStdString();
+    if (const QString cartella = qEnvironmentVariable("VM_GRAB_DIR"); !cartella.isEmpty())
+        w->grab().save(QStringLiteral("%1/importa_nome_conteso_%2.png").arg(cartella, GetParam()));
+    ASSERT_EQ(w->grdnomi->rowCount(), 1);
+    EXPECT_EQ(w->grdnomi->item(0, 0)->text(), "Paris");
+    auto* nome = qobject_cast<QComboBox*>(w->grdnomi->cellWidget(0, 1));
+    ASSERT_NE(nome, nullptr);
+    ASSERT_TRUE(utente::scegli_voce(nome, "Paris Fc"));
+    ASSERT_TRUE(w->cmdimporta->isEnabled()) << w->lblmessaggio->text().toStdString();
+    EXPECT_EQ(w->grdfile->item(0, 5)->text(), "0");  // Paris FC - FC Metz 3-2 is stored already
+    EXPECT_EQ(w->grdfile->item(0, 7)->text(), "0");
+    {
+        utente::Risposta ok(t("OK"));
+        ASSERT_TRUE(utente::clicca(w->cmdimporta));
+        ASSERT_TRUE(utente::attendi([&] { return ok.arrivata(); }, "import message"));
+    }
+    // The user's table has it now: the same file again goes in as the user said.
+    ASSERT_TRUE(utente::clicca(w->cmdaggiungi));
+    ASSERT_EQ(w->grdfile->rowCount(), 1);
+    EXPECT_TRUE(w->cmdimporta->isEnabled()) << w->lblmessaggio->text().toStdString();
+    EXPECT_EQ(w->grdnomi->rowCount(), 0);
+    EXPECT_TRUE(w->lblmessaggio->text().contains(t("Nomi scelti dall'utente") + ": Paris = Paris Fc")) << w->lblmessaggio->text().toStdString();
 }
 
 TEST_P(StradaImporta, AFootballDataFileTakesTheSeriesChosenAndSaysItsMatchDaysWereDerived) {

@@ -460,6 +460,30 @@ TEST_F(AggiornaFonti, AClubSpelledTwoWaysKeepsItsSeasonOutNamingThePairUntilMapp
         << uscita.toStdString();
 }
 
+// A spelling of two clubs ("Paris": Paris Saint-Germain's in the lists, Paris FC's name without
+// its club words): the run writes nothing and names it with the clubs until the user maps it.
+TEST_F(AggiornaFonti, ASpellingOfTwoClubsKeepsItsSeasonOutNamingTheClubsUntilMapped) {
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VELMAR_PROGRAM_DIR "/") + vm::archivi::nome_file_tabella_club,
+                            file(vm::archivi::nome_file_tabella_club)));
+    ServerFonti server;
+    server.risorse.insert("/2019-20/fr.1.json", {R"({"name": "Ligue 1 2019/20", "matches": [
+      {"round": "Matchday 1", "date": "2019-08-11", "team1": "Paris Saint-Germain", "team2": "Nîmes Olympique", "score": {"ft": [3, 0]}},
+      {"round": "Matchday 1", "date": "2019-08-11", "team1": "Paris", "team2": "FC Metz", "score": {"ft": [1, 1]}}]})",
+                                                 "\"a\""});
+    elenco(sorgente(server, "/{stagione}/fr.1.json", " FR1 2019/2020\n").toUtf8());
+    EXPECT_EQ(aggiorna(), 1) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains("/2019-20/fr.1.json: non importata\n")) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains("nomi di più club, da mappare: Paris (Paris Saint-Germain FC, Paris FC)")) << uscita.toStdString();
+    EXPECT_TRUE(QDir(archivi()).entryList({"*.mdb"}).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(file(agg::nome_file_validatori)));
+
+    // Mapped once in the import window.
+    ASSERT_TRUE(vm::archivi::ricorda_scelte(dir.path().toStdString(), "FR1", {{"Paris", "Paris FC"}}));
+    EXPECT_EQ(aggiorna(), 0) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains("/2019-20/fr.1.json: FR1 2019/2020 -> ca0001.mdb: partite aggiunte 2, risultati completati 0\n"))
+        << uscita.toStdString();
+}
+
 // The timed run fetches without the folder's lock and takes it only to plan and write. Held as the
 // run begins (by the program, or by another run writing), it ends at once (75) and fetches
 // nothing; held when it comes to write, it writes nothing (75) and says, for each source, that it

@@ -52,43 +52,105 @@ void NomiNoti::aggiungi(const QStringList& nomi) {
 }
 
 void NomiNoti::indicizza(const QString& nome) {
-    if (const QString club = nome_in_tabella(nome); !club.isEmpty() && !per_club_.contains(club)) per_club_.insert(club, nome);
+    if (const QStringList club = club_in_tabella(nome); club.size() == 1 && !per_club_.contains(club.first()))
+        per_club_.insert(club.first(), nome);
 }
 
 void NomiNoti::usa_tabella(const TabellaClub& tabella, const QString& paese, const QStringList& stagione) {
+    usa_tabelle(tabella, paese.isEmpty() ? QStringList() : QStringList{paese}, stagione);
+}
+
+void NomiNoti::usa_tabelle(const TabellaClub& tabella, const QStringList& paesi, const QStringList& stagione) {
     tabella_ = &tabella;
-    paese_ = paese;
+    paesi_ = paesi;
     per_club_.clear();
     per_club_stagione_.clear();
     stagione_.clear();
-    for (const QString& n : stagione) {
-        stagione_.insert(n.trimmed().toCaseFolded());
-        const QString club = nome_in_tabella(n.trimmed());
-        if (!club.isEmpty() && !per_club_stagione_.contains(club)) per_club_stagione_.insert(club, n.trimmed());
+    risposte_stagione_.clear();
+    for (const QString& nome : stagione) {
+        const QString n = nome.trimmed();
+        if (n.isEmpty() || stagione_.contains(n.toCaseFolded())) continue;
+        stagione_.insert(n.toCaseFolded());
+        if (const QStringList club = club_in_tabella(n); club.size() == 1 && !per_club_stagione_.contains(club.first()))
+            per_club_stagione_.insert(club.first(), n);
+        // A club of the season answers to its name and to its name without club words.
+        for (const QString& k : {piega_nome_club(n), piega_nome_club(chiave_club(n))}) {
+            QStringList& chi = risposte_stagione_[k];
+            if (!k.isEmpty() && !chi.contains(n)) chi << n;
+        }
     }
     for (const QString& n : nomi_) indicizza(n);
 }
 
+QStringList NomiNoti::club_in_tabella(const QString& nome) const {
+    QStringList out;
+    if (!tabella_) return out;
+    for (const QString& paese : paesi_)
+        for (const QString& club : tabella_->club(nome, paese)) out << paese + '\t' + club;
+    return out;
+}
+
 QString NomiNoti::nome_in_tabella(const QString& nome) const {
-    return tabella_ && !paese_.isEmpty() ? tabella_->nome(nome, paese_) : QString();
+    const QStringList club = club_in_tabella(nome);
+    return club.size() == 1 ? club.first().section(u'\t', 1) : QString();
+}
+
+QString NomiNoti::identita(const QString& nome) const {
+    const QStringList club = club_in_tabella(nome);
+    return club.size() == 1 ? club.first() : nome.trimmed().toCaseFolded();
+}
+
+QString NomiNoti::noto_del_club(const QString& club) const {
+    return per_club_stagione_.value(club, esatti_.value(club.section(u'\t', 1).toCaseFolded(), per_club_.value(club)));
+}
+
+QStringList NomiNoti::altri_della_stagione(const QString& nome, const QString& club) const {
+    QStringList out;
+    for (const QString& n : risposte_stagione_.value(piega_nome_club(nome)))
+        if (identita(n) != club) out << n;
+    return out;
+}
+
+QStringList NomiNoti::conteso(const QString& nome) const {
+    if (esatti_.contains(nome.trimmed().toCaseFolded())) return {};
+    const QStringList club = club_in_tabella(nome);
+    if (club.isEmpty()) return {};
+    QStringList out;
+    auto aggiungi = [&out](const QString& n) {
+        if (!out.contains(n, Qt::CaseInsensitive)) out << n;
+    };
+    for (const QString& c : club) {
+        const QString noto = noto_del_club(c);
+        aggiungi(noto.isEmpty() ? c.section(u'\t', 1) : noto);
+    }
+    if (club.size() == 1)
+        for (const QString& n : altri_della_stagione(nome, club.first())) aggiungi(n);
+    return out.size() > 1 ? out : QStringList();
+}
+
+QString NomiNoti::per_chiave(const QString& nome) const {
+    const QString trovato = per_chiave_.value(chiave_club(nome));
+    return trovato.isEmpty() || !conteso(nome).isEmpty() ? QString() : trovato;
 }
 
 QString NomiNoti::certo(const QString& nome, ComeNoto* come) const {
     ComeNoto modo = ComeNoto::no;
     QString trovato;
+    auto dell_utente = [&](const QString& club) { return tabella_->dell_utente(nome, club.section(u'\t', 0, 0)); };
     if (const auto it = esatti_.find(nome.trimmed().toCaseFolded()); it != esatti_.end()) {
         modo = ComeNoto::esatto;
         trovato = it.value();
         // A known name of another season: the season's own spelling of the club, when it has one.
-        if (const QString club = nome_in_tabella(trovato); !club.isEmpty() && per_club_stagione_.contains(club) &&
-                                                           !stagione_.contains(trovato.toCaseFolded())) {
-            trovato = per_club_stagione_.value(club);
-            modo = tabella_->dell_utente(nome, paese_) ? ComeNoto::utente : ComeNoto::tabella;
+        if (const QStringList club = club_in_tabella(trovato); club.size() == 1 && per_club_stagione_.contains(club.first()) &&
+                                                               !stagione_.contains(trovato.toCaseFolded())) {
+            trovato = per_club_stagione_.value(club.first());
+            modo = dell_utente(club.first()) ? ComeNoto::utente : ComeNoto::tabella;
         }
-    } else if (const QString club = nome_in_tabella(nome); !club.isEmpty() &&
-               !(trovato = per_club_stagione_.value(club, esatti_.value(club.toCaseFolded(), per_club_.value(club)))).isEmpty()) {
+    } else if (const QStringList club = club_in_tabella(nome);
+               club.size() == 1 && altri_della_stagione(nome, club.first()).isEmpty() &&
+               !(trovato = noto_del_club(club.first())).isEmpty()) {
         // Said as the key's when the key alone finds the same name: the table settled nothing.
-        modo = tabella_->dell_utente(nome, paese_)       ? ComeNoto::utente
+        modo = dell_utente(club.first())     ? ComeNoto::utente
                : per_chiave(nome) == trovato ? ComeNoto::chiave
                                              : ComeNoto::tabella;
     }

@@ -38,29 +38,52 @@ public:
     // `stagione` (the season's own names) is taken first, then the table's name of the club, then
     // the first known. Without a call, or with a country the table lacks, no table is used.
     void usa_tabella(const TabellaClub& tabella, const QString& paese, const QStringList& stagione);
+    // The same with the tables of `paesi` (a cup's: every country of the table): a spelling is the
+    // club of the one country whose table has it, and settles nothing when clubs of two countries
+    // answer to it.
+    void usa_tabelle(const TabellaClub& tabella, const QStringList& paesi, const QStringList& stagione);
     // The known name of the same club: the name itself when known (without regard to case; a
     // name of another season whose club the season spells otherwise, the season's), then
     // the known name of its club in the table, otherwise the one known name with its key; empty
-    // when none or when two known names share the key (then it is not clear). `come` tells which
-    // (the key when the key alone finds the same name as the table).
+    // when none, when two known names share the key (then it is not clear), or when the spelling
+    // stands for two clubs (conteso). `come` tells which (the key when the key alone finds the
+    // same name as the table).
     QString stesso_club(const QString& nome, ComeNoto* come = nullptr) const;
     // The same without the club key: the name itself, or the known name of its club in the table.
     QString certo(const QString& nome, ComeNoto* come = nullptr) const;
-    // The one known name with the name's club key; empty when none or two.
-    QString per_chiave(const QString& nome) const { return per_chiave_.value(chiave_club(nome)); }
-    // The table's name of the club `nome` stands for; empty without a table or when it lacks it.
+    // The one known name with the name's club key; empty when none or two, and when the spelling
+    // stands for two clubs (conteso).
+    QString per_chiave(const QString& nome) const;
+    // The table's name of the club `nome` stands for; empty without a table, when it lacks it or
+    // when the spelling stands for two clubs.
     QString nome_in_tabella(const QString& nome) const;
+    // The clubs a name that is not known as it is stands for, when they are two or more: the
+    // table's clubs of the spelling (two of one country, or of two countries), or the table's club
+    // and a club of the season that answers to the spelling too (its name, or its name without
+    // club words: "Paris Fc" to "Paris"). Each as its known name, else the table's; empty when the
+    // name is clear or unknown. Such a name settles nothing: the user says which.
+    QStringList conteso(const QString& nome) const;
     QStringList tutti() const { return nomi_; }
 private:
     void indicizza(const QString& nome);
+    // The clubs of the table the spelling stands for, each as "country<TAB>club".
+    QStringList club_in_tabella(const QString& nome) const;
+    // The one club of the table of a known name, or the name itself (folded) when the table has
+    // none: what tells two clubs of the season apart.
+    QString identita(const QString& nome) const;
+    // The known name of a club of the table ("country<TAB>club"); empty when none.
+    QString noto_del_club(const QString& club) const;
+    // The clubs of the season answering to the spelling besides `club`.
+    QStringList altri_della_stagione(const QString& nome, const QString& club) const;
     QStringList nomi_;
     QHash<QString, QString> per_chiave_;  // key -> name; empty value when two names share it
     QHash<QString, QString> esatti_;      // case-folded -> name
     const TabellaClub* tabella_ = nullptr;
-    QString paese_;
-    QHash<QString, QString> per_club_;          // the table's name of a club -> its first known name
+    QStringList paesi_;
+    QHash<QString, QString> per_club_;          // a club of the table ("country<TAB>club") -> its first known name
     QHash<QString, QString> per_club_stagione_; // the same among the season's names
     QSet<QString> stagione_;                    // the season's names, case-folded
+    QHash<QString, QStringList> risposte_stagione_;  // folded spelling -> the season's names answering to it
 };
 
 // The names an import takes from the program folder besides the archives'.

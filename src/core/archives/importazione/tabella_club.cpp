@@ -14,6 +14,7 @@
 #include <QMutex>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -59,45 +60,100 @@ QList<std::pair<QString, QStringList>> elenchi_per_paese() {
             {"tr", {"tr"}}, {"gr", {"gr"}}};
 }
 
+QStringList paesi_delle_coppe() {
+    const auto elenchi = elenchi_per_paese();
+    QStringList out;
+    for (const auto& e : elenchi) {
+        const bool dentro_un_altro = std::any_of(elenchi.begin(), elenchi.end(), [&e](const auto& altro) {
+            return altro.first != e.first &&
+                   std::all_of(e.second.begin(), e.second.end(), [&altro](const QString& l) { return altro.second.contains(l); });
+        });
+        if (!dentro_un_altro) out << e.first;
+    }
+    return out;
+}
+
+bool club_finito(const QString& nome) {
+    static const QRegularExpression fine(QStringLiteral("\\((\\d{4})?\\s*-\\s*\\d{4}\\)\\s*$"));
+    return fine.match(nome).hasMatch();
+}
+
 TabellaClub TabellaClub::da_testo(const QByteArray& testo) {
     TabellaClub t;
-    QHash<QString, int> riga_di;  // country and folded spelling -> the club's line
-    int numero = 0;
+    struct Club {
+        QString nome;
+        bool finito = false;
+    };
+    struct Risposta {
+        int club = 0;
+        bool grafia = false;  // a spelling of the club, not its name without club words only
+    };
+    QHash<QString, QList<Club>> club;                        // country -> its clubs, one a line
+    QHash<QString, QHash<QString, QList<Risposta>>> chiavi;  // country -> folded key -> the clubs answering to it
     for (const QString& r : testo::da_utf8(testo).split(u'\n')) {
         if (r.startsWith(u'#')) continue;
         const QStringList c = r.trimmed().split('\t');
         if (c.size() < 2 || c[0].trimmed().isEmpty() || c[1].trimmed().isEmpty()) continue;
-        const QString paese = c[0].trimmed();
-        const QString nome = c[1].trimmed();
+        const QString paese = c[0].trimmed(), nome = c[1].trimmed();
         // A club the archives could not take by its name is no club of the table.
         if (!controlli::nome_ammesso(nome)) continue;
-        auto& chiavi = t.per_paese_[paese];
-        ++numero;
+        QList<Club>& del_paese = club[paese];
+        const int i = int(del_paese.size());
+        del_paese.append({nome, club_finito(nome)});
+        auto& risposte = chiavi[paese];
+        auto segna = [&](const QString& k, bool grafia) {
+            if (k.isEmpty()) return;
+            QList<Risposta>& chi = risposte[k];
+            for (Risposta& x : chi)
+                if (x.club == i) {
+                    x.grafia = x.grafia || grafia;
+                    return;
+                }
+            chi.append({i, grafia});
+        };
         for (const QString& n : c.mid(1)) {
             const QString k = controlli::nome_ammesso(n) ? piega_nome_club(n) : QString();
             if (k.isEmpty()) continue;
-            const QString dove = paese + '\t' + k;
-            const auto it = riga_di.find(dove);
-            if (it == riga_di.end()) {
-                riga_di.insert(dove, numero);
-                chiavi.insert(k, nome);
-            } else if (it.value() != numero) {
-                chiavi[k].clear();  // two clubs: not clear
-            }
+            segna(k, true);
+            segna(piega_nome_club(chiave_club(n)), false);
+            if (QStringList& chi = t.grafie_[paese][k]; !chi.contains(nome)) chi << nome;
+        }
+    }
+    for (auto p = chiavi.begin(); p != chiavi.end(); ++p) {
+        const QList<Club>& del_paese = club.value(p.key());
+        auto& per_chiave = t.per_paese_[p.key()];
+        for (auto k = p.value().begin(); k != p.value().end(); ++k) {
+            // An ended club answers only where no living club does.
+            bool vivo = false;
+            for (const Risposta& x : k.value()) vivo = vivo || !del_paese[x.club].finito;
+            QStringList nomi;
+            bool grafia = false;
+            for (const Risposta& x : k.value())
+                if (!vivo || !del_paese[x.club].finito) {
+                    nomi << del_paese[x.club].nome;
+                    grafia = grafia || x.grafia;
+                }
+            // A club's name without club words alone settles nothing, but it shares a spelling.
+            if (nomi.size() > 1 || grafia) per_chiave.insert(k.key(), nomi);
         }
     }
     return t;
 }
 
 QString TabellaClub::nome(const QString& nome, const QString& paese) const {
+    const QStringList c = club(nome, paese);
+    return c.size() == 1 ? c.first() : QString();
+}
+
+QStringList TabellaClub::club(const QString& nome, const QString& paese) const {
     const auto p = per_paese_.find(paese);
-    return p == per_paese_.end() ? QString() : p->value(piega_nome_club(nome));
+    return p == per_paese_.end() ? QStringList() : p->value(piega_nome_club(nome));
 }
 
 void TabellaClub::sovrapponi(const TabellaClub& utente) {
-    for (auto p = utente.per_paese_.begin(); p != utente.per_paese_.end(); ++p)
+    for (auto p = utente.grafie_.begin(); p != utente.grafie_.end(); ++p)
         for (auto it = p.value().begin(); it != p.value().end(); ++it)
-            if (!it.value().isEmpty()) {
+            if (it.value().size() == 1) {
                 per_paese_[p.key()].insert(it.key(), it.value());
                 utente_[p.key()].insert(it.key(), true);
             }
@@ -363,7 +419,8 @@ TabellaCreata crea_tabella_club(const QList<std::pair<QString, QList<ClubElenco>
         club.spediti << s;
     }
 
-    // The project's short forms, each joining its club unless it names another already.
+    // The project's short forms, each joining its club; one another club has too is theirs both
+    // (the table then settles it to neither).
     for (const NomiBrevi& b : brevi) {
         Paese* p = paese(b.paese);
         const int i = p ? p->trova(b.club) : -2;
@@ -372,12 +429,7 @@ TabellaCreata crea_tabella_club(const QList<std::pair<QString, QList<ClubElenco>
             continue;
         }
         for (const QString& forma : b.forme) {
-            const int j = p->trova(forma);
-            if (j == i) continue;
-            if (j != -2) {
-                esito.avvisi << QStringLiteral("%1, riga %2: %3 è già un altro club").arg(QLatin1String(nome_file_nomi_brevi)).arg(b.riga).arg(forma);
-                continue;
-            }
+            if (p->club[i].nomi.contains(forma)) continue;
             p->club[i].nomi << forma;
             p->indicizza(i, forma);
         }

@@ -34,26 +34,39 @@ QString piega_nome_club(const QString& nome);
 // "SP1" -> "es"); empty for a series the table has no country for.
 QString paese_della_serie(const QString& serie);
 
+// Whether a list marks the club as ended: its name closes on the years it played, "(1966-1991)"
+// or "(-2004)" ("VfB Leipzig (-2004)"; "(2015-)" is a living club).
+bool club_finito(const QString& nome);
+
 class TabellaClub {
 public:
     // Reads the table's text (a byte-order mark that opens it is passed over); lines it cannot
     // read are passed over, and so are a club whose name and a spelling that the import would
-    // refuse in a file (controlli::nome_ammesso: too long as stored, a control character).
+    // refuse in a file (controlli::nome_ammesso: too long as stored, a control character). A club
+    // answers to each of its names folded and to each of them without club words (chiave_club:
+    // "Paris FC" to "paris"); a spelling that two clubs of a country answer to, in either way, is
+    // theirs both and settles nothing, and an ended club (club_finito) answers only where no
+    // living club does.
     static TabellaClub da_testo(const QByteArray& testo);
 
     // The one name of the club `nome` stands for in `paese`; empty when the table does not know
     // it, or when the spelling stands for two clubs of the country (then it is not clear).
     QString nome(const QString& nome, const QString& paese) const;
+    // Every club of `paese` the spelling stands for: one when it is clear, two or more when the
+    // spelling is theirs both ("Paris": Paris Saint-Germain FC, Paris FC), none when unknown.
+    QStringList club(const QString& nome, const QString& paese) const;
     bool vuota() const { return per_paese_.isEmpty(); }
     // The user's table over this one: each of its spellings names the user's club, whatever this
-    // table says of it (a spelling the user's table gives two clubs changes nothing).
+    // table says of it (a spelling the user's table gives two clubs changes nothing; the names of
+    // its clubs without club words are not the user's word).
     void sovrapponi(const TabellaClub& utente);
     // Whether the club of the spelling comes from the user's table.
     bool dell_utente(const QString& nome, const QString& paese) const;
 
 private:
-    QHash<QString, QHash<QString, QString>> per_paese_;  // country -> folded spelling -> name; empty when two
-    QHash<QString, QHash<QString, bool>> utente_;        // country -> folded spellings of the user's table
+    QHash<QString, QHash<QString, QStringList>> per_paese_;  // country -> folded spelling -> the clubs answering to it
+    QHash<QString, QHash<QString, QStringList>> grafie_;     // the same by the spellings of the lines alone
+    QHash<QString, QHash<QString, bool>> utente_;            // country -> folded spellings of the user's table
 };
 
 // The table of the program folder (programma::stato()) with the user's table over it, read again
@@ -117,13 +130,16 @@ struct TabellaCreata {
 // one club of its country with the same club key (chiave_club: "Telstar 1963" and "SC Telstar"),
 // and otherwise is a club of its own. A cup's name (no country) names the one club of any country
 // that has it, when its championships do not name it. Each short form of `brevi` then joins its
-// club; one that names another club of the country already, or whose club is not found, is left
-// out and reported.
+// club (one whose club is not found is left out and reported); a short form another club of the
+// country has too is the two clubs' spelling, which the table settles to neither ("Albion").
 TabellaCreata crea_tabella_club(const QList<std::pair<QString, QList<ClubElenco>>>& elenchi,
                                 const QList<NomeSpedito>& spediti, const QList<NomiBrevi>& brevi = {});
 
 // Which lists of clubs make each country's table: "eng" also has the Welsh clubs, "es" the
 // Andorran, "fr" Monaco. Pairs of country and list names ("eng" -> {"eng", "wal"}).
 QList<std::pair<QString, QStringList>> elenchi_per_paese();
+// The countries a cup's team is looked for in: each club once, so a country whose lists another
+// country's table holds too is left out ("wal", whose clubs "eng" has).
+QStringList paesi_delle_coppe();
 
 } // namespace vm::archivi

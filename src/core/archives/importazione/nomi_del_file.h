@@ -1,0 +1,66 @@
+#pragma once
+// The team names of a file as the archive will hold them (a championship's or a cup's): each name
+// settled once, the way it was found kept for the preview's notes.
+#include "core/archives/importazione/evidenza.h"
+#include "core/archives/importazione/nomi.h"
+#include "core/archives/importazione/piano.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <utility>
+
+namespace vm::archivi::confronto {
+
+// The names of the file as the archive will hold them: the user's choice (or a remembered
+// mapping, or a spelling of the user's club table), the same name known, the known name of its
+// club in the table, the stored club the results find, the known name of the same club key, or
+// the name itself (a new one, listed).
+class Nomi {
+public:
+    // `paese`: the country whose club table `noti` uses (empty: none).
+    Nomi(const SceltePiano& scelte, const QHash<QString, QString>& ricordati, NomiNoti noti,
+         std::function<QString(const QString&)> nuovo, QString paese = {})
+        : scelte_(scelte), ricordati_(ricordati), noti_(std::move(noti)), nuovo_(std::move(nuovo)), paese_(std::move(paese)) {}
+
+    // The names the steps before the results leave unsettled, looked for among the stored clubs
+    // of `stagione` no name of the file takes, by the results of the matches `archivio` stores.
+    void cerca_dai_risultati(const QList<PartitaGiocata>& archivio, const QList<PartitaGiocata>& file,
+                             const QStringList& stagione);
+
+    // The name the archive holds for `nel_file`, settled once for the whole file.
+    QString operator()(const QString& nel_file);
+    const QList<NomeNuovo>& nuovi() const { return nuovi_; }
+    // The names of the file that stand for two clubs or more (NomiNoti::conteso), each with them.
+    const QList<std::pair<QString, QStringList>>& contesi() const { return contesi_; }
+    QStringList noti() const { return noti_.tutti(); }
+    // Why names of the file took another name: the notes of the preview, one for each way.
+    QStringList avvisi() const;
+
+private:
+    // The known name the user's choices, the remembered mappings, the name itself or the club
+    // table give; empty when none does.
+    QString certo(const QString& nel_file, ComeNoto* come = nullptr) const;
+
+    const SceltePiano& scelte_;
+    const QHash<QString, QString>& ricordati_;
+    NomiNoti noti_;
+    std::function<QString(const QString&)> nuovo_;
+    QString paese_;
+    QHash<QString, QString> risolti_;
+    QList<NomeNuovo> nuovi_;
+    QList<std::pair<QString, QStringList>> contesi_;
+    QHash<QString, Riscontro> dai_risultati_;
+    QSet<QString> club_dai_risultati_;  // folded
+    QStringList dall_utente_, dalla_tabella_, dai_risultati_nota_, piegati_;
+};
+
+// A file with names that stand for two clubs or more is held, naming each with its clubs, which
+// are offered for the mapping; nothing when there are none.
+std::optional<campionato::ErroreArchivio> nomi_contesi(PianoFile& p, const QList<std::pair<QString, QStringList>>& contesi);
+
+} // namespace vm::archivi::confronto
