@@ -1,6 +1,7 @@
 #include "support/ui/tasti_accesso.h"
 
 #include "core/programma/stato.h"
+#include "ui/common/pannello_modale.h"
 #include "ui/common/registry.h"
 #include "ui/common/tasti_finestra.h"
 #include "ui/common/traduzione_finestra.h"
@@ -101,6 +102,59 @@ QList<QPointer<QWidget>> pannelli_nascosti(QWidget* w) {
     return pannelli;
 }
 
+// A hidden part of a window raised as the window raises it. A face of the window (it takes the
+// place of a part shown at the same place, the other page of two) is shown with that part hidden,
+// as the window turns its pages; a panel is raised over the rest.
+class Alzato {
+public:
+    explicit Alzato(QWidget* p) : p_(p) {
+        for (QWidget* s : p->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (s != p && !s->isWindow() && s->isVisible() && s->pos() == p->pos()) {
+                sotto_ = s;
+                s->hide();
+                break;
+            }
+        p->show();
+        p->raise();
+        QCoreApplication::processEvents();
+    }
+    ~Alzato() {
+        if (p_) p_->hide();
+        if (sotto_) sotto_->show();
+    }
+    bool faccia() const { return sotto_ != nullptr; }
+
+private:
+    QPointer<QWidget> p_, sotto_;
+};
+
+// The controls of `finestra` beside the panel `p` raised over it that still take input: shown,
+// enabled and in view (a part that the panel covers is out of reach of a click), taking the focus
+// by Tab or showing an access key. A panel raised for a step holds its window: none, but for the
+// commands that the window leaves to the panel's step (pannello_modale).
+QStringList aperti_accanto(QWidget* finestra, QWidget* p) {
+    QStringList aperti;
+    QList<const QWidget*> visti;
+    for (QWidget* c : finestra->findChildren<QWidget*>()) {
+        if (c == p || p->isAncestorOf(c) || c->isAncestorOf(p) || !c->isVisible() || !c->isEnabled()) continue;
+        if (vm::ui::con_il_pannello(p, c)) continue;  // a command of the panel's own step
+        bool dentro = false;  // inside a window of its own, or a part of a control already said
+        for (const QWidget* a = c->parentWidget(); a && a != finestra && !dentro; a = a->parentWidget())
+            dentro = a->isWindow() || qobject_cast<const QMdiSubWindow*>(a) || visti.contains(a);
+        if (dentro || c->isWindow()) continue;
+        QString testo;
+        if (auto* b = qobject_cast<QAbstractButton*>(c)) testo = b->text();
+        else if (auto* l = qobject_cast<QLabel*>(c); l && l->buddy()) testo = l->text();
+        const bool tasto = !vm::ui::tasto_di(testo).isNull();
+        if (!tasto && !(c->focusPolicy() & Qt::TabFocus)) continue;
+        if (!vm::ui::in_vista(c, finestra)) continue;
+        visti << c;
+        aperti << QStringLiteral("%1 \"%2\" enabled beside the panel")
+                      .arg(c->objectName().isEmpty() ? QString::fromLatin1(c->metaObject()->className()) : c->objectName(), testo);
+    }
+    return aperti;
+}
+
 } // namespace
 
 QStringList tasti_menu_difettosi(QWidget* finestra, const QString& nome) {
@@ -161,13 +215,10 @@ QStringList tasti_accesso_condivisi(const vm::ui::Catalogo& catalogo, const QStr
             QCoreApplication::processEvents();
             for (const QPointer<QWidget>& p : v ? pannelli_nascosti(v) : QList<QPointer<QWidget>>()) {
                 if (!v || !p) break;
-                p->show();
-                p->raise();
-                QCoreApplication::processEvents();
+                const Alzato alzato(p);
                 if (v && p)
-                    for (const QString& c : tasti_in_vista_condivisi(v))
+                    for (const QString& c : tasti_in_vista_condivisi(v) + (alzato.faccia() ? QStringList() : aperti_accanto(v, p)))
                         condivisi << QStringLiteral("%1.%2: %3").arg(id.testo(), p->objectName(), c);
-                if (p) p->hide();
             }
         }
         registro.unload(id);
@@ -182,6 +233,20 @@ namespace {
 QString nome_di(const QWidget* w) {
     if (!w) return QStringLiteral("nothing");
     return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+// Whether `w` is the window in front as it stands: its workspace frame the active one, its
+// top-level window active, the focus inside it.
+bool con_il_fuoco(QWidget* w) {
+    // A band that only shows progress has nothing to take the focus.
+    bool prende = false;
+    for (const QWidget* c : w->findChildren<QWidget*>())
+        prende = prende || (c->isVisible() && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus));
+    if (!prende) return true;
+    if (auto* s = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+        if (s->mdiArea() && s->mdiArea()->activeSubWindow() != s) return false;
+    const QWidget* f = QApplication::focusWidget();
+    return w->window()->isActiveWindow() && f && (f == w || w->isAncestorOf(f));
 }
 
 // The window in front in its program: its workspace frame active, its top-level window active, the
@@ -273,6 +338,11 @@ StradaTasti strada_dei_tasti(const vm::ui::Catalogo& catalogo, const std::functi
     StradaTasti esito;
     for (const vm::ui::IdFinestra& id : catalogo.finestre) {
         if (id.in_attesa) continue;
+        // Opened from the menu bar of the program's main window, which is then the one in front.
+        if (barra) {
+            barra->window()->activateWindow();
+            QApplication::setActiveWindow(barra->window());
+        }
         QPointer<QWidget> w = mostra(id);
         if (!w) continue;
         QCoreApplication::processEvents();
@@ -281,6 +351,12 @@ StradaTasti strada_dei_tasti(const vm::ui::Catalogo& catalogo, const std::functi
             esito.chiuse << finestra;
             continue;
         }
+        // As it opens, the window is the one in front with the focus inside, so that the user's
+        // first key is its own.
+        if (!QTest::qWaitFor([&w] { return w && con_il_fuoco(w); }, 1000) && w)
+            esito.difetti << finestra + QStringLiteral(": opened without the focus (it is on %1 in %2)")
+                                            .arg(nome_di(QApplication::focusWidget()),
+                                                 nome_di(QApplication::focusWidget() ? QApplication::focusWidget()->window() : nullptr));
         if (!davanti(w)) {
             esito.difetti << finestra + QStringLiteral(": never in front with the focus inside");
             registro.unload(id);
@@ -292,11 +368,12 @@ StradaTasti strada_dei_tasti(const vm::ui::Catalogo& catalogo, const std::functi
         // Then each panel as the window raises it over the rest: its keys come first.
         for (const QPointer<QWidget>& p : pannelli) {
             if (!w || !p) break;
-            p->show();
-            p->raise();
-            QCoreApplication::processEvents();
-            if (w && p && davanti(w)) premi_tasti(w, finestra + u'.' + p->objectName(), tasti_mostrati(p), barra, esito);
-            if (p) p->hide();
+            const Alzato alzato(p);
+            if (w && p && davanti(w)) {
+                if (!alzato.faccia())
+                    for (const QString& c : aperti_accanto(w, p)) esito.difetti << QStringLiteral("%1.%2: %3").arg(finestra, p->objectName(), c);
+                premi_tasti(w, finestra + u'.' + p->objectName(), tasti_mostrati(p), barra, esito);
+            }
             ++esito.pannelli;
         }
         if (w) registro.unload(id);

@@ -10,6 +10,7 @@
 #include "ui/filters/and_link2_tot.h"
 #include "ui/filters/form_ANDLINK.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -308,10 +309,12 @@ TEST_P(EditoreAndLink, EscLeavesTheEditorAsEsciAndTheDialogAsItsAnnulla) {
     for (QPushButton* apre : {e->cmdandlik[1], e->cmdframelink_ok}) {
         SCOPED_TRACE(apre->objectName().toStdString());
         ASSERT_TRUE(utente::mostra(e));
-        QTest::mouseClick(apre, Qt::LeftButton);
+        ASSERT_TRUE(utente::clicca(apre));
         auto* d = e->dialogo();
         ASSERT_NE(d, nullptr);
-        ASSERT_TRUE(utente::mostra(d));
+        // The dialog takes the focus as it opens: Esc is its own, not the editor's behind it.
+        EXPECT_TRUE(utente::attendi([d] { return d->isActiveWindow() && d->isAncestorOf(QApplication::focusWidget()); },
+                                    QStringLiteral("the dialog to take the focus")));
         ASSERT_TRUE(utente::premi(Qt::Key_Escape));
         EXPECT_FALSE(vm::ui::form_caricata(GetParam()->dialogo));
         EXPECT_TRUE(vm::ui::form_caricata(GetParam()->id));

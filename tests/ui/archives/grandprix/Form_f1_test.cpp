@@ -19,6 +19,7 @@
 #include "ui/shell/frmSplash.h"
 #include "ui/shell/principale.h"
 
+#include <QApplication>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -260,26 +261,43 @@ TEST_F(FormF1, RowsAreEnteredWithCompletionEditedMarkedAndDeleted) {
     EXPECT_EQ(w->sessione().righe().size(), 6);
 }
 
-// With the entry panel open, in both languages, no two controls in view share their access key
-// (in English the panel's "&Save" once took the S of "&Summary" beside it).
+// With the entry panel open, in both languages, the panel holds the window: "Classifica Piloti",
+// "Riepilogo" and "Visualizza per Gran Premio" behind it are disabled and their keys reach nothing
+// (Alt+R once moved the focus onto "Riepilogo" behind the panel), the panel's own keys act, and
+// Esc is its "Annulla": the window is given back, with its keys.
 class FormF1InLingua : public FormF1, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(FormF1InLingua, WithThePanelOpenEachKeyShownActsOnItsControl) {
+TEST_P(FormF1InLingua, ThePanelHoldsTheWindowAndEscClosesIt) {
     MDIForm1* m = entra(GetParam());
     ASSERT_NE(m, nullptr);
     stagione("Formula 1", false, 2, 3);
     Form_f1* w = apri(m);
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(utente::mostra(w));
-    ASSERT_TRUE(utente::clicca(w->Command1));
-    ASSERT_TRUE(w->pannello_aperto());
+    ASSERT_TRUE(utente::premi(Qt::Key(vm::ui::tasto_di(w->Command1->text()).unicode()), Qt::AltModifier));
+    ASSERT_TRUE(utente::attendi([w] { return w->pannello_aperto(); }, QStringLiteral("the panel")));
     EXPECT_EQ(tasti_in_vista_condivisi(w).join('\n').toStdString(), "");
+    const std::initializer_list<QPushButton*> dietro{w->cmdpiloti, w->cmdriepilogo, w->cmdvis_gp, w->Command1, w->cmdesci};
+    for (QPushButton* b : dietro) EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     QObject::disconnect(w->cmdriepilogo, &QPushButton::clicked, nullptr, nullptr);
     QSignalSpy riepilogo(w->cmdriepilogo, &QPushButton::clicked);
     ASSERT_TRUE(utente::premi(Qt::Key(vm::ui::tasto_di(w->cmdriepilogo->text()).unicode()), Qt::AltModifier));
     QCoreApplication::processEvents();
+    EXPECT_EQ(riepilogo.count(), 0);
+    EXPECT_TRUE(w->frame_modifica->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_TRUE(w->pannello_aperto());
+    // Alt+A: the panel's "Annulla"; opened again, Esc is the same.
+    ASSERT_TRUE(utente::premi(Qt::Key(vm::ui::tasto_di(w->cmdannulla->text()).unicode()), Qt::AltModifier));
+    ASSERT_TRUE(utente::attendi([w] { return !w->pannello_aperto(); }, QStringLiteral("the panel to close")));
+    ASSERT_TRUE(utente::clicca(w->Command1));
+    ASSERT_TRUE(w->pannello_aperto());
+    ASSERT_TRUE(utente::premi(Qt::Key_Escape));
+    ASSERT_TRUE(utente::attendi([w] { return !w->pannello_aperto(); }, QStringLiteral("Esc to close the panel")));
+    EXPECT_TRUE(w->isVisible());
+    for (QPushButton* b : dietro) EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    ASSERT_TRUE(utente::premi(Qt::Key(vm::ui::tasto_di(w->cmdriepilogo->text()).unicode()), Qt::AltModifier));
+    QCoreApplication::processEvents();
     EXPECT_EQ(riepilogo.count(), 1);
-    EXPECT_TRUE(w->pannello_aperto());  // not saved by the key
 }
 
 INSTANTIATE_TEST_SUITE_P(Lingue, FormF1InLingua, ::testing::Values("italiano", "inglese"));
