@@ -1,6 +1,8 @@
 #include "support/ui/tasti_accesso.h"
 
 #include "core/programma/stato.h"
+#include "core/translation/traduci.h"
+#include "support/ui/utente.h"
 #include "ui/common/pannello_modale.h"
 #include "ui/common/registry.h"
 #include "ui/common/tasti_finestra.h"
@@ -330,10 +332,38 @@ void premi_tasti(QWidget* w, const QString& finestra, const QList<Didascalia>& t
     }
 }
 
+// Esc pressed where the focus is in `w`, with `dove` (the window, or a panel or face of it) in
+// front: when `dove` shows a way out in view and enabled ("Esci", "Annulla", "Chiudi"), Esc presses
+// one of them or the window goes (asking first, as its handler may).
+void premi_esc(QWidget* w, QWidget* dove, const QString& nome, StradaTasti& esito) {
+    static const char* uscite[] = {"Esci", "Annulla", "Chiudi"};
+    QStringList testi;
+    for (const char* u : uscite) testi << utente::testo_visibile(vm::lingua::traduci(QString::fromLatin1(u)));
+    QList<QAbstractButton*> via;
+    for (QAbstractButton* b : dove->findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->isEnabled() && testi.contains(utente::testo_visibile(b->text())) && vm::ui::in_vista(b, w)) via << b;
+    if (via.isEmpty()) return;
+    std::vector<std::unique_ptr<QSignalSpy>> premuti;
+    for (QAbstractButton* b : via) premuti.push_back(std::make_unique<QSignalSpy>(b, &QAbstractButton::clicked));
+    QPointer<QWidget> finestra = w;
+    QWidget* fuoco = QApplication::focusWidget();
+    if (!fuoco || (fuoco != w && !w->isAncestorOf(fuoco))) return;  // said by the keys before
+    const QString dove_era = nome_di(fuoco);
+    QTest::keyClick(fuoco, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    ++esito.esc;
+    bool premuto = !finestra || !finestra->isVisible();
+    for (const auto& p : premuti) premuto = premuto || p->count() > 0;
+    if (!premuto)
+        esito.difetti << QStringLiteral("%1: Esc with the focus on %2 pressed none of \"%3\"")
+                             .arg(nome, dove_era, utente::testo_visibile(via.front()->text()));
+    if (QWidget* aperto = QApplication::activePopupWidget()) aperto->close();
+}
+
 } // namespace
 
 StradaTasti strada_dei_tasti(const vm::ui::Catalogo& catalogo, const std::function<QWidget*(vm::ui::IdFinestra)>& mostra,
-                             QMenuBar* barra) {
+                             QMenuBar* barra, const QList<vm::ui::IdFinestra>& senza_esc) {
     auto& registro = vm::ui::Registry::instance();
     StradaTasti esito;
     for (const vm::ui::IdFinestra& id : catalogo.finestre) {
@@ -373,9 +403,12 @@ StradaTasti strada_dei_tasti(const vm::ui::Catalogo& catalogo, const std::functi
                 if (!alzato.faccia())
                     for (const QString& c : aperti_accanto(w, p)) esito.difetti << QStringLiteral("%1.%2: %3").arg(finestra, p->objectName(), c);
                 premi_tasti(w, finestra + u'.' + p->objectName(), tasti_mostrati(p), barra, esito);
+                if (w && p && davanti(w)) premi_esc(w, p, finestra + u'.' + p->objectName(), esito);
             }
             ++esito.pannelli;
         }
+        // Last, Esc on the window as it shows: its way out.
+        if (w && !senza_esc.contains(id) && davanti(w)) premi_esc(w, w, finestra, esito);
         if (w) registro.unload(id);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
