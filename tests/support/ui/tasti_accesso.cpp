@@ -18,6 +18,8 @@
 #include <QMenuBar>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QComboBox>
+#include <QAbstractItemView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -332,6 +334,69 @@ void premi_tasti(QWidget* w, const QString& finestra, const QList<Didascalia>& t
     }
 }
 
+// The letters of the controls of `dove` that are hidden or disabled, which no control shown there
+// (`mostrati`) nor an enabled entry of the menu bar answers to, each pressed with Alt where the
+// focus is: nothing happens (a list under the focus keeps its item, no menu opens, the focus stays).
+void premi_tasti_spenti(QWidget* w, QWidget* dove, const QString& finestra, const QList<Didascalia>& mostrati, QMenuBar* barra,
+                        StradaTasti& esito) {
+    QList<QChar> presi;
+    for (const Didascalia& d : mostrati) presi << vm::ui::tasto_di(d.testo);
+    if (barra)
+        for (QAction* a : barra->actions())
+            if (a->isVisible() && a->isEnabled() && barra->isEnabled()) presi << vm::ui::tasto_di(a->text());
+    for (const Didascalia& d : didascalie_di(dove, true)) {
+        const QChar k = vm::ui::tasto_di(d.testo);
+        if (k.isNull() || presi.contains(k) || qobject_cast<QMenuBar*>(d.controllo)) continue;
+        if (d.controllo->isVisible() && d.controllo->isEnabled()) continue;
+        presi << k;
+        QWidget* fuoco = QApplication::focusWidget();
+        if (!fuoco || (fuoco != w && !w->isAncestorOf(fuoco))) return;
+        auto* lista = qobject_cast<QComboBox*>(fuoco);
+        auto* vista = qobject_cast<QAbstractItemView*>(fuoco);
+        const int voce = lista ? lista->currentIndex() : -1;
+        const QModelIndex indice = vista ? vista->currentIndex() : QModelIndex();
+        QTest::keyClick(fuoco, Qt::Key(k.unicode()), Qt::AltModifier);
+        QCoreApplication::processEvents();
+        const QString cosa = QStringLiteral("%1: Alt+%2 (of the hidden or disabled \"%3\")").arg(finestra, QString(k), d.testo);
+        if (QApplication::focusWidget() != fuoco) esito.difetti << cosa + QStringLiteral(": the focus moved to ") + nome_di(QApplication::focusWidget());
+        else if ((lista && lista->currentIndex() != voce) || (vista && vista->currentIndex() != indice))
+            esito.difetti << cosa + QStringLiteral(": the list under the focus moved");
+        if (QWidget* aperto = QApplication::activePopupWidget()) {
+            esito.difetti << cosa + QStringLiteral(": opened ") + nome_di(aperto);
+            aperto->close();
+        }
+        if (barra && barra->activeAction()) esito.difetti << cosa + QStringLiteral(": the menu bar took it");
+        if (!fuoco || !QApplication::focusWidget()) return;
+    }
+    // Each list in view with the focus on it: Alt with the first letter of one of its other items,
+    // which nothing answers to, moves it to no item.
+    for (QWidget* c : dove->findChildren<QWidget*>()) {
+        auto* lista = qobject_cast<QComboBox*>(c);
+        auto* vista = qobject_cast<QAbstractItemView*>(c);
+        if ((!lista && !vista) || !c->isVisible() || !c->isEnabled() || !(c->focusPolicy() & Qt::TabFocus) || !vm::ui::in_vista(c, w))
+            continue;
+        if (lista && lista->isEditable()) continue;  // a box takes typing
+        QAbstractItemModel* m = lista ? lista->model() : vista->model();
+        const int attuale = lista ? lista->currentIndex() : vista->currentIndex().row();
+        QChar k;
+        for (int r = 0; m && r < m->rowCount() && k.isNull(); ++r) {
+            const QString t = m->index(r, lista ? lista->modelColumn() : 0).data().toString().trimmed();
+            const QChar l = t.isEmpty() ? QChar() : t.front().toUpper();
+            if (r != attuale && l.isLetter() && l.unicode() < 128 && !presi.contains(l)) k = l;
+        }
+        if (k.isNull()) continue;
+        c->setFocus(Qt::TabFocusReason);
+        if (QApplication::focusWidget() != c) continue;
+        QTest::keyClick(c, Qt::Key(k.unicode()), Qt::AltModifier);
+        QCoreApplication::processEvents();
+        const int ora = lista ? lista->currentIndex() : vista->currentIndex().row();
+        if (ora != attuale)
+            esito.difetti << QStringLiteral("%1: Alt+%2 with the focus on %3 moved it to \"%4\"")
+                                 .arg(finestra, QString(k), nome_di(c), m->index(ora, lista ? lista->modelColumn() : 0).data().toString());
+        if (QWidget* aperto = QApplication::activePopupWidget()) aperto->close();
+    }
+}
+
 // Esc pressed where the focus is in `w`, with `dove` (the window, or a panel or face of it) in
 // front: when `dove` shows a way out in view and enabled ("Esci", "Annulla", "Chiudi"), Esc presses
 // one of them or the window goes (asking first, as its handler may).
@@ -394,7 +459,9 @@ StradaTasti strada_dei_tasti(const vm::ui::Catalogo& catalogo, const std::functi
         }
         for (QButtonGroup* g : w->findChildren<QButtonGroup*>()) g->blockSignals(true);
         const QList<QPointer<QWidget>> pannelli = pannelli_nascosti(w);
-        premi_tasti(w, finestra, tasti_mostrati(w), barra, esito);
+        const QList<Didascalia> mostrati = tasti_mostrati(w);
+        premi_tasti(w, finestra, mostrati, barra, esito);
+        if (w && davanti(w)) premi_tasti_spenti(w, w, finestra, mostrati, barra, esito);
         // Then each panel as the window raises it over the rest: its keys come first.
         for (const QPointer<QWidget>& p : pannelli) {
             if (!w || !p) break;
@@ -402,7 +469,9 @@ StradaTasti strada_dei_tasti(const vm::ui::Catalogo& catalogo, const std::functi
             if (w && p && davanti(w)) {
                 if (!alzato.faccia())
                     for (const QString& c : aperti_accanto(w, p)) esito.difetti << QStringLiteral("%1.%2: %3").arg(finestra, p->objectName(), c);
-                premi_tasti(w, finestra + u'.' + p->objectName(), tasti_mostrati(p), barra, esito);
+                const QList<Didascalia> del_pannello = tasti_mostrati(p);
+                premi_tasti(w, finestra + u'.' + p->objectName(), del_pannello, barra, esito);
+                if (w && p && davanti(w)) premi_tasti_spenti(w, w, finestra + u'.' + p->objectName(), del_pannello + tasti_mostrati(w), barra, esito);
                 if (w && p && davanti(w)) premi_esc(w, p, finestra + u'.' + p->objectName(), esito);
             }
             ++esito.pannelli;

@@ -300,6 +300,32 @@ TEST_P(FormF1InLingua, ThePanelHoldsTheWindowAndEscClosesIt) {
     EXPECT_EQ(riepilogo.count(), 1);
 }
 
+// "Visualizza per Gran Premio" with the focus on its list of grands prix: Alt with a letter that
+// no control of the window shows moves the list to no grand prix (Alt+C once chose "Catalunya"
+// there), whichever item it is on.
+TEST_P(FormF1InLingua, AnAltLetterThatNoControlShowsLeavesTheGrandPrixList) {
+    MDIForm1* m = entra(GetParam());
+    ASSERT_NE(m, nullptr);
+    stagione("Formula 1", false, 2, 3);
+    Form_f1* w = apri(m);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(utente::mostra(w));
+    ASSERT_TRUE(utente::clicca(w->cmdvis_gp));
+    auto* b = Registry::instance().find<Form_f1b>(finestre::Form_f1b::id);
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(utente::attendi([b] { return b->isVisible(); }, QStringLiteral("the grand-prix view")));
+    ASSERT_EQ(b->Combo1->count(), 2);
+    b->Combo1->setFocus(Qt::TabFocusReason);
+    for (const auto& [voce, tasto] : {std::pair{1, Qt::Key_C}, std::pair{0, Qt::Key_M}}) {
+        b->Combo1->setCurrentIndex(voce);
+        ASSERT_EQ(utente::fuoco(), b->Combo1);
+        ASSERT_TRUE(utente::premi(tasto, Qt::AltModifier));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(b->Combo1->currentIndex(), voce) << b->Combo1->currentText().toStdString();
+        EXPECT_TRUE(b->isVisible());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Lingue, FormF1InLingua, ::testing::Values("italiano", "inglese"));
 
 TEST_F(FormF1, NewGrandPrixAndDetailViews) {
