@@ -23,6 +23,8 @@ void prendi_fuoco(QWidget* finestra) {
             }
     }
     if (!dove) return;
+    // A box open over the program keeps the focus until it closes.
+    if (QWidget* box = QApplication::activeModalWidget(); box && box != finestra->window()) return;
     finestra->window()->activateWindow();
     const QWidget* f = QApplication::focusWidget();
     if (!f || (f != finestra && !finestra->isAncestorOf(f))) dove->setFocus(Qt::ActiveWindowFocusReason);
