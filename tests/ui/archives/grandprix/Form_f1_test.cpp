@@ -265,15 +265,21 @@ TEST_F(FormF1, RowsAreEnteredWithCompletionEditedMarkedAndDeleted) {
 // "Riepilogo" and "Visualizza per Gran Premio" behind it are disabled and their keys reach nothing
 // (Alt+R once moved the focus onto "Riepilogo" behind the panel), the panel's own keys act, and
 // Esc is its "Annulla": the window is given back, with its keys.
-class FormF1InLingua : public FormF1, public ::testing::WithParamInterface<const char*> {};
+class FormF1InLingua : public FormF1, public ::testing::WithParamInterface<const char*> {
+protected:
+    // The archive window in the language of the run, on a season of two grands prix, shown.
+    Form_f1* apri_in_lingua() {
+        MDIForm1* m = entra(GetParam());
+        if (!m) return nullptr;
+        stagione("Formula 1", false, 2, 3);
+        Form_f1* w = apri(m);
+        return w && utente::mostra(w) ? w : nullptr;
+    }
+};
 
 TEST_P(FormF1InLingua, ThePanelHoldsTheWindowAndEscClosesIt) {
-    MDIForm1* m = entra(GetParam());
-    ASSERT_NE(m, nullptr);
-    stagione("Formula 1", false, 2, 3);
-    Form_f1* w = apri(m);
+    Form_f1* w = apri_in_lingua();
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(utente::mostra(w));
     ASSERT_TRUE(utente::premi(Qt::Key(vm::ui::tasto_di(w->Command1->text()).unicode()), Qt::AltModifier));
     ASSERT_TRUE(utente::attendi([w] { return w->pannello_aperto(); }, QStringLiteral("the panel")));
     EXPECT_EQ(tasti_in_vista_condivisi(w).join('\n').toStdString(), "");
@@ -304,12 +310,8 @@ TEST_P(FormF1InLingua, ThePanelHoldsTheWindowAndEscClosesIt) {
 // no control of the window shows moves the list to no grand prix (Alt+C once chose "Catalunya"
 // there), whichever item it is on.
 TEST_P(FormF1InLingua, AnAltLetterThatNoControlShowsLeavesTheGrandPrixList) {
-    MDIForm1* m = entra(GetParam());
-    ASSERT_NE(m, nullptr);
-    stagione("Formula 1", false, 2, 3);
-    Form_f1* w = apri(m);
+    Form_f1* w = apri_in_lingua();
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(utente::mostra(w));
     ASSERT_TRUE(utente::clicca(w->cmdvis_gp));
     auto* b = Registry::instance().find<Form_f1b>(finestre::Form_f1b::id);
     ASSERT_NE(b, nullptr);
