@@ -11,6 +11,7 @@
 #include "ui/common/icona.h"
 #include "ui/common/messaggi.h"
 #include "ui/common/procedure.h"
+#include "ui/common/tasto_esc.h"
 #include "ui/common/traduzione_finestra.h"
 #include "ui/shell/MDIForm1.h"
 #include "ui/shell/principale.h"
@@ -59,6 +60,8 @@ void FinestraArchivi::prepara(const QString& titolo) {
     setWindowIcon(icona_programma());
     stile_cornice(this, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     crea_controlli();
+    // Esc: the panel's "Annulla" while it shows, "Esci" otherwise.
+    esc_preme(this, {cmdannulla, cmdesci});
     traduci_finestra(this);
 }
 

@@ -13,7 +13,11 @@ namespace {
 
 class PannelloModale : public QObject {
 public:
-    explicit PannelloModale(QWidget* pannello) : QObject(pannello), pannello_(pannello) { pannello->installEventFilter(this); }
+    PannelloModale(QWidget* pannello, std::initializer_list<QWidget*> con_il_pannello) : QObject(pannello), pannello_(pannello) {
+        for (const QWidget* w : con_il_pannello) con_il_pannello_.append(w);
+        pannello->installEventFilter(this);
+    }
+    bool lasciato(const QWidget* w) const { return con_il_pannello_.contains(w); }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
@@ -41,7 +45,7 @@ private:
         const bool fuoco = fuoco_nel_resto();
         fuoco_prima_ = fuoco ? QApplication::focusWidget() : nullptr;
         for (QWidget* w : finestra()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (w != pannello_ && !w->isWindow() && w->isEnabledTo(finestra())) {
+            if (w != pannello_ && !w->isWindow() && !lasciato(w) && w->isEnabledTo(finestra())) {
                 w->setEnabled(false);
                 spenti_.append(w);
             }
@@ -68,14 +72,21 @@ private:
     }
 
     QWidget* pannello_;
+    QList<const QWidget*> con_il_pannello_;  // compared only, never reached through
     QList<QPointer<QWidget>> spenti_;
     QPointer<QWidget> fuoco_prima_;
 };
 
 } // namespace
 
-void pannello_modale(QWidget* pannello) {
-    if (pannello) new PannelloModale(pannello);
+void pannello_modale(QWidget* pannello, std::initializer_list<QWidget*> con_il_pannello) {
+    if (pannello) new PannelloModale(pannello, con_il_pannello);
+}
+
+bool con_il_pannello(const QWidget* pannello, const QWidget* parte) {
+    for (const QObject* o : pannello->children())
+        if (auto* m = dynamic_cast<const PannelloModale*>(o); m && m->lasciato(parte)) return true;
+    return false;
 }
 
 } // namespace vm::ui

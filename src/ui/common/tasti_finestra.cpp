@@ -106,9 +106,14 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(e);
-            if (!preso_ || o != preso_ || k->key() != tasto_preso_ || k->modifiers() != modificatori_presi_) return false;
-            preso_ = nullptr;
-            return true;
+            if (preso_ && o == preso_ && k->key() == tasto_preso_ && k->modifiers() == modificatori_presi_) {
+                preso_ = nullptr;
+                return true;
+            }
+            // Alt+letter that no control, menu or shortcut took is no typing: a list under the
+            // focus would otherwise jump to its first item with that letter.
+            return !tasto_premuto(k).isNull() && o->isWidgetType() && !qobject_cast<QMenuBar*>(o) && !qobject_cast<QMenu*>(o) &&
+                   !QApplication::activePopupWidget();
         }
         if (e->type() != QEvent::ShortcutOverride) return false;
         preso_ = nullptr;

@@ -7,7 +7,8 @@
 // then takes nothing. Among controls of the window with the same key, the one in front (a panel
 // raised over the others) acts. Input dropped while a step runs (attesa.h) stays dropped: the key
 // acts there only on what the step lets through, and the step's stop button takes its own key
-// before the window in front.
+// before the window in front. An Alt+letter that nothing takes reaches no control as typing (a
+// list under the focus keeps its item).
 #include <QChar>
 #include <QList>
 #include <QRect>

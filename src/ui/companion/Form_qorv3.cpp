@@ -10,6 +10,7 @@
 #include "ui/common/messaggi.h"
 #include "ui/common/registry.h"
 #include "ui/common/traduzione_finestra.h"
+#include "ui/common/tasto_esc.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -68,6 +69,7 @@ Form_qorv3::Form_qorv3(QWidget* parent)
     ProgressBar2 = crea_controllo<QProgressBar>(frmprogr, "ProgressBar2", 0, 60, 2700, 300);
     ProgressBar2->setTextVisible(false);
     frmprogr->hide();
+    esc_preme(this, {cmdacc[5]});
     traduci_finestra(this);
     // the caption stays as it is
     setWindowTitle(QStringLiteral("Fusione Quote"));

@@ -19,6 +19,7 @@
 #include "ui/common/stampa.h"
 #include "ui/common/didascalia_a_capo.h"
 #include "ui/common/traduzione_finestra.h"
+#include "ui/common/tasto_esc.h"
 #include "ui/companion/finestre.h"
 #include "ui/companion/form_progress.h"
 #include "ui/companion/form_qorv1_interno.h"
@@ -232,6 +233,9 @@ form_qorv1::form_qorv1(QWidget* parent)
     crea_pannello_book();
     crea_pannello_campionati();
     crea_pannello_ins();
+    // Esc: the way out of the panel shown (the bookmakers' and the insertion's "Chiudi", the
+    // championships' "Annulla"); the window's own "Esci" is not Esc's.
+    esc_preme(this, {Command3, Command8, Command10});
     collega_partite();
     new ScaricoSettimanale(*this, Command18);
     connect(cmdimporta_quote, &QPushButton::clicked, this, [this] { importa_quote(*this); });

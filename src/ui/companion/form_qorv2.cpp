@@ -10,6 +10,7 @@
 #include "ui/common/registry.h"
 #include "ui/common/stampa.h"
 #include "ui/common/traduzione_finestra.h"
+#include "ui/common/tasto_esc.h"
 #include "ui/companion/finestre.h"
 #include "ui/companion/form_progress.h"
 
@@ -201,6 +202,7 @@ form_qorv2::form_qorv2(QWidget* parent)
     Framestampa->hide();
 
     iniz_griglia();
+    esc_preme(this, {Command1});
     traduci_finestra(this);
     aggiorna_didascalie();
     // It takes the place of form_qorv1, which stands centred on the screen as well.

@@ -297,8 +297,9 @@ public:
     // "&Elimina Filtro": asks; on Yes the tables are cleared and the integral bets (or the whole
     // reduction) are in force again.
     void Command2_Click();
-    // The notice's "Ok": goes on with what it stopped (Tag "filtro": the editor; "riduzione": the
-    // reduction), then hides.
+    // The notice's "Ok": hides, then goes on once with what it stopped (Tag "filtro": the editor;
+    // "riduzione": the reduction chosen, unless one is already in force). While it shows the
+    // notice holds the window (the rest disabled) and has the focus on its "Ok".
     void Command4_Click();
 
     // ---- riduzione (form_scomp_riduzione.cpp) ----
@@ -431,12 +432,20 @@ private:
     void crea_controlli_filtro();
     // The notice Frame_msg shown at its place, its Tag saying what its "Ok" goes on with.
     void mostra_avviso(const QString& tag);
+    // The editor opened on the rows, this window hidden until it is left.
+    void apri_filtro();
     std::shared_ptr<vm::ui::filtri::OspiteAndLink> ospite_filtro_;
 
     // ---- riduzione (form_scomp_riduzione.cpp) ----
     void crea_controlli_riduzione();
     // The re-application: button disabled, cmdriduzione_Click, button enabled.
     void riapplica_riduzione();
+    // The entry selected in Combo1 when it names a reduction of this development; none for the
+    // separator.
+    std::optional<vm::sviluppo::VoceRiduzione> voce_scelta() const;
+    // The reduction `v` applied: its kept bets marked and in force, filtered when the tables hold
+    // Links.
+    void riduci(vm::sviluppo::VoceRiduzione v);
     // The heading of the bet count for the set in force: its Italian text (the key it is
     // translated by) and the blanks the window shows after it; the development file keeps it
     // untranslated.

@@ -13,6 +13,7 @@
 #include "core/translation/traduci.h"
 #include "ui/common/attesa.h"
 #include "ui/common/messaggi.h"
+#include "ui/common/pannello_modale.h"
 #include "ui/common/procedure.h"
 #include "ui/filters/form_ANDLINK.h"
 #include "ui/shell/principale.h"
@@ -31,6 +32,7 @@ void form_scomp::mostra_avviso(const QString& tag) {
     Frame_msg->move(fmt::twips(4440), fmt::twips(530));
     Frame_msg->show();
     Frame_msg->raise();
+    Command4->setFocus(Qt::OtherFocusReason);
 }
 
 void form_scomp::crea_controlli_filtro() {
@@ -39,6 +41,7 @@ void form_scomp::crea_controlli_filtro() {
     connect(cmdfiltro, &QPushButton::clicked, this, &form_scomp::cmdfiltro_Click);
     connect(Command2, &QPushButton::clicked, this, &form_scomp::Command2_Click);
     connect(Command4, &QPushButton::clicked, this, &form_scomp::Command4_Click);
+    pannello_modale(Frame_msg);
 }
 
 std::vector<filtri::RigaAndLink> form_scomp::carica_partite() const {
@@ -62,10 +65,14 @@ std::vector<filtri::RigaAndLink> form_scomp::carica_partite() const {
 
 void form_scomp::cmdfiltro_Click() {
     if (!sviluppo_) return;
-    if (voce_ridotta_ && Frame_msg->isHidden() && !Check_msg->isChecked()) {
+    if (voce_ridotta_ && !Check_msg->isChecked()) {
         mostra_avviso(QStringLiteral("filtro"));
         return;
     }
+    apri_filtro();
+}
+
+void form_scomp::apri_filtro() {
     CursoreAttesa attesa;
     DoEvents();
     // The editor hides this window until it is left.
@@ -100,13 +107,17 @@ void form_scomp::Command2_Click() {
 
 void form_scomp::Command4_Click() {
     const QString tag = Frame_msg->property("Tag").toString();
+    // The notice gives the window back first; what it stopped goes on once, without a second
+    // notice: a reduction already in force is left as it is.
+    Frame_msg->hide();
     if (tag == QLatin1String("filtro")) {
-        // Still shown: the editor opens without a second notice.
-        cmdfiltro_Click();
-        Frame_msg->hide();
-    } else if (tag == QLatin1String("riduzione")) {
-        cmdriduzione_Click();
-        Frame_msg->hide();
+        apri_filtro();
+    } else if (tag == QLatin1String("riduzione") && !voce_ridotta_) {
+        if (const std::optional<vm::sviluppo::VoceRiduzione> v = voce_scelta()) {
+            if (sve_applicato()) Command5_Click();
+            riduci(*v);
+            cmdriduzione->setFocus(Qt::OtherFocusReason);  // back where the step began
+        }
     }
 }
 

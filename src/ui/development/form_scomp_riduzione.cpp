@@ -102,16 +102,25 @@ void form_scomp::cmdriduzione_Click() {
         intestazione_scommesse();
         return;
     }
-    const int i = Combo1->currentIndex();
-    if (i < 1) return;  // the separator: no reduction chosen
-    const QPoint d = Combo1->itemData(i).toPoint();
-    const sv::VoceRiduzione v{d.x(), d.y()};
-    if (!sv::riduzione_valida(v, numero_partite())) return;
-    if (fl::tabelle_and_link().num_and_link[0] > 0 && Frame_msg->isHidden() && cmdriduzione->isEnabled() &&
-        !Check_msg->isChecked()) {
+    const std::optional<sv::VoceRiduzione> v = voce_scelta();
+    if (!v) return;
+    if (fl::tabelle_and_link().num_and_link[0] > 0 && cmdriduzione->isEnabled() && !Check_msg->isChecked()) {
         mostra_avviso(QStringLiteral("riduzione"));
         return;
     }
+    riduci(*v);
+}
+
+std::optional<sv::VoceRiduzione> form_scomp::voce_scelta() const {
+    const int i = Combo1->currentIndex();
+    if (i < 1) return std::nullopt;  // the separator: no reduction chosen
+    const QPoint d = Combo1->itemData(i).toPoint();
+    const sv::VoceRiduzione v{d.x(), d.y()};
+    if (!sv::riduzione_valida(v, numero_partite())) return std::nullopt;
+    return v;
+}
+
+void form_scomp::riduci(sv::VoceRiduzione v) {
     CursoreAttesa attesa;
     setEnabled(false);
     FrameAttesa->move(fmt::twips(2033), fmt::twips(1980));

@@ -5,6 +5,7 @@
 #include "ui/common/attesa.h"
 #include "ui/common/carattere.h"
 #include "ui/common/flexgrid.h"
+#include "ui/common/prendi_fuoco.h"
 #include "ui/common/procedure.h"
 #include "ui/common/registry.h"
 #include "ui/common/tasto_esc.h"
@@ -150,6 +151,8 @@ void and_link2_tot::apri(form_ANDLINK* editore, int link) {
     }
     show();
     raise();
+    // Its keys are its own from the start (Esc its "Annulla", not the editor's "Esci").
+    prendi_fuoco(this);
 }
 
 void and_link2_tot::disegna_celle() {

@@ -350,6 +350,7 @@ void form_ANDLINK::riempi_righe() {
         }
         bozza_.codici[m] = 0;
     }
+    righe_mostrate_ = bozza_.codici;
     riempimento_ = false;
 }
 
@@ -384,7 +385,7 @@ void form_ANDLINK::disegna_celle() {
         }
 }
 
-bool form_ANDLINK::conferma_in_sospeso() const { return cmdandlik[2]->isEnabled(); }
+bool form_ANDLINK::conferma_in_sospeso() const { return cmdandlik[2]->isEnabled() || bozza_.codici != righe_mostrate_; }
 
 void form_ANDLINK::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
@@ -453,6 +454,7 @@ void form_ANDLINK::visualizza_matrice_esistente() {
     for (int m = 1; m <= variante_.righe; ++m) imposta_riga(m, m <= N() ? memorizzata.codici[m] : 0);
     riempimento_ = false;
     for (int m = 1; m <= variante_.righe; ++m) bozza_.codici[m] = std::int16_t(m <= N() ? codice_riga(m) : 0);
+    righe_mostrate_ = bozza_.codici;
     partite_quadro = fl::partite_scelte(bozza_, N());
     fl::adegua_celle(bozza_, partite_quadro, variante_.righe);
     disegna_celle();
@@ -663,10 +665,12 @@ void form_ANDLINK::cmdandlik_Click(int indice) {
 bool form_ANDLINK::esci(bool chiedi) {
     const int link = T().num_and_link[0];
     if (conferma_in_sospeso() &&
-        !domanda(QStringLiteral("Il pannello AND in linea è stato modificato e non confermato: le modifiche andranno perse. Continuare?"),
-                 TitoloMessaggio::Programma2012, this))
+        !domanda_distruttiva(
+            QStringLiteral("Il pannello AND in linea è stato modificato e non confermato: le modifiche andranno perse. Continuare?"),
+            TitoloMessaggio::Programma2012, this))
         return false;
-    if (chiedi && link > 0 && !domanda(QStringLiteral("Uscire senza applicare il filtro?"), TitoloMessaggio::Programma2012, this))
+    if (chiedi && link > 0 &&
+        !domanda_distruttiva(QStringLiteral("Uscire senza applicare il filtro?"), TitoloMessaggio::Programma2012, this))
         return false;
     FinestraBloccata b(shell::principale());
     OspiteAndLink* ospite = tag_esci_ != QLatin1String("esci") ? ospite_ : nullptr;

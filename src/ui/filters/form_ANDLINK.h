@@ -138,7 +138,8 @@ public:
     static unsigned colore(const QWidget* w);
     // The dialog this editor opened, while it is open.
     and_link2_tot* dialogo() const { return dialogo_; }
-    // "Conferma" is pending: a panel edited and not stored.
+    // "Conferma" is pending: a panel edited and not stored (its rows changed since it was shown,
+    // or its counts marked).
     bool conferma_in_sospeso() const;
 
     // ---- controls (arrays as name_index) ----
@@ -188,6 +189,7 @@ private:
     QPointer<QWidget> finestra_ospite_;
     QPointer<and_link2_tot> dialogo_;
     vm::filtri::BozzaPannello bozza_;
+    decltype(vm::filtri::BozzaPannello::codici) righe_mostrate_{};  // the rows of the panel as shown
     bool riempimento_ = false;  // rows being set by the window itself
     bool rosso_ = false;        // Timerled's phase
     QString tag_esci_;          // "esci": leave without asking

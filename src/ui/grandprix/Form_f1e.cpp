@@ -15,6 +15,7 @@
 #include "ui/common/procedure.h"
 #include "ui/common/registry.h"
 #include "ui/common/traduzione_finestra.h"
+#include "ui/common/tasto_esc.h"
 #include "ui/grandprix/Form_f1g.h"
 #include "ui/shell/MDIForm1.h"
 #include "ui/shell/finestre.h"
@@ -112,6 +113,7 @@ Form_f1e::Form_f1e() {
     mnututte = Mnugestione->addAction(QStringLiteral("Elimina tutte le partite in elenco"));
     mnututte->setObjectName("mnututte");
 
+    esc_preme(this, {Command4});
     traduci_finestra(this);
     for (QAction* a : {mnueliminaselezionata, mnututte}) a->setText(traduci(a->text()));
     CMBCAMPIONATOB3->addItem(traduci(QStringLiteral("In Corso")));

@@ -13,6 +13,7 @@
 #include "ui/common/registry.h"
 #include "ui/common/testo_sostituito.h"
 #include "ui/common/traduzione_finestra.h"
+#include "ui/common/tasto_esc.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -84,6 +85,8 @@ Form_scelta_camp::Form_scelta_camp(AzioniScelta azioni) : azioni_(std::move(azio
     crea_pagina();
     crea_pannello_coppe();
     crea_progresso_grande();
+    // Esc: the cup page's "Annulla" back to the championships, the championship page's "Esci".
+    esc_preme(this, {cmdannulla, Command5[0]});
     traduci_finestra(this);
 
     // Load: the championship page in front, the cup panel set up with the archives of list2.dat.
@@ -406,6 +409,12 @@ void Form_scelta_camp::Option1_Click() {
 }
 
 bool Form_scelta_camp::eventFilter(QObject* o, QEvent* e) {
+    // Esc over the open calendar closes the calendar, not the window (the key below).
+    if ((o == txtData || o == MonthView1) && e->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape && MonthView1->isVisible()) {
+        e->accept();
+        return true;
+    }
     if ((o == txtData || o == MonthView1) && e->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape && MonthView1->isVisible()) {
         chiudi_calendario();

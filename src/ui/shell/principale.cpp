@@ -1,4 +1,6 @@
 #include "ui/shell/principale.h"
+
+#include "ui/common/prendi_fuoco.h"
 #include "ui/shell/MDIForm1.h"
 #include "ui/shell/finestre.h"
 #include "ui/common/procedure.h"
@@ -56,6 +58,7 @@ QWidget* mostra_come_figlia(QWidget* w) {
     w->show();
     s->show();
     m->area()->setActiveSubWindow(s);
+    prendi_fuoco(w);
     return w;
 }
 

@@ -1,6 +1,9 @@
 #include "support/ui/tasti_accesso.h"
 
 #include "core/programma/stato.h"
+#include "core/translation/traduci.h"
+#include "support/ui/utente.h"
+#include "ui/common/pannello_modale.h"
 #include "ui/common/registry.h"
 #include "ui/common/tasti_finestra.h"
 #include "ui/common/traduzione_finestra.h"
@@ -15,6 +18,8 @@
 #include <QMenuBar>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QComboBox>
+#include <QAbstractItemView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -101,6 +106,59 @@ QList<QPointer<QWidget>> pannelli_nascosti(QWidget* w) {
     return pannelli;
 }
 
+// A hidden part of a window raised as the window raises it. A face of the window (it takes the
+// place of a part shown at the same place, the other page of two) is shown with that part hidden,
+// as the window turns its pages; a panel is raised over the rest.
+class Alzato {
+public:
+    explicit Alzato(QWidget* p) : p_(p) {
+        for (QWidget* s : p->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (s != p && !s->isWindow() && s->isVisible() && s->pos() == p->pos()) {
+                sotto_ = s;
+                s->hide();
+                break;
+            }
+        p->show();
+        p->raise();
+        QCoreApplication::processEvents();
+    }
+    ~Alzato() {
+        if (p_) p_->hide();
+        if (sotto_) sotto_->show();
+    }
+    bool faccia() const { return sotto_ != nullptr; }
+
+private:
+    QPointer<QWidget> p_, sotto_;
+};
+
+// The controls of `finestra` beside the panel `p` raised over it that still take input: shown,
+// enabled and in view (a part that the panel covers is out of reach of a click), taking the focus
+// by Tab or showing an access key. A panel raised for a step holds its window: none, but for the
+// commands that the window leaves to the panel's step (pannello_modale).
+QStringList aperti_accanto(QWidget* finestra, QWidget* p) {
+    QStringList aperti;
+    QList<const QWidget*> visti;
+    for (QWidget* c : finestra->findChildren<QWidget*>()) {
+        if (c == p || p->isAncestorOf(c) || c->isAncestorOf(p) || !c->isVisible() || !c->isEnabled()) continue;
+        if (vm::ui::con_il_pannello(p, c)) continue;  // a command of the panel's own step
+        bool dentro = false;  // inside a window of its own, or a part of a control already said
+        for (const QWidget* a = c->parentWidget(); a && a != finestra && !dentro; a = a->parentWidget())
+            dentro = a->isWindow() || qobject_cast<const QMdiSubWindow*>(a) || visti.contains(a);
+        if (dentro || c->isWindow()) continue;
+        QString testo;
+        if (auto* b = qobject_cast<QAbstractButton*>(c)) testo = b->text();
+        else if (auto* l = qobject_cast<QLabel*>(c); l && l->buddy()) testo = l->text();
+        const bool tasto = !vm::ui::tasto_di(testo).isNull();
+        if (!tasto && !(c->focusPolicy() & Qt::TabFocus)) continue;
+        if (!vm::ui::in_vista(c, finestra)) continue;
+        visti << c;
+        aperti << QStringLiteral("%1 \"%2\" enabled beside the panel")
+                      .arg(c->objectName().isEmpty() ? QString::fromLatin1(c->metaObject()->className()) : c->objectName(), testo);
+    }
+    return aperti;
+}
+
 } // namespace
 
 QStringList tasti_menu_difettosi(QWidget* finestra, const QString& nome) {
@@ -161,13 +219,10 @@ QStringList tasti_accesso_condivisi(const vm::ui::Catalogo& catalogo, const QStr
             QCoreApplication::processEvents();
             for (const QPointer<QWidget>& p : v ? pannelli_nascosti(v) : QList<QPointer<QWidget>>()) {
                 if (!v || !p) break;
-                p->show();
-                p->raise();
-                QCoreApplication::processEvents();
+                const Alzato alzato(p);
                 if (v && p)
-                    for (const QString& c : tasti_in_vista_condivisi(v))
+                    for (const QString& c : tasti_in_vista_condivisi(v) + (alzato.faccia() ? QStringList() : aperti_accanto(v, p)))
                         condivisi << QStringLiteral("%1.%2: %3").arg(id.testo(), p->objectName(), c);
-                if (p) p->hide();
             }
         }
         registro.unload(id);
@@ -182,6 +237,20 @@ namespace {
 QString nome_di(const QWidget* w) {
     if (!w) return QStringLiteral("nothing");
     return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+// Whether `w` is the window in front as it stands: its workspace frame the active one, its
+// top-level window active, the focus inside it.
+bool con_il_fuoco(QWidget* w) {
+    // A band that only shows progress has nothing to take the focus.
+    bool prende = false;
+    for (const QWidget* c : w->findChildren<QWidget*>())
+        prende = prende || (c->isVisible() && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus));
+    if (!prende) return true;
+    if (auto* s = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+        if (s->mdiArea() && s->mdiArea()->activeSubWindow() != s) return false;
+    const QWidget* f = QApplication::focusWidget();
+    return w->window()->isActiveWindow() && f && (f == w || w->isAncestorOf(f));
 }
 
 // The window in front in its program: its workspace frame active, its top-level window active, the
@@ -265,14 +334,110 @@ void premi_tasti(QWidget* w, const QString& finestra, const QList<Didascalia>& t
     }
 }
 
+// The letters of the controls of `dove` that are hidden or disabled, which no control shown there
+// (`mostrati`) nor an enabled entry of the menu bar answers to, each pressed with Alt where the
+// focus is: nothing happens (a list under the focus keeps its item, no menu opens, the focus stays).
+void premi_tasti_spenti(QWidget* w, QWidget* dove, const QString& finestra, const QList<Didascalia>& mostrati, QMenuBar* barra,
+                        StradaTasti& esito) {
+    QList<QChar> presi;
+    for (const Didascalia& d : mostrati) presi << vm::ui::tasto_di(d.testo);
+    if (barra)
+        for (QAction* a : barra->actions())
+            if (a->isVisible() && a->isEnabled() && barra->isEnabled()) presi << vm::ui::tasto_di(a->text());
+    for (const Didascalia& d : didascalie_di(dove, true)) {
+        const QChar k = vm::ui::tasto_di(d.testo);
+        if (k.isNull() || presi.contains(k) || qobject_cast<QMenuBar*>(d.controllo)) continue;
+        if (d.controllo->isVisible() && d.controllo->isEnabled()) continue;
+        presi << k;
+        QWidget* fuoco = QApplication::focusWidget();
+        if (!fuoco || (fuoco != w && !w->isAncestorOf(fuoco))) return;
+        auto* lista = qobject_cast<QComboBox*>(fuoco);
+        auto* vista = qobject_cast<QAbstractItemView*>(fuoco);
+        const int voce = lista ? lista->currentIndex() : -1;
+        const QModelIndex indice = vista ? vista->currentIndex() : QModelIndex();
+        QTest::keyClick(fuoco, Qt::Key(k.unicode()), Qt::AltModifier);
+        QCoreApplication::processEvents();
+        const QString cosa = QStringLiteral("%1: Alt+%2 (of the hidden or disabled \"%3\")").arg(finestra, QString(k), d.testo);
+        if (QApplication::focusWidget() != fuoco) esito.difetti << cosa + QStringLiteral(": the focus moved to ") + nome_di(QApplication::focusWidget());
+        else if ((lista && lista->currentIndex() != voce) || (vista && vista->currentIndex() != indice))
+            esito.difetti << cosa + QStringLiteral(": the list under the focus moved");
+        if (QWidget* aperto = QApplication::activePopupWidget()) {
+            esito.difetti << cosa + QStringLiteral(": opened ") + nome_di(aperto);
+            aperto->close();
+        }
+        if (barra && barra->activeAction()) esito.difetti << cosa + QStringLiteral(": the menu bar took it");
+        if (!fuoco || !QApplication::focusWidget()) return;
+    }
+    // Each list in view with the focus on it: Alt with the first letter of one of its other items,
+    // which nothing answers to, moves it to no item.
+    for (QWidget* c : dove->findChildren<QWidget*>()) {
+        auto* lista = qobject_cast<QComboBox*>(c);
+        auto* vista = qobject_cast<QAbstractItemView*>(c);
+        if ((!lista && !vista) || !c->isVisible() || !c->isEnabled() || !(c->focusPolicy() & Qt::TabFocus) || !vm::ui::in_vista(c, w))
+            continue;
+        if (lista && lista->isEditable()) continue;  // a box takes typing
+        QAbstractItemModel* m = lista ? lista->model() : vista->model();
+        const int attuale = lista ? lista->currentIndex() : vista->currentIndex().row();
+        QChar k;
+        for (int r = 0; m && r < m->rowCount() && k.isNull(); ++r) {
+            const QString t = m->index(r, lista ? lista->modelColumn() : 0).data().toString().trimmed();
+            const QChar l = t.isEmpty() ? QChar() : t.front().toUpper();
+            if (r != attuale && l.isLetter() && l.unicode() < 128 && !presi.contains(l)) k = l;
+        }
+        if (k.isNull()) continue;
+        c->setFocus(Qt::TabFocusReason);
+        if (QApplication::focusWidget() != c) continue;
+        QTest::keyClick(c, Qt::Key(k.unicode()), Qt::AltModifier);
+        QCoreApplication::processEvents();
+        const int ora = lista ? lista->currentIndex() : vista->currentIndex().row();
+        if (ora != attuale)
+            esito.difetti << QStringLiteral("%1: Alt+%2 with the focus on %3 moved it to \"%4\"")
+                                 .arg(finestra, QString(k), nome_di(c), m->index(ora, lista ? lista->modelColumn() : 0).data().toString());
+        if (QWidget* aperto = QApplication::activePopupWidget()) aperto->close();
+    }
+}
+
+// Esc pressed where the focus is in `w`, with `dove` (the window, or a panel or face of it) in
+// front: when `dove` shows a way out in view and enabled ("Esci", "Annulla", "Chiudi"), Esc presses
+// one of them or the window goes (asking first, as its handler may).
+void premi_esc(QWidget* w, QWidget* dove, const QString& nome, StradaTasti& esito) {
+    static const char* uscite[] = {"Esci", "Annulla", "Chiudi"};
+    QStringList testi;
+    for (const char* u : uscite) testi << utente::testo_visibile(vm::lingua::traduci(QString::fromLatin1(u)));
+    QList<QAbstractButton*> via;
+    for (QAbstractButton* b : dove->findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->isEnabled() && testi.contains(utente::testo_visibile(b->text())) && vm::ui::in_vista(b, w)) via << b;
+    if (via.isEmpty()) return;
+    std::vector<std::unique_ptr<QSignalSpy>> premuti;
+    for (QAbstractButton* b : via) premuti.push_back(std::make_unique<QSignalSpy>(b, &QAbstractButton::clicked));
+    QPointer<QWidget> finestra = w;
+    QWidget* fuoco = QApplication::focusWidget();
+    if (!fuoco || (fuoco != w && !w->isAncestorOf(fuoco))) return;  // said by the keys before
+    const QString dove_era = nome_di(fuoco);
+    QTest::keyClick(fuoco, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    ++esito.esc;
+    bool premuto = !finestra || !finestra->isVisible();
+    for (const auto& p : premuti) premuto = premuto || p->count() > 0;
+    if (!premuto)
+        esito.difetti << QStringLiteral("%1: Esc with the focus on %2 pressed none of \"%3\"")
+                             .arg(nome, dove_era, utente::testo_visibile(via.front()->text()));
+    if (QWidget* aperto = QApplication::activePopupWidget()) aperto->close();
+}
+
 } // namespace
 
 StradaTasti strada_dei_tasti(const vm::ui::Catalogo& catalogo, const std::function<QWidget*(vm::ui::IdFinestra)>& mostra,
-                             QMenuBar* barra) {
+                             QMenuBar* barra, const QList<vm::ui::IdFinestra>& senza_esc) {
     auto& registro = vm::ui::Registry::instance();
     StradaTasti esito;
     for (const vm::ui::IdFinestra& id : catalogo.finestre) {
         if (id.in_attesa) continue;
+        // Opened from the menu bar of the program's main window, which is then the one in front.
+        if (barra) {
+            barra->window()->activateWindow();
+            QApplication::setActiveWindow(barra->window());
+        }
         QPointer<QWidget> w = mostra(id);
         if (!w) continue;
         QCoreApplication::processEvents();
@@ -281,6 +446,12 @@ StradaTasti strada_dei_tasti(const vm::ui::Catalogo& catalogo, const std::functi
             esito.chiuse << finestra;
             continue;
         }
+        // As it opens, the window is the one in front with the focus inside, so that the user's
+        // first key is its own.
+        if (!QTest::qWaitFor([&w] { return w && con_il_fuoco(w); }, 1000) && w)
+            esito.difetti << finestra + QStringLiteral(": opened without the focus (it is on %1 in %2)")
+                                            .arg(nome_di(QApplication::focusWidget()),
+                                                 nome_di(QApplication::focusWidget() ? QApplication::focusWidget()->window() : nullptr));
         if (!davanti(w)) {
             esito.difetti << finestra + QStringLiteral(": never in front with the focus inside");
             registro.unload(id);
@@ -288,17 +459,25 @@ StradaTasti strada_dei_tasti(const vm::ui::Catalogo& catalogo, const std::functi
         }
         for (QButtonGroup* g : w->findChildren<QButtonGroup*>()) g->blockSignals(true);
         const QList<QPointer<QWidget>> pannelli = pannelli_nascosti(w);
-        premi_tasti(w, finestra, tasti_mostrati(w), barra, esito);
+        const QList<Didascalia> mostrati = tasti_mostrati(w);
+        premi_tasti(w, finestra, mostrati, barra, esito);
+        if (w && davanti(w)) premi_tasti_spenti(w, w, finestra, mostrati, barra, esito);
         // Then each panel as the window raises it over the rest: its keys come first.
         for (const QPointer<QWidget>& p : pannelli) {
             if (!w || !p) break;
-            p->show();
-            p->raise();
-            QCoreApplication::processEvents();
-            if (w && p && davanti(w)) premi_tasti(w, finestra + u'.' + p->objectName(), tasti_mostrati(p), barra, esito);
-            if (p) p->hide();
+            const Alzato alzato(p);
+            if (w && p && davanti(w)) {
+                if (!alzato.faccia())
+                    for (const QString& c : aperti_accanto(w, p)) esito.difetti << QStringLiteral("%1.%2: %3").arg(finestra, p->objectName(), c);
+                const QList<Didascalia> del_pannello = tasti_mostrati(p);
+                premi_tasti(w, finestra + u'.' + p->objectName(), del_pannello, barra, esito);
+                if (w && p && davanti(w)) premi_tasti_spenti(w, w, finestra + u'.' + p->objectName(), del_pannello + tasti_mostrati(w), barra, esito);
+                if (w && p && davanti(w)) premi_esc(w, p, finestra + u'.' + p->objectName(), esito);
+            }
             ++esito.pannelli;
         }
+        // Last, Esc on the window as it shows: its way out.
+        if (w && !senza_esc.contains(id) && davanti(w)) premi_esc(w, w, finestra, esito);
         if (w) registro.unload(id);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

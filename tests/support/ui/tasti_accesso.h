@@ -18,7 +18,8 @@ class QWidget;
 // With `mostra` (which shows a window of the catalogue as the program shows it, or returns null
 // to leave it out) each window is also shown, each of its hidden panels with access keys raised
 // over the rest as the window raises it, and a letter that two controls then in view and enabled
-// share is a line "window.panel: x: "caption1", "caption2"".
+// share is a line "window.panel: x: "caption1", "caption2"", as is each control beside the panel
+// that is still in view and enabled and takes the focus or shows a key (a panel holds its window).
 QStringList tasti_accesso_condivisi(const vm::ui::Catalogo& catalogo, const QString& lingua,
                                     const std::function<QWidget*(vm::ui::IdFinestra)>& mostra = {});
 
@@ -35,7 +36,10 @@ QStringList tasti_in_vista_condivisi(QWidget* finestra);
 // control must act (a button is pressed, a label's companion control takes the focus) and the
 // program's menu bar `barra` (when there is one) must neither open a menu nor take the keyboard.
 // Then each hidden panel of the window with access keys is shown and raised over the rest, as the
-// window raises it for a step of its work, and its keys are pressed the same way. The window's own
+// window raises it for a step of its work, and its keys are pressed the same way, then Esc, which
+// must press its way out ("Esci", "Annulla", "Chiudi") where it shows one; a control beside
+// the panel that is still in view and enabled, taking the focus or showing a key, is a fault (a
+// panel holds its window). The window's own
 // handlers of the buttons pressed are taken off first, so that a press opens, closes or starts
 // nothing; each window is unloaded after its keys.
 struct StradaTasti {
@@ -44,6 +48,9 @@ struct StradaTasti {
     QStringList anche_nel_menu;  // "window: Alt+X" for each key that the menu bar shows too
     QStringList chiuse;          // windows that closed themselves as they opened
     int pannelli = 0;            // hidden panels shown and raised for their keys
+    int esc = 0;                 // windows, panels and faces where Esc was pressed for their way out
 };
+// The windows of work named in `senza_esc` (whose "Esci" closes a development or a betting set
+// without asking) take no Esc on their own face; their panels and faces do.
 StradaTasti strada_dei_tasti(const vm::ui::Catalogo& catalogo, const std::function<QWidget*(vm::ui::IdFinestra)>& mostra,
-                             QMenuBar* barra);
+                             QMenuBar* barra, const QList<vm::ui::IdFinestra>& senza_esc = {});

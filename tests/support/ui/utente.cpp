@@ -82,11 +82,13 @@ QWidget* bersaglio(QWidget* controllo, QPoint punto, QPoint* globale) {
 void lascia_lavorare() { QCoreApplication::processEvents(); }
 
 // The text a keyboard gives with the key: with Ctrl a letter gives its control character
-// (Ctrl+A is "\x01"), which no box takes as typed text; QTest would send the plain letter.
+// (Ctrl+A is "\x01"), which no box takes as typed text; QTest would send the plain letter. Alt
+// leaves the letter's text as the window system gives it (Alt+C comes with "c"), so that a list
+// that searches by typed text meets it as it does on the desktop.
 QString testo_del_tasto(Qt::Key tasto, Qt::KeyboardModifiers modificatori) {
     if ((modificatori & Qt::ControlModifier) && tasto >= Qt::Key_A && tasto <= Qt::Key_Z)
         return QString(QChar(char16_t(tasto - Qt::Key_A + 1)));
-    if (modificatori & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return {};
+    if (modificatori & (Qt::ControlModifier | Qt::MetaModifier)) return {};
     const char c = QTest::keyToAscii(tasto);
     return c ? QString(QChar::fromLatin1(c)) : QString();
 }

@@ -473,6 +473,11 @@ TEST_F(SceltaCamp, TheCalendarOpensOnTheBoxsDateClearOfTheButtonsAndEscClosesIt)
         EXPECT_FALSE(w->MonthView1->isVisible());
         EXPECT_EQ(utente::fuoco(), w->txtData);
         EXPECT_EQ(w->txtData->text(), "15/03/2024");
+        // Esc over the calendar was the calendar's: the chooser is still there; then it is its "Esci".
+        ASSERT_TRUE(w->isVisible());
+        ASSERT_TRUE(utente::premi(Qt::Key_Escape));
+        EXPECT_TRUE(utente::attendi([] { return !vm::ui::form_caricata(finestre::Form_scelta_camp::id); },
+                                    QStringLiteral("Esc to close the chooser")));
     }
 }
 

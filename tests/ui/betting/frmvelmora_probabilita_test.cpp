@@ -600,6 +600,22 @@ TEST_F(Probabilita, ThePyramidWindowShowsThePicksAndGivesTheBettingWindowBack) {
     ASSERT_TRUE(utente::attendi([&] { return v->isVisible(); }, QStringLiteral("v->isVisible()"), 5000));
 }
 
+// "Pronostici" opens its pop-up of two kinds; Esc, where the focus is, closes it, and a second Esc
+// leaves the betting window as it is (its "Esci" would close the work without asking).
+TEST_F(Probabilita, EscClosesThePredictionsPopUp) {
+    frmvelmora* v = apri(partite(5));
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(utente::mostra(v));
+    ASSERT_TRUE(utente::clicca(v->cmd_pronostici));
+    ASSERT_TRUE(v->cmd_probAlta->isVisible() && v->cmd_probMedia->isVisible());
+    ASSERT_TRUE(utente::premi(Qt::Key_Escape));
+    EXPECT_FALSE(v->cmd_probAlta->isVisible());
+    EXPECT_FALSE(v->cmd_probMedia->isVisible());
+    ASSERT_TRUE(utente::premi(Qt::Key_Escape));
+    EXPECT_FALSE(v->cmd_probAlta->isVisible());
+    EXPECT_TRUE(v->isVisible());
+}
+
 TEST_F(Probabilita, AForecastWithOneMatchSaysNoneCanBeDerivedUnderItsTitle) {
     FinestraSostituta<PronosticiDiProva> pronostici(finestre::frm_pronostici::id);
     frmvelmora* v = apri(partite(5));

@@ -42,10 +42,12 @@ TEST_P(StradaTastiCompagno, OgniTastoDAccessoAgisceSulControlloDellaSuaFinestra)
         if (w) w->show();
         return w;
     };
-    const ::StradaTasti esito = strada_dei_tasti(vm::ui::compagno::catalogo(), mostra, nullptr);
+    // The odds window's own "Esci" ends the companion's work: not Esc's.
+    const ::StradaTasti esito = strada_dei_tasti(vm::ui::compagno::catalogo(), mostra, nullptr, {finestre::form_qorv1::id});
     EXPECT_TRUE(esito.difetti.isEmpty()) << esito.difetti.join(u'\n').toStdString();
     EXPECT_GT(esito.premuti, 25);
     EXPECT_GT(esito.pannelli, 0);
+    EXPECT_GT(esito.esc, 4);
 }
 
 // Opened by its key, the bookmakers' panel holds the window: its "Annulla", "Conferma" and

@@ -14,6 +14,7 @@
 #include "ui/shell/principale.h"
 #include "support/ui/utente.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -347,6 +348,39 @@ TEST_P(AspettoRiduzione, LooksRightInItsLanguage) {
     QTest::mouseClick(w->cmdriduzione, Qt::LeftButton);
     EXPECT_FALSE(w->voce_ridotta());
     EXPECT_EQ(w->cmdriduzione->text(), vm::lingua::traduci("Riduzione"));
+}
+
+// The notice before reducing a filtered system holds the window: "Riduzione" and the rest behind
+// it are disabled and the focus is on its "Ok", so Enter confirms the notice (it once pressed
+// "Riduzione" behind it, and "Ok" then undid the reduction just made); the reduction is made once
+// by the key and once by a click on "Ok", and the window is given back with the focus on
+// "Annulla Riduzione".
+TEST_P(AspettoRiduzione, TheNoticeHoldsTheWindowAndItsOkReducesOnce) {
+    ASSERT_NE(apri(5, {3, 4}, GetParam()), nullptr);
+    ASSERT_TRUE(utente::mostra(w));
+    filtro({1, 2}, {0, 1});
+    w->controllo_filtro();
+    w->Combo1->setCurrentIndex(2);
+    for (bool col_tasto : {true, false}) {
+        SCOPED_TRACE(col_tasto ? "Enter" : "click");
+        ASSERT_TRUE(utente::clicca(w->cmdriduzione));
+        ASSERT_TRUE(w->Frame_msg->isVisible());
+        EXPECT_FALSE(w->voce_ridotta());
+        for (QWidget* dietro : std::initializer_list<QWidget*>{w->cmdriduzione, w->Combo1, w->cmdfiltro, w->Command2})
+            EXPECT_FALSE(dietro->isEnabled()) << dietro->objectName().toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), w->Command4);
+        if (col_tasto) ASSERT_TRUE(utente::premi(Qt::Key_Return));
+        else ASSERT_TRUE(utente::clicca(w->Command4));
+        ASSERT_TRUE(utente::attendi([&] { return w->Frame_msg->isHidden(); }, QStringLiteral("the notice to close")));
+        EXPECT_EQ(ridotte(), (Insiemi{{3, 4, 5}}));
+        EXPECT_EQ(w->lblscomgen->text(), "1");
+        EXPECT_EQ(w->cmdriduzione->text(), vm::lingua::traduci("Annulla Riduzione"));
+        EXPECT_TRUE(w->cmdriduzione->isEnabled());
+        EXPECT_TRUE(utente::attendi([&] { return w->cmdriduzione->hasFocus(); }, QStringLiteral("the focus back on the button")));
+        ASSERT_TRUE(utente::clicca(w->cmdriduzione));  // undone, without a notice
+        EXPECT_TRUE(w->Frame_msg->isHidden());
+        EXPECT_FALSE(w->voce_ridotta());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lingue, AspettoRiduzione, ::testing::Values("italiano", "inglese"));

@@ -10,6 +10,7 @@
 #include "ui/filters/and_link2_tot.h"
 #include "ui/filters/form_ANDLINK.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -277,12 +278,15 @@ TEST_P(EditoreAndLink, EsciAsksOnlyWhenLinksExistOrAPanelIsPending) {
     EXPECT_EQ(ultima_domanda(), "Uscire senza applicare il filtro?");
     EXPECT_TRUE(vm::ui::form_caricata(GetParam()->id));
 
+    EXPECT_EQ(risposte.ricevuti.last().predefinito, QMessageBox::No);  // Enter keeps the editor
+
     // A panel marked and not stored is asked about before anything else.
     scegli(2);
     premi(e->lblammessi[1]);
     risposte.ricevuti.clear();
     QTest::mouseClick(e->cmdandlik[8], Qt::LeftButton);
     ASSERT_EQ(risposte.ricevuti.size(), 1);
+    EXPECT_EQ(risposte.ricevuti.last().predefinito, QMessageBox::No);
     EXPECT_TRUE(vm::ui::form_caricata(GetParam()->id));
     risposte.risposta = QMessageBox::Yes;
     QTest::mouseClick(e->cmdandlik[8], Qt::LeftButton);
@@ -308,10 +312,12 @@ TEST_P(EditoreAndLink, EscLeavesTheEditorAsEsciAndTheDialogAsItsAnnulla) {
     for (QPushButton* apre : {e->cmdandlik[1], e->cmdframelink_ok}) {
         SCOPED_TRACE(apre->objectName().toStdString());
         ASSERT_TRUE(utente::mostra(e));
-        QTest::mouseClick(apre, Qt::LeftButton);
+        ASSERT_TRUE(utente::clicca(apre));
         auto* d = e->dialogo();
         ASSERT_NE(d, nullptr);
-        ASSERT_TRUE(utente::mostra(d));
+        // The dialog takes the focus as it opens: Esc is its own, not the editor's behind it.
+        EXPECT_TRUE(utente::attendi([d] { return d->isActiveWindow() && d->isAncestorOf(QApplication::focusWidget()); },
+                                    QStringLiteral("the dialog to take the focus")));
         ASSERT_TRUE(utente::premi(Qt::Key_Escape));
         EXPECT_FALSE(vm::ui::form_caricata(GetParam()->dialogo));
         EXPECT_TRUE(vm::ui::form_caricata(GetParam()->id));
@@ -326,6 +332,40 @@ TEST_P(EditoreAndLink, EscLeavesTheEditorAsEsciAndTheDialogAsItsAnnulla) {
     ASSERT_TRUE(utente::premi(Qt::Key_Escape));
     EXPECT_EQ(ultima_domanda(), "Uscire senza applicare il filtro?");
     EXPECT_TRUE(vm::ui::form_caricata(GetParam()->id));
+}
+
+// Matches ticked in a panel of a new Link, with no count of "Ammessi" chosen yet ("Conferma" still
+// off): Esc asks before the ticks are lost, No as its default, and No keeps them; with the
+// ticks taken off again it leaves without asking.
+TEST_P(EditoreAndLink, EscAsksBeforeLosingMatchesTickedInAPanel) {
+    ASSERT_NE(apri(), nullptr);
+    ASSERT_TRUE(utente::mostra(e));
+    scegli(1);
+    scegli(3);
+    ASSERT_FALSE(e->cmdandlik[2]->isEnabled());
+    risposte.risposta = QMessageBox::No;
+    ASSERT_TRUE(utente::mostra(e));
+    ASSERT_TRUE(utente::premi(Qt::Key_Escape));
+    ASSERT_EQ(risposte.ricevuti.size(), 1);
+    EXPECT_EQ(ultima_domanda(), "Il pannello AND in linea è stato modificato e non confermato: le modifiche andranno perse. Continuare?");
+    EXPECT_EQ(risposte.ricevuti.last().predefinito, QMessageBox::No);
+    ASSERT_TRUE(vm::ui::form_caricata(GetParam()->id));
+    EXPECT_EQ(e->bozza().codici[1], c1);
+    EXPECT_EQ(e->bozza().codici[3], c1);
+    for (int m : {1, 3}) {  // out of the panel again, as the user takes them out
+        if (QCheckBox* c = e->ChTipo[size_t(m - 1)]) {
+            QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(6, c->height() / 2));
+        } else {
+            e->cmbtipo[size_t(m - 1)]->setFocus();
+            QTest::keyClick(e->cmbtipo[size_t(m - 1)], Qt::Key_Up);
+        }
+    }
+    ASSERT_EQ(e->bozza().codici[1], 0);
+    ASSERT_EQ(e->bozza().codici[3], 0);
+    ASSERT_TRUE(utente::mostra(e));
+    ASSERT_TRUE(utente::premi(Qt::Key_Escape));
+    EXPECT_EQ(risposte.ricevuti.size(), 1);
+    EXPECT_FALSE(vm::ui::form_caricata(GetParam()->id));
 }
 
 TEST_P(EditoreAndLink, ApplicaFiltroCompletesTheTLinkAndHandsOver) {

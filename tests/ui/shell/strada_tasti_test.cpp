@@ -4,9 +4,14 @@
 #include "support/ui/programma.h"
 #include "support/ui/programma_principale.h"
 #include "support/ui/tasti_accesso.h"
+#include "ui/filters/and_link2_tot.h"
+#include "ui/filters/form_ANDLINK.h"
 
 #include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 
 namespace {
 
@@ -25,6 +30,17 @@ TEST_P(StradaTasti, OgniTastoDAccessoAgisceSulControlloDellaSuaFinestra) {
         for (const vm::ui::IdFinestra& altra : vm::ui::shell::catalogo().finestre)
             if (!(altra == finestre::MDIForm1::id)) r.unload(altra);
         smaltisci();
+        // The editor's range and T-Link dialog, opened over its editor as the editor opens it.
+        for (const vm::ui::filtri::VarianteEditore* v :
+             {&vm::ui::filtri::variante_sviluppo, &vm::ui::filtri::variante_scommessa, &vm::ui::filtri::variante_gp})
+            if (id == v->dialogo) {
+                auto* e = qobject_cast<vm::ui::filtri::form_ANDLINK*>(vm::ui::shell::mostra_figlia(v->id));
+                auto* d = r.get<vm::ui::filtri::and_link2_tot>(id);
+                if (!e || !d) return nullptr;
+                smaltisci();
+                d->apri(e, 0);
+                return d;
+            }
         if (id == finestre::frmSplash::id) {
             QWidget* s = r.get(id);
             s->show();
@@ -35,16 +51,33 @@ TEST_P(StradaTasti, OgniTastoDAccessoAgisceSulControlloDellaSuaFinestra) {
             if (!a.apre.contains(id) || !voce || !voce->isEnabled()) continue;
             voce->trigger();
             smaltisci();
-            if (QWidget* w = r.find(id); w && w->isVisible()) return w;
+            if (QPointer<QWidget> w = r.find(id); w && w->isVisible()) {
+                // Opened behind the first window of its route (the betting window behind the
+                // chooser): that one done and closed, as the user meets it next.
+                if (auto* s = qobject_cast<QMdiSubWindow*>(w->parentWidget()); s && s->mdiArea()->activeSubWindow() != s) {
+                    for (const vm::ui::IdFinestra& altra : vm::ui::shell::catalogo().finestre)
+                        if (!(altra == finestre::MDIForm1::id) && !(altra == id) && r.find(altra) && r.find(altra)->isVisible())
+                            r.unload(altra);
+                    smaltisci();
+                }
+                if (w) return w;
+            }
             break;
         }
+        // A window that its route shows later (behind the route's first window): on its own.
+        for (const vm::ui::IdFinestra& altra : vm::ui::shell::catalogo().finestre)
+            if (!(altra == finestre::MDIForm1::id) && !(altra == id)) r.unload(altra);
+        smaltisci();
         return vm::ui::shell::mostra_figlia(id);
     };
-    const ::StradaTasti esito = strada_dei_tasti(vm::ui::shell::catalogo(), mostra, m->menuBar());
+    // The windows of work: their "Esci" closes a development or a set of bets without asking.
+    const QList<vm::ui::IdFinestra> lavoro{finestre::form_scomp::id, finestre::form_f1L::id, finestre::frmvelmora::id};
+    const ::StradaTasti esito = strada_dei_tasti(vm::ui::shell::catalogo(), mostra, m->menuBar(), lavoro);
     EXPECT_TRUE(esito.difetti.isEmpty()) << esito.difetti.join(u'\n').toStdString();
     // The road met the menu bar's letters: the keys it shares with the windows were pressed too.
     EXPECT_GT(esito.premuti, 40);
     EXPECT_GT(esito.pannelli, 0);
+    EXPECT_GT(esito.esc, 15);  // windows, panels and faces whose way out Esc pressed
     EXPECT_GT(esito.anche_nel_menu.size(), 5) << esito.anche_nel_menu.join(u'\n').toStdString();
 }
 

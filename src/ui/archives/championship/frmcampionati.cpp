@@ -23,6 +23,7 @@
 #include "ui/common/procedure.h"
 #include "ui/common/registry.h"
 #include "ui/common/traduzione_finestra.h"
+#include "ui/common/tasto_esc.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -222,6 +223,7 @@ void frmcampionati::crea_pannello_crea() {
 }
 
 void frmcampionati::traduci_controlli() {
+    esc_preme(this, {Command4});  // "Esci" asks first when a change would be lost
     traduci_finestra(this);
     Label5->setText(vm::lingua::traduci(QStringLiteral("Per  creare  un  nuovo  campionato   si   devono   indicare  la stagione, il numero di  squadre  partecipanti  al  campionato,   il   numero di  giornate  e   la   serie    a    cui  si     riferisce il campionato.")) +
                     ' ' + vm::lingua::traduci(QStringLiteral("L'elenco   a  destra  mostra   i   campionati   già   inseriti in archivio.")));

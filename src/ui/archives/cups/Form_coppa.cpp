@@ -14,6 +14,7 @@
 #include "ui/common/flexgrid.h"
 #include "ui/common/icona.h"
 #include "ui/common/messaggi.h"
+#include "ui/common/pannello_modale.h"
 #include "ui/common/procedure.h"
 #include "ui/common/registry.h"
 #include "ui/common/traduzione_finestra.h"
@@ -133,6 +134,8 @@ void Form_coppa::crea_controlli() {
     MSFlexGrid1->setHorizontalHeader(intestazione);
 
     crea_pannello();
+    // The match panel holds the window; "Nuova Partita" goes on from a stored match to a new one.
+    pannello_modale(frame_modifica, {Command1});
 
     // Popup menus of the list and the grid.
     crea_menu_elenco();

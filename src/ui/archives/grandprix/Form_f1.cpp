@@ -15,6 +15,7 @@
 #include "ui/common/flexgrid.h"
 #include "ui/common/icona.h"
 #include "ui/common/messaggi.h"
+#include "ui/common/pannello_modale.h"
 #include "ui/common/procedure.h"
 #include "ui/common/registry.h"
 #include "ui/common/traduzione_finestra.h"
@@ -177,6 +178,7 @@ void Form_f1::crea_pannello() {
     setTabOrder(txtarchivio[6], CmdSalva);
     setTabOrder(CmdSalva, cmdannulla);
     connect(cmdnuovogp, &QPushButton::clicked, this, &Form_f1::cmdnuovogp_Click);
+    pannello_modale(frame_modifica);  // the row panel holds the window
     aiuta_caselle(txtarchivio[1], {txtarchivio[2], txtarchivio[3], txtarchivio[4]});
 }
 

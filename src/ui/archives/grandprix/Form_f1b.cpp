@@ -12,6 +12,7 @@
 #include "ui/common/procedure.h"
 #include "ui/common/registry.h"
 #include "ui/common/traduzione_finestra.h"
+#include "ui/common/tasto_esc.h"
 #include "ui/shell/MDIForm1.h"
 #include "ui/shell/finestre.h"
 #include "ui/shell/principale.h"
@@ -108,6 +109,7 @@ Form_f1b::Form_f1b() {
     fd.setBold(true);
     lbldesc->setFont(fd);
     Command1 = crea_pulsante(Frame1, "Command1", QStringLiteral("Esci"), 7320, 6675, 2145, 360);
+    esc_preme(this, {Command1});
     traduci_finestra(this);
     setFixedSize(twips(9825), twips(7365));
     connect(Combo1, &QComboBox::activated, this, &Form_f1b::Combo1_Click);

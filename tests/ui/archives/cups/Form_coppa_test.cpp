@@ -418,14 +418,19 @@ TEST_P(FormCoppaInLingua, EditingAMatchEachKeyShownActsOnItsControl) {
     clicca_cella(w->MSFlexGrid1, 1, 6);
     clicca_cella(w->MSFlexGrid1, 1, 6, true);
     ASSERT_TRUE(w->pannello_aperto());
-    ASSERT_TRUE(w->cmdnuovacomp->isEnabled());
+    EXPECT_FALSE(w->cmdnuovacomp->isEnabled());  // the panel holds the window
     EXPECT_EQ(tasti_in_vista_condivisi(w).join('\n').toStdString(), "");
     QObject::disconnect(w->cmdnuovacomp, &QPushButton::clicked, nullptr, nullptr);
-    QSignalSpy nuova(w->cmdnuovacomp, &QPushButton::clicked);
+    QObject::disconnect(w->Command1, &QPushButton::clicked, nullptr, nullptr);
+    QSignalSpy crea(w->cmdnuovacomp, &QPushButton::clicked), nuova(w->Command1, &QPushButton::clicked);
     ASSERT_TRUE(utente::premi(Qt::Key(vm::ui::tasto_di(w->cmdnuovacomp->text()).unicode()), Qt::AltModifier));
     QCoreApplication::processEvents();
+    EXPECT_EQ(crea.count(), 0);
+    // "Nuova Partita" goes on from the panel.
+    ASSERT_TRUE(utente::premi(Qt::Key(vm::ui::tasto_di(w->Command1->text()).unicode()), Qt::AltModifier));
+    QCoreApplication::processEvents();
     EXPECT_EQ(nuova.count(), 1);
-    EXPECT_TRUE(w->pannello_aperto());  // not cancelled by the key
+    EXPECT_TRUE(w->pannello_aperto());  // not cancelled by the keys
 }
 
 INSTANTIATE_TEST_SUITE_P(Lingue, FormCoppaInLingua, ::testing::Values("italiano", "inglese"));
@@ -446,8 +451,10 @@ TEST_F(FormCoppa, ADoubleClickEditsTheStoredMatchInPlace) {
     EXPECT_EQ(w->txtarchivio[1]->text(), "02/09/2011");
     EXPECT_TRUE(w->txtarchivio[6]->hasFocus());  // the box of the clicked column
     EXPECT_FALSE(w->ListView1->isEnabled());      // no other archive can be loaded under the panel
-    for (QWidget* comando : std::initializer_list<QWidget*>{w->Command1, w->cmdelimina, w->cmdesci, w->cmdnuovacomp})
-        EXPECT_TRUE(comando->isEnabled()) << comando->objectName().toStdString();
+    // The panel holds the window: only "Nuova Partita" goes on from it, to a new match.
+    EXPECT_TRUE(w->Command1->isEnabled());
+    for (QWidget* comando : std::initializer_list<QWidget*>{w->cmdelimina, w->cmdesci, w->cmdnuovacomp, w->MSFlexGrid1})
+        EXPECT_FALSE(comando->isEnabled()) << comando->objectName().toStdString();
     EXPECT_EQ(g->cellBackColor(1, 5), QColor(224, 224, 224));
     scrivi(w->txtarchivio[6], " 2 ");
     scrivi(w->txtarchivio[7], "0");

@@ -19,6 +19,7 @@
 #include "ui/shell/frmSplash.h"
 #include "ui/shell/principale.h"
 
+#include <QApplication>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -260,26 +261,71 @@ TEST_F(FormF1, RowsAreEnteredWithCompletionEditedMarkedAndDeleted) {
     EXPECT_EQ(w->sessione().righe().size(), 6);
 }
 
-// With the entry panel open, in both languages, no two controls in view share their access key
-// (in English the panel's "&Save" once took the S of "&Summary" beside it).
-class FormF1InLingua : public FormF1, public ::testing::WithParamInterface<const char*> {};
+// With the entry panel open, in both languages, the panel holds the window: "Classifica Piloti",
+// "Riepilogo" and "Visualizza per Gran Premio" behind it are disabled and their keys reach nothing
+// (Alt+R once moved the focus onto "Riepilogo" behind the panel), the panel's own keys act, and
+// Esc is its "Annulla": the window is given back, with its keys.
+class FormF1InLingua : public FormF1, public ::testing::WithParamInterface<const char*> {
+protected:
+    // The archive window in the language of the run, on a season of two grands prix, shown.
+    Form_f1* apri_in_lingua() {
+        MDIForm1* m = entra(GetParam());
+        if (!m) return nullptr;
+        stagione("Formula 1", false, 2, 3);
+        Form_f1* w = apri(m);
+        return w && utente::mostra(w) ? w : nullptr;
+    }
+};
 
-TEST_P(FormF1InLingua, WithThePanelOpenEachKeyShownActsOnItsControl) {
-    MDIForm1* m = entra(GetParam());
-    ASSERT_NE(m, nullptr);
-    stagione("Formula 1", false, 2, 3);
-    Form_f1* w = apri(m);
+TEST_P(FormF1InLingua, ThePanelHoldsTheWindowAndEscClosesIt) {
+    Form_f1* w = apri_in_lingua();
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(utente::mostra(w));
-    ASSERT_TRUE(utente::clicca(w->Command1));
-    ASSERT_TRUE(w->pannello_aperto());
+    ASSERT_TRUE(utente::premi(Qt::Key(vm::ui::tasto_di(w->Command1->text()).unicode()), Qt::AltModifier));
+    ASSERT_TRUE(utente::attendi([w] { return w->pannello_aperto(); }, QStringLiteral("the panel")));
     EXPECT_EQ(tasti_in_vista_condivisi(w).join('\n').toStdString(), "");
+    const std::initializer_list<QPushButton*> dietro{w->cmdpiloti, w->cmdriepilogo, w->cmdvis_gp, w->Command1, w->cmdesci};
+    for (QPushButton* b : dietro) EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     QObject::disconnect(w->cmdriepilogo, &QPushButton::clicked, nullptr, nullptr);
     QSignalSpy riepilogo(w->cmdriepilogo, &QPushButton::clicked);
     ASSERT_TRUE(utente::premi(Qt::Key(vm::ui::tasto_di(w->cmdriepilogo->text()).unicode()), Qt::AltModifier));
     QCoreApplication::processEvents();
+    EXPECT_EQ(riepilogo.count(), 0);
+    EXPECT_TRUE(w->frame_modifica->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_TRUE(w->pannello_aperto());
+    // Alt+A: the panel's "Annulla"; opened again, Esc is the same.
+    ASSERT_TRUE(utente::premi(Qt::Key(vm::ui::tasto_di(w->cmdannulla->text()).unicode()), Qt::AltModifier));
+    ASSERT_TRUE(utente::attendi([w] { return !w->pannello_aperto(); }, QStringLiteral("the panel to close")));
+    ASSERT_TRUE(utente::clicca(w->Command1));
+    ASSERT_TRUE(w->pannello_aperto());
+    ASSERT_TRUE(utente::premi(Qt::Key_Escape));
+    ASSERT_TRUE(utente::attendi([w] { return !w->pannello_aperto(); }, QStringLiteral("Esc to close the panel")));
+    EXPECT_TRUE(w->isVisible());
+    for (QPushButton* b : dietro) EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    ASSERT_TRUE(utente::premi(Qt::Key(vm::ui::tasto_di(w->cmdriepilogo->text()).unicode()), Qt::AltModifier));
+    QCoreApplication::processEvents();
     EXPECT_EQ(riepilogo.count(), 1);
-    EXPECT_TRUE(w->pannello_aperto());  // not saved by the key
+}
+
+// "Visualizza per Gran Premio" with the focus on its list of grands prix: Alt with a letter that
+// no control of the window shows moves the list to no grand prix (Alt+C once chose "Catalunya"
+// there), whichever item it is on.
+TEST_P(FormF1InLingua, AnAltLetterThatNoControlShowsLeavesTheGrandPrixList) {
+    Form_f1* w = apri_in_lingua();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(utente::clicca(w->cmdvis_gp));
+    auto* b = Registry::instance().find<Form_f1b>(finestre::Form_f1b::id);
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(utente::attendi([b] { return b->isVisible(); }, QStringLiteral("the grand-prix view")));
+    ASSERT_EQ(b->Combo1->count(), 2);
+    b->Combo1->setFocus(Qt::TabFocusReason);
+    for (const auto& [voce, tasto] : {std::pair{1, Qt::Key_C}, std::pair{0, Qt::Key_M}}) {
+        b->Combo1->setCurrentIndex(voce);
+        ASSERT_EQ(utente::fuoco(), b->Combo1);
+        ASSERT_TRUE(utente::premi(tasto, Qt::AltModifier));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(b->Combo1->currentIndex(), voce) << b->Combo1->currentText().toStdString();
+        EXPECT_TRUE(b->isVisible());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lingue, FormF1InLingua, ::testing::Values("italiano", "inglese"));
