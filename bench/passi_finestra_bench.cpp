@@ -5,6 +5,10 @@
 // paints of the window per step ("pitture") and of its progress bar ("pitture_barra"), and the
 // ratio to the floor ("rapporto_info"):
 //  - Info: Guida > Info, the box of the program: the floor, a step that does next to nothing;
+//  - ApriCalcio: Gestione Scommesse > Calcio, the football chooser opened over the betting window
+//    it lays out (the championship rows read from the archives); target under 0.1 s, and the main
+//    window's area painted once ("pitture_area", its paints per step; "pitture" counts every
+//    control's);
 //  - Inverti: "Inverti" on a development of 20 matches (988,095 bets), every group ticked and
 //    then unticked again in turn; target under 0.1 s, the bar at the window's foot painted at
 //    most once per screen refresh while the bets are developed;
@@ -27,6 +31,8 @@
 #include "ui/shell/frmSplash.h"
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QMdiArea>
 #include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -62,6 +68,23 @@ protected:
 private:
     QWidget* finestra_;
     QWidget* barra_;
+};
+
+// Paints of the whole area of one widget (its children's left out), from the first on.
+class ContaPittureIntere : public QObject {
+public:
+    explicit ContaPittureIntere(QWidget* w) : w_(w) { w->installEventFilter(this); }
+    ~ContaPittureIntere() override { w_->removeEventFilter(this); }
+    int pitture = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint && static_cast<QPaintEvent*>(e)->rect() == w_->rect()) ++pitture;
+        return false;
+    }
+
+private:
+    QWidget* w_;
 };
 
 // The floor of this run, measured by BM_Info (which runs first).
@@ -127,6 +150,61 @@ void BM_Info(benchmark::State& state) {
     riporta(state, tempi, conta);
 }
 BENCHMARK(BM_Info)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The item `voce` of the main window's menu `menu` clicked as the user does: the menu opened
+// (untimed), then the click on its item, until idle; its time in milliseconds, negative when the
+// menu did not open.
+double voce_di_menu(QWidget* principale, const char* menu, const char* voce) {
+    auto* m = qobject_cast<QMainWindow*>(principale);
+    QAction* titolo = azione(principale, menu);
+    QAction* item = azione(principale, voce);
+    if (!m || !titolo || !item || !titolo->menu()) return -1;
+    QMenuBar* barra = m->menuBar();
+    QTest::mouseClick(principale->windowHandle(), Qt::LeftButton, {},
+                      barra->mapTo(principale, barra->actionGeometry(titolo).center()));
+    fino_a_quiete();
+    QMenu* aperto = titolo->menu();
+    if (!aperto->isVisible() || !aperto->windowHandle()) return -1;
+    QElapsedTimer t;
+    t.start();
+    QTest::mouseClick(aperto->windowHandle(), Qt::LeftButton, {}, aperto->actionGeometry(item).center());
+    fino_a_quiete();
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+void BM_ApriCalcio(benchmark::State& state) {
+    ProgrammaBench& p = programma_bench();
+    auto& registro = Registry::instance();
+    std::vector<double> tempi;
+    ContaPitture conta(nullptr, nullptr);
+    int intere = 0;
+    for (auto _ : state) {
+        double ms = -1;
+        {
+            ContaPitture pitture(p.principale, nullptr);
+            ContaPittureIntere area(p.principale->area()->viewport());
+            ms = voce_di_menu(p.principale, "mnu_velmora", "mnusccalcio");
+            conta.pitture += pitture.pitture;
+            intere += area.pitture;
+        }
+        auto* scelta = registro.find<vm::ui::analisi::Form_scelta_camp>(f::Form_scelta_camp::id);
+        if (ms < 0 || !scelta || !scelta->isVisible()) {
+            state.SkipWithError("Gestione Scommesse > Calcio opened no chooser");
+            break;
+        }
+        state.SetIterationTime(ms / 1000);
+        tempi.push_back(ms);
+        // Closed (untimed) as a new system would close them.
+        state.PauseTiming();
+        registro.unload(f::Form_scelta_camp::id);
+        registro.unload(f::frmvelmora::id);
+        fino_a_quiete();
+        state.ResumeTiming();
+    }
+    riporta(state, tempi, conta);
+    state.counters["pitture_area"] = double(intere) / std::max<double>(1, double(tempi.size()));
+}
+BENCHMARK(BM_ApriCalcio)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A development of 20 matches, opened as the betting window opens it.
 vm::ui::sviluppo::form_scomp* sviluppo_venti() {

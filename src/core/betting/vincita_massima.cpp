@@ -6,12 +6,9 @@
 
 namespace vm::scommessa {
 
-int leggi_vincita_massima(const std::filesystem::path& file) {
+std::optional<int> vincita_massima_scritta(const std::filesystem::path& file) {
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) {
-        scrivi_vincita_massima(file, posizione_vincita_massima_iniziale);
-        return posizione_vincita_massima_iniziale;
-    }
+    if (!std::filesystem::exists(file, ec)) return std::nullopt;
     try {
         // One number: a file past this bound is a damaged one.
         constexpr qint64 limite = 4096;
@@ -20,7 +17,18 @@ int leggi_vincita_massima(const std::filesystem::path& file) {
         if (const auto p = fmt::intero_entro(n, 0, posizioni_vincita_massima - 1); p && *p == n) return *p;
     } catch (const seq::DamagedFile&) {
     }
-    return posizione_vincita_massima_iniziale;
+    return std::nullopt;
+}
+
+int leggi_vincita_massima(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
+        scrivi_vincita_massima(file, posizione_vincita_massima_iniziale);
+        return posizione_vincita_massima_iniziale;
+    }
+    // One that holds no valid position is left as it is (the initial position used).
+    const std::optional<int> p = vincita_massima_scritta(file);
+    return p ? *p : posizione_vincita_massima_iniziale;
 }
 
 bool scrivi_vincita_massima(const std::filesystem::path& file, int posizione) {

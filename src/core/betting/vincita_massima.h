@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <filesystem>
+#include <optional>
 
 namespace vm::scommessa {
 
@@ -19,6 +20,8 @@ inline constexpr int posizione_vincita_massima_iniziale = 9;
 // one whole number, or whose number lies outside 0..99, gives the initial position and is left
 // as it is. Every stored position, 0 included, comes back as stored.
 int leggi_vincita_massima(const std::filesystem::path& file);
+// The position the file holds; nothing when it is missing or holds no valid position.
+std::optional<int> vincita_massima_scritta(const std::filesystem::path& file);
 
 // Replaces the file with one line holding `posizione` (0..99) through a safe replacement;
 // false, with the old file as it was, when it cannot be written or the position is outside.

@@ -1,5 +1,6 @@
 #include "core/programma/cartella_di_lavoro.h"
 #include "core/files/file_sicuri.h"
+#include "core/programma/fornitura.h"
 #include "core/programma/stagioni_consegnate.h"
 #include "core/shell/avvio.h"
 #include "core/translation/traduci.h"
@@ -40,6 +41,27 @@ void aggiungi_errore(QString* errore, const QString& testo) {
     if (!errore) return;
     if (!errore->isEmpty()) *errore += u'\n';
     *errore += testo;
+}
+
+// What the record of the shipped data last brought in (fornitura.h) keeps of the shipped files
+// `forniti` of `da`: each whole.
+QString stato_forniti(const QString& da, const QStringList& forniti) {
+    const QDir origine(da);
+    QString s = QStringLiteral("da\t%1\n").arg(assoluta(da));
+    for (const QString& f : forniti) s += QStringLiteral("fornito\t%1\t%2\n").arg(f, stato_file(origine.filePath(f)));
+    return s;
+}
+
+// ... and of what `a` holds of them: the copies of the files no program writes whole, of the
+// others but the seasons only whether they are there (the user changes them), and the record of
+// the delivered seasons whole (the seasons themselves go by it).
+QString stato_copie(const QString& a, const QStringList& forniti) {
+    const QDir destinazione(a);
+    QString s;
+    for (const QString& f : forniti)
+        if (!nome_di_stagione(f))
+            s += QStringLiteral("copia\t%1\t%2\n").arg(f, stato_file(destinazione.filePath(f), !file_del_programma.contains(f)));
+    return s + QStringLiteral("registro\t%1\n").arg(stato_file(destinazione.filePath(QLatin1String(nome_registro_consegne))));
 }
 
 } // namespace
@@ -90,6 +112,12 @@ QStringList completa_cartella(const QString& da, const QString& a, QString* erro
         aggiungi_errore(errore, a);
         return copiati;
     }
+    // Nothing shipped, copied or recorded changed since the shipped data was last brought in
+    // whole: bringing it in again would change nothing, and no shipped file is opened.
+    const QStringList forniti = dati_forniti(da);
+    const QString stato_prima = stato_forniti(da, forniti);
+    if (fornitura_vista(a, stato_prima + stato_copie(a, forniti))) return copiati;
+    bool intera = true;
     // The seasons, once each, under the record of what was delivered; only while no velmar_eng
     // runs on the folder (its lock, held meanwhile): a running one delivered at its own start,
     // and the other program never delivers beside this one.
@@ -97,8 +125,11 @@ QStringList completa_cartella(const QString& da, const QString& a, QString* erro
         const EsitoConsegna stagioni = consegna_stagioni(da, a);
         copiati << stagioni.copiati;
         for (const QString& e : stagioni.errori) aggiungi_errore(errore, e);
+        intera = stagioni.errori.isEmpty();
+    } else {
+        intera = false;
     }
-    for (const QString& f : dati_forniti(da)) {
+    for (const QString& f : forniti) {
         if (nome_di_stagione(f)) continue;
         const QString bersaglio = destinazione.filePath(f);
         const bool presente = QFileInfo::exists(bersaglio);
@@ -107,11 +138,17 @@ QStringList completa_cartella(const QString& da, const QString& a, QString* erro
         if (dati && presente && leggi(bersaglio) == dati) continue;
         // Written beside its place and renamed into it: never seen half written. Two programs
         // starting together on a new folder write the same bytes.
-        if (dati && vm::file::scrivi_sicuro(bersaglio.toStdString(), *dati))
+        if (dati && vm::file::scrivi_sicuro(bersaglio.toStdString(), *dati)) {
             copiati << f;
-        else
+        } else {
             aggiungi_errore(errore, bersaglio);
+            intera = false;
+        }
     }
+    // Brought in whole: recorded as the shipped files were before and the copies are now (shipped
+    // files changed meanwhile are brought in at the next start). A record that cannot be written
+    // leaves the next start to bring the data in again.
+    if (intera) segna_fornitura(a, stato_prima + stato_copie(a, forniti));
     return copiati;
 }
 

@@ -52,7 +52,9 @@ QStringList dati_forniti(const QString& cartella);
 // velmar.ini, fonti.txt, other archives) is never overwritten; the translation table, FONTI.txt and the
 // club-name table, which no program writes, are replaced when they differ from the shipped ones, so that a newer install
 // brings its texts. Every copy is written beside its place and renamed into it once whole.
-// Returns what was copied; a copy that failed is named in `errore` (the others go on).
+// Once all of it is brought in, the folder records the state of the shipped files and of its
+// copies (fornitura.h); a later call that finds them as recorded does nothing more, opening no
+// shipped file. Returns what was copied; a copy that failed is named in `errore` (the others go on).
 QStringList completa_cartella(const QString& da, const QString& a, QString* errore = nullptr);
 
 // The arguments that start a program of the program folder on the folder of this run: the

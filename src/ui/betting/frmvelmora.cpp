@@ -32,6 +32,9 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <algorithm>
+#include <vector>
+
 namespace vm::ui::scommessa {
 
 VM_REGISTER_WINDOW(frmvelmora);
@@ -144,27 +147,33 @@ void frmvelmora::iniz() {
     intestazioni_griglia();
     disponi_griglie_vuote(*this);
     // 5. The maximum payable win kept from the last run.
-    indice_vincita_massima = vm::scommessa::leggi_vincita_massima(in_archivi(vm::scommessa::nome_vincita_massima));
+    const auto file_vincita = in_archivi(vm::scommessa::nome_vincita_massima);
+    const std::optional<int> scritta = vm::scommessa::vincita_massima_scritta(file_vincita);
+    indice_vincita_massima = scritta ? *scritta : vm::scommessa::leggi_vincita_massima(file_vincita);
     // 6. The design positions of the header buttons, kept for the scroll; out of the tab order.
     for (int i = 0; i < 63; ++i) {
         posizioni_intestazioni[size_t(i)] = 3000 + i * 600;
         cmdprob[size_t(i)]->setFocusPolicy(Qt::NoFocus);
     }
-    // 7, 8. The list of maximum wins, on the kept position as the user's choice would set it.
+    // 7, 8. The list of maximum wins, on the kept position as the user's choice would set it;
+    // the file written only when it did not hold that position (an opening that rewrote it each
+    // time waited for the disk).
     cmbvinmax->clear();
     cmbvinmax->addItems(vm::scommessa::lista_vincita_massima());
     cmbvinmax->setCurrentIndex(indice_vincita_massima);
-    cmbvinmax_Click();
+    scegli_vincita_massima(!scritta);
     // 9.
     cmbstabilizza->setCurrentIndex(0);
 }
 
-void frmvelmora::cmbvinmax_Click() {
+void frmvelmora::cmbvinmax_Click() { scegli_vincita_massima(true); }
+
+void frmvelmora::scegli_vincita_massima(bool salva) {
     const int p = cmbvinmax->currentIndex();
     if (p < 0) return;
     indice_vincita_massima = p;
     // The choice holds for this run even when it cannot be kept for the next: the user is told.
-    if (!vm::scommessa::scrivi_vincita_massima(in_archivi(vm::scommessa::nome_vincita_massima), p))
+    if (salva && !vm::scommessa::scrivi_vincita_massima(in_archivi(vm::scommessa::nome_vincita_massima), p))
         msgbox(vm::lingua::traduci(QStringLiteral("Impossibile salvare la vincita massima pagabile nel file:")) +
                    QLatin1Char('\n') + vm::programma::stato().percorso_archivi +
                    QString::fromLatin1(vm::scommessa::nome_vincita_massima),
@@ -229,13 +238,17 @@ void frmvelmora::disponi_intestazioni() {
     QHeaderView* h = g->horizontalHeader();
     // Positions counted from the widths, since the header lays its sections out later; the
     // grid never scrolls sideways by itself (HScroll1 hides the columns before the first shown).
-    const auto posizione = [g](int colonna) {
-        int x = 0;
-        for (int t = 0; t < colonna - 1; ++t)
-            if (!g->isColumnHidden(t)) x += g->columnWidth(t);
-        return x;
+    // Each column's width and left edge, counted once: this runs at every width set.
+    const int colonne = g->columnCount();
+    std::vector<int> larghezze(size_t(colonne) + 1, 0), bordi(size_t(colonne) + 2, 0);
+    for (int t = 0; t < colonne; ++t) {
+        larghezze[size_t(t)] = g->isColumnHidden(t) ? 0 : g->columnWidth(t);
+        bordi[size_t(t) + 1] = bordi[size_t(t)] + larghezze[size_t(t)];
+    }
+    const auto posizione = [&](int colonna) { return bordi[size_t(std::clamp(colonna - 1, 0, colonne))]; };
+    const auto larghezza = [&](int colonna) {
+        return colonna - 1 >= 0 && colonna - 1 < colonne ? larghezze[size_t(colonna - 1)] : 0;
     };
-    const auto larghezza = [g](int colonna) { return g->isColumnHidden(colonna - 1) ? 0 : g->columnWidth(colonna - 1); };
     for (size_t i = 0; i < std::size(gruppi); ++i) {
         int x0 = -1, x1 = -1;
         for (int c = gruppi[i].da; c <= gruppi[i].a; ++c) {

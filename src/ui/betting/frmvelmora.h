@@ -392,6 +392,8 @@ private:
     void disponi_intestazioni();
     void Form_Resize();
     void cmbvinmax_Click();
+    // The maximum win of the list's position taken (and, with `salva`, kept in its file).
+    void scegli_vincita_massima(bool salva);
     void progresso(int fatti, int totale, const QString& testo);
     void chiudi_picquote();
     bool filtro_presente() const;

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyleOptionHeader>
 #include <algorithm>
 #include <functional>
@@ -435,14 +436,30 @@ void FlexGrid::paintCorner() {
 
 // Without an item of their own the table's headers would number their sections.
 void FlexGrid::fillHeaders() {
-    for (int c = 0; c < columnCount(); ++c)
-        if (!horizontalHeaderItem(c)) setHorizontalHeaderItem(c, new QTableWidgetItem(QString()));
-    for (int r = 0; r < rowCount(); ++r)
-        if (!verticalHeaderItem(r)) {
-            auto* it = new QTableWidgetItem(QString());
-            if (colAlignment_.contains(0)) it->setTextAlignment(colAlignment_.value(0));
-            setVerticalHeaderItem(r, it);
-        }
+    // The headers are told once of the items made, not once per item (each telling goes over
+    // every section of the header: rows made by the hundred cost their square).
+    int colonne[2] = {-1, -1}, righe[2] = {-1, -1};
+    const auto segna = [](int (&da_a)[2], int i) {
+        if (da_a[0] < 0) da_a[0] = i;
+        da_a[1] = i;
+    };
+    {
+        const QSignalBlocker muto(model());
+        for (int c = 0; c < columnCount(); ++c)
+            if (!horizontalHeaderItem(c)) {
+                setHorizontalHeaderItem(c, new QTableWidgetItem(QString()));
+                segna(colonne, c);
+            }
+        for (int r = 0; r < rowCount(); ++r)
+            if (!verticalHeaderItem(r)) {
+                auto* it = new QTableWidgetItem(QString());
+                if (colAlignment_.contains(0)) it->setTextAlignment(colAlignment_.value(0));
+                setVerticalHeaderItem(r, it);
+                segna(righe, r);
+            }
+    }
+    if (colonne[0] >= 0) emit model()->headerDataChanged(Qt::Horizontal, colonne[0], colonne[1]);
+    if (righe[0] >= 0) emit model()->headerDataChanged(Qt::Vertical, righe[0], righe[1]);
 }
 
 bool FlexGrid::inRange(int row, int col) const { return row >= 0 && col >= 0 && row < Rows() && col < Cols(); }

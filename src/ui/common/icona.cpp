@@ -1,10 +1,13 @@
 #include "ui/common/icona.h"
 
+#include <QHash>
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPixmap>
 #include <QFont>
 #include <algorithm>
+#include <iterator>
 
 namespace vm::ui {
 
@@ -32,12 +35,45 @@ QPixmap disegna_icona(int lato) {
     return pm;
 }
 
+namespace {
+
+constexpr int lati[] = {16, 24, 32, 48, 64};
+
+// The icon's sizes drawn when first asked for (a window framed by the window system, a menu
+// entry), not when the icon is set: a start draws none before its first window.
+class IconaDisegnata : public QIconEngine {
+public:
+    void paint(QPainter* p, const QRect& r, QIcon::Mode modo, QIcon::State stato) override {
+        p->drawPixmap(r, pixmap(r.size(), modo, stato));
+    }
+    QPixmap pixmap(const QSize& misura, QIcon::Mode, QIcon::State) override {
+        // The smallest drawn size that covers the one asked for, else the largest.
+        int lato = lati[std::size(lati) - 1];
+        for (int l : lati)
+            if (l >= std::max(misura.width(), misura.height())) {
+                lato = l;
+                break;
+            }
+        QPixmap& pm = disegnate_[lato];
+        if (pm.isNull()) pm = disegna_icona(lato);
+        if (pm.size() == misura || misura.isEmpty()) return pm;
+        return pm.scaled(misura, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> misure;
+        for (int l : lati) misure << QSize(l, l);
+        return misure;
+    }
+    QIconEngine* clone() const override { return new IconaDisegnata(*this); }
+
+private:
+    QHash<int, QPixmap> disegnate_;
+};
+
+} // namespace
+
 QIcon icona_programma() {
-    static const QIcon icona = [] {
-        QIcon i;
-        for (int lato : {16, 24, 32, 48, 64}) i.addPixmap(disegna_icona(lato));
-        return i;
-    }();
+    static const QIcon icona(new IconaDisegnata);
     return icona;
 }
 

@@ -35,6 +35,7 @@ void form_progress::avvia(QWidget* chiamante, int passi) {
     ProgressBar1->setMinimum(0);
     ProgressBar1->setMaximum(std::max(passi, 1));
     ProgressBar1->setValue(0);
+    fatti_ = 0;
     if (chiamante) {
         const QRect g = chiamante->frameGeometry();
         move(g.left() + g.width() / 2 - width() / 2, g.top() + g.height() / 2 - height() / 2);
@@ -44,11 +45,12 @@ void form_progress::avvia(QWidget* chiamante, int passi) {
 }
 
 void form_progress::passo() {
-    const int v = std::min(ProgressBar1->value() + 1, ProgressBar1->maximum());
-    ProgressBar1->setValue(v);
-    // pending events run every few steps: a long fill stays responsive without paying for it on
-    // every row
-    if (v % 64 == 0 || v == ProgressBar1->maximum()) DoEventsOra();
+    fatti_ = std::min(fatti_ + 1, ProgressBar1->maximum());
+    // the bar moves and pending events run every few steps: a long fill stays responsive without
+    // paying for it on every row (a bar whose value changes repaints at once)
+    if (fatti_ % 64 != 0 && fatti_ != ProgressBar1->maximum()) return;
+    ProgressBar1->setValue(fatti_);
+    DoEventsOra();
 }
 
 } // namespace vm::ui::compagno

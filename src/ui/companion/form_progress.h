@@ -17,11 +17,14 @@ public:
 
     // Centred on `chiamante` and shown with `passi` steps to go.
     void avvia(QWidget* chiamante, int passi);
-    // One step done; lets pending window events run (every 64 steps and at the last).
+    // One step done; the bar shows it and pending window events run every 64 steps and at the last.
     void passo();
 
     QLabel* Label1;
     QProgressBar* ProgressBar1;
+
+private:
+    int fatti_ = 0;
 };
 
 } // namespace vm::ui::compagno

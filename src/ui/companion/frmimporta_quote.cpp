@@ -14,6 +14,7 @@
 #include "ui/common/controlli.h"
 #include "ui/common/tasto_esc.h"
 #include "ui/common/incornicia.h"
+#include "ui/common/lavoro_in_background.h"
 #include "ui/common/messaggi.h"
 #include "ui/common/registry.h"
 #include "ui/common/traduzione_finestra.h"
@@ -199,11 +200,17 @@ void frmimporta_quote::cmdimporta_Click() {
     const cq::GruppoQuote g = cq::gruppo_da_file(file_, partite_scelte, scelti);
     bool completo = false;
     const QByteArray dati = cq::scrivi_gruppo(g, true, &completo);
-    if (!completo || !vm::file::scrivi_sicuro(QFile::encodeName(file).toStdString(), dati))
-        return avvisa(this, traduci(QStringLiteral("Impossibile salvare il gruppo di quote:")) + ' ' + nome + QStringLiteral(".qorv"));
+    const QString non_salvato = traduci(QStringLiteral("Impossibile salvare il gruppo di quote:")) + ' ' + nome + QStringLiteral(".qorv");
+    if (!completo) return avvisa(this, non_salvato);
+    // What the user sees is drawn first, the group then written off the interface thread (safely
+    // replaced, on the disk before it is said saved): a slow disk shows the busy state meanwhile.
     GruppoInMemoria* d = destinazione_;
     close();
     d->apri_gruppo(nome, g, true);
+    const bool salvato = lavoro_in_background([percorso = QFile::encodeName(file).toStdString(), dati] {
+        return vm::file::scrivi_sicuro(percorso, dati);
+    });
+    if (!salvato) avvisa(d->finestra(), non_salvato);
 }
 
 void importa_quote(GruppoInMemoria& destinazione) {

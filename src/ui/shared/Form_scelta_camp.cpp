@@ -323,8 +323,10 @@ void Form_scelta_camp::campionati_tutti() {
         carica_cmbanno();
         DoEventsOra();
     }
+    if (elenco_.errori.isEmpty()) return;
+    // The box over the windows drawn: a window frozen meanwhile is drawn first.
     sblocca_finestra();
-    if (!elenco_.errori.isEmpty()) msgbox(QStringLiteral("Elenco degli archivi illeggibile"), QMessageBox::Warning);
+    msgbox(QStringLiteral("Elenco degli archivi illeggibile"), QMessageBox::Warning);
 }
 
 void Form_scelta_camp::carica_combo_scelta_giornata() {

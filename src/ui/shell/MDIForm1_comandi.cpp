@@ -103,26 +103,22 @@ void MDIForm1::mnuAlta_Click() { pronostici(QStringLiteral("Alta")); }
 void MDIForm1::mnuMedia_Click() { pronostici(QStringLiteral("Media")); }
 
 void MDIForm1::mnusccalcio_Click() {
-    QWidget* scelta = nullptr;
-    {
-        FinestraBloccata b(this);
-        nuovo_sistema(vm::lingua::traduci(QStringLiteral("Velmora Zentar")) + QStringLiteral(" 2012"));
-        scelta = mostra_figlia(f::Form_scelta_camp::id);
-        if (!scelta) return;
-        disabilita_menu(scelta);
-        if (auto* l = controllo(scelta, "Label2_0")) {
-            l->setProperty("text", QStringLiteral("Elaborazione Archivi ..."));  // shown as written
-            l->show();
-        }
-        if (auto* p = controllo(scelta, "Picture6")) p->show();
-        if (auto* p = controllo(scelta, "Pic_progress")) p->raise();
-        DoEventsOra();
-    }
+    // The chooser with its championship rows over the betting window it lays out, drawn once when
+    // all of it is ready: the main window stays frozen until then.
     CursoreAttesa c;
-    DoEventsOra();
+    FinestraBloccata b(this);
+    nuovo_sistema(vm::lingua::traduci(QStringLiteral("Velmora Zentar")) + QStringLiteral(" 2012"));
+    QWidget* scelta = mostra_figlia(f::Form_scelta_camp::id);
+    if (!scelta) return;
+    disabilita_menu(scelta);
+    if (auto* l = controllo(scelta, "Label2_0")) {
+        l->setProperty("text", QStringLiteral("Elaborazione Archivi ..."));  // shown as written
+        l->show();
+    }
+    if (auto* p = controllo(scelta, "Picture6")) p->show();
+    if (auto* p = controllo(scelta, "Pic_progress")) p->raise();
     chiama(f::Form_scelta_camp::campionati_tutti);
     chiama(f::Form_scelta_camp::carica_combo_scelta_giornata);
-    FinestraBloccata b(this);
     apri_frmvelmora();
     DoEventsOra();
 }

@@ -49,7 +49,6 @@ frmSplash::frmSplash() {
 
     sfondo_ = new QLabel(this);
     sfondo_->setGeometry(rect());
-    sfondo_->setPixmap(immagine_splash(vm::lingua::kItaliano));
 
     // The product and maker lines are written in the interface language by Form_Initialize.
     Label1 = etichetta(this, "Label1", QString(), 600, 4020, 7800, 300, 10, true);
@@ -74,7 +73,6 @@ frmSplash::frmSplash() {
     lblVersion->setPalette(pv);
 
     Image2 = crea_controllo<QLabel>(this, "Image2", 300, 5250, 2250, 600);
-    Image2->setPixmap(immagine_aggiornamento(vm::lingua::kItaliano));
     Image2->setCursor(Qt::PointingHandCursor);
     Image2->installEventFilter(this);
 
@@ -103,19 +101,32 @@ void frmSplash::Form_Initialize() {
     const QString& lingua = vm::programma::stato().lingua;
     Label1->setText(vm::programma::impostazione_in_lingua(QStringLiteral("produttore/prodotto"), lingua));
     Label2->setText(vm::programma::impostazione_in_lingua(QStringLiteral("produttore/marchio"), lingua));
-    if (lingua == vm::lingua::kInglese) {
-        sfondo_->setPixmap(immagine_splash(vm::lingua::kInglese));
-        Image2->setPixmap(immagine_aggiornamento(vm::lingua::kInglese));
-    }
+    // The pictures drawn once, in the interface language.
+    sfondo_->setPixmap(immagine_splash(lingua));
+    Image2->setPixmap(immagine_aggiornamento(lingua));
 }
 
 void frmSplash::Form_Load() {
-    Registry::instance().get(finestre::MDIForm1::id);  // loaded hidden; nothing when it exists
     lblVersion->setText(vm::lingua::traduci(QStringLiteral("Versione")) + u' ' + QStringLiteral(VELMAR_VERSIONE));
 }
 
+void frmSplash::carica_principale() {
+    Registry::instance().get(finestre::MDIForm1::id);  // loaded hidden; nothing when it exists
+}
+
+void frmSplash::paintEvent(QPaintEvent* e) {
+    QWidget::paintEvent(e);
+    // The main window loads once the splash is on the screen, not before.
+    if (principale_chiesta_) return;
+    principale_chiesta_ = true;
+    QMetaObject::invokeMethod(this, &frmSplash::carica_principale, Qt::QueuedConnection);
+}
+
 void frmSplash::Command1_Click() {
-    if (Command1->text() == vm::lingua::traduci(QStringLiteral("Entra"))) avvio();
+    if (Command1->text() == vm::lingua::traduci(QStringLiteral("Entra"))) {
+        carica_principale();  // entered before the splash was drawn
+        avvio();
+    }
     close();
 }
 

@@ -37,11 +37,15 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     void Form_Initialize();
     void Form_Load();
+    // The main window, loaded hidden while the splash stands (after its first paint).
+    void carica_principale();
     QLabel* sfondo_;
+    bool principale_chiesta_ = false;
 };
 
 } // namespace vm::ui::shell

@@ -5,6 +5,8 @@
 #include "core/betting/scommessa_salvata.h"
 #include "core/betting/sistema_calcio.h"
 #include "core/programma/cartella_di_lavoro.h"
+#include "core/programma/fornitura.h"
+#include "core/programma/stagioni_consegnate.h"
 #include "core/programma/programmi.h"
 #include "core/programma/stato.h"
 #include "support/aggiornamento_prova.h"
@@ -17,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace fs = std::filesystem;
 using vm::programma::ArgomentiProgramma;
@@ -161,6 +165,48 @@ TEST_F(CartellaDiLavoro, ALaterStartAddsWhatTheUserLacksAndKeepsTheUsersFiles) {
     EXPECT_TRUE(cartella_di_lavoro({}, installata).aggiunti.isEmpty());
     EXPECT_TRUE(QDir(u).entryList({"*.nuovo"}, QDir::Files).isEmpty());
     EXPECT_TRUE(QDir(u + "/archivi").entryList({"*.nuovo"}, QDir::Files).isEmpty());
+}
+
+// A start that finds the shipped files, the copies of those no program writes, whether the other
+// copies are there and the record of the delivered seasons as the last start left them brings
+// nothing in and rewrites nothing; each change that matters brings in what it must, once.
+TEST_F(CartellaDiLavoro, AStartBringsInOnlyWhatChangedSinceTheLastOne) {
+    const QString u = cartella_di_lavoro({}, installata).cartella;
+    ASSERT_FALSE(u.isEmpty());
+    const QString registro = u + "/" + vm::programma::nome_registro_consegne;
+    const QString vista = u + "/" + vm::programma::nome_fornitura_vista;
+    const QString registro_prima = vm::programma::stato_file(registro), vista_prima = vm::programma::stato_file(vista);
+    ASSERT_NE(vista_prima, "-");
+    EXPECT_TRUE(cartella_di_lavoro({}, installata).aggiunti.isEmpty());
+    EXPECT_EQ(vm::programma::stato_file(registro), registro_prima);
+    EXPECT_EQ(vm::programma::stato_file(vista), vista_prima);
+
+    struct Caso {
+        const char* cosa;
+        std::function<void()> cambia;
+        QStringList aggiunti;
+    };
+    const Caso casi[] = {
+        {"the user deletes the translation table", [&] { QFile::remove(u + "/lang.mdb"); }, {"lang.mdb"}},
+        {"the user's FONTI.txt differs", [&] { scrivi(u + "/FONTI.txt", "fonti mie"); }, {"FONTI.txt"}},
+        {"the user deletes velmar.ini", [&] { QFile::remove(u + "/velmar.ini"); }, {"velmar.ini"}},
+        {"the user changes velmar.ini", [&] { scrivi(u + "/velmar.ini", "[mie]\n"); }, {}},
+        {"the user deletes a delivered season", [&] { QFile::remove(u + "/archivi/f12025.mdb"); }, {}},
+        {"the install writes a season again, the same bytes", [&] { scrivi(installata + "/archivi/ca0001.mdb", "serie A"); }, {}},
+        {"the install corrects a season", [&] { scrivi(installata + "/archivi/ca0001.mdb", "serie A corretta"); },
+         {"archivi/ca0001.mdb"}},
+        {"the install ships a new season", [&] { scrivi(installata + "/archivi/ca0002.mdb", "serie B"); }, {"archivi/ca0002.mdb"}},
+        {"the record of the delivered seasons is deleted", [&] { QFile::remove(registro); }, {}},
+    };
+    for (const Caso& c : casi) {
+        c.cambia();
+        EXPECT_EQ(cartella_di_lavoro({}, installata).aggiunti, c.aggiunti) << c.cosa;
+        EXPECT_TRUE(cartella_di_lavoro({}, installata).aggiunti.isEmpty()) << c.cosa;
+    }
+    EXPECT_EQ(leggi(u + "/velmar.ini"), "[mie]\n");
+    EXPECT_EQ(leggi(u + "/archivi/ca0001.mdb"), "serie A corretta");
+    EXPECT_FALSE(QFile::exists(u + "/archivi/f12025.mdb"));
+    EXPECT_TRUE(QFile::exists(registro));
 }
 
 TEST_F(CartellaDiLavoro, AFolderNamedOnTheCommandLine) {

@@ -75,6 +75,8 @@ TEST_F(FrmVelmora, SetsUpTheHandicapHeadingAndTheKeptMaximumWin) {
         const char* lblvincitamassima;
         QByteArray maxsc_dopo;
     } casi[] = {
+        // A file that holds its position is not written again at the opening.
+        {"2\r\n\"-1\"\r\n", "5", "Handicap F.C. (-1)", "6.000,00", "6000", "5"},
         {"1\r\n\"-1\"\r\n", "", "Handicap Casa (-1)", "10.000,00", "10000", "9\r\n"},
         {"2\r\n\"-1\"\r\n", "0\r\n", "Handicap F.C. (-1)", "1.000,00", "1000", "0\r\n"},
         {"2\r\n\"1.5\"\r\n", "150\r\n", "Handicap F.C. (1.5)", "10.000,00", "10000", "9\r\n"},

@@ -21,6 +21,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -404,4 +405,30 @@ TEST_F(FrmimportaQuote, TheNameBoxShowsTheNameThatIsSaved) {
         Registry::instance().unload(finestre::form_qorv1::id);
         QFile::remove(dir.filePath("sistemi/provamaggi.qorv"));
     }
+}
+
+// The group is shown before it is written: a group that cannot be written (a folder where its file
+// goes) still shows its advantage table, and the message that names the file comes over it.
+TEST_F(FrmimportaQuote, AGroupThatCannotBeWrittenIsShownAndNamed) {
+    form_qorv1* w = principale();
+    scelto = copia("I1_2020-21.csv");
+    frmimporta_quote* f = importa(w);
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(scrivi_in(f->txtnome, "cartella"));
+    ASSERT_TRUE(QDir(dir.path()).mkpath("sistemi/cartella.qorv"));
+    QStringList righe_al_messaggio;
+    risposte.risponditore = [&](const vm::ui::Messaggio& m) {
+        if (m.testo.startsWith("Impossibile salvare")) righe_al_messaggio = tabella();
+        return QMessageBox::Yes;  // "Sovrascrivere?" answered Yes
+    };
+    ASSERT_TRUE(utente::clicca(f->cmdimporta));
+    ASSERT_EQ(risposte.ricevuti.size(), 2);
+    EXPECT_EQ(risposte.ricevuti[0].testo, "Esiste già un gruppo con questo nome. Sovrascrivere?");
+    EXPECT_EQ(risposte.ricevuti[1].testo, "Impossibile salvare il gruppo di quote: cartella.qorv");
+    auto* t = Registry::instance().find<form_qorv2>(finestre::form_qorv2::id);
+    ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(t->isVisible());
+    EXPECT_EQ(t->MSFlexGrid1->Rows(), 219);  // its two heading rows and the matches of the table
+    EXPECT_EQ(righe_al_messaggio, tabella()) << "the table was filled before the message";
+    EXPECT_TRUE(QFileInfo(dir.filePath("sistemi/cartella.qorv")).isDir());
 }

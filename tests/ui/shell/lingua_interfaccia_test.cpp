@@ -72,7 +72,7 @@ TEST_F(SplashLingua, WithoutAnEnglishLineTheItalianOneIsShown) {
 TEST_F(SplashLingua, QtsOwnTextsFollowTheChangeOfLanguage) {
     frmSplash* s = apri(vm::lingua::kItaliano);
     ASSERT_NE(s, nullptr);
-    auto* m = vm::ui::Registry::instance().find<vm::ui::shell::MDIForm1>(vm::ui::shell::finestre::MDIForm1::id);
+    auto* m = vm::ui::Registry::instance().get<vm::ui::shell::MDIForm1>(vm::ui::shell::finestre::MDIForm1::id);
     ASSERT_NE(m, nullptr);
     auto annulla = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
     m->mnuItaliano_Click();

@@ -78,8 +78,10 @@ TEST_F(Principale, StartShowsTheSplashThenTheMainWindowWithItsMenus) {
     EXPECT_EQ(s->lblVersion->text(), "Versione " VELMAR_VERSIONE_PROVA);
     EXPECT_TRUE(s->Timer2->isActive());
     EXPECT_EQ(s->Timer2->interval(), 25000);
+    // The main window loads once the splash is drawn, hidden.
+    EXPECT_EQ(vm::ui::shell::principale(), nullptr);
+    ASSERT_TRUE(utente::attendi([] { return vm::ui::shell::principale() != nullptr; }, "the main window loaded"));
     auto* m = vm::ui::shell::principale();
-    ASSERT_NE(m, nullptr);  // loaded by the splash, still hidden
     EXPECT_FALSE(m->isVisible());
     EXPECT_TRUE(m->Timer1->isActive());
 

@@ -1,0 +1,186 @@
+// The main program's start as the user meets it, against a trivial Qt window started in the same
+// run: from the exec of the program until its first window is drawn (the first flush of the splash
+// to the screen, which Qt's painting log names), each start paired with one of the trivial window
+// (bench/finestra_banale) of the splash's size. The folder is one the program made at a first
+// start (untimed) from the build's program folder, named with --cartella as a user's own folder
+// is: the start checks what the shipped data delivered into it. Target: the program's median
+// within 1.5 times the trivial window's ("rapporto_banale", the median of the pairs' ratios).
+// Counters: the medians ("mediana_ms", "banale_ms"), the slowest start ("massimo_ms") and the
+// processor time of the program until then ("cpu_ms", user and system).
+//
+// Then the command line's import of a file that does not exist (`--importa`): exec to exit, the
+// whole start of a run without windows on the same folder ("cpu_ms" as above).
+#include "cartella_programma.h"
+#include "passo_finestra.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+double adesso_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+struct Esito {
+    double ms = -1;      // exec until the line was seen (or until exit); negative when neither came
+    double cpu_ms = 0;   // the child's user and system time
+};
+
+// Starts `argomenti` (the program first) with its standard error on a pipe, on the offscreen
+// platform with Qt's painting log; waits until a line of standard error holds every text of
+// `segni` (then the child is ended), or, with no `segni`, until it exits. Ten seconds at most.
+Esito esegui(const std::vector<std::string>& argomenti, const std::vector<std::string>& segni) {
+    int tubo[2];
+    if (pipe(tubo) != 0) return {};
+    const double inizio = adesso_ms();
+    const pid_t figlio = fork();
+    if (figlio == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        dup2(tubo[1], STDERR_FILENO);
+        close(tubo[0]);
+        close(tubo[1]);
+        if (!getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        setenv("QT_LOGGING_RULES", "qt.widgets.painting=true", 1);
+        std::vector<char*> argv;
+        for (const std::string& a : argomenti) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(tubo[1]);
+    Esito esito;
+    std::string letto;
+    bool visto = false, finito = false;
+    while (!visto && !finito && adesso_ms() - inizio < 10000) {
+        pollfd p{tubo[0], POLLIN, 0};
+        if (poll(&p, 1, 100) <= 0) continue;
+        char buf[65536];
+        const ssize_t n = read(tubo[0], buf, sizeof buf);
+        if (n <= 0) {
+            finito = true;
+            break;
+        }
+        letto.append(buf, size_t(n));
+        for (size_t fine; !visto && (fine = letto.find('\n')) != std::string::npos; letto.erase(0, fine + 1)) {
+            const std::string riga = letto.substr(0, fine);
+            bool tutti = !segni.empty();
+            for (const std::string& s : segni) tutti = tutti && riga.find(s) != std::string::npos;
+            visto = tutti;
+        }
+    }
+    const double fine = adesso_ms();
+    if (visto) kill(figlio, SIGKILL);
+    int stato = 0;
+    rusage uso{};
+    wait4(figlio, &stato, 0, &uso);
+    close(tubo[0]);
+    if (visto || (finito && segni.empty())) esito.ms = (segni.empty() ? adesso_ms() : fine) - inizio;
+    esito.cpu_ms = double(uso.ru_utime.tv_sec + uso.ru_stime.tv_sec) * 1e3 +
+                   double(uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) / 1e3;
+    return esito;
+}
+
+std::string programma(const char* nome) { return (cartella_programma_bench() / nome).string(); }
+
+std::string finestra_banale() {
+    std::error_code ec;
+    return (std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "programmi" / "finestra_banale").string();
+}
+
+// The folder the starts work on: made by a first start of the program (its language chosen
+// beforehand, as a user did at that start), the lock it left removed.
+const QTemporaryDir& cartella_avvio() {
+    static QTemporaryDir dir = [] {
+        QTemporaryDir d;
+        QDir().mkpath(d.path() + "/utente");
+        QFile lingua(d.path() + "/utente/lang");
+        if (lingua.open(QIODevice::WriteOnly)) lingua.write("\"italiano\"\r\n");
+        return d;
+    }();
+    return dir;
+}
+
+std::string cartella_utente() { return (cartella_avvio().path() + "/utente").toStdString(); }
+
+// A start of the program on the folder, until its splash is drawn; the lock the ended program
+// left removed, as a program that ends removes it.
+Esito avvio_programma() {
+    const Esito e = esegui({programma("velmar_eng"), "--cartella", cartella_utente()}, {"Flushing", "frmSplash"});
+    QFile::remove(QString::fromStdString(cartella_utente()) + "/velmar_eng.lock");
+    return e;
+}
+
+Esito avvio_banale() { return esegui({finestra_banale()}, {"Flushing", "finestra_banale"}); }
+
+void BM_AvvioSplash(benchmark::State& state) {
+    if (avvio_programma().ms < 0 || avvio_banale().ms < 0) {  // the folder made, both warm
+        state.SkipWithError("the splash or the trivial window was not drawn");
+        return;
+    }
+    std::vector<double> tempi, banali, rapporti, cpu;
+    for (auto _ : state) {
+        // In turn first and second, so that neither always meets the other's leftovers.
+        const bool prima_banale = tempi.size() % 2 == 0;
+        const Esito b1 = prima_banale ? avvio_banale() : Esito{};
+        const Esito p = avvio_programma();
+        const Esito b = prima_banale ? b1 : avvio_banale();
+        if (p.ms < 0 || b.ms < 0) {
+            state.SkipWithError("the splash or the trivial window was not drawn");
+            break;
+        }
+        state.SetIterationTime(p.ms / 1000);
+        tempi.push_back(p.ms);
+        banali.push_back(b.ms);
+        rapporti.push_back(p.ms / b.ms);
+        cpu.push_back(p.cpu_ms);
+    }
+    riporta_tempi(state, tempi);
+    state.counters["banale_ms"] = mediana(banali);
+    state.counters["rapporto_banale"] = mediana(rapporti);
+    state.counters["cpu_ms"] = mediana(cpu);
+}
+BENCHMARK(BM_AvvioSplash)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(12);
+
+void BM_ImportaInesistente(benchmark::State& state) {
+    const std::vector<std::string> comando{programma("velmar_eng"), "--cartella", cartella_utente(), "--importa",
+                                           cartella_avvio().path().toStdString() + "/inesistente.csv"};
+    if (esegui(comando, {}).ms < 0) {
+        state.SkipWithError("the command did not end");
+        return;
+    }
+    std::vector<double> tempi, cpu;
+    for (auto _ : state) {
+        const Esito e = esegui(comando, {});
+        if (e.ms < 0) {
+            state.SkipWithError("the command did not end");
+            break;
+        }
+        state.SetIterationTime(e.ms / 1000);
+        tempi.push_back(e.ms);
+        cpu.push_back(e.cpu_ms);
+    }
+    riporta_tempi(state, tempi);
+    state.counters["cpu_ms"] = mediana(cpu);
+}
+BENCHMARK(BM_ImportaInesistente)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(12);
+
+} // namespace
+
+BENCHMARK_MAIN();
