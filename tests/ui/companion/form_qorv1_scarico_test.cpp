@@ -268,8 +268,10 @@ TEST_F(FormQorv1Scarico, AFootballDataSourceGivesTheGroupOfItsComingMatches) {
 // a password; answered No, nothing is fetched.
 TEST_F(FormQorv1Scarico, TheQuestionSaysWhatIsFetchedAndFromWhere) {
     const QString dati = server.indirizzo() + "/fixtures.csv";
-    QString con_password = dati;
-    con_password.replace("http://", "http://utente:segreta@");
+    QUrl indirizzo(dati);
+    indirizzo.setUserName("utente");
+    indirizzo.setPassword("segreta");
+    const QString con_password = indirizzo.toString();
     form_qorv1* w = apri();
     risposte.risposta = QMessageBox::No;
     const struct {
