@@ -1,5 +1,5 @@
 // Reading a file of results: a football.json season and a championship CSV of growing size. The
-// time per byte stays flat (linear reading): one season is ~100 KB, the largest file taken 16 MiB.
+// time per byte stays flat (linear reading): one season is ~100 KB.
 #include "core/archives/importazione/lettura.h"
 
 #include <QByteArray>
@@ -37,9 +37,11 @@ void BM_Lettura(benchmark::State& state, const char* nome) {
 
 void BM_LetturaJson(benchmark::State& state) { BM_Lettura<json>(state, "it.1.json"); }
 void BM_LetturaCsv(benchmark::State& state) { BM_Lettura<csv>(state, "A_2024-2025.csv"); }
-// 380 matches are a season (~100 KB of football.json); 38,000 are about 10 MB.
-BENCHMARK(BM_LetturaJson)->Arg(380)->Arg(3800)->Arg(38000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
-BENCHMARK(BM_LetturaCsv)->Arg(380)->Arg(3800)->Arg(38000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+// 380 matches are a season (~100 KB of football.json); the largest file taken holds
+// massimo_partite_file matches, counted on its bytes (every object of football.json counts: its
+// matches here have two each, the match and its score).
+BENCHMARK(BM_LetturaJson)->Arg(380)->Arg(3800)->Arg(vm::archivi::massimo_partite_file / 2)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_LetturaCsv)->Arg(380)->Arg(3800)->Arg(vm::archivi::massimo_partite_file)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 } // namespace
 
