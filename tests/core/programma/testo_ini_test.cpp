@@ -34,7 +34,7 @@ TEST(TestoIni, EveryTextReadsAsTheToolkitReadsIt) {
     ASSERT_TRUE(spedito.open(QIODevice::ReadOnly));
     const QByteArray testi[] = {
         spedito.readAll(),
-        "[indirizzi]\nprincipale=https://a.example\n[produttore]\nnome=Velmora\n",
+        "[indirizzi]\nprincipale=https://127.0.0.1/a\n[produttore]\nnome=Velmora\n",
         "chiave=senza sezione\n[General]\naltra=anche\n[%General]\nvera=sezione\n",
         "[a]\n  k1  =  valore con spazi   \nk2=\"  citato  \"\nk3=\"a, b; c = d\"\n",
         "[a]\nlista=uno, due ,tre\nvuota=\nsolo=,\n",
