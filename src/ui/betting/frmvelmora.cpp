@@ -15,6 +15,7 @@
 #include "ui/common/messaggi.h"
 #include "ui/common/procedure.h"
 #include "ui/common/registry.h"
+#include "ui/common/tasto_esc.h"
 #include "ui/common/traduzione_finestra.h"
 #include "ui/shell/MDIForm1.h"
 #include "ui/shell/finestre.h"
@@ -127,6 +128,14 @@ frmvelmora::frmvelmora() {
     crea_controlli_probabilita();
     crea_controlli_vincite();
     crea_controlli_tabulato();
+    // Esc: the way out of the pop-up or panel shown (the predictions' pop-up closes as
+    // "Pronostici" does); last the window's "Esci", asked first.
+    esc_uscite(this, {{cmd_pronostici, {}, [this] { return cmd_probAlta->isVisible(); }},
+                      {Command15},
+                      {cmdannulla_st_pr},
+                      {cmdannullastampa},
+                      {Command7},
+                      {cmdesci, QStringLiteral("Uscire dalla scommessa? Quanto non è stato salvato andrà perso.")}});
     // The header's size and showing lay out the headings over it; its filter reads the controls,
     // all made by now.
     MSFlexGrid1->horizontalHeader()->viewport()->installEventFilter(this);

@@ -17,7 +17,6 @@
 #include "ui/common/procedure.h"
 #include "ui/common/registry.h"
 #include "ui/common/testo_sostituito.h"
-#include "ui/common/tasto_esc.h"
 #include "ui/shell/finestre.h"
 #include "ui/shell/form_ProgressBar.h"
 #include "ui/shell/MDIForm1.h"
@@ -70,8 +69,6 @@ void frmvelmora::crea_controlli_probabilita() {
     connect(Command20, &QPushButton::clicked, this, &frmvelmora::Command20_Click);
     connect(cmd_piramide, &QPushButton::clicked, this, &frmvelmora::cmd_piramide_Click);
     connect(cmd_pronostici, &QPushButton::clicked, this, &frmvelmora::cmd_pronostici_Click);
-    // Esc closes the pop-up of the two kinds of predictions, as "Pronostici" does.
-    esc_preme(this, {cmd_pronostici}, [this] { return cmd_probAlta->isVisible(); });
     connect(cmd_probAlta, &QPushButton::clicked, this, &frmvelmora::cmd_probAlta_Click);
     connect(cmd_probMedia, &QPushButton::clicked, this, &frmvelmora::cmd_probMedia_Click);
     connect(Command10, &QPushButton::clicked, this, &frmvelmora::Command10_Click);

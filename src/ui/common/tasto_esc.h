@@ -3,6 +3,11 @@
 // viewer with its close button) is its way out: it presses the window's "Annulla" ("Chiudi",
 // "Esci") as a click there would, while the focus is anywhere inside the window. A box or a list
 // open over the window takes its own Esc first; a step's input rule (attesa.h) holds for it too.
+// In a window of work (a development, a set of bets, the odds of the companion) Esc asks first.
+#include "ui/common/messaggi.h"
+
+#include <QList>
+#include <QString>
 #include <functional>
 #include <initializer_list>
 
@@ -17,5 +22,18 @@ void esc_preme(QWidget* finestra, std::initializer_list<QAbstractButton*> pulsan
 // The same only while `aperto` holds: a pop-up of the window that its own button opens and
 // closes (the betting window's "Pronostici"), Esc pressing that button while the pop-up shows.
 void esc_preme(QWidget* finestra, std::initializer_list<QAbstractButton*> pulsanti, std::function<bool()> aperto);
+
+// One way out of a window whose Esc takes several: its button, pressed when shown and enabled and
+// while `quando` holds (always, when not given); `domanda` (Italian, translated when shown), when
+// not empty, asks first whether to leave what the window holds, with No as its default, so that a
+// second Esc or Enter keeps the work.
+struct UscitaEsc {
+    QAbstractButton* pulsante = nullptr;
+    QString domanda = {};
+    std::function<bool()> quando = {};
+};
+// Esc inside `finestra` takes the first of `uscite` that applies: the ways out of the window's
+// pop-ups, panels and faces first, that lose nothing; last the window's own, asking.
+void esc_uscite(QWidget* finestra, const QList<UscitaEsc>& uscite, TitoloMessaggio titolo = TitoloMessaggio::Programma2012);
 
 } // namespace vm::ui

@@ -234,8 +234,14 @@ form_qorv1::form_qorv1(QWidget* parent)
     crea_pannello_campionati();
     crea_pannello_ins();
     // Esc: the way out of the panel shown (the bookmakers' and the insertion's "Chiudi", the
-    // championships' "Annulla"); the window's own "Esci" is not Esc's.
-    esc_preme(this, {Command3, Command8, Command10});
+    // championships' "Annulla"), then of the calculation's view; last the window's "ESCI", which
+    // ends the program: asked first.
+    esc_uscite(this, {{Command3},
+                      {Command8},
+                      {Command10},
+                      {Command1, {}, [this] { return MSFlexGrid3->isVisible(); }},
+                      {Command1, QStringLiteral("Uscire dal programma?")}},
+               TitoloMessaggio::Programma);
     collega_partite();
     new ScaricoSettimanale(*this, Command18);
     connect(cmdimporta_quote, &QPushButton::clicked, this, [this] { importa_quote(*this); });

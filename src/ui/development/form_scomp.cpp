@@ -25,6 +25,7 @@
 #include "ui/common/registry.h"
 #include "ui/common/testo_intero.h"
 #include "ui/common/traduzione_finestra.h"
+#include "ui/common/tasto_esc.h"
 #include "ui/shell/MDIForm1.h"
 #include "ui/shell/finestre.h"
 #include "ui/shell/principale.h"
@@ -103,6 +104,11 @@ form_scomp::form_scomp() {
     collega_quote();
     collega_vantaggio();
     traduci_finestra(this);
+    // Esc: the way out of the winners' page or of the odds' panel shown; last the window's "Esci",
+    // asked first.
+    esc_uscite(this, {{Command16},
+                      {Command7},
+                      {cmdesci, QStringLiteral("Uscire dallo sviluppo? Quanto non è stato salvato andrà perso.")}});
 
     // Form_Load.
     leggi_nomi_bookmaker();

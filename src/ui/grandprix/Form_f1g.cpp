@@ -21,6 +21,7 @@
 #include "ui/common/testo_sostituito.h"
 #include "ui/common/traduzione_finestra.h"
 #include "ui/common/video_scommessa.h"
+#include "ui/common/tasto_esc.h"
 #include "ui/filters/via_quadri.h"
 #include "ui/shell/finestre.h"
 #include "ui/shell/principale.h"
@@ -91,6 +92,13 @@ Form_f1g::Form_f1g() {
     crea_controlli_stampa();
     collega_scomposizione();
     traduci_finestra(this);
+    // Esc: the way out of the panel shown (the bets' view, the printouts, the odds); last the
+    // window's "Esci", asked first.
+    esc_uscite(this, {{Command15},
+                      {cmdannulla_st_pr},
+                      {cmdannullastampa},
+                      {Command2},
+                      {cmdesci, QStringLiteral("Uscire dalla scommessa? Quanto non è stato salvato andrà perso.")}});
     setWindowTitle(traduci(QStringLiteral("Velmora Zentar")) + QStringLiteral(" 2012"));
 }
 

@@ -13,6 +13,7 @@
 #include "ui/common/nome_a_misura.h"
 #include "ui/common/registry.h"
 #include "ui/common/traduzione_finestra.h"
+#include "ui/common/tasto_esc.h"
 #include "ui/filters/form_ANDLINK.h"
 #include "ui/shell/finestre.h"
 #include "ui/shell/principale.h"
@@ -62,6 +63,8 @@ form_f1L::form_f1L() {
     collega_stampa();
     crea_controlli_filtro();
     traduci_finestra(this);
+    // Esc: the window's "Esci", asked first.
+    esc_uscite(this, {{cmdesci, QStringLiteral("Uscire dallo sviluppo? Quanto non è stato salvato andrà perso.")}});
     cmbstabilizza->addItem(vm::lingua::traduci(QStringLiteral("Normale")));
     cmbstabilizza->addItem(vm::lingua::traduci(QStringLiteral("Multipli di 3")));
 }

@@ -3,6 +3,7 @@
 #include "core/programma/stato.h"
 #include "core/translation/traduci.h"
 #include "support/ui/utente.h"
+#include "ui/common/messaggi.h"
 #include "ui/common/pannello_modale.h"
 #include "ui/common/registry.h"
 #include "ui/common/tasti_finestra.h"
@@ -414,12 +415,29 @@ void premi_esc(QWidget* w, QWidget* dove, const QString& nome, StradaTasti& esit
     QWidget* fuoco = QApplication::focusWidget();
     if (!fuoco || (fuoco != w && !w->isAncestorOf(fuoco))) return;  // said by the keys before
     const QString dove_era = nome_di(fuoco);
+    const auto premuto = [&] {
+        bool si = !finestra || !finestra->isVisible();
+        for (const auto& p : premuti) si = si || p->count() > 0;
+        return si;
+    };
+    // A window of work asks first: answered No, Esc leaves it as it was; answered Yes, it goes.
+    vm::ui::RisposteAutomatiche risposte(QMessageBox::No);
     QTest::keyClick(fuoco, Qt::Key_Escape);
     QCoreApplication::processEvents();
     ++esito.esc;
-    bool premuto = !finestra || !finestra->isVisible();
-    for (const auto& p : premuti) premuto = premuto || p->count() > 0;
-    if (!premuto)
+    if (!risposte.ricevuti.isEmpty()) {
+        const vm::ui::Messaggio& chiesto = risposte.ricevuti.front();
+        if (premuto())
+            esito.difetti << QStringLiteral("%1: Esc asked \"%2\", answered No, and left all the same").arg(nome, chiesto.testo);
+        if (chiesto.predefinito != QMessageBox::No)
+            esito.difetti << QStringLiteral("%1: Esc asked \"%2\" with Yes as the default").arg(nome, chiesto.testo);
+        esito.chieste << nome;
+        risposte.risposta = QMessageBox::Yes;
+        if (QApplication::focusWidget() && finestra && finestra->isAncestorOf(QApplication::focusWidget()))
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+    }
+    if (!premuto())
         esito.difetti << QStringLiteral("%1: Esc with the focus on %2 pressed none of \"%3\"")
                              .arg(nome, dove_era, utente::testo_visibile(via.front()->text()));
     if (QWidget* aperto = QApplication::activePopupWidget()) aperto->close();
@@ -428,7 +446,7 @@ void premi_esc(QWidget* w, QWidget* dove, const QString& nome, StradaTasti& esit
 } // namespace
 
 StradaTasti strada_dei_tasti(const vm::ui::Catalogo& catalogo, const std::function<QWidget*(vm::ui::IdFinestra)>& mostra,
-                             QMenuBar* barra, const QList<vm::ui::IdFinestra>& senza_esc) {
+                             QMenuBar* barra) {
     auto& registro = vm::ui::Registry::instance();
     StradaTasti esito;
     for (const vm::ui::IdFinestra& id : catalogo.finestre) {
@@ -477,7 +495,7 @@ StradaTasti strada_dei_tasti(const vm::ui::Catalogo& catalogo, const std::functi
             ++esito.pannelli;
         }
         // Last, Esc on the window as it shows: its way out.
-        if (w && !senza_esc.contains(id) && davanti(w)) premi_esc(w, w, finestra, esito);
+        if (w && davanti(w)) premi_esc(w, w, finestra, esito);
         if (w) registro.unload(id);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -49,8 +49,9 @@ struct StradaTasti {
     QStringList chiuse;          // windows that closed themselves as they opened
     int pannelli = 0;            // hidden panels shown and raised for their keys
     int esc = 0;                 // windows, panels and faces where Esc was pressed for their way out
+    QStringList chieste;         // of them, those whose Esc asked first
 };
-// The windows of work named in `senza_esc` (whose "Esci" closes a development or a betting set
-// without asking) take no Esc on their own face; their panels and faces do.
+// A window whose Esc asks first (a window of work) is answered No, and must then stay as it was,
+// the question's default being No; answered Yes, Esc presses its way out.
 StradaTasti strada_dei_tasti(const vm::ui::Catalogo& catalogo, const std::function<QWidget*(vm::ui::IdFinestra)>& mostra,
-                             QMenuBar* barra, const QList<vm::ui::IdFinestra>& senza_esc = {});
+                             QMenuBar* barra);

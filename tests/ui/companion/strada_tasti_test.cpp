@@ -42,12 +42,13 @@ TEST_P(StradaTastiCompagno, OgniTastoDAccessoAgisceSulControlloDellaSuaFinestra)
         if (w) w->show();
         return w;
     };
-    // The odds window's own "Esci" ends the companion's work: not Esc's.
-    const ::StradaTasti esito = strada_dei_tasti(vm::ui::compagno::catalogo(), mostra, nullptr, {finestre::form_qorv1::id});
+    const ::StradaTasti esito = strada_dei_tasti(vm::ui::compagno::catalogo(), mostra, nullptr);
     EXPECT_TRUE(esito.difetti.isEmpty()) << esito.difetti.join(u'\n').toStdString();
     EXPECT_GT(esito.premuti, 25);
     EXPECT_GT(esito.pannelli, 0);
     EXPECT_GT(esito.esc, 4);
+    // The odds window, whose "ESCI" ends the program.
+    EXPECT_EQ(esito.chieste.size(), 1) << esito.chieste.join(u'\n').toStdString();
 }
 
 // Opened by its key, the bookmakers' panel holds the window: its "Annulla", "Conferma" and

@@ -600,6 +600,39 @@ TEST_F(FormF1g, AnnullaStopsTheConfirmationAndTheBarCountsTheGrandsPrix) {
 // ---- scomposizione ----
 #include "ui/grandprix/form_f1L.h"
 
+// Esc is the way out of the betting window as of its "Esci", asked first: No (the default) keeps the
+// bets placed; Yes closes both windows.
+TEST_F(FormF1g, EscAsksBeforeLeavingTheBetAndNoKeepsIt) {
+    stagione(4);
+    ASSERT_TRUE(vm::archivi::aggiorna_lista_gp());
+    for (const char* lingua : {"italiano", "inglese"}) {
+        SCOPED_TRACE(lingua);
+        Form_f1g* g = aperta(lingua);
+        ASSERT_NE(g, nullptr);
+        punta(g, 1, 5, "2", "11");
+        const QString codice = g->MSFlexGridF1->TextMatrix(1, 5);
+        ASSERT_FALSE(codice.isEmpty());
+        if (!g->isAncestorOf(QApplication::focusWidget())) g->MSFlexGridF1->setFocus(Qt::OtherFocusReason);
+        risposte.ricevuti.clear();
+        risposte.risposta = QMessageBox::No;
+        ASSERT_TRUE(utente::premi(Qt::Key_Escape));
+        ASSERT_EQ(risposte.ricevuti.size(), 1);
+        EXPECT_EQ(risposte.ricevuti[0].testo, QByteArray(lingua) == "italiano"
+                                                  ? QStringLiteral("Uscire dalla scommessa? Quanto non è stato salvato andrà perso.")
+                                                  : QStringLiteral("Leave the bet? What has not been saved will be lost."));
+        EXPECT_EQ(risposte.ricevuti[0].predefinito, QMessageBox::No);
+        smaltisci();
+        ASSERT_TRUE(g->isVisible());
+        EXPECT_EQ(g->MSFlexGridF1->TextMatrix(1, 5), codice);
+        risposte.risposta = QMessageBox::Yes;
+        ASSERT_TRUE(utente::premi(Qt::Key_Escape));
+        EXPECT_TRUE(utente::attendi([] { return !Registry::instance().loaded(finestre::Form_f1e::id); }, "the windows to close", 5000));
+        smaltisci();
+        EXPECT_FALSE(Registry::instance().loaded(finestre::Form_f1g::id));
+        risposte.risposta = QMessageBox::Yes;
+    }
+}
+
 TEST_F(FormF1g, ScomposizioneOpensTheDevelopmentAndEsciComesBack) {
     stagione(4);
     ASSERT_TRUE(vm::archivi::aggiorna_lista_gp());

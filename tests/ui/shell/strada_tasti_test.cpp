@@ -70,14 +70,15 @@ TEST_P(StradaTasti, OgniTastoDAccessoAgisceSulControlloDellaSuaFinestra) {
         smaltisci();
         return vm::ui::shell::mostra_figlia(id);
     };
-    // The windows of work: their "Esci" closes a development or a set of bets without asking.
-    const QList<vm::ui::IdFinestra> lavoro{finestre::form_scomp::id, finestre::form_f1L::id, finestre::frmvelmora::id};
-    const ::StradaTasti esito = strada_dei_tasti(vm::ui::shell::catalogo(), mostra, m->menuBar(), lavoro);
+    const ::StradaTasti esito = strada_dei_tasti(vm::ui::shell::catalogo(), mostra, m->menuBar());
     EXPECT_TRUE(esito.difetti.isEmpty()) << esito.difetti.join(u'\n').toStdString();
     // The road met the menu bar's letters: the keys it shares with the windows were pressed too.
     EXPECT_GT(esito.premuti, 40);
     EXPECT_GT(esito.pannelli, 0);
     EXPECT_GT(esito.esc, 15);  // windows, panels and faces whose way out Esc pressed
+    // The windows of work ask: the football set of bets and the two developments (the grand-prix set
+    // of bets, opened here without its season, shows nothing: its own test presses its Esc).
+    EXPECT_EQ(esito.chieste.join(u' ').toStdString(), "frmvelmora form_scomp form_f1L");
     EXPECT_GT(esito.anche_nel_menu.size(), 5) << esito.anche_nel_menu.join(u'\n').toStdString();
 }
 

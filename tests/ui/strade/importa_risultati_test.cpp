@@ -635,6 +635,27 @@ TEST_P(StradaImporta, AClubTableThatCannotBeReadKeepsEveryFileOut) {
     EXPECT_TRUE(w->cmdimporta->isEnabled()) << w->lblmessaggio->text().toStdString();
 }
 
+// A name list of the clubs' grid opened by a click: the first Esc closes the list, the second the
+// window.
+TEST_P(StradaImporta, EscFromANameListClosesItThenTheWindow) {
+    frmimporta* w = apri_con_la_tabella("FR1_2025-2026.csv",
+                                        "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n"
+                                        "2025-08-31,3,Paris,FC Metz,1,1,3,2\n");
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->grdnomi->rowCount(), 1);
+    auto* nome = qobject_cast<QComboBox*>(w->grdnomi->cellWidget(0, 1));
+    ASSERT_NE(nome, nullptr);
+    ASSERT_TRUE(utente::clicca(nome));
+    ASSERT_TRUE(utente::attendi([] { return QApplication::activePopupWidget() != nullptr; }, "the name list open"));
+    ASSERT_TRUE(utente::premi(Qt::Key_Escape));
+    ASSERT_TRUE(utente::attendi([] { return QApplication::activePopupWidget() == nullptr; }, "the name list closed"));
+    smaltisci();
+    ASSERT_TRUE(w->isVisible());
+    ASSERT_EQ(QApplication::focusWidget(), nome);
+    ASSERT_TRUE(utente::premi(Qt::Key_Escape));
+    EXPECT_TRUE(utente::attendi([] { return !finestra<frmimporta>(finestre::frmimporta::id); }, "the window closed"));
+}
+
 // "Paris" where Paris Saint-Germain and Paris FC both play: the window holds the file, names the
 // clubs and offers them; the club chosen lets it in, and the choice serves the next import.
 TEST_P(StradaImporta, ASpellingOfTwoClubsIsAskedForAndTheClubChosenServes) {

@@ -63,7 +63,7 @@ protected:
     static bool scegli(frmvelmora* w, int riga, int codice, const char* quota, const char* codice_partita = nullptr) {
         if (!cella(w, riga, codice) || !w->picquote->isVisible()) return false;
         if (codice_partita) {
-            if (!utente::clicca(w->cmbevento) || !utente::premi(Qt::Key_Escape)) return false;  // the list closed again
+            if (!utente::clicca(w->cmbevento)) return false;  // its text, where the code is typed
             if (!utente::premi(Qt::Key_A, Qt::ControlModifier) || !utente::scrivi(codice_partita) || !utente::premi(Qt::Key_Return))
                 return false;
         }
