@@ -1,11 +1,11 @@
-#include "ui/shell/immagini.h"
+#include "ui/common/disegno_splash.h"
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <cmath>
 
-namespace vm::ui::shell {
+namespace vm::ui {
 namespace {
 
 bool inglese(const QString& lingua) { return lingua == QStringLiteral("inglese"); }
@@ -49,8 +49,8 @@ void bandiera(QPainter& p, QRectF r, int colonne, int righe) {
 
 } // namespace
 
-QPixmap immagine_splash(const QString& lingua) {
-    QPixmap pm(600, 406);
+QPixmap disegna_splash(const QString& lingua) {
+    QPixmap pm(lato_splash);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient sfondo(0, 0, 0, 406);
@@ -83,8 +83,8 @@ QPixmap immagine_splash(const QString& lingua) {
     return pm;
 }
 
-QPixmap immagine_aggiornamento(const QString& lingua) {
-    QPixmap pm(150, 40);
+QPixmap disegna_aggiornamento(const QString& lingua) {
+    QPixmap pm(lato_aggiornamento);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -108,4 +108,15 @@ QPixmap immagine_aggiornamento(const QString& lingua) {
     return pm;
 }
 
-} // namespace vm::ui::shell
+QByteArray immagini_da_conservare() {
+    QByteArray dati;
+    const auto aggiungi = [&](const QPixmap& pm, QImage::Format formato) {
+        const QImage im = pm.toImage().convertToFormat(formato);
+        for (int y = 0; y < im.height(); ++y) dati.append(reinterpret_cast<const char*>(im.constScanLine(y)), im.width() * 4);
+    };
+    for (const char* l : lingue_immagini) aggiungi(disegna_splash(QString::fromLatin1(l)), formato_splash);
+    for (const char* l : lingue_immagini) aggiungi(disegna_aggiornamento(QString::fromLatin1(l)), formato_aggiornamento);
+    return dati;
+}
+
+} // namespace vm::ui
