@@ -34,13 +34,15 @@ void leggi(Tabella& t) {
         auto db = db::Database::open(t.file.toStdString(), true);
         const QString sql = QStringLiteral("SELECT %1, %2 FROM \"traduzioni\" ORDER BY rowid")
                                 .arg(db::Database::quote(kItaliano), db::Database::quote(t.lingua));
-        for (const auto& r : db.select(sql)) {
-            const QString italiano = r.value(0).toString();
+        // Read in place, row by row: the table is read at every start, before the splash's texts.
+        db::Statement righe = db.prepare(sql);
+        while (righe.step()) {
+            const QString italiano = righe.testo(0), testo = righe.testo(1);
             const QString chiave = chiave_traduzione(italiano);
             // The first row of a text holds, as the table has always been read.
-            if (!t.righe.contains(chiave)) t.righe.insert(chiave, r.value(1).toString());
+            if (!t.righe.contains(chiave)) t.righe.insert(chiave, testo);
             const QString esatta = chiave_esatta(italiano);
-            if (!t.esatte.contains(esatta)) t.esatte.insert(esatta, r.value(1).toString());
+            if (!t.esatte.contains(esatta)) t.esatte.insert(esatta, testo);
         }
     } catch (const std::exception&) {
         t.righe.clear();  // an unreadable table leaves every text as written

@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <future>
 #include <memory>
 
 namespace vm::ui::shell {
@@ -67,16 +68,27 @@ QString testo_consegnate(const QList<vm::programma::StagioneConsegnata>& consegn
 
 } // namespace
 
-bool blocca_cartella(const QString& cartellaProgramma) {
-    auto& b = blocco();
-    const QString cartella = QDir(cartellaProgramma).absolutePath();
-    if (b.file && b.cartella == cartella) return true;
-    b.file.reset();  // a run moved to another folder holds that one's lock only
+namespace {
+
+// The folder's lock as taken, or why it was not.
+struct Presa {
+    std::unique_ptr<QLockFile> file;
     vm::shell::CartellaBloccata perche = vm::shell::CartellaBloccata::altro_programma;
-    b.file = vm::shell::blocca_cartella_programma(cartella, &perche);
+};
+
+Presa prendi(const QString& cartella) {
+    Presa p;
+    p.file = vm::shell::blocca_cartella_programma(cartella, &p.perche);
+    return p;
+}
+
+// The lock held for the rest of the run, or, when it was not taken, why said in one message.
+bool tieni(const QString& cartella, Presa presa) {
+    auto& b = blocco();
+    b.file = std::move(presa.file);
     b.cartella = b.file ? cartella : QString();
     if (b.file) return true;
-    switch (perche) {
+    switch (presa.perche) {
     case vm::shell::CartellaBloccata::corsa_delle_fonti:
         msgbox(QStringLiteral("In questa cartella si stanno importando i risultati delle fonti: riaprire il programma fra qualche istante."));
         break;
@@ -95,10 +107,35 @@ bool blocca_cartella(const QString& cartellaProgramma) {
     return false;
 }
 
+// Whether this run holds the lock of `cartella` already; when it holds another folder's, that
+// one is let go (a run moved to another folder holds that one's lock only).
+bool gia_tenuta(const QString& cartella) {
+    auto& b = blocco();
+    if (b.file && b.cartella == cartella) return true;
+    b.file.reset();
+    return false;
+}
+
+} // namespace
+
+bool blocca_cartella(const QString& cartellaProgramma) {
+    const QString cartella = QDir(cartellaProgramma).absolutePath();
+    return gia_tenuta(cartella) || tieni(cartella, prendi(cartella));
+}
+
 bool avvia_programma_principale(const QString& cartellaProgramma) {
     prepara_interfaccia(cartellaProgramma);
-    if (!blocca_cartella(cartellaProgramma)) return false;
+    const QString cartella = QDir(cartellaProgramma).absolutePath();
+    // The lock is taken while the splash is made, which writes nothing (taking it waits for its
+    // file to reach the disk); the splash is shown only once the lock is held.
+    std::future<Presa> presa;
+    if (!gia_tenuta(cartella)) presa = std::async(std::launch::async, prendi, cartella);
+    const bool nuova = !Registry::instance().loaded(finestre::frmSplash::id);
     QWidget* splash = Registry::instance().get(finestre::frmSplash::id);
+    if (presa.valid() && !tieni(cartella, presa.get())) {
+        if (nuova) Registry::instance().unload(finestre::frmSplash::id);  // never shown
+        return false;
+    }
     if (!splash) return true;
     // On the screen: the main window is not laid out yet, and the splash stands on its own.
     centra_sullo_schermo(splash);

@@ -5,8 +5,9 @@
 namespace vm::ui::shell {
 
 // Program start: the program folder, the interface language (the language file), the folder's
-// lock, then the splash window frmSplash. False, after one message saying that the program is
-// already open in this folder, when another velmar_eng holds the folder: the program must end.
+// lock, then the splash window frmSplash (made while the lock is taken, shown once it is held).
+// False, after one message saying that the program is already open in this folder, when another
+// velmar_eng holds the folder: no splash is shown, and the program must end.
 bool avvia_programma_principale(const QString& cartellaProgramma);
 
 // Takes the program folder's lock for the rest of this run (nothing to do when this run holds it

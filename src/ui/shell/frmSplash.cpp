@@ -33,7 +33,11 @@ QLabel* etichetta(QWidget* padre, const char* nome, const QString& testo, int le
     QLabel* l = crea_etichetta(padre, nome, testo, left, top, width, height);
     QFont f(QStringLiteral("Liberation Sans"), punti, grassetto ? QFont::Bold : QFont::Normal);
     l->setFont(f);
-    l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    // Its colour through the palette: a style sheet would make the splash set up the style-sheet
+    // machinery before it is drawn. A label paints no background of its own.
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, Qt::white);
+    l->setPalette(p);
     return l;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The pictures of the splash window, in an Italian and an English form.
+// The pictures of the splash window, in an Italian and an English form, as the build drew them
+// (ui/common/disegno_splash.h): shown without being drawn.
 #include <QPixmap>
 #include <QString>
 

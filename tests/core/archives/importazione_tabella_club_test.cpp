@@ -83,6 +83,19 @@ TEST_F(ImportazioneTabellaClub, ATableThatCannotBeReadStopsTheImportNamingIt) {
     EXPECT_EQ(squadre("ca0001.mdb"), QStringList({"Fc Internazionale Milano", "Genoa Cfc"}));
 }
 
+// The files are read first: one that is not there is said as such, before the table (here one
+// that cannot be read) is ever looked at.
+TEST_F(ImportazioneTabellaClub, AFileThatIsNotThereIsSaidBeforeTheTableIsRead) {
+    const fs::path tabella = programma() / nome_file_tabella_club, tenuta = programma() / "tenuta.tsv";
+    fs::rename(tabella, tenuta);
+    ASSERT_EQ(::mkfifo(tabella.c_str(), 0600), 0);
+    const fs::path assente = programma() / "A_2013-2014.csv";
+    EXPECT_EQ(importa(assente), 1);
+    EXPECT_EQ(uscita, "Impossibile leggere il file dei risultati: " + QString::fromStdString(assente.string()) + "\n");
+    fs::remove(tabella);
+    fs::rename(tenuta, tabella);
+}
+
 TEST_F(ImportazioneTabellaClub, ANewSeasonTakesTheTablesNamesAndASecondSourceFindsThem) {
     const fs::path primo = scrivi("SP1_2015-2016.csv", testa_giornate +
                                                            "2015-08-22,1,Ath Madrid,Sociedad,1,0,1,0\n"

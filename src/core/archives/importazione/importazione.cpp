@@ -215,12 +215,9 @@ int importa_da_riga_comando(const fs::path& cartella_programma, const QStringLis
     fs::create_directories(archivi, ec);
     recupera_archivi(archivi);
 
-    // Every file is read before the run is planned whole.
-    const NomiRicordati ricordati = leggi_nomi_importati(cartella_programma);
-    if (!ricordati.ok()) {
-        err << messaggio_stampabile(ricordati.errore) << '\n';
-        return 1;
-    }
+    // Every file is read before the run is planned whole, and before what only the planning of
+    // their rows needs (the remembered names and the club table): a file that cannot be read
+    // ends the run at once.
     QList<FileDaImportare> da_importare;
     try {
         for (const QString& f : a.file) {
@@ -244,6 +241,11 @@ int importa_da_riga_comando(const fs::path& cartella_programma, const QStringLis
         }
     } catch (const ErroreArchivio& e) {
         err << messaggio_stampabile(testo_errore(e)) << '\n';
+        return 1;
+    }
+    const NomiRicordati ricordati = leggi_nomi_importati(cartella_programma);
+    if (!ricordati.ok()) {
+        err << messaggio_stampabile(ricordati.errore) << '\n';
         return 1;
     }
 
