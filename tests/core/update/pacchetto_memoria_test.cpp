@@ -30,7 +30,7 @@ long long crescita_picco_kib(const std::function<bool()>& lavoro) {
     const pid_t pid = fork();
     if (pid == 0) {
         close(tubo[0]);
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(VELMAR_SANITIZZATO)
         // A fault must not take the machine's memory: the child's address space gets 1 GiB more
         // than it has (the sanitizer reserves far more, so not under it).
         long pagine = 0;
@@ -128,7 +128,7 @@ TEST(PacchettoGonfio, RowsOfThousandsOfEmptyFieldsAreJudgedWithinLittleMemory) {
             }
         });
         EXPECT_GE(kib, 0) << "not judged as expected";
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(VELMAR_SANITIZZATO)
         // Not under the sanitizer, which keeps freed blocks in quarantine: there only the judgement counts.
         EXPECT_LT(kib, 32 * 1024);
 #endif

@@ -104,7 +104,7 @@ TEST(Scaricamento, AFastChunkedServerIsStoppedAtTheBoundWithMemoryNearIt) {
     EXPECT_GE(mib_inviati, massimo / mebibyte);
     EXPECT_LE(mib_inviati, massimo / mebibyte + 16);
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(VELMAR_SANITIZZATO)
     GTEST_SKIP() << "the sanitizer keeps freed blocks in quarantine, so the peak is its own";
 #endif
     if (!picco_azzerato) GTEST_SKIP() << "the peak of this process cannot be reset here";

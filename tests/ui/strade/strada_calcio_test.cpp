@@ -387,7 +387,7 @@ protected:
 };
 
 TEST_P(StradaCalcioLunga, FiftyRoadsInOneSessionHoldFlat) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(VELMAR_SANITIZZATO)
     GTEST_SKIP() << "the sanitizer's allocator keeps its own count, which mallinfo2 does not see";
 #endif
     vm::ui::shell::MDIForm1* m = entra();
