@@ -24,8 +24,6 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -49,7 +47,7 @@ using Risposta = vm::ui::RispostaHttp;
 struct Stato {
     bool manuale = false;
     bool controllo = false;
-    QPointer<QNetworkReply> in_volo;
+    QPointer<QObject> in_volo;
     QElapsedTimer ultimo_controllo;
     QByteArray etag, modificato;  // of the last package accepted
     QString data;                 // its date: an unchanged package is judged by it again
@@ -176,8 +174,9 @@ void mnuaggiorna_Click() {
         msgbox(QStringLiteral("Chiudere le finestre aperte prima di aggiornare gli archivi."));
         return;
     }
-    // A check in flight gives way: this fetch replaces it.
-    if (stato().in_volo) stato().in_volo->abort();
+    // A check in flight gives way: this fetch replaces it (stopped through the reply's slot: its
+    // type is the network layer's, loaded apart).
+    if (stato().in_volo) QMetaObject::invokeMethod(stato().in_volo, "abort", Qt::DirectConnection);
     stato().manuale = true;
     FineManuale fine{m};
     m->voce("mnuaggiorna")->setEnabled(false);

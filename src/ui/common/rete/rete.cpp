@@ -1,0 +1,212 @@
+// The downloads' network layer (ui/common/rete/operazioni_rete.h): built as a library of its
+// own, loaded at the first download.
+#include "ui/common/rete/operazioni_rete.h"
+
+#include "ui/common/rete/corpo_compresso.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QTimer>
+
+#include <chrono>
+#include <memory>
+#include <utility>
+
+namespace vm::ui {
+
+namespace {
+
+constexpr const char* proprieta_annullata = "vm_annullata";
+// A reply whose answer goes nowhere (its owner is gone), and one whose answer is being given.
+constexpr const char* proprieta_muta = "vm_muta";
+constexpr const char* proprieta_in_risposta = "vm_in_risposta";
+
+QNetworkAccessManager*& gestore() {
+    static QNetworkAccessManager* m = nullptr;
+    return m;
+}
+
+// The network manager ends while the application object still works, never as one of its
+// children once it is going: its network thread must still take the stop of every request under
+// way, or Qt's objects for those requests are never freed. A request still under way is stopped
+// without an answer.
+void chiudi_rete() {
+    QNetworkAccessManager*& m = gestore();
+    if (!m) return;
+    for (QNetworkReply* r : m->findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly)) {
+        r->setProperty(proprieta_muta, true);
+        r->abort();
+    }
+    delete m;
+    m = nullptr;
+}
+
+QNetworkAccessManager& rete() {
+    QNetworkAccessManager*& m = gestore();
+    if (!m) {
+        m = new QNetworkAccessManager;
+        m->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+        qAddPostRoutine(chiudi_rete);
+    }
+    return *m;
+}
+
+// The bytes a reply holds before they are read: what a download may take past its bound.
+constexpr qint64 finestra_lettura = 256 * 1024;
+
+void interrompi(QNetworkReply* risposta) {
+    if (!risposta || risposta->isFinished()) return;
+    risposta->setProperty(proprieta_annullata, true);
+    risposta->abort();
+}
+
+QNetworkReply* avvia(const RichiestaHttp& richiesta, std::function<void(RispostaHttp)> fatto) {
+    if (!richiesta.url.isValid()) {
+        QTimer::singleShot(0, [fatto] { fatto({}); });
+        return nullptr;
+    }
+    QNetworkRequest req(richiesta.url);
+    req.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    if (!richiesta.etag.isEmpty()) req.setRawHeader("If-None-Match", richiesta.etag);
+    if (!richiesta.modificato.isEmpty()) req.setRawHeader("If-Modified-Since", richiesta.modificato);
+    // Asked for here, a compressed body reaches the download as sent: it inflates it itself.
+    req.setRawHeader("Accept-Encoding", CorpoCompresso::codifiche_accettate);
+    QNetworkReply* r = rete().get(req);
+    r->setReadBufferSize(finestra_lettura);
+    const qint64 massimo = richiesta.massimo;
+    auto corpo = std::make_shared<QByteArray>();
+    auto troppo = std::make_shared<bool>(false);
+    auto scaduta = std::make_shared<bool>(false);
+    auto compresso = std::make_shared<std::unique_ptr<CorpoCompresso>>();
+    auto illeggibile = std::make_shared<bool>(false);
+    auto* attesa = new QTimer(r);
+    attesa->setSingleShot(true);
+    attesa->setInterval(std::max(1, richiesta.timeout_secondi) * 1000);
+    QObject::connect(attesa, &QTimer::timeout, r, [r, scaduta] {
+        *scaduta = true;
+        r->abort();
+    });
+    attesa->start();
+    // A server that sends a byte now and then keeps the time-out above from ever firing.
+    QTimer::singleShot(std::chrono::seconds(std::max(1, richiesta.durata_massima_secondi)), r, [r, scaduta] {
+        *scaduta = true;
+        r->abort();
+    });
+    QObject::connect(r, &QNetworkReply::metaDataChanged, r, [r, massimo, troppo, compresso, illeggibile] {
+        const QVariant lunghezza = r->header(QNetworkRequest::ContentLengthHeader);
+        if (lunghezza.isValid() && lunghezza.toLongLong() > massimo) {
+            *troppo = true;
+            r->abort();
+            return;
+        }
+        const QByteArray codifica = r->rawHeader("Content-Encoding").trimmed().toLower();
+        if (CorpoCompresso::gestita(codifica)) {
+            if (!*compresso) *compresso = std::make_unique<CorpoCompresso>(massimo);
+        } else if (!codifica.isEmpty() && codifica != "identity") {
+            *illeggibile = true;  // an encoding the download did not ask for
+            r->abort();
+        }
+    });
+    // What came is taken as it comes (inflated when compressed), never more than one byte past
+    // the bound: the reply's own buffer is kept small, so a fast server cannot pile up more than
+    // that window meanwhile.
+    auto leggi = [r, massimo, corpo, troppo, compresso, illeggibile] {
+        if (*troppo || *illeggibile) return;
+        if (*compresso) {
+            for (CorpoCompresso::Esito e = CorpoCompresso::Esito::avanti; e == CorpoCompresso::Esito::avanti && r->bytesAvailable() > 0;)
+                e = (*compresso)->aggiungi(r->read(finestra_lettura), *corpo);
+            if (corpo->size() <= massimo && !(*compresso)->leggibile()) {
+                *illeggibile = true;
+                r->abort();
+                return;
+            }
+        } else {
+            corpo->append(r->read(massimo + 1 - corpo->size()));
+        }
+        if (corpo->size() > massimo) {
+            *troppo = true;
+            corpo->clear();
+            corpo->squeeze();
+            r->abort();
+        }
+    };
+    QObject::connect(r, &QNetworkReply::readyRead, r, [attesa, leggi] {
+        attesa->start();
+        leggi();
+    });
+    QObject::connect(r, &QNetworkReply::finished, r, [r, corpo, troppo, scaduta, compresso, illeggibile, fatto, leggi] {
+        r->deleteLater();
+        if (r->property(proprieta_muta).toBool()) return;
+        RispostaHttp out;
+        out.codice = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        out.scaduta = *scaduta;
+        out.annullata = r->property(proprieta_annullata).toBool();
+        if (r->error() != QNetworkReply::NoError) out.errore = r->errorString();
+        // A network fault after the status (a closed connection, a broken chunk) cut the body off;
+        // so did a compressed stream that stops short of its end.
+        const bool da_noi = out.scaduta || out.annullata || *troppo || *illeggibile;
+        const bool rete_caduta = r->error() != QNetworkReply::NoError && r->error() < QNetworkReply::ContentAccessDenied;
+        if (r->error() == QNetworkReply::NoError && !*troppo && !*illeggibile) {
+            if (out.codice == 304) out.non_cambiata = true;
+            else if (out.codice == 200 || (out.codice == 0 && r->url().isLocalFile())) {
+                leggi();
+                if (*compresso && !*troppo && !*illeggibile && !(*compresso)->finito()) out.interrotta = true;
+                else if (!*troppo && !*illeggibile) {
+                    out.ricevuta = true;
+                    out.corpo = std::move(*corpo);
+                    out.etag = r->rawHeader("ETag");
+                    out.modificato = r->rawHeader("Last-Modified");
+                }
+            }
+        } else if (out.codice != 0 && rete_caduta && !da_noi) {
+            leggi();
+            out.interrotta = !*troppo && !*illeggibile;
+        }
+        out.ricevuti = out.ricevuta ? out.corpo.size() : corpo->size();
+        out.troppo_grande = *troppo;
+        out.compressa = *compresso != nullptr;
+        out.illeggibile = *illeggibile && !*troppo;
+        const QPointer<QNetworkReply> vivo(r);
+        r->setProperty(proprieta_in_risposta, true);
+        fatto(out);
+        if (vivo) r->setProperty(proprieta_in_risposta, false);
+    });
+    return r;
+}
+
+QNetworkReply* risposta_di(QObject* o) { return qobject_cast<QNetworkReply*>(o); }
+
+QObject* scarica(const RichiestaHttp& richiesta, std::function<void(RispostaHttp)> fatto) {
+    return avvia(richiesta, std::move(fatto));
+}
+
+void annulla(QObject* risposta) { interrompi(risposta_di(risposta)); }
+
+// A download its owner ends (Scaricamento): stopped, its answer given unless muted, the reply
+// freed at once, or, when the owner ends it from inside its answer, once that answer is over.
+void chiudi(QObject* risposta, bool muta) {
+    const QPointer<QNetworkReply> r(risposta_di(risposta));
+    if (!r) return;
+    if (muta) r->setProperty(proprieta_muta, true);
+    interrompi(r);  // the answer, unless muted, comes inside this call
+    if (r && !r->property(proprieta_in_risposta).toBool()) delete r.data();
+}
+
+bool finita(const QObject* risposta) {
+    const auto* r = qobject_cast<const QNetworkReply*>(risposta);
+    return !r || r->isFinished();
+}
+
+int aperte() { return gestore() ? int(gestore()->findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly).size()) : 0; }
+
+const OperazioniRete operazioni{scarica, annulla, chiudi, finita, aperte};
+
+} // namespace
+
+} // namespace vm::ui
+
+extern "C" __attribute__((visibility("default"))) const vm::ui::OperazioniRete* velmar_operazioni_rete() {
+    return &vm::ui::operazioni;
+}
