@@ -16,8 +16,8 @@ namespace vm::programma {
 inline constexpr const char* parte_non_caricata = vm::lingua::da_tradurre("Il programma non può caricare una sua parte");
 
 // The address of `simbolo` in the part `nome`, loaded on the first call: the library in "parti"
-// beside the running program, else one already loaded or on the program's library path (the build's program
-// folder for the tests). Null, with the library's name and the loader's reason in `dettaglio`,
+// beside the running program, else one on the program's library path (the build's "parti" for
+// the tests, benchmarks and tools, through their run path). Null, with the library's name and the loader's reason in `dettaglio`,
 // when it cannot be loaded or lacks the symbol.
 void* simbolo_della_parte(const char* nome, const char* simbolo, QString* dettaglio);
 
