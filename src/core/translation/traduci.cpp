@@ -5,6 +5,7 @@
 #include "core/translation/lingua.h"
 #include "core/programma/stato.h"
 #include <QHash>
+#include <algorithm>
 #include <mutex>
 
 namespace vm::lingua {
@@ -26,23 +27,42 @@ QString senzaSpazi(const QString& s) {
     return s.mid(a, b - a);
 }
 
+// An exact key in lower case, as QString::toLower gives it: a text of ASCII only (nearly every
+// row of the table) is lowered without Qt's Unicode tables, which took a fifth of the time of the read.
+QString minuscola(const QString& esatta) {
+    if (!std::all_of(esatta.cbegin(), esatta.cend(), [](QChar c) { return c.unicode() < 0x80; })) return esatta.toLower();
+    QString k = esatta;
+    for (QChar& c : k)
+        if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + (u'a' - u'A'));
+    return k;
+}
+
+// Keeps the row already held under `chiave`, else holds `testo` there: one lookup per row.
+void prima_riga(QHash<QString, QString>& righe, const QString& chiave, const QString& testo) {
+    const qsizetype prima = righe.size();
+    QString& tenuto = righe[chiave];
+    if (righe.size() != prima) tenuto = testo;
+}
+
 void leggi(Tabella& t) {
     t.righe.clear();
     t.esatte.clear();
     t.letta = true;
     try {
         auto db = db::Database::open(t.file.toStdString(), true);
+        const qsizetype n = db.scalar(QStringLiteral("SELECT count(*) FROM \"traduzioni\"")).toLongLong();
+        t.righe.reserve(n);
+        t.esatte.reserve(n);
         const QString sql = QStringLiteral("SELECT %1, %2 FROM \"traduzioni\" ORDER BY rowid")
                                 .arg(db::Database::quote(kItaliano), db::Database::quote(t.lingua));
         // Read in place, row by row: the table is read at every start, before the splash's texts.
         db::Statement righe = db.prepare(sql);
         while (righe.step()) {
-            const QString italiano = righe.testo(0), testo = righe.testo(1);
-            const QString chiave = chiave_traduzione(italiano);
+            const QString testo = righe.testo(1);
+            const QString esatta = chiave_esatta(righe.testo(0));
             // The first row of a text holds, as the table has always been read.
-            if (!t.righe.contains(chiave)) t.righe.insert(chiave, testo);
-            const QString esatta = chiave_esatta(italiano);
-            if (!t.esatte.contains(esatta)) t.esatte.insert(esatta, testo);
+            prima_riga(t.esatte, esatta, testo);
+            prima_riga(t.righe, minuscola(esatta), testo);  // chiave_traduzione
         }
     } catch (const std::exception&) {
         t.righe.clear();  // an unreadable table leaves every text as written

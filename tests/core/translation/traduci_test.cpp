@@ -23,7 +23,8 @@ protected:
                 {"analizzare1", "Analyse 1"},
                 {"Vuoto", QVariant()},
                 {"  Doppio ", "First"},
-                {"doppio", "Second"}});
+                {"doppio", "Second"},
+                {"PERCHÉ", "WHY"}});
     }
     void TearDown() override { vm::lingua::azzera_traduzioni(); }
 
@@ -50,6 +51,7 @@ TEST_F(Traduci, MatchesTheNormalisedTextExactly) {
         {"Sconosciuto", "Sconosciuto"},                                // no row: unchanged
         {"Vuoto", ""},                                                 // empty target column
         {"Doppio", "First"},                                           // first row wins
+        {"Perché", "WHY"},                                             // case of a letter beyond ASCII
     };
     for (const auto& c : casi) EXPECT_EQ(vm::lingua::traduci(c.testo), c.atteso) << c.testo.toStdString();
 }
