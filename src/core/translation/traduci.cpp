@@ -6,6 +6,7 @@
 #include "core/programma/stato.h"
 #include <QHash>
 #include <algorithm>
+#include <future>
 #include <mutex>
 
 namespace vm::lingua {
@@ -73,20 +74,43 @@ void leggi(Tabella& t) {
 std::mutex mutex_;
 Tabella tabella_, altra_;  // the interface's language; the last other one asked for
 
+// The interface language's table read on a thread of its own, ahead of its first lookup
+// (anticipa_traduzioni). Letting it go (at program end too) waits for the read to end.
+std::future<Tabella> in_lettura_;
+
+QString file_tabella() { return programma::stato().cartella_programma + QStringLiteral("lang.mdb"); }
+
+QString lingua_interfaccia() {
+    const QString& lingua = programma::stato().lingua;
+    return lingua_valida(lingua) ? lingua : kItaliano;
+}
+
+Tabella letta(const QString& file, const QString& lingua) {
+    Tabella t;
+    t.file = file;
+    t.lingua = lingua;
+    leggi(t);
+    return t;
+}
+
 // The table of `lingua`, read when the language or the program folder changed.
 const Tabella& tabella_di(Tabella& t, const QString& lingua) {
-    const QString file = programma::stato().cartella_programma + QStringLiteral("lang.mdb");
-    if (!t.letta || t.file != file || t.lingua != lingua) {
-        t.file = file;
-        t.lingua = lingua;
-        leggi(t);
-    }
+    const QString file = file_tabella();
+    if (!t.letta || t.file != file || t.lingua != lingua) t = letta(file, lingua);
     return t;
 }
 
 const Tabella& attuale() {
-    const auto& s = programma::stato();
-    return tabella_di(tabella_, lingua_valida(s.lingua) ? s.lingua : kItaliano);
+    if (in_lettura_.valid()) {
+        // The read ahead is waited for; tabella_di reads the table again when the language or
+        // the folder changed meanwhile.
+        try {
+            tabella_ = in_lettura_.get();
+        } catch (...) {
+            tabella_ = Tabella{};  // a read that failed otherwise than leggi knows: read again now
+        }
+    }
+    return tabella_di(tabella_, lingua_interfaccia());
 }
 
 } // namespace
@@ -126,8 +150,21 @@ bool traduzione_presente(const QString& testo) {
     return attuale().righe.contains(chiave_traduzione(testo));
 }
 
+void anticipa_traduzioni() {
+    std::lock_guard lock(mutex_);
+    const QString file = file_tabella(), lingua = lingua_interfaccia();
+    if (tabella_.letta && tabella_.file == file && tabella_.lingua == lingua) return;
+    in_lettura_ = {};  // one begun before is let go
+    try {
+        in_lettura_ = std::async(std::launch::async, letta, file, lingua);
+    } catch (const std::exception&) {
+        // No thread to read it on: the first lookup reads it, as without this call.
+    }
+}
+
 void azzera_traduzioni() {
     std::lock_guard lock(mutex_);
+    in_lettura_ = {};  // a read under way is let go once it has ended
     tabella_ = Tabella{};
     altra_ = Tabella{};
 }
