@@ -27,6 +27,12 @@ QString chiave_traduzione(const QString& testo);
 // Whether the table has a row for the text (tests and checks of the table).
 bool traduzione_presente(const QString& testo);
 
+// Starts reading the interface language's table (of the current program folder) on a thread of
+// its own, so that the start's other work overlaps it; the first lookup waits for it. A lookup
+// that finds the language or the folder changed meanwhile reads the table it needs instead, and
+// one that finds the read failed leaves every text as written, as without this call.
+void anticipa_traduzioni();
+
 // Forgets the table read into memory, so that the next lookup reads lang.mdb again.
 void azzera_traduzioni();
 

@@ -39,6 +39,7 @@ void prepara_interfaccia(const QString& cartella_programma) {
     vm::programma::imposta_cartelle(cartella_programma);
     vm::programma::crea_cartelle_programma();
     vm::lingua::carica_lingua();
+    vm::lingua::anticipa_traduzioni();  // while Qt's texts, the icon and the first window are made
     installa_traduzioni_qt(vm::programma::stato().lingua);
     QApplication::setWindowIcon(icona_programma());
     invio_preme_pulsanti();

@@ -4,6 +4,8 @@
 #include "core/translation/traduci.h"
 #include <QFile>
 #include <QTemporaryDir>
+#include <future>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -23,7 +25,8 @@ protected:
                 {"analizzare1", "Analyse 1"},
                 {"Vuoto", QVariant()},
                 {"  Doppio ", "First"},
-                {"doppio", "Second"}});
+                {"doppio", "Second"},
+                {"PERCHÉ", "WHY"}});
     }
     void TearDown() override { vm::lingua::azzera_traduzioni(); }
 
@@ -33,6 +36,13 @@ protected:
         auto db = vm::db::Database::create(file);
         db.createTable("traduzioni", {{"italiano"}, {"inglese"}});
         for (const auto& [it, en] : righe) db.exec(R"(INSERT INTO "traduzioni" VALUES (?, ?))", {it, en});
+    }
+
+    // lang.mdb replaced by a file that is no database.
+    void rompi_tabella() {
+        QFile rotto(dir.filePath("lang.mdb"));
+        ASSERT_TRUE(rotto.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(rotto.write("not a database"), 14);
     }
 
     QTemporaryDir dir;
@@ -50,6 +60,7 @@ TEST_F(Traduci, MatchesTheNormalisedTextExactly) {
         {"Sconosciuto", "Sconosciuto"},                                // no row: unchanged
         {"Vuoto", ""},                                                 // empty target column
         {"Doppio", "First"},                                           // first row wins
+        {"Perché", "WHY"},                                             // case of a letter beyond ASCII
     };
     for (const auto& c : casi) EXPECT_EQ(vm::lingua::traduci(c.testo), c.atteso) << c.testo.toStdString();
 }
@@ -113,12 +124,47 @@ TEST_F(Traduci, UnknownLanguageOrMissingTableLeavesTextsAsWritten) {
     std::filesystem::remove(std::filesystem::path(dir.path().toStdString()) / "lang.mdb");
     vm::lingua::azzera_traduzioni();
     EXPECT_EQ(vm::lingua::traduci("Entra"), "Entra");
-    QFile rotto(dir.filePath("lang.mdb"));
-    ASSERT_TRUE(rotto.open(QIODevice::WriteOnly));
-    rotto.write("not a database");
-    rotto.close();
+    rompi_tabella();
     vm::lingua::azzera_traduzioni();
     EXPECT_EQ(vm::lingua::traduci("Entra"), "Entra");
+}
+
+// The table read ahead at start is the one of the language and folder it was started for: a
+// lookup after a change of either gives the texts of the table it needs.
+TEST_F(Traduci, AReadAheadGivesWayToTheLanguageAndFolderOfTheLookup) {
+    vm::lingua::anticipa_traduzioni();
+    vm::programma::stato().lingua = vm::lingua::kItaliano;
+    EXPECT_EQ(vm::lingua::traduci("entra"), "Entra");
+
+    QTemporaryDir altra;
+    vm::programma::stato().lingua = vm::lingua::kInglese;
+    vm::lingua::azzera_traduzioni();
+    vm::lingua::anticipa_traduzioni();
+    vm::programma::imposta_cartelle(altra.path());  // a folder without a table
+    EXPECT_EQ(vm::lingua::traduci("Entra"), "Entra");
+    vm::programma::imposta_cartelle(dir.path());
+    EXPECT_EQ(vm::lingua::traduci("Entra"), "Enter");
+}
+
+// Lookups from several threads at once all wait for the read ahead, and all find it.
+TEST_F(Traduci, LookupsFromSeveralThreadsFindTheTableReadAhead) {
+    vm::lingua::anticipa_traduzioni();
+    std::vector<std::future<QString>> testi;
+    for (int i = 0; i < 4; ++i) testi.push_back(std::async(std::launch::async, [] { return vm::lingua::traduci("Analizzare"); }));
+    for (auto& t : testi) EXPECT_EQ(t.get(), "Analyse");
+}
+
+// An unreadable table read ahead leaves every text as written, and the lookup does not wait
+// for ever; a table made readable is read at the next start.
+TEST_F(Traduci, AnUnreadableTableReadAheadLeavesTextsAsWritten) {
+    rompi_tabella();
+    vm::lingua::anticipa_traduzioni();
+    EXPECT_EQ(vm::lingua::traduci("Entra"), "Entra");
+    EXPECT_FALSE(vm::lingua::traduzione_presente("Entra"));
+    scrivi({{"Entra", "Enter"}});
+    vm::lingua::azzera_traduzioni();
+    vm::lingua::anticipa_traduzioni();
+    EXPECT_EQ(vm::lingua::traduci("Entra"), "Enter");
 }
 
 class Lingua : public ::testing::Test {
