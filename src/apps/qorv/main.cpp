@@ -1,9 +1,11 @@
 #include "ui/common/avvio_programma.h"
+#include "ui/common/caratteri_in_anticipo.h"
 #include "ui/companion/avvio.h"
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    const vm::ui::CaratteriInAnticipo caratteri;  // while the folder is chosen and the first window made
     QApplication::setApplicationName(QStringLiteral("qorv"));
     const auto cartella = vm::ui::scegli_cartella();
     if (cartella.cartella.isEmpty()) return 1;

@@ -1,6 +1,7 @@
 #include "core/archives/importazione/importazione.h"
 #include "core/programma/cartella_di_lavoro.h"
 #include "ui/common/avvio_programma.h"
+#include "ui/common/caratteri_in_anticipo.h"
 #include "ui/shell/avvio.h"
 #include "ui/update/aggiorna_fonti.h"
 #include <QApplication>
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
                                                     fonti::scaricatore_importazione());
     }
     QApplication app(argc, argv);
+    const vm::ui::CaratteriInAnticipo caratteri;  // while the folder is chosen and the splash made
     QApplication::setApplicationName(QStringLiteral("velmar_eng"));
     // The program ends through the main window (menu Esci or closing it), not when the splash
     // window goes before the main window is shown.
