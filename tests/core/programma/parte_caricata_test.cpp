@@ -17,10 +17,11 @@ TEST(ParteCaricata, ThePartIsFoundAndGivesItsFunction) {
 TEST(ParteCaricata, AMissingPartOrFunctionIsSaidWithTheLoadersReason) {
     QString dettaglio;
     EXPECT_EQ(vm::programma::simbolo_della_parte("velmar_nessuna", "velmar_operazioni_nessuna", &dettaglio), nullptr);
-    EXPECT_TRUE(dettaglio.contains(QStringLiteral("libvelmar_nessuna.so: cannot open shared object file"))) << dettaglio.toStdString();
+    // The loader's own reason, in the system's language, naming what is missing.
+    EXPECT_TRUE(dettaglio.startsWith(QStringLiteral("libvelmar_nessuna.so: "))) << dettaglio.toStdString();
     dettaglio.clear();
     EXPECT_EQ(vm::programma::simbolo_della_parte(vm::aggiornamento::parte_firma, "velmar_operazioni_nessuna", &dettaglio), nullptr);
-    EXPECT_TRUE(dettaglio.contains(QStringLiteral("undefined symbol: velmar_operazioni_nessuna"))) << dettaglio.toStdString();
+    EXPECT_TRUE(dettaglio.contains(QStringLiteral("velmar_operazioni_nessuna"))) << dettaglio.toStdString();
 }
 
 } // namespace

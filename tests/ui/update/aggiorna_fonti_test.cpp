@@ -847,8 +847,8 @@ TEST_F(AggiornaFonti, AProgramWithoutItsNetworkPartSaysSoAndFetchesNothing) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return programma.state() == QProcess::NotRunning; }, 60000));
     const QString detto = QString::fromUtf8(programma.readAllStandardOutput() + programma.readAllStandardError());
     EXPECT_EQ(programma.exitCode(), 1) << detto.toStdString();
-    EXPECT_TRUE(detto.contains(QStringLiteral("(Il programma non può caricare una sua parte: libvelmar_rete.so: cannot open shared object file")))
-        << detto.toStdString();
+    // The loader's own reason follows, in the system's language.
+    EXPECT_TRUE(detto.contains(QStringLiteral("(Il programma non può caricare una sua parte: libvelmar_rete.so: "))) << detto.toStdString();
     EXPECT_EQ(richieste, 0);
     EXPECT_FALSE(QFile::exists(archivio()));
 }
