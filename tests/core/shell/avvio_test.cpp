@@ -181,7 +181,8 @@ TEST_F(Avvio, OneWriterPerProgramFolder) {
 
 // The write that tells a full disk from a folder that cannot be written, when a lock is not taken,
 // makes a file of its own for a moment: one that a kill leaves is swept at the next start, as the
-// other interrupted saves are. (Killed at many moments, some kills leave it.)
+// other interrupted saves are. (Killed at many moments, some kills leave it; on a busy machine
+// few do, so the kills go on until three have, up to a bound far past what an idle one needs.)
 TEST_F(Avvio, TheProbeFileAKillLeavesIsSweptAtTheNextStart) {
     qint64 blocco = 0;  // the bytes of a lock file of this program
     {
@@ -191,7 +192,7 @@ TEST_F(Avvio, TheProbeFileAKillLeavesIsSweptAtTheNextStart) {
     }
     const auto prove = [&] { return QDir(dir.path()).entryList({".velmar_prova*"}, QDir::Files | QDir::Hidden); };
     int lasciate = 0;
-    for (int giro = 0; giro < 300 && lasciate < 3; ++giro) {
+    for (int giro = 0; giro < 3000 && lasciate < 3; ++giro) {
         {
             Figlio figlio([&](int) {
                 static DiscoPieno pieno(rlim_t(blocco - 1));  // no room for the lock: the probe runs
