@@ -22,10 +22,10 @@ int fili_del_processo() {
 }
 
 // A thread of Qt's pools ends a moment after its pool has let it go and freed its object: the
-// last reference to its thread data is its own, dropped as it leaves. The leak check at exit
-// runs after this (registered before it, at the start of main), so it sees only what a run
-// really left, not the data of a thread that had not yet left. A thread that never ends holds
-// the run for at most ten seconds.
+// last reference to its thread data is its own, dropped as it leaves. This runs at exit before
+// the sanitizer's leak check (which was registered earlier, when the sanitizer started), so the
+// check sees only what a run really left, not the data of a thread that had not yet left. A
+// thread that never ends holds the run for at most ten seconds.
 void attendi_fili() {
     const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (fili_del_processo() > 1 && std::chrono::steady_clock::now() < limite)
