@@ -64,10 +64,17 @@ done
 if grep -E "$L/(archivi/(tmp\.mdb|hnd\.dat|templist\.dat)|velmar_eng\.lock|lang$|sistemi)" "$lavoro/contenuto"; then
     sbaglio "the package holds files of a run"
 fi
+# The programs are whole: no library or folder of parts of their own beside them.
+if grep -E " $L/(parti(/|$)|.*\.so(\.[0-9]+)*$)" "$lavoro/contenuto"; then
+    sbaglio "the package holds libraries of the programs' own"
+fi
 
 passo "dependencies"
 dipende=$(dpkg-deb --field "$deb" Depends)
-# libqt6network6 carries Qt's OpenSSL TLS backend; ca-certificates the authorities https is checked against.
+# Worked out from the programs' binaries (packaging/ names only the fonts and the certificates):
+# libqt6network6 (which also carries Qt's OpenSSL TLS backend) and libssl3 (OpenSSL's
+# cryptography) among them, as both programs link them; ca-certificates the authorities https is
+# checked against.
 for p in libc6 libqt6core6 libqt6widgets6 libqt6printsupport6 libqt6network6 libsqlite3-0 libssl3 zlib1g fonts-liberation \
          ca-certificates; do
     [[ ", $dipende," == *", $p"[\ ,]* ]] || sbaglio "Depends lacks $p: $dipende"

@@ -11,7 +11,7 @@ inline constexpr qsizetype lunghezza_firma = 64;
 
 // Whether `firma` (64 bytes) is a valid Ed25519 signature of `dati` under the public key given as
 // Base64 text. false for a key that cannot be read, a signature of another length, or a wrong
-// one; throws ErroreAggiornamento only when the program's cryptography cannot be loaded.
+// one; never throws.
 bool firma_valida(const QByteArray& dati, const QByteArray& firma, const QString& chiave_pubblica);
 
 // A new key pair: the private key as PEM (PKCS#8) and the public key as the Base64 text that

@@ -1,24 +1,61 @@
 #include "ui/common/scaricamento.h"
 
-#include "ui/common/rete/operazioni_rete.h"
+#include "ui/common/corpo_compresso.h"
 
 #include "core/programma/impostazioni.h"
-#include "core/programma/parte_caricata.h"
 #include "core/translation/traduci.h"
 
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPointer>
 #include <QTimer>
 
+#include <chrono>
+#include <memory>
 #include <utility>
 
 namespace vm::ui {
 
 namespace {
 
-// The network layer, loaded at the first download; null, with why in `dettaglio`, when it cannot be.
-const OperazioniRete* operazioni(QString* dettaglio = nullptr) {
-    return vm::programma::operazioni_della_parte<OperazioniRete>(parte_rete, simbolo_operazioni_rete, dettaglio);
+constexpr const char* proprieta_annullata = "vm_annullata";
+// A reply whose answer goes nowhere (its owner is gone), and one whose answer is being given.
+constexpr const char* proprieta_muta = "vm_muta";
+constexpr const char* proprieta_in_risposta = "vm_in_risposta";
+
+QNetworkAccessManager*& gestore() {
+    static QNetworkAccessManager* m = nullptr;
+    return m;
 }
+
+// The network manager ends while the application object still works, never as one of its
+// children once it is going: its network thread must still take the stop of every request under
+// way, or Qt's objects for those requests are never freed. A request still under way is stopped
+// without an answer.
+void chiudi_rete() {
+    QNetworkAccessManager*& m = gestore();
+    if (!m) return;
+    for (QNetworkReply* r : m->findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly)) {
+        r->setProperty(proprieta_muta, true);
+        r->abort();
+    }
+    delete m;
+    m = nullptr;
+}
+
+QNetworkAccessManager& rete() {
+    QNetworkAccessManager*& m = gestore();
+    if (!m) {
+        m = new QNetworkAccessManager;
+        m->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+        qAddPostRoutine(chiudi_rete);
+    }
+    return *m;
+}
+
+// The bytes a reply holds before they are read: what a download may take past its bound.
+constexpr qint64 finestra_lettura = 256 * 1024;
 
 } // namespace
 
@@ -38,21 +75,124 @@ QString indirizzo_mancante(const QString& sito) {
     return {};
 }
 
-// A reply exists only once the layer is loaded.
-void annulla_scaricamento(QObject* risposta) {
-    if (risposta) operazioni()->annulla(risposta);
+void annulla_scaricamento(QNetworkReply* risposta) {
+    if (!risposta || risposta->isFinished()) return;
+    risposta->setProperty(proprieta_annullata, true);
+    risposta->abort();
 }
 
-QObject* scarica(const RichiestaHttp& richiesta, std::function<void(RispostaHttp)> fatto) {
-    QString dettaglio;
-    if (const OperazioniRete* rete = operazioni(&dettaglio)) return rete->scarica(richiesta, std::move(fatto));
-    // Said as a download that failed, after the call returns as every answer does.
-    QTimer::singleShot(0, [fatto, dettaglio] {
-        RispostaHttp r;
-        r.errore = vm::lingua::traduci(QString::fromUtf8(vm::programma::parte_non_caricata)) + QStringLiteral(": ") + dettaglio;
-        fatto(r);
+QNetworkReply* scarica(const RichiestaHttp& richiesta, std::function<void(RispostaHttp)> fatto) {
+    if (!richiesta.url.isValid()) {
+        QTimer::singleShot(0, [fatto] { fatto({}); });
+        return nullptr;
+    }
+    QNetworkRequest req(richiesta.url);
+    req.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    if (!richiesta.etag.isEmpty()) req.setRawHeader("If-None-Match", richiesta.etag);
+    if (!richiesta.modificato.isEmpty()) req.setRawHeader("If-Modified-Since", richiesta.modificato);
+    // Asked for here, a compressed body reaches the download as sent: it inflates it itself.
+    req.setRawHeader("Accept-Encoding", CorpoCompresso::codifiche_accettate);
+    QNetworkReply* r = rete().get(req);
+    r->setReadBufferSize(finestra_lettura);
+    const qint64 massimo = richiesta.massimo;
+    auto corpo = std::make_shared<QByteArray>();
+    auto troppo = std::make_shared<bool>(false);
+    auto scaduta = std::make_shared<bool>(false);
+    auto compresso = std::make_shared<std::unique_ptr<CorpoCompresso>>();
+    auto illeggibile = std::make_shared<bool>(false);
+    auto* attesa = new QTimer(r);
+    attesa->setSingleShot(true);
+    attesa->setInterval(std::max(1, richiesta.timeout_secondi) * 1000);
+    QObject::connect(attesa, &QTimer::timeout, r, [r, scaduta] {
+        *scaduta = true;
+        r->abort();
     });
-    return nullptr;
+    attesa->start();
+    // A server that sends a byte now and then keeps the time-out above from ever firing.
+    QTimer::singleShot(std::chrono::seconds(std::max(1, richiesta.durata_massima_secondi)), r, [r, scaduta] {
+        *scaduta = true;
+        r->abort();
+    });
+    QObject::connect(r, &QNetworkReply::metaDataChanged, r, [r, massimo, troppo, compresso, illeggibile] {
+        const QVariant lunghezza = r->header(QNetworkRequest::ContentLengthHeader);
+        if (lunghezza.isValid() && lunghezza.toLongLong() > massimo) {
+            *troppo = true;
+            r->abort();
+            return;
+        }
+        const QByteArray codifica = r->rawHeader("Content-Encoding").trimmed().toLower();
+        if (CorpoCompresso::gestita(codifica)) {
+            if (!*compresso) *compresso = std::make_unique<CorpoCompresso>(massimo);
+        } else if (!codifica.isEmpty() && codifica != "identity") {
+            *illeggibile = true;  // an encoding the download did not ask for
+            r->abort();
+        }
+    });
+    // What came is taken as it comes (inflated when compressed), never more than one byte past
+    // the bound: the reply's own buffer is kept small, so a fast server cannot pile up more than
+    // that window meanwhile.
+    auto leggi = [r, massimo, corpo, troppo, compresso, illeggibile] {
+        if (*troppo || *illeggibile) return;
+        if (*compresso) {
+            for (CorpoCompresso::Esito e = CorpoCompresso::Esito::avanti; e == CorpoCompresso::Esito::avanti && r->bytesAvailable() > 0;)
+                e = (*compresso)->aggiungi(r->read(finestra_lettura), *corpo);
+            if (corpo->size() <= massimo && !(*compresso)->leggibile()) {
+                *illeggibile = true;
+                r->abort();
+                return;
+            }
+        } else {
+            corpo->append(r->read(massimo + 1 - corpo->size()));
+        }
+        if (corpo->size() > massimo) {
+            *troppo = true;
+            corpo->clear();
+            corpo->squeeze();
+            r->abort();
+        }
+    };
+    QObject::connect(r, &QNetworkReply::readyRead, r, [attesa, leggi] {
+        attesa->start();
+        leggi();
+    });
+    QObject::connect(r, &QNetworkReply::finished, r, [r, corpo, troppo, scaduta, compresso, illeggibile, fatto, leggi] {
+        r->deleteLater();
+        if (r->property(proprieta_muta).toBool()) return;
+        RispostaHttp out;
+        out.codice = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        out.scaduta = *scaduta;
+        out.annullata = r->property(proprieta_annullata).toBool();
+        if (r->error() != QNetworkReply::NoError) out.errore = r->errorString();
+        // A network fault after the status (a closed connection, a broken chunk) cut the body off;
+        // so did a compressed stream that stops short of its end.
+        const bool da_noi = out.scaduta || out.annullata || *troppo || *illeggibile;
+        const bool rete_caduta = r->error() != QNetworkReply::NoError && r->error() < QNetworkReply::ContentAccessDenied;
+        if (r->error() == QNetworkReply::NoError && !*troppo && !*illeggibile) {
+            if (out.codice == 304) out.non_cambiata = true;
+            else if (out.codice == 200 || (out.codice == 0 && r->url().isLocalFile())) {
+                leggi();
+                if (*compresso && !*troppo && !*illeggibile && !(*compresso)->finito()) out.interrotta = true;
+                else if (!*troppo && !*illeggibile) {
+                    out.ricevuta = true;
+                    out.corpo = std::move(*corpo);
+                    out.etag = r->rawHeader("ETag");
+                    out.modificato = r->rawHeader("Last-Modified");
+                }
+            }
+        } else if (out.codice != 0 && rete_caduta && !da_noi) {
+            leggi();
+            out.interrotta = !*troppo && !*illeggibile;
+        }
+        out.ricevuti = out.ricevuta ? out.corpo.size() : corpo->size();
+        out.troppo_grande = *troppo;
+        out.compressa = *compresso != nullptr;
+        out.illeggibile = *illeggibile && !*troppo;
+        const QPointer<QNetworkReply> vivo(r);
+        r->setProperty(proprieta_in_risposta, true);
+        fatto(out);
+        if (vivo) r->setProperty(proprieta_in_risposta, false);
+    });
+    return r;
 }
 
 Scaricamento::Scaricamento(const RichiestaHttp& richiesta, std::function<void(RispostaHttp)> fatto)
@@ -72,15 +212,19 @@ Scaricamento::~Scaricamento() { chiudi(true); }
 
 void Scaricamento::ferma() { chiudi(false); }
 
-bool Scaricamento::in_corso() const { return risposta_ && !operazioni()->finita(risposta_); }
+bool Scaricamento::in_corso() const { return risposta_ && !risposta_->isFinished(); }
 
 int risposte_aperte() {
-    const OperazioniRete* rete = operazioni();
-    return rete ? rete->aperte() : 0;
+    return gestore() ? int(gestore()->findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly).size()) : 0;
 }
 
 void Scaricamento::chiudi(bool muta) {
-    if (QObject* r = std::exchange(risposta_, nullptr)) operazioni()->chiudi(r, muta);
+    const QPointer<QNetworkReply> r = std::exchange(risposta_, nullptr);
+    if (!r) return;
+    if (muta) r->setProperty(proprieta_muta, true);
+    annulla_scaricamento(r);  // the answer, unless muted, comes inside this call
+    // Called from the reply's own answer, it goes once that is over; else at once.
+    if (r && !r->property(proprieta_in_risposta).toBool()) delete r.data();
 }
 
 } // namespace vm::ui

@@ -1,6 +1,6 @@
 #pragma once
 // One HTTP GET for both programs' downloads: uncached, its body bounded (a compressed one as it
-// inflates, rete/corpo_compresso.h), ended by a time-out when nothing arrives for a while and by an
+// inflates, corpo_compresso.h), ended by a time-out when nothing arrives for a while and by an
 // overall limit however slowly bytes trickle in; the answer comes back on the interface thread,
 // the window keeps working meanwhile.
 #include <QByteArray>
@@ -9,7 +9,7 @@
 #include <QUrl>
 #include <functional>
 
-class QObject;
+class QNetworkReply;
 
 namespace vm::ui {
 
@@ -50,11 +50,10 @@ QString indirizzo_mancante(const QString& sito);
 
 // Starts the download; `fatto` runs once with what came back. An invalid address answers nothing
 // received, after the call returns. Returns the reply under way (null for an invalid address),
-// which the caller may hold and abort (the network layer's own object: the windows link no part
-// of Qt Network, ui/common/rete/operazioni_rete.h).
-QObject* scarica(const RichiestaHttp& richiesta, std::function<void(RispostaHttp)> fatto);
+// which the caller may abort.
+QNetworkReply* scarica(const RichiestaHttp& richiesta, std::function<void(RispostaHttp)> fatto);
 // Ends a download under way at the user's request: its answer comes with `annullata` set.
-void annulla_scaricamento(QObject* risposta);
+void annulla_scaricamento(QNetworkReply* risposta);
 
 // A download its owner ends: started as scarica() starts one, it goes on while the object lives.
 // ferma() stops it (its answer comes with `annullata`, inside the call); the destructor stops it
@@ -76,7 +75,7 @@ public:
 
 private:
     void chiudi(bool muta);
-    QPointer<QObject> risposta_;
+    QPointer<QNetworkReply> risposta_;
 };
 
 // The replies of downloads not freed yet: a reply lives from scarica() until the event loop frees

@@ -24,6 +24,8 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -47,7 +49,7 @@ using Risposta = vm::ui::RispostaHttp;
 struct Stato {
     bool manuale = false;
     bool controllo = false;
-    QPointer<QObject> in_volo;
+    QPointer<QNetworkReply> in_volo;
     QElapsedTimer ultimo_controllo;
     QByteArray etag, modificato;  // of the last package accepted
     QString data;                 // its date: an unchanged package is judged by it again
@@ -174,9 +176,8 @@ void mnuaggiorna_Click() {
         msgbox(QStringLiteral("Chiudere le finestre aperte prima di aggiornare gli archivi."));
         return;
     }
-    // A check in flight gives way: this fetch replaces it (stopped through the reply's slot: its
-    // type is the network layer's, loaded apart).
-    if (stato().in_volo) QMetaObject::invokeMethod(stato().in_volo, "abort", Qt::DirectConnection);
+    // A check in flight gives way: this fetch replaces it.
+    if (stato().in_volo) stato().in_volo->abort();
     stato().manuale = true;
     FineManuale fine{m};
     m->voce("mnuaggiorna")->setEnabled(false);

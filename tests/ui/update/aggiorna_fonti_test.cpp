@@ -831,28 +831,6 @@ TEST_F(AggiornaFonti, TheCommandLineSpeaksTheLanguageOfTheFolder) {
     vm::lingua::azzera_traduzioni();
 }
 
-// The network layer is a part of the program folder, loaded at the first download: a program
-// without it says so, names it, and fetches nothing.
-TEST_F(AggiornaFonti, AProgramWithoutItsNetworkPartSaysSoAndFetchesNothing) {
-    ServerFonti server;
-    server.risorse.insert("/2024-25/it.1.json", {stagione_json(true), "\"a\""});
-    int richieste = 0;
-    server.alla_richiesta = [&](const QByteArray&) { ++richieste; };
-    QTemporaryDir altrove;
-    const QString solo = altrove.filePath(QStringLiteral("velmar_eng"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(VELMAR_PROGRAM_DIR "/velmar_eng"), solo));
-    QProcess programma;
-    programma.start(solo, {"--cartella", dir.path(), "--importa", sorgente(server, "/2024-25/it.1.json")});
-    ASSERT_TRUE(programma.waitForStarted());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return programma.state() == QProcess::NotRunning; }, 60000));
-    const QString detto = QString::fromUtf8(programma.readAllStandardOutput() + programma.readAllStandardError());
-    EXPECT_EQ(programma.exitCode(), 1) << detto.toStdString();
-    // The loader's own reason follows, in the system's language.
-    EXPECT_TRUE(detto.contains(QStringLiteral("(Il programma non può caricare una sua parte: libvelmar_rete.so: "))) << detto.toStdString();
-    EXPECT_EQ(richieste, 0);
-    EXPECT_FALSE(QFile::exists(archivio()));
-}
-
 TEST_F(AggiornaFonti, ImportaTakesAnAddressOverHttpAndHttps) {
     ASSERT_FALSE(CertificatoProva::uno().certificato.isNull()) << "the openssl program made no certificate";
     for (const bool tls : {false, true}) {

@@ -1,4 +1,4 @@
-#include "ui/common/rete/corpo_compresso.h"
+#include "ui/common/corpo_compresso.h"
 
 #include <zlib.h>
 
