@@ -1,12 +1,15 @@
-// The main program's start as the user meets it, against a trivial Qt window started in the same
-// run: from the exec of the program until its first window is drawn (the first flush of the splash
-// to the screen, which Qt's painting log names), each start paired with one of the trivial window
-// (bench/finestra_banale) of the splash's size. The folder is one the program made at a first
-// start (untimed) from the build's program folder, named with --cartella as a user's own folder
-// is: the start checks what the shipped data delivered into it. Target: the program's median
-// within 1.5 times the trivial window's ("rapporto_banale", the median of the pairs' ratios).
-// Counters: the medians ("mediana_ms", "banale_ms"), the slowest start ("massimo_ms") and the
-// processor time of the program until then ("cpu_ms", user and system).
+// The main program's start as the user meets it, against two trivial Qt windows started in the
+// same run: from the exec of the program until its first window is drawn (the first flush of the
+// splash to the screen, which Qt's painting log names), each start in a round with one of each
+// trivial window of the splash's size (bench/finestra_banale): the window linked with every shared
+// library the program names (finestra_collegata, the floor the program can reach without dropping
+// a library) and the bare one, linked with Qt Widgets alone (finestra_banale). The folder is one
+// the program made at a first start (untimed) from the build's program folder, named with
+// --cartella as a user's own folder is: the start checks what the shipped data delivered into it.
+// Target: the program's median within 1.3 times the linked window's ("rapporto_collegata", the
+// median of the rounds' ratios); the bare window's ratio ("rapporto_banale") printed beside it.
+// Counters: the medians ("mediana_ms", "collegata_ms", "banale_ms"), the slowest start
+// ("massimo_ms") and the processor time of the program until then ("cpu_ms", user and system).
 //
 // Then the command line's import of a file that does not exist (`--importa`): exec to exit, the
 // whole start of a run without windows on the same folder ("cpu_ms" as above).
@@ -27,6 +30,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -99,9 +103,10 @@ Esito esegui(const std::vector<std::string>& argomenti, const std::vector<std::s
 
 std::string programma(const char* nome) { return (cartella_programma_bench() / nome).string(); }
 
-std::string finestra_banale() {
+// A trivial window of bench/finestra_banale: "finestra_banale" or "finestra_collegata".
+std::string finestra(const char* nome) {
     std::error_code ec;
-    return (std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "programmi" / "finestra_banale").string();
+    return (std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "programmi" / nome).string();
 }
 
 // The folder the starts work on: made by a first start of the program (its language chosen
@@ -127,33 +132,43 @@ Esito avvio_programma() {
     return e;
 }
 
-Esito avvio_banale() { return esegui({finestra_banale()}, {"Flushing", "finestra_banale"}); }
+Esito avvio_finestra(const char* nome) { return esegui({finestra(nome)}, {"Flushing", "finestra_banale"}); }
 
 void BM_AvvioSplash(benchmark::State& state) {
-    if (avvio_programma().ms < 0 || avvio_banale().ms < 0) {  // the folder made, both warm
-        state.SkipWithError("the splash or the trivial window was not drawn");
-        return;
-    }
-    std::vector<double> tempi, banali, rapporti, cpu;
+    // The three starts of a round: the program, the linked window, the bare window.
+    const std::function<Esito()> avvii[] = {avvio_programma, [] { return avvio_finestra("finestra_collegata"); },
+                                            [] { return avvio_finestra("finestra_banale"); }};
+    for (const auto& avvio : avvii)  // the folder made, all three warm
+        if (avvio().ms < 0) {
+            state.SkipWithError("the splash or a trivial window was not drawn");
+            return;
+        }
+    std::vector<double> tempi, collegate, banali, rapporti_collegata, rapporti_banale, cpu;
     for (auto _ : state) {
-        // In turn first and second, so that neither always meets the other's leftovers.
-        const bool prima_banale = tempi.size() % 2 == 0;
-        const Esito b1 = prima_banale ? avvio_banale() : Esito{};
-        const Esito p = avvio_programma();
-        const Esito b = prima_banale ? b1 : avvio_banale();
-        if (p.ms < 0 || b.ms < 0) {
-            state.SkipWithError("the splash or the trivial window was not drawn");
+        // Each in turn first, second and third, so that none always meets another's leftovers.
+        Esito esiti[3];
+        const size_t primo = tempi.size() % 3;
+        for (size_t i = 0; i < 3; ++i) esiti[(primo + i) % 3] = avvii[(primo + i) % 3]();
+        const Esito& p = esiti[0];
+        const Esito& c = esiti[1];
+        const Esito& b = esiti[2];
+        if (p.ms < 0 || c.ms < 0 || b.ms < 0) {
+            state.SkipWithError("the splash or a trivial window was not drawn");
             break;
         }
         state.SetIterationTime(p.ms / 1000);
         tempi.push_back(p.ms);
+        collegate.push_back(c.ms);
         banali.push_back(b.ms);
-        rapporti.push_back(p.ms / b.ms);
+        rapporti_collegata.push_back(p.ms / c.ms);
+        rapporti_banale.push_back(p.ms / b.ms);
         cpu.push_back(p.cpu_ms);
     }
     riporta_tempi(state, tempi);
+    state.counters["collegata_ms"] = mediana(collegate);
     state.counters["banale_ms"] = mediana(banali);
-    state.counters["rapporto_banale"] = mediana(rapporti);
+    state.counters["rapporto_collegata"] = mediana(rapporti_collegata);
+    state.counters["rapporto_banale"] = mediana(rapporti_banale);
     state.counters["cpu_ms"] = mediana(cpu);
 }
 BENCHMARK(BM_AvvioSplash)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(12);

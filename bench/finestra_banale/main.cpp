@@ -1,5 +1,7 @@
-// The reference of the start-up benchmark (avvio_bench): a trivial Qt window of the splash's size,
-// a line of text on it, shown at once. It ends by itself after ten seconds.
+// The references of the start-up benchmark (avvio_bench): a trivial Qt window of the splash's size,
+// a line of text on it, shown at once, built twice: linked with Qt Widgets alone (finestra_banale)
+// and with every shared library the main program names (finestra_collegata, bench/CMakeLists.txt).
+// It ends by itself after ten seconds.
 #include <QApplication>
 #include <QLabel>
 #include <QTimer>
