@@ -108,15 +108,12 @@ QPixmap disegna_aggiornamento(const QString& lingua) {
     return pm;
 }
 
-QByteArray immagini_da_conservare() {
-    QByteArray dati;
-    const auto aggiungi = [&](const QPixmap& pm, QImage::Format formato) {
-        const QImage im = pm.toImage().convertToFormat(formato);
-        for (int y = 0; y < im.height(); ++y) dati.append(reinterpret_cast<const char*>(im.constScanLine(y)), im.width() * 4);
-    };
-    for (const char* l : lingue_immagini) aggiungi(disegna_splash(QString::fromLatin1(l)), formato_splash);
-    for (const char* l : lingue_immagini) aggiungi(disegna_aggiornamento(QString::fromLatin1(l)), formato_aggiornamento);
-    return dati;
+QList<QImage> immagini_da_conservare() {
+    QList<QImage> immagini;
+    for (const char* l : lingue_immagini) immagini.append(disegna_splash(QString::fromLatin1(l)).toImage().convertToFormat(formato_splash));
+    for (const char* l : lingue_immagini)
+        immagini.append(disegna_aggiornamento(QString::fromLatin1(l)).toImage().convertToFormat(formato_aggiornamento));
+    return immagini;
 }
 
 } // namespace vm::ui
