@@ -113,6 +113,11 @@ for opzione in cartella importa serie stagione 'aggiorna\\-fonti'; do
 done
 file "$radice$L/velmar_eng" | grep -q 'stripped' && ! file "$radice$L/velmar_eng" | grep -q 'not stripped' \
     || sbaglio "velmar_eng is not stripped"
+# Each program is whole: neither calls the system's loader to load code of its own at run time
+# (Qt loads its own plugins).
+for p in velmar_eng qorv; do
+    if nm -D --undefined-only "$radice$L/$p" | grep -qE ' (dlopen|dlmopen)(@|$)'; then sbaglio "$p loads code at run time"; fi
+done
 
 # impronta: every entry of the installed tree with its kind, mode and bytes.
 impronta() {
