@@ -1,6 +1,7 @@
 #include "core/files/blocco_file.h"
 
 #include "core/files/lettura_limitata.h"
+#include "core/translation/traduci.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -30,6 +31,9 @@ namespace {
 EsitoLettura ispeziona(const QString& file_blocco) { return leggi_limitato(file_blocco, limite_file_blocco).esito; }
 // Whether that is no lock a program wrote: not a regular file, or past the bound.
 bool estraneo(EsitoLettura esito) { return esito == EsitoLettura::non_ordinario || esito == EsitoLettura::troppo_grande; }
+
+// The lock file of a file changed under its lock.
+QString nome_blocco(const std::filesystem::path& file) { return QFile::decodeName(QByteArray::fromStdString(file.string() + ".lock")); }
 
 // What is at a lock file's place, as the programs judge it.
 enum class Stato {
@@ -112,6 +116,16 @@ QString utente_del_blocco(const QString& file_blocco) {
     return QString::number(st.st_uid);
 }
 
+QString detto_blocco_di_altro_utente(const QString& file_blocco) {
+    const QString utente = utente_del_blocco(file_blocco);
+    if (utente.isEmpty()) return {};
+    return lingua::traduci(QStringLiteral("La cartella è in uso da un altro utente: %1 (file %2)")).arg(utente, file_blocco);
+}
+
+QString detto_modifica_di_altro_utente(const std::filesystem::path& file) {
+    return detto_blocco_di_altro_utente(nome_blocco(file));
+}
+
 bool prendi_blocco(QLockFile& blocco, std::chrono::milliseconds attesa) {
     const QString file_blocco = blocco.fileName();
     const QDeadlineTimer scadenza(attesa);
@@ -128,7 +142,7 @@ bool prendi_blocco(QLockFile& blocco, std::chrono::milliseconds attesa) {
 
 bool modifica_bloccata(const std::filesystem::path& file, const std::function<bool()>& modifica,
                        std::chrono::milliseconds attesa) {
-    QLockFile blocco(QFile::decodeName(QByteArray::fromStdString(file.string() + ".lock")));
+    QLockFile blocco(nome_blocco(file));
     // Held for a moment only: a lock older than this belongs to a program that hangs or died on
     // another machine sharing the folder.
     blocco.setStaleLockTime(30000);

@@ -46,6 +46,12 @@ bool scarta_blocco_illeggibile(const QString& file_blocco);
 // The owner (a user name, or the uid when the system has no name for it) of the lock file
 // `file_blocco` when it is another user's that cannot be judged, as above; empty otherwise.
 QString utente_del_blocco(const QString& file_blocco);
+// The sentence, translated, for such a lock: "La cartella è in uso da un altro utente: <user>
+// (file <lock>)"; empty when the lock is none such.
+QString detto_blocco_di_altro_utente(const QString& file_blocco);
+// The same for the lock of `file` changed under it (modifica_bloccata), when that lock is why a
+// change was refused: what a message of that failure adds.
+QString detto_modifica_di_altro_utente(const std::filesystem::path& file);
 
 // Takes `blocco` as QLockFile::tryLock does, waiting at most `attesa`, and takes over a lock
 // file that cannot be read once it is old enough (scarta_blocco_illeggibile), while waiting too.

@@ -3,6 +3,7 @@
 #include "core/archives/importazione/nomi.h"
 #include "core/archives/liste.h"
 #include "core/archives/recupero.h"
+#include "core/files/blocco_file.h"
 #include "core/programma/stato.h"
 #include "core/shell/avvio.h"
 #include "core/text/indirizzo_mostrato.h"
@@ -173,9 +174,8 @@ QString blocco_da_togliere(const QString& cartella) {
 
 QString blocco_di_altro_utente(const QString& cartella) {
     const auto altrui = shell::blocco_di_altro_utente(cartella);
-    if (!altrui) return lingua::traduci(QStringLiteral("La cartella del programma è in uso"));
-    return lingua::traduci(QStringLiteral("La cartella è in uso da un altro utente: %1 (file %2)"))
-        .arg(stampabile(altrui->utente), stampabile(altrui->file));
+    const QString detto = altrui ? file::detto_blocco_di_altro_utente(altrui->file) : QString();
+    return detto.isEmpty() ? lingua::traduci(QStringLiteral("La cartella del programma è in uso")) : stampabile(detto);
 }
 
 QString perche_bloccata(shell::CartellaBloccata perche, const QString& cartella) {
