@@ -391,11 +391,10 @@ void Form_scelta_camp::cmdconferma_Click() {
                 msgbox(vm::lingua::traduci(QString::fromLatin1(vm::seq::testo_nome_non_scrivibile)) + '\n' +
                            vm::seq::dettaglio_nome_non_scrivibile(non_scrivibile, vm::seq::fuori_cp1252(non_scrivibile)),
                        QMessageBox::Warning);
-            else if (!altrui.isEmpty())
-                msgbox(vm::lingua::traduci(QStringLiteral("Impossibile scrivere l'elenco delle partite scelte.")) + u'\n' + altrui + u'.',
-                       QMessageBox::Warning);
             else
-                msgbox(QStringLiteral("Impossibile scrivere l'elenco delle partite scelte."), QMessageBox::Warning);
+                msgbox(vm::lingua::traduci(QStringLiteral("Impossibile scrivere l'elenco delle partite scelte.")) +
+                           (altrui.isEmpty() ? QString() : u'\n' + altrui + u'.'),
+                       QMessageBox::Warning);
             return;  // the panel stays, with the old file as it was
         }
         confermate_ = scelte_;
