@@ -15,12 +15,15 @@
 inline constexpr uid_t uid_altro_utente = 65534;
 // What the child answers when it could not become that user.
 inline constexpr char figlio_senza_utente = 's';
-inline constexpr const char* perche_senza_utente = "this process cannot change its uid (not root): no other user to run as";
+inline constexpr const char* perche_senza_utente =
+    "this process cannot change its uid (not root), or the test's folder is out of that user's reach: no other user to run as";
 
-// In the child: becomes that user. False when the process may not.
-inline bool diventa_altro_utente() {
+// In the child: becomes that user, who can work in `cartella` (apri_a_tutti). False when the
+// process may not, or when a folder above keeps that user out.
+inline bool diventa_altro_utente(const QString& cartella) {
     return ::setgroups(0, nullptr) == 0 && ::setresgid(uid_altro_utente, uid_altro_utente, uid_altro_utente) == 0 &&
-           ::setresuid(uid_altro_utente, uid_altro_utente, uid_altro_utente) == 0 && ::geteuid() == uid_altro_utente;
+           ::setresuid(uid_altro_utente, uid_altro_utente, uid_altro_utente) == 0 && ::geteuid() == uid_altro_utente &&
+           ::access(QFile::encodeName(cartella).constData(), R_OK | W_OK | X_OK) == 0;
 }
 
 // The folder `cartella` open to every user (a shared program folder): that user may make and

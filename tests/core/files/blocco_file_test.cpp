@@ -194,9 +194,11 @@ TEST_F(BloccoFile, AnotherUsersLockThatCannotBeJudgedIsNeverTakenOver) {
             }
         }
         // Per lock: 'p' taken, 'u' refused as the test's user's (that user named), 'r' refused otherwise.
+        bool diventato = false;  // in the child: whether it became that user
         Figlio altro(
             [&](int giro) -> char {
-                if (::geteuid() != uid_altro_utente && (giro > 0 || !diventa_altro_utente())) return figlio_senza_utente;
+                if (giro == 0) diventato = diventa_altro_utente(dir.path());
+                if (!diventato) return figlio_senza_utente;
                 const QString& b = blocchi[giro];
                 if (c.contenuto == Contenuto::vuoto_proprio) {
                     QFile f(b);

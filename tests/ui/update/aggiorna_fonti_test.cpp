@@ -976,9 +976,11 @@ TEST_F(AggiornaFonti, AFolderHeldByAnotherUserOrMachineIsSaidAndNothingIsWritten
         const QString detto = file("detto.txt");
         QFile::remove(detto);
         // Each run's exit status; what they said goes to detto.txt.
+        bool diventato = false;  // in the child: whether it became that user
         Figlio altro(
             [&](int giro) -> char {
-                if (::geteuid() != uid_altro_utente && (giro > 0 || !diventa_altro_utente())) return figlio_senza_utente;
+                if (giro == 0) diventato = diventa_altro_utente(dir.path());
+                if (!diventato) return figlio_senza_utente;
                 const int stato = giro == 0 ? aggiorna() : importa({"--importa", csv});
                 QFile out(detto);
                 if (!out.open(QIODevice::Append) || out.write(uscita.toUtf8()) < 0) return 'e';
