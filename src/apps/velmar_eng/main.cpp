@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     const auto cartella = vm::ui::scegli_cartella();
     if (cartella.cartella.isEmpty()) return 1;
-    // One velmar_eng per program folder: a second one has said so and ends.
-    if (!vm::ui::shell::avvia_programma_principale(cartella.cartella)) return 0;
+    // One velmar_eng per program folder: a second one has said so and ends (a failure when the
+    // folder cannot be used at all).
+    if (!vm::ui::shell::avvia_programma_principale(cartella.cartella)) return vm::ui::shell::uscita_avvio_rifiutato();
     return app.exec();
 }

@@ -5,9 +5,14 @@
 // program writes back a content that misses the other's change.
 //
 // A lock file holds its program's pid, name and host, written at once after the file is made. A
-// kill between the two leaves a lock that cannot be read (empty, or garbage): no program can tell
-// whose it is, so it is judged by its age and taken over once older than
-// eta_blocco_illeggibile. A lock naming a program that no longer runs is taken over at once.
+// kill between the two leaves a lock whose lines do not read (empty, or garbage): when it is the
+// user's own, this user's program may have left it, so it is judged by its age and taken over
+// once older than eta_blocco_illeggibile. A lock naming a program of this machine that no longer
+// runs is taken over at once, whoever made it (one that another user made, which the toolkit's
+// lock cannot open for writing, is removed as it would remove it, unless a live process still
+// holds its native lock). A lock of another user that cannot be opened (made under a umask that keeps
+// others out), or whose lines do not read, is never taken over, whatever its age: whether its
+// program still runs cannot be told from here (utente_del_blocco names its owner).
 //
 // Before the toolkit's lock reads a lock file (which would wait on a FIFO for ever, and read
 // /dev/zero until memory ends), the file is inspected by the one bounded reader
@@ -31,18 +36,32 @@ inline constexpr std::chrono::milliseconds eta_blocco_illeggibile{5000};
 // The largest lock file read: a lock holds a pid, a program's name and a host, some tens of bytes.
 inline constexpr qint64 limite_file_blocco = 4096;
 
-// Removes the lock file `file_blocco` when its content cannot be read and it is older than
-// eta_blocco_illeggibile, or when it is no lock at all (above) (under the lock's own removal
+// Removes the lock file `file_blocco` when it is the user's own, its content does not read and it
+// is older than eta_blocco_illeggibile, when it names a process of this machine that ended, or when
+// it is no lock at all (above) (under the lock's own removal
 // guard, so that of two programs judging it only one removes it, and never the other's new
 // lock). true when it was removed.
 bool scarta_blocco_illeggibile(const QString& file_blocco);
 
+// The owner (a user name, or the uid when the system has no name for it) of the lock file
+// `file_blocco` when it is another user's that cannot be judged, as above; empty otherwise.
+QString utente_del_blocco(const QString& file_blocco);
+// The sentence, translated, for such a lock: "La cartella è in uso da un altro utente: <user>
+// (file <lock>)"; empty when the lock is none such.
+QString detto_blocco_di_altro_utente(const QString& file_blocco);
+// The same for the lock of `file` changed under it (modifica_bloccata), when that lock is why a
+// change was refused: what a message of that failure adds.
+QString detto_modifica_di_altro_utente(const std::filesystem::path& file);
+
 // Takes `blocco` as QLockFile::tryLock does, waiting at most `attesa`, and takes over a lock
 // file that cannot be read once it is old enough (scarta_blocco_illeggibile), while waiting too.
+// A lock of another user that cannot be judged (utente_del_blocco) is neither taken over nor handed
+// to the toolkit's lock (which would take it over by its age): the lock is refused while it stays.
 bool prendi_blocco(QLockFile& blocco, std::chrono::milliseconds attesa);
 
 // Runs `modifica` while holding the lock of `file`, waiting at most `attesa` for the other
-// program to release it; a lock left by a program that is no longer running is taken over.
+// program to release it; a lock left by a program that is no longer running is taken over (not
+// one of another user that cannot be judged, as above).
 // Returns what `modifica` returns; false, without running it, when the lock cannot be taken.
 bool modifica_bloccata(const std::filesystem::path& file, const std::function<bool()>& modifica,
                        std::chrono::milliseconds attesa = std::chrono::seconds(10));

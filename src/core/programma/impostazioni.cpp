@@ -123,15 +123,17 @@ QString preferenza(const QString& chiave, const QString& predefinito) {
     return leggi_impostazioni(file_preferenze(), &errore).value(chiave, predefinito);
 }
 
-bool salva_preferenza(const QString& chiave, const QString& valore) {
+bool salva_preferenza(const QString& chiave, const QString& valore, QString* altro_utente) {
     if (stato().cartella_programma.isEmpty()) return true;
     // A folder that is not there is not made for it.
     if (!QFileInfo(stato().cartella_programma).isDir()) return false;
     const std::filesystem::path file(QFile::encodeName(file_preferenze()).toStdString());
     // Under the lock the toolkit's settings take on the file (<file>.lock), for a moment only.
-    return file::modifica_bloccata(
+    bool bloccata = true;
+    const bool salvata = file::modifica_bloccata(
         file,
         [&] {
+            bloccata = false;
             QString errore;
             const QHash<QString, QString> letti = leggi_impostazioni(file_preferenze(), &errore);
             if (!errore.isEmpty()) return false;  // a file that cannot be read is not written over
@@ -141,6 +143,8 @@ bool salva_preferenza(const QString& chiave, const QString& valore) {
             return file::scrivi_sicuro(file, scrivi_ini(valori));
         },
         attesa_preferenze);
+    if (bloccata && altro_utente) *altro_utente = file::detto_modifica_di_altro_utente(file);
+    return salvata;
 }
 
 } // namespace vm::programma

@@ -45,8 +45,10 @@ QUrl indirizzo(const QString& sito, const QString& pagina = {});
 // cannot be read (file::leggi_limitato within limite_file_impostazioni): a choice remembered is
 // no setting the program needs. salva_preferenza is false when the choice could not be kept (the
 // folder missing, the file not writable, or there but unreadable: then it is left as it is); with
-// no program folder known nothing is kept, and that is no failure.
+// no program folder known nothing is kept, and that is no failure. When the file's lock is held by
+// another user's program that cannot be judged, `altro_utente` (when given) gets the sentence
+// naming that user and the lock (file::detto_modifica_di_altro_utente).
 QString preferenza(const QString& chiave, const QString& predefinito = {});
-bool salva_preferenza(const QString& chiave, const QString& valore);
+bool salva_preferenza(const QString& chiave, const QString& valore, QString* altro_utente = nullptr);
 
 } // namespace vm::programma

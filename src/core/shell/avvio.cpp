@@ -108,7 +108,9 @@ QString computer_altrui(const QString& file_blocco) {
 // Why `blocco` was not taken: held by another (a program of another machine, or `tenuta` says by
 // whom), or its file could not be written, and then why, judged at once.
 CartellaBloccata perche_non_preso(const QLockFile& blocco, const QString& cartella, const std::function<CartellaBloccata()>& tenuta) {
-    if (blocco.error() == QLockFile::LockFailedError)
+    if (!file::utente_del_blocco(blocco.fileName()).isEmpty()) return CartellaBloccata::altro_utente;
+    // Not asked of the toolkit at all (NoError): a lock that was not to be touched, gone since.
+    if (blocco.error() == QLockFile::LockFailedError || blocco.error() == QLockFile::NoError)
         return computer_altrui(blocco.fileName()).isEmpty() ? tenuta() : CartellaBloccata::altro_computer;
     const int errore = errore_scrittura(cartella);
     return errore == ENOSPC || errore == EFBIG || errore == EDQUOT ? CartellaBloccata::disco_pieno : CartellaBloccata::non_scrivibile;
@@ -147,6 +149,14 @@ std::optional<BloccoAltrui> blocco_altrui(const QString& cartellaProgramma) {
     for (const char* nome : {nome_blocco_programma, nome_blocco_fonti}) {
         const QString file = QDir(cartellaProgramma).filePath(QLatin1String(nome));
         if (const QString computer = computer_altrui(file); !computer.isEmpty()) return BloccoAltrui{computer, file};
+    }
+    return std::nullopt;
+}
+
+std::optional<BloccoDiUtente> blocco_di_altro_utente(const QString& cartellaProgramma) {
+    for (const char* nome : {nome_blocco_programma, nome_blocco_fonti}) {
+        const QString file = QDir(cartellaProgramma).filePath(QLatin1String(nome));
+        if (const QString utente = file::utente_del_blocco(file); !utente.isEmpty()) return BloccoDiUtente{utente, file};
     }
     return std::nullopt;
 }

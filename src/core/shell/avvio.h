@@ -49,10 +49,11 @@ inline constexpr const char* nome_blocco_programma = "velmar_eng.lock";
 // Why a lock of the program folder was not taken, as taking it found: another velmar_eng holds
 // the folder, a run of the sources holds it while it writes, a program on another machine sharing
 // the folder holds it (its lock is never taken over: whether that program still runs cannot be
-// told from here), or the lock file could not be written (its disk full, or otherwise: judged at
-// once by a write into the folder of more than a lock file holds, while the locks taken before
-// still keep their room).
-enum class CartellaBloccata { altro_programma, corsa_delle_fonti, disco_pieno, non_scrivibile, altro_computer };
+// told from here), a program of another user holds it (its lock cannot be opened, or it is unwritten:
+// never taken over, vm::file::utente_del_blocco), or the lock file could not be written (its disk
+// full, or otherwise: judged at once by a write into the folder of more than a lock file holds,
+// while the locks taken before still keep their room).
+enum class CartellaBloccata { altro_programma, corsa_delle_fonti, disco_pieno, non_scrivibile, altro_computer, altro_utente };
 
 // The lock file of the folder that names another machine, and that machine (CartellaBloccata::
 // altro_computer); nullopt when none does. Read as a file of the folder (a regular file, within a
@@ -61,6 +62,12 @@ struct BloccoAltrui {
     QString computer, file;
 };
 std::optional<BloccoAltrui> blocco_altrui(const QString& cartellaProgramma);
+// The lock file of the folder that another user holds and that cannot be judged, and that user
+// (CartellaBloccata::altro_utente); nullopt when none is.
+struct BloccoDiUtente {
+    QString utente, file;
+};
+std::optional<BloccoDiUtente> blocco_di_altro_utente(const QString& cartellaProgramma);
 
 // Null with the reason in `perche` (when given) when the lock is not taken.
 std::unique_ptr<QLockFile> blocca_cartella_programma(const QString& cartellaProgramma, CartellaBloccata* perche = nullptr);

@@ -63,9 +63,13 @@ QString scegli_file_pdf(QWidget* finestra, const QString& nome_stampa) {
     if (scelta.isEmpty()) return scelta;
     if (!scelta.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) scelta += QStringLiteral(".pdf");
     // The printout goes on: only the folder proposed next time is lost.
-    if (!vm::programma::salva_preferenza(chiave_cartella, QFileInfo(scelta).absolutePath()))
-        msgbox(QStringLiteral("Impossibile ricordare la cartella scelta per le prossime stampe."), QMessageBox::Warning,
-               QMessageBox::Ok, TitoloMessaggio::Programma2012, finestra);
+    // The preferences' lock held by another user's program: who, and which lock.
+    QString altrui;
+    if (!vm::programma::salva_preferenza(chiave_cartella, QFileInfo(scelta).absolutePath(), &altrui)) {
+        msgbox(vm::lingua::traduci(QStringLiteral("Impossibile ricordare la cartella scelta per le prossime stampe.")) +
+                   (altrui.isEmpty() ? QString() : u'\n' + altrui + u'.'),
+               QMessageBox::Warning, QMessageBox::Ok, TitoloMessaggio::Programma2012, finestra);
+    }
     return scelta;
 }
 

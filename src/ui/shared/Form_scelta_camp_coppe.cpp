@@ -4,6 +4,7 @@
 #include "ui/shared/Form_scelta_camp.h"
 
 #include "core/analysis/valori.h"
+#include "core/files/blocco_file.h"
 #include "core/programma/stato.h"
 #include "core/text/formats.h"
 #include "core/text/seqtext.h"
@@ -382,13 +383,18 @@ void Form_scelta_camp::imposta_partite_scelte(const QList<vm::analisi::PartitaSc
 void Form_scelta_camp::cmdconferma_Click() {
     if (!scelte_.isEmpty()) {
         QString non_scrivibile;
-        if (!vm::analisi::scrivi_templist(cartella_archivi() / vm::analisi::nome_templist, scelte_, &non_scrivibile)) {
+        const std::filesystem::path templist = cartella_archivi() / vm::analisi::nome_templist;
+        if (!vm::analisi::scrivi_templist(templist, scelte_, &non_scrivibile)) {
+            // Its lock held by another user's program: who, and which lock.
+            const QString altrui = vm::file::detto_modifica_di_altro_utente(templist);
             if (!non_scrivibile.isNull())
                 msgbox(vm::lingua::traduci(QString::fromLatin1(vm::seq::testo_nome_non_scrivibile)) + '\n' +
                            vm::seq::dettaglio_nome_non_scrivibile(non_scrivibile, vm::seq::fuori_cp1252(non_scrivibile)),
                        QMessageBox::Warning);
             else
-                msgbox(QStringLiteral("Impossibile scrivere l'elenco delle partite scelte."), QMessageBox::Warning);
+                msgbox(vm::lingua::traduci(QStringLiteral("Impossibile scrivere l'elenco delle partite scelte.")) +
+                           (altrui.isEmpty() ? QString() : u'\n' + altrui + u'.'),
+                       QMessageBox::Warning);
             return;  // the panel stays, with the old file as it was
         }
         confermate_ = scelte_;

@@ -30,6 +30,7 @@ namespace {
 struct BloccoCartella {
     QString cartella;
     std::unique_ptr<QLockFile> file;
+    int uscita = 0;  // the exit status of the last start refused
 };
 
 BloccoCartella& blocco() {
@@ -88,6 +89,7 @@ bool tieni(const QString& cartella, Presa presa) {
     b.file = std::move(presa.file);
     b.cartella = b.file ? cartella : QString();
     if (b.file) return true;
+    b.uscita = vm::archivi::bloccata_da_un_altro(presa.perche) ? 0 : 1;
     switch (presa.perche) {
     case vm::shell::CartellaBloccata::corsa_delle_fonti:
         msgbox(QStringLiteral("In questa cartella si stanno importando i risultati delle fonti: riaprire il programma fra qualche istante."));
@@ -100,6 +102,9 @@ bool tieni(const QString& cartella, Presa presa) {
         break;
     case vm::shell::CartellaBloccata::altro_computer:
         msgbox(vm::archivi::blocco_da_togliere(cartella) + u'.', QMessageBox::Warning);
+        break;
+    case vm::shell::CartellaBloccata::altro_utente:
+        msgbox(vm::archivi::blocco_di_altro_utente(cartella) + u'.', QMessageBox::Warning);
         break;
     case vm::shell::CartellaBloccata::altro_programma:
         msgbox(QStringLiteral("Il programma è già aperto in questa cartella."), QMessageBox::Warning);
@@ -117,6 +122,8 @@ bool gia_tenuta(const QString& cartella) {
 }
 
 } // namespace
+
+int uscita_avvio_rifiutato() { return blocco().uscita; }
 
 bool blocca_cartella(const QString& cartellaProgramma) {
     const QString cartella = QDir(cartellaProgramma).absolutePath();

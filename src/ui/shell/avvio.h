@@ -6,9 +6,16 @@ namespace vm::ui::shell {
 
 // Program start: the program folder, the interface language (the language file), the folder's
 // lock, then the splash window frmSplash (made while the lock is taken, shown once it is held).
-// False, after one message saying that the program is already open in this folder, when another
-// velmar_eng holds the folder: no splash is shown, and the program must end.
+// False, after one message saying why, when the folder's lock is not taken (another velmar_eng holds
+// the folder, among other reasons): no splash is shown, and the program must end
+// (uscita_avvio_rifiutato).
 bool avvia_programma_principale(const QString& cartellaProgramma);
+
+// The exit status of the program whose start was refused (avvia_programma_principale, or
+// blocca_cartella, false): 0 when a program of this machine holds the folder now (another
+// velmar_eng, or a run of the sources: the user was pointed to it), 1 when the folder cannot be
+// used (its disk full, it cannot be written, a program of another machine or of another user holds it).
+int uscita_avvio_rifiutato();
 
 // Takes the program folder's lock for the rest of this run (nothing to do when this run holds it
 // already). When another velmar_eng holds it, says so in one message and returns false.

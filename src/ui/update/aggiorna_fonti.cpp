@@ -402,6 +402,9 @@ bool chiede_aggiornamento_fonti(const QStringList& argomenti) { return argomenti
 
 int aggiorna_fonti_da_riga_comando(const QString& cartella_programma, const QStringList&, QTextStream& out, QTextStream& err) {
     vm::archivi::parla_come_la_cartella(cartella_programma);
+    // What safe saves of ended processes left, as a start sweeps it: only theirs, so that a run
+    // or a program that works in the folder meanwhile (the run fetches without its lock) keeps its own.
+    shell::spazza_salvataggi_interrotti();
     // Settings that cannot be read leave the downloads their own time limits: said, and the run goes on.
     if (const QString perche = programma::impostazioni_illeggibili(); !perche.isEmpty()) err << vm::archivi::stampabile(perche) << '\n';
     const agg::ElencoFonti elenco = agg::leggi_file_fonti(cartella_programma);

@@ -142,9 +142,10 @@ vm::archivi::ScaricaIndirizzo scaricatore_importazione();
 // Whether the arguments ask for `--aggiorna-fonti`.
 bool chiede_aggiornamento_fonti(const QStringList& argomenti);
 
-// The exit status of a run that found the folder in use by a velmar_eng (or by another run that
-// writes) when it came to write: it writes nothing and leaves the work to the next run
-// (EX_TEMPFAIL; the systemd unit counts it as success).
+// The exit status of a run that found the folder in use by a velmar_eng of this machine (or by
+// another run that writes) when it came to write: it writes nothing and leaves the work to the
+// next run (EX_TEMPFAIL; the systemd unit counts it as success). A folder held from another
+// machine, or by another user's program, is a fault (1): nothing here lets it go by itself.
 inline constexpr int uscita_cartella_in_uso = 75;
 
 // `velmar_eng [--cartella DIR] --aggiorna-fonti` on the program folder `cartella_programma`, in
@@ -158,8 +159,10 @@ inline constexpr int uscita_cartella_in_uso = 75;
 // or that cannot be written, is not fetched for: the run ends at once. Returns 0 when every source
 // was fetched or unchanged and what they brought went in; 1 on a fault (a bad list, a source not
 // fetched, a bad content: then nothing is written; a write that failed; a folder that cannot be
-// written, its disk full); uscita_cartella_in_uso when a velmar_eng held the folder as the run
-// began or at the write.
+// written, its disk full; a folder held from another machine or by another user's program);
+// uscita_cartella_in_uso when a velmar_eng of this machine held the folder as the run began or at
+// the write, and then only it says that the next run will fetch them. It first sweeps what safe
+// saves of ended processes left (shell::spazza_salvataggi_interrotti).
 int aggiorna_fonti_da_riga_comando(const QString& cartella_programma, const QStringList& argomenti, QTextStream& out,
                                    QTextStream& err);
 

@@ -1,10 +1,12 @@
 // Lock files a killed process left never stop the programs: an unwritten or unreadable one is
 // taken over once a few seconds old, one naming an ended process at once; a lock a running
-// process holds, or one just made and not yet written, still refuses.
+// process holds, or one just made and not yet written, still refuses. Another user's lock that
+// cannot be opened, or that is unwritten, is never taken over, whatever its age.
 #include "core/files/blocco_file.h"
 #include "core/programma/impostazioni.h"
 #include "core/programma/stato.h"
 #include "core/shell/avvio.h"
+#include "support/altro_utente.h"
 #include "support/figlio.h"
 
 #include <QDateTime>
@@ -15,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -128,6 +132,100 @@ TEST_F(BloccoFile, AnUnreadableLockTurningOldWhileWaitingIsTakenOver) {
     bool fatto = false;
     EXPECT_TRUE(vm::file::modifica_bloccata(file.toStdString(), [&] { return fatto = true; }, std::chrono::seconds(5)));
     EXPECT_TRUE(fatto);
+}
+
+// Seen from another user (the test's child drops to 'nobody'; root reads any file): a lock of a
+// program of the test's user that cannot be opened (made under umask 077), or that is unwritten,
+// is never taken over, however old, and is said as that user's; one that reads and names an ended
+// process is taken over, and so is an unwritten one of the user's own.
+TEST_F(BloccoFile, AnotherUsersLockThatCannotBeJudgedIsNeverTakenOver) {
+    enum class Contenuto { vivo, morto, vuoto, vuoto_proprio };
+    const struct {
+        const char* nome;
+        Contenuto contenuto;
+        bool chiuso;  // readable by its owner only
+        bool preso;
+        bool altro_utente;  // refused as another user's
+    } casi[] = {
+        {"held by a running program, closed to others", Contenuto::vivo, true, false, true},
+        {"left by a kill, closed to others", Contenuto::morto, true, false, true},
+        {"empty, another user's", Contenuto::vuoto, false, false, true},
+        {"of a process that ended, readable", Contenuto::morto, false, true, false},
+        {"held by a running program, readable", Contenuto::vivo, false, false, false},
+        {"empty, the user's own", Contenuto::vuoto_proprio, false, true, false},
+    };
+    ASSERT_TRUE(apri_a_tutti(dir.path()));
+    const QString proprietario = nome_utente_attuale();
+    const QString cancel = percorso("cancel.dat");
+    const QStringList blocchi{cancel + QStringLiteral(".lock"), percorso(vm::shell::nome_blocco_programma)};
+    // An hour old: past every age a lock is judged by.
+    const auto invecchia = [](const QString& f) {
+        QFile file(f);
+        return file.open(QIODevice::ReadWrite) && file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        std::vector<std::unique_ptr<QLockFile>> vivi;
+        for (const QString& b : blocchi) {
+            switch (c.contenuto) {
+            case Contenuto::vivo:
+                vivi.push_back(std::make_unique<QLockFile>(b));
+                ASSERT_TRUE(vivi.back()->tryLock(0));
+                break;
+            case Contenuto::morto: {
+                Figlio figlio([&](int) { (new QLockFile(b))->lock(); }, 1);
+                ASSERT_EQ(figlio.esiti(), "x");
+                break;
+            }
+            case Contenuto::vuoto: {
+                QFile f(b);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                break;
+            }
+            case Contenuto::vuoto_proprio: break;  // made by the other user
+            }
+            if (c.chiuso) {
+                ASSERT_TRUE(QFile::setPermissions(b, QFile::ReadOwner | QFile::WriteOwner));
+            }
+            // A live one readable by others is not aged: a held lock of a file is taken over past a
+            // while (its program hangs, or ran on another machine).
+            if (c.contenuto != Contenuto::vuoto_proprio && (c.chiuso || c.contenuto != Contenuto::vivo)) {
+                ASSERT_TRUE(invecchia(b));
+            }
+        }
+        // Per lock: 'p' taken, 'u' refused as the test's user's (that user named), 'r' refused otherwise.
+        bool diventato = false;  // in the child: whether it became that user
+        Figlio altro(
+            [&](int giro) -> char {
+                if (giro == 0) diventato = diventa_altro_utente(dir.path());
+                if (!diventato) return figlio_senza_utente;
+                const QString& b = blocchi[giro];
+                if (c.contenuto == Contenuto::vuoto_proprio) {
+                    QFile f(b);
+                    if (!f.open(QIODevice::WriteOnly) || !f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime))
+                        return 'e';
+                }
+                bool preso = false;
+                vm::shell::CartellaBloccata perche = vm::shell::CartellaBloccata::altro_programma;
+                if (giro == 0) preso = vm::file::modifica_bloccata(cancel.toStdString(), [] { return true; }, std::chrono::milliseconds(300));
+                else preso = vm::shell::blocca_cartella_programma(dir.path(), &perche) != nullptr;
+                if (preso) return 'p';
+                const bool detto = vm::file::utente_del_blocco(b) == proprietario &&
+                                   (giro == 0 || perche == vm::shell::CartellaBloccata::altro_utente);
+                return detto ? 'u' : 'r';
+            },
+            2);
+        const QByteArray esiti = altro.esiti();
+        if (esiti.startsWith(figlio_senza_utente)) {
+            GTEST_SKIP() << perche_senza_utente;
+        }
+        const char atteso = c.preso ? 'p' : c.altro_utente ? 'u' : 'r';
+        EXPECT_EQ(esiti, QByteArray(2, atteso));
+        for (const QString& b : blocchi)
+            EXPECT_EQ(QFile::exists(b), !c.preso) << b.toStdString() << ": a lock taken is released, a refused one left as it was";
+        vivi.clear();
+        for (const QString& b : blocchi) QFile::remove(b);
+    }
 }
 
 } // namespace

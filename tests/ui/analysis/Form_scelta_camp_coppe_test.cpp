@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <unistd.h>
+
 namespace finestre = vm::ui::shell::finestre;
 
 using vm::ui::Registry;
@@ -138,6 +140,29 @@ TEST_F(PannelloCoppe, TheSearchTakesTheChoiceConfirmedHereNotTheSharedFile) {
     ASSERT_TRUE(vm::analisi::scrivi_templist(prova::in(archivi, "templist.dat"),
                                              {{"Europa League", "2025/2026", "cl0002.mdb", "1", "10/03/2026", "Gamma", "Delta"}}));
     EXPECT_EQ(w->scelta().partite_coppa, confermate);
+}
+
+// The lock of templist.dat held by another user's program that cannot be judged (unwritten) is
+// not taken over: the confirmation writes nothing, says who holds the lock and which file it is,
+// and the panel stays.
+TEST_F(PannelloCoppe, AConfirmThatAnotherUsersLockKeepsOutSaysWhoHoldsItAndWritesNothing) {
+    const QString blocco = archivi + "templist.dat.lock";
+    {
+        QFile f(blocco);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    if (::chown(QFile::encodeName(blocco).constData(), 65534, 65534) != 0) {
+        GTEST_SKIP() << "not root: no lock of another user to make";
+    }
+    Form_scelta_camp* w = apri();
+    carica(w, 0);
+    clicca_dove_si_vede(w->cmdconferma);
+    ASSERT_EQ(risposte.ricevuti.size(), 1);
+    EXPECT_EQ(risposte.ricevuti[0].testo, "Impossibile scrivere l'elenco delle partite scelte.\nLa cartella è in uso da un altro utente: "
+                                          "nobody (file " + blocco + ").");
+    EXPECT_FALSE(QFile::exists(archivi + "templist.dat"));
+    EXPECT_TRUE(w->Frame_comp->isVisible());
+    EXPECT_TRUE(w->scelta().partite_coppa.isEmpty());
 }
 
 TEST_F(PannelloCoppe, AReopenedSystemsMatchesAreListedAndTheCupBoxStaysTicked) {

@@ -15,6 +15,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 using namespace vm;
 using namespace vm::ui;
 
@@ -119,6 +121,31 @@ TEST_F(Stampa, AFolderThatCannotBeRememberedIsToldAndThePrintoutGoesOn) {
     ASSERT_EQ(messaggi.ricevuti.size(), 1);
     EXPECT_EQ(messaggi.ricevuti[0].testo, "Impossibile ricordare la cartella scelta per le prossime stampe.");
     EXPECT_EQ(messaggi.ricevuti[0].icona, QMessageBox::Warning);
+}
+
+// The preferences' lock of another user's program, unwritten (its pid not written yet, or never:
+// whether it still runs cannot be told), is not taken over: the folder is not remembered, and the
+// message says who holds the lock, and which file it is.
+TEST_F(Stampa, APreferenceLockOfAnotherUserIsToldWithWhoHoldsIt) {
+    senza_stampante();
+    const QString blocco = dir.filePath("velmar_utente.ini.lock");
+    {
+        QFile f(blocco);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    if (::chown(QFile::encodeName(blocco).constData(), 65534, 65534) != 0) {
+        GTEST_SKIP() << "not root: no lock of another user to make";
+    }
+    dialogo.risposta = dir.filePath("classifica");
+    auto p = stampante_finestra(&finestra, {});
+    ASSERT_NE(p, nullptr);
+    p->print("riga");
+    EXPECT_TRUE(p->endDoc());
+    ASSERT_EQ(messaggi.ricevuti.size(), 1);
+    EXPECT_EQ(messaggi.ricevuti[0].testo, "Impossibile ricordare la cartella scelta per le prossime stampe.\nLa cartella è in uso da un "
+                                          "altro utente: nobody (file " + blocco + ").");
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("velmar_utente.ini")));
+    EXPECT_TRUE(QFileInfo::exists(blocco));
 }
 
 // The proposed file: "<system> - <printout>.pdf" (the characters a file name cannot hold as '-'),

@@ -25,6 +25,8 @@
 #include <QTimer>
 #include <QThread>
 
+#include <iostream>
+
 #include <unistd.h>
 
 using vm::ui::Registry;
@@ -61,29 +63,34 @@ protected:
 // A start on a folder that it cannot have says why, in the interface language, and ends: no
 // splash, no rebuild. Another velmar_eng holds it; a run of the sources is writing what it brought
 // (it holds the folder only then); the folder's disk is full; a velmar_eng of another machine
-// holds it (which machine, and how to release it).
+// holds it (which machine, and how to release it); a program of another user holds it (its lock
+// unwritten: which user, and the lock). The program ends as a failure when the folder cannot be
+// used at all, not when a program of this machine holds it now.
 TEST_F(AvvioProgramma, AStartOnAFolderItCannotHaveSaysWhyAndEnds) {
-    enum class Chi { programma, corsa_delle_fonti, disco_pieno, altro_computer };
+    enum class Chi { programma, corsa_delle_fonti, disco_pieno, altro_computer, altro_utente };
     const QString blocco = file(vm::shell::nome_blocco_programma);
     const struct {
         Chi chi;
         QByteArray lingua;
         QString testo;
+        int uscita;
     } casi[] = {
-        {Chi::programma, "\"italiano\"\r\n", "Il programma è già aperto in questa cartella."},
-        {Chi::programma, "\"inglese\"\r\n", "The program is already open in this folder."},
+        {Chi::programma, "\"italiano\"\r\n", "Il programma è già aperto in questa cartella.", 0},
+        {Chi::programma, "\"inglese\"\r\n", "The program is already open in this folder.", 0},
         {Chi::corsa_delle_fonti, "\"italiano\"\r\n",
-         "In questa cartella si stanno importando i risultati delle fonti: riaprire il programma fra qualche istante."},
+         "In questa cartella si stanno importando i risultati delle fonti: riaprire il programma fra qualche istante.", 0},
         {Chi::corsa_delle_fonti, "\"inglese\"\r\n",
-         "Results from the sources are being brought into this folder: open the program again in a moment."},
-        {Chi::disco_pieno, "\"italiano\"\r\n", "Il disco della cartella del programma è pieno: il programma non può aprirla."},
-        {Chi::disco_pieno, "\"inglese\"\r\n", "The disk of the program folder is full: the program cannot open it."},
+         "Results from the sources are being brought into this folder: open the program again in a moment.", 0},
+        {Chi::disco_pieno, "\"italiano\"\r\n", "Il disco della cartella del programma è pieno: il programma non può aprirla.", 1},
+        {Chi::disco_pieno, "\"inglese\"\r\n", "The disk of the program folder is full: the program cannot open it.", 1},
         {Chi::altro_computer, "\"italiano\"\r\n",
          "La cartella del programma è in uso sul computer altro-pc: chiudere lì il programma o, se lì non è aperto, cancellare il file " +
-             blocco + "."},
+             blocco + ".", 1},
         {Chi::altro_computer, "\"inglese\"\r\n",
          "The program folder is in use on the computer altro-pc: close the program there or, if it is not open there, delete the file " +
-             blocco + "."},
+             blocco + ".", 1},
+        {Chi::altro_utente, "\"italiano\"\r\n", "La cartella è in uso da un altro utente: nobody (file " + blocco + ").", 1},
+        {Chi::altro_utente, "\"inglese\"\r\n", "The folder is in use by another user: nobody (file " + blocco + ").", 1},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.testo.toStdString());
@@ -106,11 +113,24 @@ TEST_F(AvvioProgramma, AStartOnAFolderItCannotHaveSaysWhyAndEnds) {
             f.write("4242\nvelmar_eng\naltro-pc\n");
             break;
         }
+        case Chi::altro_utente: {
+            // Just made by a program of 'nobody', its pid not written yet (or never: a kill).
+            QFile f(blocco);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.close();
+            if (::chown(QFile::encodeName(blocco).constData(), 65534, 65534) != 0) {
+                QFile::remove(blocco);
+                std::cerr << "not root: no lock of another user to make, case left out\n";
+                continue;
+            }
+            break;
+        }
         }
         ASSERT_TRUE(primo || corsa || (pieno && pieno->attivo()) || QFile::exists(blocco));
         EXPECT_FALSE(vm::ui::shell::avvia_programma_principale(dir.path()));
+        EXPECT_EQ(vm::ui::shell::uscita_avvio_rifiutato(), c.uscita);
         pieno.reset();
-        if (c.chi == Chi::altro_computer) QFile::remove(blocco);
+        if (c.chi == Chi::altro_computer || c.chi == Chi::altro_utente) QFile::remove(blocco);
         ASSERT_EQ(risposte.ricevuti.size(), 1);
         EXPECT_EQ(risposte.ricevuti[0].testo, c.testo);
         EXPECT_FALSE(vm::ui::form_caricata(vm::ui::shell::finestre::frmSplash::id));

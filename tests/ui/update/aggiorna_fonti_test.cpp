@@ -13,6 +13,7 @@
 #include "core/translation/lingua.h"
 #include "core/translation/traduci.h"
 #include "core/update/fonti.h"
+#include "support/altro_utente.h"
 #include "support/disco_pieno.h"
 #include "support/figlio.h"
 #include "support/lega_due_nomi.h"
@@ -22,6 +23,7 @@
 #include "ui/update/aggiorna_fonti.h"
 #include "support/ui/utente.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,6 +33,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <iostream>
@@ -623,7 +626,8 @@ TEST_F(AggiornaFonti, WhenTheRunsTimeIsOverThePendingSourcesAreNamedAndWhatCameI
 
 // A lock of a program on another machine sharing the folder is never taken over (whether that
 // program still runs cannot be told): the runs say which machine holds the folder and which file to
-// remove should the program not be open there; once it is removed, they go in.
+// remove should the program not be open there, and end as a fault (nothing here clears it, so the
+// timed run promises no next run); once it is removed, they go in.
 TEST_F(AggiornaFonti, AFolderHeldFromAnotherMachineSaysWhichAndHowToReleaseIt) {
     ServerFonti server;
     server.risorse.insert("/it.1.json", {stagione_json(true), "\"a\""});
@@ -635,8 +639,8 @@ TEST_F(AggiornaFonti, AFolderHeldFromAnotherMachineSaysWhichAndHowToReleaseIt) {
     f.close();
     const QString detto = "La cartella del programma è in uso sul computer altro-pc: chiudere lì il programma o, se lì non è aperto, "
                           "cancellare il file " + blocco + ": " + dir.path();
-    EXPECT_EQ(aggiorna(), fonti::uscita_cartella_in_uso) << uscita.toStdString();
-    EXPECT_EQ(uscita, detto + ". Le fonti saranno scaricate alla prossima esecuzione.\n");
+    EXPECT_EQ(aggiorna(), 1) << uscita.toStdString();
+    EXPECT_EQ(uscita, detto + "\n");
     EXPECT_TRUE(server.percorsi.isEmpty());
     EXPECT_EQ(importa({"--importa", sorgente(server, "/it.1.json")}), 1);
     EXPECT_EQ(uscita, detto + "\n");
@@ -901,6 +905,120 @@ TEST_F(AggiornaFonti, AKillDuringTheFetchOrTheImportLeavesTheOldArchivesOrTheNew
     elenco(sorgente(server, "/it.1.json").toUtf8() + "\n");
     EXPECT_EQ(aggiorna(), 0) << uscita.toStdString();
     EXPECT_TRUE(partite().contains("2: Genoa Cfc-Ac Milan 0-2")) << partite().join(", ").toStdString();
+}
+
+// Run by another user (the test's child drops to 'nobody'), on a folder that a program of the
+// test's user holds with a lock only its owner can read, or that a program of another machine
+// holds: neither run takes the lock over or writes anything; each says who holds the folder (the
+// user and the lock file, or the machine) and ends as a fault, with no promise of a next run.
+TEST_F(AggiornaFonti, AFolderHeldByAnotherUserOrMachineIsSaidAndNothingIsWritten) {
+    ServerFonti server;
+    server.risorse.insert("/it.1.json", {stagione_json(true), "\"a\""});
+    elenco(sorgente(server, "/it.1.json").toUtf8() + "\n");
+    const QString csv = file("A_2024-2025.csv");
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n2024-08-17,1,Aa,Bb,0,0,1,0\n");
+    f.close();
+    ASSERT_TRUE(apri_a_tutti(dir.path()));
+    const QString blocco = file(vm::shell::nome_blocco_programma);
+    const struct {
+        bool altro_computer;  // else a program of the test's user, its lock closed to others
+        QString detto;
+    } casi[] = {
+        {false, "La cartella è in uso da un altro utente: " + nome_utente_attuale() + " (file " + blocco + "): " + dir.path() + "\n"},
+        {true, "La cartella del programma è in uso sul computer altro-pc: chiudere lì il programma o, se lì non è aperto, "
+               "cancellare il file " + blocco + ": " + dir.path() + "\n"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.altro_computer ? "another machine" : "another user");
+        std::unique_ptr<QLockFile> tenuto;
+        if (c.altro_computer) {
+            QFile b(blocco);
+            ASSERT_TRUE(b.open(QIODevice::WriteOnly));
+            b.write("4242\nvelmar_eng\naltro-pc\n");
+        } else {
+            // A umask of 077: the lock readable by its owner only.
+            const mode_t prima = ::umask(077);
+            tenuto = std::make_unique<QLockFile>(blocco);
+            const bool preso = tenuto->tryLock(0);
+            ::umask(prima);
+            ASSERT_TRUE(preso);
+        }
+        // The lock an hour old: past every age a lock is judged by.
+        {
+            QFile b(blocco);
+            ASSERT_TRUE(b.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(b.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        }
+        const QString detto = file("detto.txt");
+        QFile::remove(detto);
+        // Each run's exit status; what they said goes to detto.txt.
+        bool diventato = false;  // in the child: whether it became that user
+        Figlio altro(
+            [&](int giro) -> char {
+                if (giro == 0) diventato = diventa_altro_utente(dir.path());
+                if (!diventato) return figlio_senza_utente;
+                const int stato = giro == 0 ? aggiorna() : importa({"--importa", csv});
+                QFile out(detto);
+                if (!out.open(QIODevice::Append) || out.write(uscita.toUtf8()) < 0) return 'e';
+                return char('0' + std::min(stato, 9));
+            },
+            2);
+        const QByteArray esiti = altro.esiti();
+        if (esiti.startsWith(figlio_senza_utente)) {
+            GTEST_SKIP() << perche_senza_utente;
+        }
+        EXPECT_EQ(esiti, "11");
+        EXPECT_EQ(leggi("detto.txt"), (c.detto + c.detto).toUtf8());
+        EXPECT_TRUE(server.percorsi.isEmpty());
+        EXPECT_TRUE(QFile::exists(blocco));
+        EXPECT_TRUE(QDir(archivi()).entryList({"*.mdb"}).isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(file(agg::nome_file_validatori)));
+        tenuto.reset();
+        QFile::remove(blocco);
+    }
+}
+
+// The files that safe saves of ended processes left (a kill) are swept by --importa and by the
+// timed run as by a start, in the program folder, archivi/ and sistemi/, even while another
+// program holds the folder (the timed run fetches without its lock): only those of ended
+// processes go, a live process's new file and the user's own files stay.
+TEST_F(AggiornaFonti, TheRunsSweepWhatEndedProcessesLeftAndOnlyThat) {
+    ServerFonti server;
+    server.risorse.insert("/it.1.json", {stagione_json(true), "\"a\""});
+    elenco(sorgente(server, "/it.1.json").toUtf8() + "\n");
+    QDir().mkpath(file("sistemi"));
+    const QString vivo = QStringLiteral(".%1-2.nuovo").arg(::getpid());
+    const QStringList abbandonati{"cancel.dat.999999998-4.nuovo", "archivi/list.dat.999999999-1.nuovo",
+                                  "sistemi/prova.dat.999999997-0.nuovo"};
+    const QStringList restano{"templist.dat" + vivo, "archivi/ca0001.mdb" + vivo, "nota.nuovo"};
+    const auto lascia = [&] {
+        for (const QString& n : abbandonati + restano) {
+            QFile f(file(n));
+            if (!f.open(QIODevice::WriteOnly)) return false;
+        }
+        return true;
+    };
+    const auto tutti = [&](const QStringList& nomi, bool ci_sono) {
+        return std::all_of(nomi.begin(), nomi.end(), [&](const QString& n) { return QFile::exists(file(n)) == ci_sono; });
+    };
+    const auto programma = vm::shell::blocca_cartella_programma(dir.path());
+    ASSERT_TRUE(programma);
+    const struct {
+        const char* nome;
+        std::function<int()> corsa;
+    } corse[] = {
+        {"--aggiorna-fonti", [&] { return aggiorna(); }},
+        {"--importa", [&] { return importa({"--importa", file("manca.csv")}); }},
+    };
+    for (const auto& c : corse) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_TRUE(lascia());
+        EXPECT_NE(c.corsa(), 0) << uscita.toStdString();  // the folder is held
+        EXPECT_TRUE(tutti(abbandonati, false));
+        EXPECT_TRUE(tutti(restano, true));
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/archives/importazione/nomi.h"
 #include "core/archives/liste.h"
 #include "core/archives/recupero.h"
+#include "core/files/blocco_file.h"
 #include "core/programma/stato.h"
 #include "core/shell/avvio.h"
 #include "core/text/indirizzo_mostrato.h"
@@ -160,8 +161,7 @@ void lingua_senza_cartella(const programma::CartellaDiLavoro& esito, const QStri
 }
 
 bool bloccata_da_un_altro(shell::CartellaBloccata perche) {
-    return perche == shell::CartellaBloccata::altro_programma || perche == shell::CartellaBloccata::corsa_delle_fonti ||
-           perche == shell::CartellaBloccata::altro_computer;
+    return perche == shell::CartellaBloccata::altro_programma || perche == shell::CartellaBloccata::corsa_delle_fonti;
 }
 
 QString blocco_da_togliere(const QString& cartella) {
@@ -172,9 +172,16 @@ QString blocco_da_togliere(const QString& cartella) {
         .arg(stampabile(altrui->computer), stampabile(altrui->file));
 }
 
+QString blocco_di_altro_utente(const QString& cartella) {
+    const auto altrui = shell::blocco_di_altro_utente(cartella);
+    const QString detto = altrui ? file::detto_blocco_di_altro_utente(altrui->file) : QString();
+    return detto.isEmpty() ? lingua::traduci(QStringLiteral("La cartella del programma è in uso")) : stampabile(detto);
+}
+
 QString perche_bloccata(shell::CartellaBloccata perche, const QString& cartella) {
     switch (perche) {
     case shell::CartellaBloccata::altro_computer: return blocco_da_togliere(cartella);
+    case shell::CartellaBloccata::altro_utente: return blocco_di_altro_utente(cartella);
     case shell::CartellaBloccata::disco_pieno: return lingua::traduci(QStringLiteral("Il disco della cartella del programma è pieno"));
     case shell::CartellaBloccata::non_scrivibile:
         return lingua::traduci(QStringLiteral("Impossibile scrivere nella cartella del programma"));
@@ -204,6 +211,8 @@ int importa_da_riga_comando(const fs::path& cartella_programma, const QStringLis
         err << lingua::traduci(QStringLiteral("velmar_eng --importa FILE... [--serie CODICE] [--stagione STAGIONE]")) << '\n';
         return 1;
     }
+    // What safe saves of ended processes left, as a start sweeps it: only theirs, lock or not.
+    shell::spazza_salvataggi_interrotti();
     shell::CartellaBloccata perche = shell::CartellaBloccata::altro_programma;
     const auto blocco = shell::blocca_cartella_programma(cartella, &perche);
     if (!blocco) {

@@ -65,14 +65,20 @@ void parla_come_la_cartella(const QString& cartella);
 
 // Why the program folder `cartella`'s lock was not taken, as taking it found (translated): another
 // velmar_eng holds it ("La cartella del programma è in uso"), one on another machine does (which
-// machine, and the lock file to remove should the program not be open there), a run of the
-// sources writes in it, the folder cannot be written, or its disk is full.
+// machine, and the lock file to remove should the program not be open there), a program of
+// another user does (blocco_di_altro_utente), a run of the sources writes in it, the folder cannot
+// be written, or its disk is full.
 QString perche_bloccata(shell::CartellaBloccata perche, const QString& cartella);
 // The sentence for a folder held from another machine (shell::blocco_altrui): which machine, and
 // the lock file to remove should the program not be open there; "in use" when none is named.
 QString blocco_da_togliere(const QString& cartella);
-// Whether that is because another velmar_eng holds it, a run of the sources or a program of
-// another machine included (not a folder that cannot be written).
+// The sentence for a folder held by another user (shell::blocco_di_altro_utente): which user, and
+// the lock file; "in use" when none is named.
+QString blocco_di_altro_utente(const QString& cartella);
+// Whether that is because a program of this machine that this user can see holds it now (another
+// velmar_eng, or a run of the sources): the work can wait for the next run. Not a program of
+// another machine or of another user (nothing here can tell when, or whether, it lets the folder
+// go), nor a folder that cannot be written.
 bool bloccata_da_un_altro(shell::CartellaBloccata perche);
 
 // Fetches an address given to --importa (http:// or https://): its bytes, or throws
@@ -87,7 +93,8 @@ bool chiede_importazione(const QStringList& argomenti);
 
 // `velmar_eng --importa FILE... [--serie CODICE] [--stagione STAGIONE]` on the program folder
 // `cartella_programma`, every message in the language of that folder (its language file, only
-// read; Italian without one) from its translation table: takes the program folder's lock, reads
+// read; Italian without one) from its translation table: sweeps what safe saves of ended
+// processes left (shell::spazza_salvataggi_interrotti), takes the program folder's lock, reads
 // and checks every file, compares it with the archives taking the files' own values where the
 // window would ask (new names added, differing results kept as stored), writes, rebuilds the
 // lists and prints what it wrote: 0. On a fault (a file, a missing value, a file that cannot go
