@@ -423,14 +423,16 @@ int aggiorna_fonti_da_riga_comando(const QString& cartella_programma, const QStr
         return altro ? uscita_cartella_in_uso : 1;
     };
     // A folder held as the run begins (or that cannot be written) is not fetched for.
+    // Fetched without the folder's lock: the program can be started meanwhile, and what it
+    // changes is told by the archives' state as the fetch begins, taken while the probe still
+    // holds the locks (no write of the program falls between the state and the fetch unseen).
+    vm::archivi::StatoArchivi all_inizio;
     if (const auto prova = shell::blocca_cartella_per_le_fonti(cartella_programma, std::chrono::milliseconds(0)); !prova) {
         out.flush();
         return rifiutata(prova.perche);
+    } else {
+        all_inizio = vm::archivi::stato_archivi(cartella_archivi());
     }
-
-    // Fetched without the folder's lock: the program can be started meanwhile, and what it
-    // changes is told by the archives' state as the fetch begins.
-    const vm::archivi::StatoArchivi all_inizio = vm::archivi::stato_archivi(cartella_archivi());
     CorsaFonti corsa = scarica_fonti_e_attendi(cartella_programma, elenco.fonti, QDate::currentDate(), false);
 
     // The lock only to plan and write, against the archives as they are now.
