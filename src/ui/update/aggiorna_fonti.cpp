@@ -402,8 +402,10 @@ bool chiede_aggiornamento_fonti(const QStringList& argomenti) { return argomenti
 
 int aggiorna_fonti_da_riga_comando(const QString& cartella_programma, const QStringList&, QTextStream& out, QTextStream& err) {
     vm::archivi::parla_come_la_cartella(cartella_programma);
-    // Settings that cannot be read leave the downloads their own time limits: said, and the run goes on.
-    if (const QString perche = programma::impostazioni_illeggibili(); !perche.isEmpty()) err << vm::archivi::stampabile(perche) << '\n';
+    // Settings that cannot be read leave the downloads their own time limits: said, the run goes
+    // on and ends 1.
+    const QString impostazioni = vm::archivi::impostazioni_non_lette();
+    if (!impostazioni.isEmpty()) err << impostazioni << '\n';
     const agg::ElencoFonti elenco = agg::leggi_file_fonti(cartella_programma);
     if (!elenco.ok()) {
         for (const QString& e : elenco.errori) err << agg::nome_file_fonti << ", " << vm::archivi::stampabile(e) << '\n';
@@ -412,7 +414,7 @@ int aggiorna_fonti_da_riga_comando(const QString& cartella_programma, const QStr
     if (elenco.fonti.isEmpty()) {
         out << lingua::traduci(QStringLiteral("Nessuna fonte nell'elenco")) << ": "
             << vm::archivi::stampabile(QDir(cartella_programma).filePath(QString::fromLatin1(agg::nome_file_fonti))) << '\n';
-        return 0;
+        return impostazioni.isEmpty() ? 0 : 1;
     }
     // Why the folder's lock was not taken, said; the exit status it makes.
     const auto rifiutata = [&](const shell::CartellaBloccata& perche) {
@@ -508,7 +510,7 @@ int aggiorna_fonti_da_riga_comando(const QString& cartella_programma, const QStr
         err << lingua::traduci(QStringLiteral("Impossibile aggiornare gli elenchi degli archivi")) << ": " << esito.liste.join(", ") << '\n';
         return 1;
     }
-    return tutte ? 0 : 1;
+    return tutte && impostazioni.isEmpty() ? 0 : 1;
 }
 
 } // namespace vm::ui::aggiornamento
