@@ -18,4 +18,13 @@ void compatta(const std::filesystem::path& file, const QString& tabella, const Q
     }
 }
 
+bool spazio_da_rendere(const std::filesystem::path& file) {
+    try {
+        auto db = db::Database::open(file, true);
+        return db.scalar(QStringLiteral("PRAGMA freelist_count")).toLongLong() > 0;
+    } catch (const std::exception&) {
+        return true;
+    }
+}
+
 } // namespace vm::archivi

@@ -21,4 +21,9 @@ inline constexpr const char* testo_archivio_in_uso = lingua::da_tradurre("archiv
 // other failure (missing file, not a database, damaged). The archive is then as it was.
 void compatta(const std::filesystem::path& file, const QString& tabella, const QString& testo);
 
+// Whether `file` has free pages that a compaction would give back (read only; true when it cannot
+// be read, for the compaction to say why). A compaction of an archive without any would rewrite
+// it, and give back nothing.
+bool spazio_da_rendere(const std::filesystem::path& file);
+
 } // namespace vm::archivi

@@ -305,7 +305,7 @@ FileLista leggi_file_lista(const fs::path& file, int valori) {
     if (letto.esito == file::EsitoLettura::assente) return out;
     const bool troppo = letto.esito == file::EsitoLettura::troppo_grande;
     if (!letto.ok() && !troppo) {
-        out.danno = nome + QStringLiteral(": ") + file::perche_non_letto(letto.esito, massimo_file_lista);
+        out.danno = nome + QStringLiteral(": ") + file::perche_non_letto(letto, massimo_file_lista);
         return out;
     }
     out = leggi_righe_lista(std::move(letto.dati), nome, valori);

@@ -70,6 +70,30 @@ void SessioneArchivio::apri(const fs::path& cartella, const QString& nome) {
     db_ = std::move(db);
     cartella_ = cartella;
     file_ = nome;
+    dovuto_ = true;
+}
+
+bool SessioneArchivio::scrivendo(const std::function<bool()>& scrittura) {
+    if (!dovuto_) return scrittura();
+    // Never inside in_una_transazione, which writes what is owed at its start: a transaction of
+    // its own, undone whole (a savepoint undone and released would still commit).
+    db_->exec(QStringLiteral("BEGIN IMMEDIATE"));
+    dovuto_ = false;
+    try {
+        dovuto_all_apertura(*db_);
+        const bool scritto = scrittura();
+        db_->exec(scritto ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
+        dovuto_ = !scritto;
+        return scritto;
+    } catch (...) {
+        try {
+            db_->exec(QStringLiteral("ROLLBACK"));
+        } catch (...) {
+            // No transaction left open: the failure already undid it.
+        }
+        dovuto_ = true;
+        throw;
+    }
 }
 
 void SessioneArchivio::in_una_transazione(const std::function<void()>& lavoro) {
@@ -85,11 +109,15 @@ void SessioneArchivio::in_una_transazione(const std::function<void()>& lavoro) {
         }
     };
     sul_database(testo, [&] { db_->exec(QStringLiteral("BEGIN IMMEDIATE")); return 0; });
+    const bool dovuto = dovuto_;
     try {
+        if (dovuto) dovuto_all_apertura(*db_);
+        dovuto_ = false;
         lavoro();
         sul_database(testo, [&] { db_->exec(QStringLiteral("COMMIT")); return 0; });
     } catch (...) {
         annulla();
+        dovuto_ = dovuto;
         throw;
     }
 }
@@ -101,6 +129,7 @@ void SessioneArchivio::chiudi() {
     serie_.clear();
     stagione_.clear();
     squadre_.clear();
+    dovuto_ = false;
     dimentica();
 }
 

@@ -49,7 +49,8 @@ public:
     // Runs `lavoro` (reads and saves of this session) inside one write transaction of the archive,
     // taken at its start: nothing else changes the archive between what it reads and what it
     // writes; its changes are kept all together when it returns and none when it throws, and a
-    // kill meanwhile leaves the archive as it was. Throws ErroreArchivio ("Impossibile salvare la competizione") when the
+    // kill meanwhile leaves the archive as it was. What the opening owes the archive
+    // (dovuto_all_apertura) is written in it too. Throws ErroreArchivio ("Impossibile salvare la competizione") when the
     // session is closed or the archive refuses the commit.
     void in_una_transazione(const std::function<void()>& lavoro);
 
@@ -79,6 +80,14 @@ protected:
     // (serie, stagione and squadre_desc answer already). A throw from dopo_lettura closes the session.
     virtual void prima_lettura(db::Database&) {}
     virtual void dopo_lettura(db::Database&) {}
+    // What the kind's opening owes the archive (a season's date columns and rebuilt team table):
+    // an opening reads and writes nothing, and the session's first write makes these steps at its
+    // start, inside its own transaction, so that they reach the file with it or not at all.
+    virtual void dovuto_all_apertura(db::Database&) {}
+    // Runs `scrittura` as one write of the session, with what the opening owes before it when it
+    // is the first: then in one write transaction, kept when `scrittura` returns true and undone
+    // whole, the opening's steps with it, when it returns false or throws.
+    bool scrivendo(const std::function<bool()>& scrittura);
     // Forgets the kind's own state; chiudi calls it.
     virtual void dimentica() {}
     // Compacts the closed archive's file (vm::archivi::compatta by default).
@@ -102,6 +111,7 @@ private:
     std::unique_ptr<db::Database> db_;
     std::filesystem::path cartella_;
     QString file_, serie_, stagione_, squadre_;
+    bool dovuto_ = false;  // dovuto_all_apertura not written yet
 };
 
 // A stored text: a null QString for Null.

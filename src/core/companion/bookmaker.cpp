@@ -136,7 +136,7 @@ CaricamentoElenco carica_elenco(const QString& cartella_programma) {
     });
     if (fatto) return {elenco_predefinito(), true, {}};
     const file::FileLetto letto = file::leggi_limitato(f, limite_file_bookmaker);
-    if (!letto.ok()) return {elenco_predefinito(), false, file::perche_non_letto(letto.esito, limite_file_bookmaker)};
+    if (!letto.ok()) return {elenco_predefinito(), false, file::perche_non_letto(letto, limite_file_bookmaker)};
     LetturaElenco l = leggi_elenco_bookmaker(letto.dati);
     return {l.elenco, false, l.avviso};
 }
@@ -199,7 +199,7 @@ PannelloPercentuali apri_percentuali(const QString& cartella_programma) {
     }
     const file::FileLetto letto = file::leggi_limitato(in.fileName(), limite_file_bookmaker);
     if (!letto.ok()) {
-        p.avviso = file::perche_non_letto(letto.esito, limite_file_bookmaker);
+        p.avviso = file::perche_non_letto(letto, limite_file_bookmaker);
         return p;
     }
     const LetturaPercentuali l = leggi_percentuali(letto.dati);

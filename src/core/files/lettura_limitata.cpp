@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 namespace vm::file {
 
@@ -18,6 +19,7 @@ FileLetto leggi_limitato(const std::filesystem::path& file, qint64 limite) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         out.esito = errno == ENOENT ? EsitoLettura::assente : EsitoLettura::illeggibile;
+        out.errore_sistema = errno;
         return out;
     }
     struct Chiudi {
@@ -25,7 +27,10 @@ FileLetto leggi_limitato(const std::filesystem::path& file, qint64 limite) {
         ~Chiudi() { ::close(fd); }
     } chiudi{fd};
     struct stat st {};
-    if (::fstat(fd, &st) != 0) return out;
+    if (::fstat(fd, &st) != 0) {
+        out.errore_sistema = errno;
+        return out;
+    }
     if (!S_ISREG(st.st_mode)) {
         out.esito = EsitoLettura::non_ordinario;
         return out;
@@ -46,6 +51,7 @@ FileLetto leggi_limitato(const std::filesystem::path& file, qint64 limite) {
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             out.esito = EsitoLettura::illeggibile;
+            out.errore_sistema = errno;
             return out;
         }
         if (n == 0) break;
@@ -65,8 +71,8 @@ FileLetto leggi_limitato(const QString& file, qint64 limite) {
     return leggi_limitato(std::filesystem::path(QFile::encodeName(file).toStdString()), limite);
 }
 
-QString perche_non_letto(EsitoLettura esito, qint64 limite) {
-    switch (esito) {
+QString perche_non_letto(const FileLetto& letto, qint64 limite) {
+    switch (letto.esito) {
     case EsitoLettura::letto: return {};
     case EsitoLettura::non_ordinario:
         return lingua::traduci(QStringLiteral("Non è un file ordinario (una cartella, un dispositivo o una FIFO)"));
@@ -77,18 +83,23 @@ QString perche_non_letto(EsitoLettura esito, qint64 limite) {
                                                     : QStringLiteral("%1 byte").arg(limite);
         return lingua::traduci(QStringLiteral("Il file supera il limite di %1")).arg(misura);
     }
-    case EsitoLettura::assente:
+    case EsitoLettura::assente: return lingua::traduci(QStringLiteral("File mancante"));
     case EsitoLettura::illeggibile: break;
+    }
+    // The system's own reason, in its language (as its other programs say it).
+    if (letto.errore_sistema != 0) {
+        char testo[256] = {};
+        return QString::fromLocal8Bit(::strerror_r(letto.errore_sistema, testo, sizeof testo));
     }
     return lingua::traduci(QString::fromUtf8(testo_file_non_letto));
 }
 
-QString dettaglio_non_letto(const QString& nome, EsitoLettura esito, qint64 limite) {
-    return nome + QStringLiteral(": ") + perche_non_letto(esito, limite);
+QString dettaglio_non_letto(const QString& nome, const FileLetto& letto, qint64 limite) {
+    return nome + QStringLiteral(": ") + perche_non_letto(letto, limite);
 }
 
-QString file_non_letto(const QString& nome, EsitoLettura esito, qint64 limite) {
-    return lingua::traduci(QString::fromUtf8(testo_file_non_letto)) + QStringLiteral(": ") + dettaglio_non_letto(nome, esito, limite);
+QString file_non_letto(const QString& nome, const FileLetto& letto, qint64 limite) {
+    return lingua::traduci(QString::fromUtf8(testo_file_non_letto)) + QStringLiteral(": ") + dettaglio_non_letto(nome, letto, limite);
 }
 
 } // namespace vm::file

@@ -24,6 +24,7 @@ enum class EsitoLettura {
 struct FileLetto {
     EsitoLettura esito = EsitoLettura::illeggibile;
     QByteArray dati;
+    int errore_sistema = 0;  // for illeggibile: the system's error (errno), 0 when not known
     bool ok() const { return esito == EsitoLettura::letto; }
 };
 
@@ -32,14 +33,16 @@ FileLetto leggi_limitato(const std::filesystem::path& file, qint64 limite);
 FileLetto leggi_limitato(const QString& file, qint64 limite);
 
 // Why a file was not read, translated: "Non è un file ordinario (una cartella, un dispositivo o
-// una FIFO)", "Il file supera il limite di 1 MiB" (the bound said in KiB or MiB), "Impossibile
-// leggere il file" (for a missing one too); empty for a file read.
-QString perche_non_letto(EsitoLettura esito, qint64 limite);
+// una FIFO)", "Il file supera il limite di 1 MiB" (the bound said in KiB or MiB), the system's
+// own reason for a file it would not open or read, in the system's language ("Permesso negato"),
+// "Impossibile leggere il file" when it gave none, "File mancante" for a missing one; empty for a
+// file read.
+QString perche_non_letto(const FileLetto& letto, qint64 limite);
 // A file of the folder that a task needs and that was not read: the sentence opens with
 // testo_file_non_letto, its detail names the file and why ("nomi_club.tsv: " and
 // perche_non_letto); file_non_letto is the whole sentence, translated.
 inline constexpr const char* testo_file_non_letto = "Impossibile leggere il file";
-QString dettaglio_non_letto(const QString& nome, EsitoLettura esito, qint64 limite);
-QString file_non_letto(const QString& nome, EsitoLettura esito, qint64 limite);
+QString dettaglio_non_letto(const QString& nome, const FileLetto& letto, qint64 limite);
+QString file_non_letto(const QString& nome, const FileLetto& letto, qint64 limite);
 
 } // namespace vm::file

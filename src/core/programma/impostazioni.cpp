@@ -43,7 +43,7 @@ QHash<QString, QString> leggi_impostazioni(const QString& percorso, QString* err
     const file::FileLetto letto = file::leggi_limitato(percorso, limite_file_impostazioni);
     if (letto.esito == file::EsitoLettura::assente) return {};
     if (!letto.ok()) {
-        *errore = file::file_non_letto(percorso, letto.esito, limite_file_impostazioni);
+        *errore = file::file_non_letto(percorso, letto, limite_file_impostazioni);
         return {};
     }
     return leggi_ini(letto.dati);

@@ -1,7 +1,7 @@
 #include "core/programma/testo_ini.h"
 
-#include "core/text/testo_utf8.h"
 
+#include <QStringDecoder>
 #include <QStringList>
 
 #include <optional>
@@ -20,23 +20,24 @@ int cifra_esadecimale(char c) {
     return -1;
 }
 
-// A key or a section's name as written: '\' for '/', "%XX" and "%UXXXX" for a character; the
-// other bytes as Latin-1.
+// A key or a section's name as written: its bytes UTF-8 (a U+FEFF that opens them passed over),
+// then '\' for '/', "%XX" and "%UXXXX" for a character.
 QString chiave_letta(const QByteArray& t) {
+    const QString d = QString::fromUtf8(t);  // which passes over one U+FEFF that opens them
     QString out;
-    for (qsizetype i = 0; i < t.size();) {
-        const char c = t[i];
-        if (c == '\\') {
+    for (qsizetype i = 0; i < d.size();) {
+        const QChar c = d[i];
+        if (c == u'\\') {
             out += u'/';
             ++i;
             continue;
         }
-        if (c == '%' && i + 1 < t.size()) {
-            const bool lunga = t[i + 1] == 'U';
+        if (c == u'%' && i + 1 < d.size()) {
+            const bool lunga = d[i + 1] == u'U';
             const qsizetype da = i + (lunga ? 2 : 1), cifre = lunga ? 4 : 2;
-            if (da + cifre <= t.size()) {
+            if (da + cifre <= d.size()) {
                 bool ok = false;
-                const uint u = t.mid(da, cifre).toUInt(&ok, 16);
+                const uint u = QStringView(d).mid(da, cifre).toUShort(&ok, 16);
                 if (ok) {
                     out += QChar(char16_t(u));
                     i = da + cifre;
@@ -44,10 +45,17 @@ QString chiave_letta(const QByteArray& t) {
                 }
             }
         }
-        out += QChar(uchar(c));
+        out += c;
         ++i;
     }
     return out;
+}
+
+// Whether the toolkit's settings give the value of `chiave` back: a key asked for is taken with no
+// '/' at either end and none doubled, so a key stored otherwise ("[]" then "k", "[a/]", "k/") is
+// one no name reaches.
+bool raggiungibile(const QString& chiave) {
+    return !chiave.startsWith(u'/') && !chiave.endsWith(u'/') && !chiave.contains(QLatin1String("//"));
 }
 
 // One value's text: nothing for "@Invalid()".
@@ -55,6 +63,7 @@ std::optional<QString> variante(const QString& s) {
     if (s == QLatin1String("@Invalid()")) return std::nullopt;
     if (s.startsWith(QLatin1String("@@"))) return s.mid(1);
     if (s.startsWith(QLatin1String("@ByteArray(")) && s.endsWith(u')')) return s.mid(11, s.size() - 12);
+    if (s.startsWith(QLatin1String("@String(")) && s.endsWith(u')')) return s.mid(8, s.size() - 9);
     return s;
 }
 
@@ -62,6 +71,10 @@ std::optional<QString> variante(const QString& s) {
 std::optional<QString> valore_letto(const QByteArray& t, qsizetype da, qsizetype a) {
     QStringList voci;
     QString voce;
+    // One decoder for the whole value, never flushed: a U+FEFF that opens the value is passed
+    // over (one after a quote, an escape or a ',' is kept), and bytes of a character the value
+    // leaves unfinished give nothing.
+    QStringDecoder utf8(QStringDecoder::Utf8);
     bool lista = false, tra_virgolette = false, citata = false;
     qsizetype fisso = 0;  // the characters of `voce` that blanks at its end may not be cut into
     qsizetype i = da;
@@ -125,7 +138,7 @@ std::optional<QString> valore_letto(const QByteArray& t, qsizetype da, qsizetype
         }
         qsizetype j = i + 1;
         while (j < a && t[j] != '\\' && t[j] != '"' && t[j] != ',') ++j;
-        voce += QString::fromUtf8(t.constData() + i, j - i);
+        voce += utf8.decode(QByteArrayView(t.constData() + i, j - i));
         i = j;
     }
     taglia();
@@ -181,7 +194,8 @@ void valore_scritto(const QString& valore, QByteArray& out) {
         case u'"':
         case u'\\': scritto += u'\\'; scritto += q; break;
         default:
-            if (c <= 0x1F) {
+            // A U+FEFF as written would be passed over where it opens the value's text.
+            if (c <= 0x1F || c == 0xFEFF) {
                 scritto += QStringLiteral("\\x") + QString::number(c, 16);
                 cifra_dopo = true;
             } else {
@@ -196,15 +210,20 @@ void valore_scritto(const QString& valore, QByteArray& out) {
 } // namespace
 
 QHash<QString, QString> leggi_ini(const QByteArray& testo) {
-    const QByteArray t = testo::senza_bom(testo);
+    const QByteArray& t = testo;
     QHash<QString, QString> out;
     QString sezione;
     const qsizetype n = t.size();
-    qsizetype i = 0;
+    // A byte-order mark that opens the text is passed over for the layout of the lines, and
+    // stays in the bytes of a first key it opens (read as keys are).
+    qsizetype i = t.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     while (i < n) {
-        while (i < n && (spazio(t[i]) || fine_riga(t[i]))) ++i;
+        const qsizetype riga = i;
+        bool a_capo = false;
+        for (; i < n && (spazio(t[i]) || fine_riga(t[i])); ++i) a_capo = a_capo || fine_riga(t[i]);
         if (i >= n) break;
         const qsizetype inizio = i;
+        const qsizetype inizio_chiave = riga == 3 && !a_capo && t.startsWith("\xEF\xBB\xBF") ? 0 : inizio;
         if (t[i] == ';') {
             while (i < n && !fine_riga(t[i])) ++i;
             continue;
@@ -241,7 +260,8 @@ QHash<QString, QString> leggi_ini(const QByteArray& testo) {
         qsizetype fine_chiave = uguale;
         while (fine_chiave > inizio && spazio(t[fine_chiave - 1])) --fine_chiave;
         if (fine_chiave == inizio) continue;  // no key: nothing the toolkit gives back
-        const QString chiave = sezione + chiave_letta(t.mid(inizio, fine_chiave - inizio));
+        const QString chiave = sezione + chiave_letta(t.mid(inizio_chiave, fine_chiave - inizio_chiave));
+        if (!raggiungibile(chiave)) continue;
         if (const auto v = valore_letto(t, uguale + 1, fine)) out.insert(chiave, *v);
         else out.remove(chiave);
     }

@@ -318,7 +318,7 @@ QByteArray leggi_file_dati(const std::filesystem::path& file, qint64 limite)
 {
     file::FileLetto letto = file::leggi_limitato(file, limite);
     if (!letto.ok())
-        throw DamagedFile((QString::fromStdString(file.string()) + ": " + file::perche_non_letto(letto.esito, limite)).toStdString());
+        throw DamagedFile((QString::fromStdString(file.string()) + ": " + file::perche_non_letto(letto, limite)).toStdString());
     return std::move(letto.dati);
 }
 

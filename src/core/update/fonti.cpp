@@ -106,7 +106,7 @@ ElencoFonti leggi_file_fonti(const QString& cartella) {
     if (!letto.ok())
         return {{},
                 {lingua::traduci(QStringLiteral("Impossibile leggere l'elenco delle fonti")) + QStringLiteral(": ") + file +
-                     QStringLiteral(": ") + file::perche_non_letto(letto.esito, limite_file_fonti)}};
+                     QStringLiteral(": ") + file::perche_non_letto(letto, limite_file_fonti)}};
     return leggi_fonti(letto.dati);
 }
 

@@ -405,8 +405,10 @@ int aggiorna_fonti_da_riga_comando(const QString& cartella_programma, const QStr
     // What safe saves of ended processes left, as a start sweeps it: only theirs, so that a run
     // or a program that works in the folder meanwhile (the run fetches without its lock) keeps its own.
     shell::spazza_salvataggi_interrotti();
-    // Settings that cannot be read leave the downloads their own time limits: said, and the run goes on.
-    if (const QString perche = programma::impostazioni_illeggibili(); !perche.isEmpty()) err << vm::archivi::stampabile(perche) << '\n';
+    // Settings that cannot be read leave the downloads their own time limits: said, the run goes
+    // on and ends 1.
+    const QString impostazioni = vm::archivi::impostazioni_non_lette();
+    if (!impostazioni.isEmpty()) err << impostazioni << '\n';
     const agg::ElencoFonti elenco = agg::leggi_file_fonti(cartella_programma);
     if (!elenco.ok()) {
         for (const QString& e : elenco.errori) err << agg::nome_file_fonti << ", " << vm::archivi::stampabile(e) << '\n';
@@ -415,7 +417,7 @@ int aggiorna_fonti_da_riga_comando(const QString& cartella_programma, const QStr
     if (elenco.fonti.isEmpty()) {
         out << lingua::traduci(QStringLiteral("Nessuna fonte nell'elenco")) << ": "
             << vm::archivi::stampabile(QDir(cartella_programma).filePath(QString::fromLatin1(agg::nome_file_fonti))) << '\n';
-        return 0;
+        return impostazioni.isEmpty() ? 0 : 1;
     }
     // Why the folder's lock was not taken, said; the exit status it makes.
     const auto rifiutata = [&](const shell::CartellaBloccata& perche) {
@@ -426,14 +428,16 @@ int aggiorna_fonti_da_riga_comando(const QString& cartella_programma, const QStr
         return altro ? uscita_cartella_in_uso : 1;
     };
     // A folder held as the run begins (or that cannot be written) is not fetched for.
+    // Fetched without the folder's lock: the program can be started meanwhile, and what it
+    // changes is told by the archives' state as the fetch begins, taken while the probe still
+    // holds the locks (no write of the program falls between the state and the fetch unseen).
+    vm::archivi::StatoArchivi all_inizio;
     if (const auto prova = shell::blocca_cartella_per_le_fonti(cartella_programma, std::chrono::milliseconds(0)); !prova) {
         out.flush();
         return rifiutata(prova.perche);
+    } else {
+        all_inizio = vm::archivi::stato_archivi(cartella_archivi());
     }
-
-    // Fetched without the folder's lock: the program can be started meanwhile, and what it
-    // changes is told by the archives' state as the fetch begins.
-    const vm::archivi::StatoArchivi all_inizio = vm::archivi::stato_archivi(cartella_archivi());
     CorsaFonti corsa = scarica_fonti_e_attendi(cartella_programma, elenco.fonti, QDate::currentDate(), false);
 
     // The lock only to plan and write, against the archives as they are now.
@@ -509,7 +513,7 @@ int aggiorna_fonti_da_riga_comando(const QString& cartella_programma, const QStr
         err << lingua::traduci(QStringLiteral("Impossibile aggiornare gli elenchi degli archivi")) << ": " << esito.liste.join(", ") << '\n';
         return 1;
     }
-    return tutte ? 0 : 1;
+    return tutte && impostazioni.isEmpty() ? 0 : 1;
 }
 
 } // namespace vm::ui::aggiornamento

@@ -629,11 +629,14 @@ TEST(ImportazioneLimiti, AFileOfMoreMatchesThanAnySeasonIsRefusedInEveryLayout) 
         for (qsizetype i = 0; i < quante; ++i) t += QByteArray(riga).replace("%1", QByteArray::number(i));
         return t;
     };
-    const auto json = [](qsizetype quante) {
-        QByteArray t = R"({"name": "Italian Serie A 2024/25", "matches": [)";
-        for (qsizetype i = 0; i < quante; ++i)
-            t += QByteArray(i ? "," : "") + R"({"round": "Matchday 1", "date": "2024-08-17", "team1": "Aa", "team2": "Bb"})" + "\n";
-        return t + "]}\n";
+    // `partita` `quante` times in "matches": a match to come, a played one (its score an object
+    // of its own), one of the older files (its teams objects too).
+    const auto json = [](const QByteArray& partita) {
+        return [partita](qsizetype quante) {
+            QByteArray t = R"({"name": "Italian Serie A 2024/25", "matches": [)";
+            for (qsizetype i = 0; i < quante; ++i) t += QByteArray(i ? "," : "") + partita + "\n";
+            return t + "]}\n";
+        };
     };
     const struct {
         const char* nome;
@@ -648,10 +651,13 @@ TEST(ImportazioneLimiti, AFileOfMoreMatchesThanAnySeasonIsRefusedInEveryLayout) 
         {"F1_2024.csv",
          [&](qsizetype n) { return righe("round,date,grand_prix,circuit,driver,team,grid,arrival\n", "1,2024-03-02,Bahrain,Bahrain,Aa,Bb,1,1\n", n); }},
         {"E0.csv", [&](qsizetype n) { return righe("Div,Date,HomeTeam,AwayTeam,FTHG,FTAG\n", "E0,17/08/2024,Aa%1,Bb%1,1,0\n", n); }},
-        {"it.1.json", json},
+        {"it.1.json", json(R"({"round": "Matchday 1", "date": "2024-08-17", "team1": "Aa", "team2": "Bb"})")},
+        {"it.1.json", json(R"({"round": "Matchday 1", "date": "2024-08-17", "team1": "Aa", "team2": "Bb", "score" : {"ft": [1, 0]}})")},
+        {"it.1.json", json(R"({"round": "Matchday 1", "date": "2024-08-17", "team1": {"name": "Aa"}, "team2":{"name": "Bb"},)"
+                           R"( "score":{"ft": [1, 0], "ht": [0, 0]}})")},
     };
     for (const auto& c : casi) {
-        SCOPED_TRACE(c.nome);
+        SCOPED_TRACE(std::string(c.nome) + " #" + std::to_string(&c - casi));
         const vm::archivi::FileRisultati f = vm::archivi::leggi_risultati(QString::fromLatin1(c.nome), c.testo(vm::archivi::massimo_partite_file));
         EXPECT_EQ(f.partite.size() + f.partite_coppa.size() + f.righe_gp.size(), vm::archivi::massimo_partite_file);
         try {
@@ -889,6 +895,23 @@ TEST_F(Importazione, TheFilesOfARunArePlannedTogetherBeforeAnyWrite) {
     }
 }
 
+// A team that plays only in the rows left out of the match days (a play-off) is no new team: nothing
+// of it is written, neither in a new season nor in one completed.
+TEST_F(Importazione, ATeamOfThePlayOffsAloneIsNoNewTeam) {
+    const std::string spareggio = "2025-05-30,,Cagliari Calcio,Hellas Verona FC,0,0,1,0\n";
+    const fs::path nuova = scrivi("A_2024-2025.csv", (campionato_csv + spareggio).c_str());
+    ASSERT_EQ(importa({"--importa", QString::fromStdString(nuova.string())}), 0) << uscita.toStdString();
+    const QString riga = uscita.section('\n', 0, 0);
+    EXPECT_EQ(riga.section("squadre nuove: ", 1).split(", ").size(), 6) << uscita.toStdString();
+    EXPECT_FALSE(riga.contains("Cagliari")) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains("riga 8: Cagliari Calcio - Hellas Verona Fc non fa parte delle giornate")) << uscita.toStdString();
+    const fs::path completa = scrivi("due/A_2024-2025.csv", (std::string(campionato_csv) + spareggio).c_str());
+    ASSERT_EQ(importa({"--importa", QString::fromStdString(completa.string())}), 0) << uscita.toStdString();
+    EXPECT_FALSE(uscita.contains("squadre nuove")) << uscita.toStdString();
+    auto drawtc = vm::db::Database::open(archivi() / "drawtc.mdb", true);
+    EXPECT_FALSE(drawtc.scalar("SELECT 1 FROM \"squadre\" WHERE \"squadre\" LIKE 'Cagliari%'").isValid());
+}
+
 TEST_F(Importazione, AWriteThatFailsAfterAnotherNamesTheFilesThatWentIn) {
     const fs::path b = scrivi("B_2024-2025.csv", campionato_csv);
     ASSERT_EQ(importa({"--importa", QString::fromStdString(b.string())}), 0) << uscita.toStdString();
@@ -917,6 +940,48 @@ TEST_F(Importazione, AWriteThatFailsAfterAnotherNamesTheFilesThatWentIn) {
     EXPECT_TRUE(righe[0].startsWith("B_2024-2025.csv: ")) << uscita.toStdString();
     EXPECT_EQ(righe[1], "Nessun file importato") << uscita.toStdString();
     EXPECT_FALSE(uscita.contains("\\x0a")) << uscita.toStdString();
+}
+
+// An import reads a season without writing to it, and the team table the opening of a season
+// rebuilds is rebuilt in the import's own write: a write that fails leaves the archive whole as it
+// was, the stored standings with it.
+TEST_F(Importazione, AnImportRebuildsTheTeamTableInItsOwnWriteAlone) {
+    const fs::path prima = scrivi("A_2024-2025.csv", campionato_csv);
+    ASSERT_EQ(importa({"--importa", QString::fromStdString(prima.string())}), 0) << uscita.toStdString();
+    const fs::path file = archivi() / "ca0001.mdb";
+    const auto byte = [&] { return leggi_testo(file); };
+    const auto squadre = [&] {
+        auto db = vm::db::Database::open(file, true);
+        return db.select("SELECT \"squadre\", \"cl1\" FROM \"squadre\" ORDER BY \"squadre\"");
+    };
+    {
+        auto db = vm::db::Database::open(file);
+        db.exec("CREATE TRIGGER pieno BEFORE UPDATE ON \"calendario\" BEGIN SELECT RAISE(ABORT, 'disco pieno'); END");
+    }
+    {
+        vm::campionato::Sessione s;
+        s.apri(archivi(), "ca0001.mdb");
+        ASSERT_EQ(s.classifica().size(), 6);
+    }
+    const QList<vm::db::Row> classifica = squadre();
+    ASSERT_EQ(classifica.first(), vm::db::Row({"Ac Milan", 3}));
+    const std::string con_classifica = byte();
+    // Read again: nothing to write, nothing written.
+    ASSERT_EQ(importa({"--importa", QString::fromStdString(prima.string())}), 0) << uscita.toStdString();
+    EXPECT_TRUE(byte() == con_classifica);
+    // The last match played: its write fails, and nothing of the import is in the archive.
+    const fs::path completa = scrivi("due/A_2024-2025.csv", std::string(campionato_csv).replace(std::string(campionato_csv).rfind(",,,,"), 4, ",,,1,0").c_str());
+    EXPECT_EQ(importa({"--importa", QString::fromStdString(completa.string())}), 1) << uscita.toStdString();
+    EXPECT_TRUE(byte() == con_classifica);
+    {
+        auto db = vm::db::Database::open(file);
+        db.exec("DROP TRIGGER pieno");
+    }
+    ASSERT_EQ(importa({"--importa", QString::fromStdString(completa.string())}), 0) << uscita.toStdString();
+    EXPECT_TRUE(giornata_intera(archivi(), "ca0001.mdb", 2).contains("Genoa Cfc-Ac Milan 1-0 - 25/08/2024"));
+    QList<vm::db::Row> a_meno_uno;
+    for (const vm::db::Row& r : classifica) a_meno_uno << vm::db::Row({r[0], -1});
+    EXPECT_EQ(squadre(), a_meno_uno);
 }
 
 TEST_F(Importazione, AMatchNotPlayedYetTakesTheFilesDateAPlayedOnesIsADifference) {

@@ -30,6 +30,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 #include <sys/stat.h>
@@ -92,10 +94,47 @@ TEST(LetturaLimitata, ARegularFileIsReadWithinItsBoundAndNothingElseIsWaitedOn) 
         });
         EXPECT_TRUE(ok) << c.file.toStdString() << " within " << c.limite;
     }
-    EXPECT_EQ(vm::file::perche_non_letto(EsitoLettura::troppo_grande, 1024 * 1024), "Il file supera il limite di 1 MiB");
-    EXPECT_EQ(vm::file::perche_non_letto(EsitoLettura::troppo_grande, 64 * 1024), "Il file supera il limite di 64 KiB");
-    EXPECT_TRUE(vm::file::perche_non_letto(EsitoLettura::non_ordinario, 1).contains("FIFO"));
-    EXPECT_TRUE(vm::file::perche_non_letto(EsitoLettura::letto, 1).isEmpty());
+    const auto perche = [](EsitoLettura esito, qint64 limite) {
+        vm::file::FileLetto l;
+        l.esito = esito;
+        return vm::file::perche_non_letto(l, limite);
+    };
+    EXPECT_EQ(perche(EsitoLettura::troppo_grande, 1024 * 1024), "Il file supera il limite di 1 MiB");
+    EXPECT_EQ(perche(EsitoLettura::troppo_grande, 64 * 1024), "Il file supera il limite di 64 KiB");
+    EXPECT_TRUE(perche(EsitoLettura::non_ordinario, 1).contains("FIFO"));
+    EXPECT_TRUE(perche(EsitoLettura::letto, 1).isEmpty());
+    EXPECT_EQ(perche(EsitoLettura::assente, 1), "File mancante");
+}
+
+// A file the program may not read is said with the system's own reason ("Permesso negato" in an
+// Italian system), never as "Impossibile leggere il file: <file>: Impossibile leggere il file".
+// Read by a child of the test that is no longer root (root reads any file), or by the test itself
+// when it is not root.
+TEST(LetturaLimitata, AFileWithoutReadPermissionIsSaidWithTheSystemsReason) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("nomi_club.tsv");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("it\tInter\n") > 0);
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0), 0);
+    const QString atteso = "Impossibile leggere il file: " + file + ": " + QString::fromLocal8Bit(std::strerror(EACCES));
+    const auto leggi = [&] {
+        const vm::file::FileLetto l = vm::file::leggi_limitato(file, 1024);
+        return l.esito == EsitoLettura::illeggibile && l.errore_sistema == EACCES &&
+               vm::file::file_non_letto(file, l, 1024) == atteso;
+    };
+    if (::geteuid() != 0) {
+        EXPECT_TRUE(leggi());
+        return;
+    }
+    Figlio figlio([&](int) -> char {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) return 's';
+        return leggi() ? 'y' : 'n';
+    }, 1);
+    const QByteArray esito = figlio.esiti();
+    if (esito == "s") GTEST_SKIP() << "the test cannot give up root";
+    EXPECT_EQ(esito, "y") << atteso.toStdString();
 }
 
 TEST(LetturaLimitata, EveryReaderOfTheProgramFolderGivesUpAFifoAtOnceAndWritesNothingOverIt) {

@@ -48,6 +48,17 @@ TEST(TestoIni, EveryTextReadsAsTheToolkitReadsIt) {
         "[a]\nk=\"aperta\nsu due righe\"\ndopo=1\n",
         "[A]\nK = \"citato\" e poi\nk2=a\\\r\nb\r\n[a/b]\nc==1\nuna chiave=\"\"\n",
         "[a]\nk=\\x41BC\\0\nz=\\x\n",
+        // Keys no name reaches: a section with no name, one or a key ending on '/', a '/' doubled.
+        "[]\nk=v\n", "[a/]\nk=v\n", "k/=v\nj=w\n", "/k=v\na//b=v\n[a]\n/k=v\n", "[a]\n[]\nk=v\n[/b]\nk=v\n",
+        // A U+FEFF in a value: passed over where it opens it, kept inside it.
+        "k=\xEF\xBB\xBF" "b\nj=a\xEF\xBB\xBF" "b\n", "k=\"a\"\xEF\xBB\xBF" "b\nj=a\\\"\xEF\xBB\xBF" "b\ni=x,\xEF\xBB\xBF" "b\n",
+        "k=\"\xEF\xBB\xBF" "b\"\nj=\xEF\xBB\xBF\n",
+        // Bytes past ASCII in keys and section names, as UTF-8; bytes that are no UTF-8.
+        "k\xC3\xA9=v\n[s\xC3\xA9]\nk\xE2\x82\xAC=w\n", "%U00e9=v\n%e8=w\n%\xC3\xA9=x\nk%zz=y\n", "k\xE9=v\nj=\xE9\ni=a\xE9" "b\n",
+        // A byte-order mark: the text's, one opening a key or section name, a second one.
+        "\xEF\xBB\xBF k=v\n \xEF\xBB\xBFj=w\n", "\xEF\xBB\xBF\xEF\xBB\xBFk=v\n", "\xEF\xBB\xBF\xEF\xBB\xBF[a]\nk=v\n",
+        "k=v\n\xEF\xBB\xBFj=w\n[\xEF\xBB\xBF" "a]\ni=x\n[b]\n\xEF\xBB\xBF[c]\nh=y\n", "\xEF\xBB\xBF\n[a]\nk=v\n",
+        "k=@String(testo)\n",
     };
     for (const QByteArray& t : testi) EXPECT_EQ(vm::programma::leggi_ini(t), come_qsettings(t)) << t.toStdString();
 }
@@ -61,6 +72,9 @@ TEST(TestoIni, WhatIsWrittenReadsBackTheSameThroughBoth) {
         {"at", "@inizio"},
         {"General/x", "sezione che si chiama General"},
         {"vuota/k", ""},
+        {"bom/inizio", QString::fromUtf8("\xEF\xBB\xBF" "a")},
+        {"bom/citato", QString::fromUtf8("a\"\xEF\xBB\xBF" "b, \xEF\xBB\xBF" "c")},
+        {QString::fromUtf8("\xEF\xBB\xBF" "bom/chiave\xEF\xBB\xBF"), "v"},
     };
     const QByteArray testo = vm::programma::scrivi_ini(valori);
     const QHash<QString, QString> atteso(valori.cbegin(), valori.cend());
@@ -75,7 +89,14 @@ TEST(TestoIni, WhatIsWrittenReadsBackTheSameThroughBoth) {
     }
     QFile f(dir.filePath("scritto.ini"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(vm::programma::leggi_ini(f.readAll()), atteso);
+    const QByteArray scritto = f.readAll();
+    const QHash<QString, QString> letto = vm::programma::leggi_ini(scritto);
+    EXPECT_EQ(letto, come_qsettings(scritto)) << scritto.toStdString();
+    // (The toolkit writes a U+FEFF as it stands, and where it opens a value neither reads it back.)
+    for (auto it = valori.cbegin(); it != valori.cend(); ++it)
+        if (!it.key().contains(QChar(0xFEFF)) && !it.value().contains(QChar(0xFEFF))) {
+            EXPECT_EQ(letto.value(it.key()), it.value()) << it.key().toStdString();
+        }
 }
 
 } // namespace

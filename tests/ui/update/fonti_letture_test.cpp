@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -200,7 +201,7 @@ TEST_F(FontiLetture, ANamesFileThatCannotBeReadStopsTheRunNamingItAndWritesNothi
 
 // The settings and the locks of the folder are read by the bounded reader too: a FIFO, /dev/zero
 // or a huge file in their place never holds the installed program's run, which fetches, writes
-// and says why the settings were not read.
+// and says why the settings were not read (and then ends 1: the timed run reports the fault).
 TEST_F(FontiLetture, SettingsOrLocksThatAreNoFilesNeverHoldTheRun) {
     ServerFonte server;
     // A season the shipped archives lack: the first run adds it, the others find it unchanged.
@@ -227,16 +228,65 @@ TEST_F(FontiLetture, SettingsOrLocksThatAreNoFilesNeverHoldTheRun) {
         const QString f = file(QString::fromLatin1(c.file));
         QFile::remove(f);
         ASSERT_TRUE(c.metti(f)) << c.file;
-        EXPECT_EQ(programma(), 0) << c.file << ": " << uscita.toStdString();
+        EXPECT_EQ(programma(), *c.detto ? 1 : 0) << c.file << ": " << uscita.toStdString();
         EXPECT_TRUE(uscita.contains(server.indirizzo() + "/2024-25/it.1.json: ")) << c.file << ": " << uscita.toStdString();
         if (*c.detto) {
-            EXPECT_TRUE(uscita.contains("Impossibile leggere il file: " + dir.filePath(QString::fromUtf8(c.detto))))
+            EXPECT_TRUE(uscita.contains("Impossibile leggere il file: " + dir.filePath(QString::fromUtf8(c.detto)) +
+                                        "; si usano le impostazioni predefinite\n"))
                 << c.file << ": " << uscita.toStdString();
         }
         QFile::remove(f);
         ASSERT_TRUE(QFile::copy(tenuto, ini) || QFile::exists(ini));
     }
     EXPECT_EQ(server.richieste.size(), 5);
+}
+
+// --importa says a velmar.ini it cannot read too, imports with the shipped time limits and ends 1.
+TEST_F(FontiLetture, AnImportSaysSettingsItCannotReadAndGoesOn) {
+    const QString ini = file("velmar.ini");
+    QFile::remove(ini);
+    ASSERT_TRUE(QDir().mkdir(ini));  // a folder in its place
+    scrivi("it.1.json", stagione);
+    QProcess p;
+    p.start(QStringLiteral(VELMAR_PROGRAM_DIR "/velmar_eng"), {"--cartella", dir.path(), "--importa", file("it.1.json"), "--stagione", "2030/2031"});
+    ASSERT_TRUE(p.waitForStarted() && QTest::qWaitFor([&] { return p.state() == QProcess::NotRunning; }, 20000));
+    const QString errori = QString::fromUtf8(p.readAllStandardError()), detto = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_EQ(p.exitCode(), 1) << detto.toStdString() << errori.toStdString();
+    EXPECT_EQ(errori, "Impossibile leggere il file: " + ini +
+                          ": Non è un file ordinario (una cartella, un dispositivo o una FIFO); si usano le impostazioni predefinite\n")
+        << errori.toStdString();
+    EXPECT_TRUE(detto.contains("it.1.json -> ca")) << detto.toStdString();
+}
+
+// In a folder that is its own program folder (a portable copy of the program), a club table that
+// is missing cannot be put back from anywhere: the import stops naming it and writes nothing,
+// where an empty table would have written every spelling of the file as a team of its own.
+TEST_F(FontiLetture, AClubTableMissingFromTheProgramsOwnFolderStopsTheImport) {
+    QTemporaryDir portatile;
+    ASSERT_TRUE(portatile.isValid());
+    const QString programma = portatile.filePath("velmar_eng");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VELMAR_PROGRAM_DIR "/velmar_eng"), programma));
+    ASSERT_TRUE(QFile::setPermissions(programma, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString stagione_file = portatile.filePath("it.1.json");
+    {
+        QFile f(stagione_file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(stagione) == stagione.size());
+    }
+    const auto importa = [&](QString* errori) {
+        QProcess p;
+        p.start(programma, {"--importa", stagione_file});
+        if (!p.waitForStarted() || !QTest::qWaitFor([&] { return p.state() == QProcess::NotRunning; }, 20000)) return -1;
+        *errori = QString::fromUtf8(p.readAllStandardError());
+        return p.exitCode();
+    };
+    QString errori;
+    EXPECT_EQ(importa(&errori), 1);
+    EXPECT_EQ(errori, "Impossibile leggere il file: " + portatile.filePath("nomi_club.tsv") + ": File mancante\n");
+    EXPECT_TRUE(QDir(portatile.filePath("archivi")).entryList({"ca*.mdb"}).isEmpty());
+    // With its table the same import goes in.
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VELMAR_PROGRAM_DIR "/nomi_club.tsv"), portatile.filePath("nomi_club.tsv")));
+    EXPECT_EQ(importa(&errori), 0) << errori.toStdString();
+    EXPECT_EQ(QDir(portatile.filePath("archivi")).entryList({"ca*.mdb"}).size(), 1);
 }
 
 TEST_F(FontiLetture, PastTheirBoundTheValidatorsForgetTheAddressesNoLongerListed) {

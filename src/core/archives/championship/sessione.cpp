@@ -22,20 +22,20 @@ QStringList Sessione::tabelle() const { return {QStringLiteral("calendario")}; }
 QString Sessione::manca_tabella() const { return QStringLiteral("calendario is missing"); }
 QString Sessione::testo_apertura() const { return QStringLiteral("Impossibile aprire il campionato"); }
 
-void Sessione::prima_lettura(db::Database& db) {
-    try {
-        aggiungi_colonne_date(db);
-    } catch (const std::exception&) {
-        // Without date columns the dates read empty.
-    }
-}
-
 void Sessione::dopo_lettura(db::Database& db) {
     sul_database(testo_apertura(), [&] {
         squadre_ = std::clamp(squadre_desc().trimmed().toInt(), 0, 30);
         giornate_ = db.scalar("SELECT count(*) FROM \"calendario\"").toInt();
         return 0;
     });
+}
+
+void Sessione::dovuto_all_apertura(db::Database& db) {
+    try {
+        aggiungi_colonne_date(db);
+    } catch (const std::exception&) {
+        // Without date columns the dates read empty and are not saved.
+    }
     try {
         ricostruisci_squadre(db, squadre_);
     } catch (const std::exception&) {
@@ -59,23 +59,40 @@ std::optional<GiornataTesti> Sessione::giornata(int numero) {
 
 EsitoSalvataggio Sessione::salva_giornata(int numero, GiornataTesti& g) {
     if (!aperta()) return {EsitoSalvataggio::GiornataMancante, {}};
-    return vm::campionato::salva_giornata(db(), numero, squadre_, g, sigla());
+    EsitoSalvataggio esito;
+    sul_database(QStringLiteral("Impossibile salvare la giornata"), [&] {
+        // A save refused writes nothing, not even what the opening owes.
+        return scrivendo([&] {
+            esito = vm::campionato::salva_giornata(db(), numero, squadre_, g, sigla());
+            return esito.tipo == EsitoSalvataggio::Salvata;
+        });
+    });
+    return esito;
 }
 
 void Sessione::aggiungi_giornate(int ultima) {
     if (!aperta() || ultima <= giornate_) return;
     sul_database(QStringLiteral("Impossibile salvare la giornata"), [&] {
-        db::Transaction t(db());
-        for (int d = giornate_ + 1; d <= ultima; ++d) db().exec("INSERT INTO \"calendario\" (\"c1\") VALUES (?)", {QString::number(d)});
-        t.commit();
-        return 0;
+        return scrivendo([&] {
+            db::Transaction t(db());
+            for (int d = giornate_ + 1; d <= ultima; ++d) db().exec("INSERT INTO \"calendario\" (\"c1\") VALUES (?)", {QString::number(d)});
+            t.commit();
+            return true;
+        });
     });
     giornate_ = ultima;
 }
 
 QList<RigaClassifica> Sessione::classifica() {
     if (!aperta()) return {};
-    return sul_database(QStringLiteral("Impossibile calcolare la classifica"), [&] { return aggiorna_classifica(db(), squadre_); });
+    QList<RigaClassifica> righe;
+    sul_database(QStringLiteral("Impossibile calcolare la classifica"), [&] {
+        return scrivendo([&] {
+            righe = aggiorna_classifica(db(), squadre_);
+            return true;
+        });
+    });
+    return righe;
 }
 
 bool Sessione::compatta() {

@@ -17,9 +17,11 @@ public:
     Sessione();
     ~Sessione() override;
 
-    // apri (of the skeleton) opens the season: adds the date columns d1..dK when calendario has
-    // none yet (when that fails the dates read empty), reads desc and the number of match-day
-    // rows, and rebuilds squadre from the teams of calendario with every counter at -1. Throws
+    // apri (of the skeleton) opens the season and reads desc and the number of match-day rows,
+    // writing nothing. The first write of the session (a save, match days added, the standings,
+    // in_una_transazione) adds at its start, in its own transaction, the date columns d1..dK when
+    // calendario has none yet (when that fails the dates read empty and are not saved) and
+    // rebuilds squadre from the teams of calendario with every counter at -1. Throws
     // ErroreArchivio ("Nome di archivio non valido" for a name that is not ca####.mdb,
     // "Impossibile aprire il campionato" for a file that cannot be opened as a season); the
     // session is then closed.
@@ -57,8 +59,8 @@ private:
     QStringList tabelle() const override;
     QString manca_tabella() const override;
     QString testo_apertura() const override;
-    void prima_lettura(db::Database& db) override;
     void dopo_lettura(db::Database& db) override;
+    void dovuto_all_apertura(db::Database& db) override;
     void dimentica() override;
     void compatta_file(const std::filesystem::path& cartella, const QString& nome) override;
 

@@ -184,7 +184,13 @@ EsitoCampionato confronta_campionato(PianoFile& p, const Contenuto& c, const QSt
     const auto stagione = campionato::prepara_stagione(partite);
     for (const auto& s : stagione.scartate)
         p.avvisi << lingua::traduci(QStringLiteral("riga %1: %2 - %3 non fa parte delle giornate")).arg(QString::number(s.riga), s.casa, s.fuori);
-    p.nomi_nuovi = nomi.nuovi();
+    // A new name only the rows left out of the match days (a play-off) give is never written.
+    QSet<QString> in_giornata;
+    for (const auto& g : stagione.giornate)
+        for (const auto& m : g) in_giornata << m.casa.toCaseFolded() << m.fuori.toCaseFolded();
+    p.nomi_nuovi.clear();
+    for (const NomeNuovo& n : nomi.nuovi())
+        if (in_giornata.contains(n.proposto.toCaseFolded())) p.nomi_nuovi << n;
     p.noti = nomi.noti();
     // A name chosen among those the file adds stays offered, to undo the choice.
     for (const QString& scelto : scelte.nomi)

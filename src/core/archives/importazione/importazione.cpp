@@ -4,6 +4,7 @@
 #include "core/archives/liste.h"
 #include "core/archives/recupero.h"
 #include "core/files/blocco_file.h"
+#include "core/programma/impostazioni.h"
 #include "core/programma/stato.h"
 #include "core/shell/avvio.h"
 #include "core/text/indirizzo_mostrato.h"
@@ -192,6 +193,12 @@ QString perche_bloccata(shell::CartellaBloccata perche, const QString& cartella)
     return lingua::traduci(QStringLiteral("La cartella del programma è in uso"));
 }
 
+QString impostazioni_non_lette() {
+    const QString perche = programma::impostazioni_illeggibili();
+    if (perche.isEmpty()) return {};
+    return messaggio_stampabile(perche) + QStringLiteral("; ") + lingua::traduci(QStringLiteral("si usano le impostazioni predefinite"));
+}
+
 void parla_come_la_cartella(const QString& cartella) { parla(cartella, lingua::lingua_della_cartella(cartella)); }
 
 bool indirizzo_web(const QString& argomento) {
@@ -213,6 +220,9 @@ int importa_da_riga_comando(const fs::path& cartella_programma, const QStringLis
     }
     // What safe saves of ended processes left, as a start sweeps it: only theirs, lock or not.
     shell::spazza_salvataggi_interrotti();
+    // Said at once; the import goes on with the downloads' shipped time limits and ends 1.
+    const QString impostazioni = impostazioni_non_lette();
+    if (!impostazioni.isEmpty()) err << impostazioni << '\n';
     shell::CartellaBloccata perche = shell::CartellaBloccata::altro_programma;
     const auto blocco = shell::blocca_cartella_programma(cartella, &perche);
     if (!blocco) {
@@ -285,7 +295,7 @@ int importa_da_riga_comando(const fs::path& cartella_programma, const QStringLis
         err << lingua::traduci(QStringLiteral("Impossibile aggiornare gli elenchi degli archivi")) << ": " << esito.liste.join(", ") << '\n';
         return 1;
     }
-    return 0;
+    return impostazioni.isEmpty() ? 0 : 1;
 }
 
 } // namespace vm::archivi

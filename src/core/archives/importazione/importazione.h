@@ -63,6 +63,12 @@ void lingua_senza_cartella(const programma::CartellaDiLavoro& esito, const QStri
 // program's folder of the state.
 void parla_come_la_cartella(const QString& cartella);
 
+// The command lines' line for a velmar.ini of the program folder that cannot be read (which file
+// and why, then that the shipped defaults stand in for it); empty when it can. The command lines
+// read only the downloads' time limits from it, whose defaults are safe: they say the line, do
+// their work and end 1, so that a timed run reports the folder's fault.
+QString impostazioni_non_lette();
+
 // Why the program folder `cartella`'s lock was not taken, as taking it found (translated): another
 // velmar_eng holds it ("La cartella del programma è in uso"), one on another machine does (which
 // machine, and the lock file to remove should the program not be open there), a program of

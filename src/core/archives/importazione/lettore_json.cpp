@@ -115,8 +115,31 @@ FileRisultati leggi_json(const QString& nome, const QByteArray& testo) {
 
 bool riconosce_json(const QByteArray& testo) { return testo.trimmed().startsWith('{'); }
 
-// Each match is an object of its own (its score another): the objects but the file's own.
-qsizetype partite_json(const QByteArray& testo) { return testo.count('{') - 1; }
+// Whether the '{' at `i` opens the value of a match's part: its "score", or a team given as an
+// object ("team1", "team2" of older files).
+bool parte_di_partita(const QByteArray& t, qsizetype i) {
+    const auto spazio = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    qsizetype j = i - 1;
+    while (j >= 0 && spazio(t[j])) --j;
+    if (j < 0 || t[j] != ':') return false;
+    for (--j; j >= 0 && spazio(t[j]); --j) {}
+    if (j < 0 || t[j] != '"') return false;
+    for (const QByteArrayView chiave : {QByteArrayView("score"), QByteArrayView("team1"), QByteArrayView("team2")}) {
+        const qsizetype da = j - chiave.size();
+        if (da >= 1 && t[da - 1] == '"' && QByteArrayView(t).sliced(da, chiave.size()) == chiave) return true;
+    }
+    return false;
+}
+
+// Each match is an object of its own: the objects but the file's own and the parts of a match
+// (a score, a team). Counted on the bytes, a round of the older layout and a '{' inside a text
+// count as a match too: at most.
+qsizetype partite_json(const QByteArray& testo) {
+    qsizetype n = 0;
+    for (qsizetype i = testo.indexOf('{'); i >= 0; i = testo.indexOf('{', i + 1))
+        if (!parte_di_partita(testo, i)) ++n;
+    return n - 1;
+}
 
 } // namespace
 

@@ -174,7 +174,7 @@ NomiRicordati nomi_importati(const fs::path& cartella_programma) {
     const file::FileLetto letto = file::leggi_limitato(file, limite_nomi_importati);
     if (letto.esito == file::EsitoLettura::assente) return out;
     if (!letto.ok()) {
-        out.errore = file::file_non_letto(QString::fromStdString(file.string()), letto.esito, limite_nomi_importati);
+        out.errore = file::file_non_letto(QString::fromStdString(file.string()), letto, limite_nomi_importati);
         return out;
     }
     for (const QString& riga : testo::da_utf8(letto.dati).split(u'\n')) {

@@ -5,11 +5,15 @@
 #include "core/archives/importazione/nomi.h"
 #include "core/files/file_sicuri.h"
 #include "core/files/lettura_limitata.h"
+#include "core/programma/fornitura.h"
 #include "core/programma/stato.h"
 #include "core/text/seqtext.h"
 #include "core/text/testo_utf8.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QRegularExpression>
@@ -186,14 +190,38 @@ QString firma_file(const QString& percorso) {
 struct TestoTabella {
     QByteArray testo;
     QString errore, dettaglio;  // file::file_non_letto, file::dettaglio_non_letto
+    bool assente = false;
 };
 TestoTabella testo_tabella(const QString& percorso) {
     file::FileLetto letto = file::leggi_limitato(percorso, limite_tabella_club);
-    if (letto.esito == file::EsitoLettura::assente) return {};
+    if (letto.esito == file::EsitoLettura::assente) return {{}, {}, {}, true};
     if (!letto.ok())
-        return {{}, file::file_non_letto(percorso, letto.esito, limite_tabella_club),
-                file::dettaglio_non_letto(percorso, letto.esito, limite_tabella_club)};
+        return {{}, file::file_non_letto(percorso, letto, limite_tabella_club),
+                file::dettaglio_non_letto(percorso, letto, limite_tabella_club)};
     return {std::move(letto.dati), {}, {}};
+}
+
+// The shipped table of the program folder `cartella`. One missing is put back from the copy of
+// the folder the program lies in, when that is another folder and holds one; it cannot be done
+// without (said as a file that cannot be read) in the program's own folder (a portable folder, the
+// build's) or in one the shipped data was brought into: a folder of neither kind (a tool's, a
+// test's) has no table.
+TestoTabella testo_spedito(const QString& cartella) {
+    const QString file = cartella + QLatin1String(nome_file_tabella_club);
+    TestoTabella t = testo_tabella(file);
+    if (!t.assente) return t;
+    const QString propria =
+        QCoreApplication::instance() ? QDir(QCoreApplication::applicationDirPath()).canonicalPath() + u'/' : QString();
+    const bool sua = !propria.isEmpty() && QDir(cartella).canonicalPath() + u'/' == propria;
+    if (!propria.isEmpty() && !sua) {
+        const file::FileLetto copia = file::leggi_limitato(propria + QLatin1String(nome_file_tabella_club), limite_tabella_club);
+        if (copia.ok() && file::scrivi_sicuro(std::filesystem::path(QFile::encodeName(file).toStdString()), copia.dati))
+            return testo_tabella(file);
+    }
+    if (!sua && !QFileInfo::exists(cartella + QLatin1String(programma::nome_fornitura_vista))) return {};
+    file::FileLetto mancante;
+    mancante.esito = file::EsitoLettura::assente;
+    return {{}, file::file_non_letto(file, mancante, limite_tabella_club), file::dettaglio_non_letto(file, mancante, limite_tabella_club)};
 }
 
 TestoTabella non_letta;  // why the table of the program folder last read could not be
@@ -214,7 +242,7 @@ const TabellaClub& tabella_club_del_programma() {
         tabella = {};
         non_letta = {};
         if (!cartella.isEmpty()) {
-            TestoTabella propria = testo_tabella(spedita), dell_utente = testo_tabella(utente);
+            TestoTabella propria = testo_spedito(cartella), dell_utente = testo_tabella(utente);
             if (!propria.errore.isEmpty()) non_letta = std::move(propria);
             else if (!dell_utente.errore.isEmpty()) non_letta = std::move(dell_utente);
             else {

@@ -5,6 +5,7 @@
 #include "core/archives/championship/archivio.h"
 #include "core/archives/championship/codici.h"
 #include "core/archives/championship/compattazione.h"
+#include "core/archives/compattazione.h"
 #include "core/archives/championship/drawtc.h"
 #include "core/programma/stato.h"
 #include "core/translation/traduci.h"
@@ -162,8 +163,13 @@ void frmcampionati::ListView1_Click() {
     if (!r) return;
     const QString nome = r->data(0, Qt::UserRole).toString();
     try {
-        // Off the interface thread; the main window is already frozen above.
-        lavoro_in_background([cartella = archivi(), nome] { vm::campionato::compatta_archivio(cartella, nome); });
+        // Off the interface thread; the main window is already frozen above. Only a season with
+        // space to give back: one only opened is never rewritten (another program's run would
+        // take it for changed).
+        lavoro_in_background([cartella = archivi(), nome] {
+            if (vm::archivi::spazio_da_rendere(vm::campionato::percorso_archivio(cartella, nome)))
+                vm::campionato::compatta_archivio(cartella, nome);
+        });
     } catch (const std::exception&) {
         // Not compacted: the season opens as it was.
     }

@@ -56,20 +56,57 @@ TEST_F(SessioneTest, CountsComeFromTheArchiveItself) {
     }
 }
 
-TEST_F(SessioneTest, OpeningAddsTheDateColumnsAndRebuildsTheTeamsAtMinusOne) {
+// Opening and reading a season write nothing; its first write adds the date columns and rebuilds
+// the team table at -1 in that write's own transaction: a write refused or undone takes them back too.
+TEST_F(SessioneTest, OpeningWritesNothingAndTheFirstWriteMakesWhatTheOpeningOwes) {
     const QString nome = crea("A", 6, 4);
+    const fs::path file = cartella() / nome.toStdString();
+    const auto contenuto = [&] {
+        std::ifstream f(file, std::ios::binary);
+        return std::make_pair(std::string(std::istreambuf_iterator<char>(f), {}), fs::last_write_time(file));
+    };
+    const auto date_e_squadre = [&] {
+        auto db = db::Database::open(file, true);
+        return std::make_pair(forma_calendario(db).colonne_data, db.select("SELECT \"squadre\", \"cl1\", \"cl2\" FROM \"squadre\" ORDER BY rowid"));
+    };
+    const auto creato = contenuto();
     Sessione s;
     s.apri(cartella(), nome);
+    ASSERT_TRUE(s.giornata(1));
+    s.chiudi();
+    EXPECT_TRUE(contenuto() == creato);
+    EXPECT_EQ(date_e_squadre().first, 0);  // read: no date columns added
+
+    s.apri(cartella(), nome);
+    GiornataTesti doppia = partita("Gamma", "Gamma", "1", "0");
+    EXPECT_EQ(s.salva_giornata(1, doppia).tipo, EsitoSalvataggio::Duplicata);
+    EXPECT_THROW(s.in_una_transazione([&] {
+        GiornataTesti g = partita("alfa", "beta", "2", "0");
+        ASSERT_EQ(s.salva_giornata(1, g).tipo, EsitoSalvataggio::Salvata);
+        throw std::runtime_error("interrotta");
+    }),
+                 std::runtime_error);
+    EXPECT_TRUE(contenuto() == creato);  // refused, undone: nothing of the opening written either
     GiornataTesti g = partita("alfa", "beta", "2", "0");
     ASSERT_EQ(s.salva_giornata(1, g).tipo, EsitoSalvataggio::Salvata);
-    ASSERT_FALSE(s.classifica().isEmpty());
-    s.apri(cartella(), nome);  // opening again closes the first and starts from -1
+    EXPECT_EQ(date_e_squadre().first, 3);
+    ASSERT_EQ(s.classifica().size(), 2);
     s.chiudi();
-    auto db = db::Database::open(cartella() / nome.toStdString());
-    EXPECT_EQ(forma_calendario(db).colonne_data, 3);
-    const auto righe = db.select("SELECT \"squadre\", \"cl1\", \"cl2\" FROM \"squadre\" ORDER BY rowid");
-    ASSERT_EQ(righe.size(), 2);
-    EXPECT_EQ(righe[0], db::Row({"Alfa", -1, -1}));
+
+    // The standings stay as stored while the season is only read...
+    const auto con_classifica = contenuto();
+    s.apri(cartella(), nome);
+    ASSERT_TRUE(s.giornata(1));
+    EXPECT_EQ(s.giornata(1)->squadre[1], "Alfa");
+    s.chiudi();
+    EXPECT_TRUE(contenuto() == con_classifica);
+    EXPECT_EQ(date_e_squadre().second, QList<db::Row>({{"Alfa", 3, 1}, {"Beta", -1, 1}}));
+    // ... and the next write starts from the teams at -1, then saves.
+    s.apri(cartella(), nome);
+    GiornataTesti g2 = partita("Beta", "Alfa", "1", "1");
+    ASSERT_EQ(s.salva_giornata(2, g2).tipo, EsitoSalvataggio::Salvata);
+    s.chiudi();
+    EXPECT_EQ(date_e_squadre().second, QList<db::Row>({{"Alfa", -1, -1}, {"Beta", -1, -1}}));
 }
 
 TEST_F(SessioneTest, SavesAMatchDayAndComputesTheStandingsOfEveryDay) {

@@ -471,6 +471,39 @@ TEST_F(FrmCampionati, MovingInTheMatchDayListByKeysLoadsTheMatchDayReached) {
     EXPECT_EQ(w->txtsquadre[1]->text(), "Beta");
 }
 
+// Opening a season and moving through its match days writes nothing to it when there is no space
+// to give back (a run of the sources meanwhile finds it unchanged); one with free pages is compacted.
+TEST_F(FrmCampionati, OpeningASeasonWithNothingToCompactWritesNothing) {
+    const QString csv = QStringLiteral(VELMAR_SOURCE_DIR) + "/data/results/A_2023-2024.csv";
+    const QString nome = vm::campionato::importa_stagione(archivi, csv.toStdString(), nullptr, false);
+    vm::archivi::crea_liste();
+    vm::archivi::ordina_liste();
+    const fs::path file = archivi / nome.toStdString();
+    {
+        auto db = db::Database::open(file);
+        db.exec("VACUUM");
+    }
+    const auto stato = [&] { return std::make_pair(fs::file_size(file), fs::last_write_time(file)); };
+    const auto aperto_prima = stato();
+    frmcampionati* w = apri();
+    ASSERT_EQ(w->archivio_aperto(), nome);
+    ASSERT_GT(w->List1->count(), 2);
+    scegli_giornata(w, 2);
+    EXPECT_FALSE(w->txtsquadre[1]->text().isEmpty());
+    Registry::instance().unload(finestre::frmcampionati::id);
+    EXPECT_TRUE(stato() == aperto_prima);
+    {
+        auto db = db::Database::open(file);
+        db.exec("CREATE TABLE \"spazio\" (\"x\" BLOB)");
+        db.exec("INSERT INTO \"spazio\" VALUES (zeroblob(200000))");
+        db.exec("DROP TABLE \"spazio\"");
+    }
+    const auto con_spazio = fs::file_size(file);
+    apri();
+    Registry::instance().unload(finestre::frmcampionati::id);
+    EXPECT_LT(fs::file_size(file), con_spazio);
+}
+
 TEST_F(FrmCampionati, SavingAndStandingsWorkOnTheOpenSeason) {
     crea_stagione("Italy B", "2020/2021");
     frmcampionati* w = crea_stagione("Italy A", "2020/2021", "8");
