@@ -44,9 +44,13 @@ TEST_F(ImportazioneNomiContesi, ASpellingOfTwoClubsOfTheSeasonIsNamedAndNothingI
         {"FR1_2025-2026.csv", "2025-08-31,3,Paris,FC Metz,1,1,3,2", "Paris (Paris Saint-germain Fc, Paris Fc)", "Paris Fc"},
         // Racing Ferrol - Málaga CF 2-2, where Racing Santander plays too.
         {"SP2_2024-2025.csv", "2024-08-17,1,Racing,Málaga CF,0,1,2,2", "Racing (Racing Ferrol, Racing Santander)", "Racing Ferrol"},
-        // Brighton & Hove Albion - Everton 3-0: "Albion" is West Bromwich's too.
+        // Brighton & Hove Albion - Everton 3-0: "Albion" is West Bromwich's and Burton's too, by a word
+        // of their names.
         {"UK1_2024-2025.csv", "2024-08-17,1,Everton FC,Albion,0,1,0,3",
-         "Albion (West Bromwich Albion Fc, Brighton & Hove Albion Fc)", "Brighton & Hove Albion Fc"},
+         "Albion (West Bromwich Albion Fc, Burton Albion FC, Brighton & Hove Albion Fc)", "Brighton & Hove Albion Fc"},
+        // RB Leipzig - VfL Bochum 1-0: the lists give "Leipzig" to an ended club, and two living clubs
+        // have the word in their names.
+        {"GE1_2024-2025.csv", "2024-08-24,1,Leipzig,VfL Bochum,0,0,1,0", "Leipzig (Rb Leipzig, BSG Chemie Leipzig)", "Rb Leipzig"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.file);
@@ -81,16 +85,6 @@ TEST_F(ImportazioneNomiContesi, TheResultsSettleASpellingOfTwoClubs) {
     EXPECT_TRUE(uscita.contains("partite aggiunte 0, risultati completati 0, risultati diversi lasciati come in archivio 0\n"))
         << uscita.toStdString();
     EXPECT_TRUE(uscita.contains("Nomi riconosciuti dai risultati: Paris = Paris Fc (2 partite uguali)")) << uscita.toStdString();
-}
-
-// A spelling of an ended club that a living club answers to is the living club's: "Leipzig" in
-// the 2024-25 Bundesliga is RB Leipzig (not VfB Leipzig, a 19th club).
-TEST_F(ImportazioneNomiContesi, TheEndedClubsSpellingIsTheLivingClubs) {
-    const fs::path f = scrivi("GE1_2024-2025.csv", intestazione_campionato + "2024-08-24,1,Leipzig,VfL Bochum,0,0,1,0\n");
-    ASSERT_EQ(importa(f), 0) << uscita.toStdString();
-    EXPECT_TRUE(uscita.contains("partite aggiunte 0, risultati completati 0, risultati diversi lasciati come in archivio 0\n"))
-        << uscita.toStdString();
-    EXPECT_TRUE(uscita.contains("Leipzig = Rb Leipzig")) << uscita.toStdString();
 }
 
 // The 2025-26 Champions League as shipped: its teams as bettors write them.

@@ -13,13 +13,17 @@ namespace fs = std::filesystem;
 
 namespace vm::archivi {
 
-QString chiave_club(const QString& nome) {
+bool parola_di_club(const QString& parola) {
     // Words that say "club", "football", "sport society" in the languages of the series.
     static const QSet<QString> generiche{
         "fc",  "afc", "cfc", "ac",  "acf", "as",  "ass", "ssc", "ss",  "ssd", "us", "usd", "cf",  "sc",
         "cd",  "ud",  "sd",  "rc",  "rcd", "fk",  "sk",  "bk",  "if",  "sv",  "vfb", "vfl", "tsg", "fsv",
         "sco", "ogc", "club", "calcio", "football", "futbol", "fussball", "de", "1",
     };
+    return generiche.contains(parola);
+}
+
+QString chiave_club(const QString& nome) {
     const auto piegato = seq::nome_cp1252(nome);
     const QString base = (piegato.ok() ? piegato.nome : nome).normalized(QString::NormalizationForm_KD);
     QString pulito;
@@ -31,7 +35,7 @@ QString chiave_club(const QString& nome) {
     QStringList restano;
     for (const QString& p : parole) {
         const bool anno = p.size() == 4 && p.toInt() >= 1850 && p.toInt() <= 2100;
-        if (!generiche.contains(p) && !anno) restano << p;
+        if (!parola_di_club(p) && !anno) restano << p;
     }
     return (restano.isEmpty() ? parole : restano).join(' ');
 }
