@@ -8,6 +8,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 
 namespace fs = std::filesystem;
 
@@ -71,10 +73,12 @@ void NomiNoti::usa_tabelle(const TabellaClub& tabella, const QStringList& paesi,
     per_club_stagione_.clear();
     stagione_.clear();
     risposte_stagione_.clear();
+    parole_stagione_.clear();
     for (const QString& nome : stagione) {
         const QString n = nome.trimmed();
         if (n.isEmpty() || stagione_.contains(n.toCaseFolded())) continue;
         stagione_.insert(n.toCaseFolded());
+        parole_stagione_.append({n, piega_nome_club(n).split(u' ', Qt::SkipEmptyParts)});
         if (const QStringList club = club_in_tabella(n); club.size() == 1 && !per_club_stagione_.contains(club.first()))
             per_club_stagione_.insert(club.first(), n);
         // A club of the season answers to its name and to its name without club words.
@@ -130,6 +134,20 @@ QStringList NomiNoti::conteso(const QString& nome) const {
     if (club.size() == 1)
         for (const QString& n : altri_della_stagione(nome, club.first())) aggiungi(n);
     return out.size() > 1 ? out : QStringList();
+}
+
+QStringList NomiNoti::della_stagione(const QString& nome) const {
+    const QStringList cercate = piega_nome_club(nome).split(u' ', Qt::SkipEmptyParts);
+    if (std::all_of(cercate.begin(), cercate.end(), [](const QString& w) { return parola_di_club(w); })) return {};
+    QStringList out = risposte_stagione_.value(piega_nome_club(nome));
+    QStringList club = club_in_tabella(nome);
+    for (const auto& [n, parole] : parole_stagione_) {
+        bool risponde = out.contains(n) || club.contains(identita(n));
+        for (qsizetype i = 0; !risponde && i + cercate.size() <= parole.size(); ++i)
+            risponde = std::equal(cercate.begin(), cercate.end(), parole.begin() + i);
+        if (risponde && !out.contains(n)) out << n;
+    }
+    return out;
 }
 
 QString NomiNoti::per_chiave(const QString& nome) const {

@@ -65,6 +65,10 @@ public:
     // club words: "Paris Fc" to "Paris"). Each as its known name, else the table's; empty when the
     // name is clear or unknown. Such a name settles nothing: the user says which.
     QStringList conteso(const QString& nome) const;
+    // The season's names (of usa_tabelle) that answer to the spelling: by their name or their name
+    // without club words, by their club of the table, or by the spelling's words in a row in their
+    // name ("Sparta" for "AC Sparta Praha"; a spelling of words that only say "club" by none).
+    QStringList della_stagione(const QString& nome) const;
     QStringList tutti() const { return nomi_; }
 private:
     void indicizza(const QString& nome);
@@ -85,6 +89,7 @@ private:
     QHash<QString, QString> per_club_;          // a club of the table ("country<TAB>club") -> its first known name
     QHash<QString, QString> per_club_stagione_; // the same among the season's names
     QSet<QString> stagione_;                    // the season's names, case-folded
+    QList<std::pair<QString, QStringList>> parole_stagione_;  // each name of the season with its folded words
     QHash<QString, QStringList> risposte_stagione_;  // folded spelling -> the season's names answering to it
 };
 
