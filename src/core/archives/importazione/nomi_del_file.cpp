@@ -124,8 +124,9 @@ QString Nomi::operator()(const QString& nel_file) {
         !club.isEmpty())
         contesi_.append({nel_file, club});
     if (n.isEmpty()) {
-        // A club the table knows is added under the table's name of it.
-        const QString club = noti_.nome_in_tabella(nel_file);
+        // A club the table knows is added under the table's name of it (not one outside the cup's
+        // season that the name is asked between).
+        const QString club = conteso_in_coppa ? QString() : noti_.nome_in_tabella(nel_file);
         try {
             n = nuovo_(club.isEmpty() ? nel_file : club);
         } catch (const campionato::ErroreArchivio&) {
