@@ -30,9 +30,12 @@ QString identita_coppa(const coppa::PartitaCoppa& m) {
 // club, for the user to map.
 QStringList gia_in_archivio(const QList<coppa::PartitaCoppa>& presenti, const QList<coppa::PartitaCoppa>& del_file,
                             const QList<qsizetype>& abbinate, const QStringList& squadre) {
-    QSet<QString> in_archivio;
-    for (const QString& n : squadre) in_archivio << n.toCaseFolded();
-    auto nuovo = [&in_archivio](const QString& n) { return !in_archivio.contains(n.toCaseFolded()); };
+    QSet<QString> in_archivio;  // made when a match of the file is not paired
+    auto nuovo = [&](const QString& n) {
+        if (in_archivio.isEmpty())
+            for (const QString& x : squadre) in_archivio << x.toCaseFolded();
+        return !in_archivio.contains(n.toCaseFolded());
+    };
     auto uguale = [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; };
     QStringList out;
     for (qsizetype i = 0; i < del_file.size(); ++i) {
@@ -62,6 +65,7 @@ QList<Modifica<coppa::PartitaCoppa>> confronta_coppa(PianoFile& p, const Contenu
     NomiNoti noti;
     QStringList squadre;  // the stored teams of the cup's season
     for (const auto& m : presenti) squadre << m.squadra_a() << m.squadra_b();
+    squadre.removeDuplicates();
     noti.aggiungi(squadre);
     noti.aggiungi(drawtc);
     // A team is the club of its country's table: the one country whose table has the spelling.

@@ -78,9 +78,9 @@ void NomiNoti::usa_tabelle(const TabellaClub& tabella, const QStringList& paesi,
         const QString n = nome.trimmed();
         if (n.isEmpty() || stagione_.contains(n.toCaseFolded())) continue;
         stagione_.insert(n.toCaseFolded());
-        parole_stagione_.append({n, piega_nome_club(n).split(u' ', Qt::SkipEmptyParts)});
-        if (const QStringList club = club_in_tabella(n); club.size() == 1 && !per_club_stagione_.contains(club.first()))
-            per_club_stagione_.insert(club.first(), n);
+        const QStringList club = club_in_tabella(n);
+        parole_stagione_.append({n, club.size() == 1 ? club.first() : n.toCaseFolded(), piega_nome_club(n).split(u' ', Qt::SkipEmptyParts)});
+        if (club.size() == 1 && !per_club_stagione_.contains(club.first())) per_club_stagione_.insert(club.first(), n);
         // A club of the season answers to its name and to its name without club words.
         for (const QString& k : {piega_nome_club(n), piega_nome_club(chiave_club(n))}) {
             QStringList& chi = risposte_stagione_[k];
@@ -141,8 +141,8 @@ QStringList NomiNoti::della_stagione(const QString& nome) const {
     if (std::all_of(cercate.begin(), cercate.end(), [](const QString& w) { return parola_di_club(w); })) return {};
     QStringList out = risposte_stagione_.value(piega_nome_club(nome));
     QStringList club = club_in_tabella(nome);
-    for (const auto& [n, parole] : parole_stagione_) {
-        bool risponde = out.contains(n) || club.contains(identita(n));
+    for (const auto& [n, suo, parole] : parole_stagione_) {
+        bool risponde = out.contains(n) || club.contains(suo);
         for (qsizetype i = 0; !risponde && i + cercate.size() <= parole.size(); ++i)
             risponde = std::equal(cercate.begin(), cercate.end(), parole.begin() + i);
         if (risponde && !out.contains(n)) out << n;

@@ -89,7 +89,11 @@ private:
     QHash<QString, QString> per_club_;          // a club of the table ("country<TAB>club") -> its first known name
     QHash<QString, QString> per_club_stagione_; // the same among the season's names
     QSet<QString> stagione_;                    // the season's names, case-folded
-    QList<std::pair<QString, QStringList>> parole_stagione_;  // each name of the season with its folded words
+    struct DellaStagione {
+        QString nome, club;  // a name of the season, its identita()
+        QStringList parole;  // its folded words
+    };
+    QList<DellaStagione> parole_stagione_;
     QHash<QString, QStringList> risposte_stagione_;  // folded spelling -> the season's names answering to it
 };
 
