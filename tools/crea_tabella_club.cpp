@@ -2,7 +2,7 @@
 // seasons. Usage: crea_tabella_club <out.tsv> <folder of the lists> <season.csv>...
 // The folder holds <list>.clubs.txt for every list elenchi_per_paese() names and the project's
 // short forms (nomi_brevi.tsv); a missing or unreadable list or season stops the build. What
-// cannot be settled is reported.
+// cannot be settled is reported, and so is each spelling it found two clubs of a country answer to.
 #include "core/archives/championship/archivio.h"
 #include "core/archives/importazione/lettura.h"
 #include "core/archives/importazione/tabella_club.h"
@@ -67,6 +67,8 @@ int main(int argc, char** argv) {
     }
     const TabellaCreata t = crea_tabella_club(elenchi, spediti, brevi);
     for (const QString& a : t.avvisi) std::fprintf(stderr, "crea_tabella_club: %s\n", qPrintable(a));
+    // The spellings it gave two clubs or more, for whoever reads the build.
+    for (const QString& c : t.condivise) std::printf("crea_tabella_club: forma di più club: %s\n", qPrintable(c));
     if (!vm::file::scrivi_sicuro(fs::path(argv[1]), t.testo)) {
         std::fprintf(stderr, "%s: cannot be written\n", argv[1]);
         return 1;

@@ -6,9 +6,14 @@
 #include "core/archives/importazione/piano.h"
 #include "support/aggiornamento_prova.h"
 #include "support/cartella_importazione.h"
+#include "support/file_prova.h"
+
+#include <QDir>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -44,9 +49,13 @@ TEST_F(ImportazioneNomiContesi, ASpellingOfTwoClubsOfTheSeasonIsNamedAndNothingI
         {"FR1_2025-2026.csv", "2025-08-31,3,Paris,FC Metz,1,1,3,2", "Paris (Paris Saint-germain Fc, Paris Fc)", "Paris Fc"},
         // Racing Ferrol - Málaga CF 2-2, where Racing Santander plays too.
         {"SP2_2024-2025.csv", "2024-08-17,1,Racing,Málaga CF,0,1,2,2", "Racing (Racing Ferrol, Racing Santander)", "Racing Ferrol"},
-        // Brighton & Hove Albion - Everton 3-0: "Albion" is West Bromwich's too.
+        // Brighton & Hove Albion - Everton 3-0: "Albion" is West Bromwich's and Burton's too, by a word
+        // of their names.
         {"UK1_2024-2025.csv", "2024-08-17,1,Everton FC,Albion,0,1,0,3",
-         "Albion (West Bromwich Albion Fc, Brighton & Hove Albion Fc)", "Brighton & Hove Albion Fc"},
+         "Albion (West Bromwich Albion Fc, Burton Albion FC, Brighton & Hove Albion Fc)", "Brighton & Hove Albion Fc"},
+        // RB Leipzig - VfL Bochum 1-0: the lists give "Leipzig" to an ended club, and two living clubs
+        // have the word in their names.
+        {"GE1_2024-2025.csv", "2024-08-24,1,Leipzig,VfL Bochum,0,0,1,0", "Leipzig (Rb Leipzig, BSG Chemie Leipzig)", "Rb Leipzig"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.file);
@@ -83,16 +92,6 @@ TEST_F(ImportazioneNomiContesi, TheResultsSettleASpellingOfTwoClubs) {
     EXPECT_TRUE(uscita.contains("Nomi riconosciuti dai risultati: Paris = Paris Fc (2 partite uguali)")) << uscita.toStdString();
 }
 
-// A spelling of an ended club that a living club answers to is the living club's: "Leipzig" in
-// the 2024-25 Bundesliga is RB Leipzig (not VfB Leipzig, a 19th club).
-TEST_F(ImportazioneNomiContesi, TheEndedClubsSpellingIsTheLivingClubs) {
-    const fs::path f = scrivi("GE1_2024-2025.csv", intestazione_campionato + "2024-08-24,1,Leipzig,VfL Bochum,0,0,1,0\n");
-    ASSERT_EQ(importa(f), 0) << uscita.toStdString();
-    EXPECT_TRUE(uscita.contains("partite aggiunte 0, risultati completati 0, risultati diversi lasciati come in archivio 0\n"))
-        << uscita.toStdString();
-    EXPECT_TRUE(uscita.contains("Leipzig = Rb Leipzig")) << uscita.toStdString();
-}
-
 // The 2025-26 Champions League as shipped: its teams as bettors write them.
 TEST_F(ImportazioneNomiContesi, ACupsTeamIsItsCountrysClubAndItsMatchIsNeverStoredTwice) {
     const struct {
@@ -100,11 +99,17 @@ TEST_F(ImportazioneNomiContesi, ACupsTeamIsItsCountrysClubAndItsMatchIsNeverStor
     } casi[] = {
         {"2025-09-17,\"League, Matchday 1\",,PSG,Atalanta,2,0,4,0,,,,", ""},
         {"2025-09-17,\"League, Matchday 1\",,AFC Ajax,Inter,0,1,0,2,,,,", ""},
-        {"2025-09-17,\"League, Matchday 1\",,Paris,Atalanta,2,0,4,0,,,,",
+        // Spellings of two clubs ("Sporting" is a club of Spain and one of Portugal) that the
+        // season's stored match of that date and opponent settles; on another date they are asked.
+        {"2025-09-17,\"League, Matchday 1\",,Paris,Atalanta,2,0,4,0,,,,", ""},
+        {"2025-09-18,\"League, Matchday 1\",,Sporting,FK Kairat,1,0,4,1,,,,", ""},
+        {"2025-08-01,\"League, Matchday 1\",,Paris,Atalanta,2,0,4,0,,,,",
          "nomi di più club, da mappare: Paris (Paris Saint-Germain FC, Paris Fc)"},
-        // "Sporting" is a club of Spain and one of Portugal.
-        {"2025-09-18,\"League, Matchday 1\",,Sporting,FK Kairat,1,0,4,1,,,,",
+        {"2025-08-01,\"League, Matchday 1\",,Sporting,FK Kairat,1,0,4,1,,,,",
          "nomi di più club, da mappare: Sporting (Sporting Gijón, Sporting Clube de Portugal)"},
+        // A word of a team of the season that a club of another country's table answers to: the
+        // stored match settles it (Royale Union Saint-Gilloise, not 1. FC Union Berlin).
+        {"2025-09-16,\"League, Matchday 1\",,PSV,Union,0,2,1,3,,,,", ""},
         // A spelling no table has, of a match stored under the club's name.
         {"2025-09-17,\"League, Matchday 1\",,Paris Saint G.,Atalanta BC,2,0,4,0,,,,",
          "partite già in archivio con un altro nome di una squadra, da mappare: 17/09/2025: Paris Saint G. - Atalanta BC è in "
@@ -126,6 +131,104 @@ TEST_F(ImportazioneNomiContesi, ACupsTeamIsItsCountrysClubAndItsMatchIsNeverStor
             EXPECT_TRUE(uscita.contains(detto)) << uscita.toStdString();
         EXPECT_EQ(impronte(), prima);
     }
+}
+
+// The 2024-25 Champions League: a spelling the table gives a club of another country that does not
+// play the cup (Sparta Rotterdam, the French Red Star FC), while a team of the season answers to it
+// or plays that match, is asked for, and nothing is written; the stored match of that date and
+// opponent settles a spelling the season's team answers to.
+TEST_F(ImportazioneNomiContesi, ACupsTeamIsTheSeasonsBeforeAnotherCountrysClub) {
+    const struct {
+        const char *riga, *detto;  // empty: it goes in as the stored match
+    } casi[] = {
+        {"2024-09-18,\"League, Matchday 1\",,Sparta,FC Red Bull Salzburg,2,0,3,0,,,,", "Sparta = AC Sparta Praha"},
+        {"2024-12-01,\"League, Matchday 1\",,Sparta,FC Red Bull Salzburg,2,0,3,0,,,,",
+         "nomi di più club, da mappare: Sparta (Sparta Rotterdam, AC Sparta Praha)"},
+        {"2024-09-18,\"League, Matchday 1\",,Sparta Rotterdam,FC Red Bull Salzburg,2,0,3,0,,,,",
+         "nomi di più club, da mappare: Sparta Rotterdam (Sparta Rotterdam, AC Sparta Praha)"},
+        {"2024-09-19,\"League, Matchday 1\",,Red Star,Sport Lisboa e Benfica,0,2,1,2,,,,",
+         "nomi di più club, da mappare: Red Star (Red Star Fc, FK Crvena Zvezda)"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.riga);
+        const auto prima = impronte();
+        const fs::path f = scrivi("CL_2024-2025.csv", intestazione_coppa + c.riga + "\n");
+        const QString detto = QString::fromUtf8(c.detto);
+        const bool chiesto = detto.startsWith("nomi");
+        EXPECT_EQ(importa(f), chiesto ? 1 : 0) << uscita.toStdString();
+        EXPECT_TRUE(uscita.contains(detto)) << uscita.toStdString();
+        if (!chiesto) {
+            EXPECT_TRUE(uscita.contains("partite aggiunte 0, risultati completati 0, risultati diversi lasciati come in archivio 0\n"))
+                << uscita.toStdString();
+        }
+        EXPECT_EQ(impronte(), prima);
+    }
+}
+
+// Every shipped cup season, each of its teams in a one-match file of one of its stored matches, the
+// team spelled as each spelling the club table gives its club and as each word of its name: the
+// file pairs the stored match, or is held for the name to be mapped; it never adds a match or a
+// team.
+TEST_F(ImportazioneNomiContesi, EverySpellingOfACupsTeamLandsOnItsStoredMatchOrIsAsked) {
+    const QByteArray testo = leggi(QString::fromStdString((programma() / nome_file_tabella_club).string()));
+    const TabellaClub tabella = TabellaClub::da_testo(testo);
+    QHash<QString, QList<QStringList>> righe;  // country -> its clubs' lines (name, spellings)
+    for (const QByteArray& r : testo.split('\n')) {
+        const QStringList c = QString::fromUtf8(r).split('\t');
+        if (!r.startsWith('#') && c.size() >= 2) righe[c[0]] << c.mid(1);
+    }
+    auto campo = [](QString v) { return '"' + v.replace('"', "\"\"") + '"'; };
+    int casi = 0, chiesti = 0;
+    QStringList chiesti_detti;
+    const QDir coppe(QStringLiteral(VELMAR_SOURCE_DIR "/data/cups"));
+    for (const QString& nome_file : coppe.entryList({"CL_*.csv"}, QDir::Files)) {
+        const FileRisultati d = leggi_risultati(fs::path(coppe.filePath(nome_file).toStdString()));
+        ASSERT_GT(d.partite_coppa.size(), 100) << nome_file.toStdString();
+        QStringList squadre;
+        for (const auto& m : d.partite_coppa)
+            for (const QString& n : {m.squadra_a(), m.squadra_b()})
+                if (!squadre.contains(n)) squadre << n;
+        for (const QString& squadra : std::as_const(squadre)) {
+            // The team's first match of a known date, its spellings and the words of its name.
+            const auto m = std::find_if(d.partite_coppa.begin(), d.partite_coppa.end(), [&](const auto& x) {
+                return x.data.isValid() && (x.squadra_a() == squadra || x.squadra_b() == squadra);
+            });
+            ASSERT_NE(m, d.partite_coppa.end());
+            QStringList grafie;
+            for (const QString& paese : paesi_delle_coppe())
+                if (const QString club = tabella.nome(squadra, paese); !club.isEmpty())
+                    for (const QStringList& r : righe.value(paese))
+                        if (r.first() == club) grafie << r;
+            for (const QString& w : squadra.split(QRegularExpression(QStringLiteral("[\\s-]+")), Qt::SkipEmptyParts))
+                if (w.contains(QRegularExpression(QStringLiteral("\\p{L}"))) && !parola_di_club(piega_nome_club(w))) grafie << w;
+            grafie.removeDuplicates();
+            grafie.removeAll(squadra);
+            for (const QString& grafia : std::as_const(grafie)) {
+                ++casi;
+                QString linea = intestazione_coppa.c_str();
+                QStringList v{m->data.toString(Qt::ISODate), m->testo[12], m->testo[13],
+                              m->squadra_a() == squadra ? grafia : m->squadra_a(), m->squadra_b() == squadra ? grafia : m->squadra_b()};
+                for (int k = 4; k < 12; ++k) v << m->testo[k];
+                for (QString& x : v) x = campo(x);
+                linea += v.join(',') + '\n';
+                const PianoCorsa corsa = prepara_corsa(archivi(), {{leggi_risultati(nome_file, linea.toUtf8()), {}}}, {});
+                ASSERT_EQ(corsa.piani.size(), 1);
+                const PianoFile& p = corsa.piani[0];
+                const std::string caso = nome_file.toStdString() + ": " + grafia.toStdString() + " for " + squadra.toStdString();
+                if (!corsa.pronta()) {
+                    // Held: for its names, never for another fault.
+                    EXPECT_TRUE(p.da_mappare) << caso << ": " << corsa.errori.join('\n').toStdString();
+                    ++chiesti;
+                    chiesti_detti << QString::fromStdString(caso);
+                    continue;
+                }
+                EXPECT_EQ(p.partite_nuove, 0) << caso;
+                EXPECT_TRUE(p.nomi_nuovi.isEmpty()) << caso;
+            }
+        }
+    }
+    EXPECT_GT(casi, 350);
+    EXPECT_EQ(chiesti, 0) << chiesti_detti.join('\n').toStdString();
 }
 
 } // namespace

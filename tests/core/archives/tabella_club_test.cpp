@@ -50,6 +50,8 @@ TEST(TabellaClub, LeggeLElencoDeiClub) {
     EXPECT_EQ(club[0].nomi, QStringList({"Bayern München", "Bayern", "Bayern Mün.", "Bayern Munich", "FC Bayern"}));
     EXPECT_EQ(club[1].nomi, QStringList({"Bayern München II", "Bayern II"}));
     EXPECT_EQ(club[2].nomi, QStringList({"TSV 1860 München"}));
+    EXPECT_EQ(club[0].luogo, QString::fromUtf8("München"));
+    EXPECT_TRUE(club[1].seconda && !club[0].seconda);
 }
 
 TEST(TabellaClub, UnNomePerClubNelPaeseDellaLega) {
@@ -140,6 +142,51 @@ TEST(TabellaClub, UnaFormaBreveRaggiungeIlSuoClubEQuellaDiUnAltroNonDecide) {
     EXPECT_EQ(t.nome("Sporting", "es"), "");
     EXPECT_EQ(t.club("Sporting", "es"), QStringList({"Real Sporting de Gijón", "Real Valladolid CF"}));
     EXPECT_EQ(t.nome("Pucelanos", "es"), "");
+}
+
+// A spelling of one club that the name of another club of the country holds is theirs both, and
+// the build lists it; a place, a second team, the project's short form or a club's name with its
+// club words settle as before, and an ended club's spelling goes to the living clubs with it.
+TEST(TabellaClub, UnaParolaCheDueClubDelPaeseHannoNelNomeNonDecide) {
+    const QList<ClubElenco> es = leggi_elenco_club(
+        "Real Racing Santander,  1913,   Santander\n  | Racing | Santander\n"
+        "Racing Ferrol,  Ferrol\n  | Ferrol\n"
+        "Rangers Club,  Vigo\n  | Rangers\n"
+        "Cove Rangers Club,  @ Stadium,  Cove › Region\n"
+        "FC Barcelona,  Barcelona\n  | Barcelona\n"
+        "ii) FC Barcelona B\n"
+        "RCD Espanyol de Barcelona,  Barcelona\n  | Espanyol\n"
+        "Sporting Clube de Gijón,  Gijón\n  | Sporting\n"
+        "Sporting Avilés,  Avilés\n"
+        "CD Avilés (1903-1983),  Avilés\n  | Avilés\n"
+        "Real Avilés CF,  Avilés\n"
+        "Avilés Stadium CF,  Avilés\n"
+        "Vigo Racing Club,  Vigo\n"
+        "Leganés,  Leganés\n  | Racing Leganés\n"
+        "Celta Vigo,  Vigo\n  | Celta\n"
+        "ii) Celta B\n");
+    ASSERT_EQ(es.size(), 16);
+    EXPECT_EQ(es[0].luogo, "Santander");
+    EXPECT_EQ(es[3].luogo, "Cove");
+    EXPECT_TRUE(es[5].seconda);
+    EXPECT_FALSE(es[4].seconda);
+    const TabellaCreata creata = crea_tabella_club({{"es", es}}, {}, leggi_nomi_brevi("es\tSporting Clube de Gijón\tSporting\n"));
+    const TabellaClub t = TabellaClub::da_testo(creata.testo);
+    const std::pair<const char*, QStringList> casi[] = {
+        // A word of Racing Ferrol's name, and of another name of Leganés with only a place beside it.
+        {"Racing", {"Real Racing Santander", "Racing Ferrol", "Vigo Racing Club", "Leganés"}},
+        {"Rangers", {"Rangers Club", "Cove Rangers Club"}},
+        {"Rangers Club", {"Rangers Club"}},  // a name with its club word
+        {"Barcelona", {"FC Barcelona"}},     // Espanyol's place
+        {"Celta", {"Celta Vigo"}},           // a second team
+        {"Sporting", {"Sporting Clube de Gijón"}},  // the project's short form
+        {"Avilés", {"Sporting Avilés", "Real Avilés CF", "Avilés Stadium CF"}},  // an ended club's: the living clubs with it
+        {"Santander", {"Real Racing Santander"}},
+    };
+    for (const auto& [nome, club] : casi) EXPECT_EQ(t.club(QString::fromUtf8(nome), "es"), club) << nome;
+    EXPECT_EQ(creata.condivise, QStringList({QString::fromUtf8("es: Avilés = CD Avilés (1903-1983), Sporting Avilés, Real Avilés CF, Avilés Stadium CF"),
+                                             "es: Racing = Real Racing Santander, Racing Ferrol, Vigo Racing Club, Leganés",
+                                             "es: Rangers = Rangers Club, Cove Rangers Club"}));
 }
 
 // A spelling the lists give one club is theirs both when another club of the country answers to
@@ -409,17 +456,21 @@ TEST_F(TabellaSpedita, NessunaGrafiaDecideUnClubSeUnAltroDellaStagioneViRisponde
             }
     }
     EXPECT_GT(grafie, 10000);
-    // The spellings of the lists that two clubs share, and an ended club's.
+    // The spellings that two clubs share (by a name, or by a word of one), and one the project's
+    // table gives one of them.
     const std::tuple<const char*, const char*, QStringList> casi[] = {
         {"Paris", "fr", {"Paris Saint-Germain FC", "Paris FC"}},
         {"Racing", "es", {"Racing Ferrol", "Racing Santander"}},
-        {"Leipzig", "de", {"RB Leipzig"}},
+        {"Leipzig", "de", {"RB Leipzig", "BSG Chemie Leipzig"}},
         {"Wimbledon", "eng", {"Wimbledon FC", "AFC Wimbledon"}},
-        {"Albion", "eng", {"West Bromwich Albion FC", "Brighton & Hove Albion FC"}},
+        {"Albion", "eng", {"West Bromwich Albion FC", "Burton Albion FC", "Brighton & Hove Albion FC"}},
         {"Vitória", "pt", {"Vitória Guimarães", "Vitória de Setúbal"}},
         {"Racing", "be", {"RWD Molenbeek", "KRC Genk"}},
         {"PSG", "fr", {"Paris Saint-Germain FC"}},
         {"Inter", "it", {"FC Internazionale Milano"}},
+        {"Sporting", "pt", {"Sporting Clube de Portugal"}},
+        {"Union", "de", {"Union Fürstenwalde", "1. FC Union Berlin", "Neckarsulmer Sport-Union"}},
+        {"Roma", "it", {"AS Roma"}},
     };
     for (const auto& [nome, paese, club] : casi) EXPECT_EQ(tabella.club(QString::fromUtf8(nome), paese), club) << nome;
 }

@@ -72,10 +72,10 @@ protected:
         if (!voce_menu(m, "mnuarchivi", "mnuimporta")) return nullptr;
         return finestra_visibile<frmimporta>(finestre::frmimporta::id);
     }
-    // The window, in the program with the shipped seasons and the club-name table, with the file
-    // `nome` (of `testo`) added; null when any step fails.
-    frmimporta* apri_con_la_tabella(const char* nome, const char* testo) {
-        vm::ui::shell::MDIForm1* m = entra();
+    // The window, in the program with the shipped seasons (the archives of `modelli`) and the
+    // club-name table, with the file `nome` (of `testo`) added; null when any step fails.
+    frmimporta* apri_con_la_tabella(const char* nome, const char* testo, const QStringList& modelli = {QStringLiteral("ca*.mdb")}) {
+        vm::ui::shell::MDIForm1* m = entra(modelli);
         if (!m || !QFile::copy(QStringLiteral(VELMAR_PROGRAM_DIR "/") + vm::archivi::nome_file_tabella_club,
                                dir.filePath(vm::archivi::nome_file_tabella_club)))
             return nullptr;
@@ -688,6 +688,31 @@ TEST_P(StradaImporta, ASpellingOfTwoClubsIsAskedForAndTheClubChosenServes) {
     EXPECT_TRUE(w->cmdimporta->isEnabled()) << w->lblmessaggio->text().toStdString();
     EXPECT_EQ(w->grdnomi->rowCount(), 0);
     EXPECT_TRUE(w->lblmessaggio->text().contains(t("Nomi scelti dall'utente") + ": Paris = Paris Fc")) << w->lblmessaggio->text().toStdString();
+}
+
+// A cup's team spelled as a club of another country that does not play the cup ("Red Star", the
+// French Red Star FC's, where FK Crvena Zvezda played that match): the window holds the file and
+// offers both; the team of the season chosen lets it in as the stored match.
+TEST_P(StradaImporta, ACupsTeamSpelledAsAnotherCountrysClubIsAskedFor) {
+    frmimporta* w = apri_con_la_tabella("CL_2024-2025.csv",
+                                        "date,stage,group,home,away,ht_home,ht_away,ft_home,ft_away,et_home,et_away,pen_home,pen_away\n"
+                                        "2024-09-19,\"League, Matchday 1\",,Red Star,Sport Lisboa e Benfica,0,2,1,2,,,,\n",
+                                        {QStringLiteral("ca*.mdb"), QStringLiteral("cl*.mdb")});
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->grdfile->item(0, 3)->text(), vm::lingua::traduci("Errore"));
+    EXPECT_FALSE(w->cmdimporta->isEnabled());
+    EXPECT_TRUE(w->lblmessaggio->text().contains(t("nomi di più club, da mappare: %1").arg("Red Star (Red Star FC, FK Crvena Zvezda)")))
+        << w->lblmessaggio->text().toStdString();
+    if (const QString cartella = qEnvironmentVariable("VM_GRAB_DIR"); !cartella.isEmpty())
+        w->grab().save(QStringLiteral("%1/importa_squadra_coppa_%2.png").arg(cartella, GetParam()));
+    ASSERT_EQ(w->grdnomi->rowCount(), 1);
+    EXPECT_EQ(w->grdnomi->item(0, 0)->text(), "Red Star");
+    auto* nome = qobject_cast<QComboBox*>(w->grdnomi->cellWidget(0, 1));
+    ASSERT_NE(nome, nullptr);
+    ASSERT_TRUE(utente::scegli_voce(nome, "FK Crvena Zvezda"));
+    ASSERT_TRUE(w->cmdimporta->isEnabled()) << w->lblmessaggio->text().toStdString();
+    EXPECT_EQ(w->grdfile->item(0, 5)->text(), "0");  // FK Crvena Zvezda - Benfica 1-2 is stored already
+    EXPECT_EQ(w->grdfile->item(0, 7)->text(), "0");
 }
 
 TEST_P(StradaImporta, AFootballDataFileTakesTheSeriesChosenAndSaysItsMatchDaysWereDerived) {

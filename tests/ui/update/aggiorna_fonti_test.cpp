@@ -13,6 +13,7 @@
 #include "core/translation/lingua.h"
 #include "core/translation/traduci.h"
 #include "core/update/fonti.h"
+#include "support/aggiornamento_prova.h"
 #include "support/altro_utente.h"
 #include "support/disco_pieno.h"
 #include "support/figlio.h"
@@ -485,6 +486,26 @@ TEST_F(AggiornaFonti, ASpellingOfTwoClubsKeepsItsSeasonOutNamingTheClubsUntilMap
     EXPECT_EQ(aggiorna(), 0) << uscita.toStdString();
     EXPECT_TRUE(uscita.contains("/2019-20/fr.1.json: FR1 2019/2020 -> ca0001.mdb: partite aggiunte 2, risultati completati 0\n"))
         << uscita.toStdString();
+}
+
+// A cup's team spelled as another country's club that does not play the cup ("Red Star" where FK
+// Crvena Zvezda played that match): the run writes nothing and names it with both.
+TEST_F(AggiornaFonti, ACupsTeamSpelledAsAnotherCountrysClubKeepsTheCupOutNamingBoth) {
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VELMAR_PROGRAM_DIR "/") + vm::archivi::nome_file_tabella_club,
+                            file(vm::archivi::nome_file_tabella_club)));
+    for (const QString& f : QDir(QStringLiteral(VELMAR_PROGRAM_DIR "/archivi")).entryList({"cl*.mdb"}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VELMAR_PROGRAM_DIR "/archivi/") + f, QDir(archivi()).filePath(f)));
+    const auto prima = prova_agg::istantanea(archivi());
+    ServerFonti server;
+    server.risorse.insert("/CL_2024-2025.csv", {"date,stage,group,home,away,ht_home,ht_away,ft_home,ft_away,et_home,et_away,pen_home,pen_away\n"
+                                                "2024-09-19,\"League, Matchday 1\",,Red Star,Sport Lisboa e Benfica,0,2,1,2,,,,\n",
+                                                "\"a\""});
+    elenco(sorgente(server, "/CL_2024-2025.csv", "\n").toUtf8());
+    EXPECT_EQ(aggiorna(), 1) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains("/CL_2024-2025.csv: non importata\n")) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains("nomi di più club, da mappare: Red Star (Red Star")) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains("FK Crvena Zvezda)")) << uscita.toStdString();
+    EXPECT_EQ(prova_agg::istantanea(archivi()), prima);
 }
 
 // The timed run fetches without the folder's lock and takes it only to plan and write. Held as the

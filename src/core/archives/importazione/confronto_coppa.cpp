@@ -24,13 +24,18 @@ QString identita_coppa(const coppa::PartitaCoppa& m) {
 }
 
 // The new matches of the file that the archive holds already under another name of one team: the
-// same date or a day apart (as the results compare them), the other team on its side. A team never
-// plays two matches of a cup so close, so the name of the file is a spelling of the stored club,
-// for the user to map.
+// same date or a day apart (as the results compare them), the other team on its side, the file's
+// team not one of the stored teams `squadre` (a new name, or a known club the season lacks). A team
+// never plays two matches of a cup so close, so the name of the file is a spelling of the stored
+// club, for the user to map.
 QStringList gia_in_archivio(const QList<coppa::PartitaCoppa>& presenti, const QList<coppa::PartitaCoppa>& del_file,
-                            const QList<qsizetype>& abbinate, const QList<NomeNuovo>& nuovi) {
-    QSet<QString> nuovo;
-    for (const NomeNuovo& n : nuovi) nuovo << n.proposto.toCaseFolded();
+                            const QList<qsizetype>& abbinate, const QStringList& squadre) {
+    QSet<QString> in_archivio;  // made when a match of the file is not paired
+    auto nuovo = [&](const QString& n) {
+        if (in_archivio.isEmpty())
+            for (const QString& x : squadre) in_archivio << x.toCaseFolded();
+        return !in_archivio.contains(n.toCaseFolded());
+    };
     auto uguale = [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; };
     QStringList out;
     for (qsizetype i = 0; i < del_file.size(); ++i) {
@@ -38,8 +43,8 @@ QStringList gia_in_archivio(const QList<coppa::PartitaCoppa>& presenti, const QL
         if (abbinate[i] >= 0 || !m.data.isValid()) continue;
         for (const coppa::PartitaCoppa& mia : presenti) {
             const bool stessa_casa = uguale(mia.squadra_a(), m.squadra_a()), stessa_fuori = uguale(mia.squadra_b(), m.squadra_b());
-            const bool altro_nome = (stessa_casa && !stessa_fuori && nuovo.contains(m.squadra_b().toCaseFolded())) ||
-                                    (stessa_fuori && !stessa_casa && nuovo.contains(m.squadra_a().toCaseFolded()));
+            const bool altro_nome = (stessa_casa && !stessa_fuori && nuovo(m.squadra_b())) ||
+                                    (stessa_fuori && !stessa_casa && nuovo(m.squadra_a()));
             if (mia.data.isValid() && std::abs(mia.data.daysTo(m.data)) <= 1 && altro_nome) {
                 out << lingua::traduci(QStringLiteral("%1: %2 - %3 è in archivio come %4 - %5"))
                            .arg(fmt::date(m.data), m.squadra_a(), m.squadra_b(), mia.squadra_a(), mia.squadra_b());
@@ -60,12 +65,19 @@ QList<Modifica<coppa::PartitaCoppa>> confronta_coppa(PianoFile& p, const Contenu
     NomiNoti noti;
     QStringList squadre;  // the stored teams of the cup's season
     for (const auto& m : presenti) squadre << m.squadra_a() << m.squadra_b();
+    squadre.removeDuplicates();
     noti.aggiungi(squadre);
     noti.aggiungi(drawtc);
     // A team is the club of its country's table: the one country whose table has the spelling.
     noti.usa_tabelle(tabella_club_del_programma(), paesi_delle_coppe(), squadre);
     Nomi nomi(scelte, ricordati, std::move(noti), [](const QString& n) { return campionato::nome_archiviabile(n); });
     if (c.presente) {
+        auto incontri = [](const QList<coppa::PartitaCoppa>& partite) {
+            QList<IncontroCoppa> out;
+            for (const auto& x : partite) out.append({x.data, x.squadra_a(), x.squadra_b()});
+            return out;
+        };
+        nomi.cerca_nella_coppa(incontri(presenti), incontri(d.partite_coppa), squadre);
         auto giocate = [](const QList<coppa::PartitaCoppa>& partite) {
             QList<PartitaGiocata> out;
             for (const auto& x : partite)
@@ -137,7 +149,7 @@ QList<Modifica<coppa::PartitaCoppa>> confronta_coppa(PianoFile& p, const Contenu
         if (!p.noti.contains(scelto, Qt::CaseInsensitive)) p.noti << scelto;
     p.avvisi << nomi.avvisi();
     if ((tenuto = nomi_contesi(p, nomi.contesi()))) return {};
-    if (const QStringList gia = gia_in_archivio(presenti, del_file, abbinate, p.nomi_nuovi); !gia.isEmpty()) {
+    if (const QStringList gia = gia_in_archivio(presenti, del_file, abbinate, squadre); !gia.isEmpty()) {
         tenuto = tenuto_per_i_nomi(p, lingua::traduci(QStringLiteral("partite già in archivio con un altro nome di una squadra, da mappare: %1"))
                                           .arg(gia.join(QStringLiteral("; "))));
         return {};

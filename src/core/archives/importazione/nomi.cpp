@@ -8,18 +8,24 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 
 namespace fs = std::filesystem;
 
 namespace vm::archivi {
 
-QString chiave_club(const QString& nome) {
+bool parola_di_club(const QString& parola) {
     // Words that say "club", "football", "sport society" in the languages of the series.
     static const QSet<QString> generiche{
         "fc",  "afc", "cfc", "ac",  "acf", "as",  "ass", "ssc", "ss",  "ssd", "us", "usd", "cf",  "sc",
         "cd",  "ud",  "sd",  "rc",  "rcd", "fk",  "sk",  "bk",  "if",  "sv",  "vfb", "vfl", "tsg", "fsv",
         "sco", "ogc", "club", "calcio", "football", "futbol", "fussball", "de", "1",
     };
+    return generiche.contains(parola);
+}
+
+QString chiave_club(const QString& nome) {
     const auto piegato = seq::nome_cp1252(nome);
     const QString base = (piegato.ok() ? piegato.nome : nome).normalized(QString::NormalizationForm_KD);
     QString pulito;
@@ -31,7 +37,7 @@ QString chiave_club(const QString& nome) {
     QStringList restano;
     for (const QString& p : parole) {
         const bool anno = p.size() == 4 && p.toInt() >= 1850 && p.toInt() <= 2100;
-        if (!generiche.contains(p) && !anno) restano << p;
+        if (!parola_di_club(p) && !anno) restano << p;
     }
     return (restano.isEmpty() ? parole : restano).join(' ');
 }
@@ -67,12 +73,14 @@ void NomiNoti::usa_tabelle(const TabellaClub& tabella, const QStringList& paesi,
     per_club_stagione_.clear();
     stagione_.clear();
     risposte_stagione_.clear();
+    parole_stagione_.clear();
     for (const QString& nome : stagione) {
         const QString n = nome.trimmed();
         if (n.isEmpty() || stagione_.contains(n.toCaseFolded())) continue;
         stagione_.insert(n.toCaseFolded());
-        if (const QStringList club = club_in_tabella(n); club.size() == 1 && !per_club_stagione_.contains(club.first()))
-            per_club_stagione_.insert(club.first(), n);
+        const QStringList club = club_in_tabella(n);
+        parole_stagione_.append({n, club.size() == 1 ? club.first() : n.toCaseFolded(), piega_nome_club(n).split(u' ', Qt::SkipEmptyParts)});
+        if (club.size() == 1 && !per_club_stagione_.contains(club.first())) per_club_stagione_.insert(club.first(), n);
         // A club of the season answers to its name and to its name without club words.
         for (const QString& k : {piega_nome_club(n), piega_nome_club(chiave_club(n))}) {
             QStringList& chi = risposte_stagione_[k];
@@ -126,6 +134,20 @@ QStringList NomiNoti::conteso(const QString& nome) const {
     if (club.size() == 1)
         for (const QString& n : altri_della_stagione(nome, club.first())) aggiungi(n);
     return out.size() > 1 ? out : QStringList();
+}
+
+QStringList NomiNoti::della_stagione(const QString& nome) const {
+    const QStringList cercate = piega_nome_club(nome).split(u' ', Qt::SkipEmptyParts);
+    if (std::all_of(cercate.begin(), cercate.end(), [](const QString& w) { return parola_di_club(w); })) return {};
+    QStringList out = risposte_stagione_.value(piega_nome_club(nome));
+    QStringList club = club_in_tabella(nome);
+    for (const auto& [n, suo, parole] : parole_stagione_) {
+        bool risponde = out.contains(n) || club.contains(suo);
+        for (qsizetype i = 0; !risponde && i + cercate.size() <= parole.size(); ++i)
+            risponde = std::equal(cercate.begin(), cercate.end(), parole.begin() + i);
+        if (risponde && !out.contains(n)) out << n;
+    }
+    return out;
 }
 
 QString NomiNoti::per_chiave(const QString& nome) const {

@@ -25,6 +25,8 @@ inline constexpr qint64 limite_nomi_importati = 1024 * 1024;
 // "SSC", ...) and a founding year left out, unless nothing else is left ("AC Milan" and "Milan",
 // "Parma Calcio 1913" and "Parma", "Atlético" and "Atletico" have one key).
 QString chiave_club(const QString& nome);
+// Whether a word, folded as chiave_club folds it, is one of those that only say "club" ("fc", "calcio").
+bool parola_di_club(const QString& parola);
 
 // How a name of a file found its known name (`utente`: a spelling of the user's own club table).
 enum class ComeNoto { no, esatto, tabella, chiave, utente };
@@ -63,6 +65,10 @@ public:
     // club words: "Paris Fc" to "Paris"). Each as its known name, else the table's; empty when the
     // name is clear or unknown. Such a name settles nothing: the user says which.
     QStringList conteso(const QString& nome) const;
+    // The season's names (of usa_tabelle) that answer to the spelling: by their name or their name
+    // without club words, by their club of the table, or by the spelling's words in a row in their
+    // name ("Sparta" for "AC Sparta Praha"; a spelling of words that only say "club" by none).
+    QStringList della_stagione(const QString& nome) const;
     QStringList tutti() const { return nomi_; }
 private:
     void indicizza(const QString& nome);
@@ -83,6 +89,11 @@ private:
     QHash<QString, QString> per_club_;          // a club of the table ("country<TAB>club") -> its first known name
     QHash<QString, QString> per_club_stagione_; // the same among the season's names
     QSet<QString> stagione_;                    // the season's names, case-folded
+    struct DellaStagione {
+        QString nome, club;  // a name of the season, its identita()
+        QStringList parole;  // its folded words
+    };
+    QList<DellaStagione> parole_stagione_;
     QHash<QString, QStringList> risposte_stagione_;  // folded spelling -> the season's names answering to it
 };
 

@@ -4,6 +4,8 @@
 #include "core/archives/importazione/confronto.h"
 #include "core/translation/traduci.h"
 
+#include <cstdlib>
+
 namespace vm::archivi::confronto {
 
 void Nomi::cerca_dai_risultati(const QList<PartitaGiocata>& archivio, const QList<PartitaGiocata>& file,
@@ -25,16 +27,85 @@ void Nomi::cerca_dai_risultati(const QList<PartitaGiocata>& archivio, const QLis
     for (const Riscontro& r : std::as_const(dai_risultati_)) club_dai_risultati_ << r.club.toCaseFolded();
 }
 
+void Nomi::cerca_nella_coppa(const QList<IncontroCoppa>& archivio, const QList<IncontroCoppa>& file, const QStringList& squadre) {
+    QHash<QString, QString> in_archivio;  // a stored team, case-folded -> as stored
+    for (const QString& n : squadre) in_archivio.insert(n.trimmed().toCaseFolded(), n.trimmed());
+    // The stored team a name is by itself: its known name, or the name as the archive would store it.
+    auto della_stagione = [&](const QString& n) {
+        QString noto = della_coppa_.value(n, certo(n));
+        if (noto.isEmpty()) {
+            try {
+                noto = nuovo_(n);
+            } catch (const campionato::ErroreArchivio&) {
+            }
+        }
+        return in_archivio.value(noto.trimmed().toCaseFolded());
+    };
+    QStringList nomi;
+    for (const IncontroCoppa& m : file)
+        for (const QString& n : {m.casa, m.fuori})
+            if (!n.isEmpty() && !nomi.contains(n)) nomi << n;
+    // The names the season settles by themselves, or that the user's choices settle, are out of it.
+    QStringList aperti;
+    for (const QString& n : std::as_const(nomi))
+        if (della_stagione(n).isEmpty() && scelte_.nomi.value(n).isEmpty() && ricordati_.value(n).isEmpty()) aperti << n;
+    // The stored teams whose stored match is the file's match of `n`.
+    auto partite_di = [&](const QString& n) {
+        QStringList out;
+        for (const IncontroCoppa& m : file) {
+            if (m.casa != n && m.fuori != n) continue;
+            const bool in_casa = m.casa == n;
+            const QString avversario = della_stagione(in_casa ? m.fuori : m.casa);
+            if (avversario.isEmpty() || !m.data.isValid()) continue;
+            for (const IncontroCoppa& s : archivio) {
+                const QString& suo = in_casa ? s.casa : s.fuori;
+                if (s.data.isValid() && std::abs(s.data.daysTo(m.data)) <= 1 &&
+                    (in_casa ? s.fuori : s.casa).compare(avversario, Qt::CaseInsensitive) == 0 && !out.contains(suo, Qt::CaseInsensitive))
+                    out << suo;
+            }
+        }
+        return out;
+    };
+    // A name settled makes its opponents' matches known in turn.
+    for (bool trovato = true; trovato;) {
+        trovato = false;
+        for (const QString& n : std::as_const(aperti)) {
+            if (della_coppa_.contains(n)) continue;
+            const QStringList partite = partite_di(n);
+            if (partite.size() == 1 && noti_.della_stagione(n).contains(partite.first(), Qt::CaseInsensitive)) {
+                della_coppa_.insert(n, partite.first());
+                trovato = true;
+            }
+        }
+    }
+    for (const QString& n : std::as_const(aperti)) {
+        if (della_coppa_.contains(n)) continue;
+        const QStringList rispondono = noti_.della_stagione(n);
+        // The clubs the table or the known names give it, outside the season or two.
+        QStringList fuori;
+        if (const QString noto = noti_.certo(n); !noto.isEmpty()) fuori << noto;
+        else if (const QString club = noti_.nome_in_tabella(n); !club.isEmpty()) fuori << club;
+        else fuori = noti_.conteso(n);
+        QStringList club = fuori;
+        for (const QString& c : rispondono + partite_di(n))
+            if (!club.contains(c, Qt::CaseInsensitive)) club << c;
+        if (club.size() > 1 && (!fuori.isEmpty() || rispondono.size() > 1)) contesi_coppa_.insert(n, club);
+    }
+}
+
 QString Nomi::operator()(const QString& nel_file) {
     if (const auto it = risolti_.find(nel_file); it != risolti_.end()) return it.value();
-    const qsizetype detti = dall_utente_.size() + dalla_tabella_.size() + dai_risultati_nota_.size();
+    const qsizetype detti = dall_utente_.size() + dalla_tabella_.size() + dai_risultati_nota_.size() + dalla_coppa_.size();
     ComeNoto come = ComeNoto::no;
     QString n = certo(nel_file, &come);
+    const bool conteso_in_coppa = contesi_coppa_.contains(nel_file);
     const QString simile = noti_.per_chiave(nel_file);
     const QString uguale = nel_file + QStringLiteral(" = ");
     if (n.compare(nel_file, Qt::CaseInsensitive) != 0) {
         if (come == ComeNoto::utente) dall_utente_ << uguale + n;
         else if (come == ComeNoto::tabella) dalla_tabella_ << uguale + n;
+        else if (della_coppa_.contains(nel_file) && !scelte_.nomi.contains(nel_file) && !ricordati_.contains(nel_file))
+            dalla_coppa_ << uguale + n;
     }
     if (const auto r = dai_risultati_.find(nel_file); n.isEmpty() && r != dai_risultati_.end()) {
         n = r->club;
@@ -43,14 +114,19 @@ QString Nomi::operator()(const QString& nel_file) {
             dai_risultati_nota_ << uguale + n + QStringLiteral(" (") +
                                        lingua::traduci(QStringLiteral("%1 partite uguali")).arg(r->partite) + ')';
     }
-    // The key never gives a club the results found for another name.
-    if (n.isEmpty() && !club_dai_risultati_.contains(simile.toCaseFolded())) n = simile;
+    // The key never gives a club the results found for another name, nor one to a name the cup's
+    // season leaves to the user.
+    if (n.isEmpty() && !conteso_in_coppa && !club_dai_risultati_.contains(simile.toCaseFolded())) n = simile;
     // A spelling of two clubs that the results did not settle is the user's to map.
-    if (const QStringList club = n.isEmpty() ? noti_.conteso(nel_file) : QStringList(); !club.isEmpty())
+    if (const QStringList club = !n.isEmpty()       ? QStringList()
+                                 : conteso_in_coppa ? contesi_coppa_.value(nel_file)
+                                                    : noti_.conteso(nel_file);
+        !club.isEmpty())
         contesi_.append({nel_file, club});
     if (n.isEmpty()) {
-        // A club the table knows is added under the table's name of it.
-        const QString club = noti_.nome_in_tabella(nel_file);
+        // A club the table knows is added under the table's name of it (not one outside the cup's
+        // season that the name is asked between).
+        const QString club = conteso_in_coppa ? QString() : noti_.nome_in_tabella(nel_file);
         try {
             n = nuovo_(club.isEmpty() ? nel_file : club);
         } catch (const campionato::ErroreArchivio&) {
@@ -61,7 +137,7 @@ QString Nomi::operator()(const QString& nel_file) {
         nuovi_.append({nel_file, n});
     }
     // Letters written plain are said, unless a note above names the name already.
-    if (dall_utente_.size() + dalla_tabella_.size() + dai_risultati_nota_.size() == detti && piegato(nel_file))
+    if (dall_utente_.size() + dalla_tabella_.size() + dai_risultati_nota_.size() + dalla_coppa_.size() == detti && piegato(nel_file))
         piegati_ << uguale + n;
     risolti_.insert(nel_file, n);
     return n;
@@ -75,6 +151,7 @@ QStringList Nomi::avvisi() const {
     nota("Nomi scelti dall'utente", dall_utente_);
     nota("Nomi riconosciuti dalla tabella dei club", dalla_tabella_);
     nota("Nomi riconosciuti dai risultati", dai_risultati_nota_);
+    nota("Nomi riconosciuti dalle partite in archivio", dalla_coppa_);
     if (!piegati_.isEmpty()) out << nota_piegati(piegati_);
     return out;
 }
@@ -89,6 +166,14 @@ QString Nomi::certo(const QString& nel_file, ComeNoto* come) const {
         if (const QString stagione = noti_.certo(ricordato); !stagione.isEmpty()) ricordato = stagione;
         if (come) *come = ComeNoto::utente;
         return ricordato;
+    }
+    if (const auto c = della_coppa_.find(nel_file); c != della_coppa_.end()) {
+        if (come) *come = ComeNoto::no;
+        return c.value();
+    }
+    if (contesi_coppa_.contains(nel_file)) {
+        if (come) *come = ComeNoto::no;
+        return {};
     }
     return noti_.certo(nel_file, come);
 }

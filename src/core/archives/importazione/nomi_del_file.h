@@ -16,6 +16,12 @@
 
 namespace vm::archivi::confronto {
 
+// A cup's match as its teams' names are settled by it: its date and its sides.
+struct IncontroCoppa {
+    QDate data;
+    QString casa, fuori;
+};
+
 // The names of the file as the archive will hold them: the user's choice (or a remembered
 // mapping, or a spelling of the user's club table), the same name known, the known name of its
 // club in the table, the stored club the results find, the known name of the same club key, or
@@ -31,6 +37,15 @@ public:
     // of `stagione` no name of the file takes, by the results of the matches `archivio` stores.
     void cerca_dai_risultati(const QList<PartitaGiocata>& archivio, const QList<PartitaGiocata>& file,
                              const QStringList& stagione);
+
+    // A cup's season first: a name of the file that the user's choices, the remembered mappings
+    // and the stored teams `squadre` (their names as they are) leave unsettled is the stored team
+    // that answers to it (NomiNoti::della_stagione) and whose stored match of `archivio` is the
+    // file's: the same date or a day apart, its settled opponent on the other side. One that the
+    // table or the known names give a club outside the season, or that fits two clubs, while a
+    // stored team answers to it or plays that match, stands for them all: the user says which
+    // (contesi), and the results may still settle it. Call it before cerca_dai_risultati.
+    void cerca_nella_coppa(const QList<IncontroCoppa>& archivio, const QList<IncontroCoppa>& file, const QStringList& squadre);
 
     // The name the archive holds for `nel_file`, settled once for the whole file.
     QString operator()(const QString& nel_file);
@@ -54,9 +69,11 @@ private:
     QHash<QString, QString> risolti_;
     QList<NomeNuovo> nuovi_;
     QList<std::pair<QString, QStringList>> contesi_;
+    QHash<QString, QString> della_coppa_;       // a name of the file -> the stored team its match finds
+    QHash<QString, QStringList> contesi_coppa_;  // a name of the file -> the clubs it may be
     QHash<QString, Riscontro> dai_risultati_;
     QSet<QString> club_dai_risultati_;  // folded
-    QStringList dall_utente_, dalla_tabella_, dai_risultati_nota_, piegati_;
+    QStringList dall_utente_, dalla_tabella_, dai_risultati_nota_, dalla_coppa_, piegati_;
 };
 
 // A file with names that stand for two clubs or more is held, naming each with its clubs, which

@@ -325,8 +325,16 @@ QList<ClubElenco> leggi_elenco_club(const QByteArray& testo) {
         const bool rientrata = riga[0] == u' ' || riga[0] == u'\t';
         const QString corpo = riga.trimmed();
         if (!rientrata) {
-            const QString nome = (corpo.startsWith(QLatin1String("ii)")) ? corpo.mid(3) : corpo).section(u',', 0, 0).trimmed();
-            if (!nome.isEmpty()) club.append({{nome}});
+            static const QRegularExpression anno(QStringLiteral("^\\d{4}$"));
+            const bool seconda = corpo.startsWith(QLatin1String("ii)"));
+            const QStringList campi = (seconda ? corpo.mid(3) : corpo).split(u',');
+            const QString nome = campi.first().trimmed();
+            QString luogo;
+            for (const QString& c : campi.mid(1)) {
+                const QString v = c.trimmed();
+                if (!v.isEmpty() && !v.startsWith(u'@') && !anno.match(v).hasMatch()) luogo = v.section(QChar(0x203A), 0, 0).trimmed();
+            }
+            if (!nome.isEmpty()) club.append({{nome}, luogo, seconda});
         } else if (corpo.startsWith(u'|') && !club.isEmpty()) {
             for (QString n : corpo.split(u'|')) {
                 n = n.remove(lingua).trimmed();
@@ -345,12 +353,15 @@ bool archiviabile(const QString& nome) { return seq::nome_cp1252(nome).ok(); }
 struct ClubPaese {
     QStringList nomi;
     QList<NomeSpedito> spediti;
+    bool seconda = false;
+    QSet<QString> brevi;  // the folded short forms the project's table gives it
 };
 
 // A country's clubs with the folded spellings that find them (-1: two clubs).
 struct Paese {
     QString codice;
     QList<ClubPaese> club;
+    QSet<QString> luoghi;  // the folded words of the places of its lists' clubs
     QHash<QString, int> per_chiave;
     QHash<QString, int> per_chiave_club;  // chiave_club of the list's names
 
@@ -366,6 +377,68 @@ struct Paese {
     }
     int trova(const QString& n) const { return per_chiave.value(piega_nome_club(n), -2); }
 };
+
+QStringList parole(const QString& nome) { return piega_nome_club(nome).split(u' ', Qt::SkipEmptyParts); }
+
+// Whether the club answers to the words `cercate` by its name: the first of its names holds them in
+// a row, or another of its names is them with only places of the country and words that only say
+// "club" around them ("Racing Genk").
+bool risponde_per_parole(const ClubPaese& c, const QStringList& cercate, const QSet<QString>& luoghi) {
+    for (qsizetype n = 0; n < c.nomi.size(); ++n) {
+        const QStringList w = parole(c.nomi[n]);
+        for (qsizetype i = 0; i + cercate.size() <= w.size(); ++i) {
+            if (!std::equal(cercate.begin(), cercate.end(), w.begin() + i)) continue;
+            if (n == 0) return true;
+            bool solo_luoghi = true;
+            for (qsizetype j = 0; j < w.size(); ++j)
+                if ((j < i || j >= i + cercate.size()) && !luoghi.contains(w[j]) && !parola_di_club(w[j])) solo_luoghi = false;
+            if (solo_luoghi) return true;
+        }
+    }
+    return false;
+}
+
+// A spelling of one club made the spelling of the other clubs of the country that answer to its
+// words (crea_tabella_club says which); each such spelling listed in `condivise`.
+void condividi_per_parole(Paese& p, QStringList& condivise) {
+    QHash<QString, QList<int>> per_grafia;  // folded spelling -> the clubs with it
+    QHash<QString, QString> scritta;        // folded spelling -> as written first
+    for (int i = 0; i < p.club.size(); ++i)
+        for (const QString& n : p.club[i].nomi) {
+            const QString k = piega_nome_club(n);
+            if (k.isEmpty()) continue;
+            if (QList<int>& chi = per_grafia[k]; !chi.contains(i)) chi << i;
+            if (!scritta.contains(k)) scritta.insert(k, n);
+        }
+    auto finito = [&p](int i) { return club_finito(p.club[i].nomi.first()); };
+    QStringList chiavi = per_grafia.keys();
+    chiavi.sort();
+    QList<std::pair<int, QString>> da_aggiungere;
+    for (const QString& k : std::as_const(chiavi)) {
+        const QList<int>& chi = per_grafia[k];
+        QList<int> vivi;
+        for (const int i : chi)
+            if (!finito(i)) vivi << i;
+        if (vivi.size() > 1) continue;  // theirs both already
+        const bool di_finito = vivi.isEmpty();
+        const int suo = di_finito ? chi.first() : vivi.first();
+        const QStringList cercate = k.split(u' ');
+        // A spelling with a word that only says "club" is a name, not a short form ("Rangers FC").
+        if (std::any_of(cercate.begin(), cercate.end(), [](const QString& w) { return parola_di_club(w); })) continue;
+        if (!di_finito && (p.club[suo].brevi.contains(k) ||
+                           std::any_of(cercate.begin(), cercate.end(), [&p](const QString& w) { return p.luoghi.contains(w); })))
+            continue;
+        QStringList altri;
+        for (int j = 0; j < p.club.size(); ++j) {
+            if (chi.contains(j) || p.club[j].seconda || finito(j) || !risponde_per_parole(p.club[j], cercate, p.luoghi)) continue;
+            da_aggiungere.append({j, scritta.value(k)});
+            altri << p.club[j].nomi.first();
+        }
+        if (!altri.isEmpty())
+            condivise << QStringLiteral("%1: %2 = %3, %4").arg(p.codice, scritta.value(k), p.club[suo].nomi.first(), altri.join(QStringLiteral(", ")));
+    }
+    for (const auto& [j, grafia] : da_aggiungere) p.club[j].nomi << grafia;
+}
 
 } // namespace
 
@@ -391,8 +464,10 @@ TabellaCreata crea_tabella_club(const QList<std::pair<QString, QList<ClubElenco>
         Paese p;
         p.codice = codice;
         for (const ClubElenco& c : club) {
-            p.club.append({c.nomi, {}});
+            p.club.append({c.nomi, {}, c.seconda, {}});
             for (const QString& n : c.nomi) p.indicizza(int(p.club.size() - 1), n);
+            for (const QString& w : parole(c.luogo.section(u'(', 0, 0)) + parole(c.luogo.section(u'(', 1).remove(u')')))
+                for (const QString& x : w.split(u'/', Qt::SkipEmptyParts)) p.luoghi << x;
         }
         paesi.append(std::move(p));
     }
@@ -436,7 +511,7 @@ TabellaCreata crea_tabella_club(const QList<std::pair<QString, QList<ClubElenco>
             continue;
         }
         if (i == -2) {
-            p->club.append({{s.nome}, {}});
+            p->club.append({{s.nome}, {}, false, {}});
             i = int(p->club.size() - 1);
         }
         auto& club = p->club[i];
@@ -457,11 +532,14 @@ TabellaCreata crea_tabella_club(const QList<std::pair<QString, QList<ClubElenco>
             continue;
         }
         for (const QString& forma : b.forme) {
+            p->club[i].brevi << piega_nome_club(forma);
             if (p->club[i].nomi.contains(forma)) continue;
             p->club[i].nomi << forma;
             p->indicizza(i, forma);
         }
     }
+
+    for (Paese& p : paesi) condividi_per_parole(p, esito.condivise);
 
     QByteArray& out = esito.testo;
     out += "# Club names: country, the club's name, its other names (tab-separated).\n"

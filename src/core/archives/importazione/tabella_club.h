@@ -87,16 +87,20 @@ bool ricorda_nella_tabella_utente(const std::filesystem::path& cartella_programm
 
 // ---- making the table ----
 
-// One club of a public list: its name, then its other names.
+// One club of a public list: its name, then its other names; the place its line gives ("Ferrol",
+// "West Bromwich"; empty when none), and whether it is a club's second team.
 struct ClubElenco {
     QStringList nomi;
+    QString luogo;
+    bool seconda = false;
 };
 
 // The clubs of a list of clubs in the layout of the public club lists: a club's line starts in the
-// first column (its name, then fields after commas), the indented lines below it starting with
-// '|' give its other names separated by '|' (a tag "[de]" dropped), "ii)" names a second team
-// as a club of its own, '#' starts a comment, '=' lines head a country or region, other indented
-// lines (addresses) are passed over.
+// first column (its name, then fields after commas: a founding year, "@ stadium", the place, with
+// "› region" after it), the indented lines below it starting with '|' give its other names
+// separated by '|' (a tag "[de]" dropped), "ii)" names a second team as a club of its own, '#'
+// starts a comment, '=' lines head a country or region, other indented lines (addresses) are
+// passed over.
 QList<ClubElenco> leggi_elenco_club(const QByteArray& testo);
 
 // A team name of a shipped season: the country of its series (empty for a cup), the season
@@ -122,6 +126,9 @@ QList<NomiBrevi> leggi_nomi_brevi(const QByteArray& testo);
 struct TabellaCreata {
     QByteArray testo;      // the table's file
     QStringList avvisi;    // what could not be settled: a shipped name on two clubs, ...
+    // The spellings the table found two clubs of a country answer to by a word of a name, each as
+    // "country: spelling = club, club..." (the spelling's club first).
+    QStringList condivise;
 };
 
 // The table of every country of `elenchi` (country -> the clubs of its lists). Each club's name
@@ -131,7 +138,17 @@ struct TabellaCreata {
 // and otherwise is a club of its own. A cup's name (no country) names the one club of any country
 // that has it, when its championships do not name it. Each short form of `brevi` then joins its
 // club (one whose club is not found is left out and reported); a short form another club of the
-// country has too is the two clubs' spelling, which the table settles to neither ("Albion").
+// country has too is the two clubs' spelling, which the table settles to neither.
+//
+// A spelling of one club is also the spelling of every other club of the country whose name (the
+// first its list gives, or its shipped name) holds its words in a row, so that the table settles
+// it to neither ("Racing" of Real Racing Santander is Racing Ferrol's too, "Albion" of West
+// Bromwich Albion is Brighton & Hove Albion's): not where a word of it is a place of the country's
+// lists ("Roma" in "Lazio Roma"), not for a second team ("FC Barcelona B"), nor for a spelling
+// that `brevi` gives its club ("PSG", "Juve") or one with a word that only says "club" (a name,
+// "Rangers FC", not a short form). An ended
+// club's spelling is the living clubs' with its words in their name, place or not ("Leipzig" of
+// VfB Leipzig (-2004) is RB Leipzig's and BSG Chemie Leipzig's). Each is listed in `condivise`.
 TabellaCreata crea_tabella_club(const QList<std::pair<QString, QList<ClubElenco>>>& elenchi,
                                 const QList<NomeSpedito>& spediti, const QList<NomiBrevi>& brevi = {});
 
