@@ -6,6 +6,7 @@
 #include "core/programma/stato.h"
 #include "core/translation/lingua.h"
 #include "core/translation/traduci.h"
+#include "ui/common/fuoco_al_ritorno.h"
 #include "ui/common/icona.h"
 #include "ui/common/invio_pulsante.h"
 #include "ui/common/lingua_qt.h"
@@ -44,6 +45,7 @@ void prepara_interfaccia(const QString& cartella_programma) {
     QApplication::setWindowIcon(icona_programma());
     invio_preme_pulsanti();
     tasti_alla_finestra();
+    fuoco_a_chi_apre();
 }
 
 } // namespace vm::ui

@@ -20,8 +20,9 @@ vm::programma::CartellaDiLavoro scegli_cartella(const QStringList& argomenti);
 // Sets the folder paths from the program folder and makes its own folders when missing, reads (or creates) the language file, starts
 // reading that language's translation table on a thread of its own (anticipa_traduzioni), loads Qt's
 // own translations for that language, gives every window the program's icon, makes Enter
-// press the focused button (invio_pulsante.h) and gives access keys to the window in front
-// (tasti_finestra.h).
+// press the focused button (invio_pulsante.h), gives access keys to the window in front
+// (tasti_finestra.h) and the focus back to the window that opened a window that closes
+// (fuoco_al_ritorno.h).
 void prepara_interfaccia(const QString& cartella_programma);
 
 } // namespace vm::ui

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QList>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -28,7 +29,12 @@ protected:
     }
 
 private:
-    QWidget* finestra() const { return pannello_->parentWidget(); }
+    // The window the panel stands in: a top-level window, or a child window of the workspace.
+    QWidget* finestra() const {
+        QWidget* w = pannello_->parentWidget();
+        while (w && !w->isWindow() && !qobject_cast<QMdiSubWindow*>(w->parentWidget())) w = w->parentWidget();
+        return w;
+    }
 
     // Whether the focus is on a part of the window other than the panel (or, taken from a part
     // just disabled, nowhere).
@@ -38,17 +44,20 @@ private:
         return finestra()->isAncestorOf(f) && !pannello_->isAncestorOf(f);
     }
 
-    // The panel's siblings that are enabled of their own: disabled, and remembered. The focus,
-    // when it was on one of them, goes to the panel's first control that takes it.
+    // The siblings of the panel and of each part that holds it, up to the window, that are
+    // enabled of their own: disabled, and remembered. The focus, when it was on one of them, goes
+    // to the panel's first control that takes it.
     void spegni() {
-        if (!finestra()) return;
+        QWidget* f = finestra();
+        if (!f) return;
         const bool fuoco = fuoco_nel_resto();
         fuoco_prima_ = fuoco ? QApplication::focusWidget() : nullptr;
-        for (QWidget* w : finestra()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (w != pannello_ && !w->isWindow() && !lasciato(w) && w->isEnabledTo(finestra())) {
-                w->setEnabled(false);
-                spenti_.append(w);
-            }
+        for (QWidget* parte = pannello_; parte != f; parte = parte->parentWidget())
+            for (QWidget* w : parte->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (w != parte && !w->isWindow() && !lasciato(w) && w->isEnabledTo(w->parentWidget())) {
+                    w->setEnabled(false);
+                    spenti_.append(w);
+                }
         if (!fuoco || !fuoco_nel_resto()) return;
         for (QWidget* c : pannello_->findChildren<QWidget*>())
             if (c->isVisibleTo(pannello_) && c->isEnabledTo(pannello_) && (c->focusPolicy() & Qt::TabFocus)) {
@@ -87,6 +96,19 @@ bool con_il_pannello(const QWidget* pannello, const QWidget* parte) {
     for (const QObject* o : pannello->children())
         if (auto* m = dynamic_cast<const PannelloModale*>(o); m && m->lasciato(parte)) return true;
     return false;
+}
+
+bool tiene_la_finestra(const QWidget* pannello) {
+    for (const QObject* o : pannello->children())
+        if (dynamic_cast<const PannelloModale*>(o)) return true;
+    return false;
+}
+
+QWidget* pannello_che_tiene(const QWidget* finestra) {
+    if (!finestra) return nullptr;
+    for (QWidget* p : finestra->findChildren<QWidget*>())
+        if (p->isVisible() && tiene_la_finestra(p)) return p;
+    return nullptr;
 }
 
 } // namespace vm::ui

@@ -1,6 +1,7 @@
 #include "ui/common/tasti_finestra.h"
 
 #include "ui/common/attesa.h"
+#include "ui/common/pannello_modale.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -143,9 +144,11 @@ protected:
             else if (!scelto || davanti(c.controllo, scelto->controllo)) scelto = &c;
         }
         // A covered control's own shortcut would still press it out of sight: the key goes to the
-        // menu bar when an entry of it takes the key, and nowhere otherwise.
-        if (!scelto && coperto && voce_abilitata(finestra->window(), tasto)) return false;
-        if (!scelto && !coperto && !voce_disabilitata(finestra->window(), tasto)) return false;
+        // menu bar when an entry of it takes the key, and nowhere otherwise. A panel that holds
+        // its window holds the menu bar too: a letter that none of its controls takes goes nowhere.
+        const bool tenuta = pannello_che_tiene(finestra) != nullptr;
+        if (!scelto && !tenuta && coperto && voce_abilitata(finestra->window(), tasto)) return false;
+        if (!scelto && !tenuta && !coperto && !voce_disabilitata(finestra->window(), tasto)) return false;
 
         prendi(o, k);
         // The control acts once the key's delivery is over, as the key's own shortcut would have it

@@ -4,7 +4,8 @@
 // holds the focus. Where that window shows an enabled control with the key, the control acts as
 // its own key would act (a button is pressed, a label moves the focus to its companion control);
 // only where it has none does the menu bar take the key, and a menu bar entry that is disabled
-// then takes nothing. Among controls of the window with the same key, the one in front (a panel
+// then takes nothing, nor does any while a panel that holds the window shows (pannello_modale.h).
+// Among controls of the window with the same key, the one in front (a panel
 // raised over the others) acts. Input dropped while a step runs (attesa.h) stays dropped: the key
 // acts there only on what the step lets through, and the step's stop button takes its own key
 // before the window in front. An Alt+letter that nothing takes reaches no control as typing (a

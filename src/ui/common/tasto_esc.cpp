@@ -15,6 +15,7 @@ struct Uscita {
     QPointer<QAbstractButton> pulsante;
     QString domanda;
     std::function<bool()> quando;
+    std::function<void()> azione;
 };
 
 // A window's shortcut answers inside the pop-ups of its controls too, and a list of choices closes
@@ -44,7 +45,7 @@ void esc_dei_popup() {
 void esc_uscite(QWidget* finestra, const QList<UscitaEsc>& uscite, TitoloMessaggio titolo) {
     esc_dei_popup();
     QList<Uscita> via;
-    for (const UscitaEsc& u : uscite) via.append({u.pulsante, u.domanda, u.quando});
+    for (const UscitaEsc& u : uscite) via.append({u.pulsante, u.domanda, u.quando, u.azione});
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), finestra);
     esc->setObjectName(QStringLiteral("vm_esc"));
     // The focus inside the window, not inside another window or a child window of its workspace.
@@ -52,6 +53,10 @@ void esc_uscite(QWidget* finestra, const QList<UscitaEsc>& uscite, TitoloMessagg
     QPointer<QWidget> dove = finestra;
     QObject::connect(esc, &QShortcut::activated, finestra, [via = std::move(via), titolo, dove] {
         for (const Uscita& u : via) {
+            if (u.azione) {
+                if (!u.quando || u.quando()) return u.azione();
+                continue;
+            }
             if (!u.pulsante || !u.pulsante->isVisible() || !u.pulsante->isEnabled() || (u.quando && !u.quando())) continue;
             if (!u.domanda.isEmpty() && !domanda_distruttiva(u.domanda, titolo, dove)) return;
             // The question's time may have changed the window.

@@ -26,11 +26,14 @@ void esc_preme(QWidget* finestra, std::initializer_list<QAbstractButton*> pulsan
 // One way out of a window whose Esc takes several: its button, pressed when shown and enabled and
 // while `quando` holds (always, when not given); `domanda` (Italian, translated when shown), when
 // not empty, asks first whether to leave what the window holds, with No as its default, so that a
-// second Esc or Enter keeps the work.
+// second Esc or Enter keeps the work. A way out with no button of its own (a notice that only
+// goes on with its "Ok", an editor in a grid's cell) gives `azione` instead, run while `quando`
+// holds.
 struct UscitaEsc {
     QAbstractButton* pulsante = nullptr;
     QString domanda = {};
     std::function<bool()> quando = {};
+    std::function<void()> azione = {};
 };
 // Esc inside `finestra` takes the first of `uscite` that applies: the ways out of the window's
 // pop-ups, panels and faces first, that lose nothing; last the window's own, asking.

@@ -233,12 +233,13 @@ form_qorv1::form_qorv1(QWidget* parent)
     crea_pannello_book();
     crea_pannello_campionati();
     crea_pannello_ins();
-    // Esc: the way out of the panel shown (the bookmakers' and the insertion's "Chiudi", the
-    // championships' "Annulla"), then of the calculation's view; last the window's "ESCI", which
-    // ends the program: asked first.
-    esc_uscite(this, {{Command3},
+    // Esc: first the edit of a grid's cell, given up; then the way out of the panel shown (the
+    // bookmakers', the insertion's and the championships' "Chiudi"), then of the calculation's
+    // view; last the window's "ESCI", which ends the program: asked first.
+    esc_uscite(this, {{nullptr, {}, [this] { return txttemp->isVisible() || txtpart->isVisible(); }, [this] { annulla_editor(); }},
+                      {Command3},
                       {Command8},
-                      {Command10},
+                      {Command11},
                       {Command1, {}, [this] { return MSFlexGrid3->isVisible(); }},
                       {Command1, QStringLiteral("Uscire dal programma?")}},
                TitoloMessaggio::Programma);
@@ -648,11 +649,21 @@ void form_qorv1::apri_editor(QLineEdit* editor, FlexGrid* g) {
     const QColor sfondo = g->CellBackColor();
     editor->setStyleSheet(sfondo.isValid() ? QStringLiteral("background: %1;").arg(sfondo.name())
                                            : QStringLiteral("background: #FFFFC0;"));
-    editor->setText(g->Text());
+    testo_prima_ = g->Text();
+    editor->setText(testo_prima_);
     editor->selectAll();
     editor->show();
     editor->raise();
     editor->setFocus();
+}
+
+// Esc in an open editor: its cell gets back the text it had as the editor opened there, the editor
+// closes and the focus goes back to the cell's grid.
+void form_qorv1::annulla_editor() {
+    FlexGrid* g = txttemp->isVisible() ? MSFlexGrid1 : MSFlexGrid2;
+    g->setText(testo_prima_);
+    nascondi_editor();
+    g->setFocus(Qt::OtherFocusReason);
 }
 
 void form_qorv1::MSFlexGrid1_Click() {

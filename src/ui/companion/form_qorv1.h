@@ -208,6 +208,7 @@ private:
     void nascondi_editor();
     void muovi_editor(vm::compagno::Tasto tasto, vm::compagno::Griglia da);
     void apri_editor(QLineEdit* editor, FlexGrid* griglia);
+    void annulla_editor();
     void valida_txttemp();
     void applica_elenco(const vm::compagno::ElencoBookmaker& e);
     vm::compagno::ElencoBookmaker elenco_dai_box() const;
@@ -223,6 +224,7 @@ private:
     bool escludi_x_ = false;
     vm::compagno::MappeVisibili mappe_;
     int griglia_in_modifica_ = 0;
+    QString testo_prima_;  // the text of the cell the open editor is on, as it opened there
     int operazioni_ = 0;
     bool tasto_cancellazione_ = false;
     bool spostamento_da_tastiera_ = false;

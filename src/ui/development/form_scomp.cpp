@@ -104,9 +104,12 @@ form_scomp::form_scomp() {
     collega_quote();
     collega_vantaggio();
     traduci_finestra(this);
-    // Esc: the way out of the winners' page or of the odds' panel shown; last the window's "Esci",
-    // asked first.
-    esc_uscite(this, {{Command16},
+    // Esc: the way out of the notice before a reduction (closed, reducing nothing), of the print
+    // options, of the winners' page or of the odds' panel shown; last the window's "Esci", asked
+    // first.
+    esc_uscite(this, {{nullptr, {}, [this] { return Frame_msg->isVisible(); }, [this] { Frame_msg->hide(); }},
+                      {cmdannullastampa},
+                      {Command16},
                       {Command7},
                       {cmdesci, QStringLiteral("Uscire dallo sviluppo? Quanto non è stato salvato andrà perso.")}});
 

@@ -11,6 +11,7 @@
 #include "ui/betting/frmvelmora.h"
 #include "ui/common/attesa.h"
 #include "ui/common/messaggi.h"
+#include "ui/common/pannello_modale.h"
 #include "ui/common/pannello_stampa.h"
 #include "ui/common/registry.h"
 #include "ui/common/stampa.h"
@@ -56,6 +57,7 @@ void form_scomp::collega_stampa() {
     connect(Command1, &QPushButton::clicked, this, &form_scomp::Command1_Click);
     connect(cmdstampa, &QPushButton::clicked, this, &form_scomp::cmdstampa_Click);
     connect(cmdannullastampa, &QPushButton::clicked, this, &form_scomp::cmdannullastampa_Click);
+    pannello_modale(pic_stampa);  // the print options hold the window
 }
 
 sv::ListaScommesse form_scomp::elenco_stampa() const {

@@ -63,8 +63,9 @@ form_f1L::form_f1L() {
     collega_stampa();
     crea_controlli_filtro();
     traduci_finestra(this);
-    // Esc: the window's "Esci", asked first.
-    esc_uscite(this, {{cmdesci, QStringLiteral("Uscire dallo sviluppo? Quanto non è stato salvato andrà perso.")}});
+    // Esc: the way out of the print options shown; last the window's "Esci", asked first.
+    esc_uscite(this, {{cmdannullastampa},
+                      {cmdesci, QStringLiteral("Uscire dallo sviluppo? Quanto non è stato salvato andrà perso.")}});
     cmbstabilizza->addItem(vm::lingua::traduci(QStringLiteral("Normale")));
     cmbstabilizza->addItem(vm::lingua::traduci(QStringLiteral("Multipli di 3")));
 }

@@ -11,6 +11,7 @@
 #include "printing/printer.h"
 #include "printing/stampa_sviluppo.h"
 #include "ui/common/controlli.h"
+#include "ui/common/pannello_modale.h"
 #include "ui/common/pannello_stampa.h"
 #include "ui/common/stampa.h"
 #include "ui/shell/MDIForm1.h"
@@ -64,6 +65,7 @@ void form_f1L::collega_stampa() {
     connect(Command1, &QPushButton::clicked, this, &form_f1L::Command1_Click);
     connect(cmdstampa, &QPushButton::clicked, this, &form_f1L::cmdstampa_Click);
     connect(cmdannullastampa, &QPushButton::clicked, this, &form_f1L::cmdannullastampa_Click);
+    pannello_modale(pic_stampa);  // the print options hold the window
 }
 
 sv::ListaScommesse form_f1L::elenco_stampa() const {

@@ -27,6 +27,7 @@
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -93,13 +94,21 @@ void menu_difettoso(const QMenu* menu, const QString& dove, bool della_barra, QS
         if (it.value().size() > 1) difetti << QStringLiteral("%1: %2: %3").arg(qui, QString(it.key()), it.value().join(QStringLiteral(", ")));
 }
 
-// The hidden panels of a window that carry access keys: a hidden part (not a window) whose parents
-// up to the window show, which the window shows and raises for a step of its work.
+// The texts of the ways out of a window or panel, as shown in the language of the run.
+QStringList testi_d_uscita() {
+    QStringList testi;
+    for (const char* u : {"Esci", "Chiudi", "Annulla"}) testi << utente::testo_visibile(vm::lingua::traduci(QString::fromLatin1(u)));
+    return testi;
+}
+
+// The hidden panels of a window that carry access keys or hold the window (a notice with its "Ok"
+// alone): a hidden part (not a window) whose parents up to the window show, which the window shows
+// and raises for a step of its work.
 QList<QPointer<QWidget>> pannelli_nascosti(QWidget* w) {
     QList<QPointer<QWidget>> pannelli;
     for (QWidget* c : w->findChildren<QWidget*>()) {
         if (!c->isHidden() || c->isWindow() || !c->parentWidget()->isVisible()) continue;
-        bool con_tasti = false;
+        bool con_tasti = vm::ui::tiene_la_finestra(c);
         for (const Didascalia& d : didascalie_di(c))
             con_tasti = con_tasti || (!vm::ui::tasto_di(d.testo).isNull() && d.controllo->isEnabledTo(c));
         if (con_tasti) pannelli.append(c);
@@ -398,19 +407,64 @@ void premi_tasti_spenti(QWidget* w, QWidget* dove, const QString& finestra, cons
     }
 }
 
+// With the panel `p` that holds its window `w` raised, each letter of the menu bar's enabled
+// entries that no control of the panel takes (`del_pannello`), pressed with Alt where the focus
+// is: the panel holds the menu bar too, which neither opens a menu nor takes the keyboard.
+void premi_lettere_del_menu(QWidget* w, const QString& pannello, const QList<Didascalia>& del_pannello, QMenuBar* barra,
+                            StradaTasti& esito) {
+    if (!barra || !barra->isEnabled()) return;
+    QList<QChar> presi;  // the panel's keys, and those of the window's commands left to the panel's step
+    for (const Didascalia& d : del_pannello) presi << vm::ui::tasto_di(d.testo);
+    for (const vm::ui::ControlloConTasto& c : vm::ui::controlli_con_tasto(w)) presi << vm::ui::tasto_di(c.didascalia);
+    for (QAction* a : barra->actions()) {
+        const QChar k = vm::ui::tasto_di(a->text());
+        if (!a->isVisible() || !a->isEnabled() || k.isNull() || presi.contains(k)) continue;
+        presi << k;
+        QWidget* fuoco = QApplication::focusWidget();
+        if (!fuoco || (fuoco != w && !w->isAncestorOf(fuoco))) return;  // said by the keys before
+        QTest::keyClick(fuoco, Qt::Key(k.unicode()), Qt::AltModifier);
+        QCoreApplication::processEvents();
+        ++esito.premuti;
+        const QString cosa = QStringLiteral("%1: Alt+%2 (of the menu \"%3\")").arg(pannello, QString(k), utente::testo_visibile(a->text()));
+        bool preso = barra->activeAction() != nullptr;
+        if (QWidget* aperto = QApplication::activePopupWidget()) {
+            preso = true;
+            aperto->close();
+        }
+        if (preso) {
+            esito.difetti << cosa + QStringLiteral(": the menu bar took it beside the panel that holds the window");
+            davanti(w);
+        } else if (QApplication::focusWidget() != fuoco) {
+            esito.difetti << cosa + QStringLiteral(": the focus moved to ") + nome_di(QApplication::focusWidget());
+        }
+    }
+}
+
 // Esc pressed where the focus is in `w`, with `dove` (the window, or a panel or face of it) in
-// front: when `dove` shows a way out in view and enabled ("Esci", "Annulla", "Chiudi"), Esc presses
-// one of them or the window goes (asking first, as its handler may).
+// front: when `dove` shows a way out in view and enabled ("Esci", "Chiudi", "Annulla"), Esc presses
+// one of them, "Chiudi" where one shows beside an "Annulla" (which may only undo the step's
+// changes), or the window goes (asking first, as its handler may). A panel that holds its window
+// with no way out of its own (a notice with its "Ok") is closed by Esc, pressing nothing.
+// Then the window still there is in front with the focus inside, taking the next key.
 void premi_esc(QWidget* w, QWidget* dove, const QString& nome, StradaTasti& esito) {
-    static const char* uscite[] = {"Esci", "Annulla", "Chiudi"};
-    QStringList testi;
-    for (const char* u : uscite) testi << utente::testo_visibile(vm::lingua::traduci(QString::fromLatin1(u)));
-    QList<QAbstractButton*> via;
+    const QStringList testi = testi_d_uscita();
+    QList<QAbstractButton*> via, chiude;  // chiude: the "Chiudi" of them
+    bool senza_uscita = true;  // not even one that a part of the panel covers
     for (QAbstractButton* b : dove->findChildren<QAbstractButton*>())
-        if (b->isVisible() && b->isEnabled() && testi.contains(utente::testo_visibile(b->text())) && vm::ui::in_vista(b, w)) via << b;
-    if (via.isEmpty()) return;
+        if (b->isVisible() && b->isEnabled() && testi.contains(utente::testo_visibile(b->text()))) {
+            senza_uscita = false;
+            if (!vm::ui::in_vista(b, w)) continue;
+            via << b;
+            if (utente::testo_visibile(b->text()) == testi[1]) chiude << b;
+        }
+    const bool avviso = senza_uscita && dove != w && vm::ui::tiene_la_finestra(dove);
+    if (via.isEmpty() && !avviso) return;
+    QList<QAbstractButton*> spiati = via;
+    if (avviso)
+        for (QAbstractButton* b : dove->findChildren<QAbstractButton*>()) spiati << b;
     std::vector<std::unique_ptr<QSignalSpy>> premuti;
-    for (QAbstractButton* b : via) premuti.push_back(std::make_unique<QSignalSpy>(b, &QAbstractButton::clicked));
+    for (QAbstractButton* b : spiati) premuti.push_back(std::make_unique<QSignalSpy>(b, &QAbstractButton::clicked));
+    QPointer<QWidget> pannello = dove;
     QPointer<QWidget> finestra = w;
     QWidget* fuoco = QApplication::focusWidget();
     if (!fuoco || (fuoco != w && !w->isAncestorOf(fuoco))) return;  // said by the keys before
@@ -437,10 +491,84 @@ void premi_esc(QWidget* w, QWidget* dove, const QString& nome, StradaTasti& esit
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QCoreApplication::processEvents();
     }
-    if (!premuto())
+    if (avviso) {
+        if (pannello && pannello->isVisible()) esito.difetti << QStringLiteral("%1: Esc with the focus on %2 left the notice shown").arg(nome, dove_era);
+        for (qsizetype i = 0; i < spiati.size(); ++i)
+            if (premuti[size_t(i)]->count() > 0)
+                esito.difetti << QStringLiteral("%1: Esc pressed \"%2\"").arg(nome, utente::testo_visibile(spiati[i]->text()));
+    } else if (!premuto()) {
         esito.difetti << QStringLiteral("%1: Esc with the focus on %2 pressed none of \"%3\"")
                              .arg(nome, dove_era, utente::testo_visibile(via.front()->text()));
+    } else if (!chiude.isEmpty() && finestra && finestra->isVisible()) {
+        bool chiuso = false;
+        for (qsizetype i = 0; i < via.size(); ++i) chiuso = chiuso || (chiude.contains(via[i]) && premuti[size_t(i)]->count() > 0);
+        if (!chiuso)
+            esito.difetti << QStringLiteral("%1: Esc pressed \"%2\", not \"%3\"")
+                                 .arg(nome, testi.back(), utente::testo_visibile(chiude.front()->text()));
+    }
     if (QWidget* aperto = QApplication::activePopupWidget()) aperto->close();
+    // The panel's way out taken, its window takes the next key.
+    if (dove != w && finestra && finestra->isVisible() && !QTest::qWaitFor([&finestra] { return !finestra || con_il_fuoco(finestra); }, 1000) && finestra)
+        esito.difetti << QStringLiteral("%1: after Esc the window has not the focus (it is on %2)").arg(nome, nome_di(QApplication::focusWidget()));
+}
+
+// The window behind `w` as it shows, which takes the keyboard back when `w` closes: the child
+// window active before it in its workspace, else the main window; for a top-level window, the
+// window it stands over (that of its parent), else the window active before it showed.
+QWidget* finestra_dietro(QWidget* w, QWidget* attiva_prima) {
+    if (auto* s = qobject_cast<QMdiSubWindow*>(w->parentWidget()); s && s->mdiArea()) {
+        const QList<QMdiSubWindow*> storia = s->mdiArea()->subWindowList(QMdiArea::ActivationHistoryOrder);
+        for (qsizetype i = storia.indexOf(s) - 1; i >= 0; --i)
+            if (storia[i]->isVisible() && storia[i]->widget()) return storia[i]->widget();
+        return s->window();
+    }
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (p->isWindow() || qobject_cast<QMdiSubWindow*>(p->parentWidget())) return p->isVisible() ? p : nullptr;
+    return attiva_prima && attiva_prima != w && attiva_prima->isVisible() ? attiva_prima : nullptr;
+}
+
+// Counts the key presses that reach `finestra` or a part of it.
+class TastiRicevuti : public QObject {
+public:
+    explicit TastiRicevuti(QWidget* finestra) : finestra_(finestra) { QCoreApplication::instance()->installEventFilter(this); }
+    int ricevuti = 0;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress && finestra_ && o->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(o);
+            ricevuti += w == finestra_ || finestra_->isAncestorOf(w);
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> finestra_;
+};
+
+// `w` closed, the window behind it is in front and takes the next key, pressed where the window
+// system sends the keys (the focus window), without a click.
+void dietro_prende_i_tasti(const QString& nome, QWidget* dietro, StradaTasti& esito) {
+    QPointer<QWidget> d = dietro;
+    const auto in_fronte = [&d] {
+        if (!d) return true;
+        if (d->isWindow() && d->findChild<QMdiArea*>()) return d->isActiveWindow();  // the main window
+        return con_il_fuoco(d);
+    };
+    if (!QTest::qWaitFor(in_fronte, 1000) && d) {
+        esito.difetti << QStringLiteral("%1: closed, %2 behind it is not in front (the focus is on %3)")
+                             .arg(nome, nome_di(d), nome_di(QApplication::focusWidget()));
+        return;
+    }
+    if (!d) return;
+    // The input that a step of the close (attesa.h) held is let through again a few rounds of the
+    // event loop after it: the user's next key comes after them.
+    for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+    TastiRicevuti tasti(d);
+    QWindow* dove = QGuiApplication::focusWindow();
+    if (dove) QTest::keyClick(dove, Qt::Key_Shift);
+    QCoreApplication::processEvents();
+    if (tasti.ricevuti == 0) esito.difetti << QStringLiteral("%1: closed, %2 behind it takes no key").arg(nome, nome_di(d));
 }
 
 } // namespace
@@ -456,6 +584,7 @@ StradaTasti strada_dei_tasti(const vm::ui::Catalogo& catalogo, const std::functi
             barra->window()->activateWindow();
             QApplication::setActiveWindow(barra->window());
         }
+        QWidget* attiva_prima = QApplication::activeWindow();
         QPointer<QWidget> w = mostra(id);
         if (!w) continue;
         QCoreApplication::processEvents();
@@ -475,6 +604,7 @@ StradaTasti strada_dei_tasti(const vm::ui::Catalogo& catalogo, const std::functi
             registro.unload(id);
             continue;
         }
+        QPointer<QWidget> dietro = finestra_dietro(w, attiva_prima);
         for (QButtonGroup* g : w->findChildren<QButtonGroup*>()) g->blockSignals(true);
         const QList<QPointer<QWidget>> pannelli = pannelli_nascosti(w);
         const QList<Didascalia> mostrati = tasti_mostrati(w);
@@ -489,6 +619,8 @@ StradaTasti strada_dei_tasti(const vm::ui::Catalogo& catalogo, const std::functi
                     for (const QString& c : aperti_accanto(w, p)) esito.difetti << QStringLiteral("%1.%2: %3").arg(finestra, p->objectName(), c);
                 const QList<Didascalia> del_pannello = tasti_mostrati(p);
                 premi_tasti(w, finestra + u'.' + p->objectName(), del_pannello, barra, esito);
+                if (w && p && !alzato.faccia() && davanti(w))
+                    premi_lettere_del_menu(w, finestra + u'.' + p->objectName(), del_pannello, barra, esito);
                 if (w && p && davanti(w)) premi_tasti_spenti(w, w, finestra + u'.' + p->objectName(), del_pannello + tasti_mostrati(w), barra, esito);
                 if (w && p && davanti(w)) premi_esc(w, p, finestra + u'.' + p->objectName(), esito);
             }
@@ -496,8 +628,10 @@ StradaTasti strada_dei_tasti(const vm::ui::Catalogo& catalogo, const std::functi
         }
         // Last, Esc on the window as it shows: its way out.
         if (w && davanti(w)) premi_esc(w, w, finestra, esito);
+        if (w && w->isVisible() && !con_il_fuoco(w)) dietro = nullptr;  // in front no more: its close moves no focus
         if (w) registro.unload(id);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (dietro) dietro_prende_i_tasti(finestra, dietro, esito);
     }
     return esito;
 }

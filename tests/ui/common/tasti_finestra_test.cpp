@@ -3,6 +3,7 @@
 // menu entry takes nothing; a panel raised over a window wins over the window's own controls; a
 // window closed by its key goes cleanly; a step lets the key reach its stop button only.
 #include "ui/common/attesa.h"
+#include "ui/common/pannello_modale.h"
 #include "ui/common/tasti_finestra.h"
 
 #include "support/ui/utente.h"
@@ -127,6 +128,52 @@ TEST(TastiFinestra, UnPannelloAlzatoSullaFinestraVinceSuiSuoiControlli) {
     pannello->hide();
     ASSERT_TRUE(utente::premi(Qt::Key_A, Qt::AltModifier));
     EXPECT_EQ(aperta.count(), 1);
+}
+
+// A panel that holds its window, standing in a frame of it: every part beside the panel and beside
+// the frame is disabled while it shows, and the letter of one of them ("Nuova &Partita") reaches no
+// menu either, the main menu's "&File" no more than the disabled button's; the panel's own key
+// acts. Hidden, the panel gives the window and the menu bar back.
+TEST(TastiFinestra, UnPannelloCheTieneLaFinestraTieneAncheIlMenu) {
+    vm::ui::tasti_alla_finestra();
+    Programma p;
+    auto* riquadro = new QWidget(p.figlia);
+    riquadro->setGeometry(150, 10, 50, 150);
+    auto* accanto = new QPushButton(QStringLiteral("Accanto"), riquadro);
+    accanto->setGeometry(0, 120, 50, 26);
+    auto* pannello = new QWidget(riquadro);
+    pannello->setGeometry(0, 0, 50, 100);
+    auto* ok = new QPushButton(QStringLiteral("&Ok"), pannello);
+    ok->setGeometry(0, 0, 50, 26);
+    pannello->hide();
+    vm::ui::pannello_modale(pannello);
+    ASSERT_TRUE(utente::mostra(&p.principale));
+    QSignalSpy premuto(ok, &QPushButton::clicked), nuova(p.partita, &QPushButton::clicked);
+    p.altro->setFocus();
+    pannello->show();
+    ASSERT_EQ(QApplication::focusWidget(), ok);  // the focus into the panel
+    EXPECT_EQ(vm::ui::pannello_che_tiene(p.figlia), pannello);
+    for (QWidget* c : {static_cast<QWidget*>(p.annulla), static_cast<QWidget*>(p.partita), static_cast<QWidget*>(accanto)})
+        EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
+    for (const Qt::Key k : {Qt::Key_P, Qt::Key_F, Qt::Key_A}) {
+        ASSERT_TRUE(utente::premi(k, Qt::AltModifier));
+        EXPECT_EQ(p.barra()->activeAction(), nullptr) << k;
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << k;
+        EXPECT_EQ(QApplication::focusWidget(), ok) << k;
+    }
+    ASSERT_TRUE(utente::premi(Qt::Key_O, Qt::AltModifier));
+    EXPECT_EQ(premuto.count(), 1);
+    EXPECT_EQ(nuova.count(), 0);
+
+    pannello->hide();
+    EXPECT_TRUE(p.partita->isEnabled());
+    EXPECT_TRUE(accanto->isEnabled());
+    EXPECT_EQ(vm::ui::pannello_che_tiene(p.figlia), nullptr);
+    ASSERT_TRUE(utente::attendi([&p] { return QApplication::focusWidget() == p.altro; }, "the focus back", 1000));
+    ASSERT_TRUE(utente::premi(Qt::Key_F, Qt::AltModifier));
+    QWidget* aperto = QApplication::activePopupWidget();
+    ASSERT_NE(aperto, nullptr);
+    aperto->close();
 }
 
 // A control that a part of its window covers (a grid raised over the view the window keeps

@@ -37,9 +37,16 @@ protected:
 
 TEST_P(StradaTastiCompagno, OgniTastoDAccessoAgisceSulControlloDellaSuaFinestra) {
     ASSERT_NE(avvia(), nullptr);
+    // Each window shown as the window it stands over opens it: that one in front first.
     const auto mostra = [](vm::ui::IdFinestra id) -> QWidget* {
         QWidget* w = Registry::instance().get(id);
-        if (w) w->show();
+        if (!w) return nullptr;
+        if (QWidget* sopra = w->parentWidget() ? w->parentWidget()->window() : nullptr; sopra && sopra->isVisible()) {
+            sopra->activateWindow();
+            QApplication::setActiveWindow(sopra);
+            if (!QTest::qWaitForWindowActive(sopra)) return nullptr;
+        }
+        w->show();
         return w;
     };
     const ::StradaTasti esito = strada_dei_tasti(vm::ui::compagno::catalogo(), mostra, nullptr);

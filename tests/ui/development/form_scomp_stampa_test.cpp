@@ -79,11 +79,19 @@ protected:
     form_scomp* w = nullptr;
 };
 
-// What the user does while the development prints: "Esci" (or the frame's close box) closes the
-// window once the printout has ended whole; a click on a group's tick or a key typed is dropped,
-// during the printout and after it.
-TEST_F(StampaScomp, EsciDuranteLaStampaChiudeDopoLaStampaIntera) {
-    chiusa_durante_la_stampa([](form_scomp* f) { return utente::clicca_in_coda(f->cmdesci); });
+// What the user does while the development prints: the frame's close box closes the window once
+// the printout has ended whole ("Esci", like the rest of the window beside the print options, is
+// held by them); a click on an option of the panel or a key typed is dropped, during the printout
+// and after it.
+TEST_F(StampaScomp, EsciETenutoDalleOpzioniDiStampa) {
+    ASSERT_NE(apri(), nullptr);
+    ASSERT_TRUE(w->cmdesci->isEnabled());
+    ASSERT_TRUE(utente::clicca(w->Command1));
+    EXPECT_FALSE(w->cmdesci->isEnabled());
+    EXPECT_FALSE(w->Check1[0]->isEnabled());
+    ASSERT_TRUE(utente::clicca(w->cmdannullastampa));
+    EXPECT_TRUE(w->cmdesci->isEnabled());
+    EXPECT_TRUE(w->Check1[0]->isEnabled());
 }
 
 TEST_F(StampaScomp, LaCasellaDiChiusuraDuranteLaStampaChiudeDopoLaStampaIntera) {
@@ -97,7 +105,7 @@ TEST_F(StampaScomp, UnClicOUnTastoDuranteLaStampaNonAgiscono) {
     QCheckBox* gruppo = w->Check1[0];  // the pairs, ticked: ten of the bets
     ASSERT_TRUE(gruppo->isChecked());
     const QString dalla = w->txtdalla->text();
-    ASSERT_TRUE(utente::clicca_in_coda(gruppo)) << "the tick is not where the screen shows it";
+    ASSERT_TRUE(utente::clicca_in_coda(w->Option1[0])) << "the option is not where the screen shows it";
     w->txtdalla->setFocus();
     ASSERT_TRUE(utente::premi_in_coda(w, Qt::Key_9, QStringLiteral("9")));
     QTest::mouseClick(w->cmdstampa, Qt::LeftButton);
