@@ -143,8 +143,11 @@ TEST_F(FormF1g, TheProposalIsAnalysedAndPicksMakeBetsWinsAndPages) {
     }
     QTest::mouseClick(g->cmdprob2[2], Qt::LeftButton);  // back to driver order
 
+    // Nothing to clear before the first pick.
+    EXPECT_FALSE(g->Command11->isEnabled());
     // Picks: driver 1 events 4 and 6 (code 12), drivers 2..13 event 4.
     punta(g, 1, 5, "1.5", "12");
+    EXPECT_TRUE(g->Command11->isEnabled());
     EXPECT_FALSE(g->picquote2->isVisible());
     EXPECT_EQ(t->cellBackColor(1, 5), FlexGrid::bgr(255));
     EXPECT_EQ(g->tabella()[std::size_t(g->righe()[0])].codice, 12);
@@ -228,8 +231,9 @@ TEST_F(FormF1g, TheProposalIsAnalysedAndPicksMakeBetsWinsAndPages) {
     EXPECT_EQ(g->lblscomgen->text(), "4");
     EXPECT_TRUE(g->lblvinmax->text().isEmpty());
 
-    // "Cancella Selezioni": nothing in play, codes kept.
-    QTest::mouseClick(g->Command11, Qt::LeftButton);
+    // "Cancella Selezioni": nothing in play, codes kept, nothing more to clear.
+    ASSERT_TRUE(utente::clicca(g->Command11));
+    EXPECT_FALSE(g->Command11->isEnabled());
     EXPECT_EQ(g->lbleventisel->text(), "");
     EXPECT_EQ(g->lblscomgen->text(), "");
     EXPECT_EQ(g->tabella()[std::size_t(g->righe()[0])].codice, 12);
