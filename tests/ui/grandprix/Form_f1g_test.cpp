@@ -671,12 +671,13 @@ TEST_F(FormF1g, ScomposizioneOpensTheDevelopmentAndEsciComesBack) {
         EXPECT_EQ(w->lblint[12]->text(), "4");
         EXPECT_EQ(w->lbldesc[4]->text(), ". . . . .");
         EXPECT_FALSE(w->Check1[2]->isEnabled());
+        EXPECT_FALSE(w->Check1[2]->isChecked()) << "a size beyond the events is drawn unticked";
         EXPECT_EQ(w->lblvinmaxott->text(), "50,00");  // 6 + 8 + 12 + 24
         // "Inverti" changes the two enabled boxes only.
         QTest::mouseClick(w->cmdinverti, Qt::LeftButton);
         EXPECT_FALSE(w->Check1[0]->isChecked());
         EXPECT_FALSE(w->Check1[1]->isChecked());
-        EXPECT_TRUE(w->Check1[2]->isChecked());
+        EXPECT_FALSE(w->Check1[2]->isChecked());
         EXPECT_EQ(w->lblint[12]->text(), "");
         QTest::mouseClick(w->cmdinverti, Qt::LeftButton);
         // Size 2 alone, then the tax: wins keep the net stake.
