@@ -22,6 +22,12 @@ const OperazioniRete* operazioni(QString* dettaglio = nullptr) {
 
 } // namespace
 
+QString risposta_server(const RispostaHttp& r) {
+    if (r.codice == 0 || r.codice == 200 || r.codice == 304) return {};
+    const QString motivo = r.motivo.simplified();
+    return motivo.isEmpty() ? QString::number(r.codice) : QString::number(r.codice) + u' ' + motivo;
+}
+
 int timeout_scaricamento() { return vm::programma::impostazione_intera(QStringLiteral("aggiornamento/timeout"), 30, 1); }
 
 int durata_massima_scaricamento() {

@@ -141,6 +141,7 @@ QNetworkReply* avvia(const RichiestaHttp& richiesta, std::function<void(Risposta
         if (r->property(proprieta_muta).toBool()) return;
         RispostaHttp out;
         out.codice = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        out.motivo = r->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
         out.scaduta = *scaduta;
         out.annullata = r->property(proprieta_annullata).toBool();
         if (r->error() != QNetworkReply::NoError) out.errore = r->errorString();
