@@ -158,6 +158,16 @@ TEST_F(FormQorv1Scarico, FailuresSayWhichAndChangeNothing) {
         EXPECT_TRUE(w->gruppo() == prima) << c.caso;
         EXPECT_FALSE(Registry::instance().loaded(finestre::form_qorv2::id)) << c.caso;
     }
+    // In English the server's answer is said the same way.
+    vm::programma::stato().lingua = "inglese";
+    server.stato = "404 Not Found";
+    server.corpo = "<html>404</html>";
+    server.stallo = false;
+    risposte.ricevuti.clear();
+    scarica(w);
+    vm::programma::stato().lingua = "italiano";
+    ASSERT_EQ(risposte.ricevuti.size(), 2);
+    EXPECT_EQ(risposte.ricevuti[1].testo, "The file could not be downloaded: the server answered 404 Not Found.");
 }
 
 // An answer that comes while a panel is open opens nothing and stores nothing.

@@ -263,6 +263,8 @@ TEST_F(FormF1g, InEnglishTheCaptionsAreTranslated) {
     Form_f1g* g = analizza(m);
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->cmdprob2[4]->text(), "Classified");
+    EXPECT_EQ(g->Command11->text(), "Clear Selections");
+    EXPECT_FALSE(g->Command11->isEnabled()) << "nothing to clear yet";
     auto* f1e = Registry::instance().find<Form_f1e>(finestre::Form_f1e::id);
     ASSERT_NE(f1e, nullptr);
     EXPECT_EQ(f1e->cmdannulla->text(), "&Cancel");
