@@ -8,6 +8,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 
 namespace fs = std::filesystem;
 
@@ -20,12 +22,22 @@ QString chiave_club(const QString& nome) {
         "cd",  "ud",  "sd",  "rc",  "rcd", "fk",  "sk",  "bk",  "if",  "sv",  "vfb", "vfl", "tsg", "fsv",
         "sco", "ogc", "club", "calcio", "football", "futbol", "fussball", "de", "1",
     };
-    const auto piegato = seq::nome_cp1252(nome);
-    const QString base = (piegato.ok() ? piegato.nome : nome).normalized(QString::NormalizationForm_KD);
     QString pulito;
-    for (const QChar c : base) {
-        if (c.isMark()) continue;
-        pulito += c.isLetterOrNumber() ? c.toCaseFolded() : QChar(' ');
+    pulito.reserve(nome.size());
+    if (std::all_of(nome.cbegin(), nome.cend(), [](QChar c) { return c.unicode() < 0x80; })) {
+        // ASCII alone, as most names: nothing to fold or decompose, a letter's case folded is its lower case
+        for (const QChar q : nome) {
+            const char16_t c = q.unicode();
+            const bool lettera = (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
+            pulito += c >= u'A' && c <= u'Z' ? QChar(char16_t(c + 32)) : lettera ? q : QChar(u' ');
+        }
+    } else {
+        const auto piegato = seq::nome_cp1252(nome);
+        const QString base = (piegato.ok() ? piegato.nome : nome).normalized(QString::NormalizationForm_KD);
+        for (const QChar c : base) {
+            if (c.isMark()) continue;
+            pulito += c.isLetterOrNumber() ? c.toCaseFolded() : QChar(' ');
+        }
     }
     const QStringList parole = pulito.split(' ', Qt::SkipEmptyParts);
     QStringList restano;
