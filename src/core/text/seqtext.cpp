@@ -181,11 +181,18 @@ QString fuori_cp1252(const QString& s)
 NomeCp1252 nome_cp1252(const QString& s)
 {
     NomeCp1252 esito;
-    QList<char32_t> rifiutati;
     // A letter written as its base and a combining mark is the letter: composed first.
-    for (char32_t u : s.normalized(QString::NormalizationForm_C).toUcs4()) {
+    const QString composto = s.normalized(QString::NormalizationForm_C);
+    // Most names are the code page's characters only: the name as it is, nothing to build.
+    if (std::all_of(composto.cbegin(), composto.cend(), [](QChar c) { return !c.isSurrogate() && carried(c.unicode()); })) {
+        esito.nome = composto;
+        return esito;
+    }
+    QList<char32_t> rifiutati;
+    esito.nome.reserve(composto.size());
+    for (char32_t u : composto.toUcs4()) {
         if (carried(u)) {
-            esito.nome.append(QString::fromUcs4(&u, 1));
+            esito.nome.append(QChar(char16_t(u)));  // the code page's characters are all of the basic plane
         } else if (const auto f = folded(u)) {
             esito.nome.append(*f);
         } else if (!rifiutati.contains(u)) {

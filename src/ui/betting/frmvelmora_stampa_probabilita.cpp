@@ -51,6 +51,9 @@ void frmvelmora::Command10_Click() {
     FinestraBloccata b(shell::principale());
     cmdannulla_st_pr->setProperty(tag, width());
     cmd_stampa_pr->setProperty(tag, height());
+    // The window's long caption would be cut over the panel: the panel's own name instead.
+    pic_st_pr->setProperty(tag, windowTitle());
+    setWindowTitle(vm::lingua::traduci(QStringLiteral("Stampa Probabilità")));
     pic_st_pr->move(twips(125), twips(100));
     pic_st_pr->raise();
     pic_st_pr->show();
@@ -65,6 +68,7 @@ void frmvelmora::Command10_Click() {
 void frmvelmora::chiudi_pannello_stampa() {
     FinestraBloccata b(shell::principale());
     pic_st_pr->hide();
+    setWindowTitle(pic_st_pr->property(tag).toString());
     dimensiona(this, cmdannulla_st_pr->property(tag).toInt(), cmd_stampa_pr->property(tag).toInt());
     for (QWidget* w : {Picture5, Picture1, pic_cod}) w->show();
 }

@@ -21,6 +21,12 @@ int spazio(const QStyleOptionViewItem& o) {
 
 bool a_capo(const QStyleOptionViewItem& o) { return o.features & QStyleOptionViewItem::WrapText; }
 
+// The room the style leaves above and below a cell's text.
+int margine_verticale(const QStyleOptionViewItem& o) {
+    const QStyle* stile = o.widget ? o.widget->style() : QApplication::style();
+    return stile->pixelMetric(QStyle::PM_FocusFrameVMargin, nullptr, o.widget);
+}
+
 } // namespace
 
 void CellaInizioVisibile::initStyleOption(QStyleOptionViewItem* opzione, const QModelIndex& indice) const {
@@ -28,10 +34,27 @@ void CellaInizioVisibile::initStyleOption(QStyleOptionViewItem* opzione, const Q
     if (opzione->text.isEmpty() || a_capo(*opzione)) return;
     const int larga = spazio(*opzione);
     if (opzione->fontMetrics.horizontalAdvance(opzione->text) <= larga) return;
-    opzione->font = carattere_intero(opzione->font, opzione->text, larga);
+    const QFont proprio = opzione->font;
+    opzione->font = carattere_intero(proprio, opzione->text, larga);
     opzione->fontMetrics = QFontMetrics(opzione->font);
-    if (opzione->fontMetrics.horizontalAdvance(opzione->text) > larga)
-        opzione->displayAlignment = (opzione->displayAlignment & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
+    if (opzione->fontMetrics.horizontalAdvance(opzione->text) <= larga) return;
+    if (const auto due = su_due_righe(proprio, opzione->text, larga);
+        due && due->altezza() <= opzione->rect.height() - 2 * margine_verticale(*opzione)) {
+        opzione->text = due->prima + QChar::LineSeparator + due->seconda;
+        opzione->font = due->carattere;
+        opzione->fontMetrics = QFontMetrics(due->carattere);
+        return;
+    }
+    opzione->displayAlignment = (opzione->displayAlignment & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
+}
+
+int CellaInizioVisibile::altezza_due_righe(const QStyleOptionViewItem& opzione, const QModelIndex& indice, int larga) const {
+    QStyleOptionViewItem o = opzione;
+    QStyledItemDelegate::initStyleOption(&o, indice);
+    if (o.text.isEmpty() || a_capo(o)) return 0;
+    o.rect.setWidth(larga);
+    const auto due = su_due_righe(o.font, o.text, spazio(o));
+    return due ? due->altezza() + 2 * margine_verticale(o) : 0;
 }
 
 bool CellaInizioVisibile::helpEvent(QHelpEvent* evento, QAbstractItemView* vista, const QStyleOptionViewItem& opzione,

@@ -1,7 +1,8 @@
 #pragma once
 // The cell drawing of the program's grids: a text wider than its cell is drawn whole in a smaller
-// size or the narrow face (testo_intero.h), its tool tip then the whole text; one wider even so,
-// centred or right-aligned, is drawn from the cell's left edge, so that the start of a long name
+// size or the narrow face (testo_intero.h), its tool tip then the whole text; one wider even so is
+// drawn on two lines where its row holds them (FlexGrid::autoSizeRow makes it hold them),
+// else, centred or right-aligned, from the cell's left edge, so that the start of a long name
 // stays readable instead of both of its ends being cut. Word-wrapped cells are drawn as they are.
 #include <QStyledItemDelegate>
 
@@ -13,6 +14,9 @@ public:
 
     bool helpEvent(QHelpEvent* evento, QAbstractItemView* vista, const QStyleOptionViewItem& opzione,
                    const QModelIndex& indice) override;
+    // The height a cell `larga` pixels wide needs to draw its text on two lines; 0 when it needs
+    // no second line (it fits one in some face, or two lines do not help).
+    int altezza_due_righe(const QStyleOptionViewItem& opzione, const QModelIndex& indice, int larga) const;
 
 protected:
     void initStyleOption(QStyleOptionViewItem* opzione, const QModelIndex& indice) const override;

@@ -1,8 +1,9 @@
 #pragma once
 // The toolkit's file dialog, opened the one way every window opens it: the platform's own dialog
 // where there is one, else the toolkit's, whose columns are then made wide enough for their
-// captions in the interface's language ("Dimensione", "Data di modifica"), which the toolkit's
-// fixed widths would cut.
+// captions in the interface's language ("Dimensione", "Data di modifica") and for their texts
+// (sizes, types, dates) as the folder's rows come in, which the toolkit's fixed widths would cut,
+// the dialog made wider, as far as the screen allows, to hold them in view.
 #include <QString>
 #include <QStringList>
 
@@ -22,7 +23,8 @@ enum class SceltaFile {
 QStringList scegli_file(QWidget* proprietario, SceltaFile scelta, const QString& titolo, const QString& iniziale = {},
                         const QString& filtro = {});
 
-// Widens the columns of an open toolkit file dialog to their captions.
+// Widens the columns of an open toolkit file dialog to their captions and texts (the names' column
+// aside, which takes what is left), and the dialog to hold them.
 void colonne_intere(QFileDialog* dialogo);
 
 } // namespace vm::ui

@@ -579,6 +579,22 @@ void FlexGrid::setColWidth(int col, int twips) {
     verticalHeader()->viewport()->update();
 }
 
+void FlexGrid::autoSizeRow(int row) {
+    if (row < headRows() || row >= Rows()) return;
+    const int riga = row - headRows();
+    QStyleOptionViewItem o;
+    initViewItemOption(&o);
+    int alta = rowHeight(riga);
+    const int linea = showGrid() ? 1 : 0;  // the grid line a cell's rectangle leaves out
+    for (int c = 0; c < columnCount(); ++c) {
+        if (isColumnHidden(c)) continue;
+        const QModelIndex i = model()->index(riga, c);
+        if (const auto* d = dynamic_cast<const CellaInizioVisibile*>(itemDelegateForIndex(i)))
+            if (const int due = d->altezza_due_righe(o, i, columnWidth(c) - linea)) alta = std::max(alta, due + linea);
+    }
+    if (alta != rowHeight(riga)) setRowHeight(row, fmt::twips_di(alta));
+}
+
 int FlexGrid::RowHeight(int row) const {
     if (row < 0 || row >= Rows()) return 0;
     if (row == 0 && headRows()) return fmt::twips_di(headingHeight_);

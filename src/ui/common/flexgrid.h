@@ -80,6 +80,9 @@ public:
     // (This hides the table's own setRowHeight, which counts in pixels and table rows.)
     int RowHeight(int row) const;
     void setRowHeight(int row, int twips);
+    // Makes a row of cells (not the heading) as tall as its texts need to be drawn whole, a name
+    // on two lines included (cella_inizio_visibile.h); never lower than it is.
+    void autoSizeRow(int row);
     // Alignment of the cells of a column, those written later included (default: left, centred
     // vertically).
     void setColAlignment(int col, Qt::Alignment a);

@@ -59,6 +59,12 @@ constexpr qint64 finestra_lettura = 256 * 1024;
 
 } // namespace
 
+QString risposta_server(const RispostaHttp& r) {
+    if (r.codice == 0 || r.codice == 200 || r.codice == 304) return {};
+    const QString motivo = r.motivo.simplified();
+    return motivo.isEmpty() ? QString::number(r.codice) : QString::number(r.codice) + u' ' + motivo;
+}
+
 int timeout_scaricamento() { return vm::programma::impostazione_intera(QStringLiteral("aggiornamento/timeout"), 30, 1); }
 
 int durata_massima_scaricamento() {
@@ -160,6 +166,7 @@ QNetworkReply* scarica(const RichiestaHttp& richiesta, std::function<void(Rispos
         if (r->property(proprieta_muta).toBool()) return;
         RispostaHttp out;
         out.codice = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        out.motivo = r->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
         out.scaduta = *scaduta;
         out.annullata = r->property(proprieta_annullata).toBool();
         if (r->error() != QNetworkReply::NoError) out.errore = r->errorString();

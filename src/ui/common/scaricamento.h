@@ -31,10 +31,16 @@ struct RispostaHttp {
     bool scaduta = false;       // the time-out or the overall limit ended it
     bool annullata = false;     // annulla_scaricamento ended it
     int codice = 0;             // the HTTP status; 0 when none came
+    QString motivo;             // the reason the server gave with its status ("Not Found")
     qint64 ricevuti = 0;        // the bytes of body that came (inflated)
     QString errore;             // the network's own text when the download failed (a refused certificate)
     QByteArray corpo, etag, modificato;
 };
+
+// What the server answered in place of the file, as it said it: its status and reason ("404 Not
+// Found"; the number alone when it gave no reason). Empty when it sent the file (200, 304) or
+// answered nothing at all (not reached, silent until the time-out).
+QString risposta_server(const RispostaHttp& r);
 
 // The seconds a download may go without receiving anything: aggiornamento/timeout of velmar.ini,
 // 30 when missing or not a whole number of at least 1.

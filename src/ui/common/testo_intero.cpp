@@ -53,6 +53,35 @@ QFont carattere_intero(const QFont& proprio, const QString& testo, int larga) {
     return f;
 }
 
+int DueRighe::altezza() const {
+    const QFontMetrics fm(carattere);
+    return fm.height() + fm.lineSpacing();
+}
+
+std::optional<DueRighe> su_due_righe(const QFont& proprio, const QString& testo, int larga) {
+    if (entra(carattere_intero(proprio, testo, larga), testo, larga)) return std::nullopt;
+    const QFontMetrics fm(proprio);
+    std::optional<DueRighe> meglio;
+    int piu_larga = 0;
+    for (qsizetype i = 1; i + 1 < testo.size(); ++i) {
+        const QChar c = testo[i];
+        if (c != u'-' && c != u' ') continue;
+        // after a hyphen, which stays with the first line; at a blank, which goes
+        const QString prima = testo.left(c == u'-' ? i + 1 : i).trimmed(), seconda = testo.mid(i + 1).trimmed();
+        if (prima.isEmpty() || seconda.isEmpty()) continue;
+        const int l = std::max(fm.horizontalAdvance(prima), fm.horizontalAdvance(seconda));
+        if (!meglio || l < piu_larga) {
+            meglio = DueRighe{prima, seconda, proprio};
+            piu_larga = l;
+        }
+    }
+    if (!meglio) return std::nullopt;
+    const QString& lunga = fm.horizontalAdvance(meglio->prima) >= fm.horizontalAdvance(meglio->seconda) ? meglio->prima : meglio->seconda;
+    meglio->carattere = carattere_intero(proprio, lunga, larga);
+    if (!entra(meglio->carattere, meglio->prima, larga) || !entra(meglio->carattere, meglio->seconda, larga)) return std::nullopt;
+    return meglio;
+}
+
 void testo_intero(QLabel* etichetta, const QString& testo) {
     const QFont proprio = proprio_di(etichetta);
     const int larga = etichetta->contentsRect().width() - 2 * etichetta->margin() - std::max(0, etichetta->indent());

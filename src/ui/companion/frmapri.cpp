@@ -96,7 +96,10 @@ frmapri::frmapri(GruppoInMemoria& proprietario)
     : ElencoSalvati(modo_gruppi(), sistemi(), proprietario.finestra()), q1_(proprietario)
 {
     finestra_di(this);
-    Label1->setText(vm::lingua::traduci(QStringLiteral("Inserire il nome per la Scommessa")));
+    // Its panels speak of the group of odds, not of a bet.
+    Label2->setText(vm::lingua::traduci(QStringLiteral("Selezionare il Gruppo dall'elenco e cliccare su apri.")));
+    Label1->setText(vm::lingua::traduci(QStringLiteral("Inserire il nome per il Gruppo")));
+    Label3->setText(vm::lingua::traduci(QStringLiteral("Selezionare il Gruppo da importare e cliccare su Importa")));
     Command4->setText(vm::lingua::traduci(QStringLiteral("&Salva")));
 }
 

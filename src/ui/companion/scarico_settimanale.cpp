@@ -25,11 +25,14 @@ void avvisa(QWidget* w, const QString& testo) {
     msgbox(testo, QMessageBox::Warning, QMessageBox::Ok, TitoloMessaggio::Nessuno, w);
 }
 
-// Why nothing usable came back.
+// Why nothing usable came back, translated: what the server answered when it answered with no file.
 QString perche(const RispostaHttp& r) {
-    if (r.scaduta) return QStringLiteral("Il server non risponde: lo scaricamento è stato interrotto. Riprovare più tardi.");
-    if (r.troppo_grande) return QStringLiteral("Il file scaricato è troppo grande per essere un gruppo di quote: non è stato preso.");
-    return QStringLiteral("Impossibile scaricare il file, verificare la connessione ad internet e riprovare.");
+    using vm::lingua::traduci;
+    if (r.scaduta) return traduci(QStringLiteral("Il server non risponde: lo scaricamento è stato interrotto. Riprovare più tardi."));
+    if (r.troppo_grande) return traduci(QStringLiteral("Il file scaricato è troppo grande per essere un gruppo di quote: non è stato preso."));
+    if (const QString risposta = risposta_server(r); !risposta.isEmpty())
+        return traduci(QStringLiteral("Impossibile scaricare il file: il server ha risposto %1.")).arg(risposta);
+    return traduci(QStringLiteral("Impossibile scaricare il file, verificare la connessione ad internet e riprovare."));
 }
 
 // The group of a football-data file: its matches without a result, its first ten bookmakers
@@ -87,10 +90,7 @@ void ScaricoSettimanale::Command18_Click() {
         if (!self) return;
         self->pulsante_->setEnabled(true);
         if (!r.ricevuta) {
-            QString testo = vm::lingua::traduci(perche(r));
-            if (r.codice != 0 && r.codice != 200)
-                testo += "\n" + vm::lingua::traduci(QStringLiteral("Risposta del server:")) + " " + QString::number(r.codice);
-            avvisa(self->gruppo_.finestra(), testo);
+            avvisa(self->gruppo_.finestra(), perche(r));
             return;
         }
         self->ricevi(r.corpo, football_data);

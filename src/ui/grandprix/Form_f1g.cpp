@@ -542,6 +542,7 @@ void Form_f1g::aggiorna_prospetto() {
     Command12->setEnabled(c.scommesse >= 1 && (!generate || filtrate_));
     Command8->setEnabled(c.scommesse >= 2);
     Command9->setEnabled(c.scommesse >= 1);
+    Command11->setEnabled(c.scommesse >= 1);  // nothing to clear without a pick
     Command13->setVisible(importi_.empty());
     Command18->setVisible(!importi_.empty());
     Command13->setEnabled(generate && integrali_->scommesse() > 1 && !stabilizzazione_fallita_);

@@ -238,6 +238,7 @@ private:
     void stampa_tabulato(bool riepilogo, bool sviluppo, int dalla, int alla);
     vm::print::DatiSviluppo dati_sviluppo(int dalla, int alla) const;
     QSize dimensione_prima_stampa_;
+    QString titolo_prima_stampa_;
 };
 
 } // namespace vm::ui::gp

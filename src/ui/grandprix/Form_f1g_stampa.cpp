@@ -114,6 +114,8 @@ void Form_f1g::crea_controlli_stampa() {
 void Form_f1g::Command10_Click() {
     FinestraBloccata b(shell::principale());
     dimensione_prima_stampa_ = size();
+    titolo_prima_stampa_ = windowTitle();
+    setWindowTitle(traduci(QStringLiteral("Stampa Probabilità")));  // the panel's own name over it
     pic_st_pr->raise();
     pic_st_pr->show();
     for (QWidget* w : {Picture5, pic_f1}) w->hide();
@@ -127,6 +129,7 @@ void Form_f1g::Command10_Click() {
 void Form_f1g::chiudi_pannello_probabilita() {
     FinestraBloccata b(shell::principale());
     pic_st_pr->hide();
+    setWindowTitle(titolo_prima_stampa_);
     dimensiona(this, dimensione_prima_stampa_);
     for (QWidget* w : {Picture5, pic_f1}) w->show();
 }

@@ -275,6 +275,7 @@ void form_f1L::mostra() {
             lblint[u]->setText(puntini_gruppo);
             lblsvil[u]->setText(QStringLiteral("..."));
             Check1[u]->setEnabled(false);
+            Check1[u]->setChecked(false);  // a size beyond the events is no part of the development
             lblfiltrate[u]->clear();
             continue;
         }

@@ -47,7 +47,7 @@ const QList<MDIForm1::Voce>& MDIForm1::tabella_menu() {
 
         {"mnuarchivi", nullptr, da_tradurre("    &Archivi   "), true},
         {"mnucampionato_crea", "mnuarchivi", da_tradurre("&Creazione Campionato"), false, &M::mnucampionato_crea_Click, {f::frmcampionati::id}},
-        {"mnucampionato_seleziona", "mnuarchivi", da_tradurre("&Gestione  Campionato e Classifica"), false,
+        {"mnucampionato_seleziona", "mnuarchivi", da_tradurre("&Gestione Campionato e Classifica"), false,
          &M::mnucampionato_seleziona_Click, {f::frmcampionati::id}},
         {"", "mnuarchivi", "-"},
         {"mnucompetizioni", "mnuarchivi", da_tradurre("Creazione e Gestione Co&mpetizioni"), false, &M::mnucompetizioni_Click, {f::Form_coppa::id}},

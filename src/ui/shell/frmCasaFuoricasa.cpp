@@ -81,6 +81,7 @@ void frmCasaFuoricasa::aggiungi(vm::shell::Lato lato, const vm::shell::Riga& rig
         g->setTextMatrix(r, c, riga[size_t(c)].testo);
         if (riga[size_t(c)].sfondo) g->setCellBackColor(r, c, FlexGrid::bgr(*riga[size_t(c)].sfondo));
     }
+    g->autoSizeRow(r);  // a match too long for its column even in the narrow face: on two lines
 }
 
 void frmCasaFuoricasa::Command1_Click() {

@@ -40,7 +40,10 @@ QString perche_non_scaricato(const RispostaHttp& r) {
     if (r.scaduta) return lingua::traduci(QStringLiteral("Il server non ha risposto in tempo"));
     if (r.interrotta) return lingua::traduci(QStringLiteral("Risposta del server %1 interrotta dopo %2 byte")).arg(r.codice).arg(r.ricevuti);
     if (r.illeggibile) return lingua::traduci(QStringLiteral("Risposta del server %1 compressa in una forma che non si legge")).arg(r.codice);
-    if (r.codice != 0) return lingua::traduci(QStringLiteral("Risposta del server")) + QStringLiteral(" %1").arg(r.codice);
+    if (r.codice != 0) {
+        const QString risposta = risposta_server(r);
+        return lingua::traduci(QStringLiteral("Risposta del server")) + u' ' + (risposta.isEmpty() ? QString::number(r.codice) : risposta);
+    }
     QString t = lingua::traduci(QStringLiteral("Nessuna risposta dal server"));
     if (!r.errore.isEmpty()) t += QStringLiteral(" (") + r.errore + u')';
     return t;

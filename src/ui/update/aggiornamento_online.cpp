@@ -204,7 +204,11 @@ void mnuaggiorna_Click() {
     if (arrivato->risposta.annullata) return;  // the user's own choice: nothing to say
     if (!arrivato->risposta.ricevuta) {
         m->Pct_big->hide();
-        msgbox(QStringLiteral("Impossibile effettuare l'aggiornamento. Verificare se è disponibile una connessione a Internet."),
+        // A server that answered is no connection to check: what it answered is said.
+        const QString risposta = risposta_server(arrivato->risposta);
+        msgbox(risposta.isEmpty()
+                   ? QStringLiteral("Impossibile effettuare l'aggiornamento. Verificare se è disponibile una connessione a Internet.")
+                   : vm::lingua::traduci(QStringLiteral("Impossibile effettuare l'aggiornamento: il server ha risposto %1.")).arg(risposta),
                QMessageBox::Information, QMessageBox::Ok, TitoloMessaggio::Nessuno);
         return;
     }

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -32,6 +33,26 @@ TEST(TabellaClub, PiegaCasoAccentiPuntiTrattiApostrofi) {
         {"1. FC Köln", "1 fc koln"},
     };
     for (const auto& [nome, piegato] : casi) EXPECT_EQ(piega_nome_club(QString::fromUtf8(nome)), QString::fromUtf8(piegato)) << nome;
+}
+
+// An ASCII name, which the folds take a short way, folds as it does beside a letter that takes
+// them the long way: every spelling of the shipped table, with punctuation and blanks around.
+TEST(TabellaClub, UnNomeAsciiSiPiegaComeAccantoAUnaLetteraAccentata) {
+    const QByteArray testo = leggi(QStringLiteral(VELMAR_PROGRAM_DIR "/") + nome_file_tabella_club);
+    ASSERT_FALSE(testo.isEmpty());
+    QStringList nomi{"  Nott'm  Forest. ", "A\tB-c", "St. Pauli", "FC 1911", "1. FC Union-Berlin", "F.C. `x` - y"};
+    for (const QString& r : QString::fromUtf8(testo).split(u'\n'))
+        if (!r.startsWith(u'#')) nomi << r.split(u'\t').mid(1);
+    int ascii = 0;
+    for (const QString& n : nomi) {
+        if (!std::all_of(n.cbegin(), n.cend(), [](QChar c) { return c.unicode() < 0x80; }) || piega_nome_club(n).isEmpty()) continue;
+        ++ascii;
+        const QString accento = n + QString::fromUtf8(" \u00e9");
+        EXPECT_EQ(piega_nome_club(accento), piega_nome_club(n) + " e") << n.toStdString();
+        const QString chiave = chiave_club(accento);
+        EXPECT_TRUE(chiave == chiave_club(n) + " e" || chiave == "e") << n.toStdString() << " -> " << chiave.toStdString();
+    }
+    EXPECT_GT(ascii, 1000);
 }
 
 TEST(TabellaClub, LeggeLElencoDeiClub) {

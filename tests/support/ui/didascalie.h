@@ -15,6 +15,10 @@
 #include "ui/common/flexgrid.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -148,4 +152,20 @@ inline QStringList controlli_tagliati(QWidget* pannello, const QStringList& sovr
         }
     }
     return tagliati;
+}
+
+// Whether the caption of a child window's frame in the workspace is cut by its title bar (the bar's
+// own font, bold as some styles draw it, against the room the style leaves between its buttons).
+inline bool titolo_tagliato(const QMdiSubWindow* cornice) {
+    QStyleOptionTitleBar o;
+    o.initFrom(cornice);
+    o.subControls = QStyle::SC_All;
+    o.titleBarFlags = cornice->windowFlags();
+    o.titleBarState = cornice->windowState();
+    o.text = cornice->windowTitle();
+    o.rect = QRect(0, 0, cornice->width(), cornice->style()->pixelMetric(QStyle::PM_TitleBarHeight, &o, cornice));
+    const QRect spazio = cornice->style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarLabel, cornice);
+    QFont f = QApplication::font("QMdiSubWindowTitleBar");
+    f.setBold(true);
+    return QFontMetrics(f).horizontalAdvance(cornice->windowTitle()) > spazio.width();
 }

@@ -7,6 +7,7 @@
 #include "core/translation/traduci.h"
 #include "printing/recording.h"
 #include "support/tabella_sistema_prova.h"
+#include "support/ui/didascalie.h"
 #include "support/ui/finestra_sostituta.h"
 #include "support/ui/programma.h"
 #include "support/ui/programma_principale.h"
@@ -18,6 +19,7 @@
 #include "ui/common/stampa.h"
 #include "ui/shell/MDIForm1.h"
 #include "ui/shell/finestre.h"
+#include "ui/shell/principale.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -676,9 +678,17 @@ TEST_F(Probabilita, LooksRightInEnglishAndItalian) {
         EXPECT_EQ(v->Command19->text(), inglese ? "Odds Entered" : "Quote Inserite");
         EXPECT_EQ(v->lblverris[1]->text(), inglese ? "General Results Check" : "Verifica Risultati Generale")
             << v->lblverris[1]->text().toStdString();
-        QTest::mouseClick(v->Command10, Qt::LeftButton);
-        if (!cartella.isEmpty()) v->grab().save(cartella + "/stampa_" + lingua + ".png");
-        QTest::mouseClick(v->cmdannulla_st_pr, Qt::LeftButton);
+        // The print panel's frame bears the panel's own name, whole; the window's comes back after.
+        QMdiSubWindow* cornice = vm::ui::shell::cornice(v);
+        ASSERT_NE(cornice, nullptr);
+        const QString titolo = cornice->windowTitle();
+        ASSERT_TRUE(utente::clicca(v->Command10));
+        EXPECT_EQ(cornice->windowTitle(), inglese ? "Print Probabilities" : "Stampa Probabilità");
+        EXPECT_FALSE(titolo_tagliato(cornice)) << cornice->width();
+        if (!cartella.isEmpty()) vm::ui::shell::principale()->grab().save(cartella + "/stampa_" + lingua + ".png");
+        ASSERT_TRUE(utente::clicca(v->cmdannulla_st_pr));
+        EXPECT_EQ(cornice->windowTitle(), titolo);
+        EXPECT_EQ(v->windowTitle(), titolo);
     }
 }
 

@@ -1,7 +1,9 @@
 // A grid cell as the user sees it: a name wider than its cell is drawn whole in a smaller size or
 // the narrow face, its tip the whole name; one wider even so, centred or right-aligned, is drawn
-// from the cell's left edge, exactly as a left-aligned one; a name that fits keeps its alignment.
+// from the cell's left edge, exactly as a left-aligned one, or on two lines where its row holds
+// them; a name that fits keeps its alignment.
 #include "ui/common/flexgrid.h"
+#include "ui/common/testo_intero.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -69,6 +71,31 @@ TEST(CellaInizioVisibile, ANameTooLongEvenSoShowsItsStartWhateverItsAlignment) {
     EXPECT_EQ(Griglia(lunghissimo, Qt::AlignCenter).suggerimento(), lunghissimo);
     // A name that fits stays where its column puts it.
     EXPECT_NE(cella(QStringLiteral("Inter"), Qt::AlignCenter), cella(QStringLiteral("Inter"), Qt::AlignLeft | Qt::AlignVCenter));
+}
+
+// A row made to hold them (autoSizeRow) shows a name that no face holds on one line on two, broken
+// where it shares out best, nothing cut at the edge, its tip the whole name; a row whose names fit,
+// or whose name has nowhere to break, keeps its height.
+TEST(CellaInizioVisibile, ARowMadeToHoldThemShowsANameTooLongEvenSoOnTwoLines) {
+    const QString lungo = QStringLiteral("Fc Internazionale Milano-Paris Saint-germain Fc");
+    Griglia g(lungo, Qt::AlignCenter, 1500);
+    const int prima = g.g.RowHeight(1);
+    ASSERT_TRUE(tocca_il_bordo(g.cella(), 3)) << "one line cuts it";
+    g.g.autoSizeRow(1);
+    EXPECT_GT(g.g.RowHeight(1), prima);
+    EXPECT_FALSE(tocca_il_bordo(g.cella(), 3)) << "nothing cut at the cell's edge";
+    EXPECT_EQ(g.suggerimento(), lungo);
+    const auto due = vm::ui::su_due_righe(g.g.font(), lungo, 96);
+    ASSERT_TRUE(due.has_value());
+    EXPECT_EQ(due->prima, "Fc Internazionale Milano-");
+    EXPECT_EQ(due->seconda, "Paris Saint-germain Fc");
+
+    for (const QString& testo : {QStringLiteral("Inter-Napoli"), QStringLiteral("Borussiamoenchengladbachfussballclub")}) {
+        Griglia resta(testo, Qt::AlignCenter, 1500);
+        resta.g.autoSizeRow(1);
+        EXPECT_EQ(resta.g.RowHeight(1), prima) << testo.toStdString();
+        EXPECT_FALSE(vm::ui::su_due_righe(resta.g.font(), testo, 96).has_value()) << testo.toStdString();
+    }
 }
 
 } // namespace

@@ -1,13 +1,17 @@
-// The file dialog the windows open, as the user sees it: every column caption whole in the
-// language of the moment, even where the dialog kept the widths of a column the user narrowed in
-// English ("Size" room for "Dimensione"); the proposed file named in its box; Esc chooses nothing.
+// The file dialog the windows open, as the user sees it: every column caption and every size, type
+// and date whole and in view in the language of the moment, even where the dialog kept the widths
+// of a column the user narrowed in English ("Size" room for "Dimensione"); the proposed file named
+// in its box; Esc chooses nothing.
 #include "ui/common/dialogo_file.h"
 #include "ui/common/lingua_qt.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QDir>
+#include <QFile>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QSettings>
 #include <QStandardPaths>
@@ -25,7 +29,10 @@ namespace {
 struct Visto {
     QStringList tagliate;  // the captions cut by their column
     QStringList colonne;
+    QStringList testi_tagliati;  // the texts of the rows cut by their column (the name's aside)
+    int fuori_vista = 0;         // the pixels of columns beyond the list's width
     QString nome;  // the file name box
+    QImage aspetto;  // the dialog as drawn
 };
 
 // Opens the save dialog on `cartella`, turns to its detailed view as the user does, runs
@@ -46,14 +53,33 @@ Visto apri(const QString& cartella, const std::function<void(QHeaderView*)>& int
         for (QTreeView* v : d->findChildren<QTreeView*>()) {
             if (!v->isVisible()) continue;
             QHeaderView* h = v->header();
+            // the folder's rows as the model gives them: names first, then sizes, types and dates
+            const auto righe_lette = [v] {
+                const QModelIndex radice = v->rootIndex();
+                const int n = v->model()->rowCount(radice);
+                for (int r = 0; r < n; ++r)
+                    if (v->model()->index(r, 3, radice).data().toString().isEmpty()) return false;
+                return n > 0;
+            };
+            EXPECT_TRUE(QTest::qWaitFor(righe_lette, 5000));
+            QTest::qWait(50);
             if (intanto) intanto(h);
             const int margine = h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+            const int margine_cella = v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1;
+            int in_tutto = 0;
             for (int i = 0; i < h->count(); ++i) {
                 if (h->isSectionHidden(i)) continue;
+                in_tutto += h->sectionSize(i);
                 const QString c = h->model()->headerData(i, Qt::Horizontal).toString();
                 visto.colonne << c;
                 if (h->fontMetrics().horizontalAdvance(c) + 2 * margine > h->sectionSize(i)) visto.tagliate << c;
+                for (int r = 0; i > 0 && r < v->model()->rowCount(v->rootIndex()); ++r) {
+                    const QString t = v->model()->index(r, i, v->rootIndex()).data().toString();
+                    if (v->fontMetrics().horizontalAdvance(t) + 2 * margine_cella > h->sectionSize(i)) visto.testi_tagliati << t;
+                }
             }
+            visto.fuori_vista = std::max(0, in_tutto - v->viewport()->width());
+            visto.aspetto = d->grab().toImage();
         }
         if (auto* e = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) visto.nome = e->text();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -78,6 +104,17 @@ TEST(DialogoFile, EveryColumnCaptionIsWholeInEachLanguageAndEscChoosesNothing) {
                                QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
         }
     } ripristina;
+    // a folder and a printout, as the print's dialog lists them: sizes, types and dates to show
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("archivi")));
+    {
+        QFile pdf(dir.filePath(QStringLiteral("Probabilita.pdf")));
+        ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+        pdf.write("%PDF-1.4\n");
+    }
+    const auto foto = [](const Visto& v, const char* lingua) {
+        if (const QString cartella = qEnvironmentVariable("VM_GRAB_DIR"); !cartella.isEmpty())
+            v.aspetto.save(QStringLiteral("%1/dialogo_file_%2.png").arg(cartella, lingua));
+    };
 
     vm::ui::installa_traduzioni_qt(QStringLiteral("inglese"));
     // the user narrows "Size" to its English caption, and the dialog keeps that width
@@ -91,12 +128,18 @@ TEST(DialogoFile, EveryColumnCaptionIsWholeInEachLanguageAndEscChoosesNothing) {
     const Visto italiano = apri(dir.path());
     EXPECT_TRUE(italiano.colonne.contains("Dimensione")) << italiano.colonne.join(", ").toStdString();
     EXPECT_TRUE(italiano.tagliate.isEmpty()) << italiano.tagliate.join(", ").toStdString();
+    EXPECT_TRUE(italiano.testi_tagliati.isEmpty()) << italiano.testi_tagliati.join(", ").toStdString();
+    EXPECT_EQ(italiano.fuori_vista, 0) << "every column in view without scrolling";
     EXPECT_EQ(italiano.nome, "stampa.pdf");
+    foto(italiano, "italiano");
 
     vm::ui::installa_traduzioni_qt(QStringLiteral("inglese"));
     const Visto di_nuovo = apri(dir.path());
     EXPECT_TRUE(di_nuovo.colonne.contains("Size"));
     EXPECT_TRUE(di_nuovo.tagliate.isEmpty()) << di_nuovo.tagliate.join(", ").toStdString();
+    EXPECT_TRUE(di_nuovo.testi_tagliati.isEmpty()) << di_nuovo.testi_tagliati.join(", ").toStdString();
+    EXPECT_EQ(di_nuovo.fuori_vista, 0) << "every column in view without scrolling";
+    foto(di_nuovo, "inglese");
 }
 
 } // namespace

@@ -133,7 +133,8 @@ TEST_F(FormQorv1Scarico, FailuresSayWhichAndChangeNothing) {
         bool stallo;
         const char* testo;
     } casi[] = {
-        {"404", "404 Not Found", "<html>404</html>", false, "Impossibile scaricare il file"},
+        {"404", "404 Not Found", "<html>404</html>", false, "Impossibile scaricare il file: il server ha risposto 404 Not Found."},
+        {"500", "500 Internal Server Error", "oops", false, "il server ha risposto 500 Internal Server Error."},
         {"html", "200 OK", "<html><body>Odds of the week</body></html>", false, "non è un gruppo di quote valido"},
         {"oversize", "200 OK", QByteArray(cq::massimo_settimanale + 1, 'x'), false, "troppo grande"},
         {"stall", "200 OK", {}, true, "non risponde"},
@@ -151,11 +152,22 @@ TEST_F(FormQorv1Scarico, FailuresSayWhichAndChangeNothing) {
         scarica(w);
         ASSERT_EQ(risposte.ricevuti.size(), 2) << c.caso;
         EXPECT_TRUE(risposte.ricevuti[1].testo.contains(c.testo)) << c.caso << ": " << risposte.ricevuti[1].testo.toStdString();
+        EXPECT_FALSE(risposte.ricevuti[1].testo.contains("connessione")) << c.caso << ": the server was reached";
         EXPECT_EQ(prova_agg::istantanea(dir.filePath("sistemi")), sistemi) << c.caso;
         EXPECT_EQ(leggi("qorv.dat"), qorv_dat) << c.caso;
         EXPECT_TRUE(w->gruppo() == prima) << c.caso;
         EXPECT_FALSE(Registry::instance().loaded(finestre::form_qorv2::id)) << c.caso;
     }
+    // In English the server's answer is said the same way.
+    vm::programma::stato().lingua = "inglese";
+    server.stato = "404 Not Found";
+    server.corpo = "<html>404</html>";
+    server.stallo = false;
+    risposte.ricevuti.clear();
+    scarica(w);
+    vm::programma::stato().lingua = "italiano";
+    ASSERT_EQ(risposte.ricevuti.size(), 2);
+    EXPECT_EQ(risposte.ricevuti[1].testo, "The file could not be downloaded: the server answered 404 Not Found.");
 }
 
 // An answer that comes while a panel is open opens nothing and stores nothing.

@@ -1,6 +1,7 @@
 // The companion's saved-file lists: "Elenco Gruppi Quote" (save, open, a damaged group refused,
 // names compared without case) and "Elenco Salvataggi" with SalvaVideata (save, reopen read-only,
 // a view of no known shape refused, a failed save keeping the window), and the rename rule.
+#include "support/ui/didascalie.h"
 #include "support/ui/programma.h"
 #include "core/betting/scommessa_salvata.h"
 #include "core/companion/gruppo_quote.h"
@@ -294,5 +295,66 @@ TEST_F(ElenchiCompagno, GrabInBothLanguages) {
             l->close();
             ASSERT_TRUE(QTest::qWaitFor([this] { return chiuso(q1); }));
         }
+    }
+}
+
+// The groups list's three panels, reached as the user reaches them ("Sal&va", "&Apri", the
+// menu's "&Importa"), speak of the group in either language, each text whole.
+TEST_F(ElenchiCompagno, TheGroupsPanelsNameTheGroupWholeInBothLanguages) {
+    struct Testi {
+        const char* apri;
+        const char* salva;
+        const char* importa;
+    };
+    const Testi italiano{"Selezionare il Gruppo dall'elenco e cliccare su apri.", "Inserire il nome per il Gruppo",
+                         "Selezionare il Gruppo da importare e cliccare su Importa"};
+    const Testi inglese{"Select the group from the list and click Open.", "Enter a name for the group",
+                        "Select the group to import and click Import"};
+    QTemporaryDir altra;
+    QFile(altra.filePath("gamma.qorv")).open(QIODevice::WriteOnly);
+    QFile(file("sistemi/esempio.qorv")).open(QIODevice::WriteOnly);
+    vm::ui::imposta_dialogo_cartella([&](QWidget*, const QString&, const QString&) { return altra.path(); });
+    struct Ripristina {
+        ~Ripristina() { vm::ui::imposta_dialogo_cartella({}); }
+    } ripristina;
+    const QStringList pannelli{"Picture2", "Picture3", "picimporta", "picduplica"};
+    const QString cartella = qEnvironmentVariable("VM_GRAB_DIR");
+    for (const char* lingua : {"italiano", "inglese"}) {
+        SCOPED_TRACE(lingua);
+        vm::programma::stato().lingua = lingua;
+        vm::lingua::azzera_traduzioni();
+        const Testi& atteso = QLatin1String(lingua) == QLatin1String("italiano") ? italiano : inglese;
+
+        q1->mostra_gruppo(gruppo("ITA", 2));
+        QTest::mouseClick(q1->cmdsalva, Qt::LeftButton);
+        auto* l = elenco<frmapri>();
+        ASSERT_NE(l, nullptr);
+        ASSERT_TRUE(l->Picture3->isVisible());
+        EXPECT_EQ(l->Label1->text(), atteso.salva);
+        EXPECT_EQ(controlli_tagliati(l, pannelli).join(' ').toStdString(), "");
+        if (!cartella.isEmpty()) l->grab().save(QStringLiteral("%1/gruppi_salva_%2.png").arg(cartella, lingua));
+        l->close();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return chiuso(q1); }));
+
+        QTest::mouseClick(q1->cmdapri, Qt::LeftButton);
+        l = elenco<frmapri>();
+        ASSERT_NE(l, nullptr);
+        ASSERT_TRUE(l->Picture2->isVisible());
+        EXPECT_EQ(l->Label2->text(), atteso.apri);
+        EXPECT_EQ(controlli_tagliati(l, pannelli).join(' ').toStdString(), "");
+        if (!cartella.isEmpty()) l->grab().save(QStringLiteral("%1/gruppi_apri_%2.png").arg(cartella, lingua));
+        for (QAction* a : l->mnu->actions())
+            if (a->objectName() == "mnuimporta") a->trigger();
+        ASSERT_TRUE(l->picimporta->isVisible());
+        EXPECT_EQ(l->Label3->text(), atteso.importa);
+        EXPECT_EQ(controlli_tagliati(l, pannelli).join(' ').toStdString(), "");
+        if (!cartella.isEmpty()) l->grab().save(QStringLiteral("%1/gruppi_importa_%2.png").arg(cartella, lingua));
+        QTest::mouseClick(l->Command3, Qt::LeftButton);  // "&Annulla": the list again, in the systems folder
+        ASSERT_TRUE(QTest::qWaitFor([this] {
+            auto* n = elenco<frmapri>();
+            return n && n->isVisible() && n->picimporta->isHidden();
+        }));
+        elenco<frmapri>()->close();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return chiuso(q1); }));
     }
 }

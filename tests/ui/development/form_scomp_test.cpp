@@ -216,6 +216,7 @@ TEST_F(FormScomp, LooksRightInEnglish) {
     EXPECT_EQ(w->lblnum[0]->text(), "Bookmaker 1");
     EXPECT_EQ(w->Option1[1]->text(), "Summary + Development");
     EXPECT_EQ(w->Check_msg->text(), "Do not show this message again");
+    EXPECT_EQ(w->Label5->text(), "Reducing a filtered system may leave out combinations that satisfy the filter.");
     EXPECT_EQ(w->lblctrlsimul[0]->text(), "Cancel Simulation");
     EXPECT_EQ(w->Label2[1]->text(), "Next");
     // The currency sign after the total to pay stands where the Italian window has it.

@@ -1,6 +1,7 @@
 // The grand-prix betting window's printouts: the probability table of a range of the grid's rows and
 // "Tabulato" (one bet at once as one job, more through the options panel); Italian and
 // English.
+#include "support/ui/didascalie.h"
 #include "support/ui/scommessa_gp_prova.h"
 #include "printing/recording.h"
 #include "support/ui/utente.h"
@@ -43,8 +44,14 @@ TEST_F(StampaF1g, ProbabilityTableHoldsItsRangeToTheGridAndGivesTheWindowBack) {
         ASSERT_GE(n, 3);
         ASSERT_TRUE(g->Command10->isEnabled());
         const QSize prima = g->size();
+        QMdiSubWindow* cornice = vm::ui::shell::cornice(g);
+        ASSERT_NE(cornice, nullptr);
+        const QString titolo = cornice->windowTitle();
         QTest::mouseClick(g->Command10, Qt::LeftButton);
         ASSERT_TRUE(g->pic_st_pr->isVisible());
+        // The frame over the panel bears the panel's name, whole.
+        EXPECT_EQ(cornice->windowTitle(), inglese ? "Print Probabilities" : "Stampa Probabilità");
+        EXPECT_FALSE(titolo_tagliato(cornice)) << cornice->width();
         EXPECT_FALSE(g->pic_f1->isVisible());
         EXPECT_EQ(g->txtdallapart->text(), "1");
         EXPECT_EQ(g->txtallapart->text(), QString::number(n));
@@ -82,6 +89,7 @@ TEST_F(StampaF1g, ProbabilityTableHoldsItsRangeToTheGridAndGivesTheWindowBack) {
         EXPECT_FALSE(g->pic_st_pr->isVisible());
         EXPECT_TRUE(g->pic_f1->isVisible());
         EXPECT_EQ(g->size(), prima);
+        EXPECT_EQ(cornice->windowTitle(), titolo);
     }
 }
 

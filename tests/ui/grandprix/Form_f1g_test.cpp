@@ -143,8 +143,11 @@ TEST_F(FormF1g, TheProposalIsAnalysedAndPicksMakeBetsWinsAndPages) {
     }
     QTest::mouseClick(g->cmdprob2[2], Qt::LeftButton);  // back to driver order
 
+    // Nothing to clear before the first pick.
+    EXPECT_FALSE(g->Command11->isEnabled());
     // Picks: driver 1 events 4 and 6 (code 12), drivers 2..13 event 4.
     punta(g, 1, 5, "1.5", "12");
+    EXPECT_TRUE(g->Command11->isEnabled());
     EXPECT_FALSE(g->picquote2->isVisible());
     EXPECT_EQ(t->cellBackColor(1, 5), FlexGrid::bgr(255));
     EXPECT_EQ(g->tabella()[std::size_t(g->righe()[0])].codice, 12);
@@ -228,8 +231,9 @@ TEST_F(FormF1g, TheProposalIsAnalysedAndPicksMakeBetsWinsAndPages) {
     EXPECT_EQ(g->lblscomgen->text(), "4");
     EXPECT_TRUE(g->lblvinmax->text().isEmpty());
 
-    // "Cancella Selezioni": nothing in play, codes kept.
-    QTest::mouseClick(g->Command11, Qt::LeftButton);
+    // "Cancella Selezioni": nothing in play, codes kept, nothing more to clear.
+    ASSERT_TRUE(utente::clicca(g->Command11));
+    EXPECT_FALSE(g->Command11->isEnabled());
     EXPECT_EQ(g->lbleventisel->text(), "");
     EXPECT_EQ(g->lblscomgen->text(), "");
     EXPECT_EQ(g->tabella()[std::size_t(g->righe()[0])].codice, 12);
@@ -259,6 +263,8 @@ TEST_F(FormF1g, InEnglishTheCaptionsAreTranslated) {
     Form_f1g* g = analizza(m);
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->cmdprob2[4]->text(), "Classified");
+    EXPECT_EQ(g->Command11->text(), "Clear Selections");
+    EXPECT_FALSE(g->Command11->isEnabled()) << "nothing to clear yet";
     auto* f1e = Registry::instance().find<Form_f1e>(finestre::Form_f1e::id);
     ASSERT_NE(f1e, nullptr);
     EXPECT_EQ(f1e->cmdannulla->text(), "&Cancel");
@@ -667,12 +673,13 @@ TEST_F(FormF1g, ScomposizioneOpensTheDevelopmentAndEsciComesBack) {
         EXPECT_EQ(w->lblint[12]->text(), "4");
         EXPECT_EQ(w->lbldesc[4]->text(), ". . . . .");
         EXPECT_FALSE(w->Check1[2]->isEnabled());
+        EXPECT_FALSE(w->Check1[2]->isChecked()) << "a size beyond the events is drawn unticked";
         EXPECT_EQ(w->lblvinmaxott->text(), "50,00");  // 6 + 8 + 12 + 24
         // "Inverti" changes the two enabled boxes only.
         QTest::mouseClick(w->cmdinverti, Qt::LeftButton);
         EXPECT_FALSE(w->Check1[0]->isChecked());
         EXPECT_FALSE(w->Check1[1]->isChecked());
-        EXPECT_TRUE(w->Check1[2]->isChecked());
+        EXPECT_FALSE(w->Check1[2]->isChecked());
         EXPECT_EQ(w->lblint[12]->text(), "");
         QTest::mouseClick(w->cmdinverti, Qt::LeftButton);
         // Size 2 alone, then the tax: wins keep the net stake.

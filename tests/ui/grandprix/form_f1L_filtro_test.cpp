@@ -42,14 +42,13 @@ protected:
         return l;
     }
 
-    // The integral state of a development of 5 rows with every size ticked.
+    // The integral state of a development of 5 rows with every size of it ticked.
     static void integrale(const form_f1L* w) {
         EXPECT_EQ(filtrate(w, 12).join(QLatin1Char('|')), QString(11, QLatin1Char('|')));
         EXPECT_EQ(w->lblfiltrate[12]->text(), "");
+        // the sizes beyond the 5 events are drawn disabled and unticked: no part of the development
         for (int g = 0; g < 12; ++g) {
-            if (g < 4) {
-                EXPECT_TRUE(w->Check1[std::size_t(g)]->isChecked()) << g;
-            }
+            EXPECT_EQ(w->Check1[std::size_t(g)]->isChecked(), g < 4) << g;
             EXPECT_EQ(w->Check1[std::size_t(g)]->isEnabled(), g < 4) << g;
         }
         EXPECT_EQ(w->lblint[12]->text(), "26");

@@ -3,10 +3,15 @@
 
 #include "ui/common/flexgrid.h"
 #include "ui/common/registry.h"
+#include "ui/common/testo_intero.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
+#include <QToolTip>
+#include <QHelpEvent>
+#include <QApplication>
 #include <gtest/gtest.h>
 
 namespace finestre = vm::ui::shell::finestre;
@@ -94,4 +99,41 @@ TEST(FrmCasaFuoricasa, CloseButtonClosesTheStandingsWindowToo) {
     EXPECT_FALSE(form_caricata(finestre::frmCasaFuoricasa::id));
     reg.unload(finestre::frmCasaFuoricasa::id);  // not loaded: nothing happens
     EXPECT_FALSE(form_caricata(finestre::frmCasaFuoricasa::id));
+}
+
+// A match too long for its column even in the narrow face is drawn whole on two lines, its row
+// made tall enough and its tip the whole name; a match that fits keeps its row's height and no tip.
+TEST(FrmCasaFuoricasa, AMatchTooLongForItsColumnIsDrawnWholeOnTwoLines) {
+    frmCasaFuoricasa* w = apri();
+    w->aggiungi(Lato::Casa, Partita{QDate(2011, 10, 2), "Mantova 1911 Ssd", "Frosinone Calcio", 0, 1, 3, 1});
+    w->aggiungi(Lato::Casa, Partita{QDate(2011, 10, 9), "Inter", "Napoli", 0, 1, 3, 1});
+    w->show();
+    FlexGrid* g = w->MSFlexGrid1;
+    const QString nome = "Mantova 1911 Ssd-Frosinone Calcio";
+    ASSERT_EQ(g->TextMatrix(1, 1), nome);
+    const QRect cella = g->visualRect(g->model()->index(0, 1));
+    const int larga = cella.width() - 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1);
+    // no face holds it on one line: two lines, each whole in the face drawn, within the cell
+    EXPECT_GT(QFontMetrics(carattere_intero(g->font(), nome, larga)).horizontalAdvance(nome), larga);
+    const auto due = su_due_righe(g->font(), nome, larga);
+    ASSERT_TRUE(due.has_value());
+    EXPECT_EQ(due->prima, "Mantova 1911 Ssd-");
+    EXPECT_EQ(due->seconda, "Frosinone Calcio");
+    EXPECT_GE(cella.height(), due->altezza());
+    EXPECT_EQ(g->RowHeight(2), 240) << "a match that fits keeps the row's height";
+    if (const QString cartella = qEnvironmentVariable("VM_GRAB_DIR"); !cartella.isEmpty())
+        w->grab().save(cartella + "/frmCasaFuoricasa_due_righe.png");
+    // the tip where the pointer rests
+    const auto suggerimento = [g](int riga) {
+        QToolTip::hideText();
+        if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000)) return QStringLiteral("(the last tip stays)");
+        const QPoint p = g->visualRect(g->model()->index(riga, 1)).center();
+        QHelpEvent e(QEvent::ToolTip, p, g->viewport()->mapToGlobal(p));
+        QApplication::sendEvent(g->viewport(), &e);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(suggerimento(0), nome);
+    EXPECT_EQ(suggerimento(1), "");
+    QToolTip::hideText();
+    scaricaTutto();
 }

@@ -106,7 +106,7 @@ TEST_F(Principale, StartShowsTheSplashThenTheMainWindowWithItsMenus) {
     EXPECT_EQ(nomi(m->menuBar()->actions()), barra);
     EXPECT_EQ(nomi(m->voce("mnuLingua")->menu()->actions()), QStringList({"mnuItaliano", "mnuInglese"}));
     EXPECT_EQ(m->voce("mnufile")->text(), "    &File    ");
-    EXPECT_EQ(m->voce("mnucampionato_seleziona")->text(), "&Gestione  Campionato e Classifica");
+    EXPECT_EQ(m->voce("mnucampionato_seleziona")->text(), "&Gestione Campionato e Classifica");
     EXPECT_TRUE(m->voce("mnuItaliano")->isChecked());
     EXPECT_FALSE(m->voce("mnuInglese")->isChecked());
     EXPECT_TRUE(m->voce("mnuNotificaAggiornamenti")->isChecked());

@@ -844,7 +844,7 @@ TEST_F(AggiornaFonti, TheCommandLineSpeaksTheLanguageOfTheFolder) {
     elenco((sorgente(server, "/it.1.json") + "\n" + sorgente(server, "/manca.json") + "\n").toUtf8());
     EXPECT_EQ(aggiorna(), 1);
     EXPECT_TRUE(uscita.contains("/it.1.json: A 2024/2025 -> ca0001.mdb: matches added 4, results completed 0\n")) << uscita.toStdString();
-    EXPECT_TRUE(uscita.contains("/manca.json: Error: Server answer 404\n")) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains("/manca.json: Error: Server answer 404 Not Found\n")) << uscita.toStdString();
     EXPECT_EQ(aggiorna(), 1);
     EXPECT_TRUE(uscita.contains("/it.1.json: unchanged\n")) << uscita.toStdString();
     {

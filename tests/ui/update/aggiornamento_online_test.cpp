@@ -232,7 +232,8 @@ TEST_F(AggiornamentoOnline, AFailedOrRefusedDownloadChangesNothing) {
         QString atteso;
     };
     const Caso casi[] = {
-        {"a 404 page", ServerProva::Modo::NonTrovato, {}, fallito},
+        // a server that answers is no connection to check: what it answered is said
+        {"a 404 page", ServerProva::Modo::NonTrovato, {}, "Impossibile effettuare l'aggiornamento: il server ha risposto 404 Not Found."},
         {"random bytes", ServerProva::Modo::Spazzatura, {}, rifiutato},
         {"no signature", ServerProva::Modo::Pacchetto, prova_agg::chiavi().pubblica, rifiutato},
         {"a server that never answers", ServerProva::Modo::Stallo, {}, fallito},
@@ -258,11 +259,17 @@ TEST_F(AggiornamentoOnline, AFailedOrRefusedDownloadChangesNothing) {
         EXPECT_FALSE(m->Pct_big->isVisibleTo(m));
         EXPECT_EQ(prova_agg::istantanea(archivi), prima);
     }
-    // A stopped server, in English.
+    // In English: a 404 page, then a stopped server.
+    m->voce("mnuInglese")->trigger();
+    server.modo = ServerProva::Modo::NonTrovato;
+    impostazioni();
+    risposte.ricevuti.clear();
+    m->mnuaggiorna_Click();
+    ASSERT_EQ(risposte.ricevuti.size(), 1);
+    EXPECT_EQ(risposte.ricevuti[0].testo, "Unable to update: the server answered 404 Not Found.");
     server.ferma();
     server.modo = ServerProva::Modo::Pacchetto;
     impostazioni();
-    m->voce("mnuInglese")->trigger();
     risposte.ricevuti.clear();
     m->mnuaggiorna_Click();
     ASSERT_EQ(risposte.ricevuti.size(), 1);
@@ -418,7 +425,7 @@ TEST_F(AggiornamentoOnline, AnUpdateNotAppliedLeavesThePackageAnnounced) {
     };
     const Caso casi[] = {
         {"cancelled", ServerProva::Modo::Stallo, {}},
-        {"failed", ServerProva::Modo::NonTrovato, "Impossibile effettuare l'aggiornamento."},
+        {"failed", ServerProva::Modo::NonTrovato, "Impossibile effettuare l'aggiornamento: il server ha risposto 404 Not Found."},
         {"refused", ServerProva::Modo::Spazzatura, "Il pacchetto di aggiornamento è stato rifiutato"},
     };
     for (const Caso& c : casi) {

@@ -399,7 +399,7 @@ TEST_F(FontiLetture, AValidatorTooLongIsDroppedAndOneTheServerRefusesIsFetchedOn
     server.richieste.clear();
     EXPECT_EQ(aggiorna(), 1) << uscita.toStdString();
     EXPECT_EQ(server.richieste.size(), 2);
-    EXPECT_TRUE(uscita.contains(indirizzo + ": " + vm::lingua::traduci("errore") + ": " + vm::lingua::traduci("Risposta del server") + " 431\n"))
+    EXPECT_TRUE(uscita.contains(indirizzo + ": " + vm::lingua::traduci("errore") + ": " + vm::lingua::traduci("Risposta del server") + " 431 Request Header Fields Too Large\n"))
         << uscita.toStdString();
     EXPECT_EQ(agg::leggi_validatori(dir.path()).value(indirizzo).etag, "\"e2\"");
 }

@@ -26,12 +26,22 @@ bool parola_di_club(const QString& parola) {
 }
 
 QString chiave_club(const QString& nome) {
-    const auto piegato = seq::nome_cp1252(nome);
-    const QString base = (piegato.ok() ? piegato.nome : nome).normalized(QString::NormalizationForm_KD);
     QString pulito;
-    for (const QChar c : base) {
-        if (c.isMark()) continue;
-        pulito += c.isLetterOrNumber() ? c.toCaseFolded() : QChar(' ');
+    pulito.reserve(nome.size());
+    if (std::all_of(nome.cbegin(), nome.cend(), [](QChar c) { return c.unicode() < 0x80; })) {
+        // ASCII alone, as most names: nothing to fold or decompose, a letter's case folded is its lower case
+        for (const QChar q : nome) {
+            const char16_t c = q.unicode();
+            const bool lettera = (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
+            pulito += c >= u'A' && c <= u'Z' ? QChar(char16_t(c + 32)) : lettera ? q : QChar(u' ');
+        }
+    } else {
+        const auto piegato = seq::nome_cp1252(nome);
+        const QString base = (piegato.ok() ? piegato.nome : nome).normalized(QString::NormalizationForm_KD);
+        for (const QChar c : base) {
+            if (c.isMark()) continue;
+            pulito += c.isLetterOrNumber() ? c.toCaseFolded() : QChar(' ');
+        }
     }
     const QStringList parole = pulito.split(' ', Qt::SkipEmptyParts);
     QStringList restano;

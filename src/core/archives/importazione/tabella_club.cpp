@@ -24,7 +24,32 @@
 
 namespace vm::archivi {
 
+namespace {
+
+// The fold below of a name of ASCII characters only, as most are: nothing to decompose, and its
+// letters' case folded is their lower case; built in one pass, blanks collapsed as it goes.
+QString piega_ascii(const QString& nome) {
+    QString out;
+    out.reserve(nome.size());
+    bool blank = false;
+    for (const QChar q : nome) {
+        const char16_t c = q.unicode();
+        if (c == u'.' || c == u'\'' || c == u'`') continue;
+        if (c == u'-' || c == u' ' || (c >= 9 && c <= 13)) {
+            blank = !out.isEmpty();
+            continue;
+        }
+        if (blank) out += u' ';
+        blank = false;
+        out += QChar(c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c);
+    }
+    return out;
+}
+
+} // namespace
+
 QString piega_nome_club(const QString& nome) {
+    if (std::all_of(nome.cbegin(), nome.cend(), [](QChar c) { return c.unicode() < 0x80; })) return piega_ascii(nome);
     // Letters that no decomposition takes apart.
     static const QHash<QChar, QString> lettere{
         {QChar(0x00F8), "o"},  {QChar(0x0131), "i"},  {QChar(0x0142), "l"},  {QChar(0x0111), "d"},
@@ -105,6 +130,7 @@ TabellaClub TabellaClub::da_testo(const QByteArray& testo) {
         const int i = int(del_paese.size());
         del_paese.append({nome, club_finito(nome)});
         auto& risposte = chiavi[paese];
+        auto& grafie = t.grafie_[paese];
         auto segna = [&](const QString& k, bool grafia) {
             if (k.isEmpty()) return;
             QList<Risposta>& chi = risposte[k];
@@ -116,11 +142,12 @@ TabellaClub TabellaClub::da_testo(const QByteArray& testo) {
             chi.append({i, grafia});
         };
         for (const QString& n : c.mid(1)) {
-            const QString k = controlli::nome_ammesso(n) ? piega_nome_club(n) : QString();
+            // (the club's own name, as it stands, was let in above)
+            const QString k = n == nome || controlli::nome_ammesso(n) ? piega_nome_club(n) : QString();
             if (k.isEmpty()) continue;
             segna(k, true);
             segna(piega_nome_club(chiave_club(n)), false);
-            if (QStringList& chi = t.grafie_[paese][k]; !chi.contains(nome)) chi << nome;
+            if (QStringList& chi = grafie[k]; !chi.contains(nome)) chi << nome;
         }
     }
     for (auto p = chiavi.begin(); p != chiavi.end(); ++p) {
