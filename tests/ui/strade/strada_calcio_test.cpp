@@ -520,6 +520,23 @@ TEST_P(StradaCalcio, ADevelopmentAsksOnlyOnceChanged) {
     ASSERT_TRUE(utente::attendi([] { smaltisci(); return !vm::ui::form_caricata(finestre::form_scomp::id); }, "the development to close"));
     ASSERT_TRUE(utente::attendi([w] { return w->isVisible(); }, "the betting window back"));
     EXPECT_EQ(w->lbleventisel->text(), "4");
+
+    // The main window's close with a changed development in front of the bet: asked once for
+    // both, and Yes ends the program.
+    ASSERT_TRUE(utente::mostra(w));
+    ASSERT_TRUE(utente::clicca(w->Cmdscomposizione));
+    d = finestra_visibile<form_scomp>(finestre::form_scomp::id);
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(utente::mostra(d));
+    ASSERT_TRUE(utente::clicca(d->Check1[1]));
+    rispondi_da_tastiera("Uscire dal programma? Quanto non è stato salvato andrà perso.", "Sì", [&] {
+        ASSERT_TRUE(utente::chiudi_finestra_in_coda(m));
+        QCoreApplication::processEvents();
+    });
+    smaltisci();
+    EXPECT_EQ(terminazioni, 1);
+    EXPECT_FALSE(vm::ui::form_caricata(finestre::form_scomp::id));
+    EXPECT_FALSE(vm::ui::form_caricata(finestre::frmvelmora::id));
 }
 
 TEST_P(StradaCalcio, FromTheMenuThroughThePrintoutToTheReopenedCheck) {
