@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QScrollBar>
@@ -613,9 +614,11 @@ TEST_F(Probabilita, EscClosesThePredictionsPopUp) {
     EXPECT_FALSE(v->cmd_probMedia->isVisible());
     EXPECT_TRUE(v->isVisible());
     risposte.ricevuti.clear();
+    const QPointer<frmvelmora> chiusa(v);
     ASSERT_TRUE(utente::premi(Qt::Key_Escape));
     EXPECT_TRUE(risposte.ricevuti.isEmpty());
-    EXPECT_TRUE(utente::attendi([] { smaltisci(); return !vm::ui::form_caricata(finestre::frmvelmora::id); }, "the window to close", 5000));
+    EXPECT_TRUE(utente::attendi([&chiusa] { smaltisci(); return chiusa.isNull(); }, "the window to close", 5000));
+    if (chiusa.isNull()) w = nullptr;  // gone: nothing left for the end of the test
 }
 
 TEST_F(Probabilita, AForecastWithOneMatchSaysNoneCanBeDerivedUnderItsTitle) {

@@ -472,6 +472,14 @@ TEST_P(StradaCalcio, EveryWayOutOfABetAsksOnlyWhereWorkWouldBeLost) {
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->lbleventisel->text(), "3");
 
+    // "Nuova Ricerca" replaces the bet: asked the same, No keeps it.
+    ASSERT_TRUE(utente::mostra(w));
+    rispondi_da_tastiera(domanda, "No", [&] { ASSERT_TRUE(utente::clicca(w->Command3)); });
+    smaltisci();
+    ASSERT_EQ(finestra<frmvelmora>(finestre::frmvelmora::id), w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->lbleventisel->text(), "3");
+
     // Yes ends the program, asked once for all its windows.
     rispondi_da_tastiera("Uscire dal programma? Quanto non è stato salvato andrà perso.", "Sì", [&] {
         ASSERT_TRUE(utente::chiudi_finestra_in_coda(m));
