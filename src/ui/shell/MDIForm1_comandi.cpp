@@ -53,10 +53,10 @@ void apri_frmvelmora() {
 } // namespace
 
 bool MDIForm1::lascia_scommessa() {
-    // The football bet open and the development made from it go with it.
+    // The football bet open and the development made from it go together, asked once with the
+    // question of the first of them that holds work.
     auto& r = Registry::instance();
-    return lascia_lavoro({r.find(f::form_scomp::id), r.find(f::frmvelmora::id)},
-                         QStringLiteral("Uscire dalla scommessa? Quanto non è stato salvato andrà perso."), this);
+    return lascia_lavoro({r.find(f::frmvelmora::id), r.find(f::form_scomp::id)}, {}, this);
 }
 
 void MDIForm1::nuovo_sistema(const QString& titolo) {
