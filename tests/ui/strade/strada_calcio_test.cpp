@@ -480,11 +480,19 @@ TEST_P(StradaCalcio, EveryWayOutOfABetAsksOnlyWhereWorkWouldBeLost) {
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->lbleventisel->text(), "3");
 
-    // Yes ends the program, asked once for all its windows.
-    rispondi_da_tastiera("Uscire dal programma? Quanto non è stato salvato andrà perso.", "Sì", [&] {
-        ASSERT_TRUE(utente::chiudi_finestra_in_coda(m));
-        QCoreApplication::processEvents();
-    });
+    // "Salva Scommessa": once saved, nothing is left to lose, and the main window's close ends the
+    // program without a question (a box would fail the road).
+    ASSERT_TRUE(utente::clicca(w->Command9));
+    auto* a = elenco("nuovo");
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(utente::clicca(a->txtsistema));
+    ASSERT_TRUE(utente::premi(Qt::Key_A, Qt::ControlModifier));
+    ASSERT_TRUE(utente::scrivi("tre"));
+    ASSERT_TRUE(utente::clicca(a->Command4));
+    ASSERT_TRUE(utente::attendi([a = QPointer(a)] { return !a || !a->isVisible(); }, "the saved-systems window to close"));
+    ASSERT_TRUE(QFile::exists(file("sistemi/trenus.dat")));
+    ASSERT_TRUE(utente::chiudi_finestra_in_coda(m));
+    QCoreApplication::processEvents();
     smaltisci();
     EXPECT_EQ(terminazioni, 1);
     EXPECT_FALSE(vm::ui::form_caricata(finestre::frmvelmora::id));
