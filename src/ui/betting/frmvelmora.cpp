@@ -12,6 +12,7 @@
 #include "ui/common/controlli.h"
 #include "ui/common/cornice.h"
 #include "ui/common/flexgrid.h"
+#include "ui/common/lavoro_finestra.h"
 #include "ui/common/messaggi.h"
 #include "ui/common/procedure.h"
 #include "ui/common/registry.h"
@@ -129,13 +130,22 @@ frmvelmora::frmvelmora() {
     crea_controlli_vincite();
     crea_controlli_tabulato();
     // Esc: the way out of the pop-up or panel shown (the predictions' pop-up closes as
-    // "Pronostici" does); last the window's "Esci", asked first.
+    // "Pronostici" does); last the window's "Esci", which asks where picks would be lost.
     esc_uscite(this, {{cmd_pronostici, {}, [this] { return cmd_probAlta->isVisible(); }},
                       {Command15},
                       {cmdannulla_st_pr},
                       {cmdannullastampa},
                       {Command7},
-                      {cmdesci, QStringLiteral("Uscire dalla scommessa? Quanto non è stato salvato andrà perso.")}});
+                      {cmdesci}});
+    // Work to lose: the system its save would write, while a pick is made.
+    registra_lavoro(this, QStringLiteral("Uscire dalla scommessa? Quanto non è stato salvato andrà perso."), [this] {
+        try {
+            const vm::scommessa::SistemaCalcio s = sistema_in_memoria();
+            return s.eventi_scelti > 0 ? vm::scommessa::scrivi_sistema_calcio(s) : QByteArray();
+        } catch (const std::exception&) {
+            return QByteArray();  // no search done: nothing in memory
+        }
+    });
     // The header's size and showing lay out the headings over it; its filter reads the controls,
     // all made by now.
     MSFlexGrid1->horizontalHeader()->viewport()->installEventFilter(this);
@@ -350,6 +360,8 @@ bool frmvelmora::eventFilter(QObject* o, QEvent* e) {
 }
 
 void frmvelmora::cmdesci_Click() {
+    // Asked before the windows opened from it go: No leaves everything as it was.
+    if (!lascia_lavoro(this)) return;
     auto& r = Registry::instance();
     r.unload(f::frmcampionati::id);
     r.unload(f::frmCasaFuoricasa::id);
@@ -358,6 +370,7 @@ void frmvelmora::cmdesci_Click() {
 }
 
 void frmvelmora::Command3_Click() {
+    if (!lascia_lavoro(this)) return;
     CursoreAttesa c;
     {
         FinestraBloccata b(shell::principale());
@@ -372,6 +385,12 @@ void frmvelmora::Command3_Click() {
 }
 
 void frmvelmora::closeEvent(QCloseEvent* e) {
+    // Its close box, Alt+F4 or the main window's close ask as its "Esci" does; an unload by
+    // another window has asked already.
+    if (!in_scaricamento(this) && !lascia_lavoro(this)) {
+        e->ignore();
+        return;
+    }
     FinestraBloccata b(shell::principale());
     tabella_tmp.chiudi();
     shell::imposta_titolo_principale(vm::lingua::traduci(QStringLiteral("Velmora Zentar")) + QStringLiteral(" 2012"));

@@ -16,6 +16,7 @@
 #include "ui/betting/sistemi_salvati.h"
 #include "ui/common/attesa.h"
 #include "ui/common/flexgrid.h"
+#include "ui/common/lavoro_finestra.h"
 #include "ui/common/messaggi.h"
 #include "ui/common/procedure.h"
 #include "ui/shell/MDIForm1.h"
@@ -70,7 +71,9 @@ void frmvelmora::registra_sistema_calcio() {
         sc::sistema_calcio,
         [](const std::filesystem::path& file) {
             auto* w = Registry::instance().find<frmvelmora>(f::frmvelmora::id);
-            return w && w->scrivi_dati(file);
+            if (!w || !w->scrivi_dati(file)) return false;
+            lavoro_salvato(w);
+            return true;
         },
         &frmvelmora::apri_sistema);
 }
@@ -97,7 +100,10 @@ void frmvelmora::apri_sistema(const QString& nome) {
     if (!m) return;
     const QString titolo = m->windowTitle();
     const QString nome_sistema = m->Tag;
+    const QPointer<frmvelmora> aperta = Registry::instance().find<frmvelmora>(f::frmvelmora::id);
     m->mnusccalcio_Click();
+    // The bet open kept (its work asked for and answered No): nothing is opened over it.
+    if (aperta && aperta == Registry::instance().find<frmvelmora>(f::frmvelmora::id)) return;
     shell::imposta_titolo_principale(titolo);  // the caption and the printouts name the system reopened
     m->Tag = nome_sistema;
     auto* scelta = Registry::instance().find<vm::ui::analisi::Form_scelta_camp>(f::Form_scelta_camp::id);
@@ -144,6 +150,8 @@ void frmvelmora::apri_sistema(const QString& nome) {
     const QPointer<vm::ui::analisi::Form_scelta_camp> resta(scelta);
     w->Command6_Click(scelta->scelta());
     w->applica_sistema(s);
+    // What it holds now is the file's: nothing to lose until it changes.
+    lavoro_salvato(w);
     // Left loaded behind the betting window, ready to serve as the chooser again.
     if (resta) {
         resta->pic_bigprogress->hide();
@@ -393,6 +401,7 @@ bool frmvelmora::verifica_partite_scommessa(const sc::SistemaCalcio& s, QStringL
                                   QLatin1Char(' ') +
                                   vm::lingua::traduci(QStringLiteral("non è più presente in archivio. Aprire ugualmente la scommessa?"));
             if (!domanda(testo, TitoloMessaggio::Programma2012, this)) {
+                lavoro_salvato(this);  // what it holds is a part of the file, left unopened
                 cmdesci_Click();
                 return false;
             }

@@ -39,9 +39,10 @@ std::unique_ptr<QMessageBox> finestra_messaggio(const Messaggio& m, QWidget* par
     if (auto* griglia = qobject_cast<QGridLayout*>(box->layout()))
         griglia->addItem(new QSpacerItem(larghezza_titolo(*box), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
                          griglia->rowCount(), 0, 1, griglia->columnCount());
+    // A question's answers each take their first letter as access key (Alt+S, Alt+N; Alt+Y in English).
     const std::pair<QMessageBox::StandardButton, QString> etichette[] = {
-        {QMessageBox::Yes, vm::lingua::traduci(QStringLiteral("Sì"))},
-        {QMessageBox::No, vm::lingua::traduci(QStringLiteral("No"))},
+        {QMessageBox::Yes, u'&' + vm::lingua::traduci(QStringLiteral("Sì"))},
+        {QMessageBox::No, u'&' + vm::lingua::traduci(QStringLiteral("No"))},
         {QMessageBox::Cancel, vm::lingua::traduci(QStringLiteral("Annulla"))},
         {QMessageBox::Ok, vm::lingua::traduci(QStringLiteral("OK"))},
     };

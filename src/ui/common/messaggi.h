@@ -36,7 +36,8 @@ QMessageBox::StandardButton msgbox(const QString& testo, QMessageBox::Icon icona
                                    QMessageBox::StandardButton predefinito = QMessageBox::NoButton);
 
 // The box msgbox shows for a message, not yet executed: its buttons labelled in the interface
-// language ("Sì", "No", "Annulla", "OK" translated), wide enough for its title whole
+// language ("Sì", "No", "Annulla", "OK" translated; "Sì" and "No" with their first letter as
+// access key), wide enough for its title whole
 // (larghezza_titolo) however short its text.
 std::unique_ptr<QMessageBox> finestra_messaggio(const Messaggio& m, QWidget* parent = nullptr);
 // The width a box's title bar takes to show its title whole: the title in a bold font, with room

@@ -11,6 +11,7 @@
 #include "ui/common/carattere.h"
 #include "ui/common/controlli.h"
 #include "ui/common/flexgrid.h"
+#include "ui/common/lavoro_finestra.h"
 #include "ui/common/messaggi.h"
 #include "ui/common/nome_a_misura.h"
 #include "ui/common/pannello_modale.h"
@@ -28,6 +29,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFrame>
 #include <QHeaderView>
@@ -235,13 +237,13 @@ form_qorv1::form_qorv1(QWidget* parent)
     crea_pannello_ins();
     // Esc: first the edit of a grid's cell, given up; then the way out of the panel shown (the
     // bookmakers', the insertion's and the championships' "Chiudi"), then of the calculation's
-    // view; last the window's "ESCI", which ends the program: asked first.
+    // view; last the window's "ESCI", which ends the program, asking where odds would be lost.
     esc_uscite(this, {{nullptr, {}, [this] { return txttemp->isVisible() || txtpart->isVisible(); }, [this] { annulla_editor(); }},
                       {Command3},
                       {Command8},
                       {Command11},
                       {Command1, {}, [this] { return MSFlexGrid3->isVisible(); }},
-                      {Command1, QStringLiteral("Uscire dal programma?")}},
+                      {Command1}},
                TitoloMessaggio::Programma);
     collega_partite();
     new ScaricoSettimanale(*this, Command18);
@@ -261,6 +263,19 @@ form_qorv1::form_qorv1(QWidget* parent)
     // the sort buttons carry the headings, translated with the grids
     for (int j = 0; j < 3; ++j) cmdord[j]->setText(MSFlexGrid2->TextMatrix(1, j));
     Timer1->start();
+    // Work to lose: the group its save would write, changed since the start or the last save
+    // (the autosave's included: its group is there to open).
+    registra_lavoro(this, QStringLiteral("Uscire dal programma? Quanto non è stato salvato andrà perso."),
+                    [this] { return cq::scrivi_gruppo(gruppo(), true); }, TitoloMessaggio::Programma);
+}
+
+void form_qorv1::closeEvent(QCloseEvent* e) {
+    // Its close box and Alt+F4 ask as its "ESCI" does; an unload by the program has asked already.
+    if (!in_scaricamento(this) && !lascia_lavoro(this)) {
+        e->ignore();
+        return;
+    }
+    QWidget::closeEvent(e);
 }
 
 // ---------------------------------------------------------------- the panels' controls
@@ -830,7 +845,10 @@ bool form_qorv1::scrivi_dati(const QString& nome, bool silenzioso) {
     const QString file = QDir(vm::programma::stato().percorso_sistemi).filePath(nome + ".qorv");
     bool completo = false;
     const QByteArray dati = cq::scrivi_gruppo(gruppo(), true, &completo);
-    if (completo && vm::file::scrivi_sicuro(file.toStdString(), dati)) return true;
+    if (completo && vm::file::scrivi_sicuro(file.toStdString(), dati)) {
+        lavoro_salvato(this);
+        return true;
+    }
     if (!silenzioso)
         msgbox(vm::lingua::traduci(QStringLiteral("Impossibile salvare il gruppo di quote:")) + " " + nome + ".qorv",
                QMessageBox::Critical, QMessageBox::Ok, TitoloMessaggio::Programma, this);
@@ -849,8 +867,8 @@ void form_qorv1::Command1_Click() {
             w->show();
         return;
     }
-    // Ends at once, without a question: odds typed since the last save live in the autosave group.
-    close();
+    // Asked where odds typed since the last save (or autosave) would be lost; No keeps them.
+    if (!close()) return;
     termina_programma();
 }
 

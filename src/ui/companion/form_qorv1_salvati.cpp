@@ -8,6 +8,7 @@
 #include "core/translation/traduci.h"
 #include "ui/common/controlli.h"
 #include "ui/common/flexgrid.h"
+#include "ui/common/lavoro_finestra.h"
 #include "ui/common/messaggi.h"
 #include "ui/common/registry.h"
 #include "ui/companion/finestre.h"
@@ -75,6 +76,7 @@ void form_qorv1::apri_gruppo(const QString& nome, const cq::GruppoQuote& g, bool
     nascondi_editor();
     Tag = nome;
     mostra_gruppo(g);
+    lavoro_salvato(this);  // the group as its file has it
     if (vantaggio)
         cmdconferma1_Click();
 }

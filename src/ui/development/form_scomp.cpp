@@ -22,6 +22,7 @@
 #include "ui/common/cornice.h"
 #include "ui/common/messaggi.h"
 #include "ui/common/procedure.h"
+#include "ui/common/lavoro_finestra.h"
 #include "ui/common/registry.h"
 #include "ui/common/testo_intero.h"
 #include "ui/common/traduzione_finestra.h"
@@ -105,13 +106,13 @@ form_scomp::form_scomp() {
     collega_vantaggio();
     traduci_finestra(this);
     // Esc: the way out of the notice before a reduction (closed, reducing nothing), of the print
-    // options, of the winners' page or of the odds' panel shown; last the window's "Esci", asked
-    // first.
+    // options, of the winners' page or of the odds' panel shown; last the window's "Esci", which
+    // asks where a change would be lost.
     esc_uscite(this, {{nullptr, {}, [this] { return Frame_msg->isVisible(); }, [this] { Frame_msg->hide(); }},
                       {cmdannullastampa},
                       {Command16},
                       {Command7},
-                      {cmdesci, QStringLiteral("Uscire dallo sviluppo? Quanto non è stato salvato andrà perso.")}});
+                      {cmdesci}});
 
     // Form_Load.
     leggi_nomi_bookmaker();
@@ -123,6 +124,9 @@ form_scomp::form_scomp() {
     QFile::remove(vm::programma::stato().percorso_sistemi + QStringLiteral("tmpscp.mdb"));
     for (int i = 1; i <= sv::partite_massime; ++i) punti_carattere(lbldesc[size_t(i)], 8);
     Timer2->start();
+    // Work to lose: the development its save would write, changed since it was made or saved.
+    registra_lavoro(this, QStringLiteral("Uscire dallo sviluppo? Quanto non è stato salvato andrà perso."),
+                    [this] { return sv::scrivi_file_sviluppo(file_corrente()); });
 }
 
 form_scomp::~form_scomp() {
@@ -460,6 +464,7 @@ void form_scomp::carica_partite_sviluppo(const std::vector<PartitaScomposizione>
     calcolo_gruppi_int();
     ProgressBar1->hide();
     for (QPushButton* b : cmdsviluppo) b->show();
+    lavoro_salvato(this);  // the development as made: nothing of the user's yet
 }
 
 void form_scomp::righe_impostate() {
@@ -1034,6 +1039,7 @@ void form_scomp::apri_sviluppo(const sv::FileSviluppo& f) {
     ProgressBar1->hide();
     for (QPushButton* b : cmdsviluppo) b->show();
     FrameAttesa->hide();
+    lavoro_salvato(this);  // the development as the file has it
 }
 
 // ---- saving and leaving ----
@@ -1051,11 +1057,18 @@ void form_scomp::nuovosistema(const QString& modo) {
 }
 
 void form_scomp::cmdesci_Click() {
+    if (!lascia_lavoro(this)) return;
     CursoreAttesa c;
     close();
 }
 
 void form_scomp::closeEvent(QCloseEvent* e) {
+    // Its close box, Alt+F4 or the main window's close ask as its "Esci" does; an unload by
+    // another window has asked already.
+    if (!in_scaricamento(this) && !lascia_lavoro(this)) {
+        e->ignore();
+        return;
+    }
     {
         FinestraBloccata b(shell::principale());
         sviluppo_ = nullptr;
@@ -1093,7 +1106,9 @@ const bool registrato = [] {
         sc::sviluppo_calcio,
         [](const std::filesystem::path& file) {
             auto* w = Registry::instance().find<form_scomp>(f::form_scomp::id);
-            return w && w->scrivi_dati(file);
+            if (!w || !w->scrivi_dati(file)) return false;
+            lavoro_salvato(w);
+            return true;
         },
         &apri_sviluppo_salvato);
     return true;

@@ -4,6 +4,7 @@
 #include "core/betting/prospetto.h"
 #include "core/betting/selezioni.h"
 #include "core/betting/vincita_massima.h"
+#include "core/grandprix/salvataggio_gp.h"
 #include "core/development/stabilizzazione.h"
 #include "core/programma/stato.h"
 #include "core/text/formats.h"
@@ -18,6 +19,7 @@
 #include "ui/common/motivo_disabilitato.h"
 #include "ui/common/procedure.h"
 #include "ui/common/registry.h"
+#include "ui/common/lavoro_finestra.h"
 #include "ui/common/testo_sostituito.h"
 #include "ui/common/traduzione_finestra.h"
 #include "ui/common/video_scommessa.h"
@@ -93,12 +95,17 @@ Form_f1g::Form_f1g() {
     collega_scomposizione();
     traduci_finestra(this);
     // Esc: the way out of the panel shown (the bets' view, the printouts, the odds); last the
-    // window's "Esci", asked first.
+    // window's "Esci", which asks where picks would be lost.
     esc_uscite(this, {{Command15},
                       {cmdannulla_st_pr},
                       {cmdannullastampa},
                       {Command2},
-                      {cmdesci, QStringLiteral("Uscire dalla scommessa? Quanto non è stato salvato andrà perso.")}});
+                      {cmdesci}});
+    // Work to lose: the system its save would write, while an event is chosen.
+    registra_lavoro(this, QStringLiteral("Uscire dalla scommessa? Quanto non è stato salvato andrà perso."), [this] {
+        const vm::gp::SistemaGpSalvato s = sistema_in_memoria();
+        return s.eventi > 0 ? vm::gp::scrivi_salvataggio_gp(s) : QByteArray();
+    });
     setWindowTitle(traduci(QStringLiteral("Velmora Zentar")) + QStringLiteral(" 2012"));
 }
 
@@ -703,6 +710,7 @@ void Form_f1g::lblverris_Click(int index) {
 }
 
 void Form_f1g::Command3_Click() {
+    if (!lascia_lavoro(this)) return;
     cmdesci_Click();
     // Once this window is gone, a new analysis starts from the main menu's procedure.
     QTimer::singleShot(0, [] { chiama(f::MDIForm1::mnuscformula1_Click); });
@@ -711,6 +719,12 @@ void Form_f1g::Command3_Click() {
 void Form_f1g::cmdesci_Click() { close(); }
 
 void Form_f1g::closeEvent(QCloseEvent* e) {
+    // Every way out asks where the events chosen would be lost; an unload by another window has
+    // asked already.
+    if (!in_scaricamento(this) && !lascia_lavoro(this)) {
+        e->ignore();
+        return;
+    }
     ui::shell::abilita_menu(this);
     // The set-up window goes too, once this close is over (it may be the one closing us).
     QTimer::singleShot(0, [] { Registry::instance().unload(f::Form_f1e::id); });

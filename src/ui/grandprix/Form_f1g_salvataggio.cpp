@@ -17,6 +17,7 @@
 #include "ui/betting/sistemi_salvati.h"
 #include "ui/common/attesa.h"
 #include "ui/common/flexgrid.h"
+#include "ui/common/lavoro_finestra.h"
 #include "ui/common/messaggi.h"
 #include "ui/common/registry.h"
 #include "ui/grandprix/Form_f1e.h"
@@ -50,7 +51,9 @@ void Form_f1g::registra_sistema_gp() {
         sc::sistema_gp,
         [](const std::filesystem::path& file) {
             auto* w = Registry::instance().find<Form_f1g>(f::Form_f1g::id);
-            return w && w->scrivi_dati(file);
+            if (!w || !w->scrivi_dati(file)) return false;
+            lavoro_salvato(w);
+            return true;
         },
         &Form_f1g::apri_sistema);
 }
@@ -152,7 +155,10 @@ void Form_f1g::apri_sistema(const QString& nome) {
     e->imposta_segnati(segnati, s.stagione);
     auto* w = Registry::instance().find<Form_f1g>(f::Form_f1g::id);
     if (!w || !w->isVisible()) return;
-    if (!w->ripristina(s))
+    const bool ripristinato = w->ripristina(s);
+    // What it holds now is the file's (or the analysis alone): nothing to lose until it changes.
+    lavoro_salvato(w);
+    if (!ripristinato)
         msgbox(vm::lingua::traduci(QStringLiteral(
                    "Il sistema salvato non corrisponde più agli archivi: viene aperta solo l'analisi dei Gran Premi.")),
                QMessageBox::Warning);

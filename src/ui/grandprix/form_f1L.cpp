@@ -11,6 +11,7 @@
 #include "ui/common/cornice.h"
 #include "ui/common/messaggi.h"
 #include "ui/common/nome_a_misura.h"
+#include "ui/common/lavoro_finestra.h"
 #include "ui/common/registry.h"
 #include "ui/common/traduzione_finestra.h"
 #include "ui/common/tasto_esc.h"
@@ -63,11 +64,15 @@ form_f1L::form_f1L() {
     collega_stampa();
     crea_controlli_filtro();
     traduci_finestra(this);
-    // Esc: the way out of the print options shown; last the window's "Esci", asked first.
-    esc_uscite(this, {{cmdannullastampa},
-                      {cmdesci, QStringLiteral("Uscire dallo sviluppo? Quanto non è stato salvato andrà perso.")}});
+    // Esc: the way out of the print options shown; last the window's "Esci", which asks where a
+    // change would be lost.
+    esc_uscite(this, {{cmdannullastampa}, {cmdesci}});
     cmbstabilizza->addItem(vm::lingua::traduci(QStringLiteral("Normale")));
     cmbstabilizza->addItem(vm::lingua::traduci(QStringLiteral("Multipli di 3")));
+    // Work to lose: the development its save would write, changed since it was made or saved.
+    registra_lavoro(this, QStringLiteral("Uscire dallo sviluppo? Quanto non è stato salvato andrà perso."), [this] {
+        return sviluppo_ ? vm::gp::scrivi_sviluppo_gp(sviluppo_salvato()) : QByteArray();
+    });
 }
 
 void form_f1L::crea_controlli() {
@@ -236,6 +241,7 @@ void form_f1L::carica_righe(std::vector<vm::gp::RigaEventoGp> righe) {
     CursoreAttesa c;
     sviluppo_.emplace(std::move(righe), denaro());
     mostra();
+    lavoro_salvato(this);  // the development as made: nothing of the user's yet
 }
 
 void form_f1L::mostra_righe() {
@@ -407,6 +413,12 @@ std::vector<filtri::RigaAndLink> form_f1L::carica_partite() const {
 void form_f1L::cmdesci_Click() { close(); }
 
 void form_f1L::closeEvent(QCloseEvent* e) {
+    // Every way out asks where a change would be lost; an unload by another window has asked
+    // already.
+    if (!in_scaricamento(this) && !lascia_lavoro(this)) {
+        e->ignore();
+        return;
+    }
     sviluppo_.reset();
     vm::filtri::azzera_filtri();
     e->accept();

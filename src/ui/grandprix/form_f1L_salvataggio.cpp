@@ -11,6 +11,7 @@
 #include "core/translation/traduci.h"
 #include "ui/betting/sistemi_salvati.h"
 #include "ui/common/attesa.h"
+#include "ui/common/lavoro_finestra.h"
 #include "ui/common/messaggi.h"
 #include "ui/common/registry.h"
 #include "ui/shell/finestre.h"
@@ -44,7 +45,9 @@ const bool registrato = [] {
         sc::sviluppo_gp,
         [](const std::filesystem::path& file) {
             auto* w = Registry::instance().find<form_f1L>(f::form_f1L::id);
-            return w && w->scrivi_dati(file);
+            if (!w || !w->scrivi_dati(file)) return false;
+            lavoro_salvato(w);
+            return true;
         },
         &apri_sviluppo_gp_salvato);
     return true;
@@ -108,6 +111,7 @@ void form_f1L::carica_dati(const vm::gp::SviluppoGpSalvato& s) {
     for (int x = 0; x < vm::gp::gruppi_sviluppo_gp; ++x) sviluppo_->spunta(x + 2, s.gruppi[std::size_t(x)].spunta == 1);
     mostra();
     if (s.stabilizzazione) Command13_Click();
+    lavoro_salvato(this);  // the development as the file has it
 }
 
 } // namespace vm::ui::gp

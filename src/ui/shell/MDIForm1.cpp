@@ -9,6 +9,7 @@
 #include "core/programma/impostazioni.h"
 #include "core/text/formats.h"
 #include "ui/common/carattere.h"
+#include "ui/common/lavoro_finestra.h"
 #include "ui/common/messaggi.h"
 #include "ui/shell/finestre.h"
 #include "ui/shell/principale.h"
@@ -267,10 +268,19 @@ void MDIForm1::mnuInglese_Click() { cambia_lingua_interfaccia(vm::lingua::kIngle
 void MDIForm1::mnuesci_Click() { close(); }
 
 void MDIForm1::closeEvent(QCloseEvent* e) {
+    // Work that would be lost is asked for once (No the default, No keeps the program running with
+    // it); an unload by the program has asked already, for its windows too.
+    if (in_scaricamento(this)) {
+        for (QWidget* w : finestre_di_lavoro()) lavoro_lasciato(w);
+    } else if (!lascia_lavoro(finestre_di_lavoro(), QStringLiteral("Uscire dal programma? Quanto non è stato salvato andrà perso."), this)) {
+        e->ignore();
+        return;
+    }
     // The working windows unload first, each with its own unload step; one that refuses keeps
-    // the program running.
+    // the program running, and the work left asks again the next time.
     area_->closeAllSubWindows();
     if (!area_->subWindowList().isEmpty()) {
+        for (QWidget* w : finestre_di_lavoro()) lavoro_trattenuto(w);
         e->ignore();
         return;
     }

@@ -109,6 +109,9 @@ private:
     void disponi_banda();
     void cambia_lingua_interfaccia(const QString& lingua);
     void pronostici(const QString& tipo);
+    // Whether the football bet open (and its development) may be replaced: asked where its work
+    // would be lost, No keeping it.
+    bool lascia_scommessa();
     // A new system: no name, no window of an earlier one, the caption given.
     void nuovo_sistema(const QString& titolo);
     void apri_campionati(bool crea);

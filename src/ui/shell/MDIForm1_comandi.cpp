@@ -9,6 +9,7 @@
 #include "ui/shell/MDIForm1.h"
 #include "ui/shell/esterni.h"
 #include "ui/common/attesa.h"
+#include "ui/common/lavoro_finestra.h"
 #include "ui/shell/form_ProgressBar.h"
 #include "ui/shell/finestre.h"
 #include "ui/shell/frmSplash.h"
@@ -51,9 +52,18 @@ void apri_frmvelmora() {
 
 } // namespace
 
-void MDIForm1::nuovo_sistema(const QString& titolo) {
-    // A betting window left from an earlier system would be taken up again with its picks.
+bool MDIForm1::lascia_scommessa() {
+    // The football bet open and the development made from it go together, asked once with the
+    // question of the first of them that holds work.
     auto& r = Registry::instance();
+    return lascia_lavoro({r.find(f::frmvelmora::id), r.find(f::form_scomp::id)}, {}, this);
+}
+
+void MDIForm1::nuovo_sistema(const QString& titolo) {
+    // A betting window left from an earlier system would be taken up again with its picks. Its
+    // development goes first, handing its bets back to the window still there, as its "Esci" does.
+    auto& r = Registry::instance();
+    r.unload(f::form_scomp::id);
     r.unload(f::frmvelmora::id);
     r.unload(f::Form_scelta_camp::id);
     Tag.clear();
@@ -61,6 +71,7 @@ void MDIForm1::nuovo_sistema(const QString& titolo) {
 }
 
 void MDIForm1::pronostici(const QString& tipo) {
+    if (!lascia_scommessa()) return;
     QWidget* scelta = nullptr;
     {
         FinestraBloccata b(this);
@@ -103,6 +114,8 @@ void MDIForm1::mnuAlta_Click() { pronostici(QStringLiteral("Alta")); }
 void MDIForm1::mnuMedia_Click() { pronostici(QStringLiteral("Media")); }
 
 void MDIForm1::mnusccalcio_Click() {
+    // A saved system opened from the list over a bet replaces it: asked first.
+    if (!lascia_scommessa()) return;
     // The chooser with its championship rows over the betting window it lays out, drawn once when
     // all of it is ready: the main window stays frozen until then.
     CursoreAttesa c;

@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QScrollBar>
@@ -603,7 +604,7 @@ TEST_F(Probabilita, ThePyramidWindowShowsThePicksAndGivesTheBettingWindowBack) {
 }
 
 // "Pronostici" opens its pop-up of two kinds; Esc, where the focus is, closes it, and a second Esc
-// asks before the betting window's "Esci" closes the work: answered No, the window stays.
+// is the betting window's "Esci", which closes a window without picks at once.
 TEST_F(Probabilita, EscClosesThePredictionsPopUp) {
     frmvelmora* v = apri(partite(5));
     ASSERT_NE(v, nullptr);
@@ -613,14 +614,13 @@ TEST_F(Probabilita, EscClosesThePredictionsPopUp) {
     ASSERT_TRUE(utente::premi(Qt::Key_Escape));
     EXPECT_FALSE(v->cmd_probAlta->isVisible());
     EXPECT_FALSE(v->cmd_probMedia->isVisible());
-    risposte.ricevuti.clear();
-    risposte.risposta = QMessageBox::No;
-    ASSERT_TRUE(utente::premi(Qt::Key_Escape));
-    ASSERT_EQ(risposte.ricevuti.size(), 1);
-    EXPECT_EQ(risposte.ricevuti[0].testo, "Uscire dalla scommessa? Quanto non è stato salvato andrà perso.");
-    EXPECT_EQ(risposte.ricevuti[0].predefinito, QMessageBox::No);
-    EXPECT_FALSE(v->cmd_probAlta->isVisible());
     EXPECT_TRUE(v->isVisible());
+    risposte.ricevuti.clear();
+    const QPointer<frmvelmora> chiusa(v);
+    ASSERT_TRUE(utente::premi(Qt::Key_Escape));
+    EXPECT_TRUE(risposte.ricevuti.isEmpty());
+    EXPECT_TRUE(utente::attendi([&chiusa] { smaltisci(); return chiusa.isNull(); }, "the window to close", 5000));
+    if (chiusa.isNull()) w = nullptr;  // gone: nothing left for the end of the test
 }
 
 TEST_F(Probabilita, AForecastWithOneMatchSaysNoneCanBeDerivedUnderItsTitle) {

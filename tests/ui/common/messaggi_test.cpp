@@ -15,8 +15,9 @@ TEST_F(Messaggi, ButtonsAreLabelledInTheInterfaceLanguage) {
         const char* lingua;
         QStringList testi;  // Yes, No, Cancel, OK
     };
-    for (const Caso& c : {Caso{"italiano", {"Sì", "No", "Annulla", "OK"}},
-                          Caso{"inglese", {"Yes", "No", "Cancel", "OK"}}}) {
+    // A question's answers with their access keys.
+    for (const Caso& c : {Caso{"italiano", {"&Sì", "&No", "Annulla", "OK"}},
+                          Caso{"inglese", {"&Yes", "&No", "Cancel", "OK"}}}) {
         SCOPED_TRACE(c.lingua);
         vm::programma::stato().lingua = c.lingua;
         const auto box = vm::ui::finestra_messaggio(m);

@@ -6,6 +6,7 @@
 #include "support/ui/schermata_guida.h"
 #include "support/ui/utente.h"
 #include "core/companion/calcolo.h"
+#include "core/translation/traduci.h"
 #include "ui/common/flexgrid.h"
 #include "ui/common/registry.h"
 #include "ui/companion/avvio.h"
@@ -22,6 +23,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -194,6 +196,52 @@ TEST_P(StradaCompagno, ThreeMatchesTypedGiveATripleDevelopment) {
     ASSERT_TRUE(utente::clicca(v->Command1));
     ASSERT_TRUE(utente::attendi([] { return !Registry::instance().loaded(finestre::form_qorv2::id); }, QStringLiteral("the table to close")));
     EXPECT_EQ(w->MSFlexGrid2->TextMatrix(3, 1), "Gamma");
+}
+
+// Closing the companion (its frame's close as the window manager sends it, or "ESCI") asks only
+// where odds typed since the start or the last save (the autosave's included) would be lost; No
+// keeps them and the program running.
+TEST_P(StradaCompagno, ItsCloseAsksOnlyWhereOddsWouldBeLost) {
+    QPointer<form_qorv1> w = avvia();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(utente::mostra(w));
+    ASSERT_TRUE(utente::chiudi_finestra_in_coda(w));
+    QCoreApplication::processEvents();
+    smaltisci();
+    EXPECT_TRUE(risposte.ricevuti.isEmpty());
+    EXPECT_TRUE(w.isNull());
+
+    w = avvia();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(utente::mostra(w));
+    ASSERT_TRUE(utente::clicca(w->cmdnuova));
+    scrivi_cella(w->MSFlexGrid2, 2, 1, QStringLiteral("Alfa"));
+    scrivi_cella(w->MSFlexGrid1, 2, 1, QStringLiteral("1.65"));
+    ASSERT_TRUE(utente::premi(Qt::Key_Tab));
+    risposte.risposta = QMessageBox::No;
+    ASSERT_TRUE(utente::chiudi_finestra_in_coda(w));
+    QCoreApplication::processEvents();
+    smaltisci();
+    ASSERT_EQ(risposte.ricevuti.size(), 1);
+    EXPECT_EQ(risposte.ricevuti[0].testo, vm::lingua::traduci(QStringLiteral("Uscire dal programma? Quanto non è stato salvato andrà perso.")));
+    EXPECT_EQ(risposte.ricevuti[0].predefinito, QMessageBox::No);
+    ASSERT_FALSE(w.isNull());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->MSFlexGrid1->TextMatrix(2, 1), "1,65");
+    // "ESCI" asks the same, and No keeps the program running.
+    ASSERT_TRUE(utente::clicca(w->Command1));
+    EXPECT_EQ(risposte.ricevuti.size(), 2);
+    EXPECT_EQ(terminazioni, 0);
+    ASSERT_FALSE(w.isNull());
+    EXPECT_TRUE(w->isVisible());
+
+    // Five ticks of its minute timer write the autosave group: nothing is left to lose.
+    for (int i = 0; i < 5; ++i) w->Timer1_Timer();
+    ASSERT_TRUE(QFile::exists(QDir(dir.path()).filePath("sistemi/~autosave.qorv")));
+    risposte.ricevuti.clear();
+    ASSERT_TRUE(utente::clicca(w->Command1));
+    EXPECT_TRUE(risposte.ricevuti.isEmpty());
+    EXPECT_EQ(terminazioni, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lingue, StradaCompagno, ::testing::Values("italiano", "inglese"));

@@ -54,8 +54,8 @@ TEST_P(StradaTastiCompagno, OgniTastoDAccessoAgisceSulControlloDellaSuaFinestra)
     EXPECT_GT(esito.premuti, 25);
     EXPECT_GT(esito.pannelli, 0);
     EXPECT_GT(esito.esc, 4);
-    // The odds window, whose "ESCI" ends the program.
-    EXPECT_EQ(esito.chieste.size(), 1) << esito.chieste.join(u'\n').toStdString();
+    // The odds window, whose "ESCI" ends the program, holds no odds typed: it does not ask.
+    EXPECT_EQ(esito.chieste.size(), 0) << esito.chieste.join(u'\n').toStdString();
 }
 
 // Opened by its key, the bookmakers' panel holds the window: its "Annulla", "Conferma" and

@@ -506,12 +506,14 @@ TEST_F(FormScomp, ClosedWhileAFailingStabilisationRunsClosesAfterItsBox) {
     if (QMdiSubWindow* c = vm::ui::shell::cornice(w)) vm::ui::shell::sposta_figlia(w, std::min(0, c->parentWidget()->width() - c->width()), 0);
     QPointer<form_scomp> finestra(w);
     bool aperta_al_box = false, aperta_dopo_il_box = false;
-    // The failure box shown and answered as the user does.
+    // The failure box shown and answered as the user does; then the close, carried out after it,
+    // asks before the changed development goes: Yes.
     risposte.risponditore = [&](const vm::ui::Messaggio& m) {
-        aperta_al_box = finestra && finestra->isVisible();
-        utente::Risposta ok(QStringLiteral("OK"));
+        const bool domanda = m.pulsanti & QMessageBox::Yes;
+        if (!domanda) aperta_al_box = finestra && finestra->isVisible();
+        utente::Risposta ok(domanda ? QStringLiteral("Sì") : QStringLiteral("OK"));
         const auto r = QMessageBox::StandardButton(vm::ui::finestra_messaggio(m, finestra)->exec());
-        aperta_dopo_il_box = finestra && finestra->isVisible();
+        if (!domanda) aperta_dopo_il_box = finestra && finestra->isVisible();
         return r;
     };
     // Long enough since events last ran for the work to let them run at its first raise, where the
@@ -525,6 +527,7 @@ TEST_F(FormScomp, ClosedWhileAFailingStabilisationRunsClosesAfterItsBox) {
     ASSERT_TRUE(finestra);
     EXPECT_TRUE(finestra->lblvalorescommessainiziale->text().isEmpty());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !finestra || !finestra->isVisible(); }, 2000));
+    EXPECT_EQ(ultimo(), "Uscire dallo sviluppo? Quanto non è stato salvato andrà perso.");
     smaltisci();
     EXPECT_FALSE(vm::ui::form_caricata(finestre::form_scomp::id));
 }

@@ -13,6 +13,8 @@
 #include "ui/common/flexgrid.h"
 #include "ui/betting/frmapri.h"
 #include "ui/betting/sistemi_salvati.h"
+#include "core/translation/traduci.h"
+#include "ui/common/lavoro_finestra.h"
 #include "ui/common/registry.h"
 #include "ui/common/video_scommessa.h"
 #include "ui/filters/form_ANDLINK.h"
@@ -667,6 +669,7 @@ TEST_F(FormF1g, ScomposizioneOpensTheDevelopmentAndEsciComesBack) {
         EXPECT_EQ(controlli_tagliati(w).join(' ').toStdString(), "");
         if (!cartella.isEmpty()) w->grab().save(QStringLiteral("%1/form_f1L_scomposizione_%2.png").arg(cartella, lingua));
         EXPECT_FALSE(g->isVisible());
+        EXPECT_FALSE(vm::ui::lavoro_da_perdere(w));  // just made: nothing of the user's yet
         EXPECT_EQ(w->lblint[0]->text(), "3");
         EXPECT_EQ(w->lblint[1]->text(), "1");
         EXPECT_EQ(w->lblint[2]->text(), ". . . . . .");
@@ -697,7 +700,12 @@ TEST_F(FormF1g, ScomposizioneOpensTheDevelopmentAndEsciComesBack) {
         QPixmap(w->grab()).save(dir.filePath(QStringLiteral("form_f1L_%1.png").arg(QString::fromLatin1(lingua))));
         if (const QString png = qEnvironmentVariable("VM_GRAB_DIR"); !png.isEmpty())
             w->grab().save(png + QStringLiteral("/form_f1L_%1.png").arg(QString::fromLatin1(lingua)));
+        // Changed since it was made: "Esci" asks (answered Yes here), No its default.
+        risposte.ricevuti.clear();
         QTest::mouseClick(w->cmdesci, Qt::LeftButton);
+        ASSERT_EQ(risposte.ricevuti.size(), 1);
+        EXPECT_EQ(risposte.ricevuti[0].testo, vm::lingua::traduci(QStringLiteral("Uscire dallo sviluppo? Quanto non è stato salvato andrà perso.")));
+        EXPECT_EQ(risposte.ricevuti[0].predefinito, QMessageBox::No);
         smaltisci();
         EXPECT_TRUE(QTest::qWaitFor([&] { return g->isVisible(); }));
         EXPECT_FALSE(g->filtrate());

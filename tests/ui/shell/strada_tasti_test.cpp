@@ -76,9 +76,9 @@ TEST_P(StradaTasti, OgniTastoDAccessoAgisceSulControlloDellaSuaFinestra) {
     EXPECT_GT(esito.premuti, 40);
     EXPECT_GT(esito.pannelli, 0);
     EXPECT_GT(esito.esc, 15);  // windows, panels and faces whose way out Esc pressed
-    // The windows of work ask: the football set of bets and the two developments (the grand-prix set
-    // of bets, opened here without its season, shows nothing: its own test presses its Esc).
-    EXPECT_EQ(esito.chieste.join(u' ').toStdString(), "frmvelmora form_scomp form_f1L");
+    // The windows of work, opened empty, hold nothing to lose: none asks (their own tests press Esc
+    // with work in them).
+    EXPECT_EQ(esito.chieste.join(u' ').toStdString(), "");
     EXPECT_GT(esito.anche_nel_menu.size(), 5) << esito.anche_nel_menu.join(u'\n').toStdString();
 }
 

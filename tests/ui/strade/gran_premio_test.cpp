@@ -191,7 +191,12 @@ TEST_P(StradaGranPremio, AShippedSeasonAnalysedDevelopedPrintedSavedAndReopened)
     g = finestra_visibile<vm::ui::gp::Form_f1g>(finestre::Form_f1g::id);
     ASSERT_NE(g, nullptr);
     ASSERT_TRUE(utente::mostra(g));
-    ASSERT_TRUE(utente::clicca(g->cmdesci));
+    {
+        // Its entries were never saved as a system of their own: leaving them asks.
+        utente::Risposta si(Strada::t("Sì"));
+        ASSERT_TRUE(utente::clicca(g->cmdesci));
+        EXPECT_EQ(si.testo, vm::lingua::traduci(QStringLiteral("Uscire dalla scommessa? Quanto non è stato salvato andrà perso.")));
+    }
     ASSERT_TRUE(utente::attendi(
         [&] {
             smaltisci();

@@ -6,6 +6,8 @@
 // result check against the archive.
 #include "strada.h"
 
+#include "support/ui/didascalie.h"
+
 #include "core/development/insiemi.h"
 #include "core/programma/programmi.h"
 
@@ -13,10 +15,12 @@
 #include "ui/common/registry.h"
 #include "ui/betting/frmvelmora.h"
 #include "ui/common/flexgrid.h"
+#include "ui/common/lavoro_finestra.h"
 #include "ui/development/form_scomp.h"
 #include "ui/filters/form_ANDLINK.h"
 #include "ui/shared/Form_scelta_camp.h"
 #include "ui/shell/finestre.h"
+#include "ui/shell/principale.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -27,6 +31,12 @@
 #include <QLabel>
 #include <QFile>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -96,6 +106,8 @@ protected:
             vm::sviluppo::per_ogni_scommessa(*d->sviluppo(), insieme, [&c](int k, std::uint32_t n) { c.scommesse.emplace_back(k, n); });
         return c;
     }
+    frmvelmora* con_scelte(vm::ui::shell::MDIForm1* m, int scelte);
+    void rispondi_da_tastiera(const char* domanda, const char* risposta, const std::function<void()>& azione);
     // The saved-systems window the last step opened, in front.
     static vm::ui::scommessa::frmapri* elenco(const char* modo) {
         vm::ui::scommessa::frmapri* a = nullptr;
@@ -271,7 +283,12 @@ protected:
         ASSERT_TRUE(utente::attendi([] { return !vm::ui::form_caricata(finestre::form_scomp::id); }, "the development to close"));
         ASSERT_TRUE(utente::attendi([w] { return w->isVisible(); }, "the betting window back"));
         ASSERT_TRUE(utente::mostra(w));
-        ASSERT_TRUE(utente::clicca(w->cmdesci));
+        {
+            // Its picks were never saved as a system of their own: leaving them asks.
+            utente::Risposta si(t("Sì"));
+            ASSERT_TRUE(utente::clicca(w->cmdesci));
+            EXPECT_EQ(si.testo, vm::lingua::traduci(QStringLiteral("Uscire dalla scommessa? Quanto non è stato salvato andrà perso.")));
+        }
         ASSERT_TRUE(utente::attendi([] { return !vm::ui::form_caricata(finestre::frmvelmora::id); }, "the betting window to close"));
 
         // File > Apri: the saved development comes back as it was saved.
@@ -311,6 +328,232 @@ protected:
         uguali(cifre(r), salvate);
     }
 };
+
+// The betting window of Gestione Scommesse > Calcio, Serie A at match day 26, with `scelte` of
+// four events picked (their odds typed), in front.
+frmvelmora* StradaCalcio::con_scelte(vm::ui::shell::MDIForm1* m, int scelte) {
+    if (!menu(m, {"    &Gestione Scommesse", "&Calcio"})) return nullptr;
+    auto* scelta = finestra<vm::ui::analisi::Form_scelta_camp>(finestre::Form_scelta_camp::id);
+    if (!scelta || !utente::clicca(scelta->Option1[0])) return nullptr;
+    if (!scelta->Check1[0]->isChecked() && !utente::clicca(scelta->Check1[0])) return nullptr;
+    if (!utente::scegli_voce(scelta->cmbgior_camp[0], "26") || !utente::clicca(scelta->cmdconferma_camp)) return nullptr;
+    auto* w = finestra<frmvelmora>(finestre::frmvelmora::id);
+    if (!w || !utente::attendi([w] { return w->isVisible() && w->MSFlexGrid1->Rows() > 5; }, "the betting window's matches") ||
+        !utente::mostra(w))
+        return nullptr;
+    const std::pair<int, const char*> eventi[] = {{3, "1.85"}, {5, "2.5"}, {5, "1.5"}, {4, "2"}};
+    for (int i = 0; i < scelte; ++i)
+        if (!scegli(w, i + 2, eventi[i].first, eventi[i].second)) return nullptr;
+    return w;
+}
+
+// The question asked before work goes, as the screen shows it: its text, No the default, both
+// answers with an access key, nothing cut (pictured in VM_GRAB_DIR when set); then answered with
+// the key of `risposta` ("Sì" or "No") as the user answers it from the keyboard.
+void StradaCalcio::rispondi_da_tastiera(const char* domanda, const char* risposta, const std::function<void()>& azione) {
+    const std::function<QMessageBox::StandardButton(const vm::ui::Messaggio&)> prima = dal_vero.risponditore;
+    dal_vero.risponditore = [](const vm::ui::Messaggio& m) {
+        const auto box = vm::ui::finestra_messaggio(m, QApplication::activeWindow());
+        return static_cast<QMessageBox::StandardButton>(box->exec());
+    };
+    bool vista = false;
+    QTimer guarda;
+    guarda.setInterval(10);
+    QObject::connect(&guarda, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || !box->windowHandle()->isExposed() || QApplication::focusWidget() == nullptr) return;
+        guarda.stop();
+        vista = true;
+        EXPECT_EQ(box->text(), vm::lingua::traduci(QString::fromUtf8(domanda)));
+        ASSERT_NE(box->button(QMessageBox::Yes), nullptr);
+        ASSERT_NE(box->button(QMessageBox::No), nullptr);
+        EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+        EXPECT_EQ(box->button(QMessageBox::Yes)->text(), u'&' + vm::lingua::traduci(QStringLiteral("Sì")));
+        EXPECT_EQ(box->button(QMessageBox::No)->text(), QStringLiteral("&No"));
+        for (QAbstractButton* b : box->buttons()) EXPECT_FALSE(didascalie::pulsante_tagliato(b)) << b->text().toStdString();
+        for (const QLabel* l : box->findChildren<QLabel*>()) {
+            if (l->isVisible()) {
+                EXPECT_FALSE(didascalie::etichetta_tagliata(l)) << l->text().toStdString();
+            }
+        }
+        if (const QString cartella = qEnvironmentVariable("VM_GRAB_DIR"); !cartella.isEmpty())
+            box->grab().save(QStringLiteral("%1/domanda_%2_%3.png").arg(cartella, GetParam()).arg(QString::number(qHash(box->text()), 16)));
+        // The answer's letter with Alt, where the focus is in the box.
+        const QString lettera = utente::testo_visibile(vm::lingua::traduci(QString::fromUtf8(risposta))).left(1).toUpper();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(lettera.at(0).unicode()), Qt::AltModifier);
+    });
+    guarda.start();
+    azione();
+    EXPECT_TRUE(vista) << "no question came: " << domanda;
+    dal_vero.risponditore = prima;
+}
+
+// Pronostici over a bet holding picks asks first, as leaving the bet does: No keeps the bet (and
+// the development made from it) as it was; Yes closes both, then opens the predictions' chooser.
+TEST_P(StradaCalcio, PredictionsOverABetAskFirstAndNoKeepsIt) {
+    vm::ui::shell::MDIForm1* m = entra();
+    ASSERT_NE(m, nullptr);
+    frmvelmora* w = con_scelte(m, 4);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->lbleventisel->text(), "4");
+    const char* domanda = "Uscire dalla scommessa? Quanto non è stato salvato andrà perso.";
+    rispondi_da_tastiera(domanda, "No", [&] { ASSERT_TRUE(menu(m, {"    &Pronostici", "Probabilità &Alta"})); });
+    smaltisci();
+    ASSERT_EQ(finestra<frmvelmora>(finestre::frmvelmora::id), w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->lbleventisel->text(), "4");
+    EXPECT_EQ(w->lblscomgen->text(), "1");
+
+    // With the development open in front of it: asked again, No keeps both.
+    ASSERT_TRUE(utente::clicca(w->Cmdscomposizione));
+    auto* d = finestra<form_scomp>(finestre::form_scomp::id);
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(utente::attendi([d] { return d->isVisible(); }, "the development window"));
+    rispondi_da_tastiera(domanda, "No", [&] { ASSERT_TRUE(menu(m, {"    &Pronostici", "Probabilità &Medio/Alta"})); });
+    smaltisci();
+    ASSERT_EQ(finestra<form_scomp>(finestre::form_scomp::id), d);
+    EXPECT_TRUE(d->isVisible());
+    ASSERT_EQ(finestra<frmvelmora>(finestre::frmvelmora::id), w);
+    EXPECT_EQ(w->lbleventisel->text(), "4");
+
+    // Yes: the development and the bet are gone, no orphan left; the predictions' chooser in front
+    // of an empty betting window.
+    const QPointer<form_scomp> sviluppo(d);
+    const QPointer<frmvelmora> scommessa(w);
+    rispondi_da_tastiera(domanda, "Sì", [&] { ASSERT_TRUE(menu(m, {"    &Pronostici", "Probabilità &Alta"})); });
+    auto* scelta = finestra_visibile<vm::ui::analisi::Form_scelta_camp>(finestre::Form_scelta_camp::id);
+    ASSERT_NE(scelta, nullptr);
+    EXPECT_TRUE(scelta->compatta());
+    smaltisci();
+    EXPECT_TRUE(sviluppo.isNull());
+    EXPECT_TRUE(scommessa.isNull());
+    EXPECT_FALSE(vm::ui::form_caricata(finestre::form_scomp::id));
+    auto* nuova = finestra<frmvelmora>(finestre::frmvelmora::id);
+    ASSERT_NE(nuova, nullptr);
+    EXPECT_NE(nuova->lbleventisel->text(), "4");
+    EXPECT_FALSE(vm::ui::lavoro_da_perdere(nuova));
+    // The chooser and the new betting window are the only windows left in the workspace.
+    EXPECT_EQ(m->area()->subWindowList().size(), 2);
+}
+
+// One rule for every way out of a bet: an untouched window goes at once by Esc; with picks, Esc
+// and the main window's close (the window manager's, as Alt+F4 or its ×) ask, and No keeps the
+// picks and the program running.
+TEST_P(StradaCalcio, EveryWayOutOfABetAsksOnlyWhereWorkWouldBeLost) {
+    vm::ui::shell::MDIForm1* m = entra();
+    ASSERT_NE(m, nullptr);
+    // No pick: Esc closes it without a question (a box would fail the road).
+    frmvelmora* w = con_scelte(m, 0);
+    ASSERT_NE(w, nullptr);
+    if (!w->isAncestorOf(QApplication::focusWidget())) w->MSFlexGrid1->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(utente::premi(Qt::Key_Escape));
+    ASSERT_TRUE(utente::attendi([] { smaltisci(); return !vm::ui::form_caricata(finestre::frmvelmora::id); }, "the betting window to close"));
+
+    w = con_scelte(m, 3);
+    ASSERT_NE(w, nullptr);
+    const char* domanda = "Uscire dalla scommessa? Quanto non è stato salvato andrà perso.";
+    // Esc (its frame has no close box): asked, No.
+    if (!w->isAncestorOf(QApplication::focusWidget())) w->MSFlexGrid1->setFocus(Qt::OtherFocusReason);
+    rispondi_da_tastiera(domanda, "No", [&] { ASSERT_TRUE(utente::premi(Qt::Key_Escape)); });
+    smaltisci();
+    ASSERT_EQ(finestra<frmvelmora>(finestre::frmvelmora::id), w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->lbleventisel->text(), "3");
+
+    // The main window's close, as the window manager sends it: asked once, No keeps everything.
+    rispondi_da_tastiera("Uscire dal programma? Quanto non è stato salvato andrà perso.", "No", [&] {
+        ASSERT_TRUE(utente::chiudi_finestra_in_coda(m));
+        QCoreApplication::processEvents();
+    });
+    smaltisci();
+    EXPECT_EQ(terminazioni, 0);
+    EXPECT_TRUE(m->isVisible());
+    ASSERT_EQ(finestra<frmvelmora>(finestre::frmvelmora::id), w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->lbleventisel->text(), "3");
+
+    // "Nuova Ricerca" replaces the bet: asked the same, No keeps it.
+    ASSERT_TRUE(utente::mostra(w));
+    rispondi_da_tastiera(domanda, "No", [&] { ASSERT_TRUE(utente::clicca(w->Command3)); });
+    smaltisci();
+    ASSERT_EQ(finestra<frmvelmora>(finestre::frmvelmora::id), w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->lbleventisel->text(), "3");
+
+    // "Salva Scommessa": once saved, nothing is left to lose, and the main window's close ends the
+    // program without a question (a box would fail the road).
+    ASSERT_TRUE(utente::clicca(w->Command9));
+    auto* a = elenco("nuovo");
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(utente::clicca(a->txtsistema));
+    ASSERT_TRUE(utente::premi(Qt::Key_A, Qt::ControlModifier));
+    ASSERT_TRUE(utente::scrivi("tre"));
+    ASSERT_TRUE(utente::clicca(a->Command4));
+    ASSERT_TRUE(utente::attendi([a = QPointer(a)] { return !a || !a->isVisible(); }, "the saved-systems window to close"));
+    ASSERT_TRUE(QFile::exists(file("sistemi/trenus.dat")));
+    ASSERT_TRUE(utente::chiudi_finestra_in_coda(m));
+    QCoreApplication::processEvents();
+    smaltisci();
+    EXPECT_EQ(terminazioni, 1);
+    EXPECT_FALSE(vm::ui::form_caricata(finestre::frmvelmora::id));
+}
+
+// A development asks only once the user changed it: just made, Esc gives the betting window
+// back at once; a group ticked, its Esc and its close box ask, No keeping it.
+TEST_P(StradaCalcio, ADevelopmentAsksOnlyOnceChanged) {
+    vm::ui::shell::MDIForm1* m = entra();
+    ASSERT_NE(m, nullptr);
+    frmvelmora* w = con_scelte(m, 4);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(utente::clicca(w->Cmdscomposizione));
+    auto* d = finestra<form_scomp>(finestre::form_scomp::id);
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(utente::attendi([d] { return d->isVisible(); }, "the development window"));
+    ASSERT_TRUE(utente::mostra(d));
+    if (!d->isAncestorOf(QApplication::focusWidget())) d->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(utente::premi(Qt::Key_Escape));
+    ASSERT_TRUE(utente::attendi([] { smaltisci(); return !vm::ui::form_caricata(finestre::form_scomp::id); }, "the development to close"));
+    ASSERT_TRUE(utente::attendi([w] { return w->isVisible(); }, "the betting window back"));
+
+    ASSERT_TRUE(utente::mostra(w));
+    ASSERT_TRUE(utente::clicca(w->Cmdscomposizione));
+    d = finestra_visibile<form_scomp>(finestre::form_scomp::id);
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(utente::mostra(d));
+    ASSERT_TRUE(utente::clicca(d->Check1[1]));  // the triples ticked or unticked
+    const char* domanda = "Uscire dallo sviluppo? Quanto non è stato salvato andrà perso.";
+    if (!d->isAncestorOf(QApplication::focusWidget())) d->setFocus(Qt::OtherFocusReason);
+    rispondi_da_tastiera(domanda, "No", [&] { ASSERT_TRUE(utente::premi(Qt::Key_Escape)); });
+    smaltisci();
+    ASSERT_EQ(finestra<form_scomp>(finestre::form_scomp::id), d);
+    EXPECT_TRUE(d->isVisible());
+    // Wider than the tests' screen, its close box lies beyond the edge: the user drags it into sight.
+    if (QMdiSubWindow* c = vm::ui::shell::cornice(d)) c->move(m->area()->width() - c->width(), c->y());
+    rispondi_da_tastiera(domanda, "No", [&] { ASSERT_TRUE(utente::chiudi(d)); });
+    smaltisci();
+    ASSERT_EQ(finestra<form_scomp>(finestre::form_scomp::id), d);
+    rispondi_da_tastiera(domanda, "Sì", [&] { ASSERT_TRUE(utente::clicca(d->cmdesci)); });
+    ASSERT_TRUE(utente::attendi([] { smaltisci(); return !vm::ui::form_caricata(finestre::form_scomp::id); }, "the development to close"));
+    ASSERT_TRUE(utente::attendi([w] { return w->isVisible(); }, "the betting window back"));
+    EXPECT_EQ(w->lbleventisel->text(), "4");
+
+    // The main window's close with a changed development in front of the bet: asked once for
+    // both, and Yes ends the program.
+    ASSERT_TRUE(utente::mostra(w));
+    ASSERT_TRUE(utente::clicca(w->Cmdscomposizione));
+    d = finestra_visibile<form_scomp>(finestre::form_scomp::id);
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(utente::mostra(d));
+    ASSERT_TRUE(utente::clicca(d->Check1[1]));
+    rispondi_da_tastiera("Uscire dal programma? Quanto non è stato salvato andrà perso.", "Sì", [&] {
+        ASSERT_TRUE(utente::chiudi_finestra_in_coda(m));
+        QCoreApplication::processEvents();
+    });
+    smaltisci();
+    EXPECT_EQ(terminazioni, 1);
+    EXPECT_FALSE(vm::ui::form_caricata(finestre::form_scomp::id));
+    EXPECT_FALSE(vm::ui::form_caricata(finestre::frmvelmora::id));
+}
 
 TEST_P(StradaCalcio, FromTheMenuThroughThePrintoutToTheReopenedCheck) {
     // The companion beside the program, as installed: its menu entry is on, as a user sees it.
