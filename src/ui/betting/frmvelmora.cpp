@@ -131,7 +131,7 @@ frmvelmora::frmvelmora() {
     crea_controlli_tabulato();
     // Esc: the way out of the pop-up or panel shown (the predictions' pop-up closes as
     // "Pronostici" does); last the window's "Esci", which asks where picks would be lost.
-    esc_uscite(this, {{cmd_pronostici, {}, [this] { return cmd_probAlta->isVisible(); }},
+    esc_uscite(this, {{cmd_pronostici, [this] { return cmd_probAlta->isVisible(); }},
                       {Command15},
                       {cmdannulla_st_pr},
                       {cmdannullastampa},

@@ -13,7 +13,6 @@ namespace {
 
 struct Uscita {
     QPointer<QAbstractButton> pulsante;
-    QString domanda;
     std::function<bool()> quando;
     std::function<void()> azione;
 };
@@ -42,25 +41,22 @@ void esc_dei_popup() {
 
 } // namespace
 
-void esc_uscite(QWidget* finestra, const QList<UscitaEsc>& uscite, TitoloMessaggio titolo) {
+void esc_uscite(QWidget* finestra, const QList<UscitaEsc>& uscite) {
     esc_dei_popup();
     QList<Uscita> via;
-    for (const UscitaEsc& u : uscite) via.append({u.pulsante, u.domanda, u.quando, u.azione});
+    for (const UscitaEsc& u : uscite) via.append({u.pulsante, u.quando, u.azione});
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), finestra);
     esc->setObjectName(QStringLiteral("vm_esc"));
     // The focus inside the window, not inside another window or a child window of its workspace.
     esc->setContext(Qt::WidgetWithChildrenShortcut);
-    QPointer<QWidget> dove = finestra;
-    QObject::connect(esc, &QShortcut::activated, finestra, [via = std::move(via), titolo, dove] {
+    QObject::connect(esc, &QShortcut::activated, finestra, [via = std::move(via)] {
         for (const Uscita& u : via) {
             if (u.azione) {
                 if (!u.quando || u.quando()) return u.azione();
                 continue;
             }
             if (!u.pulsante || !u.pulsante->isVisible() || !u.pulsante->isEnabled() || (u.quando && !u.quando())) continue;
-            if (!u.domanda.isEmpty() && !domanda_distruttiva(u.domanda, titolo, dove)) return;
-            // The question's time may have changed the window.
-            if (u.pulsante && u.pulsante->isVisible() && u.pulsante->isEnabled()) u.pulsante->click();
+            u.pulsante->click();
             return;
         }
     });
@@ -74,7 +70,7 @@ void esc_preme(QWidget* finestra, std::initializer_list<QAbstractButton*> pulsan
 
 void esc_preme(QWidget* finestra, std::initializer_list<QAbstractButton*> pulsanti, std::function<bool()> aperto) {
     QList<UscitaEsc> uscite;
-    for (QAbstractButton* b : pulsanti) uscite.append({b, {}, aperto});
+    for (QAbstractButton* b : pulsanti) uscite.append({b, aperto});
     esc_uscite(finestra, uscite);
 }
 

@@ -3,7 +3,8 @@
 // viewer with its close button) is its way out: it presses the window's "Annulla" ("Chiudi",
 // "Esci") as a click there would, while the focus is anywhere inside the window. A box or a list
 // open over the window takes its own Esc first; a step's input rule (attesa.h) holds for it too.
-// In a window of work (a development, a set of bets, the odds of the companion) Esc asks first.
+// In a window of work (a development, a set of bets, the odds of the companion) Esc presses its
+// way out, which asks only where work would be lost.
 #include "ui/common/messaggi.h"
 
 #include <QList>
@@ -24,19 +25,17 @@ void esc_preme(QWidget* finestra, std::initializer_list<QAbstractButton*> pulsan
 void esc_preme(QWidget* finestra, std::initializer_list<QAbstractButton*> pulsanti, std::function<bool()> aperto);
 
 // One way out of a window whose Esc takes several: its button, pressed when shown and enabled and
-// while `quando` holds (always, when not given); `domanda` (Italian, translated when shown), when
-// not empty, asks first whether to leave what the window holds, with No as its default, so that a
-// second Esc or Enter keeps the work. A way out with no button of its own (a notice that only
+// while `quando` holds (always, when not given); a window of work's own way out asks, where work
+// would be lost, through that button (lavoro_finestra.h). A way out with no button of its own (a notice that only
 // goes on with its "Ok", an editor in a grid's cell) gives `azione` instead, run while `quando`
 // holds.
 struct UscitaEsc {
     QAbstractButton* pulsante = nullptr;
-    QString domanda = {};
     std::function<bool()> quando = {};
     std::function<void()> azione = {};
 };
 // Esc inside `finestra` takes the first of `uscite` that applies: the ways out of the window's
 // pop-ups, panels and faces first, that lose nothing; last the window's own, asking.
-void esc_uscite(QWidget* finestra, const QList<UscitaEsc>& uscite, TitoloMessaggio titolo = TitoloMessaggio::Programma2012);
+void esc_uscite(QWidget* finestra, const QList<UscitaEsc>& uscite);
 
 } // namespace vm::ui

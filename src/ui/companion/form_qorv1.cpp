@@ -238,13 +238,12 @@ form_qorv1::form_qorv1(QWidget* parent)
     // Esc: first the edit of a grid's cell, given up; then the way out of the panel shown (the
     // bookmakers', the insertion's and the championships' "Chiudi"), then of the calculation's
     // view; last the window's "ESCI", which ends the program, asking where odds would be lost.
-    esc_uscite(this, {{nullptr, {}, [this] { return txttemp->isVisible() || txtpart->isVisible(); }, [this] { annulla_editor(); }},
+    esc_uscite(this, {{nullptr, [this] { return txttemp->isVisible() || txtpart->isVisible(); }, [this] { annulla_editor(); }},
                       {Command3},
                       {Command8},
                       {Command11},
-                      {Command1, {}, [this] { return MSFlexGrid3->isVisible(); }},
-                      {Command1}},
-               TitoloMessaggio::Programma);
+                      {Command1, [this] { return MSFlexGrid3->isVisible(); }},
+                      {Command1}});
     collega_partite();
     new ScaricoSettimanale(*this, Command18);
     connect(cmdimporta_quote, &QPushButton::clicked, this, [this] { importa_quote(*this); });

@@ -108,7 +108,7 @@ form_scomp::form_scomp() {
     // Esc: the way out of the notice before a reduction (closed, reducing nothing), of the print
     // options, of the winners' page or of the odds' panel shown; last the window's "Esci", which
     // asks where a change would be lost.
-    esc_uscite(this, {{nullptr, {}, [this] { return Frame_msg->isVisible(); }, [this] { Frame_msg->hide(); }},
+    esc_uscite(this, {{nullptr, [this] { return Frame_msg->isVisible(); }, [this] { Frame_msg->hide(); }},
                       {cmdannullastampa},
                       {Command16},
                       {Command7},
