@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -115,7 +116,7 @@ protected:
         return h.open(QIODevice::WriteOnly) && h.write(dati) == dati.size();
     }
 
-    frmvelmora* w = nullptr;
+    QPointer<frmvelmora> w;  // guarded: a test whose window closed leaves it null, not dangling
 };
 
 TEST_F(Probabilita, CellColoursComeFromTheRecordAndStayAfterACheck) {
@@ -603,12 +604,13 @@ TEST_F(Probabilita, ThePyramidWindowShowsThePicksAndGivesTheBettingWindowBack) {
 // "Pronostici" opens its pop-up of two kinds; Esc, where the focus is, closes it, and a second Esc
 // asks before the betting window's "Esci" closes the work: answered No, the window stays.
 TEST_F(Probabilita, EscClosesThePredictionsPopUp) {
-    frmvelmora* v = apri(partite(5));
-    ASSERT_NE(v, nullptr);
+    const QPointer<frmvelmora> v = apri(partite(5));  // guarded: an Esc that closed the window deletes it
+    ASSERT_FALSE(v.isNull());
     ASSERT_TRUE(utente::mostra(v));
     ASSERT_TRUE(utente::clicca(v->cmd_pronostici));
     ASSERT_TRUE(v->cmd_probAlta->isVisible() && v->cmd_probMedia->isVisible());
     ASSERT_TRUE(utente::premi(Qt::Key_Escape));
+    ASSERT_FALSE(v.isNull()) << "the first Esc closed the window";
     EXPECT_FALSE(v->cmd_probAlta->isVisible());
     EXPECT_FALSE(v->cmd_probMedia->isVisible());
     risposte.ricevuti.clear();
@@ -617,6 +619,7 @@ TEST_F(Probabilita, EscClosesThePredictionsPopUp) {
     ASSERT_EQ(risposte.ricevuti.size(), 1);
     EXPECT_EQ(risposte.ricevuti[0].testo, "Uscire dalla scommessa? Quanto non è stato salvato andrà perso.");
     EXPECT_EQ(risposte.ricevuti[0].predefinito, QMessageBox::No);
+    ASSERT_FALSE(v.isNull()) << "answered No, the window closed";
     EXPECT_FALSE(v->cmd_probAlta->isVisible());
     EXPECT_TRUE(v->isVisible());
 }
