@@ -411,8 +411,8 @@ void didascalie_intere(QWidget* w) {
 // A date typed after a click into the date box replaces the shown one (typed after it, the box
 // full at ten characters would take nothing), each time the box is entered by a click.
 TEST_F(SceltaCamp, ADateTypedAfterAClickReplacesTheShownOne) {
-    Form_scelta_camp* w = apri();
-    ASSERT_NE(w, nullptr);
+    const QPointer<Form_scelta_camp> w = apri();  // guarded: an Esc that closed the window deletes it
+    ASSERT_FALSE(w.isNull());
     ASSERT_TRUE(utente::mostra(w));
     ASSERT_TRUE(w->txtData->isEnabled());
     for (const char* data : {"15/03/2024", "01/02/2023"}) {
@@ -422,6 +422,7 @@ TEST_F(SceltaCamp, ADateTypedAfterAClickReplacesTheShownOne) {
         ASSERT_TRUE(utente::scrivi(QString::fromLatin1(data)));
         EXPECT_EQ(w->txtData->text(), data);
         ASSERT_TRUE(utente::premi(Qt::Key_Escape));  // the calendar closed
+        ASSERT_FALSE(w.isNull()) << "Esc closed the window";
         ASSERT_TRUE(utente::premi(Qt::Key_Tab));
         EXPECT_EQ(w->txtData->text(), data);
     }
@@ -433,14 +434,15 @@ TEST_F(SceltaCamp, TheCalendarOpensOnTheBoxsDateClearOfTheButtonsAndEscClosesIt)
         vm::programma::stato().lingua = lingua;
         vm::lingua::azzera_traduzioni();
         Registry::instance().unload(finestre::Form_scelta_camp::id);
-        Form_scelta_camp* w = apri();
-        ASSERT_NE(w, nullptr);
+        const QPointer<Form_scelta_camp> w = apri();  // guarded: an Esc that closed the window deletes it
+        ASSERT_FALSE(w.isNull());
         ASSERT_TRUE(utente::mostra(w));
         ASSERT_TRUE(utente::clicca(w->txtData));
         ASSERT_TRUE(w->MonthView1->isVisible());
         ASSERT_TRUE(utente::premi(Qt::Key_A, Qt::ControlModifier));
         ASSERT_TRUE(utente::scrivi("15/03/2024"));
         ASSERT_TRUE(utente::premi(Qt::Key_Escape));
+        ASSERT_FALSE(w.isNull()) << "Esc from the box closed the window";
         EXPECT_FALSE(w->MonthView1->isVisible());
         EXPECT_EQ(utente::fuoco(), w->txtData);
         EXPECT_EQ(w->txtData->text(), "15/03/2024");
@@ -470,6 +472,7 @@ TEST_F(SceltaCamp, TheCalendarOpensOnTheBoxsDateClearOfTheButtonsAndEscClosesIt)
         ASSERT_TRUE(utente::clicca_in(giorni->viewport(), giorni->visualRect(giorni->model()->index(0, 3)).center()));
         ASSERT_TRUE(w->MonthView1->isVisible());
         ASSERT_TRUE(utente::premi(Qt::Key_Escape));
+        ASSERT_FALSE(w.isNull()) << "Esc from the calendar closed the window";
         EXPECT_FALSE(w->MonthView1->isVisible());
         EXPECT_EQ(utente::fuoco(), w->txtData);
         EXPECT_EQ(w->txtData->text(), "15/03/2024");

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QHeaderView>
 #include <QTest>
@@ -214,8 +215,8 @@ TEST_F(Frmapri, EscLeavesTheCopyPanelThenTheWindow)
     MDIForm1* m = entra_nel_programma(dir);
     ASSERT_NE(m, nullptr);
     crea("abcnus.dat", "calcio");
-    frmapri* w = apri(m);
-    ASSERT_NE(w, nullptr);
+    const QPointer<frmapri> w = apri(m);  // guarded: an Esc that closed the window deletes it
+    ASSERT_FALSE(w.isNull());
     ASSERT_TRUE(utente::mostra(w));
     w->ListView1->setCurrentItem(w->ListView1->topLevelItem(0));
     w->mnuduplica_Click();
@@ -223,6 +224,7 @@ TEST_F(Frmapri, EscLeavesTheCopyPanelThenTheWindow)
     ASSERT_TRUE(utente::clicca(w->txtduplica));
     ASSERT_TRUE(utente::scrivi("copia"));
     ASSERT_TRUE(utente::premi(Qt::Key_Escape));
+    ASSERT_FALSE(w.isNull()) << "the first Esc closed the window";
     EXPECT_FALSE(w->picduplica->isVisible());
     EXPECT_TRUE(vm::ui::form_caricata(finestre::frmapri::id));
     EXPECT_FALSE(QFile::exists(file("sistemi/copianus.dat")));

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -80,7 +81,7 @@ protected:
         return l;
     }
 
-    frmvelmora* w = nullptr;
+    QPointer<frmvelmora> w;  // guarded: a test whose window closed leaves it null, not dangling
 };
 
 } // namespace
@@ -167,7 +168,7 @@ TEST_F(FiltroScommesse, AGenerationStoppedAtTheWarningOpensNoEditor) {
     QTest::mouseClick(w->Command8, Qt::LeftButton);
     ASSERT_FALSE(risposte.ricevuti.isEmpty());
     EXPECT_FALSE(vm::ui::form_caricata(finestre::form_ANDLINK2::id));
-    EXPECT_TRUE(w->isVisible());
+    ASSERT_TRUE(w && w->isVisible()) << "the window closed";
     EXPECT_FALSE(w->generazione_annullata);
     EXPECT_TRUE(w->scommesse().isEmpty());
     EXPECT_TRUE(w->MSFlexGrid1->isEnabled());

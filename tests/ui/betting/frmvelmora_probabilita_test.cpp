@@ -27,8 +27,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QScrollBar>
@@ -118,7 +118,7 @@ protected:
         return h.open(QIODevice::WriteOnly) && h.write(dati) == dati.size();
     }
 
-    frmvelmora* w = nullptr;
+    QPointer<frmvelmora> w;  // guarded: a test whose window closed leaves it null, not dangling
 };
 
 TEST_F(Probabilita, CellColoursComeFromTheRecordAndStayAfterACheck) {
@@ -606,21 +606,21 @@ TEST_F(Probabilita, ThePyramidWindowShowsThePicksAndGivesTheBettingWindowBack) {
 // "Pronostici" opens its pop-up of two kinds; Esc, where the focus is, closes it, and a second Esc
 // is the betting window's "Esci", which closes a window without picks at once.
 TEST_F(Probabilita, EscClosesThePredictionsPopUp) {
-    frmvelmora* v = apri(partite(5));
-    ASSERT_NE(v, nullptr);
+    const QPointer<frmvelmora> v = apri(partite(5));  // guarded: an Esc that closed the window deletes it
+    ASSERT_FALSE(v.isNull());
     ASSERT_TRUE(utente::mostra(v));
     ASSERT_TRUE(utente::clicca(v->cmd_pronostici));
     ASSERT_TRUE(v->cmd_probAlta->isVisible() && v->cmd_probMedia->isVisible());
     ASSERT_TRUE(utente::premi(Qt::Key_Escape));
+    ASSERT_FALSE(v.isNull()) << "the first Esc closed the window";
     EXPECT_FALSE(v->cmd_probAlta->isVisible());
     EXPECT_FALSE(v->cmd_probMedia->isVisible());
     EXPECT_TRUE(v->isVisible());
     risposte.ricevuti.clear();
-    const QPointer<frmvelmora> chiusa(v);
     ASSERT_TRUE(utente::premi(Qt::Key_Escape));
     EXPECT_TRUE(risposte.ricevuti.isEmpty());
-    EXPECT_TRUE(utente::attendi([&chiusa] { smaltisci(); return chiusa.isNull(); }, "the window to close", 5000));
-    if (chiusa.isNull()) w = nullptr;  // gone: nothing left for the end of the test
+    EXPECT_TRUE(utente::attendi([&v] { smaltisci(); return v.isNull(); }, "the window to close", 5000));
+    if (v.isNull()) w = nullptr;  // gone: nothing left for the end of the test
 }
 
 TEST_F(Probabilita, AForecastWithOneMatchSaysNoneCanBeDerivedUnderItsTitle) {

@@ -15,6 +15,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -78,7 +79,7 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    frmvelmora* w = nullptr;
+    QPointer<frmvelmora> w;  // guarded: a test whose window closed leaves it null, not dangling
 };
 
 TEST_F(SchermoScommesse, BothGridsScrollTogetherByWholeRowsToTheEnd) {

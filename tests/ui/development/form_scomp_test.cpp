@@ -758,7 +758,7 @@ protected:
     }
     QString ultimo() const { return risposte.ricevuti.isEmpty() ? QString() : risposte.ricevuti.back().testo; }
 
-    frmvelmora* v = nullptr;
+    QPointer<frmvelmora> v;  // guarded: a test whose window closed leaves it null, not dangling
 };
 
 TEST_F(Scomposizione, RefusedBelowThreeEventsThenHandsTheMatchesOverAndComesBack) {
@@ -790,6 +790,7 @@ TEST_F(Scomposizione, RefusedBelowThreeEventsThenHandsTheMatchesOverAndComesBack
     QTest::mouseClick(w->cmdesci, Qt::LeftButton);
     smaltisci();
     EXPECT_FALSE(vm::ui::form_caricata(finestre::form_scomp::id));
+    ASSERT_FALSE(v.isNull()) << "the development's Esci closed the betting window";
     EXPECT_TRUE(mostrata(v));
     EXPECT_EQ(vm::filtri::tabelle_and_link().num_and_link[0], 0);
     ASSERT_NE(v->integrali(), nullptr);

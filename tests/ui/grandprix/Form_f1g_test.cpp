@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -615,8 +616,8 @@ TEST_F(FormF1g, EscAsksBeforeLeavingTheBetAndNoKeepsIt) {
     ASSERT_TRUE(vm::archivi::aggiorna_lista_gp());
     for (const char* lingua : {"italiano", "inglese"}) {
         SCOPED_TRACE(lingua);
-        Form_f1g* g = aperta(lingua);
-        ASSERT_NE(g, nullptr);
+        const QPointer<Form_f1g> g = aperta(lingua);  // guarded: the answer No ignored deletes it
+        ASSERT_FALSE(g.isNull());
         punta(g, 1, 5, "2", "11");
         const QString codice = g->MSFlexGridF1->TextMatrix(1, 5);
         ASSERT_FALSE(codice.isEmpty());
@@ -630,7 +631,7 @@ TEST_F(FormF1g, EscAsksBeforeLeavingTheBetAndNoKeepsIt) {
                                                   : QStringLiteral("Leave the bet? What has not been saved will be lost."));
         EXPECT_EQ(risposte.ricevuti[0].predefinito, QMessageBox::No);
         smaltisci();
-        ASSERT_TRUE(g->isVisible());
+        ASSERT_TRUE(g && g->isVisible()) << "answered No, the window closed";
         EXPECT_EQ(g->MSFlexGridF1->TextMatrix(1, 5), codice);
         risposte.risposta = QMessageBox::Yes;
         ASSERT_TRUE(utente::premi(Qt::Key_Escape));

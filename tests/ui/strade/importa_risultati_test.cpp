@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QPushButton>
@@ -636,12 +637,12 @@ TEST_P(StradaImporta, AClubTableThatCannotBeReadKeepsEveryFileOut) {
 }
 
 // A name list of the clubs' grid opened by a click: the first Esc closes the list, the second the
-// window.
+// window. The window is held by a guarded pointer: the first Esc closing it too deletes it.
 TEST_P(StradaImporta, EscFromANameListClosesItThenTheWindow) {
-    frmimporta* w = apri_con_la_tabella("FR1_2025-2026.csv",
-                                        "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n"
-                                        "2025-08-31,3,Paris,FC Metz,1,1,3,2\n");
-    ASSERT_NE(w, nullptr);
+    const QPointer<frmimporta> w = apri_con_la_tabella("FR1_2025-2026.csv",
+                                                       "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n"
+                                                       "2025-08-31,3,Paris,FC Metz,1,1,3,2\n");
+    ASSERT_FALSE(w.isNull());
     ASSERT_EQ(w->grdnomi->rowCount(), 1);
     auto* nome = qobject_cast<QComboBox*>(w->grdnomi->cellWidget(0, 1));
     ASSERT_NE(nome, nullptr);
@@ -650,7 +651,7 @@ TEST_P(StradaImporta, EscFromANameListClosesItThenTheWindow) {
     ASSERT_TRUE(utente::premi(Qt::Key_Escape));
     ASSERT_TRUE(utente::attendi([] { return QApplication::activePopupWidget() == nullptr; }, "the name list closed"));
     smaltisci();
-    ASSERT_TRUE(w->isVisible());
+    ASSERT_TRUE(w && w->isVisible()) << "the first Esc closed the window";
     ASSERT_EQ(QApplication::focusWidget(), nome);
     ASSERT_TRUE(utente::premi(Qt::Key_Escape));
     EXPECT_TRUE(utente::attendi([] { return !finestra<frmimporta>(finestre::frmimporta::id); }, "the window closed"));

@@ -281,7 +281,7 @@ protected:
         ASSERT_TRUE(utente::mostra(d));
         ASSERT_TRUE(utente::clicca(d->cmdesci));
         ASSERT_TRUE(utente::attendi([] { return !vm::ui::form_caricata(finestre::form_scomp::id); }, "the development to close"));
-        ASSERT_TRUE(utente::attendi([w] { return w->isVisible(); }, "the betting window back"));
+        ASSERT_TRUE(utente::attendi([w = QPointer(w)] { return w && w->isVisible(); }, "the betting window back"));
         ASSERT_TRUE(utente::mostra(w));
         {
             // Its picks were never saved as a system of their own: leaving them asks.

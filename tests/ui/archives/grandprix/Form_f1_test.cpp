@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -278,8 +279,8 @@ protected:
 };
 
 TEST_P(FormF1InLingua, ThePanelHoldsTheWindowAndEscClosesIt) {
-    Form_f1* w = apri_in_lingua();
-    ASSERT_NE(w, nullptr);
+    const QPointer<Form_f1> w = apri_in_lingua();  // guarded: a key that closed the window deletes it
+    ASSERT_FALSE(w.isNull());
     ASSERT_TRUE(utente::premi(Qt::Key(vm::ui::tasto_di(w->Command1->text()).unicode()), Qt::AltModifier));
     ASSERT_TRUE(utente::attendi([w] { return w->pannello_aperto(); }, QStringLiteral("the panel")));
     EXPECT_EQ(tasti_in_vista_condivisi(w).join('\n').toStdString(), "");
@@ -294,12 +295,13 @@ TEST_P(FormF1InLingua, ThePanelHoldsTheWindowAndEscClosesIt) {
     EXPECT_TRUE(w->pannello_aperto());
     // Alt+A: the panel's "Annulla"; opened again, Esc is the same.
     ASSERT_TRUE(utente::premi(Qt::Key(vm::ui::tasto_di(w->cmdannulla->text()).unicode()), Qt::AltModifier));
-    ASSERT_TRUE(utente::attendi([w] { return !w->pannello_aperto(); }, QStringLiteral("the panel to close")));
+    ASSERT_TRUE(utente::attendi([w] { return !w || !w->pannello_aperto(); }, QStringLiteral("the panel to close")));
+    ASSERT_FALSE(w.isNull()) << "Annulla closed the window";
     ASSERT_TRUE(utente::clicca(w->Command1));
     ASSERT_TRUE(w->pannello_aperto());
     ASSERT_TRUE(utente::premi(Qt::Key_Escape));
-    ASSERT_TRUE(utente::attendi([w] { return !w->pannello_aperto(); }, QStringLiteral("Esc to close the panel")));
-    EXPECT_TRUE(w->isVisible());
+    ASSERT_TRUE(utente::attendi([w] { return !w || !w->pannello_aperto(); }, QStringLiteral("Esc to close the panel")));
+    ASSERT_TRUE(w && w->isVisible()) << "Esc closed the window";
     for (QPushButton* b : dietro) EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
     ASSERT_TRUE(utente::premi(Qt::Key(vm::ui::tasto_di(w->cmdriepilogo->text()).unicode()), Qt::AltModifier));
     QCoreApplication::processEvents();
