@@ -144,7 +144,8 @@ void Form_f1g::apri_sistema(const QString& nome) {
     if (!m) return;
     const QString titolo = m->windowTitle();
     const QString nome_sistema = m->Tag;
-    m->mnuscformula1_Click();
+    // The bet open kept (its picks asked for and answered No): nothing is opened over it.
+    if (!m->nuovo_gran_premio()) return;
     shell::imposta_titolo_principale(titolo);  // the caption and the printouts name the system reopened
     m->Tag = nome_sistema;
     auto* e = Registry::instance().find<Form_f1e>(f::Form_f1e::id);

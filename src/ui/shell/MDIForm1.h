@@ -58,6 +58,10 @@ public slots:
     void mnuaggiorna_Click();
     void mnusccalcio_Click();
     void mnuscformula1_Click();
+    // Gestione Scommesse > Formula 1: the set-up window, the grand-prix betting window set up
+    // behind it. A grand-prix bet open is set up again: asked first where its picks would be
+    // lost; false, nothing changed, when the user keeps them.
+    bool nuovo_gran_premio();
     void crea_progress();
     void goto_velmora_HP();
 

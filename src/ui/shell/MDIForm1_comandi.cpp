@@ -138,7 +138,11 @@ void MDIForm1::mnusccalcio_Click() {
 
 void MDIForm1::mnunuovasc_Click() { mnusccalcio_Click(); }
 
-void MDIForm1::mnuscformula1_Click() {
+void MDIForm1::mnuscformula1_Click() { nuovo_gran_premio(); }
+
+bool MDIForm1::nuovo_gran_premio() {
+    // The betting window open is taken up again for the new system: its picks would go.
+    if (!lascia_lavoro(Registry::instance().find(f::Form_f1g::id))) return false;
     {
         FinestraBloccata b(this);
         Tag.clear();
@@ -154,6 +158,7 @@ void MDIForm1::mnuscformula1_Click() {
     Registry::instance().get(f::Form_f1g::id);
     chiama(f::Form_f1g::iniz_f1);
     DoEventsOra();
+    return true;
 }
 
 void MDIForm1::mnunuovascF1_Click() { mnuscformula1_Click(); }
@@ -175,6 +180,9 @@ void MDIForm1::mnucampionato_crea_Click() { apri_campionati(true); }
 void MDIForm1::mnucampionato_seleziona_Click() { apri_campionati(false); }
 
 void MDIForm1::mnuapri_Click() {
+    // Every window goes: asked once first where work would be lost, No keeping them all as they
+    // are (a close refused halfway through the workspace's closing would leave it torn).
+    if (!lascia_lavoro(finestre_di_lavoro(), {}, this)) return;
     area_->closeAllSubWindows();
     Registry::instance().unload(f::frmSplash::id);
     CursoreAttesa c;

@@ -8,19 +8,25 @@
 #include "ui/archives/grandprix/Form_f1c.h"
 #include "ui/betting/frmapri.h"
 #include "ui/common/flexgrid.h"
+#include "ui/common/lavoro_finestra.h"
+#include "ui/common/procedure.h"
 #include "ui/grandprix/Form_f1e.h"
 #include "ui/grandprix/Form_f1g.h"
 #include "ui/grandprix/form_f1L.h"
 #include "ui/shell/finestre.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 namespace finestre = vm::ui::shell::finestre;
@@ -221,6 +227,98 @@ TEST_P(StradaGranPremio, AShippedSeasonAnalysedDevelopedPrintedSavedAndReopened)
     if (!cartella.isEmpty()) w->grab().save(cartella + QStringLiteral("/strada_gp_%1.png").arg(GetParam()));
     ASSERT_TRUE(utente::mostra(w));
     ASSERT_TRUE(utente::clicca(w->cmdesci));
+}
+
+// A saved grand-prix system opened over a bet holding a pick more than the one saved: the list of
+// File > Apri closes every window, and asks first, once, as leaving the bet does. No keeps the
+// picks, the system's name and the caption, and opens nothing; Yes lets the bet go and the saved
+// system opens in its place, with nothing to lose.
+TEST_P(StradaGranPremio, OpeningASavedSystemOverABetAsksFirstAndNoKeepsIt) {
+    MDIForm1* m = entra({QStringLiteral("ca*.mdb"), QStringLiteral("f1*.mdb")});
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(voce_menu(m, "mnu_velmora", "mnuscformula1"));
+    auto* scelta = finestra_visibile<vm::ui::gp::Form_f1e>(finestre::Form_f1e::id);
+    ASSERT_NE(scelta, nullptr);
+    clicca_stagione(scelta->ListView1, QStringLiteral("2026"));
+    // Its grand prix run last ticked.
+    clicca_cella(scelta->MSFlexGrid1, 1, 3);
+    ASSERT_TRUE(scelta->Check2->isVisible());
+    if (!scelta->Check2->isChecked()) {
+        ASSERT_TRUE(utente::clicca_in(scelta->Check2, QPoint(6, scelta->Check2->height() / 2)));
+    }
+    ASSERT_TRUE(utente::clicca(scelta->cmdconferma));
+    auto* g = finestra_visibile<vm::ui::gp::Form_f1g>(finestre::Form_f1g::id);
+    ASSERT_NE(g, nullptr);
+    punta(g, 1, 5, QStringLiteral("11"), QStringLiteral("2"));
+    // "Salva Scommessa" with one pick, as "uno".
+    ASSERT_TRUE(utente::clicca(g->Command9));
+    auto* elenco = finestra_visibile<vm::ui::scommessa::frmapri>(finestre::frmapri::id);
+    ASSERT_NE(elenco, nullptr);
+    scrivi(elenco->txtsistema, QStringLiteral("uno"));
+    ASSERT_TRUE(utente::clicca(elenco->Command4));
+    smaltisci();
+    ASSERT_EQ(m->Tag, "uno");
+    ASSERT_TRUE(utente::mostra(g));
+    punta(g, 2, 5, QStringLiteral("12"), QStringLiteral("3"));
+    ASSERT_EQ(g->lbleventisel->text(), "2");
+    const QString titolo = m->windowTitle();
+
+    // From "Salva Scommessa"'s list, its menu's "Importa" and the import panel's "Annulla" give
+    // the list of File > Apri, whose closing of every window asks first over the two picks.
+    const char* domanda = "Uscire dalla scommessa? Quanto non è stato salvato andrà perso.";
+    const QTemporaryDir altra;
+    vm::ui::imposta_dialogo_cartella([&](QWidget*, const QString&, const QString&) { return altra.path(); });
+    const auto lista_apri = [&](const char* risposta) {
+        ASSERT_TRUE(utente::mostra(g));
+        ASSERT_TRUE(utente::clicca(g->Command9));
+        auto* salva = finestra_visibile<vm::ui::scommessa::frmapri>(finestre::frmapri::id);
+        ASSERT_NE(salva, nullptr);
+        QWidget* lista = salva->ListView1->viewport();
+        QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(10, 10), lista->mapToGlobal(QPoint(10, 10)));
+        QApplication::sendEvent(lista, &clic);
+        QMenu* voci = nullptr;
+        ASSERT_TRUE(utente::attendi([&] { return (voci = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; }, "the list's menu"));
+        QAction* importa = nullptr;
+        for (QAction* v : voci->actions())
+            if (v->objectName() == QLatin1String("mnuimporta")) importa = v;
+        ASSERT_NE(importa, nullptr);
+        ASSERT_TRUE(utente::clicca_in(voci, voci->actionGeometry(importa).center()));
+        ASSERT_TRUE(utente::attendi([&] { return salva->picimporta->isVisible(); }, "the import panel"));
+        rispondi_da_tastiera(domanda, risposta, [&] {
+            ASSERT_TRUE(utente::clicca(salva->Command3));
+            ASSERT_TRUE(utente::attendi([] { smaltisci(); return !vm::ui::form_caricata(finestre::frmapri::id) ||
+                                                     Registry::instance().find<vm::ui::scommessa::frmapri>(finestre::frmapri::id)->Tag == QLatin1String("apri"); },
+                                        "the list to go"));
+        });
+        smaltisci();
+    };
+    // No: every window as it was, the picks and the system's name kept, no list opened.
+    lista_apri("No");
+    ASSERT_EQ(finestra<vm::ui::gp::Form_f1g>(finestre::Form_f1g::id), g);
+    EXPECT_TRUE(g->isVisible());
+    EXPECT_EQ(g->lbleventisel->text(), "2");
+    EXPECT_TRUE(vm::ui::lavoro_da_perdere(g));
+    EXPECT_EQ(m->Tag, "uno");
+    EXPECT_EQ(m->windowTitle(), titolo);
+    EXPECT_FALSE(vm::ui::form_caricata(finestre::frmapri::id));
+
+    // Yes: the bet goes, and "uno" opened from the list comes back with its one pick, nothing to lose.
+    lista_apri("Sì");
+    EXPECT_FALSE(vm::ui::form_caricata(finestre::Form_f1g::id));
+    auto* a = finestra_visibile<vm::ui::scommessa::frmapri>(finestre::frmapri::id);
+    ASSERT_NE(a, nullptr);
+    QTreeWidgetItem* voce = nullptr;
+    for (int i = 0; i < a->ListView1->topLevelItemCount(); ++i)
+        if (a->ListView1->topLevelItem(i)->text(0) == QStringLiteral("uno")) voce = a->ListView1->topLevelItem(i);
+    ASSERT_NE(voce, nullptr);
+    ASSERT_TRUE(utente::clicca_in(a->ListView1->viewport(), a->ListView1->visualItemRect(voce).center()));
+    ASSERT_TRUE(utente::clicca(a->cmdapri));
+    g = finestra_visibile<vm::ui::gp::Form_f1g>(finestre::Form_f1g::id);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->lbleventisel->text(), "1");
+    EXPECT_EQ(m->Tag, "uno");
+    EXPECT_FALSE(vm::ui::lavoro_da_perdere(g));
+    vm::ui::imposta_dialogo_cartella({});
 }
 
 VM_STRADA_IN_DUE_LINGUE(StradaGranPremio);

@@ -7,6 +7,7 @@
 #include "core/translation/traduci.h"
 #include "printing/destination.h"
 #include "printing/qtbackend.h"
+#include "support/ui/didascalie.h"
 #include "support/ui/programma.h"
 #include "support/ui/programma_principale.h"
 #include "support/ui/schermata_guida.h"
@@ -16,10 +17,18 @@
 #include "ui/shell/MDIForm1.h"
 
 #include <QAction>
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMenuBar>
 #include <QProcess>
+#include <QMessageBox>
 #include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
 
 class Strada : public ProgrammaDiProva, public ::testing::WithParamInterface<const char*> {
 protected:
@@ -89,6 +98,47 @@ protected:
     // A main-menu item through the window's own named entries (objectNames).
     static bool voce_menu(vm::ui::shell::MDIForm1* m, const char* titolo, const char* voce) {
         return utente::scegli_menu(m->menuBar(), QList<QAction*>{m->voce(titolo), m->voce(voce)});
+    }
+
+    // The question asked before work goes, as the screen shows it: its text, No the default, both
+    // answers with an access key, nothing cut (pictured in VM_GRAB_DIR when set); then answered with
+    // the key of `risposta` ("Sì" or "No") as the user answers it from the keyboard.
+    void rispondi_da_tastiera(const char* domanda, const char* risposta, const std::function<void()>& azione) {
+        const std::function<QMessageBox::StandardButton(const vm::ui::Messaggio&)> prima = dal_vero.risponditore;
+        dal_vero.risponditore = [](const vm::ui::Messaggio& m) {
+            const auto box = vm::ui::finestra_messaggio(m, QApplication::activeWindow());
+            return static_cast<QMessageBox::StandardButton>(box->exec());
+        };
+        bool vista = false;
+        QTimer guarda;
+        guarda.setInterval(10);
+        QObject::connect(&guarda, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || !box->windowHandle()->isExposed() || QApplication::focusWidget() == nullptr) return;
+            guarda.stop();
+            vista = true;
+            EXPECT_EQ(box->text(), vm::lingua::traduci(QString::fromUtf8(domanda)));
+            ASSERT_NE(box->button(QMessageBox::Yes), nullptr);
+            ASSERT_NE(box->button(QMessageBox::No), nullptr);
+            EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+            EXPECT_EQ(box->button(QMessageBox::Yes)->text(), u'&' + vm::lingua::traduci(QStringLiteral("Sì")));
+            EXPECT_EQ(box->button(QMessageBox::No)->text(), QStringLiteral("&No"));
+            for (QAbstractButton* b : box->buttons()) EXPECT_FALSE(didascalie::pulsante_tagliato(b)) << b->text().toStdString();
+            for (const QLabel* l : box->findChildren<QLabel*>()) {
+                if (l->isVisible()) {
+                    EXPECT_FALSE(didascalie::etichetta_tagliata(l)) << l->text().toStdString();
+                }
+            }
+            if (const QString cartella = qEnvironmentVariable("VM_GRAB_DIR"); !cartella.isEmpty())
+                box->grab().save(QStringLiteral("%1/domanda_%2_%3.png").arg(cartella, GetParam()).arg(QString::number(qHash(box->text()), 16)));
+            // The answer's letter with Alt, where the focus is in the box.
+            const QString lettera = utente::testo_visibile(vm::lingua::traduci(QString::fromUtf8(risposta))).left(1).toUpper();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(lettera.at(0).unicode()), Qt::AltModifier);
+        });
+        guarda.start();
+        azione();
+        EXPECT_TRUE(vista) << "no question came: " << domanda;
+        dal_vero.risponditore = prima;
     }
 
     vm::ui::RisposteAutomatiche dal_vero;

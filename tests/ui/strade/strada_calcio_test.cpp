@@ -107,7 +107,6 @@ protected:
         return c;
     }
     frmvelmora* con_scelte(vm::ui::shell::MDIForm1* m, int scelte);
-    void rispondi_da_tastiera(const char* domanda, const char* risposta, const std::function<void()>& azione);
     // The saved-systems window the last step opened, in front.
     static vm::ui::scommessa::frmapri* elenco(const char* modo) {
         vm::ui::scommessa::frmapri* a = nullptr;
@@ -345,47 +344,6 @@ frmvelmora* StradaCalcio::con_scelte(vm::ui::shell::MDIForm1* m, int scelte) {
     for (int i = 0; i < scelte; ++i)
         if (!scegli(w, i + 2, eventi[i].first, eventi[i].second)) return nullptr;
     return w;
-}
-
-// The question asked before work goes, as the screen shows it: its text, No the default, both
-// answers with an access key, nothing cut (pictured in VM_GRAB_DIR when set); then answered with
-// the key of `risposta` ("Sì" or "No") as the user answers it from the keyboard.
-void StradaCalcio::rispondi_da_tastiera(const char* domanda, const char* risposta, const std::function<void()>& azione) {
-    const std::function<QMessageBox::StandardButton(const vm::ui::Messaggio&)> prima = dal_vero.risponditore;
-    dal_vero.risponditore = [](const vm::ui::Messaggio& m) {
-        const auto box = vm::ui::finestra_messaggio(m, QApplication::activeWindow());
-        return static_cast<QMessageBox::StandardButton>(box->exec());
-    };
-    bool vista = false;
-    QTimer guarda;
-    guarda.setInterval(10);
-    QObject::connect(&guarda, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || !box->windowHandle()->isExposed() || QApplication::focusWidget() == nullptr) return;
-        guarda.stop();
-        vista = true;
-        EXPECT_EQ(box->text(), vm::lingua::traduci(QString::fromUtf8(domanda)));
-        ASSERT_NE(box->button(QMessageBox::Yes), nullptr);
-        ASSERT_NE(box->button(QMessageBox::No), nullptr);
-        EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
-        EXPECT_EQ(box->button(QMessageBox::Yes)->text(), u'&' + vm::lingua::traduci(QStringLiteral("Sì")));
-        EXPECT_EQ(box->button(QMessageBox::No)->text(), QStringLiteral("&No"));
-        for (QAbstractButton* b : box->buttons()) EXPECT_FALSE(didascalie::pulsante_tagliato(b)) << b->text().toStdString();
-        for (const QLabel* l : box->findChildren<QLabel*>()) {
-            if (l->isVisible()) {
-                EXPECT_FALSE(didascalie::etichetta_tagliata(l)) << l->text().toStdString();
-            }
-        }
-        if (const QString cartella = qEnvironmentVariable("VM_GRAB_DIR"); !cartella.isEmpty())
-            box->grab().save(QStringLiteral("%1/domanda_%2_%3.png").arg(cartella, GetParam()).arg(QString::number(qHash(box->text()), 16)));
-        // The answer's letter with Alt, where the focus is in the box.
-        const QString lettera = utente::testo_visibile(vm::lingua::traduci(QString::fromUtf8(risposta))).left(1).toUpper();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key(lettera.at(0).unicode()), Qt::AltModifier);
-    });
-    guarda.start();
-    azione();
-    EXPECT_TRUE(vista) << "no question came: " << domanda;
-    dal_vero.risponditore = prima;
 }
 
 // Pronostici over a bet holding picks asks first, as leaving the bet does: No keeps the bet (and
