@@ -32,7 +32,8 @@ private:
 
 void stile_cornice(QWidget* finestra, Qt::WindowFlags flags) { new StileCornice(finestra, flags); }
 
-QRect casella_di_chiusura(const QMdiSubWindow* cornice) {
+namespace {
+QRect parte_della_barra(const QMdiSubWindow* cornice, QStyle::SubControl parte) {
     QStyleOptionTitleBar o;
     o.initFrom(cornice);
     o.subControls = QStyle::SC_All;
@@ -41,7 +42,11 @@ QRect casella_di_chiusura(const QMdiSubWindow* cornice) {
     o.text = cornice->windowTitle();
     if (cornice->isActiveWindow()) o.state |= QStyle::State_Active;
     o.rect = QRect(0, 0, cornice->width(), cornice->style()->pixelMetric(QStyle::PM_TitleBarHeight, &o, cornice));
-    return cornice->style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarCloseButton, cornice);
+    return cornice->style()->subControlRect(QStyle::CC_TitleBar, &o, parte, cornice);
 }
+} // namespace
+
+QRect casella_di_chiusura(const QMdiSubWindow* cornice) { return parte_della_barra(cornice, QStyle::SC_TitleBarCloseButton); }
+QRect spazio_del_titolo(const QMdiSubWindow* cornice) { return parte_della_barra(cornice, QStyle::SC_TitleBarLabel); }
 
 } // namespace vm::ui

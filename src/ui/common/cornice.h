@@ -16,5 +16,7 @@ void stile_cornice(QWidget* finestra, Qt::WindowFlags flags);
 
 // Where the frame's title bar draws its close box, in the frame's coordinates.
 QRect casella_di_chiusura(const QMdiSubWindow* cornice);
+// Where the style draws its caption, in the frame's own coordinates: the room it has.
+QRect spazio_del_titolo(const QMdiSubWindow* cornice);
 
 } // namespace vm::ui

@@ -1,5 +1,6 @@
 #include "ui/common/fuoco_al_ritorno.h"
 
+#include "ui/common/filtro_applicazione.h"
 #include "ui/common/prendi_fuoco.h"
 #include "ui/common/tasti_finestra.h"
 
@@ -102,12 +103,6 @@ private:
 
 } // namespace
 
-void fuoco_a_chi_apre() {
-    static FuocoAlRitorno* filtro = nullptr;
-    if (filtro || !QCoreApplication::instance()) return;
-    filtro = new FuocoAlRitorno;
-    filtro->setParent(QCoreApplication::instance());
-    QCoreApplication::instance()->installEventFilter(filtro);
-}
+void fuoco_a_chi_apre() { filtro_dell_applicazione<FuocoAlRitorno>(); }
 
 } // namespace vm::ui

@@ -1,5 +1,7 @@
 #include "ui/common/invio_pulsante.h"
 
+#include "ui/common/filtro_applicazione.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
@@ -28,12 +30,6 @@ protected:
 
 } // namespace
 
-void invio_preme_pulsanti() {
-    static InvioSulPulsante* filtro = nullptr;
-    if (filtro || !QCoreApplication::instance()) return;
-    filtro = new InvioSulPulsante;
-    filtro->setParent(QCoreApplication::instance());
-    QCoreApplication::instance()->installEventFilter(filtro);
-}
+void invio_preme_pulsanti() { filtro_dell_applicazione<InvioSulPulsante>(); }
 
 } // namespace vm::ui

@@ -1,6 +1,7 @@
 #include "ui/common/tasti_finestra.h"
 
 #include "ui/common/attesa.h"
+#include "ui/common/filtro_applicazione.h"
 #include "ui/common/pannello_modale.h"
 
 #include <QAbstractButton>
@@ -259,12 +260,6 @@ QList<ControlloConTasto> controlli_con_tasto(QWidget* finestra) {
     return l;
 }
 
-void tasti_alla_finestra() {
-    static TastiAllaFinestra* filtro = nullptr;
-    if (filtro || !QCoreApplication::instance()) return;
-    filtro = new TastiAllaFinestra;
-    filtro->setParent(QCoreApplication::instance());
-    QCoreApplication::instance()->installEventFilter(filtro);
-}
+void tasti_alla_finestra() { filtro_dell_applicazione<TastiAllaFinestra>(); }
 
 } // namespace vm::ui

@@ -12,13 +12,13 @@
 //    (controls laid over one another by design: a caption over its frame, panels that take
 //    turns) or one of them is a bare frame or a line.
 // Empty when everything is whole.
+#include "ui/common/cornice.h"
 #include "ui/common/flexgrid.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QStyle>
-#include <QStyleOptionTitleBar>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -157,14 +157,7 @@ inline QStringList controlli_tagliati(QWidget* pannello, const QStringList& sovr
 // Whether the caption of a child window's frame in the workspace is cut by its title bar (the bar's
 // own font, bold as some styles draw it, against the room the style leaves between its buttons).
 inline bool titolo_tagliato(const QMdiSubWindow* cornice) {
-    QStyleOptionTitleBar o;
-    o.initFrom(cornice);
-    o.subControls = QStyle::SC_All;
-    o.titleBarFlags = cornice->windowFlags();
-    o.titleBarState = cornice->windowState();
-    o.text = cornice->windowTitle();
-    o.rect = QRect(0, 0, cornice->width(), cornice->style()->pixelMetric(QStyle::PM_TitleBarHeight, &o, cornice));
-    const QRect spazio = cornice->style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarLabel, cornice);
+    const QRect spazio = vm::ui::spazio_del_titolo(cornice);
     QFont f = QApplication::font("QMdiSubWindowTitleBar");
     f.setBold(true);
     return QFontMetrics(f).horizontalAdvance(cornice->windowTitle()) > spazio.width();
