@@ -2,7 +2,8 @@
 // The check of the sanitized build (see CMakeLists.txt here): a template that the program side
 // and the test side both instantiate. It is kept out of line, as the compiler keeps a larger one
 // (a list's growth, a destructor, a move): each object file then carries its own copy, and the
-// linker keeps one of them for the whole program, the first it meets (the test's).
+// linker keeps one of them for the whole program, the first it meets: the program side's, whose
+// library stands first on a test program's link line, when the build is as it should be.
 #include <cstddef>
 #include <vector>
 

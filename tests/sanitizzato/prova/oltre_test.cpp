@@ -1,6 +1,7 @@
-// The test side of the check: its own call makes its copy of Fila<int>::voce, then the program
-// code reads past the end through the copy the linker kept. The sanitizer must report it (ctest
-// reads the report); unchecked, the run prints what lay past the end and ends well.
+// The test side of the check: its own call makes its copy of Fila<int>::voce (unchecked, as the
+// tests' own code is), then the program code reads past the end through the copy the linker kept.
+// The sanitizer must report it (ctest reads the report); had the test's copy been kept, the run
+// would print what lay past the end and end well.
 #include "sanitizzato/fila.h"
 
 #include <gtest/gtest.h>
