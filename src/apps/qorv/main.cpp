@@ -1,3 +1,4 @@
+#include "core/files/scritture_in_coda.h"
 #include "ui/common/avvio_programma.h"
 #include "ui/common/caratteri_in_anticipo.h"
 #include "ui/companion/avvio.h"
@@ -10,5 +11,8 @@ int main(int argc, char** argv) {
     const auto cartella = vm::ui::scegli_cartella();
     if (cartella.cartella.isEmpty()) return 1;
     vm::ui::compagno::avvia_compagno(cartella.cartella, cartella.archivi_aggiunti());
-    return app.exec();
+    const int esito = app.exec();
+    // A file still on its way to the disk is written before the program ends.
+    vm::file::attendi_scritture();
+    return esito;
 }
