@@ -159,6 +159,8 @@ EsitoElenco applica_elenco(const QString& cartella_programma, const ElencoBookma
     if (const auto b = nome_non_valido(elenco)) return {EsitoElenco::NomeNonValido, *b, -1};
     if (controlla_doppi)
         if (const auto p = nome_ripetuto(elenco)) return {EsitoElenco::NomeRipetuto, p->first, p->second};
+    // after the lists queued before it: an older one never lands over this one
+    file::attendi_scritture();
     if (!salva_elenco(file_elenco(cartella_programma), elenco)) return {EsitoElenco::ScritturaFallita};
     return {};
 }

@@ -74,7 +74,8 @@ enum class CreazioneElenco { subito, in_coda };
 CaricamentoElenco carica_elenco(const QString& cartella_programma, CreazioneElenco creazione = CreazioneElenco::subito);
 
 // Applying the list: refuses a name with a double quote (esito::nome_non_valido) and, when
-// `controlla_doppi`, a name given twice; otherwise writes qorv.dat. No window is involved, so the
+// `controlla_doppi`, a name given twice; otherwise writes qorv.dat, once the lists queued before
+// it (accoda_elenco) are written. No window is involved, so the
 // developments can refresh the list with no panel shown.
 struct EsitoElenco {
     enum Tipo { Salvato, NomeRipetuto, NomeNonValido, ScritturaFallita } tipo = Salvato;

@@ -9,6 +9,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <thread>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -100,6 +104,26 @@ TEST_F(Cartella, QueuedListsKeepTheirOrderAndTheirFailures) {
     e[0].nome = "Al\"tro";
     EXPECT_FALSE(accoda_elenco(dir.path(), e).result());
     EXPECT_EQ(leggi("qorv.dat"), prima);
+
+    // A list applied at once while a queued one waits (the queue held a while): the queued one
+    // is written first, the one applied stays.
+    std::promise<void> via;
+    vm::file::accoda_scrittura([attesa = via.get_future().share()] {
+        attesa.wait();
+        return true;
+    });
+    e[0].nome = "In coda";
+    const QFuture<bool> in_coda = accoda_elenco(dir.path(), e);
+    std::thread dopo_un_poco([&via] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        via.set_value();
+    });
+    e[0].nome = "Subito";
+    EXPECT_EQ(applica_elenco(dir.path(), e, true).tipo, EsitoElenco::Salvato);
+    dopo_un_poco.join();
+    EXPECT_TRUE(in_coda.result());
+    vm::file::attendi_scritture();
+    EXPECT_TRUE(leggi("qorv.dat").startsWith("\"Subito\",1\r\n"));
 }
 
 // The main program writes its flags quoted and may leave names empty.
