@@ -1,5 +1,5 @@
 // The companion on a slow disk: every forced write of the process delayed (sincronizzazioni_lente.h;
-// 400 ms, 100 in the short mode), against the same steps with no delay ("ritardo_ms" 0), both in
+// 400 ms, 250 in the short mode), against the same steps with no delay ("ritardo_ms" 0), both in
 // one run. Timed inside the process from the paints, as the other window steps are
 // (passo_finestra.h).
 //  - BM_ImportaDiscoLento: "Importa Quote..." on the tests' season of 218 played matches, from
@@ -251,7 +251,7 @@ bool modo_corto(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (modo_corto(argc, argv)) ritardo_lento_ms = 100;
+    if (modo_corto(argc, argv)) ritardo_lento_ms = 250;
     // On a real display when one is named (QT_QPA_PLATFORM=xcb), offscreen otherwise.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
