@@ -5,6 +5,7 @@
 #include "core/files/blocco_file.h"
 #include "core/files/file_sicuri.h"
 #include "core/files/lettura_limitata.h"
+#include "core/files/scritture_in_coda.h"
 #include "core/programma/nella_cartella.h"
 #include "core/text/seqtext.h"
 
@@ -125,16 +126,29 @@ std::optional<int> nome_non_valido(const ElencoBookmaker& elenco) {
 QString file_elenco(const QString& cartella_programma) { return programma::nella_cartella(cartella_programma, "qorv.dat"); }
 QString file_percentuali(const QString& cartella_programma) { return programma::nella_cartella(cartella_programma, "qorv%.dat"); }
 
-CaricamentoElenco carica_elenco(const QString& cartella_programma) {
-    const QString f = file_elenco(cartella_programma);
-    QFile in(f);
-    // Made under the file's lock, so that a list the main program puts in place meanwhile is kept.
+namespace {
+// qorv.dat with the defaults, under the file's lock, unless it was put in place meanwhile (the
+// main program's list is kept).
+bool crea_elenco(const QString& f) {
     bool fatto = false;
     file::modifica_bloccata(f.toStdString(), [&] {
-        fatto = !in.exists();
+        fatto = !QFile::exists(f);
         return fatto && salva_elenco(f, elenco_predefinito());
     });
-    if (fatto) return {elenco_predefinito(), true, {}};
+    return fatto;
+}
+} // namespace
+
+CaricamentoElenco carica_elenco(const QString& cartella_programma, CreazioneElenco creazione) {
+    file::attendi_scritture();
+    const QString f = file_elenco(cartella_programma);
+    if (!QFile::exists(f)) {
+        if (creazione == CreazioneElenco::in_coda) {
+            file::accoda_scrittura([f] { return crea_elenco(f); });
+            return {elenco_predefinito(), true, {}};
+        }
+        if (crea_elenco(f)) return {elenco_predefinito(), true, {}};
+    }
     const file::FileLetto letto = file::leggi_limitato(f, limite_file_bookmaker);
     if (!letto.ok()) return {elenco_predefinito(), false, file::perche_non_letto(letto, limite_file_bookmaker)};
     LetturaElenco l = leggi_elenco_bookmaker(letto.dati);
@@ -145,8 +159,20 @@ EsitoElenco applica_elenco(const QString& cartella_programma, const ElencoBookma
     if (const auto b = nome_non_valido(elenco)) return {EsitoElenco::NomeNonValido, *b, -1};
     if (controlla_doppi)
         if (const auto p = nome_ripetuto(elenco)) return {EsitoElenco::NomeRipetuto, p->first, p->second};
+    // after the lists queued before it: an older one never lands over this one
+    file::attendi_scritture();
     if (!salva_elenco(file_elenco(cartella_programma), elenco)) return {EsitoElenco::ScritturaFallita};
     return {};
+}
+
+QFuture<bool> accoda_elenco(const QString& cartella_programma, const ElencoBookmaker& elenco) {
+    // refused as applica_elenco refuses it: the writer would change such a name
+    if (nome_non_valido(elenco)) return QtFuture::makeReadyFuture(false);
+    bool completo = false;
+    QByteArray dati = scrivi_elenco_bookmaker(elenco, &completo);
+    // the bytes made here, as the list stands now; only the disk's part waits
+    return file::accoda_scrittura(
+        [file = file_elenco(cartella_programma), dati = std::move(dati), completo] { return salva(file, dati, completo); });
 }
 
 QByteArray scrivi_percentuali(const QStringList& nomi, const Percentuali& percentuali, bool* completo) {

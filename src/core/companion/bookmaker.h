@@ -5,6 +5,7 @@
 //   qorv%.dat (percentuali_bookmaker)  ten lines: "name",percentage   a whole number
 // Both are written whole beside the old file and renamed over it: a failed write leaves the old
 // file as it was.
+#include <QFuture>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -59,17 +60,22 @@ std::optional<int> nome_non_valido(const ElencoBookmaker& elenco);
 QString file_elenco(const QString& cartella_programma);
 QString file_percentuali(const QString& cartella_programma);
 
-// qorv.dat as it stands; when missing it is written with the defaults (`creato` set). A damaged
-// file is read as far as it goes (avviso) and not rewritten.
+// qorv.dat as it stands, only read (a read writes nothing, not even a lock); when missing it is
+// written with the defaults under its lock (`creato` set), at once or, `in_coda`, off the calling
+// thread after the writes queued before it (file::accoda_scrittura; the defaults are returned
+// meanwhile). A damaged file is read as far as it goes (avviso) and not rewritten. The lists this
+// program queued (accoda_elenco) are written first: the list read is the last one applied.
 struct CaricamentoElenco {
     ElencoBookmaker elenco;
     bool creato = false;
     QString avviso;
 };
-CaricamentoElenco carica_elenco(const QString& cartella_programma);
+enum class CreazioneElenco { subito, in_coda };
+CaricamentoElenco carica_elenco(const QString& cartella_programma, CreazioneElenco creazione = CreazioneElenco::subito);
 
 // Applying the list: refuses a name with a double quote (esito::nome_non_valido) and, when
-// `controlla_doppi`, a name given twice; otherwise writes qorv.dat. No window is involved, so the
+// `controlla_doppi`, a name given twice; otherwise writes qorv.dat, once the lists queued before
+// it (accoda_elenco) are written. No window is involved, so the
 // developments can refresh the list with no panel shown.
 struct EsitoElenco {
     enum Tipo { Salvato, NomeRipetuto, NomeNonValido, ScritturaFallita } tipo = Salvato;
@@ -77,6 +83,10 @@ struct EsitoElenco {
     int secondo = -1;
 };
 EsitoElenco applica_elenco(const QString& cartella_programma, const ElencoBookmaker& elenco, bool controlla_doppi);
+// The same, with no check for a name given twice, written off the calling thread after the writes
+// queued before it (file::accoda_scrittura): the future gives false when a name cannot be kept or
+// the write failed (the old file then stays as it was).
+QFuture<bool> accoda_elenco(const QString& cartella_programma, const ElencoBookmaker& elenco);
 
 // --- percentages ---
 

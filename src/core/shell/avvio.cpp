@@ -180,10 +180,14 @@ QStringList spazza_salvataggi_interrotti() {
 
 void ripresa_compagno(const QString& cartellaProgramma, bool archivi_aggiunti) {
     programma::imposta_cartelle(cartellaProgramma);
+    ripresa_compagno_nelle_cartelle(archivi_aggiunti);
+}
+
+void ripresa_compagno_nelle_cartelle(bool archivi_aggiunti) {
     // Safe at any time: only the files of ended processes go.
     spazza_salvataggi_interrotti();
     // Only while the main program is not running: a journal of a running one is its live update.
-    const auto blocco = blocca_cartella_programma(cartellaProgramma);
+    const auto blocco = blocca_cartella_programma(programma::stato().cartella_programma);
     if (!blocco) return;
     const fs::path archivi = cartella(programma::stato().percorso_archivi);
     const bool aggiornati = !aggiornamento::riprendi_aggiornamento(archivi).completate.isEmpty();

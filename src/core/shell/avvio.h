@@ -100,6 +100,9 @@ QStringList spazza_salvataggi_interrotti();
 // (`archivi_aggiunti`: a newer install's archives copied into the folder). A running velmar_eng
 // did so at its own start, and its journal is then its live update: left alone.
 void ripresa_compagno(const QString& cartellaProgramma, bool archivi_aggiunti = false);
+// The same on the folders already set (programma::imposta_cartelle): it only reads the program's
+// state, so it may run on a thread of its own while the interface runs.
+void ripresa_compagno_nelle_cartelle(bool archivi_aggiunti = false);
 
 // Creates the folder `sistemi` when missing and deletes the unnamed saved system `nus.dat`.
 void prepara_cartella_sistemi();

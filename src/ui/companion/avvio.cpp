@@ -3,6 +3,7 @@
 #include "core/shell/avvio.h"
 
 #include "ui/common/avvio_programma.h"
+#include "ui/common/lavoro_in_background.h"
 #include "ui/common/procedure.h"
 #include "ui/common/registry.h"
 #include "ui/companion/finestre.h"
@@ -13,11 +14,15 @@ namespace vm::ui::compagno {
 
 void avvia_compagno(const QString& cartella_programma, bool archivi_aggiunti) {
     prepara_interfaccia(cartella_programma);
-    vm::shell::ripresa_compagno(cartella_programma, archivi_aggiunti);
     QWidget* w = Registry::instance().get(finestre::form_qorv1::id);
-    if (!w) return;
-    centra_form(w);
-    w->show();
+    if (w) {
+        centra_form(w);
+        w->show();
+    }
+    // The folder's lock (made durable by a forced write) and what it guards run off the interface
+    // thread once the window is up: the window is drawn meanwhile (not frozen) and takes no input
+    // until done (a step), and nothing is read or written there without the lock.
+    lavoro_in_background([archivi_aggiunti] { vm::shell::ripresa_compagno_nelle_cartelle(archivi_aggiunti); });
 }
 
 } // namespace vm::ui::compagno

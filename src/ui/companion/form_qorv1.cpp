@@ -3,6 +3,7 @@
 #include "core/companion/calcolo.h"
 #include "core/companion/quote.h"
 #include "core/files/file_sicuri.h"
+#include "core/files/scritture_in_coda.h"
 #include "core/programma/stato.h"
 #include "core/text/formats.h"
 #include "core/translation/traduci.h"
@@ -12,6 +13,7 @@
 #include "ui/common/controlli.h"
 #include "ui/common/flexgrid.h"
 #include "ui/common/lavoro_finestra.h"
+#include "ui/common/lavoro_in_background.h"
 #include "ui/common/messaggi.h"
 #include "ui/common/nome_a_misura.h"
 #include "ui/common/pannello_modale.h"
@@ -274,6 +276,8 @@ void form_qorv1::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
+    // A list still on its way to the disk is written before the window goes, and a failure said.
+    if (vm::file::scritture_in_corso()) lavoro_in_background([] { vm::file::attendi_scritture(); }, this);
     QWidget::closeEvent(e);
 }
 
@@ -507,10 +511,13 @@ void form_qorv1::mostra_gruppo(const cq::GruppoQuote& g) {
     colora_righe();
     metti_elenco_nei_box(g.bookmaker);
     // the group's bookmakers become the list of both programs; a name given twice is kept as the
-    // group has it
-    if (cq::applica_elenco(cartella_programma(), g.bookmaker, false).tipo != cq::EsitoElenco::Salvato)
-        msgbox(QStringLiteral("Impossibile salvare l'elenco dei bookmakers: il file precedente resta com'era."),
-               QMessageBox::Critical, QMessageBox::Ok, TitoloMessaggio::Programma, this);
+    // group has it. Written off the interface thread, so that the group is drawn first; a failure
+    // is said once the disk has answered (a close waits for it: closeEvent).
+    cq::accoda_elenco(cartella_programma(), g.bookmaker).then(this, [this](bool salvato) {
+        if (!salvato)
+            msgbox(QStringLiteral("Impossibile salvare l'elenco dei bookmakers: il file precedente resta com'era."),
+                   QMessageBox::Critical, QMessageBox::Ok, TitoloMessaggio::Programma, this);
+    });
     erase_campionati();
     applica_elenco(g.bookmaker);
     cq::stato_calcolo().azzera_percentuali_fisse();
@@ -533,7 +540,8 @@ void form_qorv1::applica_elenco(const cq::ElencoBookmaker& e) {
 }
 
 void form_qorv1::controllo_qorv() {
-    const cq::CaricamentoElenco c = cq::carica_elenco(cartella_programma());
+    // A missing list is written off the interface thread: the window is drawn meanwhile.
+    const cq::CaricamentoElenco c = cq::carica_elenco(cartella_programma(), cq::CreazioneElenco::in_coda);
     if (!c.creato) metti_elenco_nei_box(c.elenco);
     applica_elenco(c.creato ? cq::elenco_predefinito() : c.elenco);
     if (!c.avviso.isEmpty())

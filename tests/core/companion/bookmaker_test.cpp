@@ -1,12 +1,20 @@
 // The bookmaker list qorv.dat and the percentages qorv%.dat: as both programs write them, damaged
 // or short files, the name checks and the look-up.
 #include "core/companion/bookmaker.h"
+#include "core/files/scritture_in_coda.h"
 #include "support/disco_pieno.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 using namespace vm::compagno;
 
@@ -39,6 +47,83 @@ TEST_F(Cartella, AMissingListIsWrittenWithTheDefaults) {
     EXPECT_TRUE(c.creato);
     EXPECT_EQ(c.elenco, elenco_predefinito());
     EXPECT_EQ(leggi("qorv.dat"), predefinito());
+}
+
+// Made off the calling thread: the defaults at once, the file once the queue is done.
+TEST_F(Cartella, AMissingListCanBeWrittenOffTheCallingThread) {
+    const CaricamentoElenco c = carica_elenco(dir.path(), CreazioneElenco::in_coda);
+    EXPECT_TRUE(c.creato);
+    EXPECT_EQ(c.elenco, elenco_predefinito());
+    vm::file::attendi_scritture();
+    EXPECT_EQ(leggi("qorv.dat"), predefinito());
+}
+
+// A list that is there is only read: not rewritten (the main program's quoted flags stay), no lock
+// file made in the folder, whole or damaged.
+TEST_F(Cartella, ReadingAListWritesNothing) {
+    const auto modificata = [this] {
+        struct stat s {};
+        EXPECT_EQ(::stat(QFile::encodeName(dir.path()).constData(), &s), 0);
+        return std::pair(s.st_mtim.tv_sec, s.st_mtim.tv_nsec);
+    };
+    for (const QByteArray& lista : {QByteArray("\"Alfa\",\"1\"\r\n").repeated(10), QByteArray("\"Alfa\",x\r\n")}) {
+        scrivi("qorv.dat", lista);
+        // an old time, so that any change of the folder's entries shows
+        const timespec vecchio[2] = {{1000, 0}, {1000, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(dir.path()).constData(), vecchio, 0), 0);
+        const auto prima = modificata();
+        for (const CreazioneElenco modo : {CreazioneElenco::subito, CreazioneElenco::in_coda}) {
+            EXPECT_EQ(carica_elenco(dir.path(), modo).elenco[0].nome, lista.contains(",x") ? "Bookmaker 1" : "Alfa");
+            vm::file::attendi_scritture();
+        }
+        EXPECT_EQ(leggi("qorv.dat"), lista);
+        EXPECT_EQ(modificata(), prima) << "an entry of the folder was made or removed";
+    }
+}
+
+// Lists queued one after another: the last stays, and a reader reads it; a write that cannot be
+// made gives false and keeps the old list.
+TEST_F(Cartella, QueuedListsKeepTheirOrderAndTheirFailures) {
+    ElencoBookmaker e = elenco_predefinito();
+    QList<QFuture<bool>> futuri;
+    for (int i = 0; i < 5; ++i) {
+        e[0].nome = QStringLiteral("Nome %1").arg(i);
+        futuri << accoda_elenco(dir.path(), e);
+    }
+    EXPECT_EQ(carica_elenco(dir.path()).elenco[0].nome, "Nome 4");
+    for (const QFuture<bool>& f : futuri) EXPECT_TRUE(f.result());
+    EXPECT_TRUE(leggi("qorv.dat").startsWith("\"Nome 4\",1\r\n"));
+
+    const QByteArray prima = leggi("qorv.dat");
+    e[0].nome = "Altro";
+    {
+        DiscoPieno pieno;
+        ASSERT_TRUE(pieno.attivo());
+        EXPECT_FALSE(accoda_elenco(dir.path(), e).result());
+    }
+    e[0].nome = "Al\"tro";
+    EXPECT_FALSE(accoda_elenco(dir.path(), e).result());
+    EXPECT_EQ(leggi("qorv.dat"), prima);
+
+    // A list applied at once while a queued one waits (the queue held a while): the queued one
+    // is written first, the one applied stays.
+    std::promise<void> via;
+    vm::file::accoda_scrittura([attesa = via.get_future().share()] {
+        attesa.wait();
+        return true;
+    });
+    e[0].nome = "In coda";
+    const QFuture<bool> in_coda = accoda_elenco(dir.path(), e);
+    std::thread dopo_un_poco([&via] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        via.set_value();
+    });
+    e[0].nome = "Subito";
+    EXPECT_EQ(applica_elenco(dir.path(), e, true).tipo, EsitoElenco::Salvato);
+    dopo_un_poco.join();
+    EXPECT_TRUE(in_coda.result());
+    vm::file::attendi_scritture();
+    EXPECT_TRUE(leggi("qorv.dat").startsWith("\"Subito\",1\r\n"));
 }
 
 // The main program writes its flags quoted and may leave names empty.

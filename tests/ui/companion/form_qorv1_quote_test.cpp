@@ -6,6 +6,7 @@
 #include "support/ui/utente.h"
 #include "core/companion/calcolo.h"
 #include "core/companion/gruppo_quote.h"
+#include "core/files/scritture_in_coda.h"
 #include "core/programma/stato.h"
 #include "core/translation/traduci.h"
 #include "printing/recording.h"
@@ -591,6 +592,9 @@ TEST_F(FormQorv1Quote, AGroupShownWritesItsBookmakers) {
     g.bookmaker[1] = {"Alfa", 1};
     g.bookmaker[6] = {"ALFA", 0};
     w->mostra_gruppo(g);
+    // written off the interface thread; its outcome said once it has run
+    vm::file::attendi_scritture();
+    QCoreApplication::processEvents();
     EXPECT_TRUE(risposte.ricevuti.isEmpty());
     EXPECT_TRUE(leggi("qorv.dat").contains("\"Alfa\",1\r\n"));
     EXPECT_TRUE(leggi("qorv.dat").contains("\"ALFA\",0\r\n"));

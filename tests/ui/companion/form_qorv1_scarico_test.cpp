@@ -4,6 +4,7 @@
 #include "core/companion/bookmaker.h"
 #include "core/companion/gruppo_quote.h"
 #include "core/companion/settimanale.h"
+#include "core/files/scritture_in_coda.h"
 #include "core/programma/stato.h"
 #include "support/aggiornamento_prova.h"
 #include "support/server_http.h"
@@ -122,6 +123,7 @@ TEST_F(FormQorv1Scarico, FailuresSayWhichAndChangeNothing) {
     form_qorv1* w = apri();
     cq::GruppoQuote in_memoria = settimana("Mia");
     w->mostra_gruppo(in_memoria);
+    vm::file::attendi_scritture();  // its list on the disk before the files are taken as they stand
     const cq::GruppoQuote prima = w->gruppo();
     QByteArray virgolette = cq::scrivi_gruppo(settimana("Casa"));
     virgolette.replace("\"Quinto\"", "\"Quin\"to\"");

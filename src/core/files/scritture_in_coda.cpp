@@ -1,0 +1,65 @@
+#include "core/files/scritture_in_coda.h"
+
+#include <QPromise>
+#include <QThreadPool>
+
+#include <atomic>
+#include <memory>
+
+namespace vm::file {
+
+namespace {
+
+// One thread at a time takes the queue in order (a pool runs its tasks of one priority first in,
+// first out); it outlives the program's windows and, ending, waits for what is queued.
+struct Coda {
+    QThreadPool pool;
+    std::atomic<int> in_corso{0};
+    Coda() {
+        pool.setMaxThreadCount(1);
+        pool.setObjectName(QStringLiteral("scritture_in_coda"));
+    }
+    ~Coda() { pool.waitForDone(); }
+};
+
+Coda& coda() {
+    static Coda c;
+    return c;
+}
+
+// Set on the queue's thread: a write that reads a file of the queue waits for nothing.
+thread_local bool nella_coda = false;
+
+} // namespace
+
+QFuture<bool> accoda_scrittura(std::function<bool()> scrittura) {
+    Coda& c = coda();
+    auto promessa = std::make_shared<QPromise<bool>>();
+    QFuture<bool> futuro = promessa->future();
+    promessa->start();
+    ++c.in_corso;
+    c.pool.start([&c, promessa, scrittura = std::move(scrittura)] {
+        nella_coda = true;
+        bool fatto = false;
+        try {
+            fatto = scrittura();
+        } catch (...) {
+            fatto = false;
+        }
+        // Counted done before the future says so: a caller woken by it finds the queue as it is.
+        --c.in_corso;
+        promessa->addResult(fatto);
+        promessa->finish();
+    });
+    return futuro;
+}
+
+void attendi_scritture() {
+    if (nella_coda || !scritture_in_corso()) return;
+    // The queue is taken in order: a marker queued now runs once all asked before it have.
+    accoda_scrittura([] { return true; }).waitForFinished();
+}
+
+bool scritture_in_corso() { return coda().in_corso.load() > 0; }
+
+} // namespace vm::file
