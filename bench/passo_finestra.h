@@ -49,11 +49,12 @@ struct Tempo {
 
 // A step: on an X server, `invia_x` sends the input through the server and the step is timed to
 // its last paint; offscreen, `in_processo` gives the input inside the process (and waits for what
-// the step ends on, as fino_a_quiete) and the step is timed until it returns. The form other benchmarks reuse (a key
-// through SchermoX::tasti, a click, a program started).
-inline Tempo passo_schermo(const std::function<void()>& invia_x, const std::function<void()>& in_processo) {
+// the step ends on, as fino_a_quiete) and the step is timed until it returns. The form other
+// benchmarks reuse (a key through SchermoX::tasti, a click, a program started); `quiete_ms` as
+// SchermoX::misura's.
+inline Tempo passo_schermo(const std::function<void()>& invia_x, const std::function<void()>& in_processo, double quiete_ms = 0) {
     if (SchermoX* x = SchermoX::attivo()) {
-        const MisuraSchermo m = x->misura(invia_x);
+        const MisuraSchermo m = x->misura(invia_x, 10000, quiete_ms);
         return {m.ms, m.primo_ms, m.pitture};
     }
     QElapsedTimer t;
@@ -216,9 +217,10 @@ inline void BM_InfoBanale(benchmark::State& state) {
 }
 
 // How this run times its steps, in the benchmark's context and on standard error.
-inline void annuncia_misura() {
-    const std::string come = SchermoX::attivo() ? SchermoX::attivo()->descrizione()
-                                                : std::string("offscreen (no X server): inside the process, from the input event until idle");
+inline void annuncia_misura(const char* fuori_schermo = "inside the process, from the input event until idle") {
+    std::string come = "offscreen (no X server): ";
+    if (SchermoX::attivo()) come = SchermoX::attivo()->descrizione();
+    else come.append(fuori_schermo);
     benchmark::AddCustomContext("misura", come);
     std::fprintf(stderr, "window steps timed %s\n", come.c_str());
 }

@@ -9,14 +9,17 @@
 // process's event loop idle) for a quiet interval, then the time of the last damage event.
 //
 // Times are read on the monotonic clock: the input's just before it is sent, each damage event's
-// when a thread of this process receives it (the event's own timestamp is the server's time of
-// its last input, not the drawing's). The events are grouped into paints: a gap of more than
-// `gap_pittura_ms` between two events starts a new paint.
+// when a thread of this process receives it (the server sends it as it draws; the event's own
+// timestamp, in whole milliseconds of the server's clock, agrees with it within a millisecond on
+// Xvfb, and is left aside for its coarser grain and a clock that may not be this process's). The
+// events are grouped into paints: a gap of more than `gap_pittura_ms` between two events starts a
+// new paint.
 //
-// Used when the process's windows are on X (QT_QPA_PLATFORM=xcb) or, in a process with no
-// windows of its own (a benchmark that starts programs), whenever DISPLAY names a server; never
-// offscreen. The quiet interval: VELMAR_QUIETE_MS, 100 ms when unset (less than the 500 ms of
-// any blinking the program draws; the text cursor's blinking is switched off). With
+// Used when the process's windows are on X (QT_QPA_PLATFORM=xcb and DISPLAY set) or, in a process
+// with no windows of its own (a benchmark that starts programs), when QT_QPA_PLATFORM=xcb and
+// DISPLAY names a server for the programs it starts; never offscreen. The quiet interval:
+// VELMAR_QUIETE_MS, 100 ms when unset (less than the 500 ms of any blinking the program draws;
+// the text cursor's blinking is switched off). With
 // VELMAR_PITTURE=1 each step's paints are listed on standard error (when, how many rectangles,
 // where on the screen).
 #include <QCoreApplication>
@@ -74,7 +77,9 @@ public:
             std::unique_ptr<SchermoX> s;
             const char* display = std::getenv("DISPLAY");
             if (!display || !*display) return s;
-            if (QGuiApplication::instance() && QGuiApplication::platformName() != QLatin1String("xcb")) return s;
+            if (QGuiApplication::instance() ? QGuiApplication::platformName() != QLatin1String("xcb")
+                                            : qgetenv("QT_QPA_PLATFORM") != "xcb")
+                return s;
             s.reset(new SchermoX);
             if (!s->apri()) s.reset();
             return s;
@@ -98,14 +103,16 @@ public:
 
     // Waits (untimed) until the screen is quiet: no damage and the event loop idle for the quiet
     // interval; ten seconds at most.
-    void attendi_quiete() { aspetta(-1e18, false, 10000); }
+    void attendi_quiete() { aspetta(-1e18, false, 10000, quiete_ms_); }
     // The same after an input just sent (untimed): a quiet interval at least, so that the input has
     // reached the program before the screen is called quiet.
-    void attendi_dopo_input() { aspetta(ora_ms(), false, 10000); }
+    void attendi_dopo_input() { aspetta(ora_ms(), false, 10000, quiete_ms_); }
 
     // One step: the screen left to settle (untimed), then `invia` (which sends the input, or starts
     // a program), timed from just before it until the screen is quiet again; `limite_ms` at most.
-    MisuraSchermo misura(const std::function<void()>& invia, double limite_ms = 10000) {
+    // A step that waits with nothing to do (for a thread, a timer, a disk) longer than the quiet
+    // interval before it draws again asks for a longer one (`quiete_ms`).
+    MisuraSchermo misura(const std::function<void()>& invia, double limite_ms = 10000, double quiete_ms = 0) {
         attendi_quiete();
         {
             std::lock_guard<std::mutex> l(m_);
@@ -113,7 +120,7 @@ public:
         }
         const double t0 = ora_ms();
         invia();
-        aspetta(t0, true, limite_ms);
+        aspetta(t0, true, limite_ms, quiete_ms > 0 ? quiete_ms : quiete_ms_);
         std::vector<Danno> danni;
         {
             std::lock_guard<std::mutex> l(m_);
@@ -228,10 +235,10 @@ private:
         }
     }
 
-    // Until the screen has been quiet for the quiet interval since `inizio` (with `serve_danno`,
-    // only once something was drawn after it), `limite_ms` at most. The process's own events served
+    // Until the screen has been quiet for `quiete` ms since `inizio` (with `serve_danno`, only once
+    // something was drawn after it), `limite_ms` at most. The process's own events served
     // meanwhile: its work counts as not quiet, so that a handler still computing ends no step.
-    void aspetta(double inizio, bool serve_danno, double limite_ms) {
+    void aspetta(double inizio, bool serve_danno, double limite_ms, double quiete) {
         const double partenza = ora_ms();
         double lavoro = inizio;
         for (;;) {
@@ -249,7 +256,7 @@ private:
                 danno = ultimo_danno_;
             }
             const bool disegnato = danno >= inizio;
-            if ((disegnato || !serve_danno) && ora - std::max({danno, lavoro, inizio}) >= quiete_ms_) return;
+            if ((disegnato || !serve_danno) && ora - std::max({danno, lavoro, inizio}) >= quiete) return;
             if (ora - partenza > limite_ms) return;
             if (!fatto) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }

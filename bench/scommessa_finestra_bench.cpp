@@ -92,6 +92,12 @@ BENCHMARK(BM_PannelloScelta)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_Integrali(benchmark::State& state) {
     frmvelmora* w = finestra_sistema();
+    // The picks' one bet is made as they are picked, and the button is then disabled: offscreen
+    // its handler is timed all the same, as before; on the screen no click reaches it.
+    if (SchermoX::attivo() && !w->Command12->isEnabled()) {
+        state.SkipWithError("\"Integrali\" is disabled (the picks' one bet is made at once): no click reaches it");
+        return;
+    }
     Tempi tempi;
     for (auto _ : state) {
         const Tempo t = passo(w->Command12, {-1, -1}, [w] {
