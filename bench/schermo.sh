@@ -22,8 +22,9 @@ chiudi() {
 }
 trap chiudi EXIT
 
-# The server picks a free display itself and writes its number once it accepts connections.
-Xvfb -displayfd 3 -screen 0 "${SCHERMO_GEOMETRIA:-1600x1200x24}" -nolisten tcp -noreset \
+# The server picks a free display itself and writes its number once it accepts connections. No
+# pointer is drawn into the screen (a real screen's pointer is not drawn into windows either).
+Xvfb -displayfd 3 -screen 0 "${SCHERMO_GEOMETRIA:-1600x1200x24}" -nolisten tcp -noreset -nocursor \
     3>"$cartella/display" 2>"$cartella/xvfb.log" &
 server=$!
 for _ in $(seq 100); do
