@@ -40,12 +40,20 @@ inline void BM_Info(benchmark::State& state) {
     mediana_info() = 0;  // the floor is this run's, not a run before it
     for (auto _ : state) {
         auto* splash = registro.find<vm::ui::shell::frmSplash>(f::frmSplash::id);
+        // The box's version line blinks by itself every half second from its making on: on the
+        // screen, its blinking left out (the box is shown where it was the time before).
+        SchermoX* x = SchermoX::attivo();
+        if (x && splash) {
+            const QPoint in_alto = splash->lblVersion->mapToGlobal(QPoint(0, 0));
+            x->escludi(in_alto.x(), in_alto.y(), splash->lblVersion->width(), splash->lblVersion->height());
+        }
         Tempo t;
         {
             ContaPitture conta(splash, nullptr);
             t = voce_di_menu(p.principale, "mnuguida", "mnuinfo");
             pitture += conta.pitture;
         }
+        if (x) x->includi_tutto();
         splash = registro.find<vm::ui::shell::frmSplash>(f::frmSplash::id);
         if (t.ms < 0 || !splash || !splash->isVisible()) {
             state.SkipWithError("Guida > Info showed no Info box");

@@ -81,6 +81,7 @@ inline bool clic(QWidget* controllo, QPoint locale = {-1, -1}) {
     if (!punto_visibile(controllo, locale, globale)) return false;
     if (x) {
         x->punta(globale.x(), globale.y());
+        x->attendi_clic_singolo();
         x->premi_pulsante();
         x->attendi_dopo_input();
         return true;
@@ -104,6 +105,7 @@ inline Tempo passo(QWidget* controllo, QPoint locale = {-1, -1}, const std::func
     if (x) {
         x->punta(globale.x(), globale.y());
         x->attendi_dopo_input();
+        x->attendi_clic_singolo();
     }
     QWidget* finestra = controllo->window();
     const std::function<void()> clic_in_processo = [&] {

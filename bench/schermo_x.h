@@ -163,6 +163,25 @@ public:
         xcb_test_fake_input(c_, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
         xcb_test_fake_input(c_, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
         xcb_flush(c_);
+        ultimo_clic_ = ora_ms();
+    }
+    // Waits (untimed) until a press is a click of its own: the double-click interval since the
+    // last press gone by, so that two steps' clicks in one place are not taken as a double click.
+    void attendi_clic_singolo() {
+        const auto* a = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+        const double intervallo = (a ? QGuiApplication::styleHints()->mouseDoubleClickInterval() : 400) + 50;
+        aspetta(ultimo_clic_ + intervallo - quiete_ms_, false, 10000, quiete_ms_);
+    }
+
+    // Drawing wholly inside the screen's rectangle (x, y, w, h) left out of the steps, until
+    // includi_tutto: a blinking that goes on by itself, whatever the step does.
+    void escludi(int x, int y, int w, int h) {
+        std::lock_guard<std::mutex> l(m_);
+        esclusi_.push_back({ora_ms(), int16_t(x), int16_t(y), uint16_t(w), uint16_t(h)});
+    }
+    void includi_tutto() {
+        std::lock_guard<std::mutex> l(m_);
+        esclusi_.clear();
     }
     // The keys of `keysym` (X keysyms: 'i', 0xffe9 for the left Alt, 0xff0d for Return, ...)
     // pressed in turn and released the other way round; false when the keyboard has no such key.
@@ -226,9 +245,12 @@ private:
                 const double t = ora_ms();
                 if ((e->response_type & 0x7f) == base_danno_ + XCB_DAMAGE_NOTIFY) {
                     const auto* n = reinterpret_cast<const xcb_damage_notify_event_t*>(e);
+                    const Danno d{t, n->area.x, n->area.y, n->area.width, n->area.height};
                     std::lock_guard<std::mutex> l(m_);
-                    danni_.push_back({t, n->area.x, n->area.y, n->area.width, n->area.height});
-                    ultimo_danno_ = t;
+                    if (std::none_of(esclusi_.begin(), esclusi_.end(), [&d](const Danno& r) { return r.contiene(d); })) {
+                        danni_.push_back(d);
+                        ultimo_danno_ = t;
+                    }
                 }
                 free(e);
             }
@@ -293,8 +315,10 @@ private:
         double t;
         int16_t x, y;
         uint16_t w, h;
+        bool contiene(const Danno& d) const { return d.x >= x && d.y >= y && d.x + d.w <= x + w && d.y + d.h <= y + h; }
     };
-    std::vector<Danno> danni_;
+    std::vector<Danno> danni_, esclusi_;
+    double ultimo_clic_ = -1e18;
     bool elenca_ = false;
     double ultimo_danno_ = -1e18;
     std::vector<xcb_keysym_t> mappa_;
