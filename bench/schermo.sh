@@ -14,13 +14,19 @@ done
 cartella=$(mktemp -d)
 server=""
 gestore=""
-chiudi() {
-    [ -n "$gestore" ] && kill "$gestore" 2>/dev/null && wait "$gestore" 2>/dev/null
-    [ -n "$server" ] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
+comando=""
+chiudi() {  # the command (when still running), the window manager, the server
+    set +e
+    local p
+    for p in $comando $gestore $server; do
+        kill "$p" 2>/dev/null
+        wait "$p" 2>/dev/null
+    done
     rm -rf "$cartella"
     return 0
 }
 trap chiudi EXIT
+trap 'exit 130' INT TERM
 
 # The server picks a free display itself and writes its number once it accepts connections. No
 # pointer is drawn into the screen (a real screen's pointer is not drawn into windows either).
@@ -46,6 +52,10 @@ done
 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || { echo "openbox did not start" >&2; exit 1; }
 
 echo "screen $DISPLAY: Xvfb ${SCHERMO_GEOMETRIA:-1600x1200x24}, openbox" >&2
+# In the background, so that a signal to this script stops it and both at once.
+QT_QPA_PLATFORM=xcb "$@" &
+comando=$!
 esito=0
-QT_QPA_PLATFORM=xcb "$@" || esito=$?
+wait "$comando" || esito=$?
+comando=""
 exit "$esito"
