@@ -220,7 +220,7 @@ inline void BM_InfoBanale(benchmark::State& state) {
 
 // How this run times its steps, in the benchmark's context and on standard error.
 inline void annuncia_misura(const char* fuori_schermo = "inside the process, from the input event until idle") {
-    std::string come = "offscreen (no X server): ";
+    std::string come = "offscreen (not on an X server): ";
     if (SchermoX::attivo()) come = SchermoX::attivo()->descrizione();
     else come.append(fuori_schermo);
     benchmark::AddCustomContext("misura", come);
