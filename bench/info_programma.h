@@ -31,38 +31,52 @@ inline Tempo voce_di_menu(QWidget* principale, const char* menu, const char* voc
     return passo(aperto, aperto->actionGeometry(item).center());
 }
 
-inline void BM_Info(benchmark::State& state) {
+// One Guida > Info: the click on the item timed, its paints inside the process added to `pitture`,
+// the box hidden again (untimed); a negative time when no box was shown.
+inline Tempo passo_info(int& pitture) {
     namespace f = vm::ui::shell::finestre;
     ProgrammaBench& p = programma_bench();
     auto& registro = vm::ui::Registry::instance();
+    auto* splash = registro.find<vm::ui::shell::frmSplash>(f::frmSplash::id);
+    // The box's version line blinks by itself every half second from its making on: on the
+    // screen, its blinking left out (the box is shown where it was the time before).
+    SchermoX* x = SchermoX::attivo();
+    if (x && splash) {
+        const QPoint in_alto = splash->lblVersion->mapToGlobal(QPoint(0, 0));
+        x->escludi(in_alto.x(), in_alto.y(), splash->lblVersion->width(), splash->lblVersion->height());
+    }
+    Tempo t;
+    {
+        ContaPitture conta(splash, nullptr);
+        t = voce_di_menu(p.principale, "mnuguida", "mnuinfo");
+        pitture += conta.pitture;
+    }
+    if (x) x->includi_tutto();
+    splash = registro.find<vm::ui::shell::frmSplash>(f::frmSplash::id);
+    if (!splash || !splash->isVisible()) return {};
+    splash->hide();
+    fino_a_quiete();
+    return t;
+}
+
+// The floor: the box made by a first step (untimed), then shown and hidden again.
+inline void BM_Info(benchmark::State& state) {
     Tempi tempi;
     int pitture = 0;
     mediana_info() = 0;  // the floor is this run's, not a run before it
+    if (passo_info(pitture).ms < 0) {
+        state.SkipWithError("Guida > Info showed no Info box");
+        return;
+    }
+    pitture = 0;
     for (auto _ : state) {
-        auto* splash = registro.find<vm::ui::shell::frmSplash>(f::frmSplash::id);
-        // The box's version line blinks by itself every half second from its making on: on the
-        // screen, its blinking left out (the box is shown where it was the time before).
-        SchermoX* x = SchermoX::attivo();
-        if (x && splash) {
-            const QPoint in_alto = splash->lblVersion->mapToGlobal(QPoint(0, 0));
-            x->escludi(in_alto.x(), in_alto.y(), splash->lblVersion->width(), splash->lblVersion->height());
-        }
-        Tempo t;
-        {
-            ContaPitture conta(splash, nullptr);
-            t = voce_di_menu(p.principale, "mnuguida", "mnuinfo");
-            pitture += conta.pitture;
-        }
-        if (x) x->includi_tutto();
-        splash = registro.find<vm::ui::shell::frmSplash>(f::frmSplash::id);
-        if (t.ms < 0 || !splash || !splash->isVisible()) {
+        const Tempo t = passo_info(pitture);
+        if (t.ms < 0) {
             state.SkipWithError("Guida > Info showed no Info box");
             break;
         }
         state.SetIterationTime(t.ms / 1000);
         tempi.aggiungi(t);
-        splash->hide();
-        fino_a_quiete();
     }
     riporta_tempi(state, tempi);
     state.counters["pitture"] = double(pitture) / std::max<double>(1, double(tempi.size()));

@@ -188,7 +188,7 @@ inline void riporta_tempi(benchmark::State& state, const Tempi& tempi) {
 }
 
 // The floor of a program with no Info box of its own (the companion): a trivial box of the Info
-// box's size shown by a click on a button of a trivial window, both made here. A benchmark
+// box's size shown by a click on a button of a trivial window, both made here, shown once first. A benchmark
 // registers it first, as a main program's registers BM_Info.
 inline void BM_InfoBanale(benchmark::State& state) {
     QWidget ospite;
@@ -203,6 +203,9 @@ inline void BM_InfoBanale(benchmark::State& state) {
     fino_a_quiete();
     Tempi tempi;
     mediana_info() = 0;
+    // A first showing (untimed), as the main program's floor has its box made first.
+    if (passo(pulsante).ms >= 0) scatola.hide();
+    fino_a_quiete();
     for (auto _ : state) {
         const Tempo t = passo(pulsante);
         if (t.ms < 0 || !scatola.isVisible()) {
