@@ -11,6 +11,11 @@
 // Counters: the medians ("mediana_ms", "collegata_ms", "banale_ms"), the slowest start
 // ("massimo_ms") and the processor time of the program until then ("cpu_ms", user and system).
 //
+// Under bench/schermo.sh (an X server with a window manager, QT_QPA_PLATFORM=xcb) each start is
+// timed instead from the exec to the last paint the X server records once the screen is quiet
+// (schermo_x.h: the splash or the window drawn whole, the window manager's frame with it), and
+// the paints seen are counted ("pitture_schermo", the program's; "primo_ms", its first paint).
+//
 // Then the command line's import of a file that does not exist (`--importa`): exec to exit, the
 // whole start of a run without windows on the same folder ("cpu_ms" as above).
 #include "cartella_programma.h"
@@ -22,6 +27,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -36,38 +42,69 @@
 
 namespace {
 
-double adesso_ms() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
+double adesso_ms() { return ora_ms(); }
 
 struct Esito {
     double ms = -1;      // exec until the line was seen (or until exit); negative when neither came
     double cpu_ms = 0;   // the child's user and system time
+    double primo_ms = -1;  // on the screen: exec until its first paint, and the paints seen
+    int pitture = -1;
 };
 
-// Starts `argomenti` (the program first) with its standard error on a pipe, on the offscreen
-// platform with Qt's painting log; waits until a line of standard error holds every text of
-// `segni` (then the child is ended), or, with no `segni`, until it exits. Ten seconds at most.
-Esito esegui(const std::vector<std::string>& argomenti, const std::vector<std::string>& segni) {
-    int tubo[2];
-    if (pipe(tubo) != 0) return {};
-    const double inizio = adesso_ms();
+// Starts `argomenti` (the program first) with its standard error on `errore` (on /dev/null when
+// negative).
+pid_t avvia(const std::vector<std::string>& argomenti, int errore, bool registro_pitture) {
     const pid_t figlio = fork();
     if (figlio == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
-        dup2(tubo[1], STDERR_FILENO);
-        close(tubo[0]);
-        close(tubo[1]);
+        if (errore < 0) errore = open("/dev/null", O_WRONLY);
+        dup2(errore, STDERR_FILENO);
         if (!getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        setenv("QT_LOGGING_RULES", "qt.widgets.painting=true", 1);
+        if (registro_pitture) setenv("QT_LOGGING_RULES", "qt.widgets.painting=true", 1);
         std::vector<char*> argv;
         for (const std::string& a : argomenti) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
         execv(argv[0], argv.data());
         _exit(127);
     }
+    return figlio;
+}
+
+// The child ended (when `termina`) and waited for; its processor time.
+double attendi_figlio(pid_t figlio, bool termina) {
+    if (termina) kill(figlio, SIGKILL);
+    int stato = 0;
+    rusage uso{};
+    wait4(figlio, &stato, 0, &uso);
+    return double(uso.ru_utime.tv_sec + uso.ru_stime.tv_sec) * 1e3 + double(uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) / 1e3;
+}
+
+// On the X server: the start of `argomenti` timed from its exec to the last paint once the screen
+// is quiet, then the child ended.
+Esito a_schermo(const std::vector<std::string>& argomenti) {
+    pid_t figlio = -1;
+    const MisuraSchermo m = SchermoX::attivo()->misura([&] { figlio = avvia(argomenti, -1, false); });
+    Esito esito;
+    if (figlio < 0) return esito;
+    esito.cpu_ms = attendi_figlio(figlio, true);
+    // Its window taken off the screen before the next start is timed.
+    SchermoX::attivo()->attendi_dopo_input();
+    esito.ms = m.ms;
+    esito.primo_ms = m.primo_ms;
+    esito.pitture = m.pitture;
+    return esito;
+}
+
+// Starts `argomenti` (the program first) with its standard error on a pipe, on the offscreen
+// platform with Qt's painting log; waits until a line of standard error holds every text of
+// `segni` (then the child is ended), or, with no `segni`, until it exits. Ten seconds at most.
+// On the X server a start with `segni` (a window drawn) is timed on the screen instead.
+Esito esegui(const std::vector<std::string>& argomenti, const std::vector<std::string>& segni) {
+    if (!segni.empty() && SchermoX::attivo()) return a_schermo(argomenti);
+    int tubo[2];
+    if (pipe(tubo) != 0) return {};
+    const double inizio = adesso_ms();
+    const pid_t figlio = avvia(argomenti, tubo[1], true);
     close(tubo[1]);
     Esito esito;
     std::string letto;
@@ -90,14 +127,9 @@ Esito esegui(const std::vector<std::string>& argomenti, const std::vector<std::s
         }
     }
     const double fine = adesso_ms();
-    if (visto) kill(figlio, SIGKILL);
-    int stato = 0;
-    rusage uso{};
-    wait4(figlio, &stato, 0, &uso);
+    esito.cpu_ms = attendi_figlio(figlio, visto);
     close(tubo[0]);
     if (visto || (finito && segni.empty())) esito.ms = (segni.empty() ? adesso_ms() : fine) - inizio;
-    esito.cpu_ms = double(uso.ru_utime.tv_sec + uso.ru_stime.tv_sec) * 1e3 +
-                   double(uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) / 1e3;
     return esito;
 }
 
@@ -143,7 +175,8 @@ void BM_AvvioSplash(benchmark::State& state) {
             state.SkipWithError("the splash or a trivial window was not drawn");
             return;
         }
-    std::vector<double> tempi, collegate, banali, rapporti_collegata, rapporti_banale, cpu;
+    Tempi tempi;
+    std::vector<double> collegate, banali, rapporti_collegata, rapporti_banale, cpu;
     for (auto _ : state) {
         // Each in turn first, second and third, so that none always meets another's leftovers.
         Esito esiti[3];
@@ -157,7 +190,7 @@ void BM_AvvioSplash(benchmark::State& state) {
             break;
         }
         state.SetIterationTime(p.ms / 1000);
-        tempi.push_back(p.ms);
+        tempi.aggiungi({p.ms, p.primo_ms, p.pitture});
         collegate.push_back(c.ms);
         banali.push_back(b.ms);
         rapporti_collegata.push_back(p.ms / c.ms);
@@ -198,4 +231,10 @@ BENCHMARK(BM_ImportaInesistente)->UseManualTime()->Unit(benchmark::kMillisecond)
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    annuncia_misura("from the exec until Qt's painting log names the window's first flush");
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

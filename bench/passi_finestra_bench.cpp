@@ -19,9 +19,11 @@
 //    "pitture_scommesse" the betting window's (from the second step on, once it exists). Its
 //    counters say what the step found: the series ("campionati"), the matches listed ("partite")
 //    and the message boxes per step ("messaggi", 0 when every series was analysed).
-// Offscreen unless QT_QPA_PLATFORM names another platform: under Xvfb (QT_QPA_PLATFORM=xcb) the
-// paints go to a real display.
-#include "passo_finestra.h"
+// Offscreen unless QT_QPA_PLATFORM names another platform: under bench/schermo.sh (Xvfb with a
+// window manager, QT_QPA_PLATFORM=xcb) each step is timed from the input sent through the X server
+// to the last paint it records (passo_finestra.h), and the paints counted inside the process stay
+// beside it.
+#include "info_programma.h"
 #include "programma_bench.h"
 
 #include "ui/betting/frmvelmora.h"
@@ -49,27 +51,6 @@ namespace {
 namespace f = vm::ui::shell::finestre;
 using vm::ui::Registry;
 
-// Paints of one window and of one of its controls, counted from the input event on.
-class ContaPitture : public QObject {
-public:
-    ContaPitture(QWidget* finestra, QWidget* barra) : finestra_(finestra), barra_(barra) { qApp->installEventFilter(this); }
-    ~ContaPitture() override { qApp->removeEventFilter(this); }
-    int pitture = 0, pitture_barra = 0;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() != QEvent::Paint || !o->isWidgetType()) return false;
-        auto* w = static_cast<QWidget*>(o);
-        if (finestra_ && (w == finestra_ || finestra_->isAncestorOf(w))) ++pitture;
-        if (barra_ && (w == barra_ || barra_->isAncestorOf(w))) ++pitture_barra;
-        return false;
-    }
-
-private:
-    QWidget* finestra_;
-    QWidget* barra_;
-};
-
 // Paints of the whole area of one widget (its children's left out), from the first on.
 class ContaPittureIntere : public QObject {
 public:
@@ -87,113 +68,37 @@ private:
     QWidget* w_;
 };
 
-// The floor of this run, measured by BM_Info (which runs first).
-double& mediana_info() {
-    static double m = 0;
-    return m;
-}
-
-void riporta(benchmark::State& state, const std::vector<double>& tempi, const ContaPitture& conta) {
-    const double m = mediana(tempi);
+void riporta(benchmark::State& state, const Tempi& tempi, const ContaPitture& conta) {
     const double passi = std::max<double>(1, double(tempi.size()));
     riporta_tempi(state, tempi);
     state.counters["pitture"] = double(conta.pitture) / passi;
     state.counters["pitture_barra"] = double(conta.pitture_barra) / passi;
-    if (mediana_info() > 0) state.counters["rapporto_info"] = m / mediana_info();
 }
 
-// The item of an open menu whose action is `nome`.
-QAction* azione(QWidget* principale, const char* nome) { return principale->findChild<QAction*>(QString::fromLatin1(nome)); }
-
-void BM_Info(benchmark::State& state) {
-    ProgrammaBench& p = programma_bench();
-    QMenuBar* barra = p.principale->menuBar();
-    QAction* guida = azione(p.principale, "mnuguida");
-    QAction* info = azione(p.principale, "mnuinfo");
-    if (!barra || !guida || !info || !guida->menu()) {
-        state.SkipWithError("no Info item");
-        return;
-    }
-    std::vector<double> tempi;
-    ContaPitture conta(nullptr, nullptr);
-    for (auto _ : state) {
-        // The menu opened (untimed), then the click on its item.
-        QTest::mouseClick(p.principale->windowHandle(), Qt::LeftButton, {},
-                          barra->mapTo(p.principale, barra->actionGeometry(guida).center()));
-        fino_a_quiete();
-        QMenu* menu = guida->menu();
-        if (!menu->isVisible() || !menu->windowHandle()) {
-            state.SkipWithError("the Guida menu did not open");
-            break;
-        }
-        auto* splash = Registry::instance().find<vm::ui::shell::frmSplash>(f::frmSplash::id);
-        ContaPitture pitture(splash ? static_cast<QWidget*>(splash) : nullptr, nullptr);
-        QElapsedTimer t;
-        t.start();
-        QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, menu->actionGeometry(info).center());
-        fino_a_quiete();
-        const double ms = double(t.nsecsElapsed()) / 1e6;
-        state.PauseTiming();
-        splash = Registry::instance().find<vm::ui::shell::frmSplash>(f::frmSplash::id);
-        if (!splash || !splash->isVisible()) {
-            state.SkipWithError("no Info box");
-            break;
-        }
-        state.SetIterationTime(ms / 1000);
-        tempi.push_back(ms);
-        conta.pitture += pitture.pitture;
-        splash->hide();
-        fino_a_quiete();
-        state.ResumeTiming();
-    }
-    mediana_info() = mediana(tempi);
-    riporta(state, tempi, conta);
-}
 BENCHMARK(BM_Info)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-// The item `voce` of the main window's menu `menu` clicked as the user does: the menu opened
-// (untimed), then the click on its item, until idle; its time in milliseconds, negative when the
-// menu did not open.
-double voce_di_menu(QWidget* principale, const char* menu, const char* voce) {
-    auto* m = qobject_cast<QMainWindow*>(principale);
-    QAction* titolo = azione(principale, menu);
-    QAction* item = azione(principale, voce);
-    if (!m || !titolo || !item || !titolo->menu()) return -1;
-    QMenuBar* barra = m->menuBar();
-    QTest::mouseClick(principale->windowHandle(), Qt::LeftButton, {},
-                      barra->mapTo(principale, barra->actionGeometry(titolo).center()));
-    fino_a_quiete();
-    QMenu* aperto = titolo->menu();
-    if (!aperto->isVisible() || !aperto->windowHandle()) return -1;
-    QElapsedTimer t;
-    t.start();
-    QTest::mouseClick(aperto->windowHandle(), Qt::LeftButton, {}, aperto->actionGeometry(item).center());
-    fino_a_quiete();
-    return double(t.nsecsElapsed()) / 1e6;
-}
 
 void BM_ApriCalcio(benchmark::State& state) {
     ProgrammaBench& p = programma_bench();
     auto& registro = Registry::instance();
-    std::vector<double> tempi;
+    Tempi tempi;
     ContaPitture conta(nullptr, nullptr);
     int intere = 0;
     for (auto _ : state) {
-        double ms = -1;
+        Tempo t;
         {
             ContaPitture pitture(p.principale, nullptr);
             ContaPittureIntere area(p.principale->area()->viewport());
-            ms = voce_di_menu(p.principale, "mnu_velmora", "mnusccalcio");
+            t = voce_di_menu(p.principale, "mnu_velmora", "mnusccalcio");
             conta.pitture += pitture.pitture;
             intere += area.pitture;
         }
         auto* scelta = registro.find<vm::ui::analisi::Form_scelta_camp>(f::Form_scelta_camp::id);
-        if (ms < 0 || !scelta || !scelta->isVisible()) {
+        if (t.ms < 0 || !scelta || !scelta->isVisible()) {
             state.SkipWithError("Gestione Scommesse > Calcio opened no chooser");
             break;
         }
-        state.SetIterationTime(ms / 1000);
-        tempi.push_back(ms);
+        state.SetIterationTime(t.ms / 1000);
+        tempi.aggiungi(t);
         // Closed (untimed) as a new system would close them.
         state.PauseTiming();
         registro.unload(f::Form_scelta_camp::id);
@@ -229,16 +134,16 @@ void BM_Inverti(benchmark::State& state) {
         state.SkipWithError("no development window");
         return;
     }
-    std::vector<double> tempi;
+    Tempi tempi;
     ContaPitture conta(w, w->ProgressBar1);
     for (auto _ : state) {
-        const double ms = passo(w->cmdinverti);
-        if (ms < 0 || w->numero_partite() != 20) {
+        const Tempo t = passo(w->cmdinverti);
+        if (t.ms < 0 || w->numero_partite() != 20) {
             state.SkipWithError("\"Inverti\" is not where the window shows it");
             break;
         }
-        state.SetIterationTime(ms / 1000);
-        tempi.push_back(ms);
+        state.SetIterationTime(t.ms / 1000);
+        tempi.aggiungi(t);
     }
     riporta(state, tempi, conta);
     Registry::instance().unload(f::form_scomp::id);
@@ -263,7 +168,7 @@ void BM_Calcolo(benchmark::State& state) {
         state.SkipWithError("no chooser analysing by match day");
         return;
     }
-    std::vector<double> tempi;
+    Tempi tempi;
     ContaPitture conta(nullptr, nullptr);
     int partite = 0, pitture_scommesse = 0, passi_scommesse = 0;
     const auto messaggi_prima = p.risposte.ricevuti.size();
@@ -276,16 +181,16 @@ void BM_Calcolo(benchmark::State& state) {
         ContaPitture pitture(scelta, nullptr);
         auto* scommesse = Registry::instance().find<vm::ui::scommessa::frmvelmora>(f::frmvelmora::id);
         ContaPitture pitture_v(scommesse, nullptr);
-        const double ms = passo(scelta->cmdconferma_camp);
+        const Tempo t = passo(scelta->cmdconferma_camp);
         conta.pitture += pitture.pitture;
         pitture_scommesse += pitture_v.pitture;
         passi_scommesse += scommesse ? 1 : 0;
-        if (ms < 0) {
+        if (t.ms < 0) {
             state.SkipWithError("\"CALCOLO\" is not where the chooser shows it");
             break;
         }
-        state.SetIterationTime(ms / 1000);
-        tempi.push_back(ms);
+        state.SetIterationTime(t.ms / 1000);
+        tempi.aggiungi(t);
         auto* v = Registry::instance().find<vm::ui::scommessa::frmvelmora>(f::frmvelmora::id);
         partite = v ? v->MSFlexGrid1->Rows() - 1 : -1;
     }
@@ -300,11 +205,4 @@ BENCHMARK(BM_Calcolo)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return esegui_passi_finestra(argc, argv); }

@@ -1,10 +1,22 @@
 #pragma once
-// A step of a main-program window timed as the user sees it: from the input event (a click
-// delivered through the window system's queue to the window, as the screen shows the control)
-// until the program is idle again, its last paint done; a run of steps reports its median
-// ("mediana_ms") and its slowest ("massimo_ms").
+// A step of a program's window timed as the user sees it; a run of steps reports its median
+// ("mediana_ms"), its slowest ("massimo_ms") and its ratio to the run's floor ("rapporto_info",
+// the median of a step that does next to nothing, measured first in the same run).
+//
+// On an X server (QT_QPA_PLATFORM=xcb, as bench/schermo.sh runs the window benchmarks) the input
+// goes through the server and the step ends at the last paint the server records (schermo_x.h);
+// such a run also reports the paints seen per step ("pitture_schermo") and the median time to the
+// first ("primo_ms"). Offscreen (no X server), the step is timed inside the process: from the
+// input event (a click delivered through the window system's queue to the window, as the screen
+// shows the control) until the program is idle again, its last paint done. The benchmark's output
+// says which ("misura" in its context).
+#include "schermo_x.h"
+
+#include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QThread>
@@ -12,6 +24,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <functional>
 #include <vector>
 
 // Everything the step left to do done: posted events, the window system's, timers due, paints;
@@ -25,33 +39,205 @@ inline void fino_a_quiete() {
     }
 }
 
-// A left click where the screen shows `controllo`, through its top-level window; false when the
-// screen shows something else there (the control is covered or hidden).
-inline bool clic(QWidget* controllo) {
+// One step's time: `ms` negative when the step found no control or drew nothing; on the screen,
+// the time to the first paint and the paints seen, which stay negative offscreen.
+struct Tempo {
+    double ms = -1;
+    double primo_ms = -1;
+    int pitture = -1;
+};
+
+// A step: on an X server, `invia_x` sends the input through the server and the step is timed to
+// its last paint; offscreen, `in_processo` gives the input inside the process (and waits for what
+// the step ends on, as fino_a_quiete) and the step is timed until it returns. The form other
+// benchmarks reuse (a key through SchermoX::tasti, a click, a program started); `quiete_ms` as
+// SchermoX::misura's.
+inline Tempo passo_schermo(const std::function<void()>& invia_x, const std::function<void()>& in_processo, double quiete_ms = 0) {
+    if (SchermoX* x = SchermoX::attivo()) {
+        const MisuraSchermo m = x->misura(invia_x, 10000, quiete_ms);
+        return {m.ms, m.primo_ms, m.pitture};
+    }
+    QElapsedTimer t;
+    t.start();
+    in_processo();
+    return {double(t.nsecsElapsed()) / 1e6};
+}
+
+// Where the screen shows the point `locale` of `controllo`, when the screen shows the control
+// there (not covered, not hidden) in a window of the window system.
+inline bool punto_visibile(QWidget* controllo, QPoint locale, QPoint& globale) {
+    globale = controllo->mapToGlobal(locale);
+    return QApplication::widgetAt(globale) == controllo && controllo->window()->windowHandle();
+}
+
+// A left click (untimed) at the point `locale` of `controllo` (its centre when unsaid), through its
+// top-level window, or through the X server and the screen left to settle; false when the screen
+// shows something else there (the control is covered or hidden).
+inline bool clic(QWidget* controllo, QPoint locale = {-1, -1}) {
+    if (locale == QPoint(-1, -1)) locale = controllo->rect().center();
+    SchermoX* x = SchermoX::attivo();
+    if (x) x->attendi_dopo_input();
+    QPoint globale;
+    if (!punto_visibile(controllo, locale, globale)) return false;
+    if (x) {
+        x->punta(globale.x(), globale.y());
+        x->attendi_clic_singolo();
+        x->premi_pulsante();
+        x->attendi_dopo_input();
+        return true;
+    }
     QWidget* finestra = controllo->window();
-    const QPoint globale = controllo->mapToGlobal(controllo->rect().center());
-    if (QApplication::widgetAt(globale) != controllo || !finestra->windowHandle()) return false;
     QTest::mouseClick(finestra->windowHandle(), Qt::LeftButton, {}, finestra->mapFromGlobal(globale));
     return true;
 }
 
-// One step: the click, then idle; its time in milliseconds, or a negative time when the click
-// found no control.
-inline double passo(QWidget* controllo) {
-    QElapsedTimer t;
-    t.start();
-    if (!clic(controllo)) return -1;
-    fino_a_quiete();
-    return double(t.nsecsElapsed()) / 1e6;
+// One step: a left click at the point `locale` of `controllo` (its centre when unsaid), timed.
+// On an X server the pointer is moved there first (untimed, its hover drawn), then the button
+// pressed and released. Offscreen the click goes through the control's top-level window, or, with
+// `in_processo`, that runs in its place (a benchmark that times a handler, as it did before it
+// clicked). A negative time when the screen shows something else there.
+inline Tempo passo(QWidget* controllo, QPoint locale = {-1, -1}, const std::function<void()>& in_processo = {}) {
+    if (locale == QPoint(-1, -1)) locale = controllo->rect().center();
+    SchermoX* x = SchermoX::attivo();
+    if (x) x->attendi_dopo_input();  // a window just shown placed by the window manager
+    QPoint globale;
+    if ((x || !in_processo) && !punto_visibile(controllo, locale, globale)) return {};
+    if (x) {
+        x->punta(globale.x(), globale.y());
+        x->attendi_dopo_input();
+        x->attendi_clic_singolo();
+    }
+    QWidget* finestra = controllo->window();
+    const std::function<void()> clic_in_processo = [&] {
+        QTest::mouseClick(finestra->windowHandle(), Qt::LeftButton, {}, finestra->mapFromGlobal(globale));
+        fino_a_quiete();
+    };
+    // A click that did not reach the button is no step (its press counted: a click that closes the
+    // button's window ends the signal of the click before it reaches a slot made here).
+    int cliccato = 0;
+    auto* pulsante = qobject_cast<QAbstractButton*>(controllo);
+    const QMetaObject::Connection c = pulsante ? QObject::connect(pulsante, &QAbstractButton::pressed, [&cliccato] { ++cliccato; })
+                                               : QMetaObject::Connection();
+    const Tempo t = passo_schermo([] { SchermoX::attivo()->premi_pulsante(); }, in_processo ? in_processo : clic_in_processo);
+    QObject::disconnect(c);
+    return pulsante && !cliccato && (x || !in_processo) ? Tempo{} : t;
 }
+
+// Paints of one window and of one of its controls (either may be null), counted inside the
+// process from its making on.
+class ContaPitture : public QObject {
+public:
+    ContaPitture(QWidget* finestra, QWidget* barra) : finestra_(finestra), barra_(barra) { qApp->installEventFilter(this); }
+    ~ContaPitture() override { qApp->removeEventFilter(this); }
+    int pitture = 0, pitture_barra = 0;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Paint || !o->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (finestra_ && (w == finestra_ || finestra_->isAncestorOf(w))) ++pitture;
+        if (barra_ && (w == barra_ || barra_->isAncestorOf(w))) ++pitture_barra;
+        return false;
+    }
+
+private:
+    QWidget* finestra_;
+    QWidget* barra_;
+};
 
 inline double mediana(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0.0 : v[v.size() / 2];
 }
 
+// The floor of this run: the median of its step that does next to nothing, measured first.
+inline double& mediana_info() {
+    static double m = 0;
+    return m;
+}
+
+// The steps of a run.
+struct Tempi {
+    std::vector<double> ms, primi;
+    int pitture = 0;
+    bool schermo = false;
+    void aggiungi(const Tempo& t) {
+        ms.push_back(t.ms);
+        if (t.pitture < 0) return;
+        schermo = true;
+        primi.push_back(t.primo_ms);
+        pitture += t.pitture;
+    }
+    size_t size() const { return ms.size(); }
+};
+
 // The median and the slowest of the steps of a run.
 inline void riporta_tempi(benchmark::State& state, const std::vector<double>& tempi) {
     state.counters["mediana_ms"] = mediana(tempi);
     state.counters["massimo_ms"] = tempi.empty() ? 0.0 : *std::max_element(tempi.begin(), tempi.end());
+}
+
+// The same, with the ratio to the floor (once measured) and, on the screen, the paints per step
+// and the median first paint.
+inline void riporta_tempi(benchmark::State& state, const Tempi& tempi) {
+    riporta_tempi(state, tempi.ms);
+    if (mediana_info() > 0) state.counters["rapporto_info"] = mediana(tempi.ms) / mediana_info();
+    if (!tempi.schermo) return;
+    state.counters["pitture_schermo"] = double(tempi.pitture) / std::max<double>(1, double(tempi.size()));
+    state.counters["primo_ms"] = mediana(tempi.primi);
+}
+
+// The floor of a program with no Info box of its own (the companion): a trivial box of the Info
+// box's size shown by a click on a button of a trivial window, both made here, shown once first. A benchmark
+// registers it first, as a main program's registers BM_Info.
+inline void BM_InfoBanale(benchmark::State& state) {
+    QWidget ospite;
+    ospite.setWindowTitle(QStringLiteral("Info"));
+    auto* pulsante = new QPushButton(QStringLiteral("Info"), &ospite);
+    pulsante->setGeometry(20, 20, 160, 40);
+    ospite.resize(200, 80);
+    QLabel scatola(QStringLiteral("Info"));
+    scatola.setFixedSize(600, 406);
+    QObject::connect(pulsante, &QPushButton::clicked, &scatola, &QWidget::show);
+    ospite.show();
+    fino_a_quiete();
+    Tempi tempi;
+    mediana_info() = 0;
+    // A first showing (untimed), as the main program's floor has its box made first.
+    if (passo(pulsante).ms >= 0) scatola.hide();
+    fino_a_quiete();
+    for (auto _ : state) {
+        const Tempo t = passo(pulsante);
+        if (t.ms < 0 || !scatola.isVisible()) {
+            state.SkipWithError("the trivial box was not shown");
+            break;
+        }
+        state.SetIterationTime(t.ms / 1000);
+        tempi.aggiungi(t);
+        scatola.hide();
+        fino_a_quiete();
+    }
+    riporta_tempi(state, tempi);
+    mediana_info() = mediana(tempi.ms);
+}
+
+// How this run times its steps, in the benchmark's context and on standard error.
+inline void annuncia_misura(const char* fuori_schermo = "inside the process, from the input event until idle") {
+    std::string come = "offscreen (not on an X server): ";
+    if (SchermoX::attivo()) come = SchermoX::attivo()->descrizione();
+    else come.append(fuori_schermo);
+    benchmark::AddCustomContext("misura", come);
+    std::fprintf(stderr, "window steps timed %s\n", come.c_str());
+}
+
+// The main of a window-step benchmark: offscreen unless QT_QPA_PLATFORM names another platform
+// (xcb under bench/schermo.sh).
+template <class Applicazione = QApplication> int esegui_passi_finestra(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    Applicazione app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    annuncia_misura();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }

@@ -3,11 +3,11 @@
 // date (most championships have matches to predict then), then the step timed as the other window
 // steps are (passo_finestra.h): from the click on CALCOLO (the search of every season, the
 // probability table, the predictions and their multiple selections) until the predictions window
-// is drawn and the program idle. Target: a median under 40 ms, so that the step stays under
+// is drawn and the program idle (under bench/schermo.sh: to the last paint the X server records,
+// against Guida > Info measured first, "rapporto_info"). Target: a median under 40 ms, so that the step stays under
 // 0.1 s on a loaded machine. Counters: the predictions listed ("pronostici") and the message boxes
 // per step ("messaggi").
-#include "passo_finestra.h"
-#include "principale_gui.h"
+#include "info_programma.h"
 #include "programma_bench.h"
 
 #include "ui/analysis/frm_pronostici.h"
@@ -22,11 +22,13 @@ namespace {
 
 namespace f = vm::ui::shell::finestre;
 
+BENCHMARK(BM_Info)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void BM_Pronostici(benchmark::State& state) {
     ProgrammaBench& p = programma_bench();
     auto& registro = vm::ui::Registry::instance();
     const bool alta = state.range(0) == vm::analisi::minimo_alta;
-    std::vector<double> tempi;
+    Tempi tempi;
     int partite = 0;
     const auto messaggi_prima = p.risposte.ricevuti.size();
     for (auto _ : state) {
@@ -39,13 +41,13 @@ void BM_Pronostici(benchmark::State& state) {
         }
         scelta->txtData->setText(QStringLiteral("14/03/2026"));
         fino_a_quiete();
-        const double ms = passo(scelta->cmdconferma_camp);
-        if (ms < 0) {
+        const Tempo t = passo(scelta->cmdconferma_camp);
+        if (t.ms < 0) {
             state.SkipWithError("\"CALCOLO\" is not where the chooser shows it");
             break;
         }
-        state.SetIterationTime(ms / 1000);
-        tempi.push_back(ms);
+        state.SetIterationTime(t.ms / 1000);
+        tempi.aggiungi(t);
         auto* w = registro.find<vm::ui::analisi::frm_pronostici>(f::frm_pronostici::id);
         partite = w ? w->partite() : 0;
         registro.unload(f::frm_pronostici::id);
@@ -64,4 +66,4 @@ BENCHMARK(BM_Pronostici)
 
 } // namespace
 
-int main(int argc, char** argv) { return esegui_benchmark_gui<QApplication>(argc, argv); }
+int main(int argc, char** argv) { return esegui_passi_finestra(argc, argv); }

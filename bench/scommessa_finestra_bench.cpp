@@ -3,9 +3,13 @@
 // to the windows drawn: the entry panel opened on a cell, "Integrali" (the full bets of the picks:
 // one, a single event on each match), "Applica Filtro" of the AND/LINK editor over a filter of 20
 // Links of 50 panels, "Scomposizione" (the development window on the 13 matches, its 8,178 bets in
-// groups of 2 to 13). Target: under 0.1 s each.
+// groups of 2 to 13). Target: under 0.1 s each. Each step a click where the window shows its
+// control (the cell, the button), timed as the other window steps are (passo_finestra.h): under
+// bench/schermo.sh from the click sent through the X server to the last paint it records, against
+// Guida > Info measured first (BM_Info, "rapporto_info"); offscreen, from the click's handler
+// called until the windows are drawn.
 #include "filtro_casuale.h"
-#include "principale_gui.h"
+#include "info_programma.h"
 #include "programma_bench.h"
 
 #include "core/analysis/scelta.h"
@@ -60,38 +64,63 @@ frmvelmora* finestra_sistema() {
     return w;
 }
 
+BENCHMARK(BM_Info)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void BM_PannelloScelta(benchmark::State& state) {
     frmvelmora* w = finestra_sistema();
     // The "X" of the first match: a second event on a picked match.
     const int riga = 2, colonna = colonna_segno_1 + 1;
     const QPoint punto = punto_cella(w, riga, colonna);
+    Tempi tempi;
     for (auto _ : state) {
-        w->MSFlexGrid1_MouseDown(riga, colonna, punto);
-        disegna_finestre();
-        state.PauseTiming();
-        if (!w->picquote->isVisible()) state.SkipWithError("the entry panel did not open");
+        const Tempo t = passo(w->MSFlexGrid1->viewport(), punto, [&] {
+            w->MSFlexGrid1_MouseDown(riga, colonna, punto);
+            disegna_finestre();
+        });
+        if (t.ms < 0 || !w->picquote->isVisible()) {
+            state.SkipWithError("the entry panel did not open");
+            break;
+        }
+        state.SetIterationTime(t.ms / 1000);
+        tempi.aggiungi(t);
         w->Command7_Click();  // Annulla
         disegna_finestre();
-        state.ResumeTiming();
     }
+    riporta_tempi(state, tempi);
 }
-BENCHMARK(BM_PannelloScelta)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PannelloScelta)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_Integrali(benchmark::State& state) {
     frmvelmora* w = finestra_sistema();
-    for (auto _ : state) {
-        w->Command12_Click();
-        disegna_finestre();
+    // The picks' one bet is made as they are picked, and the button is then disabled: offscreen
+    // its handler is timed all the same, as before; on the screen no click reaches it.
+    if (SchermoX::attivo() && !w->Command12->isEnabled()) {
+        state.SkipWithError("\"Integrali\" is disabled (the picks' one bet is made at once): no click reaches it");
+        return;
     }
+    Tempi tempi;
+    for (auto _ : state) {
+        const Tempo t = passo(w->Command12, {-1, -1}, [w] {
+            w->Command12_Click();
+            disegna_finestre();
+        });
+        if (t.ms < 0) {
+            state.SkipWithError("\"Integrali\" is not where the window shows it");
+            break;
+        }
+        state.SetIterationTime(t.ms / 1000);
+        tempi.aggiungi(t);
+    }
+    riporta_tempi(state, tempi);
     state.counters["scommesse"] = double(w->integrali() ? w->integrali()->scommesse() : 0);
 }
-BENCHMARK(BM_Integrali)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Integrali)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_ApplicaFiltro(benchmark::State& state) {
     frmvelmora* w = finestra_sistema();
     auto& registro = vm::ui::Registry::instance();
+    Tempi tempi;
     for (auto _ : state) {
-        state.PauseTiming();
         vm::filtri::tabelle_and_link() = filtro_casuale(4321, partite_sistema, 3, 5, 40, 8, [](int, auto&) { return 3; });
         w->Command8_Click();
         disegna_finestre();
@@ -100,34 +129,46 @@ void BM_ApplicaFiltro(benchmark::State& state) {
             state.SkipWithError("no AND/LINK editor");
             break;
         }
-        state.ResumeTiming();
-        e->Command1_Click();
-        disegna_finestre();
+        const Tempo t = passo(e->Command1, {-1, -1}, [e] {
+            e->Command1_Click();
+            disegna_finestre();
+        });
+        if (t.ms < 0) {
+            state.SkipWithError("\"Applica Filtro\" is not where the editor shows it");
+            break;
+        }
+        state.SetIterationTime(t.ms / 1000);
+        tempi.aggiungi(t);
     }
+    riporta_tempi(state, tempi);
     state.counters["scommesse"] = double(w->integrali() ? w->integrali()->scommesse() : 0);
     vm::filtri::azzera_filtri();
 }
-BENCHMARK(BM_ApplicaFiltro)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ApplicaFiltro)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_Scomposizione(benchmark::State& state) {
     frmvelmora* w = finestra_sistema();
     auto& registro = vm::ui::Registry::instance();
+    Tempi tempi;
     for (auto _ : state) {
-        w->Cmdscomposizione_Click();
-        disegna_finestre();
-        state.PauseTiming();
+        const Tempo t = passo(w->Cmdscomposizione, {-1, -1}, [w] {
+            w->Cmdscomposizione_Click();
+            disegna_finestre();
+        });
         auto* d = registro.find<vm::ui::sviluppo::form_scomp>(f::form_scomp::id);
-        if (!d || d->numero_partite() != partite_sistema) {
+        if (t.ms < 0 || !d || d->numero_partite() != partite_sistema) {
             state.SkipWithError("no development of the 13 matches");
             break;
         }
+        state.SetIterationTime(t.ms / 1000);
+        tempi.aggiungi(t);
         d->cmdesci_Click();
         disegna_finestre();
-        state.ResumeTiming();
     }
+    riporta_tempi(state, tempi);
 }
-BENCHMARK(BM_Scomposizione)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Scomposizione)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) { return esegui_benchmark_gui<QApplication>(argc, argv); }
+int main(int argc, char** argv) { return esegui_passi_finestra(argc, argv); }

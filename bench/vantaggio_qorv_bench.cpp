@@ -7,8 +7,10 @@
 // season of 380, its 218 played matches and 162 of them again a year later. Target: under 0.1 s
 // for 380. Counters: the matches of the file ("partite"), the table's rows with its two heading
 // rows ("righe"), and the paints of the table's whole area per step ("pitture_tabella").
+// Under bench/schermo.sh the step is timed from the click sent through the X server to the last
+// paint it records (passo_finestra.h; "quiete_ms" left out), against a trivial box shown by a
+// click measured first (BM_InfoBanale, "rapporto_info": the companion has no Info box).
 #include "passo_finestra.h"
-#include "principale_gui.h"
 
 #include "core/programma/stato.h"
 #include "ui/common/avvio_programma.h"
@@ -116,12 +118,15 @@ Compagno& compagno() {
     return k;
 }
 
+BENCHMARK(BM_InfoBanale)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void BM_ImportaVantaggio(benchmark::State& state) {
     Compagno& c = compagno();
     const QString file = state.range(0) == 12 ? c.dodici : c.stagione;
     vm::ui::compagno::frmimporta_quote::imposta_dialogo_file([file](QWidget*, const QString&) { return file; });
     auto& registro = Registry::instance();
-    std::vector<double> tempi, fine;
+    Tempi tempi;
+    std::vector<double> fine;
     int pitture = 0, righe = 0;
     for (auto _ : state) {
         // The odds window shown and its import window opened on the file (untimed).
@@ -145,23 +150,24 @@ void BM_ImportaVantaggio(benchmark::State& state) {
         QElapsedTimer t;
         t.start();
         ContaPittureTabella conta(t);
-        const bool cliccato = clic(f->cmdimporta);
-        fino_a_quiete();
-        fine.push_back(double(t.nsecsElapsed()) / 1e6);
-        // The table on the screen: its last whole paint (the group's save may still be running).
-        const double ms = cliccato ? conta.ultima_ms : -1;
+        Tempo passo_t = passo(f->cmdimporta);
+        if (!SchermoX::attivo()) {
+            // The table on the screen: its last whole paint (the group's save may still be running).
+            fine.push_back(passo_t.ms);
+            if (passo_t.ms >= 0) passo_t.ms = conta.ultima_ms;
+        }
         auto* tabella = registro.find<vm::ui::compagno::form_qorv2>(finestre::form_qorv2::id);
-        if (ms < 0 || !tabella || !tabella->isVisible()) {
+        if (passo_t.ms < 0 || !tabella || !tabella->isVisible()) {
             state.SkipWithError("\"Importa\" drew no advantage table");
             break;
         }
-        state.SetIterationTime(ms / 1000);
-        tempi.push_back(ms);
+        state.SetIterationTime(passo_t.ms / 1000);
+        tempi.aggiungi(passo_t);
         righe = tabella->MSFlexGrid1->Rows();
         pitture += conta.pitture;
     }
     riporta_tempi(state, tempi);
-    state.counters["quiete_ms"] = mediana(fine);
+    if (!fine.empty()) state.counters["quiete_ms"] = mediana(fine);
     state.counters["partite"] = double(state.range(0));
     state.counters["righe"] = righe;
     state.counters["pitture_tabella"] = double(pitture) / std::max<double>(1, double(tempi.size()));
@@ -170,4 +176,4 @@ BENCHMARK(BM_ImportaVantaggio)->ArgName("partite")->Arg(12)->Arg(380)->UseManual
 
 } // namespace
 
-int main(int argc, char** argv) { return esegui_benchmark_gui<QApplication>(argc, argv); }
+int main(int argc, char** argv) { return esegui_passi_finestra(argc, argv); }

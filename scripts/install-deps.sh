@@ -7,6 +7,7 @@ PACKAGES=(
   libsqlite3-dev zlib1g-dev libssl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation poppler-utils xvfb xauth locales
+  openbox x11-utils libxcb-damage0-dev libxcb-xtest0-dev
   qt6-translations-l10n
   dpkg-dev file lintian desktop-file-utils appstream
   openssl ca-certificates

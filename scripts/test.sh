@@ -3,7 +3,7 @@
 # runs every test; runs them again under the Italian locale; packs that build into the Debian
 # package and checks it installed (tests/packaging/pacchetto_test.sh); builds once more with the
 # address and undefined-behaviour sanitizers (in ${ASAN_DIR:-build-asan}) and runs every test
-# there; then every benchmark in a short mode.
+# there; then every benchmark in a short mode, the window steps' on an X server (bench/schermo.sh).
 # SKIP_SANITIZERS=1 leaves out the sanitized build. A test run that leaves a file in the source
 # tree, in the folder the script was started from, at the top of the build folder or in its
 # program folder fails it.
@@ -116,11 +116,26 @@ if [ -z "${SKIP_SANITIZERS:-}" ]; then
 fi
 
 fase "benchmarks (short mode)"
+# The window-step benchmarks (those linked with the X server's damage extension) on an X server of
+# their own with a window manager, timed as the screen shows them (bench/schermo.sh); the others
+# offscreen.
+a_schermo=()
 for b in "$BUILD_DIR"/bench/*; do
     [ -x "$b" ] && [ -f "$b" ] || continue
+    if readelf -d "$b" | grep -q 'libxcb-damage'; then
+        a_schermo+=("$b")
+        continue
+    fi
     echo "== benchmark $(basename "$b") (short mode)"
     "$b" --benchmark_min_time=0.01 ${BENCH_FILTER:+--benchmark_filter="$BENCH_FILTER"}
 done
+if [ ${#a_schermo[@]} -gt 0 ]; then
+    bench/schermo.sh bash -c 'set -e
+        for b; do
+            echo "== benchmark $(basename "$b") (short mode, on the X server)"
+            "$b" --benchmark_min_time=0.01 ${BENCH_FILTER:+--benchmark_filter="$BENCH_FILTER"}
+        done' schermo "${a_schermo[@]}"
+fi
 
 fase "end"
 echo "==== times"
