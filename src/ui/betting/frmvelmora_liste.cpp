@@ -5,12 +5,12 @@
 #include "core/betting/denaro.h"
 #include "core/translation/traduci.h"
 #include "ui/common/attesa.h"
+#include "ui/common/controlli.h"
 #include "ui/common/registry.h"
 #include "ui/shell/finestre.h"
 
 #include <QComboBox>
 #include <QPushButton>
-#include <QStringListModel>
 
 namespace vm::ui::scommessa {
 
@@ -19,11 +19,11 @@ namespace f = vm::ui::shell::finestre;
 namespace {
 
 // A list emptied and filled in one call, hidden meanwhile; `corrente` becomes its current entry.
-// The entries come as one model over the texts (which shares them): added one by one, the 30,000
-// entries of the four long lists cost a whole step's time at every search.
+// Added one by one, the 30,000 entries of the four long lists would cost a whole step's time at
+// every search.
 void riempi(QComboBox* c, const QStringList& voci, int corrente, bool visibile) {
     c->hide();
-    c->setModel(new QStringListModel(voci, c));  // the list's former model goes with it
+    voci_lista(c, voci);
     c->setCurrentIndex(corrente);
     c->setVisible(visibile);
 }

@@ -2,10 +2,12 @@
 
 #include "core/text/formats.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringListModel>
 
 namespace vm::ui {
 
@@ -18,6 +20,8 @@ QRect rettangolo_twips(int left, int top, int width, int height) {
 void posa(QWidget* controllo, int left, int top, int width, int height) {
     if (controllo) controllo->setGeometry(rettangolo_twips(left, top, width, height));
 }
+
+void voci_lista(QComboBox* lista, const QStringList& voci) { lista->setModel(new QStringListModel(voci, lista)); }
 
 QPushButton* crea_pulsante(QWidget* padre, const QString& nome, const QString& caption, int left, int top, int width, int height) {
     auto* b = crea_controllo<QPushButton>(padre, nome, left, top, width, height);

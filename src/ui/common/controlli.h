@@ -7,8 +7,10 @@
 // centred vertically unless told otherwise.
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
+class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -29,6 +31,11 @@ Controllo* crea_controllo(QWidget* padre, const QString& nome, int left, int top
     posa(c, left, top, width, height);
     return c;
 }
+
+// A list's entries replaced by `voci` in one call: one model over the texts (which shares them),
+// the list's former model going with it; added one by one, the thousands of entries of a stakes
+// or bonus list cost a window's opening a good part of its time.
+void voci_lista(QComboBox* lista, const QStringList& voci);
 
 // A command button.
 QPushButton* crea_pulsante(QWidget* padre, const QString& nome, const QString& caption, int left, int top, int width, int height);

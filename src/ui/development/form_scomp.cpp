@@ -434,11 +434,11 @@ QStringList form_scomp::nomi_bookmaker() const {
 void form_scomp::carica_quote() {
     in_carica_ = true;
     puntate_ = sc::lista_puntate_sviluppo();
-    cmbScomm->addItems(puntate_);
+    voci_lista(cmbScomm, puntate_);
     cmbScomm->setCurrentIndex(sc::puntata_sviluppo_iniziale);
-    cmbbonus->addItems(sc::lista_bonus());
+    voci_lista(cmbbonus, sc::lista_bonus());
     cmbbonus->setCurrentIndex(sc::bonus_iniziale);
-    cmbtassap->addItems(sc::lista_tasse());
+    voci_lista(cmbtassap, sc::lista_tasse());
     cmbtassap->setCurrentIndex(sc::tassa_iniziale);
     imposta_tag(cmbScomm, cmbScomm->currentText());
     in_carica_ = false;

@@ -10,7 +10,6 @@
 #include "ui/shell/esterni.h"
 #include "ui/common/attesa.h"
 #include "ui/common/lavoro_finestra.h"
-#include "ui/shell/form_ProgressBar.h"
 #include "ui/shell/finestre.h"
 #include "ui/shell/frmSplash.h"
 #include "ui/shell/principale.h"
@@ -72,42 +71,35 @@ void MDIForm1::nuovo_sistema(const QString& titolo) {
 
 void MDIForm1::pronostici(const QString& tipo) {
     if (!lascia_scommessa()) return;
-    QWidget* scelta = nullptr;
-    {
-        FinestraBloccata b(this);
-        nuovo_sistema(vm::lingua::traduci(QStringLiteral("Velmora Zentar")) + QStringLiteral(" 2012"));
-        form_ProgressBar::mostra();
-        vm::programma::stato().tipo_pronostici = tipo;
-        scelta = mostra_figlia(f::Form_scelta_camp::id);
-        if (!scelta) return;
-        disabilita_menu(scelta);
-        scelta->setWindowTitle(vm::lingua::traduci(QStringLiteral("Pronostici")));
-        if (auto* l = controllo(scelta, "Label2_0")) {
-            l->setProperty("text", vm::lingua::traduci(QStringLiteral("Elaborazione Archivi ...")));
-            l->show();
-        }
-        if (auto* f = controllo(scelta, "Frame_comp")) f->hide();
-        if (auto* p = controllo(scelta, "Pic_progress")) p->raise();
-        if (auto* p = controllo(scelta, "Picture1")) p->setGeometry(0, 0, p->width(), twips(2000));
-        // Tall enough for "Esci" and "CALCOLO" whole under the date.
-        dimensiona(scelta, 3730, 2400);
-        sposta(controllo(scelta, "cmdconferma_camp"), 1200, 1500);
-        sposta(controllo(scelta, "Command5_0"), 1200, 150);
-        centra_form(scelta);
-        DoEventsOra();
+    // The compact chooser with its championship rows over the betting window it lays out, drawn
+    // once when all of it is ready, as Gestione Scommesse > Calcio draws it: the main window stays
+    // frozen until then (no busy window shown and taken away again, no chooser drawn before its
+    // rows are read).
+    CursoreAttesa c;
+    FinestraBloccata b(this);
+    nuovo_sistema(vm::lingua::traduci(QStringLiteral("Velmora Zentar")) + QStringLiteral(" 2012"));
+    vm::programma::stato().tipo_pronostici = tipo;
+    QWidget* scelta = mostra_figlia(f::Form_scelta_camp::id);
+    if (!scelta) return;
+    disabilita_menu(scelta);
+    scelta->setWindowTitle(vm::lingua::traduci(QStringLiteral("Pronostici")));
+    if (auto* l = controllo(scelta, "Label2_0")) {
+        l->setProperty("text", vm::lingua::traduci(QStringLiteral("Elaborazione Archivi ...")));
+        l->show();
     }
-    {
-        CursoreAttesa c;
-        DoEventsOra();
-        chiama(f::Form_scelta_camp::campionati_tutti);
-        chiama(f::Form_scelta_camp::carica_combo_scelta_giornata);
-        if (auto* o = controllo(scelta, "Option1_0")) o->hide();
-        form_ProgressBar::scarica();
-        mostra_figlia(f::Form_scelta_camp::id);
-        FinestraBloccata b(this);
-        apri_frmvelmora();
-        DoEventsOra();
-    }
+    if (auto* f = controllo(scelta, "Frame_comp")) f->hide();
+    if (auto* p = controllo(scelta, "Pic_progress")) p->raise();
+    if (auto* p = controllo(scelta, "Picture1")) p->setGeometry(0, 0, p->width(), twips(2000));
+    // Tall enough for "Esci" and "CALCOLO" whole under the date.
+    dimensiona(scelta, 3730, 2400);
+    sposta(controllo(scelta, "cmdconferma_camp"), 1200, 1500);
+    sposta(controllo(scelta, "Command5_0"), 1200, 150);
+    centra_form(scelta);
+    chiama(f::Form_scelta_camp::campionati_tutti);
+    chiama(f::Form_scelta_camp::carica_combo_scelta_giornata);
+    if (auto* o = controllo(scelta, "Option1_0")) o->hide();
+    apri_frmvelmora();
+    DoEventsOra();
 }
 
 void MDIForm1::mnuAlta_Click() { pronostici(QStringLiteral("Alta")); }

@@ -123,6 +123,9 @@ bool gia_tenuta(const QString& cartella) {
 
 } // namespace
 
+// How long the start's rebuild runs before its busy window is shown.
+constexpr int ritardo_attesa_ms = 80;
+
 int uscita_avvio_rifiutato() { return blocco().uscita; }
 
 bool blocca_cartella(const QString& cartellaProgramma) {
@@ -157,15 +160,23 @@ void avvio() {
     auto* splash = Registry::instance().find<frmSplash>(finestre::frmSplash::id);
     // The splash's automatic entry must not start the work again while it runs.
     if (splash) splash->Timer2->stop();
-    // The busy window on its own: the main window that would hold it is still hidden.
+    // The busy window on its own (the main window that would hold it is still hidden), shown once
+    // the rebuild has lasted long enough to be seen: a short one goes straight to the main window,
+    // without a window mapped and taken away again before it.
     auto* attesa = qobject_cast<form_ProgressBar*>(Registry::instance().get(finestre::form_ProgressBar::id));
-    if (attesa) attesa->show();
+    QTimer mostra_attesa;
+    mostra_attesa.setSingleShot(true);
+    if (attesa) {
+        QObject::connect(&mostra_attesa, &QTimer::timeout, attesa, &QWidget::show);
+        mostra_attesa.start(ritardo_attesa_ms);
+    }
     vm::shell::EsitoAvvio esito;
     try {
         esito = lavoro_in_background([] { return vm::shell::avvio_archivi(); }, splash);
     } catch (const std::exception&) {
         // The engine step reports through its result; anything else leaves the old lists in place.
     }
+    mostra_attesa.stop();
     form_ProgressBar::scarica();
     in_corso = false;
     if (const QStringList nomi = esito.da_segnalare(); !nomi.isEmpty())
