@@ -4,8 +4,9 @@
 // "Entra" timed as the other window steps are (passo_finestra.h): the start's rebuild of the lists
 // on a worker thread, until the main window is drawn and the program idle. Each step starts again
 // from the splash, the main window unloaded (untimed). Target: under 0.1 s. Counters: the paints
-// per step ("pitture") and the steps that showed the busy window ("attesa", per step).
-// Offscreen unless QT_QPA_PLATFORM names another platform.
+// per step ("pitture") and the steps that showed the busy window ("attesa", per step); against a
+// trivial box's step measured first ("rapporto_info"). Under bench/schermo.sh from the click sent
+// through the X server to the last paint it records; offscreen, inside the process.
 #include "cartella_programma.h"
 #include "passo_finestra.h"
 
@@ -65,6 +66,10 @@ bool prepara_cartella(const QTemporaryDir& dir) {
     return true;
 }
 
+// The floor: a trivial box of the Info box's size (the program's own Info box needs the main
+// window, which each step here unloads).
+BENCHMARK(BM_InfoBanale)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void BM_Entra(benchmark::State& state) {
     static QTemporaryDir dir;
     static const bool pronta = dir.isValid() && prepara_cartella(dir);
@@ -76,7 +81,7 @@ void BM_Entra(benchmark::State& state) {
     // The main window unloaded between the steps closes without ending the run.
     const auto termina = vm::ui::imposta_terminazione([] {});
     auto& registro = Registry::instance();
-    std::vector<double> tempi;
+    Tempi tempi;
     int pitture = 0, attese = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -84,27 +89,35 @@ void BM_Entra(benchmark::State& state) {
         registro.unload(f::frmSplash::id);
         fino_a_quiete();
         vm::ui::shell::avvia_programma_principale(dir.path());
-        fino_a_quiete();
-        auto* splash = registro.find<vm::ui::shell::frmSplash>(f::frmSplash::id);
+        // On a window system the splash is mapped, and the main window loaded behind it, a little
+        // after the start returns: waited for (untimed), within a bound.
+        QElapsedTimer attesa_splash;
+        attesa_splash.start();
+        vm::ui::shell::frmSplash* splash = nullptr;
+        do {
+            fino_a_quiete();
+            splash = registro.find<vm::ui::shell::frmSplash>(f::frmSplash::id);
+        } while ((!splash || !splash->isVisible() || !registro.loaded(f::MDIForm1::id)) && attesa_splash.elapsed() < 5000 &&
+                 (QThread::msleep(5), true));
         if (!splash || !splash->isVisible() || !registro.loaded(f::MDIForm1::id)) {
             state.SkipWithError("no splash with the main window loaded behind it");
             break;
         }
         state.ResumeTiming();
-        double ms = -1;
+        Tempo t;
         {
             Osservatore o;
-            ms = passo(splash->Command1);
+            t = passo(splash->Command1);
             pitture += o.pitture;
             attese += o.attesa ? 1 : 0;
         }
         QWidget* m = vm::ui::shell::principale();
-        if (ms < 0 || !m || !m->isVisible() || registro.loaded(f::frmSplash::id)) {
+        if (t.ms < 0 || !m || !m->isVisible() || registro.loaded(f::frmSplash::id)) {
             state.SkipWithError("\"Entra\" did not lead to the main window");
             break;
         }
-        state.SetIterationTime(ms / 1000);
-        tempi.push_back(ms);
+        state.SetIterationTime(t.ms / 1000);
+        tempi.aggiungi(t);
     }
     riporta_tempi(state, tempi);
     const double passi = std::max<double>(1, double(tempi.size()));
@@ -117,11 +130,4 @@ BENCHMARK(BM_Entra)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return esegui_passi_finestra(argc, argv); }
