@@ -288,20 +288,18 @@ int form_qorv2::pagine() const { return vm::print::pagine_vantaggio(MSFlexGrid1-
 void form_qorv2::riempi() {
     const QList<cq::RigaVantaggio>& righe = righe_mostrate();
     const int n = int(righe.size());
-    auto* progresso = Registry::instance().get<form_progress>(finestre::form_progress::id);
-    if (progresso) progresso->avvia(this, n);
+    Avanzamento progresso(this, n);
     MSFlexGrid1->setRows(n + 2);
     MSFlexGrid2->setRows(n + 2);
     for (int i = 0; i < n; ++i) {
         const cq::RigaVantaggio& r = righe[i];
         for (int c = 0; c < 15; ++c) MSFlexGrid1->setTextMatrix(i + 2, c, r.campi[c]);
         MSFlexGrid2->setTextMatrix(i + 2, 0, r.campi[cq::campo_vantaggio]);
-        if (progresso) progresso->passo();
+        progresso.passo();
     }
     colora_righe();
     MSFlexGrid1->scrollToTop();
     MSFlexGrid2->scrollToTop();
-    Registry::instance().unload(finestre::form_progress::id);
 }
 
 void form_qorv2::colora_righe() {
