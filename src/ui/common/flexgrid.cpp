@@ -498,13 +498,19 @@ QTableWidgetItem* FlexGrid::newCell(int col) const {
 }
 
 void FlexGrid::setCellTextColors(int row, int col, const QString& text, const QBrush& fore, const QBrush& back) {
+    setCellText(row, col, text, &fore, back);
+}
+
+void FlexGrid::setCellTextBack(int row, int col, const QString& text, const QBrush& back) { setCellText(row, col, text, nullptr, back); }
+
+void FlexGrid::setCellText(int row, int col, const QString& text, const QBrush* fore, const QBrush& back) {
     if (!inRange(row, col)) return;
     QTableWidgetItem* it = cell(row, col);
     const bool nuova = !it;
     // A new cell is filled before the table holds it: the table hears of it once.
     if (nuova) it = newCell(col);
     it->setText(text);
-    it->setForeground(fore);
+    if (fore) it->setForeground(*fore);
     it->setBackground(back);
     if (nuova) setItem(row - headRows(), col - headCols(), it);
 }

@@ -73,6 +73,8 @@ public:
     // Text and both colours of a cell at once (a cell made for it is made whole, then placed). The
     // colours as brushes: a caller that keeps one brush per colour spares the cells a copy each.
     void setCellTextColors(int row, int col, const QString& text, const QBrush& fore, const QBrush& back);
+    // The same with the text's colour left as it is.
+    void setCellTextBack(int row, int col, const QString& text, const QBrush& back);
 
     // Widths and heights in twips.
     int ColWidth(int col) const;
@@ -125,6 +127,7 @@ private:
     int headCols() const { return fixedCols_ > 0 ? 1 : 0; }
     QTableWidgetItem* cell(int row, int col) const;
     QTableWidgetItem* newCell(int col) const;
+    void setCellText(int row, int col, const QString& text, const QBrush* fore, const QBrush& back);
     void setCellData(int row, int col, int role, const QVariant& v);
     QVariant cellData(int row, int col, int role) const;
     void fillHeaders();
