@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 template <class Applicazione = QGuiApplication> int esegui_benchmark_gui(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     Applicazione app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -6,7 +6,8 @@
 // files: the first 12 matches of Serie A 2020-21 (football-data, the tests' copy), and a whole
 // season of 380, its 218 played matches and 162 of them again a year later. Target: under 0.1 s
 // for 380. Counters: the matches of the file ("partite"), the table's rows with its two heading
-// rows ("righe"), and the paints of the table's whole area per step ("pitture_tabella").
+// rows ("righe"), the paints of the table's area per step ("pitture_tabella", one: it is drawn
+// filled, once) and the progress windows shown per step ("progressi_mostrati", one at most).
 // Under bench/schermo.sh the step is timed from the click sent through the X server to the last
 // paint it records (passo_finestra.h; "quiete_ms" left out), against a trivial box shown by a
 // click measured first (BM_InfoBanale, "rapporto_info": the companion has no Info box).
@@ -18,6 +19,7 @@
 #include "ui/common/messaggi.h"
 #include "ui/common/registry.h"
 #include "ui/companion/finestre.h"
+#include "ui/companion/form_progress.h"
 #include "ui/companion/form_qorv1.h"
 #include "ui/companion/form_qorv2.h"
 #include "ui/companion/frmimporta_quote.h"
@@ -30,6 +32,7 @@
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <benchmark/benchmark.h>
 
 #include <stdexcept>
@@ -39,14 +42,15 @@ namespace {
 using vm::ui::Registry;
 namespace finestre = vm::ui::compagno::finestre;
 
-// Paints of the whole area of the advantage table (the grid of form_qorv2, made during the step),
-// and when the last of them was done, from `inizio`.
+// Paints of the area of the advantage table (most of the grid of form_qorv2, made during the
+// step), and when the last of them was done, from `inizio`; the progress windows shown.
 class ContaPittureTabella : public QObject {
 public:
     explicit ContaPittureTabella(const QElapsedTimer& inizio) : inizio_(inizio) { qApp->installEventFilter(this); }
     ~ContaPittureTabella() override { qApp->removeEventFilter(this); }
     int pitture = 0;
     double ultima_ms = -1;
+    int progressi = 0;   // progress windows shown
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
@@ -55,11 +59,13 @@ protected:
             dipinta_ = false;
             ultima_ms = double(inizio_.nsecsElapsed()) / 1e6;
         }
+        if (e->type() == QEvent::Show && qobject_cast<vm::ui::compagno::form_progress*>(o)) ++progressi;
         if (e->type() != QEvent::Paint || !o->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(o);
         for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
             if (auto* f = qobject_cast<vm::ui::compagno::form_qorv2*>(p)) {
-                if (w == f->MSFlexGrid1->viewport() && static_cast<QPaintEvent*>(e)->rect() == w->rect()) {
+                const QRect r = static_cast<QPaintEvent*>(e)->rect();
+                if (w == f->MSFlexGrid1->viewport() && 2 * r.width() * r.height() >= w->width() * w->height()) {
                     ++pitture;
                     dipinta_ = true;
                 }
@@ -127,13 +133,18 @@ void BM_ImportaVantaggio(benchmark::State& state) {
     auto& registro = Registry::instance();
     Tempi tempi;
     std::vector<double> fine;
-    int pitture = 0, righe = 0;
+    int pitture = 0, righe = 0, progressi = 0;
     for (auto _ : state) {
         // The odds window shown and its import window opened on the file (untimed).
         state.PauseTiming();
         registro.unload(finestre::form_qorv2::id);
         auto* w = registro.get<vm::ui::compagno::form_qorv1>(finestre::form_qorv1::id);
         w->show();
+        // on a window system the window is on the screen once the server says so
+        if (!QTest::qWaitForWindowExposed(w)) {
+            state.SkipWithError("the odds window is not shown");
+            break;
+        }
         fino_a_quiete();
         if (!clic(w->cmdimporta_quote)) {
             state.SkipWithError("\"Importa Quote...\" is not where the window shows it");
@@ -145,6 +156,11 @@ void BM_ImportaVantaggio(benchmark::State& state) {
             state.SkipWithError("no import window");
             break;
         }
+        if (!QTest::qWaitForWindowExposed(f)) {
+            state.SkipWithError("the import window is not shown");
+            break;
+        }
+        fino_a_quiete();
         QFile::remove(QDir(vm::programma::stato().percorso_sistemi).filePath(f->txtnome->text() + ".qorv"));
         state.ResumeTiming();
         QElapsedTimer t;
@@ -165,12 +181,14 @@ void BM_ImportaVantaggio(benchmark::State& state) {
         tempi.aggiungi(passo_t);
         righe = tabella->MSFlexGrid1->Rows();
         pitture += conta.pitture;
+        progressi += conta.progressi;
     }
     riporta_tempi(state, tempi);
     if (!fine.empty()) state.counters["quiete_ms"] = mediana(fine);
     state.counters["partite"] = double(state.range(0));
     state.counters["righe"] = righe;
     state.counters["pitture_tabella"] = double(pitture) / std::max<double>(1, double(tempi.size()));
+    state.counters["progressi_mostrati"] = double(progressi) / std::max<double>(1, double(tempi.size()));
 }
 BENCHMARK(BM_ImportaVantaggio)->ArgName("partite")->Arg(12)->Arg(380)->UseManualTime()->Unit(benchmark::kMillisecond);
 

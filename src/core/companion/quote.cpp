@@ -2,6 +2,9 @@
 
 #include "core/text/formats.h"
 
+#include <charconv>
+#include <system_error>
+
 namespace vm::compagno {
 
 std::optional<QChar> carattere_quota(QChar c) {
@@ -19,7 +22,43 @@ std::optional<QChar> carattere_partita(const QString& testo, QChar c) {
     return c;
 }
 
+namespace {
+
+// Odds as they are mostly typed and read, digits with a comma or a point between digits and an
+// optional sign, read without building a text of their own; nullopt for any other text, which the
+// general reading takes. Both read the nearest double, so they give the same figure.
+std::optional<double> numero_semplice(const QString& testo) {
+    constexpr qsizetype massimo = 40;
+    const qsizetype n = testo.size();
+    if (n == 0 || n > massimo) return std::nullopt;
+    char cifre[massimo];
+    qsizetype k = 0, i = 0;
+    if (testo[0] == u'-' || testo[0] == u'+') {
+        if (testo[0] == u'-') cifre[k++] = '-';
+        ++i;
+    }
+    const auto leggi_cifre = [&] {
+        const qsizetype inizio = i;
+        for (; i < n && testo[i] >= u'0' && testo[i] <= u'9'; ++i) cifre[k++] = char(testo[i].unicode());
+        return i > inizio;
+    };
+    if (!leggi_cifre()) return std::nullopt;
+    if (i < n && (testo[i] == u',' || testo[i] == u'.')) {
+        cifre[k++] = '.';
+        ++i;
+        if (!leggi_cifre()) return std::nullopt;
+    }
+    if (i != n) return std::nullopt;
+    double x = 0;
+    const auto [fine, errore] = std::from_chars(cifre, cifre + k, x);
+    if (errore != std::errc() || fine != cifre + k) return std::nullopt;
+    return x;
+}
+
+} // namespace
+
 std::optional<double> numero_digitato(const QString& testo) {
+    if (const std::optional<double> x = numero_semplice(testo)) return x;
     QString t = testo.trimmed();
     if (t.isEmpty()) return std::nullopt;
     t.replace(u',', u'.');

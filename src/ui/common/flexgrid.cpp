@@ -70,6 +70,23 @@ protected:
 private:
     const int& extent_;
 };
+// A window's activation and the focus change nothing a grid draws, but the current cell's frame,
+// when its palette looks the same active and inactive; the views would draw their whole areas again.
+bool aspetto_fisso(const QWidget* w) { return w->palette().isEqual(QPalette::Active, QPalette::Inactive); }
+bool attivazione(const QEvent* e) { return e->type() == QEvent::WindowActivate || e->type() == QEvent::WindowDeactivate; }
+
+// Runs `f` with the updates of `aree` held back, those held already left as they are.
+template <class F> void senza_ridisegno(const QList<QWidget*>& aree, F&& f) {
+    QList<QWidget*> tenute;
+    for (QWidget* w : aree)
+        if (w->updatesEnabled()) {
+            w->setAttribute(Qt::WA_UpdatesDisabled, true);
+            tenute << w;
+        }
+    f();
+    for (QWidget* w : tenute) w->setAttribute(Qt::WA_UpdatesDisabled, false);
+}
+
 // A view over part of the grid's cells: after anything that lays it out or scrolls it again (rows
 // added or removed, a resize), it takes the grid's offsets back.
 class VistaFissa : public QTableView {
@@ -480,29 +497,32 @@ QTableWidgetItem* FlexGrid::newCell(int col) const {
     return it;
 }
 
-QTableWidgetItem* FlexGrid::makeCell(int row, int col) {
-    if (!inRange(row, col)) return nullptr;
-    if (QTableWidgetItem* it = cell(row, col)) return it;
-    QTableWidgetItem* it = newCell(col);
-    if (isFixed(row, col)) it->setBackground(palette().color(QPalette::Button));
-    setItem(row - headRows(), col - headCols(), it);
-    return it;
+void FlexGrid::setCellTextColors(int row, int col, const QString& text, const QBrush& fore, const QBrush& back) {
+    setCellText(row, col, text, &fore, back);
 }
 
-void FlexGrid::setCellTextColors(int row, int col, const QString& text, const QBrush& fore, const QBrush& back) {
+void FlexGrid::setCellTextBack(int row, int col, const QString& text, const QBrush& back) { setCellText(row, col, text, nullptr, back); }
+
+void FlexGrid::setCellText(int row, int col, const QString& text, const QBrush* fore, const QBrush& back) {
     if (!inRange(row, col)) return;
     QTableWidgetItem* it = cell(row, col);
     const bool nuova = !it;
     // A new cell is filled before the table holds it: the table hears of it once.
     if (nuova) it = newCell(col);
     it->setText(text);
-    it->setForeground(fore);
+    if (fore) it->setForeground(*fore);
     it->setBackground(back);
     if (nuova) setItem(row - headRows(), col - headCols(), it);
 }
 
 void FlexGrid::setCellData(int row, int col, int role, const QVariant& v) {
-    if (QTableWidgetItem* it = makeCell(row, col)) it->setData(role, v);
+    if (!inRange(row, col)) return;
+    if (QTableWidgetItem* it = cell(row, col)) return it->setData(role, v);
+    // A new cell is filled before the table holds it: the table hears of it once.
+    QTableWidgetItem* it = newCell(col);
+    if (isFixed(row, col)) it->setBackground(palette().color(QPalette::Button));
+    it->setData(role, v);
+    setItem(row - headRows(), col - headCols(), it);
 }
 
 QVariant FlexGrid::cellData(int row, int col, int role) const {
@@ -676,6 +696,34 @@ void FlexGrid::mousePressEvent(QMouseEvent* e) {
 void FlexGrid::mouseMoveEvent(QMouseEvent* e) {
     track(e->position().toPoint());
     QTableWidget::mouseMoveEvent(e);
+}
+
+template <class Evento> void FlexGrid::cambio_fuoco(Evento&& evento) {
+    if (!aspetto_fisso(this) || !updatesEnabled() || !viewport()->updatesEnabled()) return evento();
+    const QModelIndex prima = currentIndex();
+    senza_ridisegno({this, viewport()}, evento);
+    // the frame, which a style may draw otherwise with the focus, and the current cell's frame
+    update(QRegion(rect()).subtracted(contentsRect()));
+    for (const QModelIndex& i : {prima, currentIndex()})
+        if (i.isValid()) viewport()->update(visualRect(i));
+}
+
+bool FlexGrid::event(QEvent* e) {
+    if (!attivazione(e) || !aspetto_fisso(this)) return QTableWidget::event(e);
+    // every view of the grid hears it: the table, its headers, the frozen views and theirs
+    QList<QWidget*> aree{viewport()};
+    for (QAbstractItemView* v : findChildren<QAbstractItemView*>()) aree << v->viewport();
+    bool fatto = false;
+    senza_ridisegno(aree, [&] { fatto = QTableWidget::event(e); });
+    return fatto;
+}
+
+void FlexGrid::focusInEvent(QFocusEvent* e) {
+    cambio_fuoco([&] { QTableWidget::focusInEvent(e); });
+}
+
+void FlexGrid::focusOutEvent(QFocusEvent* e) {
+    cambio_fuoco([&] { QTableWidget::focusOutEvent(e); });
 }
 
 void FlexGrid::mouseReleaseEvent(QMouseEvent* e) {

@@ -73,6 +73,8 @@ public:
     // Text and both colours of a cell at once (a cell made for it is made whole, then placed). The
     // colours as brushes: a caller that keeps one brush per colour spares the cells a copy each.
     void setCellTextColors(int row, int col, const QString& text, const QBrush& fore, const QBrush& back);
+    // The same with the text's colour left as it is.
+    void setCellTextBack(int row, int col, const QString& text, const QBrush& back);
 
     // Widths and heights in twips.
     int ColWidth(int col) const;
@@ -114,6 +116,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    bool event(QEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     bool inRange(int row, int col) const;
@@ -122,7 +127,7 @@ private:
     int headCols() const { return fixedCols_ > 0 ? 1 : 0; }
     QTableWidgetItem* cell(int row, int col) const;
     QTableWidgetItem* newCell(int col) const;
-    QTableWidgetItem* makeCell(int row, int col);
+    void setCellText(int row, int col, const QString& text, const QBrush* fore, const QBrush& back);
     void setCellData(int row, int col, int role, const QVariant& v);
     QVariant cellData(int row, int col, int role) const;
     void fillHeaders();
@@ -130,6 +135,9 @@ private:
     bool track(const QPoint& viewportPos);
     void trackHeader(Qt::Orientation o, int logical);
     void showCurrent();
+    // The focus come or gone: the table would draw its whole area again, where only the current
+    // cell's frame changes when the palette looks the same with and without the focus.
+    template <class Evento> void cambio_fuoco(Evento&& evento);
     // At the end of its range the table would align the last row (column) with the far edge, a
     // part of the first one left under the heading: the grid keeps whole rows and columns.
     void righe_intere();

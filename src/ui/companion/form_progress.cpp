@@ -6,6 +6,7 @@
 #include "ui/common/controlli.h"
 #include "ui/common/registry.h"
 #include "ui/common/traduzione_finestra.h"
+#include "ui/companion/finestre.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -44,6 +45,12 @@ void form_progress::avvia(QWidget* chiamante, int passi) {
     DoEventsOra();
 }
 
+void form_progress::riparti(int passi) {
+    ProgressBar1->setMaximum(std::max(passi, 1));
+    ProgressBar1->setValue(0);
+    fatti_ = 0;
+}
+
 void form_progress::passo() {
     fatti_ = std::min(fatti_ + 1, ProgressBar1->maximum());
     // the bar moves and pending events run every few steps: a long fill stays responsive without
@@ -51,6 +58,26 @@ void form_progress::passo() {
     if (fatti_ % 64 != 0 && fatti_ != ProgressBar1->maximum()) return;
     ProgressBar1->setValue(fatti_);
     DoEventsOra();
+}
+
+Avanzamento::Avanzamento(QWidget* chiamante, int passi) {
+    Registry& r = Registry::instance();
+    auto* aperta = r.find<form_progress>(finestre::form_progress::id);
+    propria_ = !aperta || !aperta->isVisible();
+    finestra_ = propria_ ? r.get<form_progress>(finestre::form_progress::id) : aperta;
+    if (!finestra_) return;
+    if (propria_)
+        finestra_->avvia(chiamante, passi);
+    else
+        finestra_->riparti(passi);
+}
+
+Avanzamento::~Avanzamento() {
+    if (propria_ && finestra_) Registry::instance().unload(finestre::form_progress::id);
+}
+
+void Avanzamento::passo() {
+    if (finestra_) finestra_->passo();
 }
 
 } // namespace vm::ui::compagno

@@ -73,12 +73,19 @@ bool form_qorv1::occupata() const
 
 void form_qorv1::apri_gruppo(const QString& nome, const cq::GruppoQuote& g, bool vantaggio)
 {
+    // Opened for its advantage table, whose window takes this one's place: this one is not drawn
+    // again with the group before it goes (it is when it stays, the table not shown).
+    const bool fermo = vantaggio && updatesEnabled();
+    if (fermo)
+        setUpdatesEnabled(false);
     nascondi_editor();
     Tag = nome;
     mostra_gruppo(g);
     lavoro_salvato(this);  // the group as its file has it
     if (vantaggio)
         cmdconferma1_Click();
+    if (fermo)
+        setUpdatesEnabled(true);
 }
 
 void form_qorv1::cmdapri_Click()

@@ -25,8 +25,8 @@ void form_qorv1::Sviluppa1() {
     } fine{operazioni_};
     nascondi_editor();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    auto* progresso = Registry::instance().get<form_progress>(finestre::form_progress::id);
-    if (progresso) progresso->avvia(this, 1);
+    // one progress window for the table's computation and its fill
+    Avanzamento progresso(this, 1);
     // a bookmaker counts for a sign where its column is shown
     cq::ColonneVisibili visibile{};
     for (int c = 0; c < cq::colonne_quote; ++c) visibile[c] = MSFlexGrid1->ColWidth(c) > 0;
@@ -34,21 +34,25 @@ void form_qorv1::Sviluppa1() {
     std::array<QString, cq::numero_bookmaker> nomi;
     for (int b = 0; b < cq::numero_bookmaker; ++b) nomi[b] = cq::nome_mostrato(elenco, b);
     QList<cq::RigaVantaggio> tabella = cq::tabella_vantaggio(gruppo().righe, nomi, visibile, escludi_x_);
-    if (progresso) progresso->passo();
-    Registry::instance().unload(finestre::form_progress::id);
+    progresso.passo();
 
     // every development starts on a new window
     Registry::instance().unload(finestre::form_qorv2::id);
     auto* f = Registry::instance().get<form_qorv2>(finestre::form_qorv2::id);
-    QApplication::restoreOverrideCursor();
-    if (!f) return;
+    if (!f) {
+        QApplication::restoreOverrideCursor();
+        return;
+    }
+    // filled, sorted and its first match's stakes shown before the window is: it is drawn once, whole
     f->carica_tabella(std::move(tabella), escludi_x_);
-    hide();
-    f->show();
     f->Cmdvantaggio_Click();
     f->MSFlexGrid1->setRow(2);
     f->MSFlexGrid1->setCol(1);
     f->MSFlexGrid1_Click();
+    QApplication::restoreOverrideCursor();
+    // shown first: no gap between the two windows where the desktop would show
+    f->show();
+    hide();
 }
 
 } // namespace vm::ui::compagno

@@ -288,31 +288,28 @@ int form_qorv2::pagine() const { return vm::print::pagine_vantaggio(MSFlexGrid1-
 void form_qorv2::riempi() {
     const QList<cq::RigaVantaggio>& righe = righe_mostrate();
     const int n = int(righe.size());
-    auto* progresso = Registry::instance().get<form_progress>(finestre::form_progress::id);
-    if (progresso) progresso->avvia(this, n);
+    Avanzamento progresso(this, n);
     MSFlexGrid1->setRows(n + 2);
     MSFlexGrid2->setRows(n + 2);
+    // each cell written with its colour at once: a new one is heard of once
     for (int i = 0; i < n; ++i) {
         const cq::RigaVantaggio& r = righe[i];
-        for (int c = 0; c < 15; ++c) MSFlexGrid1->setTextMatrix(i + 2, c, r.campi[c]);
+        for (int c = 0; c < 3; ++c) MSFlexGrid1->setTextMatrix(i + 2, c, r.campi[c]);
+        for (int c = 3; c < 15; ++c) MSFlexGrid1->setCellTextBack(i + 2, c, r.campi[c], colore(r, c));
         MSFlexGrid2->setTextMatrix(i + 2, 0, r.campi[cq::campo_vantaggio]);
-        if (progresso) progresso->passo();
+        progresso.passo();
     }
-    colora_righe();
     MSFlexGrid1->scrollToTop();
     MSFlexGrid2->scrollToTop();
-    Registry::instance().unload(finestre::form_progress::id);
 }
 
-void form_qorv2::colora_righe() {
-    const QList<cq::RigaVantaggio>& righe = righe_mostrate();
-    for (int i = 0; i < righe.size(); ++i)
-        for (int c = 3; c < 15; ++c) {
-            const int segno = (c - 3) / 4;
-            unsigned colore = segno == 1 ? sfondo_x : sfondo_dispari;
-            if (variante_attiva_ && c == cq::campo_quota(segno)) colore = segno == righe[i].terzo_segno ? rosso : verde;
-            MSFlexGrid1->setCellBackColor(i + 2, c, FlexGrid::bgr(colore));
-        }
+const QBrush& form_qorv2::colore(const cq::RigaVantaggio& riga, int c) const {
+    // one brush per colour, which the cells share
+    static const QBrush dispari(FlexGrid::bgr(sfondo_dispari)), x(FlexGrid::bgr(sfondo_x)), verdi(FlexGrid::bgr(verde)),
+        rossi(FlexGrid::bgr(rosso));
+    const int segno = (c - 3) / 4;
+    if (variante_attiva_ && c == cq::campo_quota(segno)) return segno == riga.terzo_segno ? rossi : verdi;
+    return segno == 1 ? x : dispari;
 }
 
 void form_qorv2::Cmdvantaggio_Click() {

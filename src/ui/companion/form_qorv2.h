@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <array>
 
+class QBrush;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -75,7 +76,8 @@ protected:
 
 private:
     void riempi();
-    void colora_righe();
+    // The background of cell `c` (3 to 14) of a row: its sign's block, the variant's odds green or red.
+    const QBrush& colore(const vm::compagno::RigaVantaggio& riga, int c) const;
     void pannello_stampa_aperto(bool aperto);
     void aggiorna_didascalie();
 

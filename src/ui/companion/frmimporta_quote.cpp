@@ -19,6 +19,7 @@
 #include "ui/common/registry.h"
 #include "ui/common/traduzione_finestra.h"
 #include "ui/companion/finestre.h"
+#include "ui/companion/form_progress.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -206,7 +207,12 @@ void frmimporta_quote::cmdimporta_Click() {
     // replaced, on the disk before it is said saved): a slow disk shows the busy state meanwhile.
     GruppoInMemoria* d = destinazione_;
     close();
-    d->apri_gruppo(nome, g, true);
+    {
+        // The busy state drawn at once where this window was, one progress window until the table
+        // is shown.
+        Avanzamento progresso(d->finestra(), 1);
+        d->apri_gruppo(nome, g, true);
+    }
     const bool salvato = lavoro_in_background([percorso = QFile::encodeName(file).toStdString(), dati] {
         return vm::file::scrivi_sicuro(percorso, dati);
     });

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
+#include <optional>
 
 using namespace vm::compagno;
 
@@ -22,6 +24,35 @@ TEST(Quote, CellEditsGiveTheSameTextsInEveryLocale) {
         EXPECT_EQ(quota_in_centesimi("185"), "1,85") << loc;
         EXPECT_EQ(quota_in_centesimi("1,85"), "1,85") << loc;
         EXPECT_EQ(quota_in_centesimi(""), "") << loc;
+    }
+    std::setlocale(LC_ALL, "C");
+}
+
+// The odds as typed are read in two ways (the usual digits and comma at once, anything else by
+// the general reading): each text gives the same figure, or none, either way and in every locale.
+TEST(Quote, ATypedNumberIsReadTheSameWhateverItsForm) {
+    const auto generale = [](const QString& testo) -> std::optional<double> {
+        QString t = testo.trimmed();
+        t.replace(u',', u'.');
+        bool ok = false;
+        const double x = t.toDouble(&ok);
+        return ok && !t.isEmpty() ? std::optional<double>(x) : std::nullopt;
+    };
+    const char* casi[] = {"1,83", "1.83", "3,75", "12", "007", "-2,5", "+2,5", "-0", "0,1", "1,005", "2,675",
+                          "123456789012345678901234567890,123456789", "0,30000000000000004", "1,", ",5", "1,2,3",
+                          " 1,5", "1,5 ", "1e3", "1,5e-2", "+", "-", "", "abc", "1a", "inf", "nan", "--1", "+-1",
+                          "1.000,5", "\u0661", "1\u00a0"};
+    for (const char* loc : {"C", "it_IT.UTF-8"}) {
+        std::setlocale(LC_ALL, loc);
+        for (const char* c : casi) {
+            const QString t = QString::fromUtf8(c);
+            const std::optional<double> atteso = generale(t), letto = numero_digitato(t);
+            ASSERT_EQ(letto.has_value(), atteso.has_value()) << loc << " " << c;
+            if (letto) {
+                EXPECT_TRUE(*letto == *atteso || (std::isnan(*letto) && std::isnan(*atteso))) << loc << " " << c;
+                EXPECT_EQ(std::signbit(*letto), std::signbit(*atteso)) << c;
+            }
+        }
     }
     std::setlocale(LC_ALL, "C");
 }

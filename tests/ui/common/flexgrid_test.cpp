@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QPaintEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -419,4 +420,61 @@ TEST(FlexGrid, FixedColumnsStayBesideTheHeadingWhileTheDataScroll) {
     EXPECT_EQ(g.ColWidth(2), 1500);
     EXPECT_EQ(g.viewport()->x(), g.frameWidth() + vm::fmt::twips(600));
     EXPECT_EQ(g.TextMatrix(5, 2), "5/2");
+}
+
+// A grid drawn once is not drawn whole again when its window is activated by the window system
+// after its first paint, nor when the focus comes to it or goes: only its current cell's frame
+// changes (the palette looks the same active and inactive). A window manager activates a new
+// window after showing it: the table appeared to be drawn twice.
+TEST(FlexGrid, ActivationAndFocusDrawOnlyTheCurrentCellAgain) {
+    QWidget finestra;
+    auto* g = new FlexGrid(&finestra);
+    g->setCols(8);
+    g->setRows(40);
+    for (int r = 1; r < 40; ++r)
+        for (int c = 1; c < 8; ++c) g->setTextMatrix(r, c, QString::number(r * c));
+    g->setRow(2);
+    g->setCol(1);
+    g->setGeometry(0, 0, 400, 300);
+    finestra.resize(400, 340);
+    ASSERT_TRUE(finestra.palette().isEqual(QPalette::Active, QPalette::Inactive));
+    ASSERT_TRUE(utente::mostra(&finestra));
+    QWidget altra;
+    altra.resize(100, 100);
+    struct Pitture : QObject {
+        QWidget* area = nullptr;
+        QList<QRect> rettangoli;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (o == area && e->type() == QEvent::Paint) rettangoli << static_cast<QPaintEvent*>(e)->rect();
+            return false;
+        }
+    } pitture;
+    pitture.area = g->viewport();
+    g->viewport()->installEventFilter(&pitture);
+    const QRect cella = g->visualRect(g->currentIndex());
+    ASSERT_FALSE(cella.isEmpty());
+    const auto solo_la_cella = [&] {
+        for (const QRect& r : pitture.rettangoli)
+            if (!cella.contains(r)) return false;
+        return true;
+    };
+    // the grid's window deactivated and activated again, the focus away and back
+    ASSERT_TRUE(utente::mostra(&altra));
+    altra.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&altra));
+    finestra.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
+    g->setFocus();
+    QCoreApplication::processEvents();
+    g->clearFocus();
+    QCoreApplication::processEvents();
+    g->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(solo_la_cella()) << pitture.rettangoli.size() << " paints, the first " << pitture.rettangoli.value(0).width() << "x"
+                                 << pitture.rettangoli.value(0).height();
+    // a change of the cells is drawn as ever
+    pitture.rettangoli.clear();
+    g->setTextMatrix(10, 3, QStringLiteral("nuovo"));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(pitture.rettangoli.isEmpty());
 }

@@ -12,6 +12,7 @@
 #include "ui/common/flexgrid.h"
 #include "ui/common/registry.h"
 #include "ui/companion/finestre.h"
+#include "ui/companion/form_progress.h"
 #include "ui/companion/form_qorv1.h"
 #include "ui/companion/form_qorv2.h"
 #include "ui/companion/frmimporta_quote.h"
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QTest>
 
@@ -182,6 +184,75 @@ TEST_F(FrmimportaQuote, DaysAndBookmakersPickedMakeTheGroupAndItsAdvantageTable)
     w->mostra_gruppo(battuto());
     ASSERT_TRUE(utente::clicca(w->cmdconferma1));
     EXPECT_EQ(tabella(), importata);
+}
+
+namespace {
+
+// What the screen is asked to draw while "Importa" works: the progress windows shown, and when a
+// progress window is first painted whether the import window is gone and what rows the odds
+// window holds; the rows of the advantage table at each paint of most of its area.
+class SchermoImportazione : public QObject {
+public:
+    explicit SchermoImportazione(form_qorv1* quote) : quote_(quote) { qApp->installEventFilter(this); }
+    ~SchermoImportazione() override { qApp->removeEventFilter(this); }
+    int progressi = 0;
+    bool importa_nascosta = false;
+    int righe_quote_al_progresso = -1;
+    bool importa_nascosta_al_progresso = false;
+    QList<int> righe_dipinte;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (!o->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (e->type() == QEvent::Show && qobject_cast<vm::ui::compagno::form_progress*>(w)) ++progressi;
+        if (e->type() == QEvent::Hide && qobject_cast<frmimporta_quote*>(w)) importa_nascosta = true;
+        if (e->type() != QEvent::Paint) return false;
+        if (qobject_cast<vm::ui::compagno::form_progress*>(w) && righe_quote_al_progresso < 0) {
+            righe_quote_al_progresso = quote_->MSFlexGrid2->Rows();
+            importa_nascosta_al_progresso = importa_nascosta;
+        }
+        auto* t = qobject_cast<form_qorv2*>(w->window());
+        const QRect r = static_cast<QPaintEvent*>(e)->rect();
+        if (t && w == t->MSFlexGrid1->viewport() && 2 * r.width() * r.height() >= w->width() * w->height())
+            righe_dipinte << t->MSFlexGrid1->Rows();
+        return false;
+    }
+
+private:
+    form_qorv1* quote_;
+};
+
+} // namespace
+
+// What the user waits for after "Importa" is drawn once: the import window goes and the busy state
+// is drawn where it was before the group's work (one progress window, shown once, until the table
+// is up), and the advantage table's window is drawn filled, once.
+TEST_F(FrmimportaQuote, ImportaDrawsTheBusyStateAtOnceAndTheTableOnceFilled) {
+    for (const char* nome : {"fixtures_2024-05.csv", "I1_2020-21.csv"}) {
+        SCOPED_TRACE(nome);
+        form_qorv1* w = principale();
+        scelto = copia(nome);
+        frmimporta_quote* f = importa(w);
+        ASSERT_NE(f, nullptr);
+        const int righe_prima = w->MSFlexGrid2->Rows();
+        SchermoImportazione schermo(w);
+        ASSERT_TRUE(utente::clicca(f->cmdimporta));
+        auto* t = Registry::instance().find<form_qorv2>(finestre::form_qorv2::id);
+        ASSERT_NE(t, nullptr);
+        ASSERT_TRUE(t->isVisible());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(t));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(schermo.progressi, 1);
+        EXPECT_TRUE(schermo.importa_nascosta_al_progresso);
+        EXPECT_EQ(schermo.righe_quote_al_progresso, righe_prima) << "the busy state drawn before the group is laid out";
+        EXPECT_EQ(schermo.righe_dipinte, QList<int>({int(t->tabella().size()) + 2}));
+        EXPECT_GT(t->tabella().size(), 10);
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_TRUE(w->updatesEnabled());
+        Registry::instance().unload(finestre::form_qorv2::id);
+        Registry::instance().unload(finestre::form_qorv1::id);
+    }
 }
 
 // A bad file is told as a file of odds, in both languages: its name and its line (odds that are no
