@@ -6,6 +6,7 @@
 #include "core/betting/scommessa_salvata.h"
 #include "core/companion/gruppo_quote.h"
 #include "core/companion/videata_salvata.h"
+#include "core/files/scritture_in_coda.h"
 #include "core/programma/stato.h"
 #include "core/translation/traduci.h"
 #include "ui/common/avvio_programma.h"
@@ -120,6 +121,7 @@ TEST_F(ElenchiCompagno, GroupsAreSavedOpenedAndADamagedOneChangesNothing) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("\"vero\"\r\n5\r\n");
     }
+    vm::file::attendi_scritture();  // the bookmakers of the groups shown before, on the disk
     const QByteArray qorv = leggi("qorv.dat");
     QTest::mouseClick(q1->cmdapri, Qt::LeftButton);
     l = elenco<frmapri>();
@@ -129,6 +131,7 @@ TEST_F(ElenchiCompagno, GroupsAreSavedOpenedAndADamagedOneChangesNothing) {
     QTest::mouseClick(l->cmdapri, Qt::LeftButton);
     EXPECT_TRUE(ultimo().contains("rotto.qorv"));
     EXPECT_EQ(q1->gruppo().righe.size(), 5);
+    vm::file::attendi_scritture();
     EXPECT_EQ(leggi("qorv.dat"), qorv);
 
     // The saved one comes back whole, its bookmakers written to qorv.dat.
@@ -137,6 +140,7 @@ TEST_F(ElenchiCompagno, GroupsAreSavedOpenedAndADamagedOneChangesNothing) {
     ASSERT_TRUE(QTest::qWaitFor([this] { return chiuso(q1); }));
     EXPECT_EQ(cq::scrivi_gruppo(q1->gruppo()), salvato);
     EXPECT_EQ(q1->Tag, "GRUPPO1");
+    vm::file::attendi_scritture();
     EXPECT_TRUE(leggi("qorv.dat").startsWith("\"ITA\""));
 }
 

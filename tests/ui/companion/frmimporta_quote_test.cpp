@@ -3,6 +3,7 @@
 // advantage table the one of the same odds typed; a bad file named by its line, nothing written.
 #include "core/companion/bookmaker.h"
 #include "core/companion/gruppo_quote.h"
+#include "core/files/scritture_in_coda.h"
 #include "core/programma/stato.h"
 #include "core/translation/traduci.h"
 #include "support/ui/didascalie.h"
@@ -288,6 +289,7 @@ TEST_F(FrmimportaQuote, ABadFileIsNamedByItsLineAndNothingIsWritten) {
         vm::programma::stato().lingua = c.lingua;
         vm::lingua::azzera_traduzioni();
         form_qorv1* w = principale();
+        vm::file::attendi_scritture();
         const QByteArray qorv_dat = leggi("qorv.dat");
         // a fault of the odds names its line; a file that cannot be read says why
         const QString lungo = QString::fromUtf8(c.lungo) + w40 + QChar(0x2026);
@@ -302,6 +304,7 @@ TEST_F(FrmimportaQuote, ABadFileIsNamedByItsLineAndNothingIsWritten) {
             EXPECT_FALSE(testo.contains(QLatin1String(c.risultati), Qt::CaseInsensitive)) << testo.toStdString();
         }
         EXPECT_TRUE(QDir(dir.filePath("sistemi")).entryList(QDir::Files).isEmpty());
+        vm::file::attendi_scritture();  // nothing queued either
         EXPECT_EQ(leggi("qorv.dat"), qorv_dat);
         EXPECT_EQ(w->MSFlexGrid2->Rows(), 2);
         Registry::instance().unload(finestre::form_qorv1::id);
@@ -397,11 +400,13 @@ TEST_F(FrmimportaQuote, EscClosesTheWindowAndDoesNothing) {
         form_qorv1* w = nullptr;
         frmimporta_quote* f = importa_in(lingua, w);
         ASSERT_NE(f, nullptr);
+        vm::file::attendi_scritture();
         const QByteArray qorv_dat = leggi("qorv.dat");
         ASSERT_TRUE(utente::clicca(f->txtnome));
         ASSERT_TRUE(utente::premi(Qt::Key_Escape));
         EXPECT_FALSE(Registry::instance().loaded(finestre::frmimporta_quote::id));
         EXPECT_TRUE(QDir(dir.filePath("sistemi")).entryList(QDir::Files).isEmpty());
+        vm::file::attendi_scritture();  // nothing queued either
         EXPECT_EQ(leggi("qorv.dat"), qorv_dat);
         EXPECT_EQ(w->MSFlexGrid2->Rows(), 2);
         Registry::instance().unload(finestre::form_qorv1::id);
