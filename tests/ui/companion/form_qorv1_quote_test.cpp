@@ -66,6 +66,7 @@ protected:
         auto* w = Registry::instance().get<form_qorv1>(finestre::form_qorv1::id);
         w->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        vm::file::attendi_scritture();  // a missing list is written with the defaults, queued
         return w;
     }
     // A click on a grid cell, as the user makes it.
