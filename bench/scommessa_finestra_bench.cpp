@@ -1,13 +1,13 @@
 // The betting window's steps on a 13-match system over the shipped seasons (every season searched
-// by match day, the event "1" picked on 13 matches with its odds), each from the click's handler
-// to the windows drawn: the entry panel opened on a cell, "Integrali" (the full bets of the picks:
-// one, a single event on each match), "Applica Filtro" of the AND/LINK editor over a filter of 20
-// Links of 50 panels, "Scomposizione" (the development window on the 13 matches, its 8,178 bets in
-// groups of 2 to 13). Target: under 0.1 s each. Each step a click where the window shows its
-// control (the cell, the button), timed as the other window steps are (passo_finestra.h): under
-// bench/schermo.sh from the click sent through the X server to the last paint it records, against
-// Guida > Info measured first (BM_Info, "rapporto_info"); offscreen, from the click's handler
-// called until the windows are drawn.
+// by match day, the event "1" picked on 13 matches with its odds), each from the click's handler to
+// the windows drawn: the entry panel opened on a cell, "Integrali" (the full bets of the picks,
+// with a second event on the first match: two), "Applica Filtro" of the AND/LINK editor over a
+// filter of 20 Links of 50 panels, "Scomposizione" (the development window on the 13 matches, its
+// 8,178 bets in groups of 2 to 13). Target: under 0.1 s each. Each step a click where the window
+// shows its control (the cell, the button), timed as the other window steps are (passo_finestra.h):
+// under bench/schermo.sh from the click sent through the X server to the last paint it records,
+// against Guida > Info measured first (BM_Info, "rapporto_info"); offscreen, from the click's
+// handler called until the windows are drawn.
 #include "filtro_casuale.h"
 #include "info_programma.h"
 #include "programma_bench.h"
@@ -90,16 +90,33 @@ void BM_PannelloScelta(benchmark::State& state) {
 }
 BENCHMARK(BM_PannelloScelta)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// A second event ("X") picked on the first match, or taken away again: a pick in the entry panel
+// as the user makes it, confirmed, or opened on the picked cell and cancelled.
+void metti_x(frmvelmora* w, bool metti) {
+    const int riga = 2, colonna = colonna_segno_1 + 1;
+    w->MSFlexGrid1_MouseDown(riga, colonna, punto_cella(w, riga, colonna));
+    if (metti) {
+        w->cmbquota->setEditText(QStringLiteral("3,20"));
+        w->Command4_Click();
+    } else {
+        w->Command7_Click();
+    }
+    disegna_finestre();
+}
+
 void BM_Integrali(benchmark::State& state) {
     frmvelmora* w = finestra_sistema();
-    // The picks' one bet is made as they are picked, and the button is then disabled: offscreen
-    // its handler is timed all the same, as before; on the screen no click reaches it.
-    if (SchermoX::attivo() && !w->Command12->isEnabled()) {
-        state.SkipWithError("\"Integrali\" is disabled (the picks' one bet is made at once): no click reaches it");
-        return;
-    }
+    // The picks' one bet is made as they are picked and the button stays disabled: with a second
+    // event on the first match there are two bets to make, and "Integrali" is enabled.
     Tempi tempi;
     for (auto _ : state) {
+        state.PauseTiming();
+        metti_x(w, true);
+        state.ResumeTiming();
+        if (!w->Command12->isEnabled()) {
+            state.SkipWithError("\"Integrali\" is disabled with two bets to make");
+            break;
+        }
         const Tempo t = passo(w->Command12, {-1, -1}, [w] {
             w->Command12_Click();
             disegna_finestre();
@@ -110,9 +127,12 @@ void BM_Integrali(benchmark::State& state) {
         }
         state.SetIterationTime(t.ms / 1000);
         tempi.aggiungi(t);
+        state.counters["scommesse"] = double(w->integrali() ? w->integrali()->scommesse() : 0);
+        state.PauseTiming();
+        metti_x(w, false);  // back to the system the other steps use
+        state.ResumeTiming();
     }
     riporta_tempi(state, tempi);
-    state.counters["scommesse"] = double(w->integrali() ? w->integrali()->scommesse() : 0);
 }
 BENCHMARK(BM_Integrali)->UseManualTime()->Unit(benchmark::kMillisecond);
 
