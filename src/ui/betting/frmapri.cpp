@@ -74,7 +74,11 @@ bool frmapri::apribile(const ss::VoceSalvata& v) const { return bool(apertura(v.
 void frmapri::apri(const ss::VoceSalvata& v)
 {
     vm::filtri::azzera_filtri();
-    if (auto* p = shell::principale()) {
+    // The caption and the name on the printouts go back to what was open if nothing opens.
+    QPointer<shell::MDIForm1> principale = shell::principale();
+    const QString titolo_prima = principale ? principale->windowTitle() : QString();
+    const QString nome_prima = principale ? principale->Tag : QString();
+    if (auto* p = principale.data()) {
         p->Tag = v.nome;
         shell::imposta_titolo_principale(vm::lingua::traduci(QStringLiteral("Velmora Zentar")) + QStringLiteral(" - ") +
                                          vm::lingua::traduci(QStringLiteral("Scommessa in linea:")) + QStringLiteral("   ") + v.nome);
@@ -83,7 +87,10 @@ void frmapri::apri(const ss::VoceSalvata& v)
     DoEventsOra();
     const Apertura apri_tipo = apertura(v.tipo);  // the opener may close this window
     QPointer<frmapri> io(this);
-    apri_tipo(v.nome);
+    if (!apri_tipo(v.nome) && principale) {
+        principale->Tag = nome_prima;
+        shell::imposta_titolo_principale(titolo_prima);
+    }
     if (io)
         close();
 }

@@ -164,7 +164,7 @@ public:
     // Reopens the saved system `nome`: the file parsed whole (a damaged one reported, nothing
     // changed), then the chooser and templist.dat as it was, the search run again on a new
     // betting window and the system applied to it (applica_sistema).
-    static void apri_sistema(const QString& nome);
+    static bool apri_sistema(const QString& nome);
     // The window part of a saved system, after its search: the system table's rows by order
     // number only when the search found the saved matches in their saved places, else nothing
     // of them; then the saved cells by team names (verifica_partite_scommessa), the AND/LINK

@@ -83,7 +83,7 @@ namespace {
 const bool registrato = (frmvelmora::registra_sistema_calcio(), true);
 } // namespace
 
-void frmvelmora::apri_sistema(const QString& nome) {
+bool frmvelmora::apri_sistema(const QString& nome) {
     const auto& stato = vm::programma::stato();
     const auto file = sc::file_di(stato.percorso_sistemi.toStdString(), sc::famiglia_sistemi(), nome, sc::sistema_calcio);
     // Parsed whole first: a damaged file changes nothing.
@@ -94,21 +94,21 @@ void frmvelmora::apri_sistema(const QString& nome) {
         msgbox(vm::lingua::traduci(QStringLiteral("Il file della Scommessa è danneggiato:")) + QLatin1Char('\n') +
                    QString::fromStdString(file.filename().string()),
                QMessageBox::Critical);
-        return;
+        return false;
     }
     auto* m = shell::principale();
-    if (!m) return;
+    if (!m) return false;
     const QString titolo = m->windowTitle();
     const QString nome_sistema = m->Tag;
     const QPointer<frmvelmora> aperta = Registry::instance().find<frmvelmora>(f::frmvelmora::id);
     m->mnusccalcio_Click();
     // The bet open kept (its work asked for and answered No): nothing is opened over it.
-    if (aperta && aperta == Registry::instance().find<frmvelmora>(f::frmvelmora::id)) return;
+    if (aperta && aperta == Registry::instance().find<frmvelmora>(f::frmvelmora::id)) return false;
     shell::imposta_titolo_principale(titolo);  // the caption and the printouts name the system reopened
     m->Tag = nome_sistema;
     auto* scelta = Registry::instance().find<vm::ui::analisi::Form_scelta_camp>(f::Form_scelta_camp::id);
     auto* w = Registry::instance().find<frmvelmora>(f::frmvelmora::id);
-    if (!scelta || !w) return;
+    if (!scelta || !w) return true;  // the open bet was closed for it
 
     // What lies outside this window: the chooser and templist.dat.
     for (std::size_t i = 0; i < s.campionati.size(); ++i) {
@@ -160,6 +160,7 @@ void frmvelmora::apri_sistema(const QString& nome) {
         dimensiona(resta, dimensione_scelta);
         centra_form(resta);
     }
+    return true;
 }
 
 namespace {

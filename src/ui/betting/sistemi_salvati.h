@@ -13,8 +13,9 @@ namespace vm::ui::scommessa {
 
 // Writes the system in memory to the file; false, the old file whole, when it cannot.
 using Scrittore = std::function<bool(const std::filesystem::path& file)>;
-// Rebuilds the saved system of that name (the main window's Tag already names it).
-using Apertura = std::function<void(const QString& nome)>;
+// Rebuilds the saved system of that name (the main window's Tag already names it); false when
+// nothing was opened (a damaged file reported, the open work kept).
+using Apertura = std::function<bool(const QString& nome)>;
 
 void registra_tipo(int tipo, Scrittore scrivi, Apertura apri);
 const Scrittore& scrittore(int tipo);  // empty when none is registered

@@ -1089,16 +1089,17 @@ void form_scomp::closeEvent(QCloseEvent* e) {
 
 namespace {
 
-void apri_sviluppo_salvato(const QString& nome) {
+bool apri_sviluppo_salvato(const QString& nome) {
     // Read whole first: a damaged file is reported and changes nothing.
     const auto file = form_scomp::leggi_sviluppo(nome);
-    if (!file) return;
+    if (!file) return false;
     auto& reg = Registry::instance();
     reg.unload(f::form_scomp::id);
     auto* w = qobject_cast<form_scomp*>(shell::mostra_figlia(f::form_scomp::id));
-    if (!w) return;
+    if (!w) return false;
     w->carica_quote();
     w->apri_sviluppo(*file);
+    return true;
 }
 
 const bool registrato = [] {

@@ -100,7 +100,7 @@ public:
     bool scrivi_dati(const std::filesystem::path& file) const;
     // Reopens a saved system: a damaged file is reported and changes nothing; the analysis runs
     // again and a table that no longer matches the file is reported and shown alone.
-    static void apri_sistema(const QString& nome);
+    static bool apri_sistema(const QString& nome);
     // The entries, bets, filter and stakes of `s` laid on this analysis; false, nothing changed,
     // when the table has another number of records or other drivers in play.
     bool ripristina(const vm::gp::SistemaGpSalvato& s);

@@ -128,7 +128,7 @@ bool Form_f1g::scrivi_dati(const std::filesystem::path& file) const {
     return completo && vm::file::scrivi_sicuro(file, dati);
 }
 
-void Form_f1g::apri_sistema(const QString& nome) {
+bool Form_f1g::apri_sistema(const QString& nome) {
     const auto& stato = vm::programma::stato();
     const auto file = sc::file_di(stato.percorso_sistemi.toStdString(), sc::famiglia_sistemi(), nome, sc::sistema_gp);
     SistemaGpSalvato s;
@@ -138,24 +138,24 @@ void Form_f1g::apri_sistema(const QString& nome) {
         msgbox(vm::lingua::traduci(QStringLiteral("Il file della Scommessa è danneggiato:")) + QLatin1Char('\n') +
                    QString::fromStdString(file.filename().string()),
                QMessageBox::Critical);
-        return;
+        return false;
     }
     auto* m = shell::principale();
-    if (!m) return;
+    if (!m) return false;
     const QString titolo = m->windowTitle();
     const QString nome_sistema = m->Tag;
     // The bet open kept (its picks asked for and answered No): nothing is opened over it.
-    if (!m->nuovo_gran_premio()) return;
+    if (!m->nuovo_gran_premio()) return false;
     shell::imposta_titolo_principale(titolo);  // the caption and the printouts name the system reopened
     m->Tag = nome_sistema;
     auto* e = Registry::instance().find<Form_f1e>(f::Form_f1e::id);
-    if (!e) return;
+    if (!e) return true;  // the open bet was closed for it
     std::vector<Form_f1e::Segnato> segnati;
     for (const QStringList& r : s.gran_premi)
         segnati.push_back({r.value(0), r.value(1), {r.value(2), fmt::parseDate(r.value(4)), r.value(5), r.value(3).toInt()}});
     e->imposta_segnati(segnati, s.stagione);
     auto* w = Registry::instance().find<Form_f1g>(f::Form_f1g::id);
-    if (!w || !w->isVisible()) return;
+    if (!w || !w->isVisible()) return true;
     const bool ripristinato = w->ripristina(s);
     // What it holds now is the file's (or the analysis alone): nothing to lose until it changes.
     lavoro_salvato(w);
@@ -163,6 +163,7 @@ void Form_f1g::apri_sistema(const QString& nome) {
         msgbox(vm::lingua::traduci(QStringLiteral(
                    "Il sistema salvato non corrisponde più agli archivi: viene aperta solo l'analisi dei Gran Premi.")),
                QMessageBox::Warning);
+    return true;
 }
 
 bool Form_f1g::ripristina(const SistemaGpSalvato& s) {

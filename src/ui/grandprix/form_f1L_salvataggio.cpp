@@ -27,17 +27,18 @@ namespace f = ui::shell::finestre;
 namespace sc = vm::scommessa;
 namespace fl = vm::filtri;
 
-void apri_sviluppo_gp_salvato(const QString& nome) {
+bool apri_sviluppo_gp_salvato(const QString& nome) {
     // Read whole first: a damaged file is reported and opens nothing.
     const auto file = form_f1L::leggi_sviluppo(nome);
-    if (!file) return;
+    if (!file) return false;
     fl::azzera_filtri();
     auto& reg = Registry::instance();
     reg.unload(f::form_f1L::id);
     auto* w = qobject_cast<form_f1L*>(shell::mostra_figlia(f::form_f1L::id));
-    if (!w) return;
+    if (!w) return false;
     w->carica_quote();
     w->carica_dati(*file);
+    return true;
 }
 
 const bool registrato = [] {

@@ -349,3 +349,27 @@ TEST_P(FrmapriInLingua, TheDuplicatePromptCoversTheListsInstruction)
 INSTANTIATE_TEST_SUITE_P(Lingue, FrmapriInLingua, ::testing::Values("italiano", "inglese"));
 
 } // namespace
+
+// A saved system that does not open (a damaged file, or the open bet kept) leaves the caption and
+// the name the main window saves under as they were: they named it before the opener ran.
+TEST_F(Frmapri, ASystemThatDoesNotOpenLeavesTheCaptionAndTheSavedName)
+{
+    MDIForm1* m = entra_nel_programma(dir);
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(utente::mostra(m));
+    vm::ui::scommessa::frmvelmora::registra_sistema_calcio();
+    crea("rottonus.dat", "non un sistema\r\n");
+    const QString titolo = m->windowTitle();
+    const QString nome = m->Tag;
+    frmapri* w = apri(m);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(utente::mostra(w));
+    w->ListView1->setCurrentItem(w->ListView1->topLevelItem(0));
+    const auto n = risposte.ricevuti.size();
+    ASSERT_TRUE(utente::clicca(w->cmdapri));
+    smaltisci();
+    ASSERT_EQ(risposte.ricevuti.size(), n + 1);
+    EXPECT_TRUE(risposte.ricevuti.back().testo.contains("rottonus.dat"));
+    EXPECT_EQ(m->windowTitle(), titolo);
+    EXPECT_EQ(m->Tag, nome);
+}
