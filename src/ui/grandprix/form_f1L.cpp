@@ -224,11 +224,11 @@ void form_f1L::collega_elenco(QComboBox* elenco, void (form_f1L::*azione)()) {
 void form_f1L::carica_quote() {
     in_carica_ = true;
     puntate_ = vm::gp::puntate_sviluppo_gp();  // the list whose positions the file keeps
-    cmbScomm->addItems(puntate_);
+    voci_lista(cmbScomm, puntate_);
     cmbScomm->setCurrentIndex(sc::puntata_scommessa_iniziale);
-    cmbbonus->addItems(vm::gp::bonus_sviluppo_gp());
+    voci_lista(cmbbonus, vm::gp::bonus_sviluppo_gp());
     cmbbonus->setCurrentIndex(sc::bonus_iniziale);
-    cmbtassap->addItems(sc::lista_tasse());
+    voci_lista(cmbtassap, sc::lista_tasse());
     cmbtassap->setCurrentIndex(sc::tassa_iniziale);
     in_carica_ = false;
 }
