@@ -6,6 +6,7 @@
 #include "ui/common/carattere.h"
 #include "ui/common/controlli.h"
 #include "ui/common/flexgrid.h"
+#include "ui/common/griglia_in_blocco.h"
 #include "ui/common/procedure.h"
 #include "ui/common/registry.h"
 #include "ui/common/stampa.h"
@@ -308,7 +309,8 @@ void form_qorv2::riempi() {
     Avanzamento progresso(this, (n + righe_per_passo - 1) / righe_per_passo);
     MSFlexGrid1->setRows(n + 2);
     MSFlexGrid2->setRows(n + 2);
-    // each cell written with its colour at once: a new one is heard of once
+    // each cell written with its colour at once, the views told once of all of them at the end
+    const ScritturaInBlocco tabella(MSFlexGrid1), vantaggio(MSFlexGrid2);
     for (int i = 0; i < n; ++i) {
         const cq::RigaVantaggio& r = righe[i];
         for (int c = 0; c < 3; ++c) MSFlexGrid1->setTextMatrix(i + 2, c, r.campi[c]);
