@@ -111,8 +111,8 @@ form_qorv2::form_qorv2(QWidget* parent)
         g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
     MSFlexGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    MSFlexGrid1->setStyleSheet(QStringLiteral("QHeaderView::section { background: #FFFECA; }"));
-    MSFlexGrid2->setStyleSheet(QStringLiteral("QHeaderView::section { background: #FFFF00; }"));
+    MSFlexGrid1->horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { background: #FFFECA; }"));
+    MSFlexGrid2->horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { background: #FFFF00; }"));
     connect(MSFlexGrid2->verticalScrollBar(), &QScrollBar::valueChanged, MSFlexGrid1->verticalScrollBar(),
             &QScrollBar::setValue);
     connect(MSFlexGrid1->verticalScrollBar(), &QScrollBar::valueChanged, MSFlexGrid2->verticalScrollBar(),
