@@ -33,7 +33,7 @@ void CellaInizioVisibile::initStyleOption(QStyleOptionViewItem* opzione, const Q
     QStyledItemDelegate::initStyleOption(opzione, indice);
     if (opzione->text.isEmpty() || a_capo(*opzione)) return;
     const int larga = spazio(*opzione);
-    if (opzione->fontMetrics.horizontalAdvance(opzione->text) <= larga) return;
+    if (larghezza(*opzione) <= larga) return;
     const QFont proprio = opzione->font;
     opzione->font = carattere_intero(proprio, opzione->text, larga);
     opzione->fontMetrics = QFontMetrics(opzione->font);
@@ -46,6 +46,16 @@ void CellaInizioVisibile::initStyleOption(QStyleOptionViewItem* opzione, const Q
         return;
     }
     opzione->displayAlignment = (opzione->displayAlignment & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
+}
+
+int CellaInizioVisibile::larghezza(const QStyleOptionViewItem& o) const {
+    constexpr qsizetype massimo = 4096;  // texts kept; a grid of many different ones starts again
+    if (o.font != carattere_misure_ || misure_.size() >= massimo) {
+        misure_.clear();
+        carattere_misure_ = o.font;
+    }
+    if (const auto i = misure_.constFind(o.text); i != misure_.cend()) return *i;
+    return *misure_.insert(o.text, o.fontMetrics.horizontalAdvance(o.text));
 }
 
 int CellaInizioVisibile::altezza_due_righe(const QStyleOptionViewItem& opzione, const QModelIndex& indice, int larga) const {

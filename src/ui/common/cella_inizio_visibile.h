@@ -4,6 +4,8 @@
 // drawn on two lines where its row holds them (FlexGrid::autoSizeRow makes it hold them),
 // else, centred or right-aligned, from the cell's left edge, so that the start of a long name
 // stays readable instead of both of its ends being cut. Word-wrapped cells are drawn as they are.
+#include <QFont>
+#include <QHash>
 #include <QStyledItemDelegate>
 
 namespace vm::ui {
@@ -20,6 +22,13 @@ public:
 
 protected:
     void initStyleOption(QStyleOptionViewItem* opzione, const QModelIndex& indice) const override;
+
+private:
+    // The width of a cell's text in the cell's own font. A grid shows the same texts over and over
+    // (a team, a bookmaker, an odds): each is measured once while the cells' font stays the same.
+    int larghezza(const QStyleOptionViewItem& opzione) const;
+    mutable QFont carattere_misure_;
+    mutable QHash<QString, int> misure_;
 };
 
 } // namespace vm::ui

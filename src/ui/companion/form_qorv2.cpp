@@ -6,6 +6,7 @@
 #include "ui/common/carattere.h"
 #include "ui/common/controlli.h"
 #include "ui/common/flexgrid.h"
+#include "ui/common/griglia_in_blocco.h"
 #include "ui/common/procedure.h"
 #include "ui/common/registry.h"
 #include "ui/common/stampa.h"
@@ -14,6 +15,7 @@
 #include "ui/companion/finestre.h"
 #include "ui/companion/form_progress.h"
 
+#include <QAbstractListModel>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -50,11 +52,24 @@ QString testo_colonna(int c) {
 
 bool colonna_x(int c) { return c >= 7 && c <= 10; }
 
+// The amounts da, da + passo, ... up to a as a combo's items, each written when it is asked for:
+// the window is made without two thousand items made one by one for each of its combos.
+class Importi : public QAbstractListModel {
+public:
+    Importi(int da, int a, int passo, QObject* padre) : QAbstractListModel(padre), da_(da), passo_(passo), n_((a - da) / passo + 1) {}
+    int rowCount(const QModelIndex& padre = {}) const override { return padre.isValid() ? 0 : n_; }
+    QVariant data(const QModelIndex& i, int ruolo) const override {
+        if (!i.isValid() || i.row() >= n_ || (ruolo != Qt::DisplayRole && ruolo != Qt::EditRole)) return {};
+        return QString::number(da_ + i.row() * passo_);
+    }
+
+private:
+    int da_, passo_, n_;
+};
+
 QComboBox* combo(QWidget* padre, const char* nome, int l, int t, int w, int h, int da, int a, int passo) {
     auto* c = crea_controllo<QComboBox>(padre, QString::fromLatin1(nome), l, t, w, h);
-    QStringList voci;
-    for (int v = da; v <= a; v += passo) voci << QString::number(v);
-    c->addItems(voci);
+    c->setModel(new Importi(da, a, passo, c));
     return c;
 }
 
@@ -96,8 +111,8 @@ form_qorv2::form_qorv2(QWidget* parent)
         g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
     MSFlexGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    MSFlexGrid1->setStyleSheet(QStringLiteral("QHeaderView::section { background: #FFFECA; }"));
-    MSFlexGrid2->setStyleSheet(QStringLiteral("QHeaderView::section { background: #FFFF00; }"));
+    MSFlexGrid1->horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { background: #FFFECA; }"));
+    MSFlexGrid2->horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { background: #FFFF00; }"));
     connect(MSFlexGrid2->verticalScrollBar(), &QScrollBar::valueChanged, MSFlexGrid1->verticalScrollBar(),
             &QScrollBar::setValue);
     connect(MSFlexGrid1->verticalScrollBar(), &QScrollBar::valueChanged, MSFlexGrid2->verticalScrollBar(),
@@ -288,16 +303,20 @@ int form_qorv2::pagine() const { return vm::print::pagine_vantaggio(MSFlexGrid1-
 void form_qorv2::riempi() {
     const QList<cq::RigaVantaggio>& righe = righe_mostrate();
     const int n = int(righe.size());
-    Avanzamento progresso(this, n);
+    // A row is written in some microseconds: the bar steps by blocks of rows, so that a table of
+    // a few hundred matches is not drawn again and again on its way to the screen.
+    constexpr int righe_per_passo = 64;
+    Avanzamento progresso(this, (n + righe_per_passo - 1) / righe_per_passo);
     MSFlexGrid1->setRows(n + 2);
     MSFlexGrid2->setRows(n + 2);
-    // each cell written with its colour at once: a new one is heard of once
+    // each cell written with its colour at once, the views told once of all of them at the end
+    const ScritturaInBlocco tabella(MSFlexGrid1), vantaggio(MSFlexGrid2);
     for (int i = 0; i < n; ++i) {
         const cq::RigaVantaggio& r = righe[i];
         for (int c = 0; c < 3; ++c) MSFlexGrid1->setTextMatrix(i + 2, c, r.campi[c]);
         for (int c = 3; c < 15; ++c) MSFlexGrid1->setCellTextBack(i + 2, c, r.campi[c], colore(r, c));
         MSFlexGrid2->setTextMatrix(i + 2, 0, r.campi[cq::campo_vantaggio]);
-        progresso.passo();
+        if ((i + 1) % righe_per_passo == 0 || i + 1 == n) progresso.passo();
     }
     MSFlexGrid1->scrollToTop();
     MSFlexGrid2->scrollToTop();

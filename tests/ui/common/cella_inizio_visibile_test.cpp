@@ -99,3 +99,31 @@ TEST(CellaInizioVisibile, ARowMadeToHoldThemShowsANameTooLongEvenSoOnTwoLines) {
 }
 
 } // namespace
+
+// A text measured in one font is measured again in another: the same name bold under a plain one
+// that fits its column, where the bold one does not, is drawn whole as it is when alone.
+TEST(CellaInizioVisibile, TheSameNameInAnotherFontIsFittedAgain) {
+    const QString nome = QStringLiteral("Sampdoria Genova");
+    const auto disegna = [&](bool sopra_il_piano) {
+        FlexGrid g;
+        QFont grassetto = g.font();
+        grassetto.setBold(true);
+        const int piano = QFontMetrics(g.font()).horizontalAdvance(nome), pieno = QFontMetrics(grassetto).horizontalAdvance(nome);
+        EXPECT_GT(pieno, piano + 4);
+        g.setFixedCols(0);
+        g.setCols(1);
+        g.setRows(3);
+        // the cell's margins and its grid line beside the text's room, which holds the plain name only
+        g.setColWidth(0, 15 * ((piano + pieno) / 2 + 7));
+        if (sopra_il_piano) g.setTextMatrix(1, 0, nome);
+        g.setTextMatrix(2, 0, nome);
+        g.setCellFontBold(2, 0, true);
+        g.resize(200, 80);
+        g.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&g));
+        return g.viewport()->grab(g.visualRect(g.model()->index(1, 0))).toImage();
+    };
+    const QImage sotto = disegna(true);
+    EXPECT_FALSE(tocca_il_bordo(sotto, 2)) << "nothing cut at the cell's edge";
+    EXPECT_EQ(sotto, disegna(false));
+}

@@ -144,6 +144,35 @@ TEST_F(FormQorv2, ElaboraShowsTheTableBestFirstWithTheStakesOfTheFirstMatch) {
     EXPECT_EQ(f->lblimp[2]->text(), "2.000,00");
 }
 
+// The amount lists offer every amount from their first by their step, the chosen one shown: 15 to
+// 10000 by 5 (the stake, the variant's total), 1 to 30 (the variant's profit, 5 at first); an
+// amount picked with the keys sets the stakes.
+TEST_F(FormQorv2, TheAmountListsOfferEveryAmountAndTheOnePickedSetsTheStakes) {
+    form_qorv2* f = elabora(gruppo_base());
+    ASSERT_NE(f, nullptr);
+    const struct {
+        QComboBox* lista;
+        int da, a, passo;
+        const char* scelta;
+    } casi[] = {{f->Combo3, 15, 10000, 5, "15"}, {f->Combo1, 15, 10000, 5, "15"}, {f->Combo2, 1, 30, 1, "5"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.lista->objectName().toStdString());
+        QStringList attese, voci;
+        for (int v = c.da; v <= c.a; v += c.passo) attese << QString::number(v);
+        for (int i = 0; i < c.lista->count(); ++i) voci << c.lista->itemText(i);
+        EXPECT_EQ(voci, attese);
+        EXPECT_EQ(c.lista->currentText(), c.scelta);
+        EXPECT_EQ(c.lista->findText("20"), c.passo == 5 ? 1 : 19);
+    }
+    ASSERT_TRUE(utente::mostra(f));
+    f->Combo3->setFocus();
+    ASSERT_TRUE(utente::premi(Qt::Key_End));
+    EXPECT_EQ(f->Combo3->currentText(), "10000");
+    EXPECT_EQ(f->lblimp[0]->text(), "5.000,00");
+    ASSERT_TRUE(utente::premi(Qt::Key_Up));
+    EXPECT_EQ(f->lblimp[0]->text(), "4.997,50");
+}
+
 // The table opens centred on the screen, where the main window stands, not in a corner; scrolled
 // with the wheel, its matches pass under the sort buttons and a click on the first one in view
 // picks that match.
