@@ -256,9 +256,12 @@ void BM_ConfermaDiscoLento(benchmark::State& state) {
     }
     figure.riporta(state);
 }
+// A fixed count: the step's time (a paint) is a few ms, each slowed step waits most of a second
+// for its writes, and a count set by the time would be hundreds of them.
 BENCHMARK(BM_ConfermaDiscoLento)
     ->ArgNames({"lento", "percentuali"})
     ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Iterations(9)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
