@@ -234,15 +234,19 @@ void BM_ConfermaDiscoLento(benchmark::State& state) {
         if (percentuali) w->TxtPercQorv[0]->setText(w->TxtPercQorv[0]->text() == "1" ? "2" : "1");
         else w->txtbook[0]->setText(w->txtbook[0]->text() == "Alfa" ? "Beta" : "Alfa");
         fino_a_quiete();
+        QPoint globale;
+        if (!punto_visibile(w->cmdconferma, w->cmdconferma->rect().center(), globale)) {
+            state.SkipWithError("\"Conferma\" is not where the window shows it");
+            break;
+        }
         ritardo(state);
         lente::azzera();
         state.ResumeTiming();
         const long long inizio = lente::adesso_ns();
         PrimePitture pitture(inizio, sotto_il_pannello);
-        if (!clic(w->cmdconferma)) {
-            state.SkipWithError("\"Conferma\" is not where the window shows it");
-            break;
-        }
+        // through the window, as the import's key is given (a click through the X server waits
+        // out the double-click time first)
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, w->mapFromGlobal(globale));
         fino_a_quiete();
         if (pitture.cercata_ms < 0 || w->Frame_book->isVisible()) {
             state.SkipWithError("the confirm drew no window without its panel");
