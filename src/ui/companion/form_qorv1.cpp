@@ -591,11 +591,17 @@ void form_qorv1::Command5_Click() {
 
 namespace {
 // A write queued by the panel: `fatto` runs once it is on the disk, or `errore` is said once the
-// disk has answered; the window is drawn meanwhile (a close waits for it: closeEvent).
-void dopo_scrittura(QFuture<bool> scrittura, form_qorv1* w, const QString& errore, std::function<void()> fatto = {}) {
-    scrittura.then(w, [w, errore, fatto = std::move(fatto)](bool salvato) {
-        if (!salvato) msgbox(errore, QMessageBox::Critical, QMessageBox::Ok, TitoloMessaggio::Programma, w);
-        else if (fatto) fatto();
+// disk has answered and `fallito` runs; the window is drawn meanwhile (a close waits for it:
+// closeEvent).
+void dopo_scrittura(QFuture<bool> scrittura, form_qorv1* w, const QString& errore, std::function<void()> fatto = {},
+                    std::function<void()> fallito = {}) {
+    scrittura.then(w, [w, errore, fatto = std::move(fatto), fallito = std::move(fallito)](bool salvato) {
+        if (!salvato) {
+            msgbox(errore, QMessageBox::Critical, QMessageBox::Ok, TitoloMessaggio::Programma, w);
+            if (fallito) fallito();
+        } else if (fatto) {
+            fatto();
+        }
     });
 }
 } // namespace
@@ -614,7 +620,13 @@ void form_qorv1::cmdconferma_Click() {
         // said once the disk has answered (a close waits for it: closeEvent).
         dopo_scrittura(cq::conferma_percentuali(cartella_programma(), nomi, testi, percentuali_aperte_), this,
                        QStringLiteral("Impossibile salvare le percentuali dei bookmakers: il file precedente resta com'era."),
-                       [this, nomi_griglia] { cq::aggiorna_percentuali_copia(cq::stato_calcolo(), nomi_griglia, cartella_programma()); });
+                       [this, nomi_griglia] { cq::aggiorna_percentuali_copia(cq::stato_calcolo(), nomi_griglia, cartella_programma()); },
+                       // not written: the panel open again on what was typed, so that nothing is lost
+                       [this, nomi, testi] {
+                           if (modo_pannello != ModoPannello::Chiuso || !isVisible()) return;
+                           nascondi_editor();
+                           mostra_percentuali(nomi, testi);
+                       });
         Command3_Click();
         return;
     }
@@ -645,13 +657,22 @@ void form_qorv1::Command12_Click() {
     nascondi_editor();
     const cq::PannelloPercentuali p = cq::apri_percentuali(cartella_programma());
     percentuali_aperte_ = p.percentuali;
+    QStringList testi;
+    for (int b = 0; b < cq::numero_bookmaker; ++b) testi << QString::number(p.percentuali[b]);
+    mostra_percentuali(p.nomi, testi);
+    if (!p.avviso.isEmpty())
+        msgbox(vm::lingua::traduci(QStringLiteral("Il file qorv%.dat è incompleto: i valori che mancano valgono 0.")) + "\n" + p.avviso,
+               QMessageBox::Warning, QMessageBox::Ok, TitoloMessaggio::Nessuno, this);
+}
+
+void form_qorv1::mostra_percentuali(const QStringList& nomi, const QStringList& testi) {
     for (int b = 0; b < cq::numero_bookmaker; ++b) {
-        txtbook[b]->setText(p.nomi.value(b));
+        txtbook[b]->setText(nomi.value(b));
         txtbook[b]->setReadOnly(true);
         Check1[b]->setEnabled(false);
         lblPercQorv[b]->show();
         TxtPercQorv[b]->show();
-        TxtPercQorv[b]->setText(QString::number(p.percentuali[b]));
+        TxtPercQorv[b]->setText(testi.value(b));
     }
     Command5->setEnabled(false);
     Command2->setEnabled(false);
@@ -661,9 +682,6 @@ void form_qorv1::Command12_Click() {
     modo_pannello = ModoPannello::Percentuali;
     abilita_dopo_pannello(false);
     Frame7->setEnabled(false);
-    if (!p.avviso.isEmpty())
-        msgbox(vm::lingua::traduci(QStringLiteral("Il file qorv%.dat è incompleto: i valori che mancano valgono 0.")) + "\n" + p.avviso,
-               QMessageBox::Warning, QMessageBox::Ok, TitoloMessaggio::Nessuno, this);
 }
 
 // ---------------------------------------------------------------- editors

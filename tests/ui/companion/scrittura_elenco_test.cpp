@@ -176,6 +176,14 @@ TEST_F(ScritturaElenco, APanelsConfirmThatCannotBeWrittenIsStillSaid) {
         ASSERT_TRUE(utente::attendi([] { return !vm::file::scritture_in_corso(); }, "the panel's write"));
         QCoreApplication::processEvents();
         EXPECT_EQ(messaggi(), QStringList{p.errore}) << p.file;
+        // What was typed is not lost: the percentages' panel is open again on it (the list's names
+        // are the window's already).
+        if (p.percentuali) {
+            EXPECT_TRUE(w->Frame_book->isVisible());
+            EXPECT_EQ(primo_box(w, p)->text(), "7");
+        } else {
+            EXPECT_FALSE(w->Frame_book->isVisible());
+        }
         Registry::instance().unload(finestre::form_qorv1::id);
         ASSERT_TRUE(QDir(dir.filePath(p.file)).removeRecursively());
     }
