@@ -6,6 +6,9 @@
 //    Alt+I in the import window to the first paint of its advantage table ("tabella_ms", the
 //    iteration's time; "primo_ms": the first paint of any window after the key), the group's file
 //    and the bookmaker list being written on the way.
+//  - BM_ConfermaDiscoLento: "Con&ferma" of the bookmakers' panel, in list mode ("percentuali" 0,
+//    qorv.dat written) or in percentage mode ("percentuali" 1, qorv%.dat written), from the click to
+//    the first paint of what the panel covered ("primo_ms": the first paint of any window).
 //  - BM_AvvioDiscoLento: the companion's start on a folder it used before (its list there,
 //    "lista" 1) or on one with no list yet ("lista" 0), from the start (avvia_compagno) to the
 //    first paint of its window ("primo_ms", the iteration's time).
@@ -190,6 +193,81 @@ void BM_ImportaDiscoLento(benchmark::State& state) {
     figure.riporta(state);
 }
 BENCHMARK(BM_ImportaDiscoLento)->ArgName("lento")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// ---------------------------------------------------------------- the panel's confirm
+
+// What the panel covered, drawn again once it is hidden: a paint of the companion's window outside
+// the panel (its own button's pressed state is not the step's end).
+bool sotto_il_pannello(QWidget* w, QPaintEvent*) {
+    auto* f = qobject_cast<vm::ui::compagno::form_qorv1*>(w->window());
+    return f && !f->Frame_book->isAncestorOf(w) && w != f->Frame_book && !f->Frame_book->isVisible();
+}
+
+void BM_ConfermaDiscoLento(benchmark::State& state) {
+    importazione();
+    const bool percentuali = state.range(1) != 0;
+    auto& registro = Registry::instance();
+    Figure figure;
+    for (auto _ : state) {
+        // The window shown with its panel open on the list or on the percentages (untimed).
+        state.PauseTiming();
+        lente::ritardo_ms = 0;
+        registro.unload(finestre::form_qorv2::id);
+        auto* w = registro.get<vm::ui::compagno::form_qorv1>(finestre::form_qorv1::id);
+        w->show();
+        w->activateWindow();
+        fino_a_quiete();
+        vm::file::attendi_scritture();
+        // "% Var. Bookmakers" shows only in the calculation view, which a development opens: its
+        // handler opens the panel here
+        if (percentuali) w->Command12_Click();
+        else if (!clic(w->cmdrinomina)) {
+            state.SkipWithError("\"Rinomina\" is not where the window shows it");
+            break;
+        }
+        fino_a_quiete();
+        if (!w->Frame_book->isVisible()) {
+            state.SkipWithError("no bookmakers' panel");
+            break;
+        }
+        // a change to write: the first name, or the first percentage
+        if (percentuali) w->TxtPercQorv[0]->setText(w->TxtPercQorv[0]->text() == "1" ? "2" : "1");
+        else w->txtbook[0]->setText(w->txtbook[0]->text() == "Alfa" ? "Beta" : "Alfa");
+        fino_a_quiete();
+        QPoint globale;
+        if (!punto_visibile(w->cmdconferma, w->cmdconferma->rect().center(), globale)) {
+            state.SkipWithError("\"Conferma\" is not where the window shows it");
+            break;
+        }
+        ritardo(state);
+        lente::azzera();
+        state.ResumeTiming();
+        const long long inizio = lente::adesso_ns();
+        PrimePitture pitture(inizio, sotto_il_pannello);
+        // through the window, as the import's key is given (a click through the X server waits
+        // out the double-click time first)
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, w->mapFromGlobal(globale));
+        fino_a_quiete();
+        if (pitture.cercata_ms < 0 || w->Frame_book->isVisible()) {
+            state.SkipWithError("the confirm drew no window without its panel");
+            break;
+        }
+        state.SetIterationTime(pitture.cercata_ms / 1000);
+        state.PauseTiming();
+        figure.aggiungi(inizio, pitture.cercata_ms, pitture.primo_ms);
+        lente::ritardo_ms = 0;
+        state.ResumeTiming();
+    }
+    figure.riporta(state);
+}
+// A fixed count: the step's time (a paint) is a few ms, each slowed step waits most of a second
+// for its writes, and a count set by the time would be hundreds of them.
+BENCHMARK(BM_ConfermaDiscoLento)
+    ->ArgNames({"lento", "percentuali"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Iterations(9)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------- the start
 

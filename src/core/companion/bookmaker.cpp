@@ -72,10 +72,11 @@ bool salva_elenco(const QString& file, const ElencoBookmaker& elenco) {
     return salva(file, dati, completo);
 }
 
-bool salva_percentuali(const QString& file, const QStringList& nomi, const Percentuali& percentuali) {
+// The bytes made here, as the percentages stand now; only the disk's part waits, in the queue.
+QFuture<bool> accoda_percentuali(const QString& file, const QStringList& nomi, const Percentuali& percentuali) {
     bool completo = false;
-    const QByteArray dati = scrivi_percentuali(nomi, percentuali, &completo);
-    return salva(file, dati, completo);
+    QByteArray dati = scrivi_percentuali(nomi, percentuali, &completo);
+    return file::accoda_scrittura([file, dati = std::move(dati), completo] { return salva(file, dati, completo); });
 }
 
 } // namespace
@@ -155,10 +156,15 @@ CaricamentoElenco carica_elenco(const QString& cartella_programma, CreazioneElen
     return {l.elenco, false, l.avviso};
 }
 
-EsitoElenco applica_elenco(const QString& cartella_programma, const ElencoBookmaker& elenco, bool controlla_doppi) {
+EsitoElenco verifica_elenco(const ElencoBookmaker& elenco, bool controlla_doppi) {
     if (const auto b = nome_non_valido(elenco)) return {EsitoElenco::NomeNonValido, *b, -1};
     if (controlla_doppi)
         if (const auto p = nome_ripetuto(elenco)) return {EsitoElenco::NomeRipetuto, p->first, p->second};
+    return {};
+}
+
+EsitoElenco applica_elenco(const QString& cartella_programma, const ElencoBookmaker& elenco, bool controlla_doppi) {
+    if (const EsitoElenco v = verifica_elenco(elenco, controlla_doppi); v.tipo != EsitoElenco::Salvato) return v;
     // after the lists queued before it: an older one never lands over this one
     file::attendi_scritture();
     if (!salva_elenco(file_elenco(cartella_programma), elenco)) return {EsitoElenco::ScritturaFallita};
@@ -220,7 +226,7 @@ PannelloPercentuali apri_percentuali(const QString& cartella_programma) {
     p.nomi = nomi_mostrati(e.elenco);
     QFile in(file_percentuali(cartella_programma));
     if (e.creato || !in.exists()) {
-        salva_percentuali(file_percentuali(cartella_programma), p.nomi, {});
+        accoda_percentuali(file_percentuali(cartella_programma), p.nomi, {});
         return p;
     }
     const file::FileLetto letto = file::leggi_limitato(in.fileName(), limite_file_bookmaker);
@@ -234,19 +240,19 @@ PannelloPercentuali apri_percentuali(const QString& cartella_programma) {
     return p;
 }
 
-bool conferma_percentuali(const QString& cartella_programma, const QStringList& nomi, const QStringList& testi,
-                          const Percentuali& precedenti) {
+QFuture<bool> conferma_percentuali(const QString& cartella_programma, const QStringList& nomi, const QStringList& testi,
+                                   const Percentuali& precedenti) {
     Percentuali p = precedenti;
     for (int b = 0; b < numero_bookmaker; ++b)
         if (const auto v = percentuale_digitata(testi.value(b))) p[b] = *v;
-    return salva_percentuali(file_percentuali(cartella_programma), nomi, p);
+    return accoda_percentuali(file_percentuali(cartella_programma), nomi, p);
 }
 
 float percentuale_resa_qorv(const QString& cartella_programma, const QString& nome) {
     const CaricamentoElenco e = carica_elenco(cartella_programma);
     QFile in(file_percentuali(cartella_programma));
     if (e.creato || !in.exists()) {
-        salva_percentuali(file_percentuali(cartella_programma), nomi_mostrati(e.elenco), {});
+        accoda_percentuali(file_percentuali(cartella_programma), nomi_mostrati(e.elenco), {});
         return 0.0f;
     }
     const file::FileLetto letto = file::leggi_limitato(in.fileName(), limite_file_bookmaker);

@@ -83,6 +83,8 @@ struct EsitoElenco {
     int secondo = -1;
 };
 EsitoElenco applica_elenco(const QString& cartella_programma, const ElencoBookmaker& elenco, bool controlla_doppi);
+// Its checks alone, nothing written: Salvato when the list may be written.
+EsitoElenco verifica_elenco(const ElencoBookmaker& elenco, bool controlla_doppi);
 // The same, with no check for a name given twice, written off the calling thread after the writes
 // queued before it (file::accoda_scrittura): the future gives false when a name cannot be kept or
 // the write failed (the old file then stays as it was).
@@ -106,9 +108,12 @@ LetturaPercentuali leggi_percentuali(const QByteArray& dati);
 // -2,5 -> -3); nullopt when the text is not a number.
 std::optional<int> percentuale_digitata(const QString& testo);
 
+// qorv%.dat is written off the calling thread, after the writes queued before it
+// (file::accoda_scrittura); its readers here wait for them (carica_elenco), as a reader of it
+// elsewhere must (file::attendi_scritture).
 // Opening the panel: the ten names of qorv.dat (written with the defaults when missing) and the
-// percentages of qorv%.dat by position (written with those names and 0 when missing). A short or
-// damaged qorv%.dat keeps its readable values (avviso) and is left as it is.
+// percentages of qorv%.dat by position (written with those names and 0 when missing, queued). A
+// short or damaged qorv%.dat keeps its readable values (avviso) and is left as it is.
 struct PannelloPercentuali {
     QStringList nomi;
     Percentuali percentuali{};
@@ -116,14 +121,15 @@ struct PannelloPercentuali {
 };
 PannelloPercentuali apri_percentuali(const QString& cartella_programma);
 
-// Confirming the panel: writes qorv%.dat with `nomi` and the typed percentages. A text that is not
-// a number keeps the percentage that line had (`precedenti`), so the file stays complete.
-bool conferma_percentuali(const QString& cartella_programma, const QStringList& nomi, const QStringList& testi,
-                          const Percentuali& precedenti);
+// Confirming the panel: writes qorv%.dat with `nomi` and the typed percentages, queued; the future
+// gives false when the write failed (the old file then stays as it was). A text that is not a
+// number keeps the percentage that line had (`precedenti`), so the file stays complete.
+QFuture<bool> conferma_percentuali(const QString& cartella_programma, const QStringList& nomi, const QStringList& testi,
+                                   const Percentuali& precedenti);
 
 // percentuale_resa_qorv: the percentage of the first line of qorv%.dat whose name equals `nome`
 // exactly (case and blanks count), read to the end of the file; 0 when none. Missing files are
-// written with the defaults as the panel does. Changes no box of any window.
+// written with the defaults as the panel does (qorv%.dat queued). Changes no box of any window.
 float percentuale_resa_qorv(const QString& cartella_programma, const QString& nome);
 
 } // namespace vm::compagno

@@ -589,6 +589,23 @@ void form_qorv1::Command5_Click() {
     for (QCheckBox* c : Check1) c->setChecked(!c->isChecked());
 }
 
+namespace {
+// A write queued by the panel: `fatto` runs once it is on the disk, or `errore` is said once the
+// disk has answered and `fallito` runs; the window is drawn meanwhile (a close waits for it:
+// closeEvent).
+void dopo_scrittura(QFuture<bool> scrittura, form_qorv1* w, const QString& errore, std::function<void()> fatto = {},
+                    std::function<void()> fallito = {}) {
+    scrittura.then(w, [w, errore, fatto = std::move(fatto), fallito = std::move(fallito)](bool salvato) {
+        if (!salvato) {
+            msgbox(errore, QMessageBox::Critical, QMessageBox::Ok, TitoloMessaggio::Programma, w);
+            if (fallito) fallito();
+        } else if (fatto) {
+            fatto();
+        }
+    });
+}
+} // namespace
+
 void form_qorv1::cmdconferma_Click() {
     if (modo_pannello == ModoPannello::Percentuali) {
         QStringList nomi, testi;
@@ -596,19 +613,25 @@ void form_qorv1::cmdconferma_Click() {
             nomi << txtbook[b]->text();
             testi << TxtPercQorv[b]->text();
         }
-        if (!cq::conferma_percentuali(cartella_programma(), nomi, testi, percentuali_aperte_)) {
-            msgbox(QStringLiteral("Impossibile salvare le percentuali dei bookmakers: il file precedente resta com'era."),
-                   QMessageBox::Critical, QMessageBox::Ok, TitoloMessaggio::Programma, this);
-            return;
-        }
         QStringList nomi_griglia;
         for (int r = 0; r < MSFlexGrid3->Rows(); ++r) nomi_griglia << MSFlexGrid3->TextMatrix(r, 1);
-        cq::aggiorna_percentuali_copia(cq::stato_calcolo(), nomi_griglia, cartella_programma());
+        // Written off the interface thread, so that the window is drawn without its panel first;
+        // the calculation's copy takes the percentages once they are on the disk, and a failure is
+        // said once the disk has answered (a close waits for it: closeEvent).
+        dopo_scrittura(cq::conferma_percentuali(cartella_programma(), nomi, testi, percentuali_aperte_), this,
+                       QStringLiteral("Impossibile salvare le percentuali dei bookmakers: il file precedente resta com'era."),
+                       [this, nomi_griglia] { cq::aggiorna_percentuali_copia(cq::stato_calcolo(), nomi_griglia, cartella_programma()); },
+                       // not written: the panel open again on what was typed, so that nothing is lost
+                       [this, nomi, testi] {
+                           if (modo_pannello != ModoPannello::Chiuso || !isVisible()) return;
+                           nascondi_editor();
+                           mostra_percentuali(nomi, testi);
+                       });
         Command3_Click();
         return;
     }
     const cq::ElencoBookmaker e = elenco_dai_box();
-    const cq::EsitoElenco esito = cq::applica_elenco(cartella_programma(), e, isVisible());
+    const cq::EsitoElenco esito = cq::verifica_elenco(e, isVisible());
     switch (esito.tipo) {
     case cq::EsitoElenco::NomeRipetuto:
         msgbox(txtbook[esito.primo]->text() + " " +
@@ -620,12 +643,12 @@ void form_qorv1::cmdconferma_Click() {
                QMessageBox::Ok, TitoloMessaggio::Programma, this);
         txtbook[esito.primo]->setFocus();
         return;
-    case cq::EsitoElenco::ScritturaFallita:
-        msgbox(QStringLiteral("Impossibile salvare l'elenco dei bookmakers: il file precedente resta com'era."),
-               QMessageBox::Critical, QMessageBox::Ok, TitoloMessaggio::Programma, this);
-        return;
+    case cq::EsitoElenco::ScritturaFallita:  // the checks write nothing
     case cq::EsitoElenco::Salvato: break;
     }
+    // Written off the interface thread as a group's list is (mostra_gruppo).
+    dopo_scrittura(cq::accoda_elenco(cartella_programma(), e), this,
+                   QStringLiteral("Impossibile salvare l'elenco dei bookmakers: il file precedente resta com'era."));
     applica_elenco(e);
     Command3_Click();
 }
@@ -634,13 +657,22 @@ void form_qorv1::Command12_Click() {
     nascondi_editor();
     const cq::PannelloPercentuali p = cq::apri_percentuali(cartella_programma());
     percentuali_aperte_ = p.percentuali;
+    QStringList testi;
+    for (int b = 0; b < cq::numero_bookmaker; ++b) testi << QString::number(p.percentuali[b]);
+    mostra_percentuali(p.nomi, testi);
+    if (!p.avviso.isEmpty())
+        msgbox(vm::lingua::traduci(QStringLiteral("Il file qorv%.dat è incompleto: i valori che mancano valgono 0.")) + "\n" + p.avviso,
+               QMessageBox::Warning, QMessageBox::Ok, TitoloMessaggio::Nessuno, this);
+}
+
+void form_qorv1::mostra_percentuali(const QStringList& nomi, const QStringList& testi) {
     for (int b = 0; b < cq::numero_bookmaker; ++b) {
-        txtbook[b]->setText(p.nomi.value(b));
+        txtbook[b]->setText(nomi.value(b));
         txtbook[b]->setReadOnly(true);
         Check1[b]->setEnabled(false);
         lblPercQorv[b]->show();
         TxtPercQorv[b]->show();
-        TxtPercQorv[b]->setText(QString::number(p.percentuali[b]));
+        TxtPercQorv[b]->setText(testi.value(b));
     }
     Command5->setEnabled(false);
     Command2->setEnabled(false);
@@ -650,9 +682,6 @@ void form_qorv1::Command12_Click() {
     modo_pannello = ModoPannello::Percentuali;
     abilita_dopo_pannello(false);
     Frame7->setEnabled(false);
-    if (!p.avviso.isEmpty())
-        msgbox(vm::lingua::traduci(QStringLiteral("Il file qorv%.dat è incompleto: i valori che mancano valgono 0.")) + "\n" + p.avviso,
-               QMessageBox::Warning, QMessageBox::Ok, TitoloMessaggio::Nessuno, this);
 }
 
 // ---------------------------------------------------------------- editors

@@ -207,6 +207,8 @@ private:
     void crea_pannello_ins();
     void crea_pannello_campionati();
     void nascondi_editor();
+    // The percentages panel shown on these names and texts.
+    void mostra_percentuali(const QStringList& nomi, const QStringList& testi);
     void muovi_editor(vm::compagno::Tasto tasto, vm::compagno::Griglia da);
     void apri_editor(QLineEdit* editor, FlexGrid* griglia);
     void annulla_editor();

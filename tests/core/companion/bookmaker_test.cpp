@@ -22,7 +22,9 @@ namespace {
 
 class Cartella : public ::testing::Test {
 protected:
+    // Once the writes queued before are done, as every reader of the two files.
     QByteArray leggi(const QString& nome) const {
+        vm::file::attendi_scritture();
         QFile f(dir.filePath(nome));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
@@ -31,6 +33,7 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(dati);
     }
+    void TearDown() override { vm::file::attendi_scritture(); }
     QTemporaryDir dir;
 };
 
@@ -223,10 +226,39 @@ TEST_F(Cartella, PanelCreatesAMissingFileAndKeepsEightLinesOfAShortOne) {
 TEST_F(Cartella, ConfirmingWritesTenLinesKeepingAValueForUnreadableBoxes) {
     carica_elenco(dir.path());
     const QStringList nomi{"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"};
-    ASSERT_TRUE(conferma_percentuali(dir.path(), nomi, {"7,5", "-2,5", "x", "", "3"}, {0, 0, 9, 4}));
+    ASSERT_TRUE(conferma_percentuali(dir.path(), nomi, {"7,5", "-2,5", "x", "", "3"}, {0, 0, 9, 4}).result());
     const QByteArray atteso = "\"A\",7\r\n\"B\",-3\r\n\"C\",9\r\n\"D\",4\r\n\"E\",3\r\n\"F\",0\r\n\"G\",0\r\n\"H\",0\r\n\"I\",0\r\n\"J\",0\r\n";
     EXPECT_EQ(leggi("qorv%.dat"), atteso);
     EXPECT_EQ(leggi_percentuali(atteso).percentuali, (Percentuali{7, -3, 9, 4, 3, 0, 0, 0, 0, 0}));
+}
+
+// Written off the calling thread: a failed write is a false future and leaves the old file; the
+// look-up, a reader, waits for a write still queued (the queue held a while) and finds its values.
+TEST_F(Cartella, ConfirmedPercentagesAreQueuedAndReadOnceWritten) {
+    carica_elenco(dir.path());
+    const QStringList nomi{"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"};
+    ASSERT_TRUE(conferma_percentuali(dir.path(), nomi, {"1"}, {}).result());
+    const QByteArray prima = leggi("qorv%.dat");
+    {
+        DiscoPieno pieno;
+        ASSERT_TRUE(pieno.attivo());
+        EXPECT_FALSE(conferma_percentuali(dir.path(), nomi, {"2"}, {}).result());
+    }
+    EXPECT_EQ(leggi("qorv%.dat"), prima);
+
+    std::promise<void> via;
+    vm::file::accoda_scrittura([attesa = via.get_future().share()] {
+        attesa.wait();
+        return true;
+    });
+    const QFuture<bool> in_coda = conferma_percentuali(dir.path(), nomi, {"", "6"}, {});
+    std::thread dopo_un_poco([&via] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        via.set_value();
+    });
+    EXPECT_EQ(percentuale_resa_qorv(dir.path(), "B"), 6.0f);
+    dopo_un_poco.join();
+    EXPECT_TRUE(in_coda.isFinished() && in_coda.result());
 }
 
 TEST_F(Cartella, LookUpIsExactAndTheFirstLineCounts) {

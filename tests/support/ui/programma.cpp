@@ -1,4 +1,5 @@
 #include "support/ui/programma.h"
+#include "core/files/scritture_in_coda.h"
 #include "core/programma/stato.h"
 #include "core/translation/traduci.h"
 #include "ui/common/procedure.h"
@@ -39,6 +40,7 @@ void ProgrammaDiProva::SetUp() {
 }
 
 void ProgrammaDiProva::TearDown() {
+    vm::file::attendi_scritture();  // nothing written into the folder once it has gone
     auto& r = vm::ui::Registry::instance();
     // The main program's windows (ids only: in the companion's tests they are never declared).
     r.unload(vm::ui::shell::finestre::MDIForm1::id);
@@ -56,6 +58,7 @@ void ProgrammaDiProva::smaltisci() {
 }
 
 QByteArray ProgrammaDiProva::leggi(const QString& nome) const {
+    vm::file::attendi_scritture();  // a reader of the program's files waits for the writes queued
     QFile f(dir.filePath(nome));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
