@@ -158,7 +158,8 @@ public:
     void apri_gruppo(const QString& nome, const vm::compagno::GruppoQuote& g, bool vantaggio) override;
     bool salva_gruppo(const QString& nome) override { return scrivi_dati(nome); }
     void nomina(const QString& nome) override { Tag = nome; }
-    void riapri_elenco() override { cmdapri_Click(); }
+    void riapri_elenco() override { mostra_elenco_apri(); }
+    bool lascia_gruppo() override;
     bool salva_videata(const QString& nome) override { return SalvaVideata(MSFlexGrid3, nome); }
     // Writes the calculation view (escludi_x, the report, every cell of `griglia`, column 0 of
     // MSFlexGrid4) to percorso_sistemi + nome + ".vid", beside and renamed over; shows the
@@ -179,6 +180,9 @@ private:
     void collega_salvati();
     // The list of saved groups made afresh (the one open, if any, closed first).
     frmapri* elenco_nuovo();
+    // The list to open a group, with no question first; the list with its save panel.
+    void mostra_elenco_apri();
+    frmapri* mostra_elenco_salva(Qt::WindowModality modo = Qt::NonModal);
 
     // ---- sviluppi (form_qorv1_sviluppi.cpp) ----
 public:
