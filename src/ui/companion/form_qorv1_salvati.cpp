@@ -12,6 +12,7 @@
 #include "ui/common/messaggi.h"
 #include "ui/common/registry.h"
 #include "ui/companion/finestre.h"
+#include "ui/companion/form_qorv1_interno.h"
 #include "ui/companion/frmapri.h"
 
 #include <QCheckBox>
@@ -148,9 +149,13 @@ bool form_qorv1::lascia_gruppo()
     frmapri* l = mostra_elenco_salva(Qt::ApplicationModal);
     if (!l)
         return false;
-    QEventLoop attesa;
-    connect(l, &QObject::destroyed, &attesa, &QEventLoop::quit);
-    attesa.exec();
+    {
+        // the autosave waits meanwhile: only the list's save counts
+        Operazione op(this);
+        QEventLoop attesa;
+        connect(l, &QObject::destroyed, &attesa, &QEventLoop::quit);
+        attesa.exec();
+    }
     return !lavoro_da_perdere(this);
 }
 
