@@ -153,10 +153,17 @@ public slots:
     // ---- saved groups and calculation views, the group as other windows see it (form_qorv1_salvati.cpp) ----
 public:
     QString Tag;  // the name of the group or view saved or opened last
+private:
+    QString nome_gruppo_;  // the name of the group saved or opened last (a view's name is not one)
+public:
     QWidget* finestra() override { return this; }
     bool occupata() const override;
     void apri_gruppo(const QString& nome, const vm::compagno::GruppoQuote& g, bool vantaggio) override;
-    bool salva_gruppo(const QString& nome) override { return scrivi_dati(nome); }
+    bool salva_gruppo(const QString& nome) override {
+        if (!scrivi_dati(nome)) return false;
+        nome_gruppo_ = nome;
+        return true;
+    }
     void nomina(const QString& nome) override { Tag = nome; }
     void riapri_elenco() override { mostra_elenco_apri(); }
     bool lascia_gruppo() override;

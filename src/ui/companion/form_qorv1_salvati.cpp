@@ -83,6 +83,7 @@ void form_qorv1::apri_gruppo(const QString& nome, const cq::GruppoQuote& g, bool
         setUpdatesEnabled(false);
     nascondi_editor();
     Tag = nome;
+    nome_gruppo_ = nome;
     mostra_gruppo(g);
     lavoro_salvato(this);  // the group as its file has it
     if (vantaggio)
@@ -142,10 +143,12 @@ bool form_qorv1::lascia_gruppo()
     if (r != QMessageBox::Yes)
         return false;
     nascondi_editor();
-    // Saved under the group's own name; a group never saved (or a name whose group is not there)
-    // is named in the save list, which this waits for: closed without a save, nothing goes on.
-    if (!Tag.isEmpty() && QFileInfo::exists(QDir(vm::programma::stato().percorso_sistemi).filePath(Tag + QStringLiteral(".qorv"))))
-        return scrivi_dati(Tag);
+    // Saved under the group's own name (not a calculation view's, which names the window too); a
+    // group never saved (or a name whose group is not there) is named in the save list, which this
+    // waits for: closed without a save, nothing goes on.
+    if (!nome_gruppo_.isEmpty() &&
+        QFileInfo::exists(QDir(vm::programma::stato().percorso_sistemi).filePath(nome_gruppo_ + QStringLiteral(".qorv"))))
+        return scrivi_dati(nome_gruppo_);
     frmapri* l = mostra_elenco_salva(Qt::ApplicationModal);
     if (!l)
         return false;

@@ -211,10 +211,18 @@ TEST_F(QuoteNonSalvate, ReplacingTypedOddsAsksFirstAndEachAnswerDoesWhatItSays) 
 
 // A group never saved: Yes names it in the save list, then the list to open one comes; the save
 // list closed without a save leaves everything as it was.
+// A group never saved is named in the save list first, also when a calculation view saved since
+// has named the window and a group of that name is there: that group is not written over.
 TEST_F(QuoteNonSalvate, AGroupNeverSavedIsNamedFirst) {
     auto* w = Registry::instance().get<form_qorv1>(finestre::form_qorv1::id);
     ASSERT_TRUE(utente::mostra(w));
     w->mostra_gruppo(gruppo("Nuova"));
+    const QByteArray altro = cq::scrivi_gruppo(gruppo("Vista"));
+    {
+        QFile f(file("sistemi/vista.qorv"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(altro) == altro.size());
+    }
+    w->nomina("vista");  // as a view saved under that name names it
     risposta = QMessageBox::Yes;
     for (const bool salva : {false, true}) {
         SCOPED_TRACE(salva ? "saved" : "closed unsaved");
@@ -239,4 +247,5 @@ TEST_F(QuoteNonSalvate, AGroupNeverSavedIsNamedFirst) {
         EXPECT_EQ(w->MSFlexGrid2->TextMatrix(2, 1), "Nuova0");
     }
     EXPECT_EQ(cq::leggi_gruppo(leggi("sistemi/nuova.qorv")).righe[0].testi[1], "Nuova0");
+    EXPECT_EQ(leggi("sistemi/vista.qorv"), altro);
 }
