@@ -129,31 +129,44 @@ QString file_percentuali(const QString& cartella_programma) { return programma::
 
 namespace {
 // qorv.dat with the defaults, under the file's lock, unless it was put in place meanwhile (the
-// main program's list is kept).
-bool crea_elenco(const QString& f) {
+// main program's list is kept; `scritto` tells the two apart). false when it is not there after
+// all: the lock was not taken or the write failed.
+bool crea_elenco(const QString& f, bool* scritto = nullptr) {
     bool fatto = false;
-    file::modifica_bloccata(f.toStdString(), [&] {
+    const bool ok = file::modifica_bloccata(f.toStdString(), [&] {
         fatto = !QFile::exists(f);
-        return fatto && salva_elenco(f, elenco_predefinito());
+        return !fatto || salva_elenco(f, elenco_predefinito());
     });
-    return fatto;
+    if (scritto) *scritto = ok && fatto;
+    return ok;
 }
 } // namespace
 
 CaricamentoElenco carica_elenco(const QString& cartella_programma, CreazioneElenco creazione) {
     file::attendi_scritture();
     const QString f = file_elenco(cartella_programma);
+    CaricamentoElenco c;
+    c.elenco = elenco_predefinito();
     if (!QFile::exists(f)) {
         if (creazione == CreazioneElenco::in_coda) {
-            file::accoda_scrittura([f] { return crea_elenco(f); });
-            return {elenco_predefinito(), true, {}};
+            c.creato = true;
+            c.creazione = file::accoda_scrittura([f] { return crea_elenco(f); });
+            return c;
         }
-        if (crea_elenco(f)) return {elenco_predefinito(), true, {}};
+        bool scritto = false;
+        c.non_creato = !crea_elenco(f, &scritto);
+        c.creato = scritto;
+        if (c.non_creato || c.creato) return c;
     }
     const file::FileLetto letto = file::leggi_limitato(f, limite_file_bookmaker);
-    if (!letto.ok()) return {elenco_predefinito(), false, file::perche_non_letto(letto, limite_file_bookmaker)};
+    if (!letto.ok()) {
+        c.avviso = file::perche_non_letto(letto, limite_file_bookmaker);
+        return c;
+    }
     LetturaElenco l = leggi_elenco_bookmaker(letto.dati);
-    return {l.elenco, false, l.avviso};
+    c.elenco = l.elenco;
+    c.avviso = l.avviso;
+    return c;
 }
 
 EsitoElenco verifica_elenco(const ElencoBookmaker& elenco, bool controlla_doppi) {
@@ -179,6 +192,19 @@ QFuture<bool> accoda_elenco(const QString& cartella_programma, const ElencoBookm
     // the bytes made here, as the list stands now; only the disk's part waits
     return file::accoda_scrittura(
         [file = file_elenco(cartella_programma), dati = std::move(dati), completo] { return salva(file, dati, completo); });
+}
+
+bool copia_su_elenco(const QString& da, const QString& cartella_programma, std::chrono::milliseconds attesa) {
+    // after the lists this program queued: the copy is the last word
+    file::attendi_scritture();
+    const QString a = file_elenco(cartella_programma);
+    return file::modifica_bloccata(
+        a.toStdString(),
+        [&] {
+            const file::FileLetto letto = file::leggi_limitato(da, limite_file_bookmaker);
+            return letto.ok() && file::scrivi_sicuro(a.toStdString(), letto.dati);
+        },
+        attesa);
 }
 
 QByteArray scrivi_percentuali(const QStringList& nomi, const Percentuali& percentuali, bool* completo) {

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <array>
+#include <chrono>
 #include <optional>
 
 namespace vm::compagno {
@@ -65,10 +66,16 @@ QString file_percentuali(const QString& cartella_programma);
 // thread after the writes queued before it (file::accoda_scrittura; the defaults are returned
 // meanwhile). A damaged file is read as far as it goes (avviso) and not rewritten. The lists this
 // program queued (accoda_elenco) are written first: the list read is the last one applied.
+// A missing file that cannot be written (a folder that cannot be written, a lock never released)
+// is no list at all: the defaults come back with `non_creato` set, or, `in_coda`, with
+// `creazione` false once the disk has answered (`creazione` is only valid when a write was queued;
+// it gives true once the file is there, also when put in place meanwhile).
 struct CaricamentoElenco {
     ElencoBookmaker elenco;
     bool creato = false;
     QString avviso;
+    bool non_creato = false;
+    QFuture<bool> creazione;
 };
 enum class CreazioneElenco { subito, in_coda };
 CaricamentoElenco carica_elenco(const QString& cartella_programma, CreazioneElenco creazione = CreazioneElenco::subito);
@@ -89,6 +96,12 @@ EsitoElenco verifica_elenco(const ElencoBookmaker& elenco, bool controlla_doppi)
 // queued before it (file::accoda_scrittura): the future gives false when a name cannot be kept or
 // the write failed (the old file then stays as it was).
 QFuture<bool> accoda_elenco(const QString& cartella_programma, const ElencoBookmaker& elenco);
+
+// qorv.dat replaced by a copy of `da` (the main program's qorv3.dat) under the lock the companion
+// takes for it, waiting at most `attesa` for the lock, as a safe save: false, and qorv.dat as it
+// was, when the lock cannot be taken or the copy cannot be read or written.
+bool copia_su_elenco(const QString& da, const QString& cartella_programma,
+                     std::chrono::milliseconds attesa = std::chrono::seconds(10));
 
 // --- percentages ---
 

@@ -135,6 +135,9 @@ bool prendi_blocco(QLockFile& blocco, std::chrono::milliseconds attesa) {
         // lock turning old enough while waiting is judged again.
         const Stato stato = giudica(file_blocco);
         if (stato != Stato::estraneo && !altrui_da_non_toccare(stato) && blocco.tryLock(0)) return true;
+        // Only a lock another holds is worth waiting for: one that cannot be made (a folder that
+        // cannot be written, or gone) stays so.
+        if (blocco.error() == QLockFile::PermissionError || blocco.error() == QLockFile::UnknownError) return false;
         if (scadenza.hasExpired()) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(std::clamp<qint64>(scadenza.remainingTime(), 0, 50)));
     }

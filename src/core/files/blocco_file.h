@@ -53,7 +53,8 @@ QString detto_blocco_di_altro_utente(const QString& file_blocco);
 // change was refused: what a message of that failure adds.
 QString detto_modifica_di_altro_utente(const std::filesystem::path& file);
 
-// Takes `blocco` as QLockFile::tryLock does, waiting at most `attesa`, and takes over a lock
+// Takes `blocco` as QLockFile::tryLock does, waiting at most `attesa` (not at all when the lock
+// file cannot be made: a folder that cannot be written, or gone), and takes over a lock
 // file that cannot be read once it is old enough (scarta_blocco_illeggibile), while waiting too.
 // A lock of another user that cannot be judged (utente_del_blocco) is neither taken over nor handed
 // to the toolkit's lock (which would take it over by its age): the lock is refused while it stays.

@@ -85,6 +85,14 @@ QPushButton* pulsante(QWidget* p, const QString& nome, const QString& testo, int
     return crea_pulsante(p, nome, testo, l, t, w, h);
 }
 
+// A missing qorv.dat that could not be written: the defaults stand in memory meanwhile, and the
+// next confirmation of the list tries the file again.
+void elenco_non_creato(QWidget* w) {
+    msgbox(vm::lingua::traduci(QStringLiteral("Impossibile creare l'elenco dei bookmakers: si usano i nomi predefiniti.")) + "\n" +
+               QDir::toNativeSeparators(cq::file_elenco(cartella_programma())),
+           QMessageBox::Critical, QMessageBox::Ok, TitoloMessaggio::Programma, w);
+}
+
 } // namespace
 
 form_qorv1::form_qorv1(QWidget* parent)
@@ -542,6 +550,10 @@ void form_qorv1::applica_elenco(const cq::ElencoBookmaker& e) {
 void form_qorv1::controllo_qorv() {
     // A missing list is written off the interface thread: the window is drawn meanwhile.
     const cq::CaricamentoElenco c = cq::carica_elenco(cartella_programma(), cq::CreazioneElenco::in_coda);
+    if (c.creazione.isValid())
+        QFuture<bool>(c.creazione).then(this, [this](bool creato) {
+            if (!creato) elenco_non_creato(this);
+        });
     if (!c.creato) metti_elenco_nei_box(c.elenco);
     applica_elenco(c.creato ? cq::elenco_predefinito() : c.elenco);
     if (!c.avviso.isEmpty())
@@ -554,6 +566,7 @@ void form_qorv1::controllo_qorv() {
 void form_qorv1::cmdrinomina_Click() {
     nascondi_editor();
     const cq::CaricamentoElenco c = cq::carica_elenco(cartella_programma());
+    if (c.non_creato) elenco_non_creato(this);
     metti_elenco_nei_box(c.elenco);
     for (int b = 0; b < cq::numero_bookmaker; ++b) {
         TxtPercQorv[b]->hide();

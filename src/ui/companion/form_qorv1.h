@@ -153,12 +153,20 @@ public slots:
     // ---- saved groups and calculation views, the group as other windows see it (form_qorv1_salvati.cpp) ----
 public:
     QString Tag;  // the name of the group or view saved or opened last
+private:
+    QString nome_gruppo_;  // the name of the group saved or opened last (a view's name is not one)
+public:
     QWidget* finestra() override { return this; }
     bool occupata() const override;
     void apri_gruppo(const QString& nome, const vm::compagno::GruppoQuote& g, bool vantaggio) override;
-    bool salva_gruppo(const QString& nome) override { return scrivi_dati(nome); }
+    bool salva_gruppo(const QString& nome) override {
+        if (!scrivi_dati(nome)) return false;
+        nome_gruppo_ = nome;
+        return true;
+    }
     void nomina(const QString& nome) override { Tag = nome; }
-    void riapri_elenco() override { cmdapri_Click(); }
+    void riapri_elenco() override { mostra_elenco_apri(); }
+    bool lascia_gruppo() override;
     bool salva_videata(const QString& nome) override { return SalvaVideata(MSFlexGrid3, nome); }
     // Writes the calculation view (escludi_x, the report, every cell of `griglia`, column 0 of
     // MSFlexGrid4) to percorso_sistemi + nome + ".vid", beside and renamed over; shows the
@@ -179,6 +187,9 @@ private:
     void collega_salvati();
     // The list of saved groups made afresh (the one open, if any, closed first).
     frmapri* elenco_nuovo();
+    // The list to open a group, with no question first; the list with its save panel.
+    void mostra_elenco_apri();
+    frmapri* mostra_elenco_salva(Qt::WindowModality modo = Qt::NonModal);
 
     // ---- sviluppi (form_qorv1_sviluppi.cpp) ----
 public:

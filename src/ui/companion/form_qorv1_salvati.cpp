@@ -12,10 +12,13 @@
 #include "ui/common/messaggi.h"
 #include "ui/common/registry.h"
 #include "ui/companion/finestre.h"
+#include "ui/companion/form_qorv1_interno.h"
 #include "ui/companion/frmapri.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -80,6 +83,7 @@ void form_qorv1::apri_gruppo(const QString& nome, const cq::GruppoQuote& g, bool
         setUpdatesEnabled(false);
     nascondi_editor();
     Tag = nome;
+    nome_gruppo_ = nome;
     mostra_gruppo(g);
     lavoro_salvato(this);  // the group as its file has it
     if (vantaggio)
@@ -91,6 +95,13 @@ void form_qorv1::apri_gruppo(const QString& nome, const cq::GruppoQuote& g, bool
 void form_qorv1::cmdapri_Click()
 {
     nascondi_editor();
+    // Asked before the list: while it shows, this window takes no typing.
+    if (lascia_gruppo())
+        mostra_elenco_apri();
+}
+
+void form_qorv1::mostra_elenco_apri()
+{
     frmapri* l = elenco_nuovo();
     if (!l)
         return;
@@ -103,14 +114,52 @@ void form_qorv1::cmdapri_Click()
 void form_qorv1::cmdsalva_Click()
 {
     nascondi_editor();
+    mostra_elenco_salva();
+}
+
+frmapri* form_qorv1::mostra_elenco_salva(Qt::WindowModality modo)
+{
     frmapri* l = elenco_nuovo();
     if (!l)
-        return;
+        return nullptr;
+    l->setWindowModality(modo);
     l->iniz_frmapri();
     l->Picture3->show();
     l->Picture3->raise();
     l->show();
     l->txtsistema->setFocus();
+    return l;
+}
+
+bool form_qorv1::lascia_gruppo()
+{
+    if (!lavoro_da_perdere(this))
+        return true;
+    const auto r = msgbox(QStringLiteral("Le quote non sono state salvate. Salvare le modifiche?"), QMessageBox::Question,
+                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, TitoloMessaggio::Programma, this,
+                          QMessageBox::Yes);
+    if (r == QMessageBox::No)
+        return true;
+    if (r != QMessageBox::Yes)
+        return false;
+    nascondi_editor();
+    // Saved under the group's own name (not a calculation view's, which names the window too); a
+    // group never saved (or a name whose group is not there) is named in the save list, which this
+    // waits for: closed without a save, nothing goes on.
+    if (!nome_gruppo_.isEmpty() &&
+        QFileInfo::exists(QDir(vm::programma::stato().percorso_sistemi).filePath(nome_gruppo_ + QStringLiteral(".qorv"))))
+        return scrivi_dati(nome_gruppo_);
+    frmapri* l = mostra_elenco_salva(Qt::ApplicationModal);
+    if (!l)
+        return false;
+    {
+        // the autosave waits meanwhile: only the list's save counts
+        Operazione op(this);
+        QEventLoop attesa;
+        connect(l, &QObject::destroyed, &attesa, &QEventLoop::quit);
+        attesa.exec();
+    }
+    return !lavoro_da_perdere(this);
 }
 
 void form_qorv1::Command16_Click()

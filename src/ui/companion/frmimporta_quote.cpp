@@ -220,6 +220,8 @@ void frmimporta_quote::cmdimporta_Click() {
 }
 
 void importa_quote(GruppoInMemoria& destinazione) {
+    // Asked before the file is chosen: while the import shows, the window takes no typing.
+    if (!destinazione.lascia_gruppo()) return;
     QWidget* w = destinazione.finestra();
     const QString titolo = traduci(QStringLiteral("Scegli il file delle quote"));
     const QString file = dialogo() ? dialogo()(w, titolo)

@@ -22,6 +22,10 @@ public:
     // Puts the group in the window under the name (qorv.dat written, the series list emptied);
     // with `vantaggio` then computes and shows its one-match advantage table.
     virtual void apri_gruppo(const QString& nome, const vm::compagno::GruppoQuote& g, bool vantaggio) = 0;
+    // Before a group replaces the one in memory: true to go on. Where odds typed since the last
+    // save would be lost, the user is asked whether to save them first: Yes saves them and goes
+    // on, No goes on without, Cancel (or a save that fails or is given up) stays, nothing changed.
+    virtual bool lascia_gruppo() = 0;
     // The group in memory written as percorso_sistemi + nome + ".qorv"; false, after a message, when it cannot.
     virtual bool salva_gruppo(const QString& nome) = 0;
     // The name of the group or view saved or opened last.

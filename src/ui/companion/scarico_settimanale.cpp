@@ -120,6 +120,10 @@ void ScaricoSettimanale::ricevi(const QByteArray& scaricato, bool football_data)
     const auto sistemi = std::filesystem::path(QFile::encodeName(vm::programma::stato().percorso_sistemi).toStdString());
     cq::GruppoQuote g;
     try {
+        // Odds typed and not saved are not replaced unasked, and only by a group that is one:
+        // Cancel leaves the window and the folder as they are.
+        cq::leggi_gruppo(corpo);
+        if (!gruppo_.lascia_gruppo()) return;
         if (!cq::salva_settimanale(corpo, sistemi, oggi, g)) {
             avvisa(w, vm::lingua::traduci(QStringLiteral(
                           "Impossibile salvare il gruppo scaricato nella cartella sistemi: nulla è stato cambiato.")));

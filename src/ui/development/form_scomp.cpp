@@ -5,6 +5,7 @@
 #include "core/betting/eventi.h"
 #include "core/betting/scommessa_salvata.h"
 #include "core/development/ordinamento.h"
+#include "core/files/blocco_file.h"
 #include "core/development/stabilizza_sviluppo.h"
 #include "core/development/stabilizzazione.h"
 #include "core/development/vincite.h"
@@ -999,8 +1000,14 @@ void form_scomp::carica_dati(const sv::FileSviluppo& f) {
         seq::Writer w;
         for (const auto& [nome, flag] : *f.elenco_bookmaker) w.text(nome).text(flag).endLine();
         // Only a list the companion reads whole replaces its own.
-        if (vm::compagno::leggi_elenco_bookmaker(w.bytes()).avviso.isEmpty() && w.save((cartella + QStringLiteral("qorv3.dat")).toStdString()))
-            sc::copia_file((cartella + QStringLiteral("qorv3.dat")).toStdString(), (cartella + QStringLiteral("qorv.dat")).toStdString());
+        // qorv.dat under the companion's lock, safely replaced; a copy that fails is said.
+        if (vm::compagno::leggi_elenco_bookmaker(w.bytes()).avviso.isEmpty() && w.save((cartella + QStringLiteral("qorv3.dat")).toStdString()) &&
+            !vm::compagno::copia_su_elenco(cartella + QStringLiteral("qorv3.dat"), cartella)) {
+            const QString altro = vm::file::detto_modifica_di_altro_utente(vm::compagno::file_elenco(cartella).toStdString());
+            msgbox(vm::lingua::traduci(QStringLiteral("Impossibile salvare l'elenco dei bookmakers: il file precedente resta com'era.")) +
+                       (altro.isEmpty() ? QString() : QLatin1Char('\n') + altro),
+                   QMessageBox::Critical);
+        }
     }
     // Off until the reopening applies it again over the bets developed anew.
     caption_Command5_ = QStringLiteral("SVE");

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -274,4 +275,61 @@ TEST_F(Cartella, LookUpWithNoFilesMakesThemWithDefaultNames) {
     EXPECT_EQ(percentuale_resa_qorv(dir.path(), "Bookmaker 1"), 0.0f);
     EXPECT_EQ(leggi("qorv.dat"), predefinito());
     EXPECT_TRUE(leggi("qorv%.dat").startsWith("\"Bookmaker 1\",0\r\n\"Bookmaker 2\",0\r\n"));
+}
+
+// A missing list that cannot be written (its folder gone; a read-only one does the same for a
+// user other than root) is said, at once and off the calling thread alike, never taken for a list
+// written; the lock that cannot be made is not waited for.
+TEST_F(Cartella, AMissingListThatCannotBeWrittenIsSaid) {
+    const QString via = dir.filePath("via");
+    const auto t0 = std::chrono::steady_clock::now();
+    const CaricamentoElenco subito = carica_elenco(via);
+    EXPECT_TRUE(subito.non_creato);
+    EXPECT_FALSE(subito.creato);
+    EXPECT_EQ(subito.elenco, elenco_predefinito());
+    const CaricamentoElenco in_coda = carica_elenco(via, CreazioneElenco::in_coda);
+    QFuture<bool> creazione = in_coda.creazione;
+    ASSERT_TRUE(creazione.isValid());
+    EXPECT_FALSE(creazione.result());
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(5)) << "no wait for a lock that cannot be made";
+    EXPECT_FALSE(QFile::exists(via));
+    // one there is no failure: nothing to create
+    scrivi("qorv.dat", predefinito());
+    const CaricamentoElenco c = carica_elenco(dir.path(), CreazioneElenco::in_coda);
+    EXPECT_FALSE(c.creazione.isValid());
+    EXPECT_FALSE(c.non_creato);
+}
+
+// The main program's copy of qorv3.dat over qorv.dat: whole, under the companion's lock (a lock
+// held makes it wait, and past its wait refuse, qorv.dat as it was), never from a source that
+// cannot be read.
+TEST_F(Cartella, TheDevelopmentsCopyTakesTheListsLock) {
+    QByteArray nuova;
+    for (int i = 1; i <= 10; ++i) nuova += "\"Libro " + QByteArray::number(i) + "\",\"1\"\r\n";
+    scrivi("qorv3.dat", nuova);
+    scrivi("qorv.dat", predefinito());
+    const QString da = dir.filePath("qorv3.dat");
+    {
+        QLockFile tenuto(file_elenco(dir.path()) + ".lock");
+        ASSERT_TRUE(tenuto.tryLock(0));
+        EXPECT_FALSE(copia_su_elenco(da, dir.path(), std::chrono::milliseconds(200)));
+        EXPECT_EQ(leggi("qorv.dat"), predefinito());
+        // let go while the copy waits: it goes on then
+        std::thread lascia([&tenuto] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            tenuto.unlock();
+        });
+        const auto t0 = std::chrono::steady_clock::now();
+        const bool copiato = copia_su_elenco(da, dir.path(), std::chrono::seconds(20));
+        const auto atteso = std::chrono::steady_clock::now() - t0;
+        lascia.join();
+        EXPECT_TRUE(copiato);
+        EXPECT_GE(atteso, std::chrono::milliseconds(250)) << "the copy waited for the lock";
+    }
+    EXPECT_EQ(leggi("qorv.dat"), nuova);
+    EXPECT_FALSE(QFile::exists(file_elenco(dir.path()) + ".lock")) << "the lock let go";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2) << "nothing left beside";
+    QFile::remove(da);
+    EXPECT_FALSE(copia_su_elenco(da, dir.path()));
+    EXPECT_EQ(leggi("qorv.dat"), nuova);
 }

@@ -176,6 +176,7 @@ TEST_F(FormQorv1Scarico, FailuresSayWhichAndChangeNothing) {
 TEST_F(FormQorv1Scarico, AnAnswerOverAnOpenPanelChangesNothing) {
     form_qorv1* w = apri();
     server.corpo = cq::scrivi_gruppo(settimana("Casa"));
+    vm::file::attendi_scritture();  // the list the start writes when none is there, on the disk
     const QByteArray qorv_dat = leggi("qorv.dat");
     QTest::mouseClick(w->Command18, Qt::LeftButton);
     w->cmdrinomina_Click();
@@ -210,6 +211,7 @@ TEST_F(FormQorv1Scarico, WithoutAnAddressTheButtonSaysSoAndAsksNothing) {
     f.write(testo.toUtf8());
     f.close();
     form_qorv1* w = apri();
+    vm::file::attendi_scritture();  // the list the start writes when none is there, on the disk
     const QByteArray qorv_dat = leggi("qorv.dat");
     for (const char* lingua : {"italiano", "inglese"}) {
         vm::programma::stato().lingua = lingua;

@@ -329,7 +329,7 @@ TEST_F(ElenchiCompagno, TheGroupsPanelsNameTheGroupWholeInBothLanguages) {
         vm::lingua::azzera_traduzioni();
         const Testi& atteso = QLatin1String(lingua) == QLatin1String("italiano") ? italiano : inglese;
 
-        q1->mostra_gruppo(gruppo("ITA", 2));
+        q1->apri_gruppo("esempio", gruppo("ITA", 2), false);  // as opened: nothing unsaved to ask about
         QTest::mouseClick(q1->cmdsalva, Qt::LeftButton);
         auto* l = elenco<frmapri>();
         ASSERT_NE(l, nullptr);

@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFrame>
@@ -702,6 +703,16 @@ TEST_F(FormScomp, SavedThroughTheSavedSystemsWindowAndTheBookmakerListFollows) {
     vm::ui::scommessa::apertura(sc::sviluppo_calcio)("derby");
     EXPECT_EQ(leggi("qorv.dat"), leggi("qorv3.dat"));
     EXPECT_TRUE(leggi("qorv.dat").startsWith("\"Book 1\",\"1\"\r\n"));
+    // A qorv.dat that cannot be replaced (a folder in its place): the failure is said.
+    QFile::remove(file("qorv.dat"));
+    ASSERT_TRUE(QDir(dir.path()).mkpath("qorv.dat/dentro"));
+    risposte.ricevuti.clear();
+    vm::ui::scommessa::apertura(sc::sviluppo_calcio)("derby");
+    QStringList detti;
+    for (const auto& r : risposte.ricevuti) detti << r.testo;
+    EXPECT_EQ(detti.filter("bookmakers"), QStringList{"Impossibile salvare l'elenco dei bookmakers: il file precedente resta com'era."});
+    EXPECT_TRUE(QFileInfo(file("qorv.dat")).isDir());
+    EXPECT_TRUE(leggi("qorv3.dat").startsWith("\"Book 1\",\"1\"\r\n"));
 }
 
 // ---- opened from the betting window on a real search of the sample archives ----
