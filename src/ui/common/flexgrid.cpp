@@ -742,6 +742,8 @@ void FlexGrid::setCellsText(int row, int col, int rows, int cols, const std::fun
     const int r1 = std::min(row + rows, Rows()), c1 = std::min(col + cols, Cols());
     if (r0 >= r1 || c0 >= c1) return;
     bool cambiate = false;
+    // per column, a new cell as newCell() makes it, copied for each new cell of the column
+    std::vector<std::unique_ptr<QTableWidgetItem>> nuove(std::size_t(c1 - c0));
     {
         const QSignalBlocker muto(model());
         for (int r = r0; r < r1; ++r)
@@ -752,7 +754,12 @@ void FlexGrid::setCellsText(int row, int col, int rows, int cols, const std::fun
                 if (prima && prima->text() == t && (!back || prima->background() == b)) continue;
                 // A cell changed is made afresh, its other looks copied: an item changed in place
                 // looks for its own index, over every cell when rows were added or removed before it.
-                QTableWidgetItem* it = prima ? prima->clone() : newCell(c);
+                std::unique_ptr<QTableWidgetItem>& nuova = nuove[std::size_t(c - c0)];
+                if (!prima && !nuova) {
+                    nuova.reset(newCell(c));
+                    if (back) nuova->setBackground(b);
+                }
+                QTableWidgetItem* it = (prima ? prima : nuova.get())->clone();
                 it->setText(t);
                 if (back) it->setBackground(b);
                 setItem(r - headRows(), c - headCols(), it);
