@@ -129,10 +129,17 @@ std::optional<int> trova_partita(const QList<RigaQuote>& righe, int campo, const
 }
 
 MappeVisibili crea_matrice_celle(const QList<RigaQuote>& righe, const ElencoBookmaker& bookmaker) {
+    QList<bool> nascoste;
+    nascoste.reserve(righe.size());
+    for (const RigaQuote& r : righe) nascoste << r.nascosta;
+    return crea_matrice_celle(nascoste, bookmaker);
+}
+
+MappeVisibili crea_matrice_celle(const QList<bool>& nascoste, const ElencoBookmaker& bookmaker) {
     MappeVisibili m;
-    m.indice_riga.fill(0, righe.size() + righe_intestazione);
-    for (int i = 0; i < righe.size(); ++i)
-        if (!righe[i].nascosta) {
+    m.indice_riga.fill(0, nascoste.size() + righe_intestazione);
+    for (int i = 0; i < nascoste.size(); ++i)
+        if (!nascoste[i]) {
             m.indice_riga[i + righe_intestazione] = int(m.righe_visibili.size());
             m.righe_visibili.append(i + righe_intestazione);
         }

@@ -92,6 +92,8 @@ struct MappeVisibili {
 // From the rows (a hidden row is not visible) and the bookmakers (a hidden one's four columns
 // are not visible).
 MappeVisibili crea_matrice_celle(const QList<RigaQuote>& righe, const ElencoBookmaker& bookmaker);
+// The same from the rows' hidden flags alone, one per row.
+MappeVisibili crea_matrice_celle(const QList<bool>& nascoste, const ElencoBookmaker& bookmaker);
 
 // --- the cell editors' moves ---
 

@@ -178,6 +178,7 @@ GruppoQuote gruppo_da_file(const FileQuote& f, const QList<int>& partite, const 
         g.bookmaker[k].nome = k < usati ? f.bookmaker[bookmaker[k]].nome : QString();
         g.bookmaker[k].visibile = k < usati ? 1 : 0;
     }
+    g.righe.reserve(partite.size());
     for (int i : partite) {
         const PartitaFile& p = f.partite[i];
         RigaQuote r;
@@ -186,7 +187,7 @@ GruppoQuote gruppo_da_file(const FileQuote& f, const QList<int>& partite, const 
         r.testi[2] = p.fuori;
         for (int k = 0; k < usati; ++k)
             for (int s = 0; s < 3; ++s) r.quota(4 * k + 1 + s) = p.quote[bookmaker[k]][std::size_t(s)];
-        g.righe << r;
+        g.righe << std::move(r);
     }
     return g;
 }

@@ -238,9 +238,26 @@ QByteArray Writer::encoded(const QString& s)
 Writer& Writer::text(const QString& s)
 {
     sep();
-    QByteArray b = encoded(s);
-    b.replace('"', '\'');
-    out_.append('"').append(b).append('"');
+    // Most texts are of the code page's ASCII and Latin-1 characters, each its own byte: written
+    // as they stand, the same bytes the general way gives, without its copies.
+    const bool latino = std::all_of(s.cbegin(), s.cend(), [](QChar c) {
+        return c.unicode() < 0x80 || (c.unicode() >= 0xA0 && c.unicode() <= 0xFF);
+    });
+    if (!latino) {
+        QByteArray b = encoded(s);
+        b.replace('"', '\'');
+        out_.append('"').append(b).append('"');
+        return *this;
+    }
+    const qsizetype inizio = out_.size();
+    out_.resize(inizio + s.size() + 2);
+    char* d = out_.data() + inizio;
+    *d++ = '"';
+    for (QChar c : s) {
+        const char16_t u = c.unicode();
+        *d++ = u == u'"' ? '\'' : (u < 0x20 && u != u'\t') || u == 0x7F ? ' ' : char(u);
+    }
+    *d = '"';
     return *this;
 }
 

@@ -736,4 +736,39 @@ void FlexGrid::mouseDoubleClickEvent(QMouseEvent* e) {
     emit DblClick();
 }
 
+void FlexGrid::setCellsText(int row, int col, int rows, int cols, const std::function<QString(int, int)>& text,
+                            const std::function<QBrush(int, int)>& back) {
+    const int r0 = std::max(row, fixedRows_), c0 = std::max(col, fixedCols_);
+    const int r1 = std::min(row + rows, Rows()), c1 = std::min(col + cols, Cols());
+    if (r0 >= r1 || c0 >= c1) return;
+    bool cambiate = false;
+    // per column, a new cell as newCell() makes it, copied for each new cell of the column
+    std::vector<std::unique_ptr<QTableWidgetItem>> nuove(std::size_t(c1 - c0));
+    {
+        const QSignalBlocker muto(model());
+        for (int r = r0; r < r1; ++r)
+            for (int c = c0; c < c1; ++c) {
+                const QString t = text(r, c);
+                const QBrush b = back ? back(r, c) : QBrush();
+                QTableWidgetItem* prima = item(r - headRows(), c - headCols());
+                if (prima && prima->text() == t && (!back || prima->background() == b)) continue;
+                // A cell changed is made afresh, its other looks copied: an item changed in place
+                // looks for its own index, over every cell when rows were added or removed before it.
+                std::unique_ptr<QTableWidgetItem>& nuova = nuove[std::size_t(c - c0)];
+                if (!prima && !nuova) {
+                    nuova.reset(newCell(c));
+                    if (back) nuova->setBackground(b);
+                }
+                QTableWidgetItem* it = (prima ? prima : nuova.get())->clone();
+                it->setText(t);
+                if (back) it->setBackground(b);
+                setItem(r - headRows(), c - headCols(), it);
+                cambiate = true;
+            }
+    }
+    if (cambiate)
+        emit model()->dataChanged(model()->index(r0 - headRows(), c0 - headCols()),
+                                  model()->index(r1 - 1 - headRows(), c1 - 1 - headCols()));
+}
+
 } // namespace vm::ui

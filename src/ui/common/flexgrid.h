@@ -23,6 +23,7 @@
 #include <QColor>
 #include <QHash>
 #include <QTableWidget>
+#include <functional>
 
 class QAbstractButton;
 class QTableView;
@@ -172,6 +173,14 @@ private:
     QTableWidgetItem corner_;  // cell (0, 0) when both a heading row and column exist
     QAbstractButton* cornerButton_ = nullptr;
     QHash<int, Qt::Alignment> colAlignment_;
+
+public:
+    // Many cells at once: each cell of rows row .. row + rows - 1 and columns col .. col + cols - 1
+    // that is not fixed takes text(r, c) and, when `back` is given, back(r, c) as its background
+    // (its other looks stay). The table hears of the block once, not once per cell; a cell that
+    // holds them already is left as it is.
+    void setCellsText(int row, int col, int rows, int cols, const std::function<QString(int, int)>& text,
+                      const std::function<QBrush(int, int)>& back = {});
 };
 
 } // namespace vm::ui

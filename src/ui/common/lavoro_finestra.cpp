@@ -17,12 +17,13 @@ public:
     }
 
     // Only a digest of what the save would write is kept.
-    QByteArray adesso() const {
-        const QByteArray dati = impronta_ ? impronta_() : QByteArray();
+    static QByteArray impronta_di(const QByteArray& dati) {
         return dati.isEmpty() ? QByteArray() : QCryptographicHash::hash(dati, QCryptographicHash::Sha1);
     }
-    void salvato() {
-        salvato_ = adesso();
+    QByteArray adesso() const { return impronta_di(impronta_ ? impronta_() : QByteArray()); }
+    void salvato() { salvato(adesso()); }
+    void salvato(const QByteArray& impronta) {
+        salvato_ = impronta;
         lasciato_ = false;
     }
     bool da_perdere() const {
@@ -58,6 +59,10 @@ void registra_lavoro(QWidget* finestra, const QString& domanda, std::function<QB
 
 void lavoro_salvato(QWidget* finestra) {
     if (Lavoro* l = lavoro_di(finestra)) l->salvato();
+}
+
+void lavoro_salvato(QWidget* finestra, const QByteArray& dati) {
+    if (Lavoro* l = lavoro_di(finestra)) l->salvato(Lavoro::impronta_di(dati));
 }
 
 bool lavoro_da_perdere(const QWidget* finestra) {

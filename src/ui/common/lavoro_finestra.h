@@ -23,6 +23,8 @@ void registra_lavoro(QWidget* finestra, const QString& domanda, std::function<QB
 // What the window holds now is saved, or was just read from a file: nothing to lose until it
 // changes. Nothing for a window that is not one of work.
 void lavoro_salvato(QWidget* finestra);
+// The same where the caller has made what `impronta` would give now (`dati`): not made again.
+void lavoro_salvato(QWidget* finestra, const QByteArray& dati);
 // Whether leaving the window now would lose work.
 bool lavoro_da_perdere(const QWidget* finestra);
 

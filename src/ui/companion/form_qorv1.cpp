@@ -422,7 +422,14 @@ void form_qorv1::inizializza_griglia() {
     posiziona_pulsanti_ord();
 }
 
-void form_qorv1::CREA_MATRICE_CELLE() { mappe_ = cq::crea_matrice_celle(gruppo().righe, elenco_dai_box()); }
+void form_qorv1::CREA_MATRICE_CELLE() {
+    // the rows' hidden flags as gruppo() reads them, the texts left unread
+    QList<bool> nascoste;
+    const int righe = std::min(MSFlexGrid1->Rows(), MSFlexGrid2->Rows());
+    nascoste.reserve(std::max(righe - cq::righe_intestazione, 0));
+    for (int r = cq::righe_intestazione; r < righe; ++r) nascoste << (MSFlexGrid2->RowHeight(r) == 0);
+    mappe_ = cq::crea_matrice_celle(nascoste, elenco_dai_box());
+}
 
 void form_qorv1::posiziona_pulsanti_ord() {
     QHeaderView* h = MSFlexGrid1->horizontalHeader();
@@ -484,26 +491,30 @@ void form_qorv1::riempi_righe(const QList<cq::RigaQuote>& righe, form_progress* 
     const int n = int(righe.size()) + cq::righe_intestazione;
     MSFlexGrid1->setRows(n);
     MSFlexGrid2->setRows(n);
-    for (int i = 0; i < righe.size(); ++i) {
-        const int r = i + cq::righe_intestazione;
-        for (int j = 0; j < 3; ++j) MSFlexGrid2->setTextMatrix(r, j, righe[i].testi[j]);
-        for (int c = 0; c < cq::colonne_quote; ++c) MSFlexGrid1->setTextMatrix(r, c, righe[i].quota(c));
-        const int h = righe[i].nascosta ? 0 : altezza_riga;
-        MSFlexGrid1->setRowHeight(r, h);
-        MSFlexGrid2->setRowHeight(r, h);
-        if (progresso) progresso->passo();
+    std::array<QBrush, cq::colonne_quote> sfondi;
+    for (int c = 0; c < cq::colonne_quote; ++c) {
+        const unsigned colore = cq::colore_cella_quote(c);
+        sfondi[std::size_t(c)] = QBrush(FlexGrid::bgr(colore ? colore : sfondo_quote));
+    }
+    const auto riga = [&righe](int r) -> const cq::RigaQuote& { return righe[r - cq::righe_intestazione]; };
+    // The grids hear of the rows a block at a time (all at once, or as the progress moves).
+    const int blocco = progresso ? 64 : std::max(int(righe.size()), 1);
+    for (int i = 0; i < righe.size(); i += blocco) {
+        const int r = i + cq::righe_intestazione, k = std::min(blocco, int(righe.size()) - i);
+        MSFlexGrid2->setCellsText(r, 0, k, 3, [&](int y, int x) { return riga(y).testi[std::size_t(x)]; });
+        MSFlexGrid1->setCellsText(
+            r, 0, k, cq::colonne_quote, [&](int y, int x) { return riga(y).quota(x); },
+            [&](int, int x) { return sfondi[std::size_t(x)]; });
+        for (int y = r; y < r + k; ++y) {
+            const int h = riga(y).nascosta ? 0 : altezza_riga;
+            MSFlexGrid1->setRowHeight(y, h);
+            MSFlexGrid2->setRowHeight(y, h);
+            if (progresso) progresso->passo();
+        }
     }
 }
 
-void form_qorv1::colora_righe() {
-    for (int r = cq::righe_intestazione; r < MSFlexGrid1->Rows(); ++r)
-        for (int c = 0; c < cq::colonne_quote; ++c) {
-            const unsigned colore = cq::colore_cella_quote(c);
-            MSFlexGrid1->setCellBackColor(r, c, FlexGrid::bgr(colore ? colore : sfondo_quote));
-        }
-}
-
-void form_qorv1::mostra_gruppo(const cq::GruppoQuote& g) {
+cq::GruppoQuote form_qorv1::mostra_gruppo(const cq::GruppoQuote& g) {
     Operazione op(this);
     nascondi_editor();
     if (g.escludi_x != escludi_x_) {
@@ -511,13 +522,15 @@ void form_qorv1::mostra_gruppo(const cq::GruppoQuote& g) {
         Check2->setChecked(escludi_x_);
         inizializza_griglia();
     }
-    QList<cq::RigaQuote> righe = g.righe;
+    cq::GruppoQuote mostrato;
+    mostrato.escludi_x = escludi_x_;
+    mostrato.righe = g.righe;
     if (escludi_x_)
-        for (cq::RigaQuote& r : righe)
+        for (cq::RigaQuote& r : mostrato.righe)
             for (int c = 2; c < cq::colonne_quote; c += 4) r.quota(c).clear();
-    riempi_righe(righe);
-    colora_righe();
+    riempi_righe(mostrato.righe);
     metti_elenco_nei_box(g.bookmaker);
+    mostrato.bookmaker = elenco_dai_box();
     // the group's bookmakers become the list of both programs; a name given twice is kept as the
     // group has it. Written off the interface thread, so that the group is drawn first; a failure
     // is said once the disk has answered (a close waits for it: closeEvent).
@@ -529,6 +542,7 @@ void form_qorv1::mostra_gruppo(const cq::GruppoQuote& g) {
     erase_campionati();
     applica_elenco(g.bookmaker);
     cq::stato_calcolo().azzera_percentuali_fisse();
+    return mostrato;
 }
 
 // ---------------------------------------------------------------- bookmakers

@@ -93,8 +93,9 @@ public:
     vm::compagno::GruppoQuote gruppo() const;
     // Puts a group in the grids and the boxes (escludi_x included; with it the X cells stay empty),
     // writes its bookmakers to qorv.dat without the check for a name given twice, applies them,
-    // rebuilds the maps and zeroes the fixed bookmaker percentages.
-    void mostra_gruppo(const vm::compagno::GruppoQuote& g);
+    // rebuilds the maps and zeroes the fixed bookmaker percentages. Gives the group as the window
+    // holds it now, as gruppo() would read it.
+    vm::compagno::GruppoQuote mostra_gruppo(const vm::compagno::GruppoQuote& g);
     bool escludi_x() const { return escludi_x_; }
     const vm::compagno::MappeVisibili& mappe() const { return mappe_; }
     int griglia_in_modifica() const { return griglia_in_modifica_; }
@@ -228,8 +229,8 @@ private:
     vm::compagno::ElencoBookmaker elenco_dai_box() const;
     void metti_elenco_nei_box(const vm::compagno::ElencoBookmaker& e);
     void posiziona_pulsanti_ord();
-    void colora_righe();
     void abilita_dopo_pannello(bool abilita);
+    // The rows into both grids, their odds cells in their bookmakers' colours.
     void riempi_righe(const QList<vm::compagno::RigaQuote>& righe, form_progress* progresso = nullptr);
     void riordina(const QList<vm::compagno::RigaQuote>& righe);
     void cerca_partita(int box);
@@ -250,6 +251,9 @@ private:
 
     // ---- sviluppi (form_qorv1_sviluppi.cpp) ----
     void sviluppa_partite(int partite);
+    // The one-match advantage table of the rows, those the grids hold (gruppo().righe);
+    // form_qorv1_vantaggio.cpp.
+    void sviluppa_vantaggio(const QList<vm::compagno::RigaQuote>& righe);
     void recupero();
     void mostra_calcolo(const vm::compagno::Calcolo& c);
     void etichette_iniziali();

@@ -115,7 +115,6 @@ void form_qorv1::aggiungi_partite(const QList<cq::RigaQuote>& nuove) {
     auto* progresso = new form_progress(this);
     progresso->avvia(this, int(righe.size()));
     riempi_righe(righe, progresso);
-    colora_righe();
     delete progresso;
     if (MSFlexGrid1->Rows() > cq::righe_intestazione) {
         MSFlexGrid1->setRow(cq::righe_intestazione);
@@ -130,7 +129,6 @@ void form_qorv1::controllo_doppioni() {
     QList<cq::RigaQuote> righe = gruppo().righe;
     if (cq::togli_doppioni(righe) == 0) return;
     riempi_righe(righe);
-    colora_righe();
 }
 
 } // namespace vm::ui::compagno

@@ -84,10 +84,11 @@ void form_qorv1::apri_gruppo(const QString& nome, const cq::GruppoQuote& g, bool
     nascondi_editor();
     Tag = nome;
     nome_gruppo_ = nome;
-    mostra_gruppo(g);
-    lavoro_salvato(this);  // the group as its file has it
+    // What the window holds now is known: the grids are not read back for it.
+    const cq::GruppoQuote mostrato = mostra_gruppo(g);
+    lavoro_salvato(this, cq::scrivi_gruppo(mostrato, true));  // the group as its file has it
     if (vantaggio)
-        cmdconferma1_Click();
+        sviluppa_vantaggio(mostrato.righe);
     if (fermo)
         setUpdatesEnabled(true);
 }

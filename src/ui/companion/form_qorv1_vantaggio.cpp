@@ -17,6 +17,11 @@ void form_qorv1::cmdconferma1_Click() { Sviluppa1(); }
 
 void form_qorv1::Sviluppa1() {
     if (MSFlexGrid1->Rows() < 3 || operazioni_ > 0) return;
+    sviluppa_vantaggio(gruppo().righe);
+}
+
+void form_qorv1::sviluppa_vantaggio(const QList<cq::RigaQuote>& righe) {
+    if (righe.isEmpty() || operazioni_ > 0) return;
     // counted as an operation: the autosave waits for it
     ++operazioni_;
     struct Fine {
@@ -33,7 +38,7 @@ void form_qorv1::Sviluppa1() {
     const cq::ElencoBookmaker elenco = elenco_dai_box();
     std::array<QString, cq::numero_bookmaker> nomi;
     for (int b = 0; b < cq::numero_bookmaker; ++b) nomi[b] = cq::nome_mostrato(elenco, b);
-    QList<cq::RigaVantaggio> tabella = cq::tabella_vantaggio(gruppo().righe, nomi, visibile, escludi_x_);
+    QList<cq::RigaVantaggio> tabella = cq::tabella_vantaggio(righe, nomi, visibile, escludi_x_);
     progresso.passo();
 
     // every development starts on a new window

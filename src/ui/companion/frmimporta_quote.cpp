@@ -203,6 +203,9 @@ void frmimporta_quote::cmdimporta_Click() {
     const QByteArray dati = cq::scrivi_gruppo(g, true, &completo);
     const QString non_salvato = traduci(QStringLiteral("Impossibile salvare il gruppo di quote:")) + ' ' + nome + QStringLiteral(".qorv");
     if (!completo) return avvisa(this, non_salvato);
+    // The file read is let go with the write, off the interface thread: its many texts are not
+    // freed by this window's end while the user waits for the table.
+    cq::FileQuote letto = std::move(file_);
     // What the user sees is drawn first, the group then written off the interface thread (safely
     // replaced, on the disk before it is said saved): a slow disk shows the busy state meanwhile.
     GruppoInMemoria* d = destinazione_;
@@ -213,7 +216,8 @@ void frmimporta_quote::cmdimporta_Click() {
         Avanzamento progresso(d->finestra(), 1);
         d->apri_gruppo(nome, g, true);
     }
-    const bool salvato = lavoro_in_background([percorso = QFile::encodeName(file).toStdString(), dati] {
+    const bool salvato = lavoro_in_background([percorso = QFile::encodeName(file).toStdString(), dati,
+                                               letto = std::move(letto)] {
         return vm::file::scrivi_sicuro(percorso, dati);
     });
     if (!salvato) avvisa(d->finestra(), non_salvato);

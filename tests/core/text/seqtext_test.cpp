@@ -43,6 +43,22 @@ TEST(SeqText, TextsAreWindows1252AndNeverBreakTheirQuotes)
     EXPECT_EQ(toCp1252(fromCp1252(all)), all);  // every byte survives a round trip
 }
 
+TEST(SeqText, TextsOfAsciiAndLatin1AreWrittenAsTheGeneralWayWritesThem)
+{
+    // Every character up to past Latin-1 inside a text, written alone and beside a euro sign
+    // (which takes the general way): the same bytes and the same completeness.
+    for (char16_t u = 0; u < 0x180; ++u) {
+        const QString t = QStringLiteral("a") + QChar(u) + QStringLiteral("\"b");
+        Writer breve, generale;
+        breve.text(t);
+        generale.text(t + QChar(0x20AC));
+        QByteArray atteso = generale.bytes();
+        atteso.remove(atteso.size() - 2, 1);  // the euro's byte
+        EXPECT_EQ(breve.bytes(), atteso) << int(u);
+        EXPECT_EQ(breve.complete(), generale.complete()) << int(u);
+    }
+}
+
 TEST(SeqText, ReaderReadsValuesAcrossLines)
 {
     Reader r("\"Juventus\", 3 ,2.5,-.5,#TRUE#,#FALSE#,#NULL#,,#2012-03-04#,1E+20,\"a,b \"\r\n"

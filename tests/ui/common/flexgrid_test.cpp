@@ -135,6 +135,53 @@ TEST(FlexGrid, TextAndColoursAtOnceAsOneByOne) {
     EXPECT_EQ(insieme.TextMatrix(4, 3), "4,3");
 }
 
+// A block written at once gives the cells that one by one gives, its fixed cells left alone and
+// the other looks of its cells kept, after rows removed before it too; the table hears of it once,
+// and a cell that holds its values already is left as it is.
+TEST(FlexGrid, ABlockOfCellsAtOnceAsOneByOne) {
+    FlexGrid uno, blocco;
+    for (FlexGrid* g : {&uno, &blocco}) {
+        g->setCols(5);
+        g->setRows(9);
+        g->setFixedRows(2);
+        g->setColAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+        for (int r = 0; r < 9; ++r)
+            for (int c = 0; c < 5; ++c) g->setTextMatrix(r, c, QStringLiteral("v%1,%2").arg(r).arg(c));
+        g->setCellForeColor(6, 3, Qt::red);
+        g->setCellFontBold(7, 2, true);
+        g->RemoveItem(3);  // the cells after it have moved up a row
+    }
+    const auto testo = [](int r, int c) { return QStringLiteral("n%1,%2").arg(r).arg(c); };
+    const auto sfondo = [](int r, int c) { return QBrush(QColor::fromRgb(QRgb(0x030201u * uint(r + c)))); };
+    for (int r = 2; r < 8; ++r)
+        for (int c = 1; c < 5; ++c) uno.setCellTextBack(r, c, testo(r, c), sfondo(r, c));
+    blocco.setCellTextBack(4, 3, testo(4, 3), sfondo(4, 3));
+    const QTableWidgetItem* gia = blocco.item(3, 2);
+    QSignalSpy avvisi(blocco.model(), &QAbstractItemModel::dataChanged);
+    blocco.setCellsText(-1, 1, 12, 9, testo, sfondo);
+    EXPECT_EQ(avvisi.count(), 1);
+    EXPECT_EQ(blocco.item(3, 2), gia) << "a cell holding its text and background is left as it is";
+    ASSERT_EQ(blocco.Rows(), 8);
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 5; ++c) {
+            EXPECT_EQ(blocco.TextMatrix(r, c), uno.TextMatrix(r, c)) << r << "," << c;
+            EXPECT_EQ(blocco.cellBackColor(r, c), uno.cellBackColor(r, c)) << r << "," << c;
+            EXPECT_EQ(blocco.cellForeColor(r, c), uno.cellForeColor(r, c)) << r << "," << c;
+            EXPECT_EQ(blocco.cellFontBold(r, c), uno.cellFontBold(r, c)) << r << "," << c;
+            if (r >= 1 && c >= 1) {
+                const auto allineamento = [r, c](const FlexGrid& g) { return g.item(r - 1, c - 1)->textAlignment(); };
+                EXPECT_EQ(allineamento(blocco), allineamento(uno)) << r << "," << c;
+            }
+        }
+    EXPECT_EQ(blocco.TextMatrix(1, 2), "v1,2") << "a fixed row stays";
+    EXPECT_EQ(blocco.cellForeColor(5, 3), QColor(Qt::red));
+    EXPECT_TRUE(blocco.cellFontBold(6, 2));
+    // nothing to change: nothing told
+    avvisi.clear();
+    blocco.setCellsText(2, 1, 6, 4, testo, sfondo);
+    EXPECT_EQ(avvisi.count(), 0);
+}
+
 TEST(FlexGrid, AddRemoveAndClearRows) {
     FlexGrid g;
     g.setFixedCols(0);

@@ -12,6 +12,7 @@
 #include "printing/recording.h"
 #include "ui/common/avvio_programma.h"
 #include "ui/common/flexgrid.h"
+#include "ui/common/lavoro_finestra.h"
 #include "ui/common/procedure.h"
 #include "ui/common/registry.h"
 #include "ui/common/stampa.h"
@@ -602,6 +603,70 @@ TEST_F(FormQorv1Quote, AGroupShownWritesItsBookmakers) {
     EXPECT_EQ(w->MSFlexGrid1->ColWidth(24), 0);
     EXPECT_EQ(w->MSFlexGrid1->TextMatrix(2, 2), "");
     EXPECT_EQ(cq::stato_calcolo().perc_fissa_bookmaker[0], 0);
+}
+
+// A group put in the window is what its grids and boxes hold then, read back: whatever they held
+// before (more rows, the same, rows removed), with the draw left out and with hidden rows; its odds
+// cells in their bookmakers' colours. Opened, it counts as saved until a cell changes.
+TEST_F(FormQorv1Quote, AGroupShownIsWhatTheGridsHoldAndOpenedCountsSaved) {
+    form_qorv1* w = apri();
+    const auto gruppo = [](int righe, const QString& seme, bool escludi_x) {
+        cq::GruppoQuote g;
+        g.escludi_x = escludi_x;
+        for (int i = 0; i < righe; ++i) {
+            cq::RigaQuote r = riga(seme, seme + QString::number(i), QStringLiteral("ospite %1").arg(i));
+            for (int c = 0; c < cq::colonne_quote; ++c)
+                r.quota(c) = cq::colonna_codice(c) ? QString::number(i + c) : QStringLiteral("%1,%2").arg(c % 4).arg(i % 100);
+            g.righe << r;
+        }
+        g.bookmaker[3] = {QStringLiteral("Gamma"), 0};
+        return g;
+    };
+    cq::GruppoQuote nascoste = gruppo(6, "n", false);
+    nascoste.righe[1].nascosta = nascoste.righe[4].nascosta = true;
+    nascoste.bookmaker[2] = {QStringLiteral("Beta"), 2};
+    const struct {
+        const char* nome;
+        cq::GruppoQuote g;
+        bool togli_riga;  // a row removed from the grids before
+    } casi[] = {
+        {"into empty grids", gruppo(40, "a", false), false},
+        {"the same again", gruppo(40, "a", false), false},
+        {"other texts after a row removed", gruppo(40, "b", false), true},
+        {"fewer rows, the draw left out", gruppo(12, "c", true), false},
+        {"hidden rows, a flag of 2", nascoste, false},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        if (k.togli_riga) {
+            w->MSFlexGrid1->RemoveItem(5);
+            w->MSFlexGrid2->RemoveItem(5);
+        }
+        cq::GruppoQuote atteso = k.g;
+        for (cq::RigaQuote& r : atteso.righe)
+            for (int c = 2; k.g.escludi_x && c < cq::colonne_quote; c += 4) r.quota(c).clear();
+        for (cq::Bookmaker& b : atteso.bookmaker) b.visibile = b.visibile != 0;
+        EXPECT_EQ(w->mostra_gruppo(k.g), atteso);
+        EXPECT_EQ(w->gruppo(), atteso);
+        ASSERT_EQ(w->MSFlexGrid1->Rows(), k.g.righe.size() + cq::righe_intestazione);
+        for (int r = cq::righe_intestazione; r < w->MSFlexGrid1->Rows(); ++r)
+            for (int c = 0; c < cq::colonne_quote; ++c) {
+                const unsigned colore = cq::colore_cella_quote(c);
+                ASSERT_EQ(w->MSFlexGrid1->cellBackColor(r, c), FlexGrid::bgr(colore ? colore : 0x00CAFEFFu)) << r << "," << c;
+            }
+        EXPECT_EQ(w->mappe().righe_visibili.size(), 1 + std::count_if(k.g.righe.cbegin(), k.g.righe.cend(), [](const cq::RigaQuote& r) {
+                                                        return !r.nascosta;
+                                                    }));
+
+        w->apri_gruppo(QStringLiteral("aperto"), k.g, false);
+        EXPECT_FALSE(vm::ui::lavoro_da_perdere(w));
+        const QString prima = w->MSFlexGrid1->TextMatrix(2, 1);
+        w->MSFlexGrid1->setTextMatrix(2, 1, QStringLiteral("9,99"));
+        EXPECT_TRUE(vm::ui::lavoro_da_perdere(w));
+        w->MSFlexGrid1->setTextMatrix(2, 1, prima);
+        EXPECT_FALSE(vm::ui::lavoro_da_perdere(w));
+    }
+    vm::file::attendi_scritture();
 }
 
 // The series filter hides the rows of unticked series in both grids; a sort keeps them hidden; a

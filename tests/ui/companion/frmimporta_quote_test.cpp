@@ -11,6 +11,7 @@
 #include "support/ui/utente.h"
 #include "ui/common/avvio_programma.h"
 #include "ui/common/flexgrid.h"
+#include "ui/common/lavoro_finestra.h"
 #include "ui/common/registry.h"
 #include "ui/companion/finestre.h"
 #include "ui/companion/form_progress.h"
@@ -174,6 +175,9 @@ TEST_F(FrmimportaQuote, DaysAndBookmakersPickedMakeTheGroupAndItsAdvantageTable)
     QFile gruppo(dir.filePath("sistemi/sett19.qorv"));
     ASSERT_TRUE(gruppo.open(QIODevice::ReadOnly));
     EXPECT_EQ(cq::leggi_gruppo(gruppo.readAll()), battuto());
+    // the window holds the group written, counted saved
+    EXPECT_EQ(w->gruppo(), battuto());
+    EXPECT_FALSE(vm::ui::lavoro_da_perdere(w));
     EXPECT_EQ(w->Tag, "sett19");
     EXPECT_EQ(cq::carica_elenco(dir.path()).elenco[3].nome, "Pinnacle (chiusura)") << "qorv.dat follows the group";
     const QStringList importata = tabella();
