@@ -1,6 +1,7 @@
-// Pronostici > Medio/Alta and Alta on the shipped seasons, as the user meets them: the chooser
-// opened on every season, the day after the latest results the shipped seasons hold typed as the
-// date (most championships have matches to predict then), then the step timed as the other window
+// Pronostici > Medio/Alta and Alta on the shipped seasons, as the user meets them: the menu item
+// until its chooser is drawn (BM_ApriPronostici); then the chooser opened on every season, the
+// day after the latest results the shipped seasons hold typed as the date (most championships
+// have matches to predict then), then the step timed as the other window
 // steps are (passo_finestra.h): from the click on CALCOLO (the search of every season, the
 // probability table, the predictions and their multiple selections) until the predictions window
 // is drawn and the program idle (under bench/schermo.sh: to the last paint the X server records,
@@ -23,6 +24,38 @@ namespace {
 namespace f = vm::ui::shell::finestre;
 
 BENCHMARK(BM_Info)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Pronostici > Alta / Medio/Alta itself: from the click on the menu item to the chooser drawn
+// over the betting window it lays out (target under 0.1 s, as Gestione Scommesse > Calcio); both
+// unloaded again untimed.
+void BM_ApriPronostici(benchmark::State& state) {
+    ProgrammaBench& p = programma_bench();
+    auto& registro = vm::ui::Registry::instance();
+    const char* voce = state.range(0) == vm::analisi::minimo_alta ? "mnuAlta" : "mnuMedia";
+    Tempi tempi;
+    for (auto _ : state) {
+        const Tempo t = voce_di_menu(p.principale, "mnupronostici", voce);
+        auto* scelta = registro.find<vm::ui::analisi::Form_scelta_camp>(f::Form_scelta_camp::id);
+        if (t.ms < 0 || !scelta || !scelta->isVisible()) {
+            state.SkipWithError("the Pronostici menu opened no chooser");
+            break;
+        }
+        state.SetIterationTime(t.ms / 1000);
+        tempi.aggiungi(t);
+        state.PauseTiming();
+        registro.unload(f::Form_scelta_camp::id);
+        registro.unload(f::frmvelmora::id);
+        fino_a_quiete();
+        state.ResumeTiming();
+    }
+    riporta_tempi(state, tempi);
+}
+BENCHMARK(BM_ApriPronostici)
+    ->ArgName("minimo")
+    ->Arg(vm::analisi::minimo_media)
+    ->Arg(vm::analisi::minimo_alta)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_Pronostici(benchmark::State& state) {
     ProgrammaBench& p = programma_bench();

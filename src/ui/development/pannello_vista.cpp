@@ -35,6 +35,15 @@ QLabel* cifra(QWidget* padre, const QString& nome, int left, int top, int width)
     return l;
 }
 
+// The style's icon of a page button, made once: the style reads and scales its image files for
+// each icon it makes, and every development window opened makes its viewer again.
+const QIcon& icona(const QStyle* stile, QStyle::StandardPixmap quale) {
+    static const QIcon indietro = stile->standardIcon(QStyle::SP_ArrowLeft);
+    static const QIcon avanti = stile->standardIcon(QStyle::SP_ArrowRight);
+    static const QIcon chiudi = stile->standardIcon(QStyle::SP_DialogCloseButton);
+    return quale == QStyle::SP_ArrowLeft ? indietro : quale == QStyle::SP_ArrowRight ? avanti : chiudi;
+}
+
 } // namespace
 
 PannelloVista::PannelloVista(QWidget* padre, std::span<const ColonnaVista> colonne, Lista lista, Scheda scheda)
@@ -116,7 +125,7 @@ PannelloVista::PannelloVista(QWidget* padre, std::span<const ColonnaVista> colon
     for (int i = 0; i < 3; ++i) {
         const Freccia& f = frecce[i];
         *f.pulsante = crea_pulsante(this, QString::fromLatin1(f.nome), QString(), 10140, f.top, 540, 540);
-        (*f.pulsante)->setIcon(style()->standardIcon(f.icona));
+        (*f.pulsante)->setIcon(icona(style(), f.icona));
         Label2[size_t(i)] = crea_etichetta(this, "Label2_" + QString::number(i), QString::fromUtf8(f.caption), 9300, f.top + 140, 820, 255,
                                            Qt::AlignRight | Qt::AlignVCenter);
     }
