@@ -26,7 +26,9 @@ struct UltimaGiornata {
 // whose goal values at positions 4, 5, 10, 11, 16, 17 and 22 are all Null: its match day (c1).
 // When no row stops the walk the result is 2 × squadre − 2, the last match day of a season
 // played home and away. A missing or unreadable archive, calendario with fewer than 23 columns
-// or a match day that is not a number give 1, illeggibile. Opens the archive read-only.
+// or a match day that is not a number give 1, illeggibile. Opens the archive read-only; the walk
+// of an archive is kept for the run and given again while the file and its header's change
+// counter are unchanged (a walk that could not read its archive is not kept).
 UltimaGiornata ind_ult_giorn(const std::filesystem::path& archivio, int squadre);
 
 } // namespace vm::analisi

@@ -26,13 +26,17 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
+#include <vector>
 
 namespace vm::ui::analisi {
 
@@ -75,6 +79,51 @@ QLabel* testo_a_capo(QWidget* padre, const char* nome, const QString& testo, int
     return l;
 }
 
+// A row's coloured band (Shape3) and its series code (lblserie), never changed once made.
+struct FasciaSerie {
+    QRect fascia;
+    QColor colore;
+    QRect testo;
+    QString serie;
+};
+
+// The 44 shown rows' bands and codes painted by one control, as a plain label over a filled
+// panel paints each (the series codes are the program's and never translated); mouse input goes
+// through to the page, as it went through the labels and panels.
+class FasceSerie : public QWidget {
+public:
+    FasceSerie(QWidget* pagina, std::vector<FasciaSerie> fasce) : QWidget(pagina), fasce_(std::move(fasce)) {
+        setObjectName(QStringLiteral("FasceSerie"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        non_tradurre(this);
+        QRect area;
+        for (const auto& f : fasce_) area |= f.fascia | f.testo;
+        setGeometry(area);
+        for (auto& f : fasce_) {
+            f.fascia.translate(-area.topLeft());
+            f.testo.translate(-area.topLeft());
+        }
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QPainter p(this);
+        const int allineamento = int(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter)) |
+                                 (layoutDirection() == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+        for (const auto& f : fasce_) {
+            if (!e->rect().intersects(f.fascia) && !e->rect().intersects(f.testo)) continue;
+            p.fillRect(f.fascia, f.colore);
+            // Within the label's place, as a label clips what it draws.
+            p.setClipRect(f.testo);
+            style()->drawItemText(&p, f.testo, allineamento, palette(), isEnabled(), f.serie, QPalette::WindowText);
+            p.setClipping(false);
+        }
+    }
+
+private:
+    std::vector<FasciaSerie> fasce_;
+};
+
 } // namespace
 
 Form_scelta_camp::Form_scelta_camp(AzioniScelta azioni) : azioni_(std::move(azioni)) {
@@ -99,15 +148,38 @@ Form_scelta_camp::Form_scelta_camp(AzioniScelta azioni) : azioni_(std::move(azio
     Combo1->setCurrentIndex(0);
     cmbGG->setCurrentIndex(1);
     txtData->setText(fmt::date(QDate::currentDate()));
-    MonthView1->setSelectedDate(QDate::currentDate());
     // A new window analyses by date; a reopened system sets its own mode afterwards. Without
     // date controls it analyses by match day.
     if (azioni_.controlli_data) {
         Option1[1]->setChecked(true);
     } else {
         Picture1->hide();
-        MonthView1->hide();
     }
+}
+
+QCalendarWidget* Form_scelta_camp::MonthView1() {
+    if (calendario_) return calendario_;
+    // Made when the date box first opens it (it is the page's costliest control, and hidden). It
+    // opens above the date box's panel, clear of "Esci" and the confirm button: over the two check
+    // boxes and the match-day controls (whole, none cut across), as wide as the right-hand column
+    // so that its day names show whole.
+    calendario_ = crea_controllo<QCalendarWidget>(Picture6, "MonthView1", 7860, 2265, 3570, 4920 - 2265);
+    calendario_->hide();
+    calendario_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendario_->setSelectedDate(QDate::currentDate());
+    calendario_->installEventFilter(this);
+    // The calendar names its months and days in the interface's locale by itself.
+    for (QObject* o : calendario_->findChildren<QObject*>()) non_tradurre(o);
+    // Tab goes through it after the day box's panel, as on a page made with it.
+    QWidget::setTabOrder(cmbGG, calendario_);
+    connect(calendario_, &QCalendarWidget::clicked, this, &Form_scelta_camp::MonthView1_DateClick);
+    return calendario_;
+}
+
+bool Form_scelta_camp::calendario_aperto() const { return calendario_ && calendario_->isVisible(); }
+
+QString Form_scelta_camp::serie_riga(int i) const {
+    return i >= 0 && i < numero_campionati ? serie_[size_t(i)] : QString();
 }
 
 QWidget* Form_scelta_camp::cornice() { return azioni_.cornice ? azioni_.cornice(this) : nullptr; }
@@ -158,15 +230,6 @@ void Form_scelta_camp::crea_pagina() {
 
     crea_pannello_modo();
 
-    // The calendar opens above the date box's panel, clear of "Esci" and the confirm button: over
-    // the two check boxes and the match-day controls (whole, none cut across), as wide as the
-    // right-hand column so that its day names show whole.
-    MonthView1 = crea_controllo<QCalendarWidget>(Picture6, "MonthView1", 7860, 2265, 3570, 4920 - 2265);
-    MonthView1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    MonthView1->hide();
-    MonthView1->installEventFilter(this);
-    // The calendar names its months and days in the interface's locale by itself.
-    for (QObject* o : MonthView1->findChildren<QObject*>()) non_tradurre(o);
     Command5[0] = crea_pulsante(Picture6, "Command5_0", QStringLiteral("Esci"), 8040, 6240, 1335, 495);
     cmdconferma_camp = crea_pulsante(Picture6, "cmdconferma_camp",
                                      azioni_.testo_conferma.isEmpty() ? QStringLiteral("CALCOLO") : azioni_.testo_conferma,
@@ -181,7 +244,6 @@ void Form_scelta_camp::crea_pagina() {
     connect(cmdconferma_camp, &QPushButton::clicked, this, &Form_scelta_camp::cmdconferma_camp_Click);
     connect(Combo1, &QComboBox::activated, this, &Form_scelta_camp::Combo1_Click);
     connect(CMBCAMPIONATOB, &QComboBox::currentIndexChanged, this, &Form_scelta_camp::CMBCAMPIONATOB_Click);
-    connect(MonthView1, &QCalendarWidget::clicked, this, &Form_scelta_camp::MonthView1_DateClick);
 }
 
 void Form_scelta_camp::crea_righe() {
@@ -192,16 +254,17 @@ void Form_scelta_camp::crea_righe() {
                                            x_intestazioni[h], 30, h % 2 ? 1620 : 1725, 270);
     Command1 = crea_pulsante(Picture6, "Command1", QStringLiteral("..."), 3600, 15, 375, 285);
     non_tradurre(Command1);
+    std::vector<FasciaSerie> fasce;
 
     for (int i = 0; i < numero_campionati; ++i) {
         const auto [destra, k] = posto(i);
         const int x = destra ? 3870 : 0;
         const int top = 330 + 345 * k;
-        Shape3[size_t(i)] = barra(Picture6, QStringLiteral("Shape3_%1").arg(i), 120 + x, top, 3810, 330,
-                                  QColor(QRgb(i % 2 ? 0xE8F4FFu : 0xD6EAFAu)));
-        lblserie[size_t(i)] = crea_etichetta(Picture6, QStringLiteral("lblserie_%1").arg(i), vm::analisi::serie_abbr(i),
-                                             165 + x, top + 30, 1725, 270);
-        non_tradurre(lblserie[size_t(i)]);
+        if (i != 25) {
+            serie_[size_t(i)] = vm::analisi::serie_abbr(i);
+            fasce.push_back({rettangolo_twips(120 + x, top, 3810, 330), QColor(QRgb(i % 2 ? 0xE8F4FFu : 0xD6EAFAu)),
+                             rettangolo_twips(165 + x, top + 30, 1725, 270), serie_[size_t(i)]});
+        }
         cmbgior_camp[size_t(i)] =
             crea_controllo<QComboBox>(Picture6, QStringLiteral("cmbgior_camp_%1").arg(i), 1935 + x, top, 1620, 330);
         Check1[size_t(i)] = crea_controllo<QCheckBox>(Picture6, QStringLiteral("Check1_%1").arg(i), 3645 + x, top + 30, 270, 270);
@@ -210,10 +273,11 @@ void Form_scelta_camp::crea_righe() {
         connect(cmbgior_camp[size_t(i)], &QComboBox::activated, this, [this, i](int p) { cmbgior_camp_Click(i, p); });
         if (i == 25) {
             // A row without a championship of its own: it takes part in everything, unseen.
-            for (QWidget* w : std::initializer_list<QWidget*>{Shape3[25], lblserie[25], cmbgior_camp[25], Check1[25]}) w->hide();
-            lblserie[25]->clear();
+            for (QWidget* w : std::initializer_list<QWidget*>{cmbgior_camp[25], Check1[25]}) w->hide();
         }
     }
+    // Under every other control of the page (as the bands were, made first on it).
+    (new FasceSerie(Picture6, std::move(fasce)))->lower();
     Command7 = crea_pulsante(Picture6, "Command7", QStringLiteral("Coppe && Competizioni Varie"), 4035, 7680, 3315, 420);
     Check1[45] = crea_controllo<QCheckBox>(Picture6, "Check1_45", 7530, 7755, 270, 270);
     connect(Check1[45], &QCheckBox::clicked, this, [this] { Check1_Click(45); });
@@ -407,18 +471,19 @@ void Form_scelta_camp::Option1_Click() {
     Combo1->setEnabled(per_giornata);
     txtData->setEnabled(!per_giornata);
     cmbGG->setEnabled(!per_giornata);
-    if (per_giornata) MonthView1->hide();
+    if (per_giornata && calendario_) calendario_->hide();
 }
 
 bool Form_scelta_camp::eventFilter(QObject* o, QEvent* e) {
     // Esc over the open calendar closes the calendar, not the window (the key below).
-    if ((o == txtData || o == MonthView1) && e->type() == QEvent::ShortcutOverride &&
-        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape && MonthView1->isVisible()) {
+    const bool calendario = o == txtData || (calendario_ && o == calendario_);
+    if (calendario && e->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape &&
+        calendario_aperto()) {
         e->accept();
         return true;
     }
-    if ((o == txtData || o == MonthView1) && e->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape && MonthView1->isVisible()) {
+    if (calendario && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape &&
+        calendario_aperto()) {
         chiudi_calendario();
         return true;
     }
@@ -437,13 +502,14 @@ bool Form_scelta_camp::eventFilter(QObject* o, QEvent* e) {
 }
 
 void Form_scelta_camp::mostra_calendario() {
+    QCalendarWidget* c = MonthView1();
     const QDate d = fmt::parseDate(txtData->text().trimmed());
     if (d.isValid()) {
-        MonthView1->setSelectedDate(d);
-        MonthView1->setCurrentPage(d.year(), d.month());
+        c->setSelectedDate(d);
+        c->setCurrentPage(d.year(), d.month());
     }
-    MonthView1->raise();
-    MonthView1->show();
+    c->raise();
+    c->show();
 }
 
 void Form_scelta_camp::chiudi_calendario() {
@@ -451,7 +517,7 @@ void Form_scelta_camp::chiudi_calendario() {
     // which does not open the calendar again for it.
     senza_calendario_ = true;
     const bool dal_calendario = !txtData->hasFocus();
-    MonthView1->hide();
+    if (calendario_) calendario_->hide();
     if (dal_calendario) txtData->setFocus(Qt::OtherFocusReason);
     senza_calendario_ = false;
 }
@@ -460,7 +526,7 @@ void Form_scelta_camp::txtData_LostFocus() {
     const QDate d = fmt::parseDate(txtData->text().trimmed());
     if (d.isValid()) {
         txtData->setText(fmt::date(d));
-        if (!MonthView1->hasFocus()) MonthView1->hide();
+        if (calendario_ && !calendario_->hasFocus()) calendario_->hide();
         return;
     }
     // A text that is no date is not taken: the box gets the focus back, after the click that took
@@ -475,10 +541,10 @@ void Form_scelta_camp::txtData_LostFocus() {
 }
 
 void Form_scelta_camp::MonthView1_DateClick() {
-    txtData->setText(fmt::date(MonthView1->selectedDate()));
-    MonthView1->hide();
+    txtData->setText(fmt::date(calendario_->selectedDate()));
+    calendario_->hide();
     // The calendar names its months and days in the interface's locale by itself.
-    for (QObject* o : MonthView1->findChildren<QObject*>()) non_tradurre(o);
+    for (QObject* o : calendario_->findChildren<QObject*>()) non_tradurre(o);
 }
 
 vm::analisi::SceltaAnalisi Form_scelta_camp::scelta() const {

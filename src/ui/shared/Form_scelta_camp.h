@@ -100,6 +100,9 @@ public:
     // the cup box ticked when there is any.
     void imposta_partite_scelte(const QList<vm::analisi::PartitaScelta>& partite);
 
+    // The series code row i shows on its band ("Ita - A"); empty for the hidden row 25.
+    QString serie_riga(int i) const;
+
     // Handlers, as the buttons and lists run them.
     void cmdconferma_camp_Click();
     void Command5_Click();
@@ -125,8 +128,6 @@ public:
     QFrame* Picture6;
     std::array<QCheckBox*, 46> Check1{};          // 0..44 rows, 45 the cup matches
     std::array<QComboBox*, 45> cmbgior_camp{};
-    std::array<QLabel*, 45> lblserie{};
-    std::array<QFrame*, 45> Shape3{};
     std::array<QLabel*, 4> Label1{};              // headings "Campionati" / "Giornate", twice
     QPushButton *Command1, *Command7, *Command2, *cmdconferma_camp;
     std::array<QPushButton*, 1> Command5{};
@@ -141,7 +142,8 @@ public:
     QFrame *Pic_progress, *pic_est, *pic_barra;
     std::array<QLabel*, 1> Label2{};
     std::array<QLabel*, 2> Label3_progresso{};    // Label3(5), Label3(6): the panel's heading
-    QCalendarWidget* MonthView1;
+    // The date box's calendar, made the first time it is asked for.
+    QCalendarWidget* MonthView1();
     QLabel* lblapri;
     QFrame *pic_bigprogress, *pic_bigest, *pic_bigbarra;
     std::array<QLabel*, 2> lblmsgprogress{};
@@ -178,6 +180,7 @@ private:
     void mostra_calendario();
     // The calendar closed by Esc, the focus back in the date box.
     void chiudi_calendario();
+    bool calendario_aperto() const;
     void mostra_pagina(QWidget* pagina);
     QWidget* cornice();
     // The cup panel.
@@ -193,6 +196,8 @@ private:
     void rimuovi_scelta(int indice);
 
     AzioniScelta azioni_;
+    QCalendarWidget* calendario_ = nullptr;  // MonthView1, once made
+    std::array<QString, 45> serie_;           // the rows' series codes, as painted
     vm::analisi::ElencoCampionati elenco_;
     bool da_command1_ = false;     // Command1's Tag "1": the cup box flips without the panel
     bool clic_da_griglia_ = false;

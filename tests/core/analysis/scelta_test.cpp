@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace vm;
 using namespace vm::analisi;
 using prova::Incontro;
@@ -79,6 +81,53 @@ TEST_F(UltimaGiornataTest, ColonneDelCalendario) {
         EXPECT_EQ(r.giornata, 1) << nome;
         EXPECT_EQ(r.stato, UltimaGiornata::illeggibile) << nome;
     }
+}
+
+// The walk is kept between calls only while the archive stays as it was: each write, made at once
+// after the read before it (within one tick of the file clock), is seen by the next call.
+TEST_F(UltimaGiornataTest, OgniScritturaSiVedeSubito) {
+    const auto f = file("ca0001.mdb");
+    prova::crea_campionato(f, "A", "2010/2011", 8, {giornata(4), giornata(0)});
+    const auto gol = [&](const char* valore) {
+        auto db = db::Database::open(f);
+        QString sql = "UPDATE calendario SET ";
+        for (int c : {4, 5, 10, 11, 16, 17, 22, 23}) sql += QString("c%1 = '%2'%3").arg(c).arg(valore).arg(c == 23 ? "" : ", ");
+        db.exec(sql + " WHERE c1 = '2'");
+    };
+    const auto danneggia = [&] {
+        QFile d(QString::fromStdString(f.string()));
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        d.write(QByteArray(4096, 'x'));
+    };
+    const auto ricrea = [&] {
+        std::filesystem::remove(f);
+        prova::crea_campionato(f, "A", "2010/2011", 8, {giornata(4), giornata(4), giornata(1)});
+    };
+    struct Passo {
+        const char* nome;
+        std::function<void()> scrivi;
+        UltimaGiornata atteso;
+    };
+    const Passo passi[] = {
+        {"as created", [] {}, {2, UltimaGiornata::in_corso}},
+        {"read again unchanged", [] {}, {2, UltimaGiornata::in_corso}},
+        {"match day 2 played", [&] { gol("1"); }, {14, UltimaGiornata::terminata}},
+        {"its results blanked again", [&] { gol(" "); }, {2, UltimaGiornata::in_corso}},
+        {"damaged in place", danneggia, {1, UltimaGiornata::illeggibile}},
+        {"still damaged", [] {}, {1, UltimaGiornata::illeggibile}},
+        {"made again under the same name", ricrea, {3, UltimaGiornata::in_corso}},
+    };
+    for (const auto& p : passi) {
+        p.scrivi();
+        const auto r = ind_ult_giorn(f, 8);
+        EXPECT_EQ(r.giornata, p.atteso.giornata) << p.nome;
+        EXPECT_EQ(r.stato, p.atteso.stato) << p.nome;
+    }
+    // The team count is part of what a walk that finds no open match day gives.
+    const auto finita = file("ca0002.mdb");
+    prova::crea_campionato(finita, "A", "2010/2011", 8, {giornata(4)});
+    EXPECT_EQ(ind_ult_giorn(finita, 8).giornata, 14);
+    EXPECT_EQ(ind_ult_giorn(finita, 10).giornata, 18);
 }
 
 // The 45 rows from a folder of archives whose list files the program's own builder writes.

@@ -120,9 +120,9 @@ TEST_F(SceltaCamp, OpensOnTheSampleSeriesByDateWithTodayAndOneDay) {
     EXPECT_EQ(w->windowTitle(), "Selezione Campionati da Analizzare");
     for (int i = 0; i < 46; ++i) EXPECT_EQ(w->Check1[size_t(i)]->objectName(), QStringLiteral("Check1_%1").arg(i));
     EXPECT_EQ(w->cmbgior_camp.size(), 45u);
-    for (QWidget* c : std::initializer_list<QWidget*>{w->Check1[25], w->cmbgior_camp[25], w->lblserie[25], w->Shape3[25]})
+    for (QWidget* c : std::initializer_list<QWidget*>{w->Check1[25], w->cmbgior_camp[25]})
         EXPECT_FALSE(c->isVisibleTo(w)) << c->objectName().toStdString();
-    EXPECT_TRUE(w->lblserie[24]->isVisibleTo(w));
+    EXPECT_TRUE(w->Check1[24]->isVisibleTo(w));
 
     // The sample seasons 2025/2026: every match day stored, the first one not yet played proposed;
     // a season played to its end shows "Terminato" after its match days, unticked.
@@ -231,11 +231,11 @@ TEST_F(SceltaCamp, ADateIsTakenOnlyWhenItIsOne) {
 
     // The calendar opens with the box and writes the day clicked.
     w->txtData->setFocus();
-    ASSERT_TRUE(utente::attendi([&] { return w->MonthView1->isVisible(); }, QStringLiteral("w->MonthView1->isVisible()"), 5000));
-    w->MonthView1->setSelectedDate(QDate(2012, 1, 20));
-    emit w->MonthView1->clicked(QDate(2012, 1, 20));
+    ASSERT_TRUE(utente::attendi([&] { return w->MonthView1()->isVisible(); }, QStringLiteral("w->MonthView1()->isVisible()"), 5000));
+    w->MonthView1()->setSelectedDate(QDate(2012, 1, 20));
+    emit w->MonthView1()->clicked(QDate(2012, 1, 20));
     EXPECT_EQ(w->txtData->text(), "20/01/2012");
-    EXPECT_FALSE(w->MonthView1->isVisible());
+    EXPECT_FALSE(w->MonthView1()->isVisible());
 }
 
 TEST_F(SceltaCamp, CalcoloHandsTheChoiceToTheSearchOnce) {
@@ -438,24 +438,24 @@ TEST_F(SceltaCamp, TheCalendarOpensOnTheBoxsDateClearOfTheButtonsAndEscClosesIt)
         ASSERT_FALSE(w.isNull());
         ASSERT_TRUE(utente::mostra(w));
         ASSERT_TRUE(utente::clicca(w->txtData));
-        ASSERT_TRUE(w->MonthView1->isVisible());
+        ASSERT_TRUE(w->MonthView1()->isVisible());
         ASSERT_TRUE(utente::premi(Qt::Key_A, Qt::ControlModifier));
         ASSERT_TRUE(utente::scrivi("15/03/2024"));
         ASSERT_TRUE(utente::premi(Qt::Key_Escape));
         ASSERT_FALSE(w.isNull()) << "Esc from the box closed the window";
-        EXPECT_FALSE(w->MonthView1->isVisible());
+        EXPECT_FALSE(w->MonthView1()->isVisible());
         EXPECT_EQ(utente::fuoco(), w->txtData);
         EXPECT_EQ(w->txtData->text(), "15/03/2024");
 
         ASSERT_TRUE(utente::premi(Qt::Key_Tab));
         ASSERT_TRUE(utente::clicca(w->txtData));
-        ASSERT_TRUE(w->MonthView1->isVisible());
-        EXPECT_EQ(w->MonthView1->yearShown(), 2024);
-        EXPECT_EQ(w->MonthView1->monthShown(), 3);
-        EXPECT_EQ(w->MonthView1->selectedDate(), QDate(2024, 3, 15));
+        ASSERT_TRUE(w->MonthView1()->isVisible());
+        EXPECT_EQ(w->MonthView1()->yearShown(), 2024);
+        EXPECT_EQ(w->MonthView1()->monthShown(), 3);
+        EXPECT_EQ(w->MonthView1()->selectedDate(), QDate(2024, 3, 15));
         for (QWidget* c : std::initializer_list<QWidget*>{w->txtData, w->Command5[0], w->cmdconferma_camp})
             EXPECT_EQ(QApplication::widgetAt(c->mapToGlobal(c->rect().center())), c) << c->objectName().toStdString();
-        auto* giorni = w->MonthView1->findChild<QTableView*>();
+        auto* giorni = w->MonthView1()->findChild<QTableView*>();
         ASSERT_NE(giorni, nullptr);
         const int margine = 2 * (giorni->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, giorni) + 1);
         for (int c = 0; c < 7; ++c) {
@@ -470,10 +470,10 @@ TEST_F(SceltaCamp, TheCalendarOpensOnTheBoxsDateClearOfTheButtonsAndEscClosesIt)
 
         // Into the calendar by a click on its day names, which picks no day; Esc there.
         ASSERT_TRUE(utente::clicca_in(giorni->viewport(), giorni->visualRect(giorni->model()->index(0, 3)).center()));
-        ASSERT_TRUE(w->MonthView1->isVisible());
+        ASSERT_TRUE(w->MonthView1()->isVisible());
         ASSERT_TRUE(utente::premi(Qt::Key_Escape));
         ASSERT_FALSE(w.isNull()) << "Esc from the calendar closed the window";
-        EXPECT_FALSE(w->MonthView1->isVisible());
+        EXPECT_FALSE(w->MonthView1()->isVisible());
         EXPECT_EQ(utente::fuoco(), w->txtData);
         EXPECT_EQ(w->txtData->text(), "15/03/2024");
         // Esc over the calendar was the calendar's: the chooser is still there; then it is its "Esci".

@@ -157,7 +157,7 @@ TEST_P(StradaImporta, ASeasonFromAFileReachesTheChooser) {
     ASSERT_NE(scelta, nullptr);
     int riga = -1;
     for (int i = 0; i < 45; ++i)
-        if (scelta->lblserie[i] && scelta->lblserie[i]->isVisible() && scelta->lblserie[i]->text().contains("Ita - A")) riga = i;
+        if (scelta->serie_riga(i).contains("Ita - A")) riga = i;
     ASSERT_GE(riga, 0);
     EXPECT_EQ(scelta->cmbgior_camp[riga]->currentText(), "2");
 }
