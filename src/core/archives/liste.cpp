@@ -3,7 +3,9 @@
 #include "core/archives/championship/codici.h"
 #include "core/betting/esiti.h"
 #include "core/db/database.h"
+#include "core/files/file_sicuri.h"
 #include "core/files/lettura_limitata.h"
+#include "core/files/scritture_in_coda.h"
 #include "core/programma/nella_cartella.h"
 #include "core/programma/stato.h"
 #include "core/text/seqtext.h"
@@ -90,6 +92,8 @@ void scrivi_quattro(seq::Writer& w, const Archivio& a) {
 }
 
 void salva(const seq::Writer& w, const QString& nome, EsitoListe& esito) {
+    // after the lists queued before (scrivi_liste in the queue): an older one never lands over it
+    file::attendi_scritture();
     if (!w.save(nel_archivio(nome))) esito.errori << nome;
 }
 
@@ -173,9 +177,8 @@ void ordina_file(const Ordinamento& o, EsitoListe& esito) {
     ordina_righe(o, letto.righe, esito);
 }
 
-// Sorts the lines of a list file by the file's keys and writes them over it.
-void ordina_righe(const Ordinamento& o, const QList<QStringList>& righe_lette, EsitoListe& esito) {
-    const QString nome = QString::fromLatin1(o.file);
+// The lines of a list file sorted by the file's keys, as they are written.
+seq::Writer righe_ordinate(const Ordinamento& o, const QList<QStringList>& righe_lette) {
     QList<QVariantList> righe;
     for (const QStringList& valori : righe_lette) {
         QVariantList riga;
@@ -200,7 +203,12 @@ void ordina_righe(const Ordinamento& o, const QList<QStringList>& righe_lette, E
         }
         w.endLine();
     }
-    salva(w, nome, esito);
+    return w;
+}
+
+// Sorts the lines of a list file by the file's keys and writes them over it.
+void ordina_righe(const Ordinamento& o, const QList<QStringList>& righe_lette, EsitoListe& esito) {
+    salva(righe_ordinate(o, righe_lette), QString::fromLatin1(o.file), esito);
 }
 
 // A value of a list line as a text: a bare number as written (15 digits), a text as it is.
@@ -261,6 +269,72 @@ EsitoListe ordina_liste() {
 
 namespace {
 
+// A list whose bytes differ from its file's (a missing or unreadable file included) is to be
+// written; one with a text the format cannot carry is not written at all (its file stays).
+void se_cambiata(const QString& nome, const seq::Writer& w, ListeNuove& nuove) {
+    if (!w.complete()) {
+        nuove.esito.errori << nome;
+        return;
+    }
+    const file::FileLetto attuale = file::leggi_limitato(nel_archivio(nome), massimo_file_lista);
+    if (attuale.ok() && attuale.dati == w.bytes()) return;
+    nuove.da_scrivere.append({nome, w.bytes()});
+}
+
+// A list built in memory, sorted by its file's keys and compared with its file: the lines are
+// taken as its file would carry them (a text the format changes, changed), so that the bytes are
+// those of the list written and then sorted in place.
+void ordinata_se_cambiata(const Ordinamento& o, const seq::Writer& w, ListeNuove& nuove) {
+    const QString nome = QString::fromLatin1(o.file);
+    if (!w.complete()) {
+        nuove.esito.errori << nome;
+        return;
+    }
+    const FileLista righe = leggi_righe_lista(w.bytes(), nome, o.valori);
+    if (!righe.integro()) {
+        nuove.esito.errori << nome;
+        return;
+    }
+    se_cambiata(nome, righe_ordinate(o, righe.righe), nuove);
+}
+
+} // namespace
+
+ListeNuove prepara_liste(std::chrono::milliseconds limite) {
+    // the files as the lists queued before leave them
+    file::attendi_scritture();
+    ListeNuove nuove;
+    const auto campionati = leggi_archivi(QStringLiteral("ca*.mdb"), true, limite, nuove.esito);
+    seq::Writer elenco, giorni;
+    for (const auto& a : campionati) {
+        scrivi_quattro(elenco, a);
+        elenco.text(ordine_serie(a.desc.serie)).endLine();
+        scrivi_quattro(giorni, a);
+        giorni.text(QString::number(a.giornate)).endLine();
+    }
+    ordinata_se_cambiata(ordinamenti[0], elenco, nuove);
+    for (const auto& [modello, o] : {std::pair{"cl*.mdb", &ordinamenti[1]}, std::pair{"f1*.mdb", &ordinamenti[2]}}) {
+        seq::Writer w;
+        for (const auto& a : leggi_archivi(QString::fromLatin1(modello), false, limite, nuove.esito)) {
+            scrivi_quattro(w, a);
+            w.endLine();
+        }
+        ordinata_se_cambiata(*o, w, nuove);
+    }
+    scrivi_handicap_se_manca(nuove.esito);
+    se_cambiata(QStringLiteral("list_day.dat"), giorni, nuove);
+    return nuove;
+}
+
+QStringList scrivi_liste(const QList<ListeNuove::File>& liste) {
+    QStringList non_scritte;
+    for (const auto& l : liste)
+        if (!file::scrivi_sicuro(nel_archivio(l.nome), l.dati)) non_scritte << l.nome;
+    return non_scritte;
+}
+
+namespace {
+
 // One list file rebuilt from its archives and sorted in memory, written once.
 EsitoListe aggiorna_lista(const QString& schema, const Ordinamento& o, std::chrono::milliseconds limite) {
     EsitoListe esito;
@@ -299,6 +373,8 @@ long long numero_ordine(const QString& testo) {
 }
 
 FileLista leggi_file_lista(const fs::path& file, int valori) {
+    // a list still queued (scrivi_liste) is read once it is on the disk
+    file::attendi_scritture();
     FileLista out;
     const QString nome = QString::fromStdString(file.filename().string());
     file::FileLetto letto = file::leggi_limitato(file, massimo_file_lista);

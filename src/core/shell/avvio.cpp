@@ -3,6 +3,7 @@
 #include "core/files/blocco_file.h"
 #include "core/files/file_sicuri.h"
 #include "core/files/lettura_limitata.h"
+#include "core/files/scritture_in_coda.h"
 #include "core/archives/liste.h"
 #include "core/archives/recupero.h"
 #include "core/programma/cartelle.h"
@@ -18,6 +19,7 @@
 #include <QSysInfo>
 
 #include <functional>
+#include <memory>
 
 #include <unistd.h>
 
@@ -50,7 +52,7 @@ QStringList EsitoAvvio::da_segnalare() const {
     return nomi;
 }
 
-EsitoAvvio avvio_archivi(std::chrono::milliseconds limite) {
+EsitoAvvio avvio_archivi(std::chrono::milliseconds limite, ScritturaListe scrittura) {
     programma::imposta_cartelle(programma::stato().cartella_programma);
     const fs::path archivi = cartella(programma::stato().percorso_archivi);
     spazza_salvataggi_interrotti();
@@ -64,11 +66,20 @@ EsitoAvvio avvio_archivi(std::chrono::milliseconds limite) {
     std::error_code ec;
     fs::remove(archivi / "tmp.mdb", ec);
     fs::remove(archivi / "tmp.mdb-journal", ec);
-    archivi::EsitoListe liste = archivi::crea_liste(limite);
-    esito.saltati = liste.saltati;
-    esito.errori = liste.errori;
-    for (const QString& f : archivi::ordina_liste().errori)
-        if (!esito.errori.contains(f)) esito.errori << f;
+    archivi::ListeNuove liste = archivi::prepara_liste(limite);
+    esito.saltati = liste.esito.saltati;
+    esito.errori = liste.esito.errori;
+    if (liste.da_scrivere.isEmpty()) return esito;
+    if (scrittura == ScritturaListe::subito) {
+        esito.errori << archivi::scrivi_liste(liste.da_scrivere);
+        return esito;
+    }
+    auto non_scritte = std::make_shared<QStringList>();
+    esito.liste_in_scrittura =
+        file::accoda_scrittura([da_scrivere = std::move(liste.da_scrivere), non_scritte] {
+            *non_scritte = archivi::scrivi_liste(da_scrivere);
+            return non_scritte->isEmpty();
+        }).then([non_scritte](bool) { return *non_scritte; });
     return esito;
 }
 

@@ -1,4 +1,5 @@
 #include "support/ui/programma.h"
+#include "core/files/scritture_in_coda.h"
 #include "core/programma/stato.h"
 #include "core/translation/traduci.h"
 #include "ui/common/procedure.h"
@@ -43,6 +44,9 @@ void ProgrammaDiProva::TearDown() {
     // The main program's windows (ids only: in the companion's tests they are never declared).
     r.unload(vm::ui::shell::finestre::MDIForm1::id);
     r.unload(vm::ui::shell::finestre::frmSplash::id);
+    // The files still queued reach this test's folder, and what their end says is said here,
+    // before the folder goes.
+    vm::file::attendi_scritture();
     smaltisci();
     for (const char* s : {"http", "https"}) QDesktopServices::unsetUrlHandler(s);
     vm::ui::imposta_terminazione({});
@@ -56,6 +60,7 @@ void ProgrammaDiProva::smaltisci() {
 }
 
 QByteArray ProgrammaDiProva::leggi(const QString& nome) const {
+    vm::file::attendi_scritture();  // as the program leaves it: the writes queued first
     QFile f(dir.filePath(nome));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
