@@ -16,6 +16,8 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <optional>
 
 namespace vm::archivi {
@@ -23,6 +25,25 @@ namespace vm::archivi {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The last write of lists queued (accoda_liste): the lists' readers and writers wait for it, and
+// for no other file of the queue (the companion's bookmakers, say).
+struct ListeInCoda {
+    std::mutex mutex;
+    QFuture<bool> ultima;
+};
+ListeInCoda& liste_in_coda() {
+    static ListeInCoda c;
+    return c;
+}
+void attendi_liste() {
+    QFuture<bool> ultima;
+    {
+        const std::lock_guard blocco(liste_in_coda().mutex);
+        ultima = liste_in_coda().ultima;
+    }
+    file::attendi_scrittura(ultima);
+}
 
 fs::path nel_archivio(const QString& nome) {
     return fs::path(QFile::encodeName(programma::nella_cartella(programma::stato().percorso_archivi, nome)).toStdString());
@@ -92,8 +113,8 @@ void scrivi_quattro(seq::Writer& w, const Archivio& a) {
 }
 
 void salva(const seq::Writer& w, const QString& nome, EsitoListe& esito) {
-    // after the lists queued before (scrivi_liste in the queue): an older one never lands over it
-    file::attendi_scritture();
+    // after the lists queued before (accoda_liste): an older one never lands over it
+    attendi_liste();
     if (!w.save(nel_archivio(nome))) esito.errori << nome;
 }
 
@@ -302,7 +323,7 @@ void ordinata_se_cambiata(const Ordinamento& o, const seq::Writer& w, ListeNuove
 
 ListeNuove prepara_liste(std::chrono::milliseconds limite) {
     // the files as the lists queued before leave them
-    file::attendi_scritture();
+    attendi_liste();
     ListeNuove nuove;
     const auto campionati = leggi_archivi(QStringLiteral("ca*.mdb"), true, limite, nuove.esito);
     seq::Writer elenco, giorni;
@@ -331,6 +352,18 @@ QStringList scrivi_liste(const QList<ListeNuove::File>& liste) {
     for (const auto& l : liste)
         if (!file::scrivi_sicuro(nel_archivio(l.nome), l.dati)) non_scritte << l.nome;
     return non_scritte;
+}
+
+QFuture<QStringList> accoda_liste(QList<ListeNuove::File> liste) {
+    if (liste.isEmpty()) return QtFuture::makeReadyFuture(QStringList());
+    auto non_scritte = std::make_shared<QStringList>();
+    auto& coda = liste_in_coda();
+    const std::lock_guard blocco(coda.mutex);
+    coda.ultima = file::accoda_scrittura([liste = std::move(liste), non_scritte] {
+        *non_scritte = scrivi_liste(liste);
+        return non_scritte->isEmpty();
+    });
+    return coda.ultima.then([non_scritte](bool) { return *non_scritte; });
 }
 
 namespace {
@@ -373,8 +406,8 @@ long long numero_ordine(const QString& testo) {
 }
 
 FileLista leggi_file_lista(const fs::path& file, int valori) {
-    // a list still queued (scrivi_liste) is read once it is on the disk
-    file::attendi_scritture();
+    // a list still queued (accoda_liste) is read once it is on the disk
+    attendi_liste();
     FileLista out;
     const QString nome = QString::fromStdString(file.filename().string());
     file::FileLetto letto = file::leggi_limitato(file, massimo_file_lista);

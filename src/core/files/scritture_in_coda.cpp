@@ -60,6 +60,11 @@ void attendi_scritture() {
     accoda_scrittura([] { return true; }).waitForFinished();
 }
 
+void attendi_scrittura(QFuture<bool> scrittura) {
+    if (nella_coda || scrittura.isFinished()) return;
+    scrittura.waitForFinished();
+}
+
 bool scritture_in_corso() { return coda().in_corso.load() > 0; }
 
 } // namespace vm::file

@@ -3,7 +3,6 @@
 #include "core/files/blocco_file.h"
 #include "core/files/file_sicuri.h"
 #include "core/files/lettura_limitata.h"
-#include "core/files/scritture_in_coda.h"
 #include "core/archives/liste.h"
 #include "core/archives/recupero.h"
 #include "core/programma/cartelle.h"
@@ -19,7 +18,6 @@
 #include <QSysInfo>
 
 #include <functional>
-#include <memory>
 
 #include <unistd.h>
 
@@ -74,12 +72,7 @@ EsitoAvvio avvio_archivi(std::chrono::milliseconds limite, ScritturaListe scritt
         esito.errori << archivi::scrivi_liste(liste.da_scrivere);
         return esito;
     }
-    auto non_scritte = std::make_shared<QStringList>();
-    esito.liste_in_scrittura =
-        file::accoda_scrittura([da_scrivere = std::move(liste.da_scrivere), non_scritte] {
-            *non_scritte = archivi::scrivi_liste(da_scrivere);
-            return non_scritte->isEmpty();
-        }).then([non_scritte](bool) { return *non_scritte; });
+    esito.liste_in_scrittura = archivi::accoda_liste(std::move(liste.da_scrivere));
     return esito;
 }
 

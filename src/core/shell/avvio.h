@@ -35,9 +35,8 @@ struct EsitoAvvio {
 };
 
 // Where avvio_archivi writes the list files that changed: on the spot (their errors in
-// EsitoAvvio::errori), or queued after the writes asked before (file::accoda_scrittura), so that
-// the caller need not wait for the disk: its readers (archivi::leggi_file_lista) wait for the
-// queue.
+// EsitoAvvio::errori), or queued after the writes asked before (archivi::accoda_liste), so that
+// the caller need not wait for the disk: their readers (archivi::leggi_file_lista) wait for them.
 enum class ScritturaListe { subito, in_coda };
 
 // avvio's engine part, in this order: sets percorso_sistemi and percorso_archivi from the program

@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <random>
+#include <atomic>
+#include <future>
 #include <thread>
 
 using namespace vm;
@@ -334,25 +336,40 @@ TEST_F(Liste, TheStartRewritesOnlyTheListsThatChanged) {
 }
 
 // Lists queued by the start reach the disk in order with the rest: a reader of a list waits for
-// a queued write of it, a later rebuild lands after it (never under it), and a queued write that
-// fails is named once the queue has run it.
+// a queued write of it (not for the other files of the queue), a later rebuild lands after it
+// (never under it), and a queued write that fails is named once the queue has run it.
 TEST_F(Liste, AQueuedListIsWaitedForAndOvertakesNothing) {
     archivio("f10001.mdb", "Formula 1", "2011", "12");
     const QByteArray vecchia = righe({R"("f10009.mdb","Vecchia","2000","12")"});
-    const auto in_coda_lenta = [](const QByteArray& dati) {
-        vm::file::accoda_scrittura([dati] {
+    const auto dietro_una_lenta = [&] {
+        vm::file::accoda_scrittura([] {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            return vm::archivi::scrivi_liste({{"list3.dat", dati}}).isEmpty();
+            return true;
         });
+        return vm::archivi::accoda_liste({{"list3.dat", vecchia}});
     };
-    in_coda_lenta(vecchia);
+    const QFuture<QStringList> prima = dietro_una_lenta();
     const auto letta = vm::archivi::leggi_file_lista(percorso("list3.dat"), 4);
     EXPECT_EQ(letta.righe, QList<QStringList>{QStringList({"f10009.mdb", "Vecchia", "2000", "12"})});
+    EXPECT_EQ(prima.result(), QStringList());
 
-    in_coda_lenta(vecchia);
+    dietro_una_lenta();
     EXPECT_TRUE(vm::archivi::aggiorna_lista_gp().ok());
     vm::file::attendi_scritture();
     EXPECT_EQ(leggi("list3.dat"), righe({R"("f10001.mdb","Formula 1","2011","12")"}));
+
+    // Another file's write still queued holds no reader of the lists.
+    std::promise<void> via;
+    std::atomic<bool> scritta{false};
+    vm::file::accoda_scrittura([&, attesa = via.get_future().share()] {
+        attesa.wait_for(std::chrono::seconds(10));
+        scritta = true;
+        return true;
+    });
+    EXPECT_EQ(vm::archivi::leggi_file_lista(percorso("list3.dat"), 4).righe.size(), 1);
+    EXPECT_FALSE(scritta.load());
+    via.set_value();
+    vm::file::attendi_scritture();
 
     ASSERT_TRUE(QFile::remove(vm::programma::stato().percorso_archivi + "list3.dat"));
     ASSERT_TRUE(QDir().mkpath(vm::programma::stato().percorso_archivi + "list3.dat"));
