@@ -14,11 +14,14 @@
 #include <QFile>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <thread>
+#include <vector>
 
 namespace vm::archivi {
 
@@ -87,25 +90,46 @@ struct Archivio {
     long long giornate = 0;
 };
 
-// Reads every archive matching the pattern, read-only; unreadable ones go to esito.saltati.
+// One archive read-only; nullopt when it cannot be read or has no description.
+std::optional<Archivio> leggi_archivio(const QString& file, bool conta_giornate, std::chrono::milliseconds limite) {
+    try {
+        auto db = db::Database::open(nel_archivio(file), /*readOnly=*/true);
+        db.limitaTempo(limite);
+        auto desc = leggi_desc(db);
+        if (!desc) return std::nullopt;
+        return Archivio{file, *desc, conta_giornate ? giornate(db) : 0};
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+// The archives a reading thread takes at least (opening one costs its schema's parse): a few
+// archives are read on the calling thread alone.
+constexpr std::size_t archivi_per_filo = 8;
+
+// Reads every archive matching the pattern, read-only, on a few threads at once (each archive its
+// own connection, one that never answers holding only its thread); in folder order, unreadable
+// ones to esito.saltati.
 QList<Archivio> leggi_archivi(const QString& modello, bool conta_giornate, std::chrono::milliseconds limite,
                               EsitoListe& esito) {
-    QList<Archivio> letti;
-    for (const QString& file : archivi(modello)) {
-        try {
-            auto db = db::Database::open(nel_archivio(file), /*readOnly=*/true);
-            db.limitaTempo(limite);
-            auto desc = leggi_desc(db);
-            if (!desc) {
-                esito.saltati << file;
-                continue;
-            }
-            letti.append({file, *desc, conta_giornate ? giornate(db) : 0});
-        } catch (const std::exception&) {
-            esito.saltati << file;
-        }
+    const QStringList file = archivi(modello);
+    std::vector<std::optional<Archivio>> letti(std::size_t(file.size()));
+    std::atomic<std::size_t> prossimo{0};
+    const auto leggi = [&] {
+        for (std::size_t i; (i = prossimo++) < letti.size();) letti[i] = leggi_archivio(file[qsizetype(i)], conta_giornate, limite);
+    };
+    const std::size_t fili = std::clamp<std::size_t>(
+        std::min<std::size_t>(std::thread::hardware_concurrency(), letti.size() / archivi_per_filo), 1, 4);
+    std::vector<std::thread> altri;
+    for (std::size_t f = 1; f < fili; ++f) altri.emplace_back(leggi);
+    leggi();
+    for (auto& t : altri) t.join();
+    QList<Archivio> out;
+    for (std::size_t i = 0; i < letti.size(); ++i) {
+        if (letti[i]) out.append(std::move(*letti[i]));
+        else esito.saltati << file[qsizetype(i)];
     }
-    return letti;
+    return out;
 }
 
 void scrivi_quattro(seq::Writer& w, const Archivio& a) {

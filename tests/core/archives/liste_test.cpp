@@ -378,6 +378,27 @@ TEST_F(Liste, AQueuedListIsWaitedForAndOvertakesNothing) {
     EXPECT_TRUE(QFile::exists(vm::programma::stato().percorso_archivi + "list.dat"));  // the others written
 }
 
+// The archives of a large folder are read on several threads, and listed as one thread lists
+// them: list_day.dat in folder order, the archives left out named in folder order.
+TEST_F(Liste, AFolderOfManyArchivesIsListedInItsOrder) {
+    QStringList attesi;
+    for (int i = 1; i <= 60; ++i) {
+        const QString nome = QStringLiteral("ca%1.mdb").arg(i, 4, 10, QChar('0'));
+        if (i % 17 == 0) {
+            scrivi(nome, "not a database");
+            continue;
+        }
+        archivio(nome, "A", QStringLiteral("%1/%2").arg(2060 - i).arg(2061 - i), "20");
+        attesi << nome;
+    }
+    const vm::archivi::ListeNuove nuove = vm::archivi::prepara_liste();
+    EXPECT_EQ(nuove.esito.saltati, QStringList({"ca0017.mdb", "ca0034.mdb", "ca0051.mdb"}));
+    ASSERT_TRUE(vm::archivi::scrivi_liste(nuove.da_scrivere).isEmpty());
+    QStringList giorni;
+    for (const auto& r : vm::archivi::leggi_file_lista(percorso("list_day.dat"), 5).righe) giorni << r.value(0);
+    EXPECT_EQ(giorni, attesi);
+}
+
 // The in-memory sort gives the order of the equivalent SQL query over a work table whose text
 // fields compare without case (ties in the order the lines were read).
 TEST_F(Liste, SortMatchesTheSqlOrder) {
