@@ -46,8 +46,9 @@ EsitoListe ordina_liste();
 // memory: the bytes crea_liste then ordina_liste leave, each list to be written at most once, and
 // only when they differ from its file's (over unchanged archives nothing is to be written).
 // hnd.dat is written when missing, as crea_liste writes it. The lists queued before
-// (accoda_liste) are waited for first. A list with a text the
-// format cannot carry is not to be written (named in esito.errori: its file stays as it is).
+// (accoda_liste) are waited for first. A list with a text the format cannot carry is not to be
+// written (named in esito.errori: its file stays as it is). Its archives are read on a few
+// threads when they are many.
 struct ListeNuove {
     struct File {
         QString nome;    // list.dat, list2.dat, list3.dat, list_day.dat
