@@ -39,14 +39,6 @@ ListeInCoda& liste_in_coda() {
     static ListeInCoda c;
     return c;
 }
-void attendi_liste() {
-    QFuture<bool> ultima;
-    {
-        const std::lock_guard blocco(liste_in_coda().mutex);
-        ultima = liste_in_coda().ultima;
-    }
-    file::attendi_scrittura(ultima);
-}
 
 fs::path nel_archivio(const QString& nome) {
     return fs::path(QFile::encodeName(programma::nella_cartella(programma::stato().percorso_archivi, nome)).toStdString());
@@ -388,6 +380,15 @@ QFuture<QStringList> accoda_liste(QList<ListeNuove::File> liste) {
         return non_scritte->isEmpty();
     });
     return coda.ultima.then([non_scritte](bool) { return *non_scritte; });
+}
+
+void attendi_liste() {
+    QFuture<bool> ultima;
+    {
+        const std::lock_guard blocco(liste_in_coda().mutex);
+        ultima = liste_in_coda().ultima;
+    }
+    file::attendi_scrittura(ultima);
 }
 
 namespace {

@@ -65,6 +65,8 @@ QStringList scrivi_liste(const QList<ListeNuove::File>& liste);
 // names of those not written once the queue has run it. Every list reader (leggi_file_lista) and
 // writer of this file waits for the lists queued so, and for no other write of the queue.
 QFuture<QStringList> accoda_liste(QList<ListeNuove::File> liste);
+// Blocks until the lists queued so are on the disk (or said not written).
+void attendi_liste();
 // list2.dat alone, rebuilt from the cup archives and sorted as ordina_liste sorts it, in memory
 // (no work database), written once beside the old file and renamed over it.
 EsitoListe aggiorna_lista_coppe(std::chrono::milliseconds limite = limite_archivio);

@@ -11,11 +11,14 @@ namespace vm::file {
 namespace {
 
 // One thread at a time takes the queue in order (a pool runs its tasks of one priority first in,
-// first out); it outlives the program's windows and, ending, waits for what is queued.
+// first out); it outlives the program's windows and, ending, waits for what is queued. The
+// thread, once made, stays: one that ended when idle and came back at the next write would hold
+// its descriptors now and then, and a long session would not stay flat.
 struct Coda {
     QThreadPool pool;
     std::atomic<int> in_corso{0};
     Coda() {
+        pool.setExpiryTimeout(-1);
         pool.setMaxThreadCount(1);
         pool.setObjectName(QStringLiteral("scritture_in_coda"));
     }

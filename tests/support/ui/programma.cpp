@@ -1,4 +1,5 @@
 #include "support/ui/programma.h"
+#include "core/archives/liste.h"
 #include "core/files/scritture_in_coda.h"
 #include "core/programma/stato.h"
 #include "core/translation/traduci.h"
@@ -60,7 +61,7 @@ void ProgrammaDiProva::smaltisci() {
 }
 
 QByteArray ProgrammaDiProva::leggi(const QString& nome) const {
-    vm::file::attendi_scritture();  // as the program leaves it: the writes queued first
+    vm::archivi::attendi_liste();  // as the program leaves it: the lists queued first
     QFile f(dir.filePath(nome));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
