@@ -1,4 +1,5 @@
 #include "core/archives/importazione/importazione.h"
+#include "core/files/scritture_in_coda.h"
 #include "core/programma/cartella_di_lavoro.h"
 #include "ui/common/avvio_programma.h"
 #include "ui/common/caratteri_in_anticipo.h"
@@ -43,5 +44,8 @@ int main(int argc, char** argv) {
     // One velmar_eng per program folder: a second one has said so and ends (a failure when the
     // folder cannot be used at all).
     if (!vm::ui::shell::avvia_programma_principale(cartella.cartella)) return vm::ui::shell::uscita_avvio_rifiutato();
-    return app.exec();
+    const int esito = app.exec();
+    // A list still on its way to the disk is written before the program ends.
+    vm::file::attendi_scritture();
+    return esito;
 }

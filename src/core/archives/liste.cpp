@@ -3,7 +3,9 @@
 #include "core/archives/championship/codici.h"
 #include "core/betting/esiti.h"
 #include "core/db/database.h"
+#include "core/files/file_sicuri.h"
 #include "core/files/lettura_limitata.h"
+#include "core/files/scritture_in_coda.h"
 #include "core/programma/nella_cartella.h"
 #include "core/programma/stato.h"
 #include "core/text/seqtext.h"
@@ -12,15 +14,31 @@
 #include <QFile>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
+#include <vector>
 
 namespace vm::archivi {
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// The last write of lists queued (accoda_liste): the lists' readers and writers wait for it, and
+// for no other file of the queue (the companion's bookmakers, say).
+struct ListeInCoda {
+    std::mutex mutex;
+    QFuture<bool> ultima;
+};
+ListeInCoda& liste_in_coda() {
+    static ListeInCoda c;
+    return c;
+}
 
 fs::path nel_archivio(const QString& nome) {
     return fs::path(QFile::encodeName(programma::nella_cartella(programma::stato().percorso_archivi, nome)).toStdString());
@@ -64,25 +82,46 @@ struct Archivio {
     long long giornate = 0;
 };
 
-// Reads every archive matching the pattern, read-only; unreadable ones go to esito.saltati.
+// One archive read-only; nullopt when it cannot be read or has no description.
+std::optional<Archivio> leggi_archivio(const QString& file, bool conta_giornate, std::chrono::milliseconds limite) {
+    try {
+        auto db = db::Database::open(nel_archivio(file), /*readOnly=*/true);
+        db.limitaTempo(limite);
+        auto desc = leggi_desc(db);
+        if (!desc) return std::nullopt;
+        return Archivio{file, *desc, conta_giornate ? giornate(db) : 0};
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+// The archives a reading thread takes at least (opening one costs its schema's parse): a few
+// archives are read on the calling thread alone.
+constexpr std::size_t archivi_per_filo = 8;
+
+// Reads every archive matching the pattern, read-only, on a few threads at once (each archive its
+// own connection, one that never answers holding only its thread); in folder order, unreadable
+// ones to esito.saltati.
 QList<Archivio> leggi_archivi(const QString& modello, bool conta_giornate, std::chrono::milliseconds limite,
                               EsitoListe& esito) {
-    QList<Archivio> letti;
-    for (const QString& file : archivi(modello)) {
-        try {
-            auto db = db::Database::open(nel_archivio(file), /*readOnly=*/true);
-            db.limitaTempo(limite);
-            auto desc = leggi_desc(db);
-            if (!desc) {
-                esito.saltati << file;
-                continue;
-            }
-            letti.append({file, *desc, conta_giornate ? giornate(db) : 0});
-        } catch (const std::exception&) {
-            esito.saltati << file;
-        }
+    const QStringList file = archivi(modello);
+    std::vector<std::optional<Archivio>> letti(std::size_t(file.size()));
+    std::atomic<std::size_t> prossimo{0};
+    const auto leggi = [&] {
+        for (std::size_t i; (i = prossimo++) < letti.size();) letti[i] = leggi_archivio(file[qsizetype(i)], conta_giornate, limite);
+    };
+    const std::size_t fili = std::clamp<std::size_t>(
+        std::min<std::size_t>(std::thread::hardware_concurrency(), letti.size() / archivi_per_filo), 1, 4);
+    std::vector<std::thread> altri;
+    for (std::size_t f = 1; f < fili; ++f) altri.emplace_back(leggi);
+    leggi();
+    for (auto& t : altri) t.join();
+    QList<Archivio> out;
+    for (std::size_t i = 0; i < letti.size(); ++i) {
+        if (letti[i]) out.append(std::move(*letti[i]));
+        else esito.saltati << file[qsizetype(i)];
     }
-    return letti;
+    return out;
 }
 
 void scrivi_quattro(seq::Writer& w, const Archivio& a) {
@@ -90,6 +129,8 @@ void scrivi_quattro(seq::Writer& w, const Archivio& a) {
 }
 
 void salva(const seq::Writer& w, const QString& nome, EsitoListe& esito) {
+    // after the lists queued before (accoda_liste): an older one never lands over it
+    attendi_liste();
     if (!w.save(nel_archivio(nome))) esito.errori << nome;
 }
 
@@ -173,9 +214,8 @@ void ordina_file(const Ordinamento& o, EsitoListe& esito) {
     ordina_righe(o, letto.righe, esito);
 }
 
-// Sorts the lines of a list file by the file's keys and writes them over it.
-void ordina_righe(const Ordinamento& o, const QList<QStringList>& righe_lette, EsitoListe& esito) {
-    const QString nome = QString::fromLatin1(o.file);
+// The lines of a list file sorted by the file's keys, as they are written.
+seq::Writer righe_ordinate(const Ordinamento& o, const QList<QStringList>& righe_lette) {
     QList<QVariantList> righe;
     for (const QStringList& valori : righe_lette) {
         QVariantList riga;
@@ -200,7 +240,12 @@ void ordina_righe(const Ordinamento& o, const QList<QStringList>& righe_lette, E
         }
         w.endLine();
     }
-    salva(w, nome, esito);
+    return w;
+}
+
+// Sorts the lines of a list file by the file's keys and writes them over it.
+void ordina_righe(const Ordinamento& o, const QList<QStringList>& righe_lette, EsitoListe& esito) {
+    salva(righe_ordinate(o, righe_lette), QString::fromLatin1(o.file), esito);
 }
 
 // A value of a list line as a text: a bare number as written (15 digits), a text as it is.
@@ -261,6 +306,93 @@ EsitoListe ordina_liste() {
 
 namespace {
 
+// A list whose bytes differ from its file's (a missing or unreadable file included) is to be
+// written; one with a text the format cannot carry is not written at all (its file stays).
+void se_cambiata(const QString& nome, const seq::Writer& w, ListeNuove& nuove) {
+    if (!w.complete()) {
+        nuove.esito.errori << nome;
+        return;
+    }
+    const file::FileLetto attuale = file::leggi_limitato(nel_archivio(nome), massimo_file_lista);
+    if (attuale.ok() && attuale.dati == w.bytes()) return;
+    nuove.da_scrivere.append({nome, w.bytes()});
+}
+
+// A list built in memory, sorted by its file's keys and compared with its file: the lines are
+// taken as its file would carry them (a text the format changes, changed), so that the bytes are
+// those of the list written and then sorted in place.
+void ordinata_se_cambiata(const Ordinamento& o, const seq::Writer& w, ListeNuove& nuove) {
+    const QString nome = QString::fromLatin1(o.file);
+    if (!w.complete()) {
+        nuove.esito.errori << nome;
+        return;
+    }
+    const FileLista righe = leggi_righe_lista(w.bytes(), nome, o.valori);
+    if (!righe.integro()) {
+        nuove.esito.errori << nome;
+        return;
+    }
+    se_cambiata(nome, righe_ordinate(o, righe.righe), nuove);
+}
+
+} // namespace
+
+ListeNuove prepara_liste(std::chrono::milliseconds limite) {
+    // the files as the lists queued before leave them
+    attendi_liste();
+    ListeNuove nuove;
+    const auto campionati = leggi_archivi(QStringLiteral("ca*.mdb"), true, limite, nuove.esito);
+    seq::Writer elenco, giorni;
+    for (const auto& a : campionati) {
+        scrivi_quattro(elenco, a);
+        elenco.text(ordine_serie(a.desc.serie)).endLine();
+        scrivi_quattro(giorni, a);
+        giorni.text(QString::number(a.giornate)).endLine();
+    }
+    ordinata_se_cambiata(ordinamenti[0], elenco, nuove);
+    for (const auto& [modello, o] : {std::pair{"cl*.mdb", &ordinamenti[1]}, std::pair{"f1*.mdb", &ordinamenti[2]}}) {
+        seq::Writer w;
+        for (const auto& a : leggi_archivi(QString::fromLatin1(modello), false, limite, nuove.esito)) {
+            scrivi_quattro(w, a);
+            w.endLine();
+        }
+        ordinata_se_cambiata(*o, w, nuove);
+    }
+    scrivi_handicap_se_manca(nuove.esito);
+    se_cambiata(QStringLiteral("list_day.dat"), giorni, nuove);
+    return nuove;
+}
+
+QStringList scrivi_liste(const QList<ListeNuove::File>& liste) {
+    QStringList non_scritte;
+    for (const auto& l : liste)
+        if (!file::scrivi_sicuro(nel_archivio(l.nome), l.dati)) non_scritte << l.nome;
+    return non_scritte;
+}
+
+QFuture<QStringList> accoda_liste(QList<ListeNuove::File> liste) {
+    if (liste.isEmpty()) return QtFuture::makeReadyFuture(QStringList());
+    auto non_scritte = std::make_shared<QStringList>();
+    auto& coda = liste_in_coda();
+    const std::lock_guard blocco(coda.mutex);
+    coda.ultima = file::accoda_scrittura([liste = std::move(liste), non_scritte] {
+        *non_scritte = scrivi_liste(liste);
+        return non_scritte->isEmpty();
+    });
+    return coda.ultima.then([non_scritte](bool) { return *non_scritte; });
+}
+
+void attendi_liste() {
+    QFuture<bool> ultima;
+    {
+        const std::lock_guard blocco(liste_in_coda().mutex);
+        ultima = liste_in_coda().ultima;
+    }
+    file::attendi_scrittura(ultima);
+}
+
+namespace {
+
 // One list file rebuilt from its archives and sorted in memory, written once.
 EsitoListe aggiorna_lista(const QString& schema, const Ordinamento& o, std::chrono::milliseconds limite) {
     EsitoListe esito;
@@ -299,6 +431,8 @@ long long numero_ordine(const QString& testo) {
 }
 
 FileLista leggi_file_lista(const fs::path& file, int valori) {
+    // a list still queued (accoda_liste) is read once it is on the disk
+    attendi_liste();
     FileLista out;
     const QString nome = QString::fromStdString(file.filename().string());
     file::FileLetto letto = file::leggi_limitato(file, massimo_file_lista);

@@ -11,6 +11,7 @@
 //                 sorted by serie descending, then file name.
 // Archives are only read, never written, locked, moved or deleted: a database that another
 // window holds open is safe. An archive that cannot be read is left out of the lists.
+#include <QFuture>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -41,6 +42,31 @@ EsitoListe crea_liste(std::chrono::milliseconds limite = limite_archivio);
 // number, 0 for an unknown code). Lines equal on both keys keep their order. A damaged or cut
 // file is never sorted nor written back: it is named in errori and keeps its contents.
 EsitoListe ordina_liste();
+// The start's rebuild of the four list files, each read from its archives once and sorted in
+// memory: the bytes crea_liste then ordina_liste leave, each list to be written at most once, and
+// only when they differ from its file's (over unchanged archives nothing is to be written).
+// hnd.dat is written when missing, as crea_liste writes it. The lists queued before
+// (accoda_liste) are waited for first. A list with a text the format cannot carry is not to be
+// written (named in esito.errori: its file stays as it is). Its archives are read on a few
+// threads when they are many.
+struct ListeNuove {
+    struct File {
+        QString nome;    // list.dat, list2.dat, list3.dat, list_day.dat
+        QByteArray dati;
+    };
+    QList<File> da_scrivere;  // in the order crea_liste writes them
+    EsitoListe esito;
+};
+ListeNuove prepara_liste(std::chrono::milliseconds limite = limite_archivio);
+// Writes the lists of prepara_liste, each beside its old file and renamed over it (a list not
+// written keeps its old contents); the names of those not written.
+QStringList scrivi_liste(const QList<ListeNuove::File>& liste);
+// The same off the calling thread, after the writes queued before (file::accoda_scrittura): the
+// names of those not written once the queue has run it. Every list reader (leggi_file_lista) and
+// writer of this file waits for the lists queued so, and for no other write of the queue.
+QFuture<QStringList> accoda_liste(QList<ListeNuove::File> liste);
+// Blocks until the lists queued so are on the disk (or said not written).
+void attendi_liste();
 // list2.dat alone, rebuilt from the cup archives and sorted as ordina_liste sorts it, in memory
 // (no work database), written once beside the old file and renamed over it.
 EsitoListe aggiorna_lista_coppe(std::chrono::milliseconds limite = limite_archivio);
@@ -60,7 +86,8 @@ QList<QStringList> in_ordine_gp(QList<QStringList> righe);
 // its end, a file beyond massimo_file_lista bytes): the lines before it are kept and `danno`
 // says what is wrong, with the file's name and the line. Blank lines hold no archive and are
 // passed over. A missing file has no lines and no damage; one that is not a regular file (a FIFO
-// is never waited on) has no lines and says so (file::leggi_limitato).
+// is never waited on) has no lines and says so (file::leggi_limitato). The lists queued before
+// (accoda_liste) are waited for first.
 struct FileLista {
     QList<QStringList> righe;
     QString danno;  // empty while the file is whole

@@ -11,11 +11,14 @@ namespace vm::file {
 namespace {
 
 // One thread at a time takes the queue in order (a pool runs its tasks of one priority first in,
-// first out); it outlives the program's windows and, ending, waits for what is queued.
+// first out); it outlives the program's windows and, ending, waits for what is queued. The
+// thread, once made, stays: one that ended when idle and came back at the next write would hold
+// its descriptors now and then, and a long session would not stay flat.
 struct Coda {
     QThreadPool pool;
     std::atomic<int> in_corso{0};
     Coda() {
+        pool.setExpiryTimeout(-1);
         pool.setMaxThreadCount(1);
         pool.setObjectName(QStringLiteral("scritture_in_coda"));
     }
@@ -58,6 +61,11 @@ void attendi_scritture() {
     if (nella_coda || !scritture_in_corso()) return;
     // The queue is taken in order: a marker queued now runs once all asked before it have.
     accoda_scrittura([] { return true; }).waitForFinished();
+}
+
+void attendi_scrittura(QFuture<bool> scrittura) {
+    if (nella_coda || scrittura.isFinished()) return;
+    scrittura.waitForFinished();
 }
 
 bool scritture_in_corso() { return coda().in_corso.load() > 0; }

@@ -17,6 +17,10 @@ QFuture<bool> accoda_scrittura(std::function<bool()> scrittura);
 
 // Blocks until every write asked before the call has run.
 void attendi_scritture();
+// Blocks until `scrittura` (a future accoda_scrittura gave) has run, and no longer: the writes
+// queued after it are not waited for. On the queue's own thread, where a write still queued runs
+// after the one running, it returns at once.
+void attendi_scrittura(QFuture<bool> scrittura);
 
 // Whether a write asked is still queued or running.
 bool scritture_in_corso();

@@ -50,7 +50,7 @@ QStringList EsitoAvvio::da_segnalare() const {
     return nomi;
 }
 
-EsitoAvvio avvio_archivi(std::chrono::milliseconds limite) {
+EsitoAvvio avvio_archivi(std::chrono::milliseconds limite, ScritturaListe scrittura) {
     programma::imposta_cartelle(programma::stato().cartella_programma);
     const fs::path archivi = cartella(programma::stato().percorso_archivi);
     spazza_salvataggi_interrotti();
@@ -64,11 +64,15 @@ EsitoAvvio avvio_archivi(std::chrono::milliseconds limite) {
     std::error_code ec;
     fs::remove(archivi / "tmp.mdb", ec);
     fs::remove(archivi / "tmp.mdb-journal", ec);
-    archivi::EsitoListe liste = archivi::crea_liste(limite);
-    esito.saltati = liste.saltati;
-    esito.errori = liste.errori;
-    for (const QString& f : archivi::ordina_liste().errori)
-        if (!esito.errori.contains(f)) esito.errori << f;
+    archivi::ListeNuove liste = archivi::prepara_liste(limite);
+    esito.saltati = liste.esito.saltati;
+    esito.errori = liste.esito.errori;
+    if (liste.da_scrivere.isEmpty()) return esito;
+    if (scrittura == ScritturaListe::subito) {
+        esito.errori << archivi::scrivi_liste(liste.da_scrivere);
+        return esito;
+    }
+    esito.liste_in_scrittura = archivi::accoda_liste(std::move(liste.da_scrivere));
     return esito;
 }
 

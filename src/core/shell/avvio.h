@@ -5,6 +5,7 @@
 #include "core/archives/liste.h"
 #include "core/programma/stagioni_consegnate.h"
 
+#include <QFuture>
 #include <QString>
 #include <QStringList>
 #include <chrono>
@@ -19,23 +20,37 @@ namespace vm::shell {
 struct EsitoAvvio {
     QStringList non_recuperati;  // archives cut in the middle of a save that could not be put back
     QStringList saltati;         // archives left out of the lists: unreadable, or too slow to answer
-    QStringList errori;          // list files that could not be written or sorted (kept as they were)
+    // list files that could not be written (kept as they were): a text they cannot carry, or a
+    // write that failed on the spot (ScritturaListe::subito)
+    QStringList errori;
     // Seasons the shipped data added to the folder or corrected since the user was last told
     // (vm::programma::prendi_da_dire): told once.
     QList<programma::StagioneConsegnata> consegnate;
     // The archives the user must be told about, each once, in folder order.
     QStringList da_segnalare() const;
+    // With ScritturaListe::in_coda, the list files being written off the calling thread: the
+    // names of those that could not be written (kept as they were), once the queue has written
+    // them. Finished at once, and empty, when no list changed or when they were written on the spot.
+    QFuture<QStringList> liste_in_scrittura = QtFuture::makeReadyFuture(QStringList());
 };
+
+// Where avvio_archivi writes the list files that changed: on the spot (their errors in
+// EsitoAvvio::errori), or queued after the writes asked before (archivi::accoda_liste), so that
+// the caller need not wait for the disk: their readers (archivi::leggi_file_lista) wait for them.
+enum class ScritturaListe { subito, in_coda };
 
 // avvio's engine part, in this order: sets percorso_sistemi and percorso_archivi from the program
 // folder; sweeps the saves of ended processes (spazza_salvataggi_interrotti); finishes an archive update cut among its replacements and sweeps what it left
 // (vm::aggiornamento::riprendi_aggiornamento); puts back archives cut in the middle of a save and removes the scratch files of cut
 // compactions (vm::archivi::recupera_archivi); takes the seasons the user is still to be told about
 // (vm::programma::prendi_da_dire); deletes the left-over work database tmp.mdb; rebuilds
-// and sorts the archive list files, each archive's queries bounded by `limite`. The old list files
-// stay until new ones are whole. Safe to run off the interface thread (it touches no window). Only
-// the start runs it: the rebuild other windows ask for is crea_liste and ordina_liste alone.
-EsitoAvvio avvio_archivi(std::chrono::milliseconds limite = archivi::limite_archivio);
+// and sorts the archive list files in memory (archivi::prepara_liste), each archive's queries
+// bounded by `limite`, and writes those that changed, each once, as `scrittura` says (a start over
+// unchanged archives writes no list). The old list files stay until new ones are whole. Safe to
+// run off the interface thread (it touches no window). Only the start runs it: the rebuild other
+// windows ask for is crea_liste and ordina_liste alone.
+EsitoAvvio avvio_archivi(std::chrono::milliseconds limite = archivi::limite_archivio,
+                         ScritturaListe scrittura = ScritturaListe::subito);
 
 // The lock that makes velmar_eng the only one of its kind on a program folder while it runs (the
 // one that creates, updates, repairs and rebuilds the lists of the archives): the file

@@ -14,6 +14,7 @@
 #include "ui/shell/MDIForm1.h"
 #include "ui/shell/form_ProgressBar.h"
 #include "ui/shell/frmSplash.h"
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLockFile>
@@ -65,6 +66,14 @@ QString testo_consegnate(const QList<vm::programma::StagioneConsegnata>& consegn
         testo += traduci(QString::fromUtf8(g.titolo)) + QStringLiteral("\n\n") + righe.join(u'\n');
     }
     return testo;
+}
+
+// The list files that could not be written (they keep their old contents), in one message.
+void di_liste_non_scritte(const QStringList& nomi) {
+    if (nomi.isEmpty()) return;
+    msgbox(vm::lingua::traduci(QStringLiteral("Impossibile aggiornare questi elenchi degli archivi:")) + QStringLiteral("\n\n") +
+               nomi.join(u'\n'),
+           QMessageBox::Warning);
 }
 
 } // namespace
@@ -172,7 +181,10 @@ void avvio() {
     }
     vm::shell::EsitoAvvio esito;
     try {
-        esito = lavoro_in_background([] { return vm::shell::avvio_archivi(); }, splash);
+        // The lists that changed are written off the interface thread: the main window does not
+        // wait for the disk, their readers wait for the queue.
+        esito = lavoro_in_background(
+            [] { return vm::shell::avvio_archivi(vm::archivi::limite_archivio, vm::shell::ScritturaListe::in_coda); }, splash);
     } catch (const std::exception&) {
         // The engine step reports through its result; anything else leaves the old lists in place.
     }
@@ -183,6 +195,7 @@ void avvio() {
         msgbox(vm::lingua::traduci(QStringLiteral("Questi archivi non possono essere letti e non compaiono negli elenchi:")) +
                    QStringLiteral("\n\n") + nomi.join(u'\n'),
                QMessageBox::Warning);
+    di_liste_non_scritte(esito.errori);
     if (const QString testo = testo_consegnate(esito.consegnate); !testo.isEmpty()) msgbox(testo);
     // The addresses and the maker's texts are missing while velmar.ini cannot be read: said once.
     if (const QString perche = vm::programma::impostazioni_illeggibili(); !perche.isEmpty()) msgbox(perche, QMessageBox::Warning);
@@ -191,6 +204,8 @@ void avvio() {
         m->raise();
         m->activateWindow();
     }
+    // A list the queue could not write is said once the disk has answered.
+    esito.liste_in_scrittura.then(qApp, [](const QStringList& nomi) { di_liste_non_scritte(nomi); });
 }
 
 } // namespace vm::ui::shell

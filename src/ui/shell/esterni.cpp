@@ -1,5 +1,6 @@
 #include "ui/shell/esterni.h"
 
+#include "core/files/scritture_in_coda.h"
 #include "core/programma/impostazioni.h"
 #include "core/programma/programmi.h"
 #include "core/translation/traduci.h"
@@ -43,6 +44,8 @@ bool avvia_esterno(const QString& nome) {
                QMessageBox::Warning);
         return false;
     }
+    // The other program reads the folder's files: those still queued reach the disk first.
+    vm::file::attendi_scritture();
     if (vm::programma::avvia_programma(nome)) return true;
     msgbox(vm::lingua::traduci(QStringLiteral("Impossibile avviare il programma:")) + QLatin1Char(' ') + nome,
            QMessageBox::Warning);

@@ -1,16 +1,24 @@
 #include "core/archives/liste.h"
 
 #include "core/db/database.h"
+#include "core/files/scritture_in_coda.h"
+#include "core/shell/avvio.h"
 #include "core/programma/stato.h"
 #include "core/text/seqtext.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+#include <QMap>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <random>
+#include <atomic>
+#include <future>
+#include <thread>
 
 using namespace vm;
 using namespace vm::archivi;
@@ -222,6 +230,173 @@ TEST_F(Liste, AListFileThatCannotBeWrittenIsReported) {
     const vm::archivi::EsitoListe ordinato = vm::archivi::ordina_liste();
     EXPECT_TRUE(ordinato.errori.contains("list3.dat"));
     EXPECT_EQ(leggi("list3.dat"), "\"f10001.mdb\",\"Formula 1\"\r\n");
+}
+
+// The start's rebuild writes, list by list, the bytes that crea_liste then ordina_liste leave,
+// sorting the values as the files carry them: a double quote becomes a single quote and a line
+// end a blank, so "Coppa "Italia"" ties with "Coppa 'Italia'" and keeps the folder's order. Over
+// the lists just written it has nothing to write.
+TEST_F(Liste, TheStartsRebuildLeavesTheBytesOfTheRebuildThenTheSort) {
+    campionato("ca0001.mdb", "A", "2010/2011", 6, 6);
+    campionato("ca0002.mdb", "GE1", "2011/2012", 18, 3);
+    campionato("ca0003.mdb", "FR2", "2011/2012", 20, 0);
+    campionato("ca0004.mdb", "XYZ", "2011/2012", 10, 1);
+    campionato("ca0005.mdb", "B", "2011\n/2012", 20, 2);  // sorts as "2011 /2012"
+    archivio("ca0006.mdb", "CZE", "2011 /2012", "16");
+    archivio("cl0001.mdb", "Coppa 'Italia'", "2011/2012", "16");
+    archivio("cl0002.mdb", "Coppa \"Italia\"", "2011/2012", "16");
+    archivio("cl0003.mdb", "coppa di lega", "2011/2012", "8");
+    archivio("cl0004.mdb", "Champions League", "2010/2011", "32");
+    archivio("f10001.mdb", "Formula 1", "2011", "12");
+    archivio("f10002.mdb", "MotoGP", "2011", "moto");
+    archivio("f10003.mdb", "Formula 1", "2010", "12");
+    const QStringList liste{"list.dat", "list2.dat", "list3.dat", "list_day.dat"};
+    ASSERT_TRUE(vm::archivi::crea_liste().ok());
+    ASSERT_TRUE(vm::archivi::ordina_liste().ok());
+    QMap<QString, QByteArray> attese;
+    for (const QString& l : liste) {
+        attese[l] = leggi(l);
+        ASSERT_TRUE(QFile::remove(vm::programma::stato().percorso_archivi + l));
+    }
+    ASSERT_TRUE(QFile::remove(vm::programma::stato().percorso_archivi + "hnd.dat"));
+
+    const vm::archivi::ListeNuove nuove = vm::archivi::prepara_liste();
+    EXPECT_TRUE(nuove.esito.ok()) << nuove.esito.errori.join(",").toStdString();
+    QStringList da_scrivere;
+    for (const auto& f : nuove.da_scrivere) da_scrivere << f.nome;
+    EXPECT_EQ(da_scrivere, liste);
+    EXPECT_EQ(leggi("hnd.dat"), righe({"1", R"("-1")"}));  // missing: written as crea_liste writes it
+    EXPECT_TRUE(vm::archivi::scrivi_liste(nuove.da_scrivere).isEmpty());
+    for (const QString& l : liste) EXPECT_EQ(leggi(l), attese[l]) << l.toStdString();
+    EXPECT_TRUE(leggi("list2.dat").startsWith(righe({R"("cl0001.mdb","Coppa 'Italia'","2011/2012","16")",
+                                                      R"("cl0002.mdb","Coppa 'Italia'","2011/2012","16")",
+                                                      R"("cl0003.mdb","coppa di lega","2011/2012","8")"})));
+
+    const vm::archivi::ListeNuove di_nuovo = vm::archivi::prepara_liste();
+    EXPECT_TRUE(di_nuovo.esito.ok());
+    EXPECT_TRUE(di_nuovo.da_scrivere.isEmpty());
+}
+
+// A list with a text the format cannot carry is not written (its old file stays, the list is
+// named); a list that cannot be written is named and the others are written.
+TEST_F(Liste, TheStartsRebuildNamesTheListsItCannotWrite) {
+    archivio("cl0001.mdb", QStringLiteral("Кубок"), "2011/2012", "16");
+    archivio("f10001.mdb", "Formula 1", "2011", "12");
+    scrivi("list2.dat", righe({R"("cl0009.mdb","Coppa Italia","2010/2011","16")"}));
+    const vm::archivi::ListeNuove nuove = vm::archivi::prepara_liste();
+    EXPECT_EQ(nuove.esito.errori, QStringList{"list2.dat"});
+    for (const auto& f : nuove.da_scrivere) EXPECT_NE(f.nome, "list2.dat");
+    EXPECT_TRUE(vm::archivi::scrivi_liste(nuove.da_scrivere).isEmpty());
+    EXPECT_EQ(leggi("list2.dat"), righe({R"("cl0009.mdb","Coppa Italia","2010/2011","16")"}));
+    EXPECT_EQ(leggi("list3.dat"), righe({R"("f10001.mdb","Formula 1","2011","12")"}));
+
+    ASSERT_TRUE(QFile::remove(vm::programma::stato().percorso_archivi + "list3.dat"));
+    ASSERT_TRUE(QDir().mkpath(vm::programma::stato().percorso_archivi + "list3.dat"));  // not a writable file
+    const vm::archivi::ListeNuove di_nuovo = vm::archivi::prepara_liste();
+    EXPECT_EQ(vm::archivi::scrivi_liste(di_nuovo.da_scrivere), QStringList{"list3.dat"});
+}
+
+// At a start over unchanged archives no list is written again: each keeps its time of change.
+// A list changed on disk (a hand edit) and one whose archives changed (a grand prix added) are
+// rebuilt, alone.
+TEST_F(Liste, TheStartRewritesOnlyTheListsThatChanged) {
+    campionato("ca0001.mdb", "A", "2011/2012", 20, 2);
+    archivio("cl0001.mdb", "Coppa Italia", "2011/2012", "16");
+    archivio("f10001.mdb", "Formula 1", "2011", "12");
+    vm::shell::avvio_archivi();
+    const QStringList liste{"list.dat", "list2.dat", "list3.dat", "list_day.dat"};
+    const QDateTime antica(QDate(2001, 1, 1), QTime(12, 0), Qt::UTC);
+    const auto tempo = [](const QString& l) {
+        return QFileInfo(vm::programma::stato().percorso_archivi + l).fileTime(QFileDevice::FileModificationTime);
+    };
+    const auto invecchia = [&] {
+        for (const QString& l : liste) {
+            QFile f(vm::programma::stato().percorso_archivi + l);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite) && f.setFileTime(antica, QFileDevice::FileModificationTime)) << l.toStdString();
+        }
+    };
+    invecchia();
+    const QByteArray elenco = leggi("list.dat"), coppe = leggi("list2.dat");
+
+    const auto esito = vm::shell::avvio_archivi(vm::archivi::limite_archivio, vm::shell::ScritturaListe::in_coda);
+    EXPECT_TRUE(esito.liste_in_scrittura.isFinished());  // nothing queued
+    vm::file::attendi_scritture();
+    for (const QString& l : liste) EXPECT_EQ(tempo(l), antica) << l.toStdString();
+    EXPECT_EQ(leggi("list.dat"), elenco);
+
+    scrivi("list2.dat", righe({R"("cl0009.mdb","Coppa di Lega","2011/2012","8")"}));
+    archivio("f10002.mdb", "MotoGP", "2011", "moto");
+    invecchia();
+    const auto dopo = vm::shell::avvio_archivi(vm::archivi::limite_archivio, vm::shell::ScritturaListe::in_coda);
+    EXPECT_EQ(dopo.liste_in_scrittura.result(), QStringList());
+    EXPECT_EQ(leggi("list2.dat"), coppe);
+    EXPECT_EQ(leggi("list3.dat"), righe({R"("f10002.mdb","MotoGP","2011","moto")", R"("f10001.mdb","Formula 1","2011","12")"}));
+    for (const char* l : {"list.dat", "list_day.dat"}) EXPECT_EQ(tempo(l), antica) << l;
+    for (const char* l : {"list2.dat", "list3.dat"}) EXPECT_NE(tempo(l), antica) << l;
+}
+
+// Lists queued by the start reach the disk in order with the rest: a reader of a list waits for
+// a queued write of it (not for the other files of the queue), a later rebuild lands after it
+// (never under it), and a queued write that fails is named once the queue has run it.
+TEST_F(Liste, AQueuedListIsWaitedForAndOvertakesNothing) {
+    archivio("f10001.mdb", "Formula 1", "2011", "12");
+    const QByteArray vecchia = righe({R"("f10009.mdb","Vecchia","2000","12")"});
+    const auto dietro_una_lenta = [&] {
+        vm::file::accoda_scrittura([] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            return true;
+        });
+        return vm::archivi::accoda_liste({{"list3.dat", vecchia}});
+    };
+    const QFuture<QStringList> prima = dietro_una_lenta();
+    const auto letta = vm::archivi::leggi_file_lista(percorso("list3.dat"), 4);
+    EXPECT_EQ(letta.righe, QList<QStringList>{QStringList({"f10009.mdb", "Vecchia", "2000", "12"})});
+    EXPECT_EQ(prima.result(), QStringList());
+
+    dietro_una_lenta();
+    EXPECT_TRUE(vm::archivi::aggiorna_lista_gp().ok());
+    vm::file::attendi_scritture();
+    EXPECT_EQ(leggi("list3.dat"), righe({R"("f10001.mdb","Formula 1","2011","12")"}));
+
+    // Another file's write still queued holds no reader of the lists.
+    std::promise<void> via;
+    std::atomic<bool> scritta{false};
+    vm::file::accoda_scrittura([&, attesa = via.get_future().share()] {
+        attesa.wait_for(std::chrono::seconds(10));
+        scritta = true;
+        return true;
+    });
+    EXPECT_EQ(vm::archivi::leggi_file_lista(percorso("list3.dat"), 4).righe.size(), 1);
+    EXPECT_FALSE(scritta.load());
+    via.set_value();
+    vm::file::attendi_scritture();
+
+    ASSERT_TRUE(QFile::remove(vm::programma::stato().percorso_archivi + "list3.dat"));
+    ASSERT_TRUE(QDir().mkpath(vm::programma::stato().percorso_archivi + "list3.dat"));
+    const auto esito = vm::shell::avvio_archivi(vm::archivi::limite_archivio, vm::shell::ScritturaListe::in_coda);
+    EXPECT_EQ(esito.liste_in_scrittura.result(), QStringList{"list3.dat"});
+    EXPECT_TRUE(QFile::exists(vm::programma::stato().percorso_archivi + "list.dat"));  // the others written
+}
+
+// The archives of a large folder are read on several threads, and listed as one thread lists
+// them: list_day.dat in folder order, the archives left out named in folder order.
+TEST_F(Liste, AFolderOfManyArchivesIsListedInItsOrder) {
+    QStringList attesi;
+    for (int i = 1; i <= 60; ++i) {
+        const QString nome = QStringLiteral("ca%1.mdb").arg(i, 4, 10, QChar('0'));
+        if (i % 17 == 0) {
+            scrivi(nome, "not a database");
+            continue;
+        }
+        archivio(nome, "A", QStringLiteral("%1/%2").arg(2060 - i).arg(2061 - i), "20");
+        attesi << nome;
+    }
+    const vm::archivi::ListeNuove nuove = vm::archivi::prepara_liste();
+    EXPECT_EQ(nuove.esito.saltati, QStringList({"ca0017.mdb", "ca0034.mdb", "ca0051.mdb"}));
+    ASSERT_TRUE(vm::archivi::scrivi_liste(nuove.da_scrivere).isEmpty());
+    QStringList giorni;
+    for (const auto& r : vm::archivi::leggi_file_lista(percorso("list_day.dat"), 5).righe) giorni << r.value(0);
+    EXPECT_EQ(giorni, attesi);
 }
 
 // The in-memory sort gives the order of the equivalent SQL query over a work table whose text

@@ -45,6 +45,9 @@ void ProgrammaDiProva::TearDown() {
     // The main program's windows (ids only: in the companion's tests they are never declared).
     r.unload(vm::ui::shell::finestre::MDIForm1::id);
     r.unload(vm::ui::shell::finestre::frmSplash::id);
+    // The files still queued reach this test's folder, and what their end says is said here,
+    // before the folder goes.
+    vm::file::attendi_scritture();
     smaltisci();
     for (const char* s : {"http", "https"}) QDesktopServices::unsetUrlHandler(s);
     vm::ui::imposta_terminazione({});
@@ -58,7 +61,7 @@ void ProgrammaDiProva::smaltisci() {
 }
 
 QByteArray ProgrammaDiProva::leggi(const QString& nome) const {
-    vm::file::attendi_scritture();  // a reader of the program's files waits for the writes queued
+    vm::file::attendi_scritture();  // a reader of the program's files waits for the writes queued (the lists' too)
     QFile f(dir.filePath(nome));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }

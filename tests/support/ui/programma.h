@@ -23,6 +23,7 @@ protected:
     // Runs the pending deletions of closed windows.
     static void smaltisci();
     QString file(const QString& nome) const { return dir.filePath(nome); }
+    // A file of the folder once the lists queued before are written.
     QByteArray leggi(const QString& nome) const;
 
     QTemporaryDir dir;

@@ -6,6 +6,7 @@
 #include "core/archives/championship/archivio.h"
 #include "core/programma/cartella_di_lavoro.h"
 #include "core/db/database.h"
+#include "core/files/scritture_in_coda.h"
 #include "core/shell/avvio.h"
 #include "ui/shell/finestre.h"
 #include "ui/common/avvio_programma.h"
@@ -197,6 +198,58 @@ TEST_F(AvvioProgramma, TheRebuildRunsBehindTheBusyWindowAndNamesWhatItLeftOut) {
     ASSERT_NE(vm::ui::shell::principale(), nullptr);
     EXPECT_TRUE(vm::ui::shell::principale()->isVisible());
     EXPECT_EQ(leggi("archivi/list.dat").count("\r\n"), 8);
+}
+
+// The lists that changed are written behind the main window, once each: a list that cannot be
+// written is said once the disk has answered, in the interface language, and the others are
+// written; a start over unchanged archives writes no list.
+TEST_F(AvvioProgramma, AListTheStartCannotWriteIsSaidOnceTheDiskAnswers) {
+    {
+        auto db = vm::db::Database::create(std::filesystem::path(file("archivi/cl0001.mdb").toStdString()));
+        db.createTable("desc", {{"serie"}, {"stagione"}, {"squadre"}});
+        db.exec("INSERT INTO \"desc\" VALUES ('Coppa Italia', '2025/2026', '16')");
+    }
+    ASSERT_TRUE(QDir().mkpath(file("archivi/list2.dat")));  // not a writable file
+    const struct { QByteArray lingua; QString testo; } casi[] = {
+        {"\"italiano\"\r\n", "Impossibile aggiornare questi elenchi degli archivi:\n\nlist2.dat"},
+        {"\"inglese\"\r\n", "These archive lists cannot be updated:\n\nlist2.dat"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.lingua.toStdString());
+        QFile lang(file("lang"));
+        ASSERT_TRUE(lang.open(QIODevice::WriteOnly));
+        lang.write(c.lingua);
+        lang.close();
+        risposte.ricevuti.clear();
+        entra();
+        if (HasFatalFailure()) return;
+        ASSERT_NE(vm::ui::shell::principale(), nullptr);
+        EXPECT_TRUE(vm::ui::shell::principale()->isVisible());
+        vm::file::attendi_scritture();
+        smaltisci();
+        ASSERT_EQ(risposte.ricevuti.size(), 1);
+        EXPECT_EQ(risposte.ricevuti[0].testo, c.testo);
+        EXPECT_EQ(risposte.ricevuti[0].icona, QMessageBox::Warning);
+        EXPECT_EQ(leggi("archivi/list3.dat"), QByteArray());
+        esci();
+    }
+
+    ASSERT_TRUE(QDir(file("archivi/list2.dat")).removeRecursively());
+    risposte.ricevuti.clear();
+    entra();
+    EXPECT_TRUE(leggi("archivi/list2.dat").startsWith("\"cl0001.mdb\",\"Coppa Italia\""));
+    esci();
+    const QDateTime antica(QDate(2001, 1, 1), QTime(12, 0), Qt::UTC);
+    {
+        QFile f(file("archivi/list2.dat"));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite) && f.setFileTime(antica, QFileDevice::FileModificationTime));
+    }
+    entra();
+    vm::file::attendi_scritture();
+    smaltisci();
+    EXPECT_TRUE(risposte.ricevuti.isEmpty());
+    EXPECT_EQ(QFileInfo(file("archivi/list2.dat")).fileTime(QFileDevice::FileModificationTime), antica)
+        << "an unchanged list written again";
 }
 
 // The splash stands whole in the middle of the screen, not of a main window that is not laid out

@@ -1,3 +1,4 @@
+#include "core/archives/liste.h"
 #include "core/analysis/archivi_prova.h"
 #include "core/programma/stato.h"
 #include "core/update/aggiornamento.h"
@@ -100,6 +101,7 @@ protected:
         auto* s = vm::ui::Registry::instance().find<vm::ui::shell::frmSplash>(vm::ui::shell::finestre::frmSplash::id);
         if (!s) return nullptr;
         QTest::mouseClick(s->Command1, Qt::LeftButton);
+        vm::archivi::attendi_liste();  // the start's lists on the disk before the folder is looked at
         smaltisci();
         MDIForm1* m = vm::ui::shell::principale();
         if (m) m->Timer1->stop();  // the tests tick it themselves
