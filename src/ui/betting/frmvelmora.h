@@ -390,6 +390,8 @@ private:
     void intestazioni_griglia();
     // Places the group headings and the header buttons over the columns shown now.
     void disponi_intestazioni();
+    // Set while many columns change at once: the headings are placed once, after them.
+    bool intestazioni_sospese_ = false;
     void Form_Resize();
     void cmbvinmax_Click();
     // The maximum win of the list's position taken (and, with `salva`, kept in its file).

@@ -93,12 +93,16 @@ void frmvelmora::crea_controlli() {
 void frmvelmora::crea_griglia() {
     Picture1 = pannello(this, "Picture1", 105, 405, 8430, 3750, false);
     MSFlexGrid1 = crea_controllo<FlexGrid>(Picture1, "MSFlexGrid1", 0, 0, 8430, 3750);
-    MSFlexGrid1->setCols(90);
+    // The fixed rows and columns first, while the grid has its two columns: changing them lays
+    // every cell and column out again.
     MSFlexGrid1->setRows(2);
     MSFlexGrid1->setFixedRows(2);
     MSFlexGrid1->setFixedCols(2);
+    MSFlexGrid1->setCols(90);
     MSFlexGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(MSFlexGrid1->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { disponi_intestazioni(); });
+    connect(MSFlexGrid1->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (!intestazioni_sospese_) disponi_intestazioni();
+    });
 
     // The merged group headings over row 0 and the buttons over row 1 of the event columns.
     for (size_t g = 0; g < intestazioni_gruppi.size(); ++g) {
@@ -143,7 +147,7 @@ void frmvelmora::crea_griglia() {
     Label31->setAutoFillBackground(true);
     cmdprob[85] = crea_pulsante(pic_cod, "cmdprob_85", QStringLiteral("       Codice"), 15, 255, 800, 240);
     cmdprob[86] = crea_pulsante(pic_cod, "cmdprob_86", QStringLiteral("                  Serie"), 815, 255, 1135, 240);
-    MSFlexGrid3->setCols(90);
+    // Two columns, the grid's own count: the code and the series.
     MSFlexGrid3->setRows(2);
     MSFlexGrid3->setFixedRows(2);
     MSFlexGrid3->setFixedCols(2);
