@@ -133,7 +133,8 @@ frmvelmora::frmvelmora() {
     // Esc: the way out of the pop-up or panel shown (the predictions' pop-up closes as
     // "Pronostici" does); last the window's "Esci", which asks where picks would be lost.
     esc_uscite(this, {{cmd_pronostici, [this] { return cmd_probAlta->isVisible(); }},
-                      {Command15},
+                      {nullptr, [this] { return Command15 && Command15->isVisible() && Command15->isEnabled(); },
+                       [this] { Command15->click(); }},
                       {cmdannulla_st_pr},
                       {cmdannullastampa},
                       {Command7},
