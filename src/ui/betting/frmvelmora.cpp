@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -132,7 +133,8 @@ frmvelmora::frmvelmora() {
     // Esc: the way out of the pop-up or panel shown (the predictions' pop-up closes as
     // "Pronostici" does); last the window's "Esci", which asks where picks would be lost.
     esc_uscite(this, {{cmd_pronostici, [this] { return cmd_probAlta->isVisible(); }},
-                      {Command15},
+                      {nullptr, [this] { return Command15 && Command15->isVisible() && Command15->isEnabled(); },
+                       [this] { Command15->click(); }},
                       {cmdannulla_st_pr},
                       {cmdannullastampa},
                       {Command7},
@@ -202,6 +204,8 @@ void frmvelmora::scegli_vincita_massima(bool salva) {
 
 void frmvelmora::intestazioni_griglia() {
     FlexGrid* g = MSFlexGrid1;
+    // Every column's width is set here: the headings are placed once, at the end.
+    const QScopedValueRollback sospese(intestazioni_sospese_, true);
     if (g->Rows() < 50) g->setRows(50);
     for (int c = 0; c < 90; ++c) {
         g->setColAlignment(c, Qt::AlignCenter);
@@ -247,7 +251,6 @@ void frmvelmora::intestazioni_griglia() {
     d->setColWidth(1, fmt::twips_di(cmdprob[86]->width()));
     d->setColAlignment(0, Qt::AlignCenter);
     d->setColAlignment(1, Qt::AlignCenter);
-    for (int c = 2; c < d->Cols(); ++c) d->setColumnHidden(c - 1, true);
     d->setRows(g->Rows());
     disponi_intestazioni();
 }
@@ -298,7 +301,10 @@ void frmvelmora::disponi_intestazioni() {
 
 void frmvelmora::HScroll1_Change() {
     prima_colonna_ = HScroll1->value() + 2;
-    for (int c = 2; c <= 64; ++c) MSFlexGrid1->setColumnHidden(c - 1, c < prima_colonna_);
+    {
+        const QScopedValueRollback sospese(intestazioni_sospese_, true);
+        for (int c = 2; c <= 64; ++c) MSFlexGrid1->setColumnHidden(c - 1, c < prima_colonna_);
+    }
     disponi_intestazioni();
 }
 

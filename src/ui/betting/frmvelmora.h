@@ -390,6 +390,8 @@ private:
     void intestazioni_griglia();
     // Places the group headings and the header buttons over the columns shown now.
     void disponi_intestazioni();
+    // Set while many columns change at once: the headings are placed once, after them.
+    bool intestazioni_sospese_ = false;
     void Form_Resize();
     void cmbvinmax_Click();
     // The maximum win of the list's position taken (and, with `salva`, kept in its file).
@@ -439,12 +441,15 @@ public:
     void Command17_Click();
     // The grid's headings and the championship line of pic_aggiornate.
     void inizializza_griglia_vincenti();
+    // Both panels, and the names the window has for their parts (pic_vincite, MSFlexGrid2, Command16,
+    // pic_aggiornate, ...), are made by the first win check: null before it.
     PannelloVincite* pannello_vincite = nullptr;
     PannelloSenzaRisultato* pannello_aggiornate = nullptr;
     QTableView* MSFlexGrid2 = nullptr;
 
 private:
     void crea_controlli_vincite();
+    void crea_pannelli_vincite();
     VistaPannello vista_vincite_;
 
     // ---- tabulato (frmvelmora_tabulato.cpp) ----
@@ -497,10 +502,12 @@ public:
     // "Video" and "Tabulato" on while the panel's bets are current and fit 13 lines
     // (PulsantiProspetto::video_tabulato); the one rule of both buttons.
     void abilita_video_tabulato();
+    // The viewer, made by the first "Video" (null before; pic_video and its controls likewise).
     vm::ui::PannelloVideo* pannello_video() const { return video_; }
 
 private:
     void crea_controlli_video();
+    void crea_pannello_video();
     vm::ui::PannelloVideo* video_ = nullptr;
 };
 

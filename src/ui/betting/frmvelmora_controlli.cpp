@@ -1,5 +1,6 @@
 // The controls of the football betting window, placed as its design places them (twips).
 #include "ui/betting/frmvelmora.h"
+#include "ui/betting/frmvelmora_griglie.h"
 
 #include "core/betting/eventi.h"
 #include "core/text/formats.h"
@@ -21,14 +22,14 @@
 
 namespace vm::ui::scommessa {
 
-namespace {
-
-QFrame* pannello(QWidget* padre, const char* nome, int l, int t, int w, int h, bool bordo = true) {
+QFrame* riquadro_pannello(QWidget* padre, const char* nome, int l, int t, int w, int h, bool bordo) {
     QFrame* f = crea_riquadro(padre, nome, l, t, w, h);
     f->setFrameShape(bordo ? QFrame::Box : QFrame::NoFrame);
     f->setAutoFillBackground(true);  // panels shown over the grid hide what is under them
     return f;
 }
+
+namespace {
 
 QFrame* forma(QWidget* padre, const char* nome, int l, int t, int w, int h) {
     auto* s = crea_controllo<QFrame>(padre, nome, l, t, w, h);
@@ -60,7 +61,7 @@ QLabel* etichetta_valore(QWidget* padre, const char* nome, int l, int t, int w) 
 } // namespace
 
 void frmvelmora::crea_controlli() {
-    Picture5 = pannello(this, "Picture5", 105, 105, 10215, 300, false);
+    Picture5 = riquadro_pannello(this, "Picture5", 105, 105, 10215, 300, false);
     lbltitolo = crea_etichetta(Picture5, "lbltitolo", QString(), 0, 0, 4500, 300);
     const char* verifiche[3] = {"Verifica Risultati sulla Colonna Ordinata", "Verifica Risultati Generale",
                                 "Verifica Percentuale"};
@@ -91,14 +92,18 @@ void frmvelmora::crea_controlli() {
 }
 
 void frmvelmora::crea_griglia() {
-    Picture1 = pannello(this, "Picture1", 105, 405, 8430, 3750, false);
+    Picture1 = riquadro_pannello(this, "Picture1", 105, 405, 8430, 3750, false);
     MSFlexGrid1 = crea_controllo<FlexGrid>(Picture1, "MSFlexGrid1", 0, 0, 8430, 3750);
-    MSFlexGrid1->setCols(90);
+    // The fixed rows and columns first, while the grid has its two columns: changing them lays
+    // every cell and column out again.
     MSFlexGrid1->setRows(2);
     MSFlexGrid1->setFixedRows(2);
     MSFlexGrid1->setFixedCols(2);
+    MSFlexGrid1->setCols(90);
     MSFlexGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(MSFlexGrid1->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { disponi_intestazioni(); });
+    connect(MSFlexGrid1->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (!intestazioni_sospese_) disponi_intestazioni();
+    });
 
     // The merged group headings over row 0 and the buttons over row 1 of the event columns.
     for (size_t g = 0; g < intestazioni_gruppi.size(); ++g) {
@@ -116,13 +121,14 @@ void frmvelmora::crea_griglia() {
         const QString testo = vm::scommessa::evento_pulsante(c);
         auto* b = crea_pulsante(Picture1, QStringLiteral("cmdprob_%1").arg(i), testo, 3000 + i * 600, 240, 600, 240);
         b->setFocusPolicy(Qt::NoFocus);
+        b->hide();  // shown over the columns in view by disponi_intestazioni
         if (testo == QLatin1String("A")) non_tradurre(b);
         cmdprob[size_t(i)] = b;
     }
     cmdprob[84] = crea_pulsante(Picture1, "cmdprob_84", QStringLiteral("Partite"), 0, 240, 3000, 240);
     cmdprob[84]->hide();  // the grid's own heading row shows "Squadra A" and "Squadra B" under it
 
-    picquote = pannello(Picture1, "picquote", 120, 0, 2760, 1980);
+    picquote = riquadro_pannello(Picture1, "picquote", 120, 0, 2760, 1980);
     lblPalinsesto = crea_etichetta(picquote, "lblPalinsesto", QStringLiteral("Palinsesto"), 120, 120, 1200, 255);
     txtPalinsesto = crea_casella(picquote, "txtPalinsesto", QString(), 1380, 120, 1260, 315);
     txtPalinsesto->installEventFilter(this);
@@ -136,14 +142,14 @@ void frmvelmora::crea_griglia() {
     picquote->hide();
 
     // The details beside the grid, row for row: the heading over row 0, the buttons over row 1.
-    pic_cod = pannello(this, "pic_cod", 8640, 405, 1965, 3750, false);
-    Frame2[0] = pannello(pic_cod, "Frame2_0", 0, 0, 1965, 3750, false);
+    pic_cod = riquadro_pannello(this, "pic_cod", 8640, 405, 1965, 3750, false);
+    Frame2[0] = riquadro_pannello(pic_cod, "Frame2_0", 0, 0, 1965, 3750, false);
     MSFlexGrid3 = crea_controllo<FlexGrid>(Frame2[0], "MSFlexGrid3", 0, 0, 1965, 3500);
     Label31 = crea_etichetta(Frame2[0], "Label31", QStringLiteral("Dettagli Partite"), 15, 15, 1935, 240, Qt::AlignCenter);
     Label31->setAutoFillBackground(true);
     cmdprob[85] = crea_pulsante(pic_cod, "cmdprob_85", QStringLiteral("       Codice"), 15, 255, 800, 240);
     cmdprob[86] = crea_pulsante(pic_cod, "cmdprob_86", QStringLiteral("                  Serie"), 815, 255, 1135, 240);
-    MSFlexGrid3->setCols(90);
+    // Two columns, the grid's own count: the code and the series.
     MSFlexGrid3->setRows(2);
     MSFlexGrid3->setFixedRows(2);
     MSFlexGrid3->setFixedCols(2);
@@ -159,7 +165,7 @@ void frmvelmora::crea_griglia() {
         if (principale->value() != valore) MSFlexGrid3->verticalScrollBar()->setValue(principale->value());
     });
 
-    Frame2[1] = pannello(this, "Frame2_1", 105, 4160, 8430, 255, false);
+    Frame2[1] = riquadro_pannello(this, "Frame2_1", 105, 4160, 8430, 255, false);
     HScroll1 = crea_controllo<QScrollBar>(Frame2[1], "HScroll1", 3000, 0, 5430, 255);
     HScroll1->setOrientation(Qt::Horizontal);
     HScroll1->setRange(0, 54);
@@ -167,25 +173,25 @@ void frmvelmora::crea_griglia() {
 }
 
 void frmvelmora::crea_pannelli_inferiori() {
-    Picture3 = pannello(this, "Picture3", 105, 5415, 1350, 540);
+    Picture3 = riquadro_pannello(this, "Picture3", 105, 5415, 1350, 540);
     Label3[4] = crea_etichetta(Picture3, "Label3_4", QStringLiteral("Partite"), 60, 30, 700, 240);
     lblpartsel = etichetta_valore(Picture3, "lblpartsel", 780, 30, 500);
     Label3[2] = crea_etichetta(Picture3, "Label3_2", QStringLiteral("Eventi"), 60, 270, 700, 240);
     lbleventisel = etichetta_valore(Picture3, "lbleventisel", 780, 270, 500);
 
-    Picture8 = pannello(this, "Picture8", 1440, 5400, 8775, 540);
+    Picture8 = riquadro_pannello(this, "Picture8", 1440, 5400, 8775, 540);
     cmd_pronostici = crea_pulsante(Picture8, "cmd_pronostici", QStringLiteral("Pronostici"), 60, 60, 1140, 420);
     cmd_piramide = crea_pulsante(Picture8, "cmd_piramide", QStringLiteral("Piramide"), 1230, 60, 1080, 420);
     Command20 = crea_pulsante(Picture8, "Command20", QStringLiteral("Partite in Gioco"), 2340, 60, 1500, 420);
     Command19 = crea_pulsante(Picture8, "Command19", QStringLiteral("Quote Inserite"), 3870, 60, 1500, 420);
     Command11 = crea_pulsante(Picture8, "Command11", QStringLiteral("Cancella Selezioni"), 5400, 60, 1620, 420);
     Command10 = crea_pulsante(Picture8, "Command10", QStringLiteral("Stampa Probabilità"), 7050, 60, 1665, 420);
-    pic_cancella = pannello(Picture8, "pic_cancella", 60, 60, 8655, 420);
+    pic_cancella = riquadro_pannello(Picture8, "pic_cancella", 60, 60, 8655, 420);
     lblcancella = crea_etichetta(pic_cancella, "lblcancella", QStringLiteral("Cancellazione Eventi in Corso"), 0, 0, 8655,
                                  420, Qt::AlignCenter);
     pic_cancella->hide();
 
-    Picture7 = pannello(this, "Picture7", 75, 5910, 10140, 2070);
+    Picture7 = riquadro_pannello(this, "Picture7", 75, 5910, 10140, 2070);
     // Amounts of a bet, on the left.
     Label7 = crea_etichetta(Picture7, "Label7", QStringLiteral("Importo Unitario Scommessa"), 120, 120, 2700, 255);
     cmbScomm = lista(Picture7, "cmbScomm", 2880, 90, 1200);
@@ -224,12 +230,12 @@ void frmvelmora::crea_pannelli_inferiori() {
     // Output of the generated bets, along the bottom.
     cmdvideo = crea_pulsante(Picture7, "cmdvideo", QStringLiteral("Video"), 120, 1620, 1200, 375);
     cmdtabulato = crea_pulsante(Picture7, "cmdtabulato", QStringLiteral("Tabulato"), 1380, 1620, 1200, 375);
-    pic_stampa = pannello(Picture7, "pic_stampa", 2700, 1590, 7380, 435);
+    pic_stampa = riquadro_pannello(Picture7, "pic_stampa", 2700, 1590, 7380, 435);
     cmdstampa = crea_pulsante(pic_stampa, "cmdstampa", QStringLiteral("Stampa"), 30, 30, 1200, 375);
     cmdannullastampa = crea_pulsante(pic_stampa, "cmdannullastampa", QStringLiteral("Annulla"), 1290, 30, 1200, 375);
     pic_stampa->hide();
 
-    Picture4 = pannello(this, "Picture4", 75, 8100, 10140, 540);
+    Picture4 = riquadro_pannello(this, "Picture4", 75, 8100, 10140, 540);
     cmbstabilizza = lista(Picture4, "cmbstabilizza", 60, 105, 1500);
     Command13 = crea_pulsante(Picture4, "Command13", QStringLiteral("Stabilizza Resa"), 1620, 60, 1380, 420);
     Command18 = crea_pulsante(Picture4, "Command18", QStringLiteral("Annulla Stabilizzazione"), 3060, 60, 1860, 420);
@@ -243,16 +249,8 @@ void frmvelmora::crea_pannelli_inferiori() {
 }
 
 void frmvelmora::crea_pannelli_nascosti() {
-    pic_video = pannello(this, "pic_video", 120, 120, 10935, 4290);
-    cmdvai = crea_pulsante(pic_video, "cmdvai", QStringLiteral("Vai"), 120, 3780, 900, 375);
-    lblvai = crea_etichetta(pic_video, "lblvai", QStringLiteral("Scommessa N."), 1080, 3840, 1200, 255);
-    txtvai = crea_casella(pic_video, "txtvai", QString(), 2340, 3810, 900, 315);
-    cmdindietrovideo = crea_pulsante(pic_video, "cmdindietrovideo", QStringLiteral("Indietro"), 6600, 3780, 1200, 375);
-    Cmdavantivideo = crea_pulsante(pic_video, "Cmdavantivideo", QStringLiteral("Avanti"), 7860, 3780, 1200, 375);
-    Command15 = crea_pulsante(pic_video, "Command15", QStringLiteral("Esci"), 9600, 3780, 1200, 375);
-    pic_video->hide();
-
-    pic_st_pr = pannello(this, "pic_st_pr", 3240, 2040, 5625, 2430);
+    // The bet viewer's panel pic_video is made by its first "Video" (frmvelmora_video.cpp).
+    pic_st_pr = riquadro_pannello(this, "pic_st_pr", 3240, 2040, 5625, 2430);
     crea_etichetta(pic_st_pr, "Label_st_pr", QStringLiteral("Tabulato Probabilità Eventi"), 120, 120, 5385, 255, Qt::AlignCenter);
     for (int i = 0; i < 3; ++i) {
         check_st_pr[size_t(i)] = crea_controllo<QCheckBox>(pic_st_pr, QStringLiteral("check_st_pr_%1").arg(i), 240 + i * 1800, 480, 1700, 255);
@@ -268,10 +266,10 @@ void frmvelmora::crea_pannelli_nascosti() {
     for (QWidget* c : pic_st_pr->findChildren<QWidget*>()) non_tradurre(c);
     pic_st_pr->hide();
 
-    pic_bigprogress = pannello(this, "pic_bigprogress", 105, 720, 10140, 540);
+    pic_bigprogress = riquadro_pannello(this, "pic_bigprogress", 105, 720, 10140, 540);
     lblmsgprogress[0] = crea_etichetta(pic_bigprogress, "lblmsgprogress_0", QString(), 60, 30, 10020, 240, Qt::AlignCenter);
-    pic_bigest = pannello(pic_bigprogress, "pic_bigest", 60, 300, 10020, 180);
-    pic_bigbarra = pannello(pic_bigest, "pic_bigbarra", 0, 0, 0, 180, false);
+    pic_bigest = riquadro_pannello(pic_bigprogress, "pic_bigest", 60, 300, 10020, 180);
+    pic_bigbarra = riquadro_pannello(pic_bigest, "pic_bigbarra", 0, 0, 0, 180, false);
     lblmsgprogress[1] = crea_etichetta(pic_bigprogress, "lblmsgprogress_1", QString(), 60, 30, 10020, 240, Qt::AlignCenter);
     lblmsgprogress[1]->hide();
     pic_bigprogress->hide();

@@ -2,10 +2,13 @@
 // over the window, one bet per page (the paging is the shared viewer's, video_scommessa.h). It
 // only reads the bets in force, their stakes and the summary panel; it changes nothing.
 #include "ui/betting/frmvelmora.h"
+#include "ui/betting/frmvelmora_griglie.h"
 
 #include "core/betting/denaro.h"
 #include "core/betting/eventi.h"
 #include "core/betting/video.h"
+#include "ui/common/controlli.h"
+#include "ui/common/traduzione_finestra.h"
 #include "ui/common/video_scommessa.h"
 
 #include <QFrame>
@@ -35,12 +38,23 @@ constexpr int margine_video = 100;
 
 } // namespace
 
-void frmvelmora::crea_controlli_video() {
+void frmvelmora::crea_controlli_video() { connect(cmdvideo, &QPushButton::clicked, this, &frmvelmora::cmdvideo_Click); }
+
+void frmvelmora::crea_pannello_video() {
+    // A hundred controls and more that most systems never show: made when first shown.
+    pic_video = riquadro_pannello(this, "pic_video", 120, 120, 10935, 4290);
+    pic_video->hide();
+    cmdvai = crea_pulsante(pic_video, "cmdvai", QStringLiteral("Vai"), 120, 3780, 900, 375);
+    lblvai = crea_etichetta(pic_video, "lblvai", QStringLiteral("Scommessa N."), 1080, 3840, 1200, 255);
+    txtvai = crea_casella(pic_video, "txtvai", QString(), 2340, 3810, 900, 315);
+    cmdindietrovideo = crea_pulsante(pic_video, "cmdindietrovideo", QStringLiteral("Indietro"), 6600, 3780, 1200, 375);
+    Cmdavantivideo = crea_pulsante(pic_video, "Cmdavantivideo", QStringLiteral("Avanti"), 7860, 3780, 1200, 375);
+    Command15 = crea_pulsante(pic_video, "Command15", QStringLiteral("Esci"), 9600, 3780, 1200, 375);
     video_ = new PannelloVideo({pic_video, lblvai, txtvai, cmdvai, Cmdavantivideo, cmdindietrovideo, Command15},
                                colonne_video, intestazioni_video, [this](long long n) { carica_video(n); },
                                [this] { return integrali_ ? static_cast<long long>(integrali_->scommesse()) : 0LL; });
-    connect(cmdvideo, &QPushButton::clicked, this, &frmvelmora::cmdvideo_Click);
     connect(Command15, &QPushButton::clicked, this, &frmvelmora::Command15_Click);
+    traduci_finestra(pic_video);
 }
 
 void frmvelmora::abilita_video_tabulato() {
@@ -51,6 +65,7 @@ void frmvelmora::abilita_video_tabulato() {
 
 void frmvelmora::cmdvideo_Click() {
     if (!integrali_ || integrali_->scommesse() == 0) return;
+    if (!video_) crea_pannello_video();
     video_->apri(this, {Picture7, Picture5, Picture8, Picture3, Picture1, Frame2[1], pic_cod, Picture4}, margine_video,
                  margine_video, prospetto_.figure.testo_scommesse, prospetto_.figure.testo_totale);
     txtvai->setFocus();
@@ -76,8 +91,12 @@ void frmvelmora::carica_video(long long n) {
     video_->mostra(n, soldi, linee);
 }
 
-void frmvelmora::svuota_campi_video() { video_->svuota(); }
+void frmvelmora::svuota_campi_video() {
+    if (video_) video_->svuota();  // a panel not made yet is empty
+}
 
-void frmvelmora::Command15_Click() { video_->chiudi(); }
+void frmvelmora::Command15_Click() {
+    if (video_) video_->chiudi();
+}
 
 } // namespace vm::ui::scommessa

@@ -31,7 +31,11 @@ T elemento(const QList<T>& l, int i) {
 
 } // namespace
 
-void frmvelmora::crea_controlli_vincite() {
+void frmvelmora::crea_controlli_vincite() { connect(Command14, &QPushButton::clicked, this, &frmvelmora::Command14_Click); }
+
+void frmvelmora::crea_pannelli_vincite() {
+    // Two panels that only a win check shows: made by the first.
+    if (pannello_vincite) return;
     pannello_vincite = new PannelloVincite(this);
     pannello_aggiornate = new PannelloSenzaRisultato(this);
     // The names the window has always had for the parts of both panels.
@@ -45,12 +49,12 @@ void frmvelmora::crea_controlli_vincite() {
     lblaggiornate = pannello_aggiornate->lblaggiornate_0;
     lblcampionato = pannello_aggiornate->lblcampionato_0;
     Command17 = pannello_aggiornate->Command17;
-    connect(Command14, &QPushButton::clicked, this, &frmvelmora::Command14_Click);
     connect(Command16, &QPushButton::clicked, this, &frmvelmora::Command16_Click);
     connect(Command17, &QPushButton::clicked, this, &frmvelmora::Command17_Click);
 }
 
 void frmvelmora::inizializza_griglia_vincenti() {
+    crea_pannelli_vincite();
     const bool precedente = scelta_ && scelta_->stagione_da == vm::analisi::Stagione::precedente;
     lblcampionato->setText(traduci(QStringLiteral("Campionato:")) + QLatin1Char(' ') +
                            traduci(precedente ? QStringLiteral("Precedente") : QStringLiteral("In Corso")));

@@ -166,6 +166,22 @@ TEST_F(VideoScommesse, FiveMatchesFillFiveRowsInCodeOrderAndGreyTheRestUntilEsci
     EXPECT_TRUE(w->txtvai->text().isEmpty());
 }
 
+// Esc, where the focus is in the viewer, closes it as its "Esci" does: the window stays, back at its size.
+TEST_F(VideoScommesse, EscClosesTheViewerAndLeavesTheWindow) {
+    ASSERT_NE(cerca(), nullptr);
+    const QSize prima = w->size();
+    scegli(1, {3, 4}, "2,00");
+    genera();
+    ASSERT_TRUE(utente::mostra(vm::ui::shell::principale()));
+    ASSERT_TRUE(utente::clicca(w->cmdvideo));
+    ASSERT_TRUE(w->pic_video->isVisible());
+    ASSERT_TRUE(utente::premi(Qt::Key_Escape));
+    EXPECT_FALSE(w->pic_video->isVisible());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->Picture1->isVisible());
+    EXPECT_EQ(w->size(), prima);
+}
+
 TEST_F(VideoScommesse, MoreThanThirteenSingleEventMatchesTurnVideoAndTabulatoOff) {
     ASSERT_NE(cerca(3), nullptr);
     for (int o = 1; o <= 13; ++o) scegli(o, {3});
