@@ -174,6 +174,8 @@ TEST_F(ScritturaElenco, APanelsConfirmThatCannotBeWrittenIsStillSaid) {
             EXPECT_TRUE(messaggi().isEmpty()) << p.file;
         }
         ASSERT_TRUE(utente::attendi([] { return !vm::file::scritture_in_corso(); }, "the panel's write"));
+        // said from the interface thread once the write has ended: its event may come a little later
+        ASSERT_TRUE(utente::attendi([this] { return !messaggi().isEmpty(); }, "the panel's failure said"));
         QCoreApplication::processEvents();
         EXPECT_EQ(messaggi(), QStringList{p.errore}) << p.file;
         // What was typed is not lost: the percentages' panel is open again on it (the list's names

@@ -225,6 +225,9 @@ TEST_F(AvvioProgramma, AListTheStartCannotWriteIsSaidOnceTheDiskAnswers) {
         if (HasFatalFailure()) return;
         ASSERT_NE(vm::ui::shell::principale(), nullptr);
         EXPECT_TRUE(vm::ui::shell::principale()->isVisible());
+        // said from the interface thread once the queued write has ended: its event may come a
+        // little after the queue is empty
+        ASSERT_TRUE(utente::attendi([this] { return !risposte.ricevuti.isEmpty(); }, "the lists' failure said"));
         vm::file::attendi_scritture();
         smaltisci();
         ASSERT_EQ(risposte.ricevuti.size(), 1);
