@@ -20,7 +20,9 @@ private:
     std::vector<T> voci_;
 };
 
-// Program code: reads the voce one past the end of a Fila<int> of ten.
+// Program code: reads the voce one past the end of a Fila<int> of ten (a static library's), of a
+// Fila<long> of ten (an object library's, the kind the windows are built as).
 int leggi_oltre_la_fine();
+long leggi_oltre_la_fine_oggetti();
 
 } // namespace vm::sentinella

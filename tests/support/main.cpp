@@ -1,7 +1,10 @@
 // Test main shared by every test program: a QApplication exists for the whole run, offscreen,
 // under the locale VELMAR_TEST_LOCALE names (C.UTF-8 when unset), so that a run does not depend
 // on the developer's locale and a run under another one (it_IT.UTF-8) really uses it.
-// The run ends only once every other thread has gone (see attendi_fili).
+// The run ends only once every other thread has gone (see attendi_fili). A sanitizer report in a
+// program a test starts fails that test (rapporti_figli.h).
+#include "support/rapporti_figli.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -45,6 +48,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     ::testing::InitGoogleTest(&argc, argv);
+    vm::prove::controlla_rapporti_figli();
     QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    const int esito = RUN_ALL_TESTS();
+    return vm::prove::nessun_rapporto_rimasto() ? esito : 1;
 }

@@ -6,9 +6,12 @@
 #include "core/translation/traduci.h"
 
 #include <QCoreApplication>
+#include <QLibrary>
+#include <QLibraryInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QSslSocket>
 #include <QTimer>
 
 #include <chrono>
@@ -87,10 +90,38 @@ void annulla_scaricamento(QNetworkReply* risposta) {
     risposta->abort();
 }
 
+QString tls_mancante() {
+    // The backends are listed first: asking for TLS with none of them loaded makes the toolkit
+    // write its own warning on standard error.
+    const QStringList moduli = QSslSocket::availableBackends();
+    if (!moduli.isEmpty() && QSslSocket::supportsSsl()) return {};
+    QString perche;
+    if (moduli.isEmpty()) {
+        // No TLS plugin of the toolkit where it looks for them.
+        perche = QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/tls");
+    } else {
+        // The library the toolkit's OpenSSL plugin loads (libssl of the OpenSSL it was built
+        // with), loaded here the same way to name what the loader says of it.
+        const int versione = int(QSslSocket::sslLibraryBuildVersionNumber() >> 28);
+        QLibrary libssl(QStringLiteral("ssl"), versione > 0 ? versione : 3);
+        perche = libssl.load() ? QStringLiteral("%1: %2").arg(libssl.fileName(), moduli.join(QStringLiteral(", "))) : libssl.errorString();
+    }
+    return vm::lingua::traduci(QStringLiteral("Impossibile usare gli indirizzi https: il supporto TLS non si carica (%1).")).arg(perche);
+}
+
 QNetworkReply* scarica(const RichiestaHttp& richiesta, std::function<void(RispostaHttp)> fatto) {
     if (!richiesta.url.isValid()) {
         QTimer::singleShot(0, [fatto] { fatto({}); });
         return nullptr;
+    }
+    if (richiesta.url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0) {
+        if (QString perche = tls_mancante(); !perche.isEmpty()) {
+            RispostaHttp out;
+            out.senza_tls = true;
+            out.errore = std::move(perche);
+            QTimer::singleShot(0, [fatto, out] { fatto(out); });
+            return nullptr;
+        }
     }
     QNetworkRequest req(richiesta.url);
     req.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);

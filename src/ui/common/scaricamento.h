@@ -30,6 +30,7 @@ struct RispostaHttp {
     bool illeggibile = false;   // the body came compressed in a form that does not inflate
     bool scaduta = false;       // the time-out or the overall limit ended it
     bool annullata = false;     // annulla_scaricamento ended it
+    bool senza_tls = false;     // an https address, and the TLS support could not be loaded: `errore` says which library
     int codice = 0;             // the HTTP status; 0 when none came
     QString motivo;             // the reason the server gave with its status ("Not Found")
     qint64 ricevuti = 0;        // the bytes of body that came (inflated)
@@ -54,8 +55,14 @@ int durata_massima_scaricamento();
 // one that is not a web address; empty when it gives one.
 QString indirizzo_mancante(const QString& sito);
 
+// Why https addresses cannot be fetched, translated, the library named with the loader's reason:
+// the toolkit loads its TLS support (its TLS plugin, and the system's libssl through it) at the first
+// https request, not at the start. Empty when it is there.
+QString tls_mancante();
+
 // Starts the download; `fatto` runs once with what came back. An invalid address answers nothing
-// received, after the call returns. Returns the reply under way (null for an invalid address),
+// received, after the call returns; so does an https address while the TLS support cannot be
+// loaded (`senza_tls`). Returns the reply under way (null for an invalid address),
 // which the caller may abort.
 QNetworkReply* scarica(const RichiestaHttp& richiesta, std::function<void(RispostaHttp)> fatto);
 // Ends a download under way at the user's request: its answer comes with `annullata` set.

@@ -28,6 +28,7 @@ void avvisa(QWidget* w, const QString& testo) {
 // Why nothing usable came back, translated: what the server answered when it answered with no file.
 QString perche(const RispostaHttp& r) {
     using vm::lingua::traduci;
+    if (r.senza_tls) return r.errore;
     if (r.scaduta) return traduci(QStringLiteral("Il server non risponde: lo scaricamento è stato interrotto. Riprovare più tardi."));
     if (r.troppo_grande) return traduci(QStringLiteral("Il file scaricato è troppo grande per essere un gruppo di quote: non è stato preso."));
     if (const QString risposta = risposta_server(r); !risposta.isEmpty())

@@ -6,6 +6,7 @@
 #include "core/programma/impostazioni.h"
 #include "core/programma/stato.h"
 #include "ui/common/avvio_programma.h"
+#include "ui/common/blocco_tenuto.h"
 #include "ui/common/lavoro_in_background.h"
 #include "ui/common/procedure.h"
 #include "ui/common/messaggi.h"
@@ -28,16 +29,7 @@ namespace vm::ui::shell {
 
 namespace {
 
-struct BloccoCartella {
-    QString cartella;
-    std::unique_ptr<QLockFile> file;
-    int uscita = 0;  // the exit status of the last start refused
-};
-
-BloccoCartella& blocco() {
-    static BloccoCartella b;
-    return b;
-}
+vm::ui::BloccoTenuto& blocco() { return vm::ui::blocco_tenuto(); }
 
 // The seasons the install added or corrected, one line each ("Campionato A 2025/2026"), under
 // their heading; empty when there are none.
@@ -126,7 +118,7 @@ bool tieni(const QString& cartella, Presa presa) {
 bool gia_tenuta(const QString& cartella) {
     auto& b = blocco();
     if (b.file && b.cartella == cartella) return true;
-    b.file.reset();
+    vm::ui::lascia_blocco_tenuto();
     return false;
 }
 

@@ -35,6 +35,7 @@ fs::path cartella_archivi() { return fs::path(programma::stato().percorso_archiv
 QString perche_non_scaricato(const RispostaHttp& r) {
     if (r.ricevuta || r.non_cambiata) return {};
     if (r.annullata) return lingua::traduci(QStringLiteral("Scaricamento annullato"));
+    if (r.senza_tls) return r.errore;
     if (r.troppo_grande && r.compressa) return lingua::traduci(QStringLiteral("Il file dei risultati, decompresso, supera il limite di 16 MiB"));
     if (r.troppo_grande) return lingua::traduci(QStringLiteral("Il file dei risultati supera il limite di 16 MiB"));
     if (r.scaduta) return lingua::traduci(QStringLiteral("Il server non ha risposto in tempo"));

@@ -206,7 +206,8 @@ void mnuaggiorna_Click() {
         m->Pct_big->hide();
         // A server that answered is no connection to check: what it answered is said.
         const QString risposta = risposta_server(arrivato->risposta);
-        msgbox(risposta.isEmpty()
+        msgbox(arrivato->risposta.senza_tls ? arrivato->risposta.errore
+               : risposta.isEmpty()
                    ? QStringLiteral("Impossibile effettuare l'aggiornamento. Verificare se è disponibile una connessione a Internet.")
                    : vm::lingua::traduci(QStringLiteral("Impossibile effettuare l'aggiornamento: il server ha risposto %1.")).arg(risposta),
                QMessageBox::Information, QMessageBox::Ok, TitoloMessaggio::Nessuno);

@@ -2,6 +2,8 @@
 #include "core/files/scritture_in_coda.h"
 #include "core/programma/stato.h"
 #include "core/translation/traduci.h"
+#include "ui/common/blocco_tenuto.h"
+#include "ui/common/lingua_qt.h"
 #include "ui/common/procedure.h"
 #include "ui/common/registry.h"
 #include "ui/shell/finestre.h"
@@ -49,9 +51,11 @@ void ProgrammaDiProva::TearDown() {
     // before the folder goes.
     vm::file::attendi_scritture();
     smaltisci();
+    vm::ui::lascia_blocco_tenuto();  // the folder's lock goes with the folder
     for (const char* s : {"http", "https"}) QDesktopServices::unsetUrlHandler(s);
     vm::ui::imposta_terminazione({});
     vm::lingua::azzera_traduzioni();
+    vm::ui::installa_traduzioni_qt({});  // the toolkit's own texts in English again, as the run began
     vm::programma::stato() = vm::programma::StatoProgramma{};  // the folder goes with the test
 }
 

@@ -36,11 +36,15 @@ namespace {
 
 class Frmapri : public ProgrammaDiProva {
 protected:
+    // The tests register writers of their own for the football kind: the program's, registered
+    // once at its start, is put back for the tests after them.
     void TearDown() override
     {
-        vm::ui::scommessa::registra_tipo(ss::sistema_calcio, {}, {});
+        vm::ui::scommessa::registra_tipo(ss::sistema_calcio, scrittore_programma_, apertura_programma_);
         ProgrammaDiProva::TearDown();
     }
+    const vm::ui::scommessa::Scrittore scrittore_programma_ = vm::ui::scommessa::scrittore(ss::sistema_calcio);
+    const vm::ui::scommessa::Apertura apertura_programma_ = vm::ui::scommessa::apertura(ss::sistema_calcio);
     void crea(const QString& nome, const QByteArray& dati = "x")
     {
         QFile f(file("sistemi/" + nome));

@@ -1,12 +1,13 @@
 // What a download says when it goes wrong after its status came: a body cut off names the bytes
 // that came; a gzip body of several members is read whole; a compressed body that inflates past
 // the bound is ended there, every time, at once
-// (never by the overall limit); and an https fetch of the program leaves nothing of the toolkit on
-// standard error.
+// (never by the overall limit); an https fetch of the program leaves nothing of the toolkit on
+// standard error, and one whose TLS library cannot be loaded names that library.
 #include "support/server_http.h"
 #include "ui/common/scaricamento.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <zlib.h>
+
+#include <unistd.h>
 
 #include <optional>
 
@@ -206,6 +209,38 @@ TEST(ScaricamentoEsiti, AnHttpsFetchOfTheProgramLeavesNothingOfTheToolkitOnStand
     EXPECT_TRUE(errori.contains("SSL")) << errori.toStdString();
     EXPECT_FALSE(errori.contains("QObject")) << errori.toStdString();
     EXPECT_FALSE(errori.startsWith("qt.") || errori.contains("\nqt.")) << errori.toStdString();
+}
+
+// The toolkit loads its TLS support (its TLS plugins, libssl through them) at the first https
+// request, not at the start: the program run where no TLS plugin is found (a copy of it whose
+// qt.conf points the toolkit's plugins to an empty folder) names what it could not load, says
+// nothing of a connection to check, and asks the server nothing.
+TEST(ScaricamentoEsiti, AnHttpsFetchWhoseTlsSupportCannotBeLoadedNamesIt) {
+    ServerHttp server(true);
+    server.corpo = "date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n";
+    QTemporaryDir cartella, programmi;
+    ASSERT_TRUE(cartella.isValid() && programmi.isValid());
+    const QString copia = programmi.filePath("velmar_eng");
+    // A hard link where the folders share a file system, else a copy: the toolkit reads the
+    // qt.conf beside the program's own path.
+    if (::link(QFile::encodeName(QStringLiteral(VELMAR_PROGRAM_DIR "/velmar_eng")).constData(), QFile::encodeName(copia).constData()) != 0) {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VELMAR_PROGRAM_DIR "/velmar_eng"), copia));
+    }
+    QFile conf(programmi.filePath("qt.conf"));
+    ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+    conf.write("[Paths]\nPlugins=senza_moduli\n");
+    conf.close();
+    QProcess programma;
+    programma.start(copia, {"--cartella", cartella.path(), "--importa", server.indirizzo() + "/A_2024-2025.csv"});
+    ASSERT_TRUE(programma.waitForStarted());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return programma.state() == QProcess::NotRunning; }, 60000));
+    const QString errori = QString::fromUtf8(programma.readAllStandardError());
+    EXPECT_EQ(programma.exitCode(), 1) << errori.toStdString();
+    EXPECT_TRUE(errori.contains("Impossibile usare gli indirizzi https: il supporto TLS non si carica (" +
+                                programmi.filePath("senza_moduli/tls") + ").")) << errori.toStdString();
+    EXPECT_FALSE(errori.contains("connessione")) << errori.toStdString();
+    EXPECT_FALSE(errori.startsWith("qt.") || errori.contains("\nqt.")) << errori.toStdString();
+    EXPECT_TRUE(server.percorsi.isEmpty());
 }
 
 } // namespace

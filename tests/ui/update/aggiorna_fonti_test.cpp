@@ -30,6 +30,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
+#include <QSslError>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -883,7 +884,10 @@ TEST_F(AggiornaFonti, AnHttpsServerWhoseCertificateIsNotTrustedIsRefused) {
     const fonti::CorsaFonti corsa = scarica({{sorgente(server, "/it.1.json")}});
     ASSERT_EQ(corsa.fonti.size(), 1);
     EXPECT_EQ(corsa.fonti[0].stato, fonti::StatoFonte::guasto);
-    EXPECT_TRUE(corsa.fonti[0].perche.contains("Nessuna risposta dal server (SSL")) << corsa.fonti[0].perche.toStdString();
+    // The toolkit's reason in the toolkit's language, whichever is installed.
+    const QString perche = QSslError(QSslError::SelfSignedCertificate).errorString();
+    EXPECT_TRUE(corsa.fonti[0].perche.startsWith("Nessuna risposta dal server (")) << corsa.fonti[0].perche.toStdString();
+    EXPECT_TRUE(corsa.fonti[0].perche.contains(perche)) << corsa.fonti[0].perche.toStdString() << " / " << perche.toStdString();
     EXPECT_FALSE(QFileInfo::exists(archivio()));
 }
 
