@@ -4,7 +4,6 @@
 // this check only when the test fails with the child's report (support/rapporti_figli.h); without
 // the check, the test saw the failure it expected and passed.
 #include <QProcess>
-#include <QTest>
 
 #include <gtest/gtest.h>
 

@@ -613,7 +613,8 @@ TEST_P(StradaCalcioLunga, FiftyRoadsInOneSessionHoldFlat) {
     std::cerr << giri << " roads in " << tempo.elapsed() / 1000.0 << " s; heap after round " << assestamento << ": "
               << prima.heap / 1024 << " kB, at the end: " << dopo.heap / 1024 << " kB\n";
     EXPECT_LT(dopo.heap - prima.heap, 1024 * 1024);
-    EXPECT_EQ(dopo.descrittori, prima.descrittori);
+    // None more (one fewer when something an earlier test of the same process left goes meanwhile).
+    EXPECT_LE(dopo.descrittori, prima.descrittori);
     EXPECT_LE(dopo.thread, prima.thread);
     EXPECT_EQ(dopo.file, prima.file);
 }
