@@ -1,4 +1,6 @@
 #include "ui/common/dialogo_file.h"
+#include "ui/common/dialogo_file_lingua.h"
+#include "ui/common/lingua_qt.h"
 
 #include <QAbstractItemModel>
 #include <QEvent>
@@ -107,6 +109,7 @@ QStringList scegli_file(QWidget* proprietario, SceltaFile scelta, const QString&
         d.setOption(QFileDialog::ShowDirsOnly);
         break;
     }
+    mostra_in_lingua(&d, locale_qt());
     // Once shown (the toolkit's dialog lays out its columns, from the widths it last kept, as it
     // opens), and again as its rows come in.
     QPointer<QFileDialog> aperto(&d);

@@ -3,7 +3,8 @@
 // where there is one, else the toolkit's, whose columns are then made wide enough for their
 // captions in the interface's language ("Dimensione", "Data di modifica") and for their texts
 // (sizes, types, dates) as the folder's rows come in, which the toolkit's fixed widths would cut,
-// the dialog made wider, as far as the screen allows, to hold them in view.
+// the dialog made wider, as far as the screen allows, to hold them in view; its sizes and dates
+// are written in the interface's language (locale_qt()), not the system's.
 #include <QString>
 #include <QStringList>
 

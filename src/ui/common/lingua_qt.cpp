@@ -11,12 +11,15 @@ namespace {
 
 // The one translator installed by us; owned by the application, so it dies with it.
 QPointer<QTranslator> installato_;
+// The language last installed.
+bool italiano_ = false;
 
 } // namespace
 
 bool installa_traduzioni_qt(const QString& lingua) {
     auto* app = QCoreApplication::instance();
     if (!app) return false;
+    italiano_ = lingua == vm::lingua::kItaliano;
     if (installato_) {
         QCoreApplication::removeTranslator(installato_);
         delete installato_;
@@ -35,5 +38,7 @@ bool installa_traduzioni_qt(const QString& lingua) {
     delete t;
     return false;
 }
+
+QLocale locale_qt() { return italiano_ ? QLocale(QLocale::Italian, QLocale::Italy) : QLocale(QLocale::English); }
 
 } // namespace vm::ui

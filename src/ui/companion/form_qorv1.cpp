@@ -272,8 +272,8 @@ form_qorv1::form_qorv1(QWidget* parent)
     // the sort buttons carry the headings, translated with the grids
     for (int j = 0; j < 3; ++j) cmdord[j]->setText(MSFlexGrid2->TextMatrix(1, j));
     Timer1->start();
-    // Work to lose: the group its save would write, changed since the start or the last save
-    // (the autosave's included: its group is there to open).
+    // Work to lose: the group its save would write, changed since the start or the user's last save
+    // (the autosave writes its file and leaves what the user saved as it was).
     registra_lavoro(this, QStringLiteral("Uscire dal programma? Quanto non è stato salvato andrà perso."),
                     [this] { return cq::scrivi_gruppo(gruppo(), true); }, TitoloMessaggio::Programma);
 }
@@ -720,6 +720,11 @@ void form_qorv1::nascondi_editor() {
     }
 }
 
+void form_qorv1::torna_all_editor() {
+    if (txttemp->isVisible()) txttemp->setFocus();
+    else if (txtpart->isVisible()) txtpart->setFocus();
+}
+
 void form_qorv1::apri_editor(QLineEdit* editor, FlexGrid* g) {
     const QRect cella = g->visualRect(g->model()->index(g->Row() - 1, g->Col()));
     const QPoint p = g->viewport()->mapTo(this, cella.topLeft());
@@ -884,8 +889,7 @@ void form_qorv1::Check2_Click() {
         !domanda(QStringLiteral("Attenzione modificando la visibilità del segno X tutte le quote inserite verranno perse. Proseguire?"),
                  TitoloMessaggio::Programma, this)) {
         Check2->setChecked(!nuovo);
-        if (txttemp->isVisible()) txttemp->setFocus();
-        else if (txtpart->isVisible()) txtpart->setFocus();
+        torna_all_editor();
         return;
     }
     escludi_x_ = nuovo;
@@ -901,17 +905,14 @@ void form_qorv1::Timer1_Timer() {
     // only between operations, and never an empty group: the last autosave keeps its matches
     if (operazioni_ > 0 || MSFlexGrid1->Rows() <= cq::righe_intestazione) return;
     contatore_timer = 0;
-    scrivi_dati(QStringLiteral("~autosave"));
+    scrivi_dati(QStringLiteral("~autosave"));  // not a save of the user's: what was saved stays
 }
 
 bool form_qorv1::scrivi_dati(const QString& nome, bool silenzioso) {
     const QString file = QDir(vm::programma::stato().percorso_sistemi).filePath(nome + ".qorv");
     bool completo = false;
     const QByteArray dati = cq::scrivi_gruppo(gruppo(), true, &completo);
-    if (completo && vm::file::scrivi_sicuro(file.toStdString(), dati)) {
-        lavoro_salvato(this);
-        return true;
-    }
+    if (completo && vm::file::scrivi_sicuro(file.toStdString(), dati)) return true;
     if (!silenzioso)
         msgbox(vm::lingua::traduci(QStringLiteral("Impossibile salvare il gruppo di quote:")) + " " + nome + ".qorv",
                QMessageBox::Critical, QMessageBox::Ok, TitoloMessaggio::Programma, this);
@@ -930,7 +931,7 @@ void form_qorv1::Command1_Click() {
             w->show();
         return;
     }
-    // Asked where odds typed since the last save (or autosave) would be lost; No keeps them.
+    // Asked where odds typed since the user's last save would be lost; No keeps them.
     if (!close()) return;
     termina_programma();
 }
@@ -966,6 +967,13 @@ void form_qorv1::cmdelimna_Click() {
 }
 
 void form_qorv1::cmdeliminatutto_Click() {
+    // Asked where odds typed since the user's last save would be lost, as before a group replaces
+    // them; No keeps them, and the editor they were being typed in.
+    if (!lascia_lavoro({this}, QStringLiteral("Eliminare tutte le partite? Le quote non salvate andranno perse."))) {
+        torna_all_editor();
+        return;
+    }
+    lavoro_trattenuto(this);  // the window stays: odds typed next are asked over again
     nascondi_editor();
     MSFlexGrid1->setRows(2);
     MSFlexGrid2->setRows(2);

@@ -102,7 +102,8 @@ public:
     int operazione_in_corso() const { return operazioni_; }
 
     // Writes the group to percorso_sistemi + nome + ".qorv" (beside, then renamed); false, with a
-    // message unless `silenzioso`, when it cannot.
+    // message unless `silenzioso`, when it cannot. Only writes: the autosave writes with it and
+    // leaves the group the user saved as it was; a user's save is salva_gruppo().
     bool scrivi_dati(const QString& nome, bool silenzioso = false);
 
 public slots:
@@ -160,11 +161,8 @@ public:
     QWidget* finestra() override { return this; }
     bool occupata() const override;
     void apri_gruppo(const QString& nome, const vm::compagno::GruppoQuote& g, bool vantaggio) override;
-    bool salva_gruppo(const QString& nome) override {
-        if (!scrivi_dati(nome)) return false;
-        nome_gruppo_ = nome;
-        return true;
-    }
+    // A user's save: written, and what the window holds now counts as saved.
+    bool salva_gruppo(const QString& nome) override;
     void nomina(const QString& nome) override { Tag = nome; }
     void riapri_elenco() override { mostra_elenco_apri(); }
     bool lascia_gruppo() override;
@@ -219,6 +217,8 @@ private:
     void crea_pannello_ins();
     void crea_pannello_campionati();
     void nascondi_editor();
+    // The focus back to the cell editor still shown (after a question answered No).
+    void torna_all_editor();
     // The percentages panel shown on these names and texts.
     void mostra_percentuali(const QStringList& nomi, const QStringList& testi);
     void muovi_editor(vm::compagno::Tasto tasto, vm::compagno::Griglia da);

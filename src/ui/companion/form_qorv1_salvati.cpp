@@ -93,6 +93,15 @@ void form_qorv1::apri_gruppo(const QString& nome, const cq::GruppoQuote& g, bool
         setUpdatesEnabled(true);
 }
 
+bool form_qorv1::salva_gruppo(const QString& nome)
+{
+    if (!scrivi_dati(nome))
+        return false;
+    lavoro_salvato(this);
+    nome_gruppo_ = nome;
+    return true;
+}
+
 void form_qorv1::cmdapri_Click()
 {
     nascondi_editor();
@@ -149,7 +158,7 @@ bool form_qorv1::lascia_gruppo()
     // waits for: closed without a save, nothing goes on.
     if (!nome_gruppo_.isEmpty() &&
         QFileInfo::exists(QDir(vm::programma::stato().percorso_sistemi).filePath(nome_gruppo_ + QStringLiteral(".qorv"))))
-        return scrivi_dati(nome_gruppo_);
+        return salva_gruppo(nome_gruppo_);
     frmapri* l = mostra_elenco_salva(Qt::ApplicationModal);
     if (!l)
         return false;

@@ -1,18 +1,21 @@
 // The file dialog the windows open, as the user sees it: every column caption and every size, type
 // and date whole and in view in the language of the moment, even where the dialog kept the widths
-// of a column the user narrowed in English ("Size" room for "Dimensione"); the proposed file named
-// in its box; Esc chooses nothing.
+// of a column the user narrowed in English ("Size" room for "Dimensione"); sizes and dates written
+// in that language; the proposed file named in its box; Esc chooses nothing.
 #include "ui/common/dialogo_file.h"
 #include "ui/common/lingua_qt.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMap>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStyle>
@@ -31,6 +34,7 @@ struct Visto {
     QStringList colonne;
     QStringList testi_tagliati;  // the texts of the rows cut by their column (the name's aside)
     int fuori_vista = 0;         // the pixels of columns beyond the list's width
+    QMap<QString, QStringList> righe;  // each row's texts by its name
     QString nome;  // the file name box
     QImage aspetto;  // the dialog as drawn
 };
@@ -77,6 +81,11 @@ Visto apri(const QString& cartella, const std::function<void(QHeaderView*)>& int
                     const QString t = v->model()->index(r, i, v->rootIndex()).data().toString();
                     if (v->fontMetrics().horizontalAdvance(t) + 2 * margine_cella > h->sectionSize(i)) visto.testi_tagliati << t;
                 }
+            }
+            for (int r = 0; r < v->model()->rowCount(v->rootIndex()); ++r) {
+                QStringList testi;
+                for (int i = 0; i < h->count(); ++i) testi << v->model()->index(r, i, v->rootIndex()).data().toString();
+                visto.righe.insert(testi.value(0), testi);
             }
             visto.fuori_vista = std::max(0, in_tutto - v->viewport()->width());
             visto.aspetto = d->grab().toImage();
@@ -140,6 +149,45 @@ TEST(DialogoFile, EveryColumnCaptionIsWholeInEachLanguageAndEscChoosesNothing) {
     EXPECT_TRUE(di_nuovo.testi_tagliati.isEmpty()) << di_nuovo.testi_tagliati.join(", ").toStdString();
     EXPECT_EQ(di_nuovo.fuori_vista, 0) << "every column in view without scrolling";
     foto(di_nuovo, "inglese");
+}
+
+// A printout's size and date of change as the dialog lists them: in Italian as Italy writes them
+// (whatever the system's locale), in English as English does.
+TEST(DialogoFile, SizesAndDatesAreWrittenInTheLanguageOfTheInterface) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    struct Ripristina {
+        ~Ripristina() {
+            vm::ui::installa_traduzioni_qt(QStringLiteral("inglese"));
+            QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                               QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+        }
+    } ripristina;
+    const QDateTime cambiato(QDate(2026, 12, 28), QTime(10, 30));
+    {
+        QFile pdf(dir.filePath(QStringLiteral("Probabilita.pdf")));
+        ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+        pdf.write(QByteArray(3000, 'x'));
+        ASSERT_TRUE(pdf.flush());
+        ASSERT_TRUE(pdf.setFileTime(cambiato, QFileDevice::FileModificationTime));
+    }
+    const struct {
+        const char* lingua;
+        QLocale locale;
+    } casi[] = {{"italiano", QLocale(QLocale::Italian, QLocale::Italy)}, {"inglese", QLocale(QLocale::English)}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.lingua);
+        vm::ui::installa_traduzioni_qt(QString::fromLatin1(c.lingua));
+        const QStringList riga = apri(dir.path()).righe.value(QStringLiteral("Probabilita.pdf"));
+        ASSERT_GE(riga.size(), 4) << "the printout listed";
+        EXPECT_EQ(riga[1].toStdString(), c.locale.formattedDataSize(3000).toStdString());
+        EXPECT_EQ(riga[3].toStdString(), c.locale.toString(cambiato, QLocale::ShortFormat).toStdString());
+        if (c.locale.language() == QLocale::Italian) {
+            EXPECT_TRUE(riga[1].startsWith(QStringLiteral("2,93"))) << riga[1].toStdString();
+            EXPECT_TRUE(riga[3].startsWith(QStringLiteral("28/12/26"))) << riga[3].toStdString();
+        }
+    }
 }
 
 } // namespace

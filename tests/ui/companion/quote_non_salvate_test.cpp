@@ -1,6 +1,7 @@
 // Odds typed and not saved are never replaced unasked: opening a saved group, the weekly download
 // and "Importa Quote..." first ask whether to save them (Yes saves and goes on, No goes on, Cancel
-// stays with nothing changed), and ask nothing when nothing is unsaved. A group never saved is
+// stays with nothing changed), and ask nothing when nothing is unsaved. An autosave written since
+// the odds were typed is not a save of the user's: it still asks. A group never saved is
 // named in the save list first. A bookmaker list that cannot be created is said.
 #include "core/companion/bookmaker.h"
 #include "core/companion/gruppo_quote.h"
@@ -148,14 +149,15 @@ protected:
 TEST_F(QuoteNonSalvate, ReplacingTypedOddsAsksFirstAndEachAnswerDoesWhatItSays) {
     const struct {
         const char* caso;
-        bool digitato;
+        bool digitato, autosalvato;
         QMessageBox::StandardButton risposta;
         bool chiede, salva, sostituisce;
     } casi[] = {
-        {"nothing typed", false, QMessageBox::Cancel, false, false, true},
-        {"Cancel", true, QMessageBox::Cancel, true, false, false},
-        {"No", true, QMessageBox::No, true, false, true},
-        {"Yes", true, QMessageBox::Yes, true, true, true},
+        {"nothing typed", false, false, QMessageBox::Cancel, false, false, true},
+        {"Cancel", true, false, QMessageBox::Cancel, true, false, false},
+        {"No", true, false, QMessageBox::No, true, false, true},
+        {"Yes", true, false, QMessageBox::Yes, true, true, true},
+        {"typed, an autosave, then the action", true, true, QMessageBox::Cancel, true, false, false},
     };
     const struct {
         const char* nome;
@@ -177,6 +179,11 @@ TEST_F(QuoteNonSalvate, ReplacingTypedOddsAsksFirstAndEachAnswerDoesWhatItSays) 
             if (c.digitato) {
                 ASSERT_TRUE(digita(w));
             }
+            if (c.autosalvato) {
+                // five ticks of its minute timer
+                for (int i = 0; i < 5; ++i) w->Timer1_Timer();
+                ASSERT_EQ(cq::leggi_gruppo(leggi("sistemi/~autosave.qorv")).righe.value(0).quota(1), "7,00");
+            }
             risposta = c.risposta;
             chiesto = 0;
             agisci(w, a.azione);
@@ -192,7 +199,9 @@ TEST_F(QuoteNonSalvate, ReplacingTypedOddsAsksFirstAndEachAnswerDoesWhatItSays) 
             } else {
                 EXPECT_EQ(prima_casa, "Base0");
                 EXPECT_EQ(w->MSFlexGrid1->TextMatrix(2, 1), "7,00") << "the typed odd stays";
-                EXPECT_EQ(QDir(file("sistemi")).entryList({"*.qorv"}, QDir::Files), (QStringList{"altro.qorv", "base.qorv"}))
+                QStringList gruppi{"altro.qorv", "base.qorv"};
+                if (c.autosalvato) gruppi << "~autosave.qorv";
+                EXPECT_EQ(QDir(file("sistemi")).entryList({"*.qorv"}, QDir::Files), gruppi)
                     << "nothing downloaded or imported is stored";
                 EXPECT_FALSE(w->findChild<frmapri*>()) << "no list opened";
                 EXPECT_FALSE(Registry::instance().loaded(finestre::frmimporta_quote::id)) << "no import window";

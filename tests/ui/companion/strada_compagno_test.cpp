@@ -199,8 +199,8 @@ TEST_P(StradaCompagno, ThreeMatchesTypedGiveATripleDevelopment) {
 }
 
 // Closing the companion (its frame's close as the window manager sends it, or "ESCI") asks only
-// where odds typed since the start or the last save (the autosave's included) would be lost; No
-// keeps them and the program running.
+// where odds typed since the start or the user's last save would be lost (an autosave written
+// since is not one); No keeps them and the program running.
 TEST_P(StradaCompagno, ItsCloseAsksOnlyWhereOddsWouldBeLost) {
     QPointer<form_qorv1> w = avvia();
     ASSERT_NE(w, nullptr);
@@ -235,13 +235,65 @@ TEST_P(StradaCompagno, ItsCloseAsksOnlyWhereOddsWouldBeLost) {
     ASSERT_FALSE(w.isNull());
     EXPECT_TRUE(w->isVisible());
 
-    // Five ticks of its minute timer write the autosave group: nothing is left to lose.
+    // Five ticks of its minute timer write the autosave group, which is not the user's save:
+    // "ESCI" still asks, and No still keeps the odds.
     for (int i = 0; i < 5; ++i) w->Timer1_Timer();
     ASSERT_TRUE(QFile::exists(QDir(dir.path()).filePath("sistemi/~autosave.qorv")));
-    risposte.ricevuti.clear();
     ASSERT_TRUE(utente::clicca(w->Command1));
-    EXPECT_TRUE(risposte.ricevuti.isEmpty());
+    EXPECT_EQ(risposte.ricevuti.size(), 3);
+    EXPECT_EQ(terminazioni, 0);
+    ASSERT_FALSE(w.isNull());
+    EXPECT_EQ(w->MSFlexGrid1->TextMatrix(2, 1), "1,65");
+    risposte.risposta = QMessageBox::Yes;
+    ASSERT_TRUE(utente::clicca(w->Command1));
+    EXPECT_EQ(risposte.ricevuti.size(), 4);
     EXPECT_EQ(terminazioni, 1);
+}
+
+// "Elimina Tutto" over odds typed since the last save asks first, No the default, and No keeps
+// them; over nothing typed it asks nothing. Yes empties the grids, and odds typed after that are
+// asked over again on the way out.
+TEST_P(StradaCompagno, DeletingEveryRowOverTypedOddsAsksFirst) {
+    QPointer<form_qorv1> w = avvia();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(utente::mostra(w));
+    ASSERT_TRUE(utente::clicca(w->cmdeliminatutto));
+    EXPECT_TRUE(risposte.ricevuti.isEmpty()) << "nothing typed, nothing asked";
+
+    const QString domanda = vm::lingua::traduci(QStringLiteral("Eliminare tutte le partite? Le quote non salvate andranno perse."));
+    ASSERT_TRUE(utente::clicca(w->cmdnuova));
+    scrivi_cella(w->MSFlexGrid2, 2, 1, QStringLiteral("Alfa"));
+    scrivi_cella(w->MSFlexGrid1, 2, 1, QStringLiteral("1.65"));
+    ASSERT_TRUE(utente::premi(Qt::Key_Tab));
+    // and an autosave meanwhile, which is not the user's save
+    for (int i = 0; i < 5; ++i) w->Timer1_Timer();
+    ASSERT_TRUE(QFile::exists(QDir(dir.path()).filePath("sistemi/~autosave.qorv")));
+    risposte.risposta = QMessageBox::No;
+    ASSERT_TRUE(utente::clicca(w->cmdeliminatutto));
+    ASSERT_EQ(risposte.ricevuti.size(), 1);
+    EXPECT_EQ(risposte.ricevuti[0].testo, domanda);
+    EXPECT_EQ(risposte.ricevuti[0].predefinito, QMessageBox::No);
+    EXPECT_EQ(w->MSFlexGrid1->Rows(), 3);
+    EXPECT_EQ(w->MSFlexGrid2->TextMatrix(2, 1), "Alfa");
+    EXPECT_EQ(w->MSFlexGrid1->TextMatrix(2, 1), "1,65");
+
+    risposte.risposta = QMessageBox::Yes;
+    ASSERT_TRUE(utente::clicca(w->cmdeliminatutto));
+    ASSERT_EQ(risposte.ricevuti.size(), 2);
+    EXPECT_EQ(risposte.ricevuti[1].testo, domanda);
+    EXPECT_EQ(w->MSFlexGrid1->Rows(), 2);
+
+    ASSERT_TRUE(utente::clicca(w->cmdnuova));
+    scrivi_cella(w->MSFlexGrid2, 2, 1, QStringLiteral("Beta"));
+    scrivi_cella(w->MSFlexGrid1, 2, 1, QStringLiteral("2.10"));
+    ASSERT_TRUE(utente::premi(Qt::Key_Tab));
+    risposte.risposta = QMessageBox::No;
+    ASSERT_TRUE(utente::clicca(w->Command1));
+    ASSERT_EQ(risposte.ricevuti.size(), 3);
+    EXPECT_EQ(risposte.ricevuti[2].testo, vm::lingua::traduci(QStringLiteral("Uscire dal programma? Quanto non è stato salvato andrà perso.")));
+    EXPECT_EQ(terminazioni, 0);
+    ASSERT_FALSE(w.isNull());
+    EXPECT_EQ(w->MSFlexGrid1->TextMatrix(2, 1), "2,10");
 }
 
 INSTANTIATE_TEST_SUITE_P(Lingue, StradaCompagno, ::testing::Values("italiano", "inglese"));
