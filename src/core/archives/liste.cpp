@@ -361,20 +361,40 @@ ListeNuove prepara_liste(std::chrono::milliseconds limite) {
     return nuove;
 }
 
-QStringList scrivi_liste(const QList<ListeNuove::File>& liste) {
+namespace {
+
+// A list with its file, fixed in the archives folder of the moment.
+struct ListaNelFile {
+    fs::path file;
+    ListeNuove::File lista;
+};
+
+QList<ListaNelFile> nei_file(QList<ListeNuove::File> liste) {
+    QList<ListaNelFile> out;
+    for (auto& l : liste) out.append({nel_archivio(l.nome), std::move(l)});
+    return out;
+}
+
+QStringList scrivi_nei_file(const QList<ListaNelFile>& liste) {
     QStringList non_scritte;
     for (const auto& l : liste)
-        if (!file::scrivi_sicuro(nel_archivio(l.nome), l.dati)) non_scritte << l.nome;
+        if (!file::scrivi_sicuro(l.file, l.lista.dati)) non_scritte << l.lista.nome;
     return non_scritte;
 }
+
+} // namespace
+
+QStringList scrivi_liste(const QList<ListeNuove::File>& liste) { return scrivi_nei_file(nei_file(liste)); }
 
 QFuture<QStringList> accoda_liste(QList<ListeNuove::File> liste) {
     if (liste.isEmpty()) return QtFuture::makeReadyFuture(QStringList());
     auto non_scritte = std::make_shared<QStringList>();
     auto& coda = liste_in_coda();
     const std::lock_guard blocco(coda.mutex);
-    coda.ultima = file::accoda_scrittura([liste = std::move(liste), non_scritte] {
-        *non_scritte = scrivi_liste(liste);
+    // Their files fixed now: the folder the lists were made for, whatever the program's state
+    // says by the time the queue runs them.
+    coda.ultima = file::accoda_scrittura([liste = nei_file(std::move(liste)), non_scritte] {
+        *non_scritte = scrivi_nei_file(liste);
         return non_scritte->isEmpty();
     });
     return coda.ultima.then([non_scritte](bool) { return *non_scritte; });
