@@ -7,6 +7,7 @@
 #include "core/archives/championship/archivio.h"
 #include "core/archives/championship/classifica.h"
 #include "core/archives/championship/elenco.h"
+#include "core/fili/su_fili.h"
 #include "core/db/database.h"
 #include "core/translation/traduci.h"
 
@@ -112,8 +113,8 @@ void aggiungi_a_tabella_gol(TabellaGol& tabella, const QList<PartitaPassata>& pa
     }
 }
 
-// Runs lavoro(0) .. lavoro(n - 1), each once, on up to `fili` threads, this one among them; the
-// indexes are taken in increasing order. An exception of lavoro(i) is thrown here once every
+// Runs lavoro(0) .. lavoro(n - 1), each once, on up to `fili` threads, this one among them (fewer
+// when the system makes no more); the indexes are taken in increasing order. An exception of lavoro(i) is thrown here once every
 // index is done (the one of the lowest index when several threw).
 template <class Lavoro>
 void in_parallelo(int n, int fili, Lavoro&& lavoro) {
@@ -128,10 +129,7 @@ void in_parallelo(int n, int fili, Lavoro&& lavoro) {
             }
         }
     };
-    std::vector<std::thread> altri;
-    for (int t = 1; t < std::min(n, fili); ++t) altri.emplace_back(lavora);
-    lavora();
-    for (auto& t : altri) t.join();
+    vm::fili::su_fili(std::size_t(std::max(1, std::min(n, fili))), lavora);
     for (const auto& e : errori)
         if (e) std::rethrow_exception(e);
 }

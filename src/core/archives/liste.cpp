@@ -6,6 +6,7 @@
 #include "core/files/file_sicuri.h"
 #include "core/files/lettura_limitata.h"
 #include "core/files/scritture_in_coda.h"
+#include "core/fili/su_fili.h"
 #include "core/programma/nella_cartella.h"
 #include "core/programma/stato.h"
 #include "core/text/seqtext.h"
@@ -100,8 +101,8 @@ std::optional<Archivio> leggi_archivio(const QString& file, bool conta_giornate,
 constexpr std::size_t archivi_per_filo = 8;
 
 // Reads every archive matching the pattern, read-only, on a few threads at once (each archive its
-// own connection, one that never answers holding only its thread); in folder order, unreadable
-// ones to esito.saltati.
+// own connection, one that never answers holding only its thread; fewer, down to the calling one,
+// when the system makes no more); in folder order, unreadable ones to esito.saltati.
 QList<Archivio> leggi_archivi(const QString& modello, bool conta_giornate, std::chrono::milliseconds limite,
                               EsitoListe& esito) {
     const QStringList file = archivi(modello);
@@ -112,10 +113,7 @@ QList<Archivio> leggi_archivi(const QString& modello, bool conta_giornate, std::
     };
     const std::size_t fili = std::clamp<std::size_t>(
         std::min<std::size_t>(std::thread::hardware_concurrency(), letti.size() / archivi_per_filo), 1, 4);
-    std::vector<std::thread> altri;
-    for (std::size_t f = 1; f < fili; ++f) altri.emplace_back(leggi);
-    leggi();
-    for (auto& t : altri) t.join();
+    vm::fili::su_fili(fili, leggi);
     QList<Archivio> out;
     for (std::size_t i = 0; i < letti.size(); ++i) {
         if (letti[i]) out.append(std::move(*letti[i]));
@@ -363,20 +361,40 @@ ListeNuove prepara_liste(std::chrono::milliseconds limite) {
     return nuove;
 }
 
-QStringList scrivi_liste(const QList<ListeNuove::File>& liste) {
+namespace {
+
+// A list with its file, fixed in the archives folder of the moment.
+struct ListaNelFile {
+    fs::path file;
+    ListeNuove::File lista;
+};
+
+QList<ListaNelFile> nei_file(QList<ListeNuove::File> liste) {
+    QList<ListaNelFile> out;
+    for (auto& l : liste) out.append({nel_archivio(l.nome), std::move(l)});
+    return out;
+}
+
+QStringList scrivi_nei_file(const QList<ListaNelFile>& liste) {
     QStringList non_scritte;
     for (const auto& l : liste)
-        if (!file::scrivi_sicuro(nel_archivio(l.nome), l.dati)) non_scritte << l.nome;
+        if (!file::scrivi_sicuro(l.file, l.lista.dati)) non_scritte << l.lista.nome;
     return non_scritte;
 }
+
+} // namespace
+
+QStringList scrivi_liste(const QList<ListeNuove::File>& liste) { return scrivi_nei_file(nei_file(liste)); }
 
 QFuture<QStringList> accoda_liste(QList<ListeNuove::File> liste) {
     if (liste.isEmpty()) return QtFuture::makeReadyFuture(QStringList());
     auto non_scritte = std::make_shared<QStringList>();
     auto& coda = liste_in_coda();
     const std::lock_guard blocco(coda.mutex);
-    coda.ultima = file::accoda_scrittura([liste = std::move(liste), non_scritte] {
-        *non_scritte = scrivi_liste(liste);
+    // Their files fixed now: the folder the lists were made for, whatever the program's state
+    // says by the time the queue runs them.
+    coda.ultima = file::accoda_scrittura([liste = nei_file(std::move(liste)), non_scritte] {
+        *non_scritte = scrivi_nei_file(liste);
         return non_scritte->isEmpty();
     });
     return coda.ultima.then([non_scritte](bool) { return *non_scritte; });

@@ -61,8 +61,9 @@ ListeNuove prepara_liste(std::chrono::milliseconds limite = limite_archivio);
 // Writes the lists of prepara_liste, each beside its old file and renamed over it (a list not
 // written keeps its old contents); the names of those not written.
 QStringList scrivi_liste(const QList<ListeNuove::File>& liste);
-// The same off the calling thread, after the writes queued before (file::accoda_scrittura): the
-// names of those not written once the queue has run it. Every list reader (leggi_file_lista) and
+// The same off the calling thread, after the writes queued before (file::accoda_scrittura), each
+// to its file in the archives folder of the call: the names of those not written once the queue
+// has run it. Every list reader (leggi_file_lista) and
 // writer of this file waits for the lists queued so, and for no other write of the queue.
 QFuture<QStringList> accoda_liste(QList<ListeNuove::File> liste);
 // Blocks until the lists queued so are on the disk (or said not written).

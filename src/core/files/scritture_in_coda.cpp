@@ -4,6 +4,7 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <future>
 #include <memory>
 
 namespace vm::file {
@@ -33,15 +34,14 @@ Coda& coda() {
 // Set on the queue's thread: a write that reads a file of the queue waits for nothing.
 thread_local bool nella_coda = false;
 
-} // namespace
-
-QFuture<bool> accoda_scrittura(std::function<bool()> scrittura) {
+// Queues `scrittura`; `contata`, when given, is set once the write is counted done too.
+QFuture<bool> accoda(std::function<bool()> scrittura, std::shared_ptr<std::promise<void>> contata) {
     Coda& c = coda();
     auto promessa = std::make_shared<QPromise<bool>>();
     QFuture<bool> futuro = promessa->future();
     promessa->start();
     ++c.in_corso;
-    c.pool.start([&c, promessa, scrittura = std::move(scrittura)] {
+    c.pool.start([&c, promessa, contata = std::move(contata), scrittura = std::move(scrittura)] {
         nella_coda = true;
         bool fatto = false;
         try {
@@ -49,18 +49,28 @@ QFuture<bool> accoda_scrittura(std::function<bool()> scrittura) {
         } catch (...) {
             fatto = false;
         }
-        // Counted done before the future says so: a caller woken by it finds the queue as it is.
-        --c.in_corso;
         promessa->addResult(fatto);
         promessa->finish();
+        // Counted done once its outcome is out: while the queue says a write is in progress, a
+        // failure of it is still to be told, never lost by one who waits only while it does.
+        --c.in_corso;
+        if (contata) contata->set_value();
     });
     return futuro;
 }
 
+} // namespace
+
+QFuture<bool> accoda_scrittura(std::function<bool()> scrittura) { return accoda(std::move(scrittura), nullptr); }
+
 void attendi_scritture() {
     if (nella_coda || !scritture_in_corso()) return;
-    // The queue is taken in order: a marker queued now runs once all asked before it have.
-    accoda_scrittura([] { return true; }).waitForFinished();
+    // The queue is taken in order: a marker queued now runs once all asked before it have, and is
+    // counted done after them.
+    auto contata = std::make_shared<std::promise<void>>();
+    auto fatto = contata->get_future();
+    accoda([] { return true; }, contata);
+    fatto.wait();
 }
 
 void attendi_scrittura(QFuture<bool> scrittura) {

@@ -22,7 +22,7 @@ void attendi_scritture();
 // after the one running, it returns at once.
 void attendi_scrittura(QFuture<bool> scrittura);
 
-// Whether a write asked is still queued or running.
+// Whether a write asked is still queued or running, or its outcome (the future) not yet given.
 bool scritture_in_corso();
 
 } // namespace vm::file

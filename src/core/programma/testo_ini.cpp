@@ -11,6 +11,8 @@ namespace vm::programma {
 namespace {
 
 bool spazio(char c) { return c == ' ' || c == '\t'; }
+// The blanks a key loses at its ends: a form feed and a vertical tab too.
+bool bianco(char c) { return spazio(c) || c == '\f' || c == '\v'; }
 bool fine_riga(char c) { return c == '\n' || c == '\r'; }
 
 int cifra_esadecimale(char c) {
@@ -174,8 +176,12 @@ void valore_scritto(const QString& valore, QByteArray& out) {
     QString scritto;
     bool virgolette = false;
     bool cifra_dopo = false;  // after \xHH or \0 a hex digit would join them: escaped too
-    for (const QChar q : testo) {
+    for (qsizetype i = 0; i < testo.size(); ++i) {
+        const QChar q = testo[i];
         const char16_t c = q.unicode();
+        // Half of a pair left alone: UTF-8 has no bytes for it, so it is written as its escape.
+        const bool solo = (q.isHighSurrogate() && !(i + 1 < testo.size() && testo[i + 1].isLowSurrogate())) ||
+                          (q.isLowSurrogate() && !(i > 0 && testo[i - 1].isHighSurrogate()));
         if (c == u';' || c == u',' || c == u'=') virgolette = true;
         if (cifra_dopo && c < 0x80 && cifra_esadecimale(char(c)) >= 0) {
             scritto += QStringLiteral("\\x") + QString::number(c, 16);
@@ -195,7 +201,7 @@ void valore_scritto(const QString& valore, QByteArray& out) {
         case u'\\': scritto += u'\\'; scritto += q; break;
         default:
             // A U+FEFF as written would be passed over where it opens the value's text.
-            if (c <= 0x1F || c == 0xFEFF) {
+            if (c <= 0x1F || c == 0xFEFF || solo) {
                 scritto += QStringLiteral("\\x") + QString::number(c, 16);
                 cifra_dopo = true;
             } else {
@@ -257,10 +263,12 @@ QHash<QString, QString> leggi_ini(const QByteArray& testo) {
             continue;
         }
         if (uguale < 0) continue;
-        qsizetype fine_chiave = uguale;
-        while (fine_chiave > inizio && spazio(t[fine_chiave - 1])) --fine_chiave;
-        if (fine_chiave == inizio) continue;  // no key: nothing the toolkit gives back
-        const QString chiave = sezione + chiave_letta(t.mid(inizio_chiave, fine_chiave - inizio_chiave));
+        qsizetype da_chiave = inizio_chiave, fine_chiave = uguale;
+        if (da_chiave == inizio)
+            while (da_chiave < fine_chiave && bianco(t[da_chiave])) ++da_chiave;
+        while (fine_chiave > da_chiave && bianco(t[fine_chiave - 1])) --fine_chiave;
+        if (fine_chiave == da_chiave) continue;  // no key: nothing the toolkit gives back
+        const QString chiave = sezione + chiave_letta(t.mid(da_chiave, fine_chiave - da_chiave));
         if (!raggiungibile(chiave)) continue;
         if (const auto v = valore_letto(t, uguale + 1, fine)) out.insert(chiave, *v);
         else out.remove(chiave);

@@ -7,7 +7,8 @@
 // - a line "[gruppo]" heads the keys after it, read as "gruppo/chiave" ("[General]" heads none);
 // - a line whose first character past its blanks is ';' is a comment, and so is whatever follows
 //   a ';' outside quotes;
-// - "chiave=valore": the key up to the first '=' outside quotes, without the blanks that end it,
+// - "chiave=valore": the key up to the first '=' outside quotes, without the blanks around it
+//   (spaces, tabs, form feeds and vertical tabs; a key of blanks alone is none),
 //   its bytes UTF-8, then "%XX" and "%UXXXX" standing for a character and '\' for '/'; a key the
 //   toolkit's settings give no value for, as a name asked for has no '/' at an end and none
 //   doubled ("[]" then "k=v" is "/k", "[a/]" gives "a//k", "k/=v" gives "k/"), is left out;
@@ -15,7 +16,8 @@
 //   escapes \a \b \f \n \r \t \v \" \' \? \\ \xHH... \ooo, and a '\' that ends a line joining the
 //   next to it; a ',' outside quotes makes a list, given back as its texts joined by ", "; "@@"
 //   opening a value stands for '@', "@Invalid()" for no value at all, "@String(...)" and
-//   "@ByteArray(...)" for their text; any other "@Name(...)" (a rectangle, a point, a stored
+//   "@ByteArray(...)" for their text (taken after the list is split: "@String(a,b)" is the
+//   list of "@String(a" and "b)"); any other "@Name(...)" (a rectangle, a point, a stored
 //   variant, which the toolkit reads as values of other types) is given back as its text;
 // - the bytes of a value are UTF-8, read through one decoder: a U+FEFF that opens the value is
 //   passed over (one inside it, after a quote, an escape or a ',', is kept), and the bytes of a
@@ -36,7 +38,8 @@ QHash<QString, QString> leggi_ini(const QByteArray& testo);
 
 // The text of `valori` ("gruppo/chiave" -> value) as the toolkit writes it, which both read back
 // as they were: a section per group, keys and values escaped as above (a value quoted when it has
-// ',' ';' '=' or blanks at an end; letters past ASCII as UTF-8 but U+FEFF, written "\xfeff").
+// ',' ';' '=' or blanks at an end; letters past ASCII as UTF-8 but U+FEFF, written "\xfeff", and
+// half of a UTF-16 pair alone, which UTF-8 cannot hold, written "\xdddd").
 QByteArray scrivi_ini(const QMap<QString, QString>& valori);
 
 } // namespace vm::programma

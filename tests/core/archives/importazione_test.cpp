@@ -638,6 +638,17 @@ TEST(ImportazioneLimiti, AFileOfMoreMatchesThanAnySeasonIsRefusedInEveryLayout) 
             return t + "]}\n";
         };
     };
+    // The same in the older layout: rounds of 250 matches (40 for 10,000), a round's "name" and
+    // "matches" around them.
+    const auto turni = [](qsizetype quante) {
+        QByteArray t = R"({"name": "Italian Serie A 2024/25", "rounds": [)";
+        for (qsizetype i = 0; i < quante; ++i) {
+            if (i % 250 == 0) t += QByteArray(i ? "]}," : "") + QByteArray::number(i / 250 + 1).prepend(R"({"name": "Matchday )") + R"(", "matches": [)";
+            else t += ",";
+            t += R"({"date": "2024-08-17", "team1": {"name": "A{a"}, "team2": "Bb", "score": {"ft": [1, 0]}})" "\n";
+        }
+        return t + "]}]}\n";
+    };
     const struct {
         const char* nome;
         std::function<QByteArray(qsizetype)> testo;
@@ -655,6 +666,7 @@ TEST(ImportazioneLimiti, AFileOfMoreMatchesThanAnySeasonIsRefusedInEveryLayout) 
         {"it.1.json", json(R"({"round": "Matchday 1", "date": "2024-08-17", "team1": "Aa", "team2": "Bb", "score" : {"ft": [1, 0]}})")},
         {"it.1.json", json(R"({"round": "Matchday 1", "date": "2024-08-17", "team1": {"name": "Aa"}, "team2":{"name": "Bb"},)"
                            R"( "score":{"ft": [1, 0], "ht": [0, 0]}})")},
+        {"it.1.json", turni},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(std::string(c.nome) + " #" + std::to_string(&c - casi));

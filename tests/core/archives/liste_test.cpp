@@ -378,6 +378,33 @@ TEST_F(Liste, AQueuedListIsWaitedForAndOvertakesNothing) {
     EXPECT_TRUE(QFile::exists(vm::programma::stato().percorso_archivi + "list.dat"));  // the others written
 }
 
+// A queued list lands in the archives folder it was queued for, even when the program's folder
+// changes before the queue runs it.
+TEST_F(Liste, AQueuedListKeepsTheFolderItWasQueuedFor) {
+    struct Ripristino {
+        vm::programma::StatoProgramma com_era = vm::programma::stato();
+        ~Ripristino() { vm::programma::stato() = com_era; }
+    } ripristino;
+    QTemporaryDir altra;
+    ASSERT_TRUE(altra.isValid());
+    std::promise<void> via;
+    vm::file::accoda_scrittura([attesa = via.get_future().share()] {
+        attesa.wait_for(std::chrono::seconds(10));
+        return true;
+    });
+    const QFuture<QStringList> lista = vm::archivi::accoda_liste({{"list3.dat", "nuova"}});
+    const QString prima = vm::programma::stato().percorso_archivi;
+    vm::programma::imposta_cartelle(altra.path());
+    ASSERT_TRUE(QDir().mkpath(vm::programma::stato().percorso_archivi));
+    via.set_value();
+    EXPECT_EQ(lista.result(), QStringList());
+    vm::file::attendi_scritture();
+    EXPECT_FALSE(QFile::exists(vm::programma::stato().percorso_archivi + "list3.dat"));
+    vm::programma::stato() = ripristino.com_era;
+    EXPECT_EQ(vm::programma::stato().percorso_archivi, prima);
+    EXPECT_EQ(leggi("list3.dat"), "nuova");
+}
+
 // The archives of a large folder are read on several threads, and listed as one thread lists
 // them: list_day.dat in folder order, the archives left out named in folder order.
 TEST_F(Liste, AFolderOfManyArchivesIsListedInItsOrder) {

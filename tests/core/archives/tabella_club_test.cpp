@@ -496,6 +496,39 @@ TEST_F(TabellaSpedita, NessunaGrafiaDecideUnClubSeUnAltroDellaStagioneViRisponde
     for (const auto& [nome, paese, club] : casi) EXPECT_EQ(tabella.club(QString::fromUtf8(nome), paese), club) << nome;
 }
 
+// Every living club of the real lists is found by its own name, the first its list gives, alone:
+// a word rule never makes it another club's too ("Malatyaspor" beside Yeni Malatyaspor,
+// "Keçiörengücü" beside Ankara Keçiörengücü). Only a name two clubs of the lists give, or give
+// without club words, is theirs both.
+TEST_F(TabellaSpedita, IlNomeProprioDiUnClubELSuo) {
+    QDir elenchi(QStringLiteral(VELMAR_SOURCE_DIR "/../shared/data/clubs"));
+    if (!elenchi.exists()) elenchi.setPath(QStringLiteral(VELMAR_SOURCE_DIR "/data/clubs"));  // the same lists
+    int nomi = 0;
+    for (const auto& [paese, liste] : elenchi_per_paese()) {
+        QList<ClubElenco> club;
+        for (const QString& l : liste) club << leggi_elenco_club(leggi(elenchi.filePath(l + ".clubs.txt")));
+        ASSERT_FALSE(club.isEmpty()) << paese.toStdString();
+        QHash<QString, int> quanti;  // a folded name, or one without club words -> how many clubs give it
+        for (const ClubElenco& c : club) {
+            QSet<QString> suoi;
+            for (const QString& n : c.nomi) suoi << piega_nome_club(n) << piega_nome_club(chiave_club(n));
+            for (const QString& k : suoi) ++quanti[k];
+        }
+        for (const ClubElenco& c : club) {
+            const QString& proprio = c.nomi.first();
+            if (c.seconda || club_finito(proprio) || quanti.value(piega_nome_club(proprio)) > 1 ||
+                quanti.value(piega_nome_club(chiave_club(proprio))) > 1)
+                continue;
+            ++nomi;
+            EXPECT_EQ(tabella.club(proprio, paese).size(), 1)
+                << paese.toStdString() << ": " << proprio.toStdString() << " -> " << tabella.club(proprio, paese).join(", ").toStdString();
+        }
+    }
+    EXPECT_GT(nomi, 1000);
+    for (const char* nome : {"Malatyaspor", "Keçiörengücü"}) EXPECT_EQ(tabella.club(QString::fromUtf8(nome), "tr"), QStringList{QString::fromUtf8(nome)});
+    EXPECT_EQ(tabella.club(QString::fromUtf8("Yeni Malatyaspor"), "tr"), QStringList{"Yeni Malatyaspor"});
+}
+
 // The short forms bettors write ("PSG", "Juve", "Bayern Monaco"): each club of the shipped top
 // flights that has one is found by it in its country, as the club of its shipped name.
 TEST_F(TabellaSpedita, LaFormaBreveDiOgniClubDellePrimeSerieSpediteTrovaIlSuoClub) {

@@ -71,3 +71,21 @@ TEST(ScrittureInCoda, AWaitEndsAfterTheWriteAndFailuresAreGiven) {
     EXPECT_FALSE(fallita.result());
     EXPECT_FALSE(eccezione.result());
 }
+
+// A write is in progress until its outcome is out: one who waits only while the queue says so
+// finds the failure given, every time.
+TEST(ScrittureInCoda, AWriteCountsInProgressUntilItsOutcomeIsOut) {
+    int non_dati = 0;
+    for (int i = 0; i < 500; ++i) {
+        QFuture<bool> f = vm::file::accoda_scrittura([] { return false; });
+        while (vm::file::scritture_in_corso()) std::this_thread::yield();
+        if (!f.isFinished() || f.resultCount() != 1) ++non_dati;
+        f.waitForFinished();
+        EXPECT_FALSE(f.result());
+    }
+    EXPECT_EQ(non_dati, 0);
+    // And attendi_scritture leaves the queue with nothing in progress.
+    vm::file::accoda_scrittura([] { return true; });
+    vm::file::attendi_scritture();
+    EXPECT_FALSE(vm::file::scritture_in_corso());
+}

@@ -12,7 +12,8 @@
 namespace {
 
 // The settings of `testo` as the toolkit reads them from a file, texts and lists as impostazione
-// gives them back (a list joined by ", ").
+// gives them back (a list joined by ", "; a list with an element opening on '@' the toolkit gives
+// as a list of variants, here of texts).
 QHash<QString, QString> come_qsettings(const QByteArray& testo) {
     QTemporaryDir dir;
     const QString file = dir.filePath("prova.ini");
@@ -24,7 +25,8 @@ QHash<QString, QString> come_qsettings(const QByteArray& testo) {
     for (const QString& k : ini.allKeys()) {
         const QVariant v = ini.value(k);
         if (!v.isValid()) continue;
-        out.insert(k, v.typeId() == QMetaType::QStringList ? v.toStringList().join(QStringLiteral(", ")) : v.toString());
+        const bool lista = v.typeId() == QMetaType::QStringList || v.typeId() == QMetaType::QVariantList;
+        out.insert(k, lista ? v.toStringList().join(QStringLiteral(", ")) : v.toString());
     }
     return out;
 }
@@ -59,6 +61,10 @@ TEST(TestoIni, EveryTextReadsAsTheToolkitReadsIt) {
         "\xEF\xBB\xBF k=v\n \xEF\xBB\xBFj=w\n", "\xEF\xBB\xBF\xEF\xBB\xBFk=v\n", "\xEF\xBB\xBF\xEF\xBB\xBF[a]\nk=v\n",
         "k=v\n\xEF\xBB\xBFj=w\n[\xEF\xBB\xBF" "a]\ni=x\n[b]\n\xEF\xBB\xBF[c]\nh=y\n", "\xEF\xBB\xBF\n[a]\nk=v\n",
         "k=@String(testo)\n",
+        // "@String(" with a ',' outside quotes: a list of two texts, "@String(a" and "b)".
+        "k=@String(a,b)\n", "k=x, @String(a,b)\n", "k=@String(a),b\n", "k=\"@String(a,b)\"\n", "k=@String(\"a,b\")\n",
+        // A key loses the blanks at its ends, form feeds and vertical tabs too; only blanks are no key.
+        "k\f=v\n", "\f=v\nj=w\n", "\fk=v\n", " \f k \v=v\n", "[a]\n\f \f=v\nj\f\f=w\na\fb=x\n", "\xEF\xBB\xBFk\f=v\n",
     };
     for (const QByteArray& t : testi) EXPECT_EQ(vm::programma::leggi_ini(t), come_qsettings(t)) << t.toStdString();
 }
@@ -97,6 +103,24 @@ TEST(TestoIni, WhatIsWrittenReadsBackTheSameThroughBoth) {
         if (!it.key().contains(QChar(0xFEFF)) && !it.value().contains(QChar(0xFEFF))) {
             EXPECT_EQ(letto.value(it.key()), it.value()) << it.key().toStdString();
         }
+}
+
+// Half of a pair of UTF-16 alone, in a value or a key, reads back as itself through both (UTF-8
+// has no bytes for it: it is written escaped).
+TEST(TestoIni, AHalfOfAPairAloneReadsBackAsItself) {
+    const QChar alta(0xD800), bassa(0xDDDD);
+    const QMap<QString, QString> valori{
+        {"sola", QString(bassa)},
+        {"dentro", QStringLiteral("a") + alta + QStringLiteral("b")},
+        {"prima_di_cifra", QString(bassa) + QStringLiteral("a1")},
+        {"prima_di_una_coppia", QString(alta) + QString::fromUtf8("\xF0\x90\x80\x80")},
+        {"dopo_una_coppia", QString::fromUtf8("\xF0\x90\x80\x80") + bassa},
+        {QStringLiteral("chiave") + bassa, QStringLiteral("v")},
+    };
+    const QByteArray testo = vm::programma::scrivi_ini(valori);
+    const QHash<QString, QString> atteso(valori.cbegin(), valori.cend());
+    EXPECT_EQ(vm::programma::leggi_ini(testo), atteso) << testo.toStdString();
+    EXPECT_EQ(come_qsettings(testo), atteso) << testo.toStdString();
 }
 
 } // namespace

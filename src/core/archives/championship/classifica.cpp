@@ -128,10 +128,32 @@ void ricostruisci_squadre(db::Database& db, int squadre) {
     scrivi_squadre(db, righe);
 }
 
-QList<RigaClassifica> aggiorna_classifica(db::Database& db, int squadre) {
+QList<RigaClassifica> classifica_ordinata(db::Database& db, int squadre) {
     auto righe = calcola_classifica(db, squadre);
     ordina_classifica(righe);
-    scrivi_squadre(db, righe);
+    return righe;
+}
+
+bool classifica_scritta(db::Database& db, const QList<RigaClassifica>& righe) {
+    QString campi = "\"squadre\"";
+    for (int k = 1; k <= numero_contatori; ++k) campi += QStringLiteral(", \"cl%1\"").arg(k);
+    const auto scritte = db.select("SELECT " + campi + " FROM \"squadre\" ORDER BY rowid");
+    if (scritte.size() != righe.size()) return false;
+    // A stored value of another type (a Null, a text of digits) is not the one written.
+    const auto intero = [](const QVariant& v) { return v.typeId() == QMetaType::LongLong; };
+    for (qsizetype i = 0; i < righe.size(); ++i) {
+        const auto& s = scritte[i];
+        if (s.size() != numero_contatori + 1 || s[0].typeId() != QMetaType::QString || s[0].toString() != righe[i].squadra)
+            return false;
+        for (int k = 1; k <= numero_contatori; ++k)
+            if (!intero(s[k]) || s[k].toLongLong() != righe[i].cl[k]) return false;
+    }
+    return true;
+}
+
+QList<RigaClassifica> aggiorna_classifica(db::Database& db, int squadre) {
+    auto righe = classifica_ordinata(db, squadre);
+    if (!classifica_scritta(db, righe)) scrivi_squadre(db, righe);
     return righe;
 }
 

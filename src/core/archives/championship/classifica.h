@@ -48,7 +48,14 @@ void scrivi_squadre(db::Database& db, const QList<RigaClassifica>& righe);
 // season does this).
 void ricostruisci_squadre(db::Database& db, int squadre);
 
-// Computes, orders and stores the standings; returns them in order.
+// Computes and orders the standings (a read: nothing is written).
+QList<RigaClassifica> classifica_ordinata(db::Database& db, int squadre);
+
+// Whether the table squadre holds exactly these rows (name as written and cl1..cl17), in this order.
+bool classifica_scritta(db::Database& db, const QList<RigaClassifica>& righe);
+
+// Computes and orders the standings and stores them when squadre holds otherwise (standings as
+// stored are not written again); returns them in order.
 QList<RigaClassifica> aggiorna_classifica(db::Database& db, int squadre);
 
 } // namespace vm::campionato

@@ -1,6 +1,7 @@
 #include "core/archives/championship/importa.h"
 
 #include "core/archives/championship/archivio.h"
+#include "core/archives/championship/classifica.h"
 #include "core/archives/championship/codici.h"
 #include "core/archives/championship/drawtc.h"
 #include "core/archives/championship/giornata.h"
@@ -234,6 +235,8 @@ QString importa_stagione(const fs::path& cartella, const fs::path& csv, db::Data
             if (d == 1 && drawtc)
                 aggiungi_nomi_squadre(*drawtc, QStringList(g.squadre.begin() + 1, g.squadre.begin() + 21));
         }
+        // The season holds its standings: viewing them then writes nothing.
+        aggiorna_classifica(db, stagione.squadre);
     } catch (...) {
         std::error_code ec;
         fs::remove(cartella / nome.toStdString(), ec);

@@ -108,7 +108,8 @@ struct StagioneImportata {
 StagioneImportata prepara_stagione(const QList<PartitaCsv>& partite);
 
 // Creates the archive of one CSV file in `cartella` and saves every match day; adds the teams
-// of match day 1 to the known names of `drawtc` when given. Returns the archive's file name.
+// of match day 1 to the known names of `drawtc` when given, and stores the standings. Returns the
+// archive's file name.
 // With `sostituisci`, an archive of the same series and season (found by its desc row) is
 // deleted first; without, such a season is an error.
 QString importa_stagione(const std::filesystem::path& cartella, const std::filesystem::path& csv,

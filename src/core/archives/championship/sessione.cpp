@@ -87,6 +87,9 @@ QList<RigaClassifica> Sessione::classifica() {
     if (!aperta()) return {};
     QList<RigaClassifica> righe;
     sul_database(QStringLiteral("Impossibile calcolare la classifica"), [&] {
+        // Standings as stored are only read: no write, nothing of what the opening owes either.
+        righe = classifica_ordinata(db(), squadre_);
+        if (classifica_scritta(db(), righe)) return true;
         return scrivendo([&] {
             righe = aggiorna_classifica(db(), squadre_);
             return true;

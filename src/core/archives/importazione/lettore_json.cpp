@@ -9,6 +9,9 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <vector>
+
 namespace vm::archivi {
 
 using campionato::errore_riga_csv;
@@ -115,30 +118,42 @@ FileRisultati leggi_json(const QString& nome, const QByteArray& testo) {
 
 bool riconosce_json(const QByteArray& testo) { return testo.trimmed().startsWith('{'); }
 
-// Whether the '{' at `i` opens the value of a match's part: its "score", or a team given as an
-// object ("team1", "team2" of older files).
-bool parte_di_partita(const QByteArray& t, qsizetype i) {
-    const auto spazio = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    qsizetype j = i - 1;
-    while (j >= 0 && spazio(t[j])) --j;
-    if (j < 0 || t[j] != ':') return false;
-    for (--j; j >= 0 && spazio(t[j]); --j) {}
-    if (j < 0 || t[j] != '"') return false;
-    for (const QByteArrayView chiave : {QByteArrayView("score"), QByteArrayView("team1"), QByteArrayView("team2")}) {
-        const qsizetype da = j - chiave.size();
-        if (da >= 1 && t[da - 1] == '"' && QByteArrayView(t).sliced(da, chiave.size()) == chiave) return true;
-    }
-    return false;
-}
-
-// Each match is an object of its own: the objects but the file's own and the parts of a match
-// (a score, a team). Counted on the bytes, a round of the older layout and a '{' inside a text
-// count as a match too: at most.
+// The objects of every array that is the value of a "matches" key (of the file, or of a round
+// of the older layout): the matches, rounds, scores and teams left out, and a text's '{' with
+// them. Counted on the bytes: a key written with escapes may be "matches", so its array counts
+// too, and a key given twice counts twice (at most).
 qsizetype partite_json(const QByteArray& testo) {
+    const QByteArrayView t(testo);
+    std::vector<bool> di_partite;  // the open arrays and objects: an array of matches or not
+    QByteArrayView ultimo, chiave;  // the last text, and the key whose value comes next
     qsizetype n = 0;
-    for (qsizetype i = testo.indexOf('{'); i >= 0; i = testo.indexOf('{', i + 1))
-        if (!parte_di_partita(testo, i)) ++n;
-    return n - 1;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        switch (t[i]) {
+        case '"': {
+            const qsizetype da = ++i;
+            while (i < t.size() && t[i] != '"') i += t[i] == '\\' ? 2 : 1;
+            ultimo = t.sliced(da, std::min(i, t.size()) - da);
+            break;
+        }
+        case ':': chiave = ultimo; break;
+        case '[':
+            di_partite.push_back(chiave == "matches" || chiave.contains('\\'));
+            chiave = {};
+            break;
+        case '{':
+            if (!di_partite.empty() && di_partite.back()) ++n;
+            di_partite.push_back(false);
+            chiave = {};
+            break;
+        case ']':
+        case '}':
+            if (!di_partite.empty()) di_partite.pop_back();
+            [[fallthrough]];
+        case ',': chiave = {}; break;
+        default: break;
+        }
+    }
+    return n;
 }
 
 } // namespace

@@ -449,6 +449,8 @@ void condividi_per_parole(Paese& p, QStringList& condivise) {
         if (vivi.size() > 1) continue;  // theirs both already
         const bool di_finito = vivi.isEmpty();
         const int suo = di_finito ? chi.first() : vivi.first();
+        // A club's own name is that club's ("Malatyaspor" beside Yeni Malatyaspor).
+        if (std::any_of(chi.begin(), chi.end(), [&](int i) { return piega_nome_club(p.club[i].nomi.first()) == k; })) continue;
         const QStringList cercate = k.split(u' ');
         // A spelling with a word that only says "club" is a name, not a short form ("Rangers FC").
         if (std::any_of(cercate.begin(), cercate.end(), [](const QString& w) { return parola_di_club(w); })) continue;

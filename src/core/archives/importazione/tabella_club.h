@@ -145,8 +145,9 @@ struct TabellaCreata {
 // it to neither ("Racing" of Real Racing Santander is Racing Ferrol's too, "Albion" of West
 // Bromwich Albion is Brighton & Hove Albion's): not where a word of it is a place of the country's
 // lists ("Roma" in "Lazio Roma"), not for a second team ("FC Barcelona B"), nor for a spelling
-// that `brevi` gives its club ("PSG", "Juve") or one with a word that only says "club" (a name,
-// "Rangers FC", not a short form). An ended
+// that `brevi` gives its club ("PSG", "Juve"), one with a word that only says "club" (a name,
+// "Rangers FC", not a short form) or one that is a club's own name, the first its list gives
+// ("Malatyaspor" is not Yeni Malatyaspor's). An ended
 // club's spelling is the living clubs' with its words in their name, place or not ("Leipzig" of
 // VfB Leipzig (-2004) is RB Leipzig's and BSG Chemie Leipzig's). Each is listed in `condivise`.
 TabellaCreata crea_tabella_club(const QList<std::pair<QString, QList<ClubElenco>>>& elenchi,

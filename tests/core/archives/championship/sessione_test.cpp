@@ -2,9 +2,11 @@
 #include "core/archives/championship/sessione.h"
 #include "core/db/database.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -107,6 +109,81 @@ TEST_F(SessioneTest, OpeningWritesNothingAndTheFirstWriteMakesWhatTheOpeningOwes
     ASSERT_EQ(s.salva_giornata(2, g2).tipo, EsitoSalvataggio::Salvata);
     s.chiudi();
     EXPECT_EQ(date_e_squadre().second, QList<db::Row>({{"Alfa", -1, -1}, {"Beta", -1, -1}}));
+}
+
+// Viewing the standings of every shipped season writes nothing, at the first view and the next;
+// standings stored otherwise are written once, as computed, then only read.
+TEST(SessioneStagioniSpedite, ViewingTheStandingsWritesOnlyStandingsThatDiffer) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const fs::path cartella = dir.path().toStdString();
+    const QStringList spedite = QDir(QStringLiteral(VELMAR_PROGRAM_DIR "/archivi")).entryList({"ca*.mdb"}, QDir::Files, QDir::Name);
+    ASSERT_GE(spedite.size(), 33);
+    const auto ieri = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    const auto contenuto = [&](const QString& nome) {
+        const fs::path file = cartella / nome.toStdString();
+        std::ifstream f(file, std::ios::binary);
+        return std::make_pair(std::string(std::istreambuf_iterator<char>(f), {}), fs::last_write_time(file));
+    };
+    const auto copia = [&](const QString& nome) {
+        const fs::path file = cartella / nome.toStdString();
+        fs::copy_file(fs::path(VELMAR_PROGRAM_DIR "/archivi") / nome.toStdString(), file, fs::copy_options::overwrite_existing);
+        fs::last_write_time(file, ieri);  // a write would show in the time too
+    };
+    const auto guarda = [&](const QString& nome) {
+        Sessione s;
+        s.apri(cartella, nome);
+        const auto righe = s.classifica();
+        s.chiudi();
+        return righe;
+    };
+    for (const QString& nome : spedite) {
+        SCOPED_TRACE(nome.toStdString());
+        copia(nome);
+        const auto spedita = contenuto(nome);
+        const auto righe = guarda(nome);
+        EXPECT_GE(righe.size(), 18);
+        EXPECT_GT(righe.first().valore(Punti), 0);
+        guarda(nome);
+        EXPECT_TRUE(contenuto(nome) == spedita);
+    }
+
+    // Stored standings that differ from the computed ones in any way are written.
+    const QString nome = spedite.first();
+    const char* diverse[] = {
+        "UPDATE \"squadre\" SET \"cl1\" = \"cl1\" + 1 WHERE rowid = (SELECT max(rowid) FROM \"squadre\")",
+        "UPDATE \"squadre\" SET \"cl17\" = NULL WHERE rowid = (SELECT min(rowid) FROM \"squadre\")",
+        "UPDATE \"squadre\" SET \"cl5\" = 'x'",
+        "UPDATE \"squadre\" SET \"squadre\" = upper(\"squadre\") WHERE rowid = (SELECT min(rowid) FROM \"squadre\")",
+        "DELETE FROM \"squadre\" WHERE rowid = (SELECT max(rowid) FROM \"squadre\")",
+        "INSERT INTO \"squadre\" (\"squadre\") VALUES ('Altra')",
+        "DELETE FROM \"squadre\"",
+        "UPDATE \"squadre\" SET \"cl1\" = -1, \"cl2\" = -1",  // as a save leaves them
+    };
+    copia(nome);
+    const auto spedita = contenuto(nome);
+    const auto attese = guarda(nome);
+    for (const char* modifica : diverse) {
+        SCOPED_TRACE(modifica);
+        copia(nome);
+        {
+            auto db = db::Database::open(cartella / nome.toStdString());
+            db.exec(QString::fromLatin1(modifica));
+        }
+        fs::last_write_time(cartella / nome.toStdString(), ieri);
+        const auto cambiata = contenuto(nome);
+        ASSERT_FALSE(cambiata.first == spedita.first);
+        EXPECT_EQ(guarda(nome).size(), attese.size());
+        const auto scritta = contenuto(nome);
+        EXPECT_FALSE(scritta.first == cambiata.first);
+        EXPECT_NE(scritta.second, ieri);
+        {
+            auto db = db::Database::open(cartella / nome.toStdString(), true);
+            EXPECT_TRUE(classifica_scritta(db, attese));
+        }
+        guarda(nome);
+        EXPECT_TRUE(contenuto(nome) == scritta);  // then only read
+    }
 }
 
 TEST_F(SessioneTest, SavesAMatchDayAndComputesTheStandingsOfEveryDay) {
