@@ -402,7 +402,10 @@ void frmvelmora::closeEvent(QCloseEvent* e) {
     shell::imposta_titolo_principale(vm::lingua::traduci(QStringLiteral("Velmora Zentar")) + QStringLiteral(" 2012"));
     shell::abilita_menu(this);
     if (form_caricata(f::Form_scelta_camp::id)) Registry::instance().unload(f::Form_scelta_camp::id);
-    if (form_caricata(f::Form_f1e::id)) Registry::instance().unload(f::Form_f1e::id);
+    // The grand-prix chooser holds what the grand-prix betting window's save writes, and its close
+    // takes that window with it: while that window is there, both are left to their own ways out,
+    // which ask.
+    if (form_caricata(f::Form_f1e::id) && !form_caricata(f::Form_f1g::id)) Registry::instance().unload(f::Form_f1e::id);
     DoEventsOra();
     e->accept();
 }

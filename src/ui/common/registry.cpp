@@ -48,9 +48,21 @@ QWidget* Registry::find(IdFinestra id) const {
     return it == instances_.constEnd() ? nullptr : it->data();
 }
 
-void Registry::unload(IdFinestra id) {
-    if (QWidget* w = find(id)) {
-        instances_.remove(id.testo());
+void Registry::unload(IdFinestra id) { scarica(id.testo()); }
+
+void Registry::unload(const QWidget* w) {
+    if (!w) return;
+    for (auto it = instances_.cbegin(); it != instances_.cend(); ++it)
+        if (it->data() == w) {
+            const QString nome = it.key();  // the key goes with the entry
+            scarica(nome);
+            return;
+        }
+}
+
+void Registry::scarica(const QString& nome) {
+    if (QWidget* w = instances_.value(nome).data()) {
+        instances_.remove(nome);
         w->setAttribute(Qt::WA_DeleteOnClose, false);
         w->setProperty(proprieta_scaricamento, true);
         w->close();

@@ -35,6 +35,8 @@ public:
     // Closes and destroys the instance, if any. The window's close step cannot refuse: the
     // window is destroyed all the same (see in_scaricamento).
     void unload(IdFinestra id);
+    // The same for the window `w` itself, whichever its id; nothing for a window not made here.
+    void unload(const QWidget* w);
     // Whether the window is declared in this program; a pending window never is.
     bool declared(IdFinestra id) const { return factories_.contains(id.testo()); }
     // The meta-object of a declared window's class; null when not declared.
@@ -50,6 +52,8 @@ public:
     void ritira(IdFinestra id) { factories_.remove(id.testo()); }
 
 private:
+    void scarica(const QString& nome);
+
     QHash<QString, Dichiarazione> factories_;
     QHash<QString, QPointer<QWidget>> instances_;
 };

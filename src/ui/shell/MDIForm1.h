@@ -113,10 +113,10 @@ private:
     void disponi_banda();
     void cambia_lingua_interfaccia(const QString& lingua);
     void pronostici(const QString& tipo);
-    // Whether the football bet open (and its development) may be replaced: asked where its work
-    // would be lost, No keeping it.
-    bool lascia_scommessa();
-    // A new system: no name, no window of an earlier one, the caption given.
+    // Whether every window of work open may be replaced: asked once where work would be lost, No
+    // keeping them all.
+    bool lascia_lavoro_aperto();
+    // A new system: no name, no window of work nor chooser of an earlier one, the caption given.
     void nuovo_sistema(const QString& titolo);
     void apri_campionati(bool crea);
     void mostra_soltanto(IdFinestra finestra);

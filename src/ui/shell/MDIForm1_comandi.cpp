@@ -17,6 +17,7 @@
 #include "ui/common/registry.h"
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 
 namespace vm::ui::shell {
@@ -51,26 +52,29 @@ void apri_frmvelmora() {
 
 } // namespace
 
-bool MDIForm1::lascia_scommessa() {
-    // The football bet open and the development made from it go together, asked once with the
-    // question of the first of them that holds work.
-    auto& r = Registry::instance();
-    return lascia_lavoro({r.find(f::frmvelmora::id), r.find(f::form_scomp::id)}, {}, this);
+bool MDIForm1::lascia_lavoro_aperto() {
+    // Every window of work there is, football or grand prix, bets and the developments made from
+    // them, asked once with the question of the first of them that holds work.
+    return lascia_lavoro(finestre_di_lavoro(), {}, this);
 }
 
 void MDIForm1::nuovo_sistema(const QString& titolo) {
-    // A betting window left from an earlier system would be taken up again with its picks. Its
-    // development goes first, handing its bets back to the window still there, as its "Esci" does.
+    // A window left from an earlier system would be taken up again with its picks, or stay behind
+    // the new one where another window's close would end it: every window of work goes, as the
+    // question asked. The newest first, so that a development hands its bets back to the window
+    // still there, as its "Esci" does; then the choosers they were made with.
     auto& r = Registry::instance();
-    r.unload(f::form_scomp::id);
-    r.unload(f::frmvelmora::id);
+    QList<QPointer<QWidget>> lavoro;
+    for (QWidget* w : finestre_di_lavoro()) lavoro.prepend(w);
+    for (const QPointer<QWidget>& w : lavoro) r.unload(w.data());
     r.unload(f::Form_scelta_camp::id);
+    r.unload(f::Form_f1e::id);
     Tag.clear();
     imposta_titolo_principale(titolo);
 }
 
 void MDIForm1::pronostici(const QString& tipo) {
-    if (!lascia_scommessa()) return;
+    if (!lascia_lavoro_aperto()) return;
     // The compact chooser with its championship rows over the betting window it lays out, drawn
     // once when all of it is ready, as Gestione Scommesse > Calcio draws it: the main window stays
     // frozen until then (no busy window shown and taken away again, no chooser drawn before its
@@ -107,7 +111,7 @@ void MDIForm1::mnuMedia_Click() { pronostici(QStringLiteral("Media")); }
 
 void MDIForm1::mnusccalcio_Click() {
     // A saved system opened from the list over a bet replaces it: asked first.
-    if (!lascia_scommessa()) return;
+    if (!lascia_lavoro_aperto()) return;
     // The chooser with its championship rows over the betting window it lays out, drawn once when
     // all of it is ready: the main window stays frozen until then.
     CursoreAttesa c;
@@ -174,7 +178,7 @@ void MDIForm1::mnucampionato_seleziona_Click() { apri_campionati(false); }
 void MDIForm1::mnuapri_Click() {
     // Every window goes: asked once first where work would be lost, No keeping them all as they
     // are (a close refused halfway through the workspace's closing would leave it torn).
-    if (!lascia_lavoro(finestre_di_lavoro(), {}, this)) return;
+    if (!lascia_lavoro_aperto()) return;
     area_->closeAllSubWindows();
     Registry::instance().unload(f::frmSplash::id);
     CursoreAttesa c;

@@ -7,13 +7,16 @@
 #include "ui/archives/grandprix/Form_f1.h"
 #include "ui/archives/grandprix/Form_f1c.h"
 #include "ui/betting/frmapri.h"
+#include "ui/betting/frmvelmora.h"
 #include "ui/common/flexgrid.h"
 #include "ui/common/lavoro_finestra.h"
 #include "ui/common/procedure.h"
 #include "ui/grandprix/Form_f1e.h"
 #include "ui/grandprix/Form_f1g.h"
 #include "ui/grandprix/form_f1L.h"
+#include "ui/shared/Form_scelta_camp.h"
 #include "ui/shell/finestre.h"
+#include "ui/shell/principale.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -22,6 +25,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -39,8 +43,8 @@ namespace {
 class StradaGranPremio : public Strada {
 protected:
     void TearDown() override {
-        for (vm::ui::IdFinestra id : {finestre::form_f1L::id, finestre::frmapri::id, finestre::Form_f1g::id, finestre::Form_f1e::id,
-                                      finestre::Form_f1c::id, finestre::Form_f1::id})
+        for (vm::ui::IdFinestra id : {finestre::Form_scelta_camp::id, finestre::frmvelmora::id, finestre::form_f1L::id, finestre::frmapri::id,
+                                      finestre::Form_f1g::id, finestre::Form_f1e::id, finestre::Form_f1c::id, finestre::Form_f1::id})
             Registry::instance().unload(id);
         smaltisci();
         Strada::TearDown();
@@ -75,6 +79,74 @@ protected:
         scrivi(g->cmbquota2, quota);
         ASSERT_TRUE(utente::clicca(g->Command1));
         ASSERT_FALSE(g->picquote2->isVisible());
+    }
+    // Gestione Scommesse > Formula 1 on the 2026 season, its grand prix run last ticked and
+    // confirmed, then the first `scelte` drivers picked for "Vincente GP" (codes 11, 12, ... at
+    // odds 2, 3, ...).
+    vm::ui::gp::Form_f1g* scommessa(MDIForm1* m, int scelte) {
+        if (!utente::mostra(m) || !voce_menu(m, "mnu_velmora", "mnuscformula1")) return nullptr;
+        auto* scelta = finestra_visibile<vm::ui::gp::Form_f1e>(finestre::Form_f1e::id);
+        if (!scelta) return nullptr;
+        clicca_stagione(scelta->ListView1, QStringLiteral("2026"));
+        clicca_cella(scelta->MSFlexGrid1, 1, 3);
+        if (::testing::Test::HasFatalFailure() || !scelta->Check2->isVisible()) return nullptr;
+        if (!scelta->Check2->isChecked() && !utente::clicca_in(scelta->Check2, QPoint(6, scelta->Check2->height() / 2))) return nullptr;
+        if (!utente::clicca(scelta->cmdconferma)) return nullptr;
+        auto* g = finestra_visibile<vm::ui::gp::Form_f1g>(finestre::Form_f1g::id);
+        for (int r = 1; g && r <= scelte; ++r) {
+            punta(g, r, 5, QString::number(10 + r), QString::number(1 + r));
+            if (::testing::Test::HasFatalFailure()) return nullptr;
+        }
+        return g;
+    }
+    // "Salva Scommessa" under the name typed.
+    void salva(vm::ui::gp::Form_f1g* g, const QString& nome) {
+        ASSERT_TRUE(utente::mostra(g));
+        ASSERT_TRUE(utente::clicca(g->Command9));
+        auto* elenco = finestra_visibile<vm::ui::scommessa::frmapri>(finestre::frmapri::id);
+        ASSERT_NE(elenco, nullptr);
+        scrivi(elenco->txtsistema, nome);
+        ASSERT_TRUE(utente::clicca(elenco->Command4));
+        smaltisci();
+    }
+    // "Scomposizione" on the bet: the development in front.
+    static vm::ui::gp::form_f1L* sviluppo(vm::ui::gp::Form_f1g* g) {
+        if (!utente::mostra(g) || !utente::clicca(g->Cmdscomposizione)) return nullptr;
+        return finestra_visibile<vm::ui::gp::form_f1L>(finestre::form_f1L::id);
+    }
+    // Pronostici went on: its chooser in front of an empty football betting window, the only two
+    // windows left, nothing of the grand-prix windows behind them.
+    void al_posto_dei_pronostici(MDIForm1* m) {
+        auto* scelta = finestra_visibile<vm::ui::analisi::Form_scelta_camp>(finestre::Form_scelta_camp::id);
+        ASSERT_NE(scelta, nullptr);
+        EXPECT_TRUE(scelta->compatta());
+        smaltisci();
+        for (vm::ui::IdFinestra id : {finestre::form_f1L::id, finestre::Form_f1g::id, finestre::Form_f1e::id})
+            EXPECT_FALSE(vm::ui::form_caricata(id)) << id.nome;
+        auto* v = finestra<vm::ui::scommessa::frmvelmora>(finestre::frmvelmora::id);
+        ASSERT_NE(v, nullptr);
+        EXPECT_FALSE(vm::ui::lavoro_da_perdere(v));
+        EXPECT_EQ(m->area()->subWindowList().size(), 2);
+        // Its "Esci" leaves the main window with its menus, nothing asked.
+        ASSERT_TRUE(utente::mostra(scelta));
+        ASSERT_TRUE(utente::clicca(scelta->Command5[0]));
+        ASSERT_TRUE(utente::attendi(
+            [m] {
+                smaltisci();
+                return m->area()->subWindowList().isEmpty() && m->voce("mnu_velmora")->isEnabled();
+            },
+            "the chooser to go"));
+    }
+    // Both entries of Pronostici over windows holding work: each asks once, No keeps every window
+    // as it was and opens nothing.
+    void pronostici_no(MDIForm1* m, const char* domanda) {
+        for (const char* voce : {"mnuAlta", "mnuMedia"}) {
+            SCOPED_TRACE(voce);
+            rispondi_da_tastiera(domanda, "No", [&] { ASSERT_TRUE(voce_menu(m, "mnupronostici", voce)); });
+            smaltisci();
+            EXPECT_FALSE(vm::ui::form_caricata(finestre::Form_scelta_camp::id));
+            EXPECT_FALSE(vm::ui::form_caricata(finestre::frmvelmora::id));
+        }
     }
     // What the development shows, to be found again when it is opened from File.
     static QStringList cifre(const vm::ui::gp::form_f1L* w) {
@@ -319,6 +391,127 @@ TEST_P(StradaGranPremio, OpeningASavedSystemOverABetAsksFirstAndNoKeepsIt) {
     EXPECT_EQ(m->Tag, "uno");
     EXPECT_FALSE(vm::ui::lavoro_da_perdere(g));
     vm::ui::imposta_dialogo_cartella({});
+}
+
+// Pronostici over a grand-prix bet of three picks replaces it as it replaces a football one: both
+// entries ask once, No keeping the bet whole and in front; Yes lets it go, with its set-up window.
+TEST_P(StradaGranPremio, PredictionsOverABetAskFirstAndNoKeepsIt) {
+    MDIForm1* m = entra({QStringLiteral("ca*.mdb"), QStringLiteral("f1*.mdb")});
+    ASSERT_NE(m, nullptr);
+    auto* g = scommessa(m, 3);
+    ASSERT_NE(g, nullptr);
+    ASSERT_EQ(g->lbleventisel->text(), "3");
+    pronostici_no(m, "Uscire dalla scommessa? Quanto non è stato salvato andrà perso.");
+    ASSERT_EQ(finestra<vm::ui::gp::Form_f1g>(finestre::Form_f1g::id), g);
+    EXPECT_TRUE(g->isVisible());
+    EXPECT_EQ(g->lbleventisel->text(), "3");
+    EXPECT_TRUE(vm::ui::lavoro_da_perdere(g));
+    EXPECT_TRUE(vm::ui::form_caricata(finestre::Form_f1e::id));
+    // Still the user's to leave: its own "Esci" asks (answered No).
+    rispondi_da_tastiera("Uscire dalla scommessa? Quanto non è stato salvato andrà perso.", "No",
+                         [&] { ASSERT_TRUE(utente::clicca(g->cmdesci)); });
+    smaltisci();
+    ASSERT_EQ(finestra<vm::ui::gp::Form_f1g>(finestre::Form_f1g::id), g);
+
+    const QPointer<vm::ui::gp::Form_f1g> scommessa_gp(g);
+    {
+        utente::Risposta si(Strada::t("Sì"));
+        ASSERT_TRUE(voce_menu(m, "mnupronostici", "mnuAlta"));
+        EXPECT_EQ(si.testo, vm::lingua::traduci(QStringLiteral("Uscire dalla scommessa? Quanto non è stato salvato andrà perso.")));
+    }
+    al_posto_dei_pronostici(m);
+    EXPECT_TRUE(scommessa_gp.isNull());
+}
+
+// With a changed development in front of a saved bet, Pronostici asks over the development: No
+// keeps both, the development in front with its change; Yes lets both go, no development left
+// over a bet that is no longer there.
+TEST_P(StradaGranPremio, PredictionsOverAChangedDevelopmentAskFirstAndLeaveNoOrphan) {
+    MDIForm1* m = entra({QStringLiteral("ca*.mdb"), QStringLiteral("f1*.mdb")});
+    ASSERT_NE(m, nullptr);
+    auto* g = scommessa(m, 3);
+    ASSERT_NE(g, nullptr);
+    salva(g, QStringLiteral("tre"));
+    ASSERT_FALSE(vm::ui::lavoro_da_perdere(g));
+    auto* w = sviluppo(g);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(utente::mostra(w));
+    ASSERT_TRUE(utente::clicca_in(w->Check1[1], QPoint(6, w->Check1[1]->height() / 2)));  // the triples
+    ASSERT_TRUE(vm::ui::lavoro_da_perdere(w));
+    const bool terne = w->Check1[1]->isChecked();
+    pronostici_no(m, "Uscire dallo sviluppo? Quanto non è stato salvato andrà perso.");
+    ASSERT_EQ(finestra<vm::ui::gp::form_f1L>(finestre::form_f1L::id), w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->Check1[1]->isChecked(), terne);
+    EXPECT_TRUE(vm::ui::lavoro_da_perdere(w));
+    ASSERT_EQ(finestra<vm::ui::gp::Form_f1g>(finestre::Form_f1g::id), g);
+    EXPECT_EQ(g->lbleventisel->text(), "3");
+
+    const QPointer<vm::ui::gp::form_f1L> sviluppo_gp(w);
+    const QPointer<vm::ui::gp::Form_f1g> scommessa_gp(g);
+    {
+        utente::Risposta si(Strada::t("Sì"));
+        ASSERT_TRUE(voce_menu(m, "mnupronostici", "mnuMedia"));
+        EXPECT_EQ(si.testo, vm::lingua::traduci(QStringLiteral("Uscire dallo sviluppo? Quanto non è stato salvato andrà perso.")));
+    }
+    al_posto_dei_pronostici(m);
+    EXPECT_TRUE(sviluppo_gp.isNull());
+    EXPECT_TRUE(scommessa_gp.isNull());
+}
+
+// Where nothing would be lost Pronostici asks nothing (a box would fail the road) and goes on: over
+// a bet without a pick, and over a saved bet's development just made.
+TEST_P(StradaGranPremio, PredictionsAskNothingWhereNothingWouldBeLost) {
+    MDIForm1* m = entra({QStringLiteral("ca*.mdb"), QStringLiteral("f1*.mdb")});
+    ASSERT_NE(m, nullptr);
+    ASSERT_NE(scommessa(m, 0), nullptr);
+    ASSERT_TRUE(voce_menu(m, "mnupronostici", "mnuAlta"));
+    al_posto_dei_pronostici(m);
+
+    auto* g = scommessa(m, 3);
+    ASSERT_NE(g, nullptr);
+    salva(g, QStringLiteral("tre"));
+    auto* w = sviluppo(g);
+    ASSERT_NE(w, nullptr);
+    ASSERT_FALSE(vm::ui::lavoro_da_perdere(w));
+    ASSERT_TRUE(voce_menu(m, "mnupronostici", "mnuMedia"));
+    al_posto_dei_pronostici(m);
+}
+
+// The football betting window's close ends its own windows, not the grand-prix windows beside it:
+// with the football chooser and betting window in front of a bet of picks (as Pronostici left them
+// before it asked; no road of the menus leads there now), the chooser's "Esci" takes the football
+// windows away and leaves the bet whole, its own ways out still asking.
+TEST_P(StradaGranPremio, TheFootballChoosersExitLeavesTheGrandPrixBetAlone) {
+    MDIForm1* m = entra({QStringLiteral("ca*.mdb"), QStringLiteral("f1*.mdb")});
+    ASSERT_NE(m, nullptr);
+    auto* g = scommessa(m, 3);
+    ASSERT_NE(g, nullptr);
+    ASSERT_NE(vm::ui::shell::mostra_figlia(finestre::frmvelmora::id), nullptr);
+    ASSERT_TRUE(vm::ui::chiama(finestre::frmvelmora::iniz));
+    auto* scelta = qobject_cast<vm::ui::analisi::Form_scelta_camp*>(vm::ui::shell::mostra_figlia(finestre::Form_scelta_camp::id));
+    ASSERT_NE(scelta, nullptr);
+    ASSERT_TRUE(utente::mostra(scelta));
+    ASSERT_TRUE(utente::clicca(scelta->Command5[0]));
+    ASSERT_TRUE(utente::attendi(
+        [] {
+            smaltisci();
+            return !vm::ui::form_caricata(finestre::frmvelmora::id) && !vm::ui::form_caricata(finestre::Form_scelta_camp::id);
+        },
+        "the football windows to go"));
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();  // the unloads that would follow
+    smaltisci();
+    ASSERT_EQ(finestra<vm::ui::gp::Form_f1g>(finestre::Form_f1g::id), g);
+    EXPECT_TRUE(g->isVisible());
+    EXPECT_EQ(g->lbleventisel->text(), "3");
+    EXPECT_TRUE(vm::ui::lavoro_da_perdere(g));
+    EXPECT_TRUE(vm::ui::form_caricata(finestre::Form_f1e::id));
+    rispondi_da_tastiera("Uscire dalla scommessa? Quanto non è stato salvato andrà perso.", "No", [&] {
+        ASSERT_TRUE(utente::mostra(g));
+        ASSERT_TRUE(utente::clicca(g->cmdesci));
+    });
+    smaltisci();
+    ASSERT_EQ(finestra<vm::ui::gp::Form_f1g>(finestre::Form_f1g::id), g);
 }
 
 VM_STRADA_IN_DUE_LINGUE(StradaGranPremio);
