@@ -188,11 +188,11 @@ void ripresa_compagno(const QString& cartellaProgramma, bool archivi_aggiunti) {
 }
 
 void ripresa_compagno_nelle_cartelle(bool archivi_aggiunti) {
-    // Safe at any time: only the files of ended processes go.
-    spazza_salvataggi_interrotti();
-    // Only while the main program is not running: a journal of a running one is its live update.
+    // Only while the main program is not running: a journal of a running one is its live update,
+    // and it swept the saves of ended processes at its start.
     const auto blocco = blocca_cartella_programma(programma::stato().cartella_programma);
     if (!blocco) return;
+    spazza_salvataggi_interrotti();
     const fs::path archivi = cartella(programma::stato().percorso_archivi);
     const bool aggiornati = !aggiornamento::riprendi_aggiornamento(archivi).completate.isEmpty();
     if (aggiornati || archivi_aggiunti) {
