@@ -149,8 +149,13 @@ std::unique_ptr<QLockFile> blocca_cartella_programma(const QString& cartellaProg
     });
 }
 
+std::unique_ptr<QLockFile> blocca_cartella_compagno(const QString& cartellaProgramma, CartellaBloccata* perche) {
+    return blocca(cartellaProgramma, nome_blocco_compagno, std::chrono::milliseconds(0), perche,
+                  [] { return CartellaBloccata::altro_programma; });
+}
+
 std::optional<BloccoAltrui> blocco_altrui(const QString& cartellaProgramma) {
-    for (const char* nome : {nome_blocco_programma, nome_blocco_fonti}) {
+    for (const char* nome : {nome_blocco_programma, nome_blocco_fonti, nome_blocco_compagno}) {
         const QString file = QDir(cartellaProgramma).filePath(QLatin1String(nome));
         if (const QString computer = computer_altrui(file); !computer.isEmpty()) return BloccoAltrui{computer, file};
     }
@@ -158,7 +163,7 @@ std::optional<BloccoAltrui> blocco_altrui(const QString& cartellaProgramma) {
 }
 
 std::optional<BloccoDiUtente> blocco_di_altro_utente(const QString& cartellaProgramma) {
-    for (const char* nome : {nome_blocco_programma, nome_blocco_fonti}) {
+    for (const char* nome : {nome_blocco_programma, nome_blocco_fonti, nome_blocco_compagno}) {
         const QString file = QDir(cartellaProgramma).filePath(QLatin1String(nome));
         if (const QString utente = file::utente_del_blocco(file); !utente.isEmpty()) return BloccoDiUtente{utente, file};
     }

@@ -70,8 +70,9 @@ inline constexpr const char* nome_blocco_programma = "velmar_eng.lock";
 // while the locks taken before still keep their room).
 enum class CartellaBloccata { altro_programma, corsa_delle_fonti, disco_pieno, non_scrivibile, altro_computer, altro_utente };
 
-// The lock file of the folder that names another machine, and that machine (CartellaBloccata::
-// altro_computer); nullopt when none does. Read as a file of the folder (a regular file, within a
+// The lock file of the folder (velmar_eng.lock, velmar_fonti.lock, qorv.lock, the first that does)
+// that names another machine, and that machine (CartellaBloccata::altro_computer); nullopt when
+// none does. Read as a file of the folder (a regular file, within a
 // bound).
 struct BloccoAltrui {
     QString computer, file;
@@ -86,6 +87,14 @@ std::optional<BloccoDiUtente> blocco_di_altro_utente(const QString& cartellaProg
 
 // Null with the reason in `perche` (when given) when the lock is not taken.
 std::unique_ptr<QLockFile> blocca_cartella_programma(const QString& cartellaProgramma, CartellaBloccata* perche = nullptr);
+
+// The lock that makes the companion (qorv) the only one of its kind on a program folder while it
+// runs, as velmar_eng.lock makes velmar_eng: the file qorv.lock in the program folder, taken as
+// blocca_cartella_programma takes that one (a lock left by a companion that no longer runs is
+// taken over; CartellaBloccata::altro_programma when another companion holds it). The two programs
+// run side by side: neither lock keeps the other program out.
+inline constexpr const char* nome_blocco_compagno = "qorv.lock";
+std::unique_ptr<QLockFile> blocca_cartella_compagno(const QString& cartellaProgramma, CartellaBloccata* perche = nullptr);
 
 // A run of `velmar_eng --aggiorna-fonti` fetches without the folder's lock and takes it only to
 // plan and write what it fetched; meanwhile it holds velmar_fonti.lock beside it, so that a start

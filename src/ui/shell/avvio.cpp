@@ -6,6 +6,7 @@
 #include "core/programma/impostazioni.h"
 #include "core/programma/stato.h"
 #include "ui/common/avvio_programma.h"
+#include "ui/common/cartella_rifiutata.h"
 #include "ui/common/lavoro_in_background.h"
 #include "ui/common/procedure.h"
 #include "ui/common/messaggi.h"
@@ -28,14 +29,8 @@ namespace vm::ui::shell {
 
 namespace {
 
-struct BloccoCartella {
-    QString cartella;
-    std::unique_ptr<QLockFile> file;
-    int uscita = 0;  // the exit status of the last start refused
-};
-
-BloccoCartella& blocco() {
-    static BloccoCartella b;
+BloccoDellaCorsa& blocco() {
+    static BloccoDellaCorsa b(QStringLiteral("Il programma è già aperto in questa cartella."));
     return b;
 }
 
@@ -93,49 +88,18 @@ Presa prendi(const QString& cartella) {
 }
 
 // The lock held for the rest of the run, or, when it was not taken, why said in one message.
-bool tieni(const QString& cartella, Presa presa) {
-    auto& b = blocco();
-    b.file = std::move(presa.file);
-    b.cartella = b.file ? cartella : QString();
-    if (b.file) return true;
-    b.uscita = vm::archivi::bloccata_da_un_altro(presa.perche) ? 0 : 1;
-    switch (presa.perche) {
-    case vm::shell::CartellaBloccata::corsa_delle_fonti:
-        msgbox(QStringLiteral("In questa cartella si stanno importando i risultati delle fonti: riaprire il programma fra qualche istante."));
-        break;
-    case vm::shell::CartellaBloccata::disco_pieno:
-        msgbox(QStringLiteral("Il disco della cartella del programma è pieno: il programma non può aprirla."), QMessageBox::Warning);
-        break;
-    case vm::shell::CartellaBloccata::non_scrivibile:
-        msgbox(QStringLiteral("Impossibile scrivere nella cartella del programma: il programma non può aprirla."), QMessageBox::Warning);
-        break;
-    case vm::shell::CartellaBloccata::altro_computer:
-        msgbox(vm::archivi::blocco_da_togliere(cartella) + u'.', QMessageBox::Warning);
-        break;
-    case vm::shell::CartellaBloccata::altro_utente:
-        msgbox(vm::archivi::blocco_di_altro_utente(cartella) + u'.', QMessageBox::Warning);
-        break;
-    case vm::shell::CartellaBloccata::altro_programma:
-        msgbox(QStringLiteral("Il programma è già aperto in questa cartella."), QMessageBox::Warning);
-    }
-    return false;
-}
+bool tieni(const QString& cartella, Presa presa) { return blocco().tieni(cartella, std::move(presa.file), presa.perche); }
 
 // Whether this run holds the lock of `cartella` already; when it holds another folder's, that
 // one is let go (a run moved to another folder holds that one's lock only).
-bool gia_tenuta(const QString& cartella) {
-    auto& b = blocco();
-    if (b.file && b.cartella == cartella) return true;
-    b.file.reset();
-    return false;
-}
+bool gia_tenuta(const QString& cartella) { return blocco().gia_tenuto(cartella); }
 
 } // namespace
 
 // How long the start's rebuild runs before its busy window is shown.
 constexpr int ritardo_attesa_ms = 80;
 
-int uscita_avvio_rifiutato() { return blocco().uscita; }
+int uscita_avvio_rifiutato() { return blocco().uscita(); }
 
 bool blocca_cartella(const QString& cartellaProgramma) {
     const QString cartella = QDir(cartellaProgramma).absolutePath();
