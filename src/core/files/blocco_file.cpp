@@ -1,5 +1,6 @@
 #include "core/files/blocco_file.h"
 
+#include "core/files/file_sicuri.h"
 #include "core/files/lettura_limitata.h"
 #include "core/translation/traduci.h"
 
@@ -130,6 +131,14 @@ QString detto_blocco_di_altro_utente(const QString& file_blocco) {
 
 QString detto_modifica_di_altro_utente(const std::filesystem::path& file) {
     return detto_blocco_di_altro_utente(nome_blocco(file));
+}
+
+QString perche_modifica_fallita(const std::filesystem::path& file) {
+    if (QString altrui = detto_modifica_di_altro_utente(file); !altrui.isEmpty()) return altrui;
+    const QString cartella = QFile::decodeName(QByteArray::fromStdString(file.has_parent_path() ? file.parent_path().string() : "."));
+    if (disco_esaurito(errore_di_scrittura(cartella)))
+        return lingua::traduci(QStringLiteral("Il disco della cartella del programma è pieno"));
+    return {};
 }
 
 bool prendi_blocco(QLockFile& blocco, std::chrono::milliseconds attesa) {

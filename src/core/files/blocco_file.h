@@ -55,6 +55,12 @@ QString detto_blocco_di_altro_utente(const QString& file_blocco);
 // change was refused: what a message of that failure adds.
 QString detto_modifica_di_altro_utente(const std::filesystem::path& file);
 
+// Why a change of `file` under its lock (modifica_bloccata, or its safe save) failed, as the
+// sentence, translated, that a message of that failure adds: another user's lock
+// (detto_modifica_di_altro_utente), or the disk of its folder full, judged at once
+// (errore_di_scrittura); empty when neither.
+QString perche_modifica_fallita(const std::filesystem::path& file);
+
 // Takes `blocco` as QLockFile::tryLock does, waiting at most `attesa` (not at all when the lock
 // file cannot be made: a folder that cannot be written, or gone), and takes over a lock
 // file that cannot be read once it is old enough (scarta_blocco_illeggibile), while waiting too.

@@ -154,6 +154,28 @@ bool scrivi_sicuro(const fs::path& file, const QByteArray& dati, const ChiamateD
     return nuovo.concludi();
 }
 
+int errore_di_scrittura(const QString& cartella)
+{
+    fs::path nome;
+    const int fd = crea_accanto(fs::path(QFile::encodeName(QDir(cartella).filePath(QStringLiteral(".velmar_prova"))).toStdString()), nome);
+    int errore = fd < 0 ? errno : 0;
+    if (fd >= 0) {
+        const char dati[1024] = {};
+        // A short write is followed by one that says why the rest does not go.
+        for (size_t scritti = 0; scritti < sizeof dati && errore == 0;) {
+            const ssize_t n = ::write(fd, dati + scritti, sizeof dati - scritti);
+            if (n > 0) scritti += size_t(n);
+            else if (n == 0) errore = ENOSPC;
+            else if (errno != EINTR) errore = errno;
+        }
+        ::close(fd);
+        ::unlink(nome.c_str());
+    }
+    return errore;
+}
+
+bool disco_esaurito(int errore) { return errore == ENOSPC || errore == EFBIG || errore == EDQUOT; }
+
 QStringList spazza_nuovi_abbandonati(const fs::path& cartella)
 {
     // The name nome_accanto gives, matched whole: a user's own "x.nuovo" is not one. Without the

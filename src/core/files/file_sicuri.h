@@ -69,6 +69,13 @@ std::filesystem::path nome_accanto(const std::filesystem::path& file, unsigned n
 // be made.
 int crea_accanto(const std::filesystem::path& file, std::filesystem::path& nuovo);
 
+// The errno of a write into the folder `cartella` of more than a lock file holds (a disk too full
+// for a lock file fails here too), judged at once; 0 when it can be written. Its file, named as a
+// save's new file (nome_accanto), is removed at once, and swept as those are when a kill leaves it.
+int errore_di_scrittura(const QString& cartella);
+// Whether that errno is a full disk's (or a quota's, or a file size limit's).
+bool disco_esaurito(int errore);
+
 // Removes the files that safe saves of ended processes left in `cartella` (not below it): the
 // new files beside their targets (nome_accanto) whose process, of this machine, no longer runs;
 // one without a machine (as older versions named them) is judged by its pid alone. Files of

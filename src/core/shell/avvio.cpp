@@ -78,28 +78,6 @@ EsitoAvvio avvio_archivi(std::chrono::milliseconds limite, ScritturaListe scritt
 
 namespace {
 
-// The errno of a write into the folder of more than a lock file holds (a disk too full for a
-// lock file fails here too); 0 when it can be written. Its file, named as a save's new file, is
-// swept as those are when a kill leaves it.
-int errore_scrittura(const QString& cartella) {
-    fs::path nome;
-    const int fd = file::crea_accanto(fs::path(QFile::encodeName(QDir(cartella).filePath(QStringLiteral(".velmar_prova"))).toStdString()), nome);
-    int errore = fd < 0 ? errno : 0;
-    if (fd >= 0) {
-        const char dati[1024] = {};
-        // A short write is followed by one that says why the rest does not go.
-        for (size_t scritti = 0; scritti < sizeof dati && errore == 0;) {
-            const ssize_t n = ::write(fd, dati + scritti, sizeof dati - scritti);
-            if (n > 0) scritti += size_t(n);
-            else if (n == 0) errore = ENOSPC;
-            else if (errno != EINTR) errore = errno;
-        }
-        ::close(fd);
-        ::unlink(nome.c_str());
-    }
-    return errore;
-}
-
 // The machine the lock file names when it is not this one; empty otherwise (or when it does not
 // read: QLockFile's lines are the pid, the program and the machine).
 QString computer_altrui(const QString& file_blocco) {
@@ -116,8 +94,7 @@ CartellaBloccata perche_non_preso(const QLockFile& blocco, const QString& cartel
     // Not asked of the toolkit at all (NoError): a lock that was not to be touched, gone since.
     if (blocco.error() == QLockFile::LockFailedError || blocco.error() == QLockFile::NoError)
         return computer_altrui(blocco.fileName()).isEmpty() ? tenuta() : CartellaBloccata::altro_computer;
-    const int errore = errore_scrittura(cartella);
-    return errore == ENOSPC || errore == EFBIG || errore == EDQUOT ? CartellaBloccata::disco_pieno : CartellaBloccata::non_scrivibile;
+    return file::disco_esaurito(file::errore_di_scrittura(cartella)) ? CartellaBloccata::disco_pieno : CartellaBloccata::non_scrivibile;
 }
 
 // A lock file of the program folder; never stale by age while it is held: a program may run for
