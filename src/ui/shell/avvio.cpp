@@ -1,5 +1,6 @@
 #include "ui/shell/avvio.h"
 #include "core/archives/importazione/importazione.h"
+#include "core/files/blocco_file.h"
 #include "core/shell/avvio.h"
 #include "core/translation/lingua.h"
 #include "core/translation/traduci.h"
@@ -17,6 +18,7 @@
 #include "ui/shell/frmSplash.h"
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLockFile>
 #include <QScreen>
@@ -63,11 +65,14 @@ QString testo_consegnate(const QList<vm::programma::StagioneConsegnata>& consegn
     return testo;
 }
 
-// The list files that could not be written (they keep their old contents), in one message.
+// The list files that could not be written (they keep their old contents), in one message, and
+// why when that is known (the disk of their folder full, another user's lock).
 void di_liste_non_scritte(const QStringList& nomi) {
     if (nomi.isEmpty()) return;
+    const QString primo = QDir(vm::programma::stato().percorso_archivi).filePath(nomi.first());
+    const QString perche = vm::file::perche_modifica_fallita(QFile::encodeName(primo).toStdString());
     msgbox(vm::lingua::traduci(QStringLiteral("Impossibile aggiornare questi elenchi degli archivi:")) + QStringLiteral("\n\n") +
-               nomi.join(u'\n'),
+               nomi.join(u'\n') + (perche.isEmpty() ? QString() : QStringLiteral("\n\n") + perche + u'.'),
            QMessageBox::Warning);
 }
 

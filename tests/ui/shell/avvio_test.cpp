@@ -262,6 +262,43 @@ TEST_F(AvvioProgramma, AListTheStartCannotWriteIsSaidOnceTheDiskAnswers) {
         << "an unchanged list written again";
 }
 
+// A list the start cannot write for a full disk says so after the lists it names, in the
+// interface language.
+TEST_F(AvvioProgramma, AListNotWrittenOnAFullDiskSaysTheDiskIsFull) {
+    // The cup list longer than the disk has room for; the lock file and the empty lists fit.
+    for (int n = 1; n <= 8; ++n) {
+        auto db = vm::db::Database::create(std::filesystem::path(file(QStringLiteral("archivi/cl%1.mdb").arg(n, 4, 10, QLatin1Char('0'))).toStdString()));
+        db.createTable("desc", {{"serie"}, {"stagione"}, {"squadre"}});
+        db.exec("INSERT INTO \"desc\" VALUES ('Coppa Italia', '2025/2026', '16')");
+    }
+    const struct { QByteArray lingua; QString testo; } casi[] = {
+        {"\"italiano\"\r\n", "Impossibile aggiornare questi elenchi degli archivi:\n\nlist2.dat\n\nIl disco della cartella del programma è pieno."},
+        {"\"inglese\"\r\n", "These archive lists cannot be updated:\n\nlist2.dat\n\nThe disk of the program folder is full."},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.lingua.toStdString());
+        QFile lang(file("lang"));
+        ASSERT_TRUE(lang.open(QIODevice::WriteOnly));
+        lang.write(c.lingua);
+        lang.close();
+        QFile::remove(file("archivi/list2.dat"));
+        risposte.ricevuti.clear();
+        {
+            DiscoPieno pieno(300);
+            ASSERT_TRUE(pieno.attivo());
+            entra();
+            if (HasFatalFailure()) return;
+            ASSERT_TRUE(utente::attendi([this] { return !risposte.ricevuti.isEmpty(); }, "the lists' failure said"));
+            vm::file::attendi_scritture();
+        }
+        smaltisci();
+        ASSERT_EQ(risposte.ricevuti.size(), 1);
+        EXPECT_EQ(risposte.ricevuti[0].testo, c.testo);
+        EXPECT_FALSE(QFile::exists(file("archivi/list2.dat")));
+        esci();
+    }
+}
+
 // The splash stands whole in the middle of the screen, not of a main window that is not laid out
 // yet. ctest runs it again on a 1280x1024 screen at scale 1 and at scale 1.5.
 TEST_F(AvvioProgramma, TheSplashStandsInTheMiddleOfTheScreen) {
