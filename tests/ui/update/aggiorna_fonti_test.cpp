@@ -713,7 +713,8 @@ TEST_F(AggiornaFonti, ADiskWithNoRoomForTheLockIsSaidFullAndEndsAsAFault) {
 }
 
 // A write that fails (a full disk) keeps everything as it was and says on standard output, for
-// each source fetched, that it was fetched but not written, and why.
+// each source fetched, that it was fetched but not written, and why, in the program's language;
+// so does --importa.
 TEST_F(AggiornaFonti, AWriteThatFailsSaysOfEachSourceThatItWasFetchedButNotWritten) {
     ServerFonti server;
     server.risorse.insert("/it.1.json", {stagione_json(true), "\"a\""});
@@ -733,8 +734,26 @@ TEST_F(AggiornaFonti, AWriteThatFailsSaysOfEachSourceThatItWasFetchedButNotWritt
                                     ": Impossibile "))
         << righe[1].toStdString();
     EXPECT_FALSE(uscita.contains("invariata")) << uscita.toStdString();
+    // The reason in the program's language, not the database engine's English.
+    EXPECT_TRUE(righe[0].contains("Il disco è pieno")) << righe[0].toStdString();
+    EXPECT_FALSE(uscita.contains("disk is full")) << uscita.toStdString();
     EXPECT_TRUE(QDir(archivi()).entryList({"*.mdb"}).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(file(agg::nome_file_validatori)));
+
+    const QString csv = file("A_2024-2025.csv");
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n2024-08-17,1,Aa,Bb,0,0,1,0\n");
+    f.close();
+    {
+        DiscoPieno pieno(4096);
+        ASSERT_TRUE(pieno.attivo());
+        stato = importa({"--importa", csv});
+    }
+    EXPECT_EQ(stato, 1) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains("Il disco è pieno")) << uscita.toStdString();
+    EXPECT_FALSE(uscita.contains("disk is full")) << uscita.toStdString();
+    EXPECT_TRUE(QDir(archivi()).entryList({"*.mdb"}).isEmpty());
 }
 
 // What a run keeps of the files it read is bounded whatever its sources: a source of more matches
