@@ -1,19 +1,19 @@
 #pragma once
-// Start of the companion: language, folders, the folder's companion lock, then its main window.
+// Start of the companion: language, folders, its main window, then the folder's companion lock.
 #include <QString>
 
 namespace vm::ui::compagno {
 
-// Reads (or creates) the language file, sets the folder paths from the program folder, takes the
-// folder's companion lock for the rest of the run (shell::blocca_cartella_compagno: one
-// companion per folder) and shows form_qorv1; then, off the interface thread while the window is
-// drawn and takes no input (a step: called from the event loop, a close asked meanwhile is carried
-// out there), the start's work under the main program's folder lock
+// Reads (or creates) the language file, sets the folder paths from the program folder and shows
+// form_qorv1; then, off the interface thread while the window is drawn and takes no input (a
+// step: called from the event loop, a close asked meanwhile is carried out there), takes the
+// folder's companion lock for the rest of the run (shell::blocca_cartella_compagno: one companion
+// per folder) and does the start's work under the main program's folder lock
 // (shell::ripresa_compagno_nelle_cartelle). `archivi_aggiunti`: archives were just brought into
 // the folder (a newer install's), so its list files are rebuilt when the main program is not
-// running on it. False, after one message saying why, when the companion lock is not taken
-// (another companion holds the folder, among other reasons): no window is shown, and the program
-// must end (uscita_compagno_rifiutato).
+// running on it. False when the companion lock is not taken (another companion holds the folder,
+// among other reasons): one message says why, the window is taken away, nothing of the start's
+// work is done, and the program must end (uscita_compagno_rifiutato).
 bool avvia_compagno(const QString& cartella_programma, bool archivi_aggiunti = false);
 
 // The exit status of the companion whose start was refused: 0 when another companion of this

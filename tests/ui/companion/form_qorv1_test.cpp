@@ -78,7 +78,7 @@ TEST_F(FormQorv1, StartedFirstMakesTheSystemsFolder) {
 }
 
 // One companion per program folder: with another companion running on the folder (its lock held),
-// a start says so in the interface language and ends, no window of its own shown, as a program of
+// a start says so in the interface language and ends, its window taken away, as a program of
 // this machine holding the folder (status 0); once that one has ended, a start goes ahead and holds
 // the folder in its turn.
 TEST_F(FormQorv1, ASecondCompanionOnTheFolderSaysSoAndEnds) {
