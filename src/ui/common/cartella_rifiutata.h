@@ -30,6 +30,8 @@ public:
     // (di_cartella_rifiutata) and returns false.
     bool tieni(const QString& cartella, std::unique_ptr<QLockFile> file, vm::shell::CartellaBloccata perche);
     int uscita() const { return uscita_; }
+    // Lets the lock go (the run no longer works on the folder).
+    void rilascia() { file_.reset(); cartella_.clear(); }
 
 private:
     QString gia_aperto_, cartella_;

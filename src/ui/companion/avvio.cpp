@@ -62,6 +62,9 @@ bool avvia_compagno(const QString& cartella_programma, bool archivi_aggiunti) {
     // would end the program's loop, and the message with it).
     const bool preso = blocco().tieni(cartella, std::unique_ptr<QLockFile>(presa.file), presa.perche);
     if (!preso) Registry::instance().unload(finestre::form_qorv1::id);
+    // Held while the companion's window lives: the companion ends with it.
+    else if (QWidget* aperta = Registry::instance().find(finestre::form_qorv1::id))
+        QObject::connect(aperta, &QObject::destroyed, [] { blocco().rilascia(); });
     return preso;
 }
 

@@ -80,7 +80,7 @@ TEST_F(FormQorv1, StartedFirstMakesTheSystemsFolder) {
 // One companion per program folder: with another companion running on the folder (its lock held),
 // a start says so in the interface language and ends, its window taken away, as a program of
 // this machine holding the folder (status 0); once that one has ended, a start goes ahead and holds
-// the folder in its turn.
+// the folder in its turn, as long as its window lives.
 TEST_F(FormQorv1, ASecondCompanionOnTheFolderSaysSoAndEnds) {
     const struct {
         QByteArray lingua;
@@ -113,7 +113,9 @@ TEST_F(FormQorv1, ASecondCompanionOnTheFolderSaysSoAndEnds) {
     auto* w = Registry::instance().find<form_qorv1>(finestre::form_qorv1::id);
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
-    // Held by this one now: another companion's start on the folder is refused.
+    // Held by this one now: another companion's start on the folder is refused, until its window
+    // (the companion) has ended.
     EXPECT_TRUE(vm::shell::blocca_cartella_compagno(dir.path()) == nullptr);
     Registry::instance().unload(finestre::form_qorv1::id);
+    EXPECT_TRUE(vm::shell::blocca_cartella_compagno(dir.path()) != nullptr);
 }
