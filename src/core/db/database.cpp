@@ -1,10 +1,13 @@
 #include "core/db/database.h"
+#include "core/translation/motivo_di_sistema.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QRegularExpression>
 #include <algorithm>
 #include <sqlite3.h>
+
+#include <cerrno>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -23,9 +26,23 @@ QString fileLabel(sqlite3* db)
     return (f && *f) ? QString::fromUtf8(f) : QStringLiteral(":memory:");
 }
 
+// The engine's reason, in the program's language where it is the system's (a full disk, a file
+// that cannot be opened or written: said by the errno, lingua::motivo_di_sistema); the engine's
+// own text otherwise.
+QString motivo(sqlite3* db)
+{
+    const int codice = sqlite3_errcode(db) & 0xff;
+    if (codice == SQLITE_FULL || codice == SQLITE_IOERR || codice == SQLITE_CANTOPEN) {
+        const int errore = sqlite3_system_errno(db);
+        if (errore != 0) return lingua::motivo_di_sistema(errore);
+        if (codice == SQLITE_FULL) return lingua::motivo_di_sistema(ENOSPC);
+    }
+    return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
 [[noreturn]] void fail(sqlite3* db, const QString& what = {})
 {
-    QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("database not open");
+    QString msg = db ? motivo(db) : QStringLiteral("database not open");
     if (!what.isEmpty())
         msg = what + ": " + msg;
     msg += " (" + fileLabel(db) + ")";
@@ -63,7 +80,7 @@ sqlite3* openRaw(const std::filesystem::path& file, int flags, bool durable = du
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(file.string().c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
-        const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+        const QString msg = db ? motivo(db) : QStringLiteral("out of memory");
         sqlite3_close(db);
         throw Error((msg + " (" + QString::fromStdString(file.string()) + ")").toStdString());
     }

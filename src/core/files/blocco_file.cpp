@@ -1,5 +1,6 @@
 #include "core/files/blocco_file.h"
 
+#include "core/files/file_sicuri.h"
 #include "core/files/lettura_limitata.h"
 #include "core/translation/traduci.h"
 
@@ -44,6 +45,7 @@ enum class Stato {
     incompiuto_altrui,  // its lines do not read, and it is another user's: whether it is left cannot be told
     morto,              // it names a process of this machine that no longer runs
     scritto,            // its pid, name and host read, and name another process, or another machine
+    scritto_altrui,     // the same, of this machine, and another user's: that user's program, readable or not
 };
 
 Stato giudica(const QString& file_blocco) {
@@ -53,13 +55,15 @@ Stato giudica(const QString& file_blocco) {
     if (esito != EsitoLettura::letto) return Stato::chiuso;
     qint64 pid = 0;
     QString host, programma;
-    if (QLockFile(file_blocco).getLockInfo(&pid, &host, &programma)) {
-        const bool qui = host.isEmpty() || host == QSysInfo::machineHostName();
-        return qui && pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH ? Stato::morto : Stato::scritto;
-    }
+    const bool letto = QLockFile(file_blocco).getLockInfo(&pid, &host, &programma);
+    const bool qui = host.isEmpty() || host == QSysInfo::machineHostName();
+    if (letto && qui && pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH) return Stato::morto;
     struct stat st {};
     if (::stat(QFile::encodeName(file_blocco).constData(), &st) != 0) return Stato::assente;
-    return st.st_uid == ::geteuid() ? Stato::incompiuto : Stato::incompiuto_altrui;
+    const bool proprio = st.st_uid == ::geteuid();
+    // Another machine's is told by its machine, whoever made it.
+    if (letto) return proprio || !qui ? Stato::scritto : Stato::scritto_altrui;
+    return proprio ? Stato::incompiuto : Stato::incompiuto_altrui;
 }
 
 // Whether the lock file there is to be removed: one this user's program left unwritten, older
@@ -88,9 +92,12 @@ bool togli(const QString& file_blocco) {
     return tolto;
 }
 
-// Whether the lock there is another user's that cannot be judged (neither taken over nor handed
-// to the toolkit's lock, which would take it over by its age).
-bool altrui_da_non_toccare(Stato stato) { return stato == Stato::chiuso || stato == Stato::incompiuto_altrui; }
+// Whether the lock there is another user's that is not to be taken over (neither taken over nor
+// handed to the toolkit's lock, which would take it over by its age): one that cannot be judged,
+// or one that reads and names a process that may run.
+bool altrui_da_non_toccare(Stato stato) {
+    return stato == Stato::chiuso || stato == Stato::incompiuto_altrui || stato == Stato::scritto_altrui;
+}
 
 } // namespace
 
@@ -124,6 +131,14 @@ QString detto_blocco_di_altro_utente(const QString& file_blocco) {
 
 QString detto_modifica_di_altro_utente(const std::filesystem::path& file) {
     return detto_blocco_di_altro_utente(nome_blocco(file));
+}
+
+QString perche_modifica_fallita(const std::filesystem::path& file) {
+    if (QString altrui = detto_modifica_di_altro_utente(file); !altrui.isEmpty()) return altrui;
+    const QString cartella = QFile::decodeName(QByteArray::fromStdString(file.has_parent_path() ? file.parent_path().string() : "."));
+    if (disco_esaurito(errore_di_scrittura(cartella)))
+        return lingua::traduci(QStringLiteral("Il disco della cartella del programma è pieno"));
+    return {};
 }
 
 bool prendi_blocco(QLockFile& blocco, std::chrono::milliseconds attesa) {

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSysInfo>
+#include <QUrl>
 
 #include <atomic>
 #include <csignal>
@@ -51,12 +53,29 @@ bool scrivi_tutto(int fd, const QByteArray& dati, const ChiamateDisco& disco)
 
 } // namespace
 
+namespace {
+
+// This machine as a save's name carries it: only the characters a file name of any system takes.
+const std::string& questo_computer()
+{
+    static const std::string nome = QUrl::toPercentEncoding(QSysInfo::machineHostName()).toStdString();
+    return nome;
+}
+
+} // namespace
+
+fs::path nome_accanto(const fs::path& file, unsigned n)
+{
+    fs::path nuovo = file;
+    nuovo += '.' + std::to_string(::getpid()) + '-' + std::to_string(n) + '@' + questo_computer() + ".nuovo";
+    return nuovo;
+}
+
 int crea_accanto(const fs::path& file, fs::path& nuovo)
 {
     static std::atomic<unsigned> contatore{0};
     for (int tentativo = 0; tentativo < 100; ++tentativo) {
-        nuovo = file;
-        nuovo += '.' + std::to_string(::getpid()) + '-' + std::to_string(contatore++) + ".nuovo";
+        nuovo = nome_accanto(file, contatore++);
         const int fd = ::open(nuovo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             struct stat vecchio {};
@@ -135,16 +154,43 @@ bool scrivi_sicuro(const fs::path& file, const QByteArray& dati, const ChiamateD
     return nuovo.concludi();
 }
 
+int errore_di_scrittura(const QString& cartella)
+{
+    fs::path nome;
+    const int fd = crea_accanto(fs::path(QFile::encodeName(QDir(cartella).filePath(QStringLiteral(".velmar_prova"))).toStdString()), nome);
+    int errore = fd < 0 ? errno : 0;
+    if (fd >= 0) {
+        const char dati[1024] = {};
+        // A short write is followed by one that says why the rest does not go.
+        for (size_t scritti = 0; scritti < sizeof dati && errore == 0;) {
+            const ssize_t n = ::write(fd, dati + scritti, sizeof dati - scritti);
+            if (n > 0) scritti += size_t(n);
+            else if (n == 0) errore = ENOSPC;
+            else if (errno != EINTR) errore = errno;
+        }
+        ::close(fd);
+        ::unlink(nome.c_str());
+    }
+    return errore;
+}
+
+bool disco_esaurito(int errore) { return errore == ENOSPC || errore == EFBIG || errore == EDQUOT; }
+
 QStringList spazza_nuovi_abbandonati(const fs::path& cartella)
 {
-    // The name crea_accanto gives, matched whole: a user's own "x.nuovo" is not one.
-    static const QRegularExpression nome_salvataggio(QRegularExpression::anchoredPattern(QStringLiteral(".*\\.([0-9]+)-[0-9]+\\.nuovo")),
-                                                     QRegularExpression::DotMatchesEverythingOption);
+    // The name nome_accanto gives, matched whole: a user's own "x.nuovo" is not one. Without the
+    // machine, the name an older version gave.
+    static const QRegularExpression nome_salvataggio(
+        QRegularExpression::anchoredPattern(QStringLiteral(".*\\.([0-9]+)-[0-9]+(?:@([A-Za-z0-9._~%-]*))?\\.nuovo")),
+        QRegularExpression::DotMatchesEverythingOption);
     QStringList tolti;
     const QDir dir(QFile::decodeName(cartella.string().c_str()));
     for (const QString& nome : dir.entryList({QStringLiteral("*.nuovo")}, QDir::Files | QDir::Hidden | QDir::System)) {
         const auto m = nome_salvataggio.match(nome);
         if (!m.hasMatch())
+            continue;
+        // Another machine's process is not one of this machine's: whether it runs cannot be told.
+        if (m.hasCaptured(2) && m.captured(2).toStdString() != questo_computer())
             continue;
         bool ok = false;
         const long pid = m.captured(1).toLong(&ok);

@@ -58,15 +58,29 @@ private:
 // file is then byte-identical and nothing is left beside it.
 bool scrivi_sicuro(const std::filesystem::path& file, const QByteArray& dati, const ChiamateDisco& disco = {});
 
-// Opens (for writing, made now) a new file beside `file`, <file>.<pid>-<n>.nuovo, named after it
-// so that a leftover tells where it came from, with the old file's permissions when there is one
-// (the umask's otherwise): one a kill leaves is swept by spazza_nuovi_abbandonati. Its descriptor,
-// its name in `nuovo`; -1 with errno set when it cannot be made.
+// The name of this process's new file number `n` beside `file`: <file>.<pid>-<n>@<machine>.nuovo,
+// named after it so that a leftover tells where it came from, and which machine's process made it
+// (the host name, percent-encoded).
+std::filesystem::path nome_accanto(const std::filesystem::path& file, unsigned n);
+
+// Opens (for writing, made now) a new file beside `file` (nome_accanto), with the old file's
+// permissions when there is one (the umask's otherwise): one a kill leaves is swept by
+// spazza_nuovi_abbandonati. Its descriptor, its name in `nuovo`; -1 with errno set when it cannot
+// be made.
 int crea_accanto(const std::filesystem::path& file, std::filesystem::path& nuovo);
 
+// The errno of a write into the folder `cartella` of more than a lock file holds (a disk too full
+// for a lock file fails here too), judged at once; 0 when it can be written. Its file, named as a
+// save's new file (nome_accanto), is removed at once, and swept as those are when a kill leaves it.
+int errore_di_scrittura(const QString& cartella);
+// Whether that errno is a full disk's (or a quota's, or a file size limit's).
+bool disco_esaurito(int errore);
+
 // Removes the files that safe saves of ended processes left in `cartella` (not below it): the
-// new files beside their targets, <name>.<pid>-<n>.nuovo, whose process no longer runs. Files of
-// running processes and every other file stay. Returns the names removed.
+// new files beside their targets (nome_accanto) whose process, of this machine, no longer runs;
+// one without a machine (as older versions named them) is judged by its pid alone. Files of
+// running processes, of another machine's, and every other file stay. Returns the names removed.
+// Only the holder of the program folder's lock runs it (shell::spazza_salvataggi_interrotti).
 QStringList spazza_nuovi_abbandonati(const std::filesystem::path& cartella);
 
 } // namespace vm::file

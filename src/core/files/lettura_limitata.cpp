@@ -1,4 +1,5 @@
 #include "core/files/lettura_limitata.h"
+#include "core/translation/motivo_di_sistema.h"
 
 #include "core/translation/traduci.h"
 
@@ -86,11 +87,8 @@ QString perche_non_letto(const FileLetto& letto, qint64 limite) {
     case EsitoLettura::assente: return lingua::traduci(QStringLiteral("File mancante"));
     case EsitoLettura::illeggibile: break;
     }
-    // The system's own reason, in its language (as its other programs say it).
-    if (letto.errore_sistema != 0) {
-        char testo[256] = {};
-        return QString::fromLocal8Bit(::strerror_r(letto.errore_sistema, testo, sizeof testo));
-    }
+    // The system's own reason, in the program's language.
+    if (letto.errore_sistema != 0) return lingua::motivo_di_sistema(letto.errore_sistema);
     return lingua::traduci(QString::fromUtf8(testo_file_non_letto));
 }
 

@@ -34,7 +34,8 @@ FileLetto leggi_limitato(const QString& file, qint64 limite);
 
 // Why a file was not read, translated: "Non è un file ordinario (una cartella, un dispositivo o
 // una FIFO)", "Il file supera il limite di 1 MiB" (the bound said in KiB or MiB), the system's
-// own reason for a file it would not open or read, in the system's language ("Permesso negato"),
+// own reason for a file it would not open or read, in the program's language ("Permesso negato",
+// lingua::motivo_di_sistema),
 // "Impossibile leggere il file" when it gave none, "File mancante" for a missing one; empty for a
 // file read.
 QString perche_non_letto(const FileLetto& letto, qint64 limite);

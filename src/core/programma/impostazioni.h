@@ -46,7 +46,7 @@ QUrl indirizzo(const QString& sito, const QString& pagina = {});
 // no setting the program needs. salva_preferenza is false when the choice could not be kept (the
 // folder missing, the file not writable, or there but unreadable: then it is left as it is); with
 // no program folder known nothing is kept, and that is no failure. When the file's lock is held by
-// another user's program that cannot be judged, `altro_utente` (when given) gets the sentence
+// another user's program, `altro_utente` (when given) gets the sentence
 // naming that user and the lock (file::detto_modifica_di_altro_utente).
 QString preferenza(const QString& chiave, const QString& predefinito = {});
 bool salva_preferenza(const QString& chiave, const QString& valore, QString* altro_utente = nullptr);

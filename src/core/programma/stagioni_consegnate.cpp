@@ -109,8 +109,7 @@ std::optional<QString> metti_al_posto(const QDir& cartella, const QString& nome,
             scelto = *libero;
         }
         // Named as the safe saves name theirs: a start that finds it left by an ended process sweeps it.
-        const fs::path accanto =
-            percorso(cartella.filePath(scelto + QStringLiteral(".%1-0.nuovo").arg(::getpid())));
+        const fs::path accanto = file::nome_accanto(percorso(cartella.filePath(scelto)), 0);
         if (!file::scrivi_sicuro(accanto, dati)) return std::nullopt;
         try {
             if (archivi::collega_al_posto(accanto, percorso(cartella.filePath(scelto)))) return scelto;

@@ -78,28 +78,6 @@ EsitoAvvio avvio_archivi(std::chrono::milliseconds limite, ScritturaListe scritt
 
 namespace {
 
-// The errno of a write into the folder of more than a lock file holds (a disk too full for a
-// lock file fails here too); 0 when it can be written. Its file, named as a save's new file, is
-// swept as those are when a kill leaves it.
-int errore_scrittura(const QString& cartella) {
-    fs::path nome;
-    const int fd = file::crea_accanto(fs::path(QFile::encodeName(QDir(cartella).filePath(QStringLiteral(".velmar_prova"))).toStdString()), nome);
-    int errore = fd < 0 ? errno : 0;
-    if (fd >= 0) {
-        const char dati[1024] = {};
-        // A short write is followed by one that says why the rest does not go.
-        for (size_t scritti = 0; scritti < sizeof dati && errore == 0;) {
-            const ssize_t n = ::write(fd, dati + scritti, sizeof dati - scritti);
-            if (n > 0) scritti += size_t(n);
-            else if (n == 0) errore = ENOSPC;
-            else if (errno != EINTR) errore = errno;
-        }
-        ::close(fd);
-        ::unlink(nome.c_str());
-    }
-    return errore;
-}
-
 // The machine the lock file names when it is not this one; empty otherwise (or when it does not
 // read: QLockFile's lines are the pid, the program and the machine).
 QString computer_altrui(const QString& file_blocco) {
@@ -116,8 +94,7 @@ CartellaBloccata perche_non_preso(const QLockFile& blocco, const QString& cartel
     // Not asked of the toolkit at all (NoError): a lock that was not to be touched, gone since.
     if (blocco.error() == QLockFile::LockFailedError || blocco.error() == QLockFile::NoError)
         return computer_altrui(blocco.fileName()).isEmpty() ? tenuta() : CartellaBloccata::altro_computer;
-    const int errore = errore_scrittura(cartella);
-    return errore == ENOSPC || errore == EFBIG || errore == EDQUOT ? CartellaBloccata::disco_pieno : CartellaBloccata::non_scrivibile;
+    return file::disco_esaurito(file::errore_di_scrittura(cartella)) ? CartellaBloccata::disco_pieno : CartellaBloccata::non_scrivibile;
 }
 
 // A lock file of the program folder; never stale by age while it is held: a program may run for
@@ -149,8 +126,13 @@ std::unique_ptr<QLockFile> blocca_cartella_programma(const QString& cartellaProg
     });
 }
 
+std::unique_ptr<QLockFile> blocca_cartella_compagno(const QString& cartellaProgramma, CartellaBloccata* perche) {
+    return blocca(cartellaProgramma, nome_blocco_compagno, std::chrono::milliseconds(0), perche,
+                  [] { return CartellaBloccata::altro_programma; });
+}
+
 std::optional<BloccoAltrui> blocco_altrui(const QString& cartellaProgramma) {
-    for (const char* nome : {nome_blocco_programma, nome_blocco_fonti}) {
+    for (const char* nome : {nome_blocco_programma, nome_blocco_fonti, nome_blocco_compagno}) {
         const QString file = QDir(cartellaProgramma).filePath(QLatin1String(nome));
         if (const QString computer = computer_altrui(file); !computer.isEmpty()) return BloccoAltrui{computer, file};
     }
@@ -158,7 +140,7 @@ std::optional<BloccoAltrui> blocco_altrui(const QString& cartellaProgramma) {
 }
 
 std::optional<BloccoDiUtente> blocco_di_altro_utente(const QString& cartellaProgramma) {
-    for (const char* nome : {nome_blocco_programma, nome_blocco_fonti}) {
+    for (const char* nome : {nome_blocco_programma, nome_blocco_fonti, nome_blocco_compagno}) {
         const QString file = QDir(cartellaProgramma).filePath(QLatin1String(nome));
         if (const QString utente = file::utente_del_blocco(file); !utente.isEmpty()) return BloccoDiUtente{utente, file};
     }
@@ -188,11 +170,11 @@ void ripresa_compagno(const QString& cartellaProgramma, bool archivi_aggiunti) {
 }
 
 void ripresa_compagno_nelle_cartelle(bool archivi_aggiunti) {
-    // Safe at any time: only the files of ended processes go.
-    spazza_salvataggi_interrotti();
-    // Only while the main program is not running: a journal of a running one is its live update.
+    // Only while the main program is not running: a journal of a running one is its live update,
+    // and it swept the saves of ended processes at its start.
     const auto blocco = blocca_cartella_programma(programma::stato().cartella_programma);
     if (!blocco) return;
+    spazza_salvataggi_interrotti();
     const fs::path archivi = cartella(programma::stato().percorso_archivi);
     const bool aggiornati = !aggiornamento::riprendi_aggiornamento(archivi).completate.isEmpty();
     if (aggiornati || archivi_aggiunti) {

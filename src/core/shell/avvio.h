@@ -64,20 +64,21 @@ inline constexpr const char* nome_blocco_programma = "velmar_eng.lock";
 // Why a lock of the program folder was not taken, as taking it found: another velmar_eng holds
 // the folder, a run of the sources holds it while it writes, a program on another machine sharing
 // the folder holds it (its lock is never taken over: whether that program still runs cannot be
-// told from here), a program of another user holds it (its lock cannot be opened, or it is unwritten:
+// told from here), a program of another user holds it (its lock is that user's, readable or not:
 // never taken over, vm::file::utente_del_blocco), or the lock file could not be written (its disk
 // full, or otherwise: judged at once by a write into the folder of more than a lock file holds,
 // while the locks taken before still keep their room).
 enum class CartellaBloccata { altro_programma, corsa_delle_fonti, disco_pieno, non_scrivibile, altro_computer, altro_utente };
 
-// The lock file of the folder that names another machine, and that machine (CartellaBloccata::
-// altro_computer); nullopt when none does. Read as a file of the folder (a regular file, within a
+// The lock file of the folder (velmar_eng.lock, velmar_fonti.lock, qorv.lock, the first that does)
+// that names another machine, and that machine (CartellaBloccata::altro_computer); nullopt when
+// none does. Read as a file of the folder (a regular file, within a
 // bound).
 struct BloccoAltrui {
     QString computer, file;
 };
 std::optional<BloccoAltrui> blocco_altrui(const QString& cartellaProgramma);
-// The lock file of the folder that another user holds and that cannot be judged, and that user
+// The lock file of the folder that another user holds (not taken over), and that user
 // (CartellaBloccata::altro_utente); nullopt when none is.
 struct BloccoDiUtente {
     QString utente, file;
@@ -86,6 +87,14 @@ std::optional<BloccoDiUtente> blocco_di_altro_utente(const QString& cartellaProg
 
 // Null with the reason in `perche` (when given) when the lock is not taken.
 std::unique_ptr<QLockFile> blocca_cartella_programma(const QString& cartellaProgramma, CartellaBloccata* perche = nullptr);
+
+// The lock that makes the companion (qorv) the only one of its kind on a program folder while it
+// runs, as velmar_eng.lock makes velmar_eng: the file qorv.lock in the program folder, taken as
+// blocca_cartella_programma takes that one (a lock left by a companion that no longer runs is
+// taken over; CartellaBloccata::altro_programma when another companion holds it). The two programs
+// run side by side: neither lock keeps the other program out.
+inline constexpr const char* nome_blocco_compagno = "qorv.lock";
+std::unique_ptr<QLockFile> blocca_cartella_compagno(const QString& cartellaProgramma, CartellaBloccata* perche = nullptr);
 
 // A run of `velmar_eng --aggiorna-fonti` fetches without the folder's lock and takes it only to
 // plan and write what it fetched; meanwhile it holds velmar_fonti.lock beside it, so that a start
@@ -104,13 +113,13 @@ BloccoFonti blocca_cartella_per_le_fonti(const QString& cartellaProgramma,
 
 // Removes the new files that safe saves of ended processes left in every folder the programs
 // write (the program folder, archivi/, sistemi/: vm::file::spazza_nuovi_abbandonati); files of
-// running processes and the user's own files stay. Returns the names removed. Both programs run
-// it at their start.
+// running processes, of another machine's and the user's own files stay. Returns the names
+// removed. Run only under the program folder's lock (blocca_cartella_programma): by both programs
+// at their start, by --importa and --aggiorna-fonti; a run the folder refused sweeps nothing.
 QStringList spazza_salvataggi_interrotti();
 
-// The companion's start, before it reads any archive: sweeps the saves of ended processes
-// (spazza_salvataggi_interrotti); when no velmar_eng runs on the folder (its lock, held
-// meanwhile), finishes an archive update cut among its replacements and sweeps what it left, then
+// The companion's start, before it reads any archive: when no velmar_eng runs on the folder (its
+// lock, held meanwhile), sweeps the saves of ended processes (spazza_salvataggi_interrotti), finishes an archive update cut among its replacements and sweeps what it left, then
 // rebuilds the list files when archives were put in place, by the update or before the start
 // (`archivi_aggiunti`: a newer install's archives copied into the folder). A running velmar_eng
 // did so at its own start, and its journal is then its live update: left alone.

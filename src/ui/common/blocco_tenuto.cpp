@@ -2,15 +2,11 @@
 
 namespace vm::ui {
 
-BloccoTenuto& blocco_tenuto() {
-    static BloccoTenuto b;
+BloccoDellaCorsa& blocco_tenuto() {
+    static BloccoDellaCorsa b(QStringLiteral("Il programma è già aperto in questa cartella."));
     return b;
 }
 
-void lascia_blocco_tenuto() {
-    auto& b = blocco_tenuto();
-    b.file.reset();
-    b.cartella.clear();
-}
+void lascia_blocco_tenuto() { blocco_tenuto().rilascia(); }
 
 } // namespace vm::ui

@@ -1,20 +1,12 @@
 #pragma once
-// The program folder's lock this run holds: taken at the start (ui/shell/avvio.h), kept for the
-// rest of the run, let go when the run moves to another folder or its folder goes (a test's).
-#include <QLockFile>
-#include <QString>
-
-#include <memory>
+// The main program's folder lock, held for the rest of the run (taken at the start, ui/shell/avvio.h),
+// kept where both programs' code can reach it: a run moved to another folder, or whose folder goes
+// (a test's), lets it go.
+#include "ui/common/cartella_rifiutata.h"
 
 namespace vm::ui {
 
-struct BloccoTenuto {
-    QString cartella;                // the folder whose lock is held; empty when none is
-    std::unique_ptr<QLockFile> file;
-    int uscita = 0;                  // the exit status of the last start refused
-};
-
-BloccoTenuto& blocco_tenuto();
+BloccoDellaCorsa& blocco_tenuto();
 // Lets the lock held go (its file removed), before its folder goes.
 void lascia_blocco_tenuto();
 

@@ -1,5 +1,7 @@
 #include "ui/companion/form_qorv1.h"
 
+#include "core/files/blocco_file.h"
+
 #include "core/companion/calcolo.h"
 #include "core/companion/quote.h"
 #include "core/files/file_sicuri.h"
@@ -85,11 +87,14 @@ QPushButton* pulsante(QWidget* p, const QString& nome, const QString& testo, int
     return crea_pulsante(p, nome, testo, l, t, w, h);
 }
 
-// A missing qorv.dat that could not be written: the defaults stand in memory meanwhile, and the
-// next confirmation of the list tries the file again.
+// A missing qorv.dat that could not be written, and why when that is known (another user's lock,
+// the disk full): the defaults stand in memory meanwhile, and the next confirmation of the list
+// tries the file again.
 void elenco_non_creato(QWidget* w) {
+    const QString file = cq::file_elenco(cartella_programma());
+    const QString perche = vm::file::perche_modifica_fallita(QFile::encodeName(file).toStdString());
     msgbox(vm::lingua::traduci(QStringLiteral("Impossibile creare l'elenco dei bookmakers: si usano i nomi predefiniti.")) + "\n" +
-               QDir::toNativeSeparators(cq::file_elenco(cartella_programma())),
+               QDir::toNativeSeparators(file) + (perche.isEmpty() ? QString() : u'\n' + perche + u'.'),
            QMessageBox::Critical, QMessageBox::Ok, TitoloMessaggio::Programma, w);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/shell/avvio.h"
 #include "core/archives/importazione/importazione.h"
+#include "core/files/blocco_file.h"
 #include "core/shell/avvio.h"
 #include "core/translation/lingua.h"
 #include "core/translation/traduci.h"
@@ -17,6 +18,7 @@
 #include "ui/shell/frmSplash.h"
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLockFile>
 #include <QScreen>
@@ -29,7 +31,7 @@ namespace vm::ui::shell {
 
 namespace {
 
-vm::ui::BloccoTenuto& blocco() { return vm::ui::blocco_tenuto(); }
+vm::ui::BloccoDellaCorsa& blocco() { return vm::ui::blocco_tenuto(); }
 
 // The seasons the install added or corrected, one line each ("Campionato A 2025/2026"), under
 // their heading; empty when there are none.
@@ -60,11 +62,14 @@ QString testo_consegnate(const QList<vm::programma::StagioneConsegnata>& consegn
     return testo;
 }
 
-// The list files that could not be written (they keep their old contents), in one message.
+// The list files that could not be written (they keep their old contents), in one message, and
+// why when that is known (the disk of their folder full, another user's lock).
 void di_liste_non_scritte(const QStringList& nomi) {
     if (nomi.isEmpty()) return;
+    const QString primo = QDir(vm::programma::stato().percorso_archivi).filePath(nomi.first());
+    const QString perche = vm::file::perche_modifica_fallita(QFile::encodeName(primo).toStdString());
     msgbox(vm::lingua::traduci(QStringLiteral("Impossibile aggiornare questi elenchi degli archivi:")) + QStringLiteral("\n\n") +
-               nomi.join(u'\n'),
+               nomi.join(u'\n') + (perche.isEmpty() ? QString() : QStringLiteral("\n\n") + perche + u'.'),
            QMessageBox::Warning);
 }
 
@@ -85,49 +90,18 @@ Presa prendi(const QString& cartella) {
 }
 
 // The lock held for the rest of the run, or, when it was not taken, why said in one message.
-bool tieni(const QString& cartella, Presa presa) {
-    auto& b = blocco();
-    b.file = std::move(presa.file);
-    b.cartella = b.file ? cartella : QString();
-    if (b.file) return true;
-    b.uscita = vm::archivi::bloccata_da_un_altro(presa.perche) ? 0 : 1;
-    switch (presa.perche) {
-    case vm::shell::CartellaBloccata::corsa_delle_fonti:
-        msgbox(QStringLiteral("In questa cartella si stanno importando i risultati delle fonti: riaprire il programma fra qualche istante."));
-        break;
-    case vm::shell::CartellaBloccata::disco_pieno:
-        msgbox(QStringLiteral("Il disco della cartella del programma è pieno: il programma non può aprirla."), QMessageBox::Warning);
-        break;
-    case vm::shell::CartellaBloccata::non_scrivibile:
-        msgbox(QStringLiteral("Impossibile scrivere nella cartella del programma: il programma non può aprirla."), QMessageBox::Warning);
-        break;
-    case vm::shell::CartellaBloccata::altro_computer:
-        msgbox(vm::archivi::blocco_da_togliere(cartella) + u'.', QMessageBox::Warning);
-        break;
-    case vm::shell::CartellaBloccata::altro_utente:
-        msgbox(vm::archivi::blocco_di_altro_utente(cartella) + u'.', QMessageBox::Warning);
-        break;
-    case vm::shell::CartellaBloccata::altro_programma:
-        msgbox(QStringLiteral("Il programma è già aperto in questa cartella."), QMessageBox::Warning);
-    }
-    return false;
-}
+bool tieni(const QString& cartella, Presa presa) { return blocco().tieni(cartella, std::move(presa.file), presa.perche); }
 
 // Whether this run holds the lock of `cartella` already; when it holds another folder's, that
 // one is let go (a run moved to another folder holds that one's lock only).
-bool gia_tenuta(const QString& cartella) {
-    auto& b = blocco();
-    if (b.file && b.cartella == cartella) return true;
-    vm::ui::lascia_blocco_tenuto();
-    return false;
-}
+bool gia_tenuta(const QString& cartella) { return blocco().gia_tenuto(cartella); }
 
 } // namespace
 
 // How long the start's rebuild runs before its busy window is shown.
 constexpr int ritardo_attesa_ms = 80;
 
-int uscita_avvio_rifiutato() { return blocco().uscita; }
+int uscita_avvio_rifiutato() { return blocco().uscita(); }
 
 bool blocca_cartella(const QString& cartellaProgramma) {
     const QString cartella = QDir(cartellaProgramma).absolutePath();

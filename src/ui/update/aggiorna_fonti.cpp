@@ -406,9 +406,6 @@ bool chiede_aggiornamento_fonti(const QStringList& argomenti) { return argomenti
 
 int aggiorna_fonti_da_riga_comando(const QString& cartella_programma, const QStringList&, QTextStream& out, QTextStream& err) {
     vm::archivi::parla_come_la_cartella(cartella_programma);
-    // What safe saves of ended processes left, as a start sweeps it: only theirs, so that a run
-    // or a program that works in the folder meanwhile (the run fetches without its lock) keeps its own.
-    shell::spazza_salvataggi_interrotti();
     // Settings that cannot be read leave the downloads their own time limits: said, the run goes
     // on and ends 1.
     const QString impostazioni = vm::archivi::impostazioni_non_lette();
@@ -440,6 +437,10 @@ int aggiorna_fonti_da_riga_comando(const QString& cartella_programma, const QStr
         out.flush();
         return rifiutata(prova.perche);
     } else {
+        // What safe saves of ended processes left, as a start sweeps it: while the probe holds the
+        // folder's lock, and only theirs, so that a program that works in the folder meanwhile
+        // (the run fetches without its lock) keeps its own.
+        shell::spazza_salvataggi_interrotti();
         all_inizio = vm::archivi::stato_archivi(cartella_archivi());
     }
     CorsaFonti corsa = scarica_fonti_e_attendi(cartella_programma, elenco.fonti, QDate::currentDate(), false);

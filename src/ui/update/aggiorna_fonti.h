@@ -161,8 +161,9 @@ inline constexpr int uscita_cartella_in_uso = 75;
 // fetched, a bad content: then nothing is written; a write that failed; a folder that cannot be
 // written, its disk full; a folder held from another machine or by another user's program);
 // uscita_cartella_in_uso when a velmar_eng of this machine held the folder as the run began or at
-// the write, and then only it says that the next run will fetch them. It first sweeps what safe
-// saves of ended processes left (shell::spazza_salvataggi_interrotti).
+// the write, and then only it says that the next run will fetch them. Once the folder's lock is
+// held as the run begins, it sweeps what safe saves of ended processes left
+// (shell::spazza_salvataggi_interrotti); a run the folder refused sweeps nothing.
 int aggiorna_fonti_da_riga_comando(const QString& cartella_programma, const QStringList& argomenti, QTextStream& out,
                                    QTextStream& err);
 

@@ -135,9 +135,10 @@ TEST_F(BloccoFile, AnUnreadableLockTurningOldWhileWaitingIsTakenOver) {
 }
 
 // Seen from another user (the test's child drops to 'nobody'; root reads any file): a lock of a
-// program of the test's user that cannot be opened (made under umask 077), or that is unwritten,
-// is never taken over, however old, and is said as that user's; one that reads and names an ended
-// process is taken over, and so is an unwritten one of the user's own.
+// program of the test's user that cannot be opened (made under umask 077), that is unwritten, or
+// that reads and names a running program, is never taken over, however old, and is said as that
+// user's; one that reads and names an ended process is taken over, and so is an unwritten one of
+// the user's own.
 TEST_F(BloccoFile, AnotherUsersLockThatCannotBeJudgedIsNeverTakenOver) {
     enum class Contenuto { vivo, morto, vuoto, vuoto_proprio };
     const struct {
@@ -151,7 +152,7 @@ TEST_F(BloccoFile, AnotherUsersLockThatCannotBeJudgedIsNeverTakenOver) {
         {"left by a kill, closed to others", Contenuto::morto, true, false, true},
         {"empty, another user's", Contenuto::vuoto, false, false, true},
         {"of a process that ended, readable", Contenuto::morto, false, true, false},
-        {"held by a running program, readable", Contenuto::vivo, false, false, false},
+        {"held by a running program, readable", Contenuto::vivo, false, false, true},
         {"empty, the user's own", Contenuto::vuoto_proprio, false, true, false},
     };
     ASSERT_TRUE(apri_a_tutti(dir.path()));
@@ -187,9 +188,7 @@ TEST_F(BloccoFile, AnotherUsersLockThatCannotBeJudgedIsNeverTakenOver) {
             if (c.chiuso) {
                 ASSERT_TRUE(QFile::setPermissions(b, QFile::ReadOwner | QFile::WriteOwner));
             }
-            // A live one readable by others is not aged: a held lock of a file is taken over past a
-            // while (its program hangs, or ran on another machine).
-            if (c.contenuto != Contenuto::vuoto_proprio && (c.chiuso || c.contenuto != Contenuto::vivo)) {
+            if (c.contenuto != Contenuto::vuoto_proprio) {
                 ASSERT_TRUE(invecchia(b));
             }
         }

@@ -106,8 +106,9 @@ TEST(LetturaLimitata, ARegularFileIsReadWithinItsBoundAndNothingElseIsWaitedOn) 
     EXPECT_EQ(perche(EsitoLettura::assente, 1), "File mancante");
 }
 
-// A file the program may not read is said with the system's own reason ("Permesso negato" in an
-// Italian system), never as "Impossibile leggere il file: <file>: Impossibile leggere il file".
+// A file the program may not read is said with the system's own reason in the program's language
+// ("Permesso negato", whatever the process's locale), never as "Impossibile leggere il file: <file>:
+// Impossibile leggere il file".
 // Read by a child of the test that is no longer root (root reads any file), or by the test itself
 // when it is not root.
 TEST(LetturaLimitata, AFileWithoutReadPermissionIsSaidWithTheSystemsReason) {
@@ -118,7 +119,7 @@ TEST(LetturaLimitata, AFileWithoutReadPermissionIsSaidWithTheSystemsReason) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("it\tInter\n") > 0);
     }
     ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0), 0);
-    const QString atteso = "Impossibile leggere il file: " + file + ": " + QString::fromLocal8Bit(std::strerror(EACCES));
+    const QString atteso = "Impossibile leggere il file: " + file + ": Permesso negato";
     const auto leggi = [&] {
         const vm::file::FileLetto l = vm::file::leggi_limitato(file, 1024);
         return l.esito == EsitoLettura::illeggibile && l.errore_sistema == EACCES &&

@@ -1,4 +1,5 @@
 #include "core/db/database.h"
+#include "core/files/file_sicuri.h"
 #include "core/shell/avvio.h"
 #include "core/translation/lingua.h"
 #include <QLockFile>
@@ -211,16 +212,19 @@ TEST_F(Avvio, TheProbeFileAKillLeavesIsSweptAtTheNextStart) {
     EXPECT_GT(lasciate, 0);
 }
 
-// Either program's start removes what saves of ended processes left in every folder the programs
-// write, and leaves a running process's file and the user's own files.
+// Either program's start removes what saves of ended processes of this machine left in every
+// folder the programs write (named with this machine, or without one as older versions named
+// them), and leaves a running process's file, another machine's and the user's own files.
 TEST_F(Avvio, TheStartSweepsTheSavesOfEndedProcessesInEveryFolder) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("sistemi"));
     const QString vivo = QStringLiteral(".%1-2.nuovo").arg(::getpid());
-    const QStringList abbandonati{"velmar_utente.ini.999999999-0.nuovo", "cancel.dat.999999998-4.nuovo",
+    const QString qui = QString::fromStdString(vm::file::nome_accanto("x", 0).string()).section(u'@', 1);  // "<machine>.nuovo"
+    const QStringList abbandonati{"velmar_utente.ini.999999999-0.nuovo", "cancel.dat.999999998-4@" + qui,
                                   "archivi/list3.dat.999999999-1.nuovo", "sistemi/prova.dat.999999997-0.nuovo"};
     const QStringList restano{"templist.dat" + vivo, "sistemi/prova.dat" + vivo, "archivi/ca0001.mdb" + vivo, "nota.nuovo",
                               "sistemi/mio.nuovo", "sistemi/a.b-1.nuovo", "sistemi/x.999999999-0.nuovo.txt",
-                              "sistemi/sotto/y.999999999-0.nuovo"};
+                              "sistemi/sotto/y.999999999-0.nuovo", "cancel.dat.999999998-5@altro-pc.nuovo",
+                              "archivi/list3.dat.999999999-2@altro-pc.nuovo", "templist.dat" + vivo.chopped(6) + "@" + qui};
     ASSERT_TRUE(QDir(dir.path()).mkpath("sistemi/sotto"));
     for (const auto avvia : {+[](const QString&) { vm::shell::avvio_archivi(); }, +[](const QString& c) { vm::shell::ripresa_compagno(c); }}) {
         for (const QString& n : abbandonati + restano) scrivi(n, "x");

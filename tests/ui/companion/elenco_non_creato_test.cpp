@@ -4,6 +4,7 @@
 #include "core/companion/bookmaker.h"
 #include "core/files/scritture_in_coda.h"
 #include "core/programma/stato.h"
+#include "support/disco_pieno.h"
 #include "support/ui/programma.h"
 #include "support/ui/utente.h"
 #include "ui/common/avvio_programma.h"
@@ -18,6 +19,11 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <iostream>
+#include <optional>
+
+#include <unistd.h>
 
 using vm::ui::Registry;
 using vm::ui::compagno::form_qorv1;
@@ -110,4 +116,55 @@ TEST_F(ElencoNonCreato, AListThatCannotBeCreatedIsSaidAndTheOddsStay) {
             rendi_scrivibile();
             Registry::instance().unload(finestre::form_qorv1::id);
         }
+}
+
+// A missing qorv.dat refused by another user's lock on it (a program of 'nobody' making it, its
+// pid not written yet: said once the lock has been waited for), or by a full disk, says why, as
+// the main program says it, in the interface language: the user and the lock, or the full disk.
+TEST_F(ElencoNonCreato, AListRefusedByAnotherUsersLockOrAFullDiskSaysWhy) {
+    const QString blocco = file("qorv.dat.lock");
+    const struct {
+        bool disco;  // else another user's lock
+        QByteArray lingua;
+        QString inizio, perche;
+    } casi[] = {
+        {false, "\"italiano\"\r\n", "Impossibile creare l'elenco dei bookmakers: si usano i nomi predefiniti.",
+         "La cartella è in uso da un altro utente: nobody (file " + blocco + ")."},
+        {true, "\"italiano\"\r\n", "Impossibile creare l'elenco dei bookmakers: si usano i nomi predefiniti.",
+         "Il disco della cartella del programma è pieno."},
+        {true, "\"inglese\"\r\n", "The bookmakers list cannot be created: the default names are used.",
+         "The disk of the program folder is full."},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.perche.toStdString());
+        QFile::remove(file("qorv.dat"));
+        QFile lang(file("lang"));
+        ASSERT_TRUE(lang.open(QIODevice::WriteOnly));
+        lang.write(c.lingua);
+        lang.close();
+        vm::ui::prepara_interfaccia(dir.path());
+        if (!c.disco) {
+            QFile b(blocco);
+            ASSERT_TRUE(b.open(QIODevice::WriteOnly));
+            b.close();
+            if (::chown(QFile::encodeName(blocco).constData(), 65534, 65534) != 0) {
+                QFile::remove(blocco);
+                std::cerr << "not root: no lock of another user to make, case left out\n";
+                continue;
+            }
+        }
+        detti();
+        std::optional<DiscoPieno> pieno;
+        if (c.disco) pieno.emplace();
+        form_qorv1* w = Registry::instance().get<form_qorv1>(finestre::form_qorv1::id);
+        ASSERT_TRUE(utente::mostra(w));
+        ASSERT_TRUE(utente::attendi([this] { return !risposte.ricevuti.isEmpty(); }, "the message", 30000));
+        pieno.reset();
+        const QStringList m = detti();
+        ASSERT_EQ(m.size(), 1) << m.join(" | ").toStdString();
+        EXPECT_EQ(m[0], c.inizio + "\n" + file("qorv.dat") + "\n" + c.perche);
+        EXPECT_FALSE(QFile::exists(file("qorv.dat")));
+        Registry::instance().unload(finestre::form_qorv1::id);
+        QFile::remove(blocco);
+    }
 }

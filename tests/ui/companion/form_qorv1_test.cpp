@@ -10,6 +10,7 @@
 #include "ui/companion/form_qorv1.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLockFile>
 #include <QPushButton>
 #include <QTest>
@@ -55,7 +56,7 @@ TEST_F(FormQorv1, EveryNameOfTheCompanionResolves) {
 }
 
 // The companion only reads the archives: it starts on a program folder whose main program holds
-// the folder's lock, and takes no lock of its own.
+// the folder's lock, and leaves that lock to the main program (its own is the companion's lock).
 TEST_F(FormQorv1, StartsBesideAMainProgramThatHoldsTheFolder) {
     auto blocco = vm::shell::blocca_cartella_programma(dir.path());
     ASSERT_TRUE(blocco);
@@ -74,4 +75,47 @@ TEST_F(FormQorv1, StartedFirstMakesTheSystemsFolder) {
     vm::ui::compagno::avvia_compagno(dir.path());
     EXPECT_TRUE(QDir(dir.filePath("sistemi")).exists());
     Registry::instance().unload(finestre::form_qorv1::id);
+}
+
+// One companion per program folder: with another companion running on the folder (its lock held),
+// a start says so in the interface language and ends, its window taken away, as a program of
+// this machine holding the folder (status 0); once that one has ended, a start goes ahead and holds
+// the folder in its turn, as long as its window lives.
+TEST_F(FormQorv1, ASecondCompanionOnTheFolderSaysSoAndEnds) {
+    const struct {
+        QByteArray lingua;
+        QString testo;
+    } casi[] = {
+        {"\"italiano\"\r\n", "Vantaggio Matematico è già aperto in questa cartella."},
+        {"\"inglese\"\r\n", "Sure Bet is already open in this folder."},
+    };
+    {
+        // The other companion, a process of this machine that runs.
+        QLockFile altro(dir.filePath(vm::shell::nome_blocco_compagno));
+        ASSERT_TRUE(altro.tryLock(0));
+        for (const auto& c : casi) {
+            SCOPED_TRACE(c.testo.toStdString());
+            QFile lang(dir.filePath("lang"));
+            ASSERT_TRUE(lang.open(QIODevice::WriteOnly));
+            lang.write(c.lingua);
+            lang.close();
+            risposte.ricevuti.clear();
+            EXPECT_FALSE(vm::ui::compagno::avvia_compagno(dir.path()));
+            EXPECT_EQ(vm::ui::compagno::uscita_compagno_rifiutato(), 0);
+            ASSERT_EQ(risposte.ricevuti.size(), 1);
+            EXPECT_EQ(risposte.ricevuti[0].testo, c.testo);
+            EXPECT_FALSE(Registry::instance().loaded(finestre::form_qorv1::id));
+        }
+    }
+    risposte.ricevuti.clear();
+    EXPECT_TRUE(vm::ui::compagno::avvia_compagno(dir.path()));
+    EXPECT_TRUE(risposte.ricevuti.isEmpty());
+    auto* w = Registry::instance().find<form_qorv1>(finestre::form_qorv1::id);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    // Held by this one now: another companion's start on the folder is refused, until its window
+    // (the companion) has ended.
+    EXPECT_TRUE(vm::shell::blocca_cartella_compagno(dir.path()) == nullptr);
+    Registry::instance().unload(finestre::form_qorv1::id);
+    EXPECT_TRUE(vm::shell::blocca_cartella_compagno(dir.path()) != nullptr);
 }

@@ -17,6 +17,7 @@
 #include "ui/shell/frmSplash.h"
 #include "ui/shell/principale.h"
 #include <QLockFile>
+#include <QSysInfo>
 #include <sys/stat.h>
 #include <optional>
 #include <QTemporaryDir>
@@ -65,10 +66,10 @@ protected:
 // splash, no rebuild. Another velmar_eng holds it; a run of the sources is writing what it brought
 // (it holds the folder only then); the folder's disk is full; a velmar_eng of another machine
 // holds it (which machine, and how to release it); a program of another user holds it (its lock
-// unwritten: which user, and the lock). The program ends as a failure when the folder cannot be
+// unwritten, or written and readable, naming a program that runs: which user, and the lock). The program ends as a failure when the folder cannot be
 // used at all, not when a program of this machine holds it now.
 TEST_F(AvvioProgramma, AStartOnAFolderItCannotHaveSaysWhyAndEnds) {
-    enum class Chi { programma, corsa_delle_fonti, disco_pieno, altro_computer, altro_utente };
+    enum class Chi { programma, corsa_delle_fonti, disco_pieno, altro_computer, altro_utente, altro_utente_vivo };
     const QString blocco = file(vm::shell::nome_blocco_programma);
     const struct {
         Chi chi;
@@ -92,6 +93,8 @@ TEST_F(AvvioProgramma, AStartOnAFolderItCannotHaveSaysWhyAndEnds) {
              blocco + ".", 1},
         {Chi::altro_utente, "\"italiano\"\r\n", "La cartella è in uso da un altro utente: nobody (file " + blocco + ").", 1},
         {Chi::altro_utente, "\"inglese\"\r\n", "The folder is in use by another user: nobody (file " + blocco + ").", 1},
+        {Chi::altro_utente_vivo, "\"italiano\"\r\n", "La cartella è in uso da un altro utente: nobody (file " + blocco + ").", 1},
+        {Chi::altro_utente_vivo, "\"inglese\"\r\n", "The folder is in use by another user: nobody (file " + blocco + ").", 1},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.testo.toStdString());
@@ -114,10 +117,14 @@ TEST_F(AvvioProgramma, AStartOnAFolderItCannotHaveSaysWhyAndEnds) {
             f.write("4242\nvelmar_eng\naltro-pc\n");
             break;
         }
-        case Chi::altro_utente: {
-            // Just made by a program of 'nobody', its pid not written yet (or never: a kill).
+        case Chi::altro_utente:
+        case Chi::altro_utente_vivo: {
+            // Just made by a program of 'nobody', its pid not written yet (or never: a kill); or
+            // written by it as it runs (a live process of this machine), readable by anyone.
             QFile f(blocco);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            if (c.chi == Chi::altro_utente_vivo)
+                f.write(QByteArray::number(qint64(::getpid())) + "\nvelmar_eng\n" + QSysInfo::machineHostName().toUtf8() + "\n");
             f.close();
             if (::chown(QFile::encodeName(blocco).constData(), 65534, 65534) != 0) {
                 QFile::remove(blocco);
@@ -131,7 +138,7 @@ TEST_F(AvvioProgramma, AStartOnAFolderItCannotHaveSaysWhyAndEnds) {
         EXPECT_FALSE(vm::ui::shell::avvia_programma_principale(dir.path()));
         EXPECT_EQ(vm::ui::shell::uscita_avvio_rifiutato(), c.uscita);
         pieno.reset();
-        if (c.chi == Chi::altro_computer || c.chi == Chi::altro_utente) QFile::remove(blocco);
+        if (c.chi == Chi::altro_computer || c.chi == Chi::altro_utente || c.chi == Chi::altro_utente_vivo) QFile::remove(blocco);
         ASSERT_EQ(risposte.ricevuti.size(), 1);
         EXPECT_EQ(risposte.ricevuti[0].testo, c.testo);
         EXPECT_FALSE(vm::ui::form_caricata(vm::ui::shell::finestre::frmSplash::id));
@@ -253,6 +260,43 @@ TEST_F(AvvioProgramma, AListTheStartCannotWriteIsSaidOnceTheDiskAnswers) {
     EXPECT_TRUE(risposte.ricevuti.isEmpty());
     EXPECT_EQ(QFileInfo(file("archivi/list2.dat")).fileTime(QFileDevice::FileModificationTime), antica)
         << "an unchanged list written again";
+}
+
+// A list the start cannot write for a full disk says so after the lists it names, in the
+// interface language.
+TEST_F(AvvioProgramma, AListNotWrittenOnAFullDiskSaysTheDiskIsFull) {
+    // The cup list longer than the disk has room for; the lock file and the empty lists fit.
+    for (int n = 1; n <= 8; ++n) {
+        auto db = vm::db::Database::create(std::filesystem::path(file(QStringLiteral("archivi/cl%1.mdb").arg(n, 4, 10, QLatin1Char('0'))).toStdString()));
+        db.createTable("desc", {{"serie"}, {"stagione"}, {"squadre"}});
+        db.exec("INSERT INTO \"desc\" VALUES ('Coppa Italia', '2025/2026', '16')");
+    }
+    const struct { QByteArray lingua; QString testo; } casi[] = {
+        {"\"italiano\"\r\n", "Impossibile aggiornare questi elenchi degli archivi:\n\nlist2.dat\n\nIl disco della cartella del programma è pieno."},
+        {"\"inglese\"\r\n", "These archive lists cannot be updated:\n\nlist2.dat\n\nThe disk of the program folder is full."},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.lingua.toStdString());
+        QFile lang(file("lang"));
+        ASSERT_TRUE(lang.open(QIODevice::WriteOnly));
+        lang.write(c.lingua);
+        lang.close();
+        QFile::remove(file("archivi/list2.dat"));
+        risposte.ricevuti.clear();
+        {
+            DiscoPieno pieno(300);
+            ASSERT_TRUE(pieno.attivo());
+            entra();
+            if (HasFatalFailure()) return;
+            ASSERT_TRUE(utente::attendi([this] { return !risposte.ricevuti.isEmpty(); }, "the lists' failure said"));
+            vm::file::attendi_scritture();
+        }
+        smaltisci();
+        ASSERT_EQ(risposte.ricevuti.size(), 1);
+        EXPECT_EQ(risposte.ricevuti[0].testo, c.testo);
+        EXPECT_FALSE(QFile::exists(file("archivi/list2.dat")));
+        esci();
+    }
 }
 
 // The splash stands whole in the middle of the screen, not of a main window that is not laid out

@@ -32,8 +32,10 @@
 #include <QProcess>
 #include <QSslError>
 #include <QRegularExpression>
+#include <QSysInfo>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <algorithm>
 #include <csignal>
@@ -712,7 +714,8 @@ TEST_F(AggiornaFonti, ADiskWithNoRoomForTheLockIsSaidFullAndEndsAsAFault) {
 }
 
 // A write that fails (a full disk) keeps everything as it was and says on standard output, for
-// each source fetched, that it was fetched but not written, and why.
+// each source fetched, that it was fetched but not written, and why, in the program's language;
+// so does --importa.
 TEST_F(AggiornaFonti, AWriteThatFailsSaysOfEachSourceThatItWasFetchedButNotWritten) {
     ServerFonti server;
     server.risorse.insert("/it.1.json", {stagione_json(true), "\"a\""});
@@ -732,8 +735,26 @@ TEST_F(AggiornaFonti, AWriteThatFailsSaysOfEachSourceThatItWasFetchedButNotWritt
                                     ": Impossibile "))
         << righe[1].toStdString();
     EXPECT_FALSE(uscita.contains("invariata")) << uscita.toStdString();
+    // The reason in the program's language, not the database engine's English.
+    EXPECT_TRUE(righe[0].contains("Il disco è pieno")) << righe[0].toStdString();
+    EXPECT_FALSE(uscita.contains("disk is full")) << uscita.toStdString();
     EXPECT_TRUE(QDir(archivi()).entryList({"*.mdb"}).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(file(agg::nome_file_validatori)));
+
+    const QString csv = file("A_2024-2025.csv");
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("date,matchday,home,away,ht_home,ht_away,ft_home,ft_away\n2024-08-17,1,Aa,Bb,0,0,1,0\n");
+    f.close();
+    {
+        DiscoPieno pieno(4096);
+        ASSERT_TRUE(pieno.attivo());
+        stato = importa({"--importa", csv});
+    }
+    EXPECT_EQ(stato, 1) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains("Il disco è pieno")) << uscita.toStdString();
+    EXPECT_FALSE(uscita.contains("disk is full")) << uscita.toStdString();
+    EXPECT_TRUE(QDir(archivi()).entryList({"*.mdb"}).isEmpty());
 }
 
 // What a run keeps of the files it read is bounded whatever its sources: a source of more matches
@@ -933,9 +954,10 @@ TEST_F(AggiornaFonti, AKillDuringTheFetchOrTheImportLeavesTheOldArchivesOrTheNew
 }
 
 // Run by another user (the test's child drops to 'nobody'), on a folder that a program of the
-// test's user holds with a lock only its owner can read, or that a program of another machine
-// holds: neither run takes the lock over or writes anything; each says who holds the folder (the
-// user and the lock file, or the machine) and ends as a fault, with no promise of a next run.
+// test's user holds with a lock only its owner can read, or with a lock anyone can read (the usual
+// umask), or that a program of another machine holds: neither run takes the lock over or writes
+// anything; each says who holds the folder (the user and the lock file, or the machine) and ends
+// as a fault, with no promise of a next run.
 TEST_F(AggiornaFonti, AFolderHeldByAnotherUserOrMachineIsSaidAndNothingIsWritten) {
     ServerFonti server;
     server.risorse.insert("/it.1.json", {stagione_json(true), "\"a\""});
@@ -947,24 +969,29 @@ TEST_F(AggiornaFonti, AFolderHeldByAnotherUserOrMachineIsSaidAndNothingIsWritten
     f.close();
     ASSERT_TRUE(apri_a_tutti(dir.path()));
     const QString blocco = file(vm::shell::nome_blocco_programma);
+    enum class Chi { utente_chiuso, utente_leggibile, altro_computer };
+    const QString utente = "La cartella è in uso da un altro utente: " + nome_utente_attuale() + " (file " + blocco + "): " + dir.path() + "\n";
     const struct {
-        bool altro_computer;  // else a program of the test's user, its lock closed to others
+        Chi chi;
+        const char* nome;
         QString detto;
     } casi[] = {
-        {false, "La cartella è in uso da un altro utente: " + nome_utente_attuale() + " (file " + blocco + "): " + dir.path() + "\n"},
-        {true, "La cartella del programma è in uso sul computer altro-pc: chiudere lì il programma o, se lì non è aperto, "
-               "cancellare il file " + blocco + ": " + dir.path() + "\n"},
+        {Chi::utente_chiuso, "another user, the lock closed to others", utente},
+        {Chi::utente_leggibile, "another user, the lock readable", utente},
+        {Chi::altro_computer, "another machine",
+         "La cartella del programma è in uso sul computer altro-pc: chiudere lì il programma o, se lì non è aperto, "
+         "cancellare il file " + blocco + ": " + dir.path() + "\n"},
     };
     for (const auto& c : casi) {
-        SCOPED_TRACE(c.altro_computer ? "another machine" : "another user");
+        SCOPED_TRACE(c.nome);
         std::unique_ptr<QLockFile> tenuto;
-        if (c.altro_computer) {
+        if (c.chi == Chi::altro_computer) {
             QFile b(blocco);
             ASSERT_TRUE(b.open(QIODevice::WriteOnly));
             b.write("4242\nvelmar_eng\naltro-pc\n");
         } else {
-            // A umask of 077: the lock readable by its owner only.
-            const mode_t prima = ::umask(077);
+            // A umask of 077: the lock readable by its owner only; of 022, by anyone.
+            const mode_t prima = ::umask(c.chi == Chi::utente_chiuso ? 077 : 022);
             tenuto = std::make_unique<QLockFile>(blocco);
             const bool preso = tenuto->tryLock(0);
             ::umask(prima);
@@ -1006,18 +1033,21 @@ TEST_F(AggiornaFonti, AFolderHeldByAnotherUserOrMachineIsSaidAndNothingIsWritten
 }
 
 // The files that safe saves of ended processes left (a kill) are swept by --importa and by the
-// timed run as by a start, in the program folder, archivi/ and sistemi/, even while another
-// program holds the folder (the timed run fetches without its lock): only those of ended
-// processes go, a live process's new file and the user's own files stay.
+// timed run as by a start, in the program folder, archivi/ and sistemi/, under the folder's lock
+// only: a run refused because a program of this machine or of another machine holds the folder
+// removes none of them. Swept, only those of ended processes of this machine go: a live process's
+// new file, another machine's (its pid means nothing here) and the user's own files stay.
 TEST_F(AggiornaFonti, TheRunsSweepWhatEndedProcessesLeftAndOnlyThat) {
     ServerFonti server;
     server.risorse.insert("/it.1.json", {stagione_json(true), "\"a\""});
     elenco(sorgente(server, "/it.1.json").toUtf8() + "\n");
     QDir().mkpath(file("sistemi"));
     const QString vivo = QStringLiteral(".%1-2.nuovo").arg(::getpid());
-    const QStringList abbandonati{"cancel.dat.999999998-4.nuovo", "archivi/list.dat.999999999-1.nuovo",
+    const QString qui = QUrl::toPercentEncoding(QSysInfo::machineHostName());
+    const QStringList abbandonati{"cancel.dat.999999998-4.nuovo", "archivi/list.dat.999999999-1@" + qui + ".nuovo",
                                   "sistemi/prova.dat.999999997-0.nuovo"};
-    const QStringList restano{"templist.dat" + vivo, "archivi/ca0001.mdb" + vivo, "nota.nuovo"};
+    const QStringList restano{"templist.dat" + vivo, "archivi/ca0001.mdb" + vivo, "nota.nuovo",
+                              "cancel.dat.999999998-5@altro-pc.nuovo", "archivi/list.dat.999999999-2@altro-pc.nuovo"};
     const auto lascia = [&] {
         for (const QString& n : abbandonati + restano) {
             QFile f(file(n));
@@ -1028,8 +1058,7 @@ TEST_F(AggiornaFonti, TheRunsSweepWhatEndedProcessesLeftAndOnlyThat) {
     const auto tutti = [&](const QStringList& nomi, bool ci_sono) {
         return std::all_of(nomi.begin(), nomi.end(), [&](const QString& n) { return QFile::exists(file(n)) == ci_sono; });
     };
-    const auto programma = vm::shell::blocca_cartella_programma(dir.path());
-    ASSERT_TRUE(programma);
+    enum class Chi { nessuno, programma, altro_computer };
     const struct {
         const char* nome;
         std::function<int()> corsa;
@@ -1037,12 +1066,28 @@ TEST_F(AggiornaFonti, TheRunsSweepWhatEndedProcessesLeftAndOnlyThat) {
         {"--aggiorna-fonti", [&] { return aggiorna(); }},
         {"--importa", [&] { return importa({"--importa", file("manca.csv")}); }},
     };
-    for (const auto& c : corse) {
-        SCOPED_TRACE(c.nome);
-        ASSERT_TRUE(lascia());
-        EXPECT_NE(c.corsa(), 0) << uscita.toStdString();  // the folder is held
-        EXPECT_TRUE(tutti(abbandonati, false));
-        EXPECT_TRUE(tutti(restano, true));
+    for (const Chi chi : {Chi::programma, Chi::altro_computer, Chi::nessuno}) {
+        std::unique_ptr<QLockFile> programma;
+        if (chi == Chi::programma) {
+            programma = vm::shell::blocca_cartella_programma(dir.path());
+            ASSERT_TRUE(programma);
+        }
+        for (const auto& c : corse) {
+            SCOPED_TRACE(std::string(c.nome) + (chi == Chi::nessuno ? ", the folder free" : chi == Chi::programma ? ", held here" : ", held elsewhere"));
+            if (chi == Chi::altro_computer) {
+                QFile b(file(vm::shell::nome_blocco_programma));
+                ASSERT_TRUE(b.open(QIODevice::WriteOnly));
+                b.write("4242\nvelmar_eng\naltro-pc\n");
+            }
+            ASSERT_TRUE(lascia());
+            const int esito = c.corsa();
+            if (chi == Chi::altro_computer) QFile::remove(file(vm::shell::nome_blocco_programma));
+            if (chi != Chi::nessuno) {
+                EXPECT_NE(esito, 0) << uscita.toStdString();  // the folder is held
+            }
+            EXPECT_TRUE(tutti(abbandonati, chi != Chi::nessuno));
+            EXPECT_TRUE(tutti(restano, true));
+        }
     }
 }
 

@@ -218,8 +218,6 @@ int importa_da_riga_comando(const fs::path& cartella_programma, const QStringLis
         err << lingua::traduci(QStringLiteral("velmar_eng --importa FILE... [--serie CODICE] [--stagione STAGIONE]")) << '\n';
         return 1;
     }
-    // What safe saves of ended processes left, as a start sweeps it: only theirs, lock or not.
-    shell::spazza_salvataggi_interrotti();
     // Said at once; the import goes on with the downloads' shipped time limits and ends 1.
     const QString impostazioni = impostazioni_non_lette();
     if (!impostazioni.isEmpty()) err << impostazioni << '\n';
@@ -229,6 +227,8 @@ int importa_da_riga_comando(const fs::path& cartella_programma, const QStringLis
         err << perche_bloccata(perche, cartella) << ": " << stampabile(cartella) << '\n';
         return 1;
     }
+    // What safe saves of ended processes left, as a start sweeps it: under the folder's lock only.
+    shell::spazza_salvataggi_interrotti();
     const fs::path archivi = programma::stato().percorso_archivi.toStdString();
     std::error_code ec;
     fs::create_directories(archivi, ec);

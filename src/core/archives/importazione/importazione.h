@@ -99,8 +99,8 @@ bool chiede_importazione(const QStringList& argomenti);
 
 // `velmar_eng --importa FILE... [--serie CODICE] [--stagione STAGIONE]` on the program folder
 // `cartella_programma`, every message in the language of that folder (its language file, only
-// read; Italian without one) from its translation table: sweeps what safe saves of ended
-// processes left (shell::spazza_salvataggi_interrotti), takes the program folder's lock, reads
+// read; Italian without one) from its translation table: takes the program folder's lock,
+// sweeps what safe saves of ended processes left (shell::spazza_salvataggi_interrotti), reads
 // and checks every file, compares it with the archives taking the files' own values where the
 // window would ask (new names added, differing results kept as stored), writes, rebuilds the
 // lists and prints what it wrote: 0. On a fault (a file, a missing value, a file that cannot go
