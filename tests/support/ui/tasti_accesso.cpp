@@ -259,8 +259,9 @@ bool con_il_fuoco(QWidget* w) {
     if (!prende) return true;
     if (auto* s = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
         if (s->mdiArea() && s->mdiArea()->activeSubWindow() != s) return false;
+    // A focus left on a control hidden or disabled takes no key of the user's.
     const QWidget* f = QApplication::focusWidget();
-    return w->window()->isActiveWindow() && f && (f == w || w->isAncestorOf(f));
+    return w->window()->isActiveWindow() && f && (f == w || w->isAncestorOf(f)) && f->isVisible() && f->isEnabled();
 }
 
 // The window in front in its program: its workspace frame active, its top-level window active, the
@@ -571,6 +572,31 @@ void dietro_prende_i_tasti(const QString& nome, QWidget* dietro, StradaTasti& es
     if (tasti.ricevuti == 0) esito.difetti << QStringLiteral("%1: closed, %2 behind it takes no key").arg(nome, nome_di(d));
 }
 
+// The panel `p` of `w` closed by its own button as a window closes a panel that stands alone in it
+// (a notice, a viewer): shown with the rest of the window hidden, the focus on its first control,
+// then hidden, and the rest shown again after it. The window then takes the next key.
+void chiuso_dal_suo_pulsante(QWidget* w, QWidget* p, const QString& nome, StradaTasti& esito) {
+    QList<QPointer<QWidget>> resto;
+    for (QWidget* parte = p; parte && parte != w; parte = parte->parentWidget())
+        for (QWidget* s : parte->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (s != parte && !s->isWindow() && s->isVisible()) {
+                resto << s;
+                s->hide();
+            }
+    p->show();
+    p->raise();
+    QWidget* dove = nullptr;
+    for (QWidget* c : p->findChildren<QWidget*>())
+        if (!dove && c->isVisible() && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus)) dove = c;
+    if (dove && davanti(w)) dove->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    const bool dentro = dove && QApplication::focusWidget() == dove;
+    p->hide();
+    for (const QPointer<QWidget>& s : resto)
+        if (s) s->show();
+    if (dentro) dietro_prende_i_tasti(nome + QStringLiteral(" (by its own button)"), w, esito);
+}
+
 } // namespace
 
 StradaTasti strada_dei_tasti(const vm::ui::Catalogo& catalogo, const std::function<QWidget*(vm::ui::IdFinestra)>& mostra,
@@ -623,6 +649,7 @@ StradaTasti strada_dei_tasti(const vm::ui::Catalogo& catalogo, const std::functi
                     premi_lettere_del_menu(w, finestra + u'.' + p->objectName(), del_pannello, barra, esito);
                 if (w && p && davanti(w)) premi_tasti_spenti(w, w, finestra + u'.' + p->objectName(), del_pannello + tasti_mostrati(w), barra, esito);
                 if (w && p && davanti(w)) premi_esc(w, p, finestra + u'.' + p->objectName(), esito);
+                if (w && p && !alzato.faccia() && davanti(w)) chiuso_dal_suo_pulsante(w, p, finestra + u'.' + p->objectName(), esito);
             }
             ++esito.pannelli;
         }
