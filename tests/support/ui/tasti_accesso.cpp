@@ -3,6 +3,7 @@
 #include "core/programma/stato.h"
 #include "core/translation/traduci.h"
 #include "support/ui/utente.h"
+#include "ui/common/cornice.h"
 #include "ui/common/messaggi.h"
 #include "ui/common/pannello_modale.h"
 #include "ui/common/registry.h"
@@ -572,6 +573,25 @@ void dietro_prende_i_tasti(const QString& nome, QWidget* dietro, StradaTasti& es
     if (tasti.ricevuti == 0) esito.difetti << QStringLiteral("%1: closed, %2 behind it takes no key").arg(nome, nome_di(d));
 }
 
+// `w` closed by the close box of its frame, clicked where the frame draws it (a child window of the
+// workspace), or by the window system's close (a top-level window), as the user closes it there.
+void chiudi_dalla_casella(QWidget* w, StradaTasti& esito) {
+    QPointer<QWidget> finestra = w;
+    if (auto* s = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+        // Where the frame draws its close box in view: none on a frame without one, or out of view.
+        const QRect x = vm::ui::casella_di_chiusura(s);
+        if (x.isEmpty() || QApplication::widgetAt(s->mapToGlobal(x.center())) != s) return;
+        utente::clicca_in(s, x.center());
+    } else if (w->isWindow() && w->windowHandle() &&
+               (!(w->windowFlags() & Qt::CustomizeWindowHint) || (w->windowFlags() & Qt::WindowCloseButtonHint))) {
+        w->windowHandle()->close();
+    } else {
+        return;
+    }
+    QCoreApplication::processEvents();
+    esito.caselle += !finestra || !finestra->isVisible();
+}
+
 // The panel `p` of `w` closed by its own button as a window closes a panel that stands alone in it
 // (a notice, a viewer): shown with the rest of the window hidden, the focus on its first control,
 // then hidden, and the rest shown again after it. The window then takes the next key.
@@ -656,6 +676,8 @@ StradaTasti strada_dei_tasti(const vm::ui::Catalogo& catalogo, const std::functi
         // Last, Esc on the window as it shows: its way out.
         if (w && davanti(w)) premi_esc(w, w, finestra, esito);
         if (w && w->isVisible() && !con_il_fuoco(w)) dietro = nullptr;  // in front no more: its close moves no focus
+        // Then closed by its ×, where its frame shows one, as the user closes it; else unloaded.
+        if (w && w->isVisible()) chiudi_dalla_casella(w, esito);
         if (w) registro.unload(id);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (dietro) dietro_prende_i_tasti(finestra, dietro, esito);
