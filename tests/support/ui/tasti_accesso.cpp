@@ -25,6 +25,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
@@ -593,28 +594,53 @@ void chiudi_dalla_casella(QWidget* w, StradaTasti& esito) {
 }
 
 // The panel `p` of `w` closed by its own button as a window closes a panel that stands alone in it
-// (a notice, a viewer): shown with the rest of the window hidden, the focus on its first control,
-// then hidden, and the rest shown again after it. The window then takes the next key.
+// (a notice, a viewer): shown with the rest of the window hidden, its first button that takes the
+// focus pressed by Enter where the focus is, then clicked where the screen shows it; the press
+// hides the panel and shows the rest again after it, as the window's handler does (the window's
+// own handlers of that button taken off). After each, the window takes the next key.
 void chiuso_dal_suo_pulsante(QWidget* w, QWidget* p, const QString& nome, StradaTasti& esito) {
-    QList<QPointer<QWidget>> resto;
-    for (QWidget* parte = p; parte && parte != w; parte = parte->parentWidget())
-        for (QWidget* s : parte->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (s != parte && !s->isWindow() && s->isVisible()) {
-                resto << s;
-                s->hide();
-            }
-    p->show();
-    p->raise();
-    QWidget* dove = nullptr;
-    for (QWidget* c : p->findChildren<QWidget*>())
-        if (!dove && c->isVisible() && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus)) dove = c;
-    if (dove && davanti(w)) dove->setFocus(Qt::TabFocusReason);
-    QCoreApplication::processEvents();
-    const bool dentro = dove && QApplication::focusWidget() == dove;
-    p->hide();
-    for (const QPointer<QWidget>& s : resto)
-        if (s) s->show();
-    if (dentro) dietro_prende_i_tasti(nome + QStringLiteral(" (by its own button)"), w, esito);
+    for (const bool con_invio : {true, false}) {
+        QList<QPointer<QWidget>> resto;
+        for (QWidget* parte = p; parte && parte != w; parte = parte->parentWidget())
+            for (QWidget* s : parte->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (s != parte && !s->isWindow() && s->isVisible()) {
+                    resto << s;
+                    s->hide();
+                }
+        QPointer<QWidget> pannello = p;
+        const auto chiudi = [pannello, &resto] {
+            if (pannello) pannello->hide();
+            for (const QPointer<QWidget>& s : resto)
+                if (s) s->show();
+        };
+        p->show();
+        p->raise();
+        QAbstractButton* b = nullptr;
+        for (QAbstractButton* c : p->findChildren<QAbstractButton*>())
+            if (!b && qobject_cast<QPushButton*>(c) && c->isVisible() && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus)) b = c;
+        if (b && davanti(w)) b->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        // Clicked only where the screen shows it (a panel placed for the window beside it may stand
+        // out of the window's area alone).
+        if (!b || QApplication::focusWidget() != b || (!con_invio && QApplication::widgetAt(b->mapToGlobal(b->rect().center())) != b)) {
+            chiudi();
+            return;
+        }
+        solo_premuto(b);
+        const QMetaObject::Connection c = QObject::connect(b, &QAbstractButton::clicked, chiudi);
+        const QString come = con_invio ? QStringLiteral(" (Enter on \"%1\")") : QStringLiteral(" (\"%1\" clicked)");
+        const QString cosa = nome + come.arg(utente::testo_visibile(b->text()));
+        if (con_invio) QTest::keyClick(b, Qt::Key_Return);
+        else utente::clicca(b);
+        QCoreApplication::processEvents();
+        QObject::disconnect(c);
+        if (pannello && pannello->isVisible()) {
+            esito.difetti << cosa + QStringLiteral(": the button was not pressed");
+            chiudi();
+            return;
+        }
+        dietro_prende_i_tasti(cosa, w, esito);
+    }
 }
 
 } // namespace
