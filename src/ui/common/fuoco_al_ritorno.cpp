@@ -112,6 +112,7 @@ private:
         if (QWidget* finestra = finestra_della_parte(parte)) ridai_dopo(finestra, parte);
     }
 
+    // Once the events of the close have run; a window still disabled waits to be enabled again.
     void ridai_dopo(QWidget* finestra, QWidget* parte) {
         QTimer::singleShot(0, this, [this, finestra = QPointer<QWidget>(finestra), parte = QPointer<QWidget>(parte)] {
             if (!finestra || !finestra->isVisible() || !finestra->window()->isActiveWindow()) return;
@@ -171,8 +172,8 @@ private:
     }
 
     QHash<const QWidget*, QList<QPointer<QWidget>>> aperture_;
-    QList<QPointer<QWidget>> storia_;
-    QHash<const QWidget*, QPointer<QWidget>> da_ridare_;  // windows held disabled, and the part that closed  // the controls that last took the focus, the latest last
+    QList<QPointer<QWidget>> storia_;  // the controls that last took the focus, the latest last
+    QHash<const QWidget*, QPointer<QWidget>> da_ridare_;  // windows held disabled, and the part that closed
     quint64 mostrate_ = 0;
 };
 
