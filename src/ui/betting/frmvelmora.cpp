@@ -135,6 +135,12 @@ frmvelmora::frmvelmora() {
     esc_uscite(this, {{cmd_pronostici, [this] { return cmd_probAlta->isVisible(); }},
                       {nullptr, [this] { return Command15 && Command15->isVisible() && Command15->isEnabled(); },
                        [this] { Command15->click(); }},
+                      // The notice of matches without a result: gone, the window given back as its "Ok" does.
+                      {nullptr, [this] { return pic_aggiornate && pic_aggiornate->isVisible(); },
+                       [this] {
+                           pic_aggiornate->hide();
+                           Command17_Click();
+                       }},
                       {cmdannulla_st_pr},
                       {cmdannullastampa},
                       {Command7},

@@ -5,6 +5,7 @@
 #include "core/translation/traduci.h"
 #include "ui/common/controlli.h"
 #include "ui/common/flexgrid.h"
+#include "ui/common/pannello_modale.h"
 #include "ui/common/procedure.h"
 #include "ui/common/traduzione_finestra.h"
 
@@ -203,6 +204,7 @@ PannelloSenzaRisultato::PannelloSenzaRisultato(QWidget* padre) : QFrame(padre) {
     Command17 = crea_pulsante(this, "Command17", QStringLiteral("Ok"), 2900, 1400, 1200, 375);
     traduci_finestra(this);
     hide();
+    pannello_modale(this);  // the notice holds its window (and the menu bar) until its "Ok"
 }
 
 void PannelloSenzaRisultato::mostra_righe(const QString& campionato, const QString& intestazione,

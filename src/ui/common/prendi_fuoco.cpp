@@ -27,7 +27,9 @@ void prendi_fuoco(QWidget* finestra) {
     if (QWidget* box = QApplication::activeModalWidget(); box && box != finestra->window()) return;
     finestra->window()->activateWindow();
     const QWidget* f = QApplication::focusWidget();
-    if (!f || (f != finestra && !finestra->isAncestorOf(f))) dove->setFocus(Qt::ActiveWindowFocusReason);
+    // A focus left on a control hidden or disabled is no focus.
+    if (!f || !f->isVisible() || !f->isEnabled() || (f != finestra && !finestra->isAncestorOf(f)))
+        dove->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 } // namespace vm::ui

@@ -94,9 +94,15 @@ Form_f1g::Form_f1g() {
     crea_controlli_stampa();
     collega_scomposizione();
     traduci_finestra(this);
-    // Esc: the way out of the panel shown (the bets' view, the printouts, the odds); last the
+    // Esc: the way out of the panel shown (the bets' view, the notice, the printouts, the odds); last the
     // window's "Esci", which asks where picks would be lost.
     esc_uscite(this, {{Command15},
+                      // The notice of drivers without a result: gone, the window given back as its "Ok" does.
+                      {nullptr, [this] { return pic_aggiornate->isVisible(); },
+                       [this] {
+                           pic_aggiornate->hide();
+                           Command17_Click();
+                       }},
                       {cmdannulla_st_pr},
                       {cmdannullastampa},
                       {Command2},

@@ -3,6 +3,7 @@
 #include "core/programma/stato.h"
 #include "core/translation/traduci.h"
 #include "support/ui/utente.h"
+#include "ui/common/cornice.h"
 #include "ui/common/messaggi.h"
 #include "ui/common/pannello_modale.h"
 #include "ui/common/registry.h"
@@ -24,6 +25,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
@@ -259,8 +261,9 @@ bool con_il_fuoco(QWidget* w) {
     if (!prende) return true;
     if (auto* s = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
         if (s->mdiArea() && s->mdiArea()->activeSubWindow() != s) return false;
+    // A focus left on a control hidden or disabled takes no key of the user's.
     const QWidget* f = QApplication::focusWidget();
-    return w->window()->isActiveWindow() && f && (f == w || w->isAncestorOf(f));
+    return w->window()->isActiveWindow() && f && (f == w || w->isAncestorOf(f)) && f->isVisible() && f->isEnabled();
 }
 
 // The window in front in its program: its workspace frame active, its top-level window active, the
@@ -571,6 +574,75 @@ void dietro_prende_i_tasti(const QString& nome, QWidget* dietro, StradaTasti& es
     if (tasti.ricevuti == 0) esito.difetti << QStringLiteral("%1: closed, %2 behind it takes no key").arg(nome, nome_di(d));
 }
 
+// `w` closed by the close box of its frame, clicked where the frame draws it (a child window of the
+// workspace), or by the window system's close (a top-level window), as the user closes it there.
+void chiudi_dalla_casella(QWidget* w, StradaTasti& esito) {
+    QPointer<QWidget> finestra = w;
+    if (auto* s = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+        // Where the frame draws its close box in view: none on a frame without one, or out of view.
+        const QRect x = vm::ui::casella_di_chiusura(s);
+        if (x.isEmpty() || QApplication::widgetAt(s->mapToGlobal(x.center())) != s) return;
+        utente::clicca_in(s, x.center());
+    } else if (w->isWindow() && w->windowHandle() &&
+               (!(w->windowFlags() & Qt::CustomizeWindowHint) || (w->windowFlags() & Qt::WindowCloseButtonHint))) {
+        w->windowHandle()->close();
+    } else {
+        return;
+    }
+    QCoreApplication::processEvents();
+    esito.caselle += !finestra || !finestra->isVisible();
+}
+
+// The panel `p` of `w` closed by its own button as a window closes a panel that stands alone in it
+// (a notice, a viewer): shown with the rest of the window hidden, its first button that takes the
+// focus pressed by Enter where the focus is, then clicked where the screen shows it; the press
+// hides the panel and shows the rest again after it, as the window's handler does (the window's
+// own handlers of that button taken off). After each, the window takes the next key.
+void chiuso_dal_suo_pulsante(QWidget* w, QWidget* p, const QString& nome, StradaTasti& esito) {
+    for (const bool con_invio : {true, false}) {
+        QList<QPointer<QWidget>> resto;
+        for (QWidget* parte = p; parte && parte != w; parte = parte->parentWidget())
+            for (QWidget* s : parte->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (s != parte && !s->isWindow() && s->isVisible()) {
+                    resto << s;
+                    s->hide();
+                }
+        QPointer<QWidget> pannello = p;
+        const auto chiudi = [pannello, &resto] {
+            if (pannello) pannello->hide();
+            for (const QPointer<QWidget>& s : resto)
+                if (s) s->show();
+        };
+        p->show();
+        p->raise();
+        QAbstractButton* b = nullptr;
+        for (QAbstractButton* c : p->findChildren<QAbstractButton*>())
+            if (!b && qobject_cast<QPushButton*>(c) && c->isVisible() && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus)) b = c;
+        if (b && davanti(w)) b->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        // Clicked only where the screen shows it (a panel placed for the window beside it may stand
+        // out of the window's area alone).
+        if (!b || QApplication::focusWidget() != b || (!con_invio && QApplication::widgetAt(b->mapToGlobal(b->rect().center())) != b)) {
+            chiudi();
+            return;
+        }
+        solo_premuto(b);
+        const QMetaObject::Connection c = QObject::connect(b, &QAbstractButton::clicked, chiudi);
+        const QString come = con_invio ? QStringLiteral(" (Enter on \"%1\")") : QStringLiteral(" (\"%1\" clicked)");
+        const QString cosa = nome + come.arg(utente::testo_visibile(b->text()));
+        if (con_invio) QTest::keyClick(b, Qt::Key_Return);
+        else utente::clicca(b);
+        QCoreApplication::processEvents();
+        QObject::disconnect(c);
+        if (pannello && pannello->isVisible()) {
+            esito.difetti << cosa + QStringLiteral(": the button was not pressed");
+            chiudi();
+            return;
+        }
+        dietro_prende_i_tasti(cosa, w, esito);
+    }
+}
+
 } // namespace
 
 StradaTasti strada_dei_tasti(const vm::ui::Catalogo& catalogo, const std::function<QWidget*(vm::ui::IdFinestra)>& mostra,
@@ -623,12 +695,15 @@ StradaTasti strada_dei_tasti(const vm::ui::Catalogo& catalogo, const std::functi
                     premi_lettere_del_menu(w, finestra + u'.' + p->objectName(), del_pannello, barra, esito);
                 if (w && p && davanti(w)) premi_tasti_spenti(w, w, finestra + u'.' + p->objectName(), del_pannello + tasti_mostrati(w), barra, esito);
                 if (w && p && davanti(w)) premi_esc(w, p, finestra + u'.' + p->objectName(), esito);
+                if (w && p && !alzato.faccia() && davanti(w)) chiuso_dal_suo_pulsante(w, p, finestra + u'.' + p->objectName(), esito);
             }
             ++esito.pannelli;
         }
         // Last, Esc on the window as it shows: its way out.
         if (w && davanti(w)) premi_esc(w, w, finestra, esito);
         if (w && w->isVisible() && !con_il_fuoco(w)) dietro = nullptr;  // in front no more: its close moves no focus
+        // Then closed by its ×, where its frame shows one, as the user closes it; else unloaded.
+        if (w && w->isVisible()) chiudi_dalla_casella(w, esito);
         if (w) registro.unload(id);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (dietro) dietro_prende_i_tasti(finestra, dietro, esito);

@@ -50,7 +50,12 @@ struct StradaTasti {
     int pannelli = 0;            // hidden panels shown and raised for their keys
     int esc = 0;                 // windows, panels and faces where Esc was pressed for their way out
     QStringList chieste;         // of them, those whose Esc asked first
+    int caselle = 0;             // windows still shown after their Esc, closed by their frame's ×
 };
+// Each panel is also closed as its own button closes a panel standing alone in its window (the
+// rest of the window hidden while it shows, shown again after it), and each window still shown
+// after its Esc by its frame's ×: the window behind then has the focus on a control in view and
+// takes the next key, as after every close.
 // A window whose Esc asks first (a window of work) is answered No, and must then stay as it was,
 // the question's default being No; answered Yes, Esc presses its way out.
 StradaTasti strada_dei_tasti(const vm::ui::Catalogo& catalogo, const std::function<QWidget*(vm::ui::IdFinestra)>& mostra,

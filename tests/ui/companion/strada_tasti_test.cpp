@@ -54,6 +54,7 @@ TEST_P(StradaTastiCompagno, OgniTastoDAccessoAgisceSulControlloDellaSuaFinestra)
     EXPECT_GT(esito.premuti, 25);
     EXPECT_GT(esito.pannelli, 0);
     EXPECT_GT(esito.esc, 4);
+    EXPECT_GT(esito.caselle, 0);  // windows closed by their ×
     // The odds window, whose "ESCI" ends the program, holds no odds typed: it does not ask.
     EXPECT_EQ(esito.chieste.size(), 0) << esito.chieste.join(u'\n').toStdString();
 }

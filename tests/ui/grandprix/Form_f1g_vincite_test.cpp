@@ -1,14 +1,16 @@
 // The grand-prix betting window's win check: a driver without result named and no bet judged,
-// then the winners with the bonus (4,80 and 3,60) once his positions are entered; Italian and
-// English.
+// (the notice closed by its "Ok" and by Esc), then the winners with the bonus (4,80 and 3,60) once
+// his positions are entered; Italian and English.
 #include "support/ui/scommessa_gp_prova.h"
 
 #include "core/archives/grandprix/sessione.h"
+#include "support/ui/utente.h"
 #include "ui/betting/pannello_vincite.h"
 #include "ui/common/flexgrid.h"
 #include "ui/common/registry.h"
 #include "ui/shell/finestre.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -59,6 +61,19 @@ TEST_F(VinciteF1g, ADriverWithoutResultIsNamedThenTheWinsCountTheBonus) {
         QTest::mouseClick(g->pic_aggiornate->Command17, Qt::LeftButton);
         EXPECT_TRUE(g->pic_f1->isVisible());
         EXPECT_EQ(g->size(), prima);
+        // Shown again, Esc where the focus is closes it as its "Ok" does, the window taking the keys.
+        ASSERT_TRUE(utente::clicca(g->Command14));
+        ASSERT_TRUE(g->pic_aggiornate->isVisible());
+        ASSERT_TRUE(utente::premi(Qt::Key_Escape));
+        EXPECT_FALSE(g->pic_aggiornate->isVisible());
+        EXPECT_TRUE(g->pic_f1->isVisible());
+        EXPECT_EQ(g->size(), prima);
+        EXPECT_TRUE(utente::attendi(
+            [g] {
+                const QWidget* f = QApplication::focusWidget();
+                return f && g->isAncestorOf(f) && f->isVisible() && f->isEnabled();
+            },
+            "the focus back in the window", 2000));
 
         // He won from pole: both bets win, 4,80 and 3,60 with the bonus.
         {

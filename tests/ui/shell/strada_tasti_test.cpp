@@ -76,6 +76,7 @@ TEST_P(StradaTasti, OgniTastoDAccessoAgisceSulControlloDellaSuaFinestra) {
     EXPECT_GT(esito.premuti, 40);
     EXPECT_GT(esito.pannelli, 0);
     EXPECT_GT(esito.esc, 15);  // windows, panels and faces whose way out Esc pressed
+    EXPECT_GT(esito.caselle, 5);  // windows closed by their ×
     // The windows of work, opened empty, hold nothing to lose: none asks (their own tests press Esc
     // with work in them).
     EXPECT_EQ(esito.chieste.join(u' ').toStdString(), "");
