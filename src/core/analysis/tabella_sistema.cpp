@@ -84,7 +84,9 @@ void TabellaSistema::scrivi(const fs::path& file, const QList<PartitaAnalizzata>
         fs::remove(nuovo, ec);
         throw;
     }
-    db_ = db::Database::open(file);
+    // Kept open as scratch too: the picks the betting window stores in it are commits that
+    // would otherwise each force the journal, the folder and the file.
+    db_ = db::Database::openScratch(file);
 }
 
 } // namespace vm::analisi

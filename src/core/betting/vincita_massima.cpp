@@ -1,17 +1,56 @@
 #include "core/betting/vincita_massima.h"
 
+#include "core/files/lettura_limitata.h"
+#include "core/files/scritture_in_coda.h"
 #include "core/text/formats.h"
 #include "core/text/numeri_letti.h"
 #include "core/text/seqtext.h"
 
+#include <mutex>
+
 namespace vm::scommessa {
 
+namespace {
+
+// One number: a file past this bound is a damaged one.
+constexpr qint64 limite = 4096;
+
+// The last write of this file queued (accoda_vincita_massima).
+struct InCoda {
+    std::mutex mutex;
+    QFuture<bool> ultima;
+};
+InCoda& in_coda() {
+    static InCoda c;
+    return c;
+}
+
+void attendi_in_coda() {
+    QFuture<bool> ultima;
+    {
+        const std::lock_guard blocco(in_coda().mutex);
+        ultima = in_coda().ultima;
+    }
+    file::attendi_scrittura(ultima);
+}
+
+// Writes the line unless the file holds it already.
+bool scrivi_se_cambiata(const std::filesystem::path& file, int posizione) {
+    if (posizione < 0 || posizione >= posizioni_vincita_massima) return false;
+    seq::Writer w;
+    w.integer(posizione).endLine();
+    const file::FileLetto attuale = file::leggi_limitato(file, limite);
+    if (attuale.ok() && attuale.dati == w.bytes()) return true;
+    return w.save(file);
+}
+
+} // namespace
+
 std::optional<int> vincita_massima_scritta(const std::filesystem::path& file) {
+    attendi_in_coda();
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return std::nullopt;
     try {
-        // One number: a file past this bound is a damaged one.
-        constexpr qint64 limite = 4096;
         seq::Reader r = seq::Reader::fromFile(file, limite);
         const double n = r.number();
         if (const auto p = fmt::intero_entro(n, 0, posizioni_vincita_massima - 1); p && *p == n) return *p;
@@ -21,6 +60,7 @@ std::optional<int> vincita_massima_scritta(const std::filesystem::path& file) {
 }
 
 int leggi_vincita_massima(const std::filesystem::path& file) {
+    attendi_in_coda();
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) {
         scrivi_vincita_massima(file, posizione_vincita_massima_iniziale);
@@ -32,10 +72,15 @@ int leggi_vincita_massima(const std::filesystem::path& file) {
 }
 
 bool scrivi_vincita_massima(const std::filesystem::path& file, int posizione) {
-    if (posizione < 0 || posizione >= posizioni_vincita_massima) return false;
-    seq::Writer w;
-    w.integer(posizione).endLine();
-    return w.save(file);
+    attendi_in_coda();
+    return scrivi_se_cambiata(file, posizione);
+}
+
+QFuture<bool> accoda_vincita_massima(const std::filesystem::path& file, int posizione) {
+    auto& c = in_coda();
+    const std::lock_guard blocco(c.mutex);
+    c.ultima = file::accoda_scrittura([file, posizione] { return scrivi_se_cambiata(file, posizione); });
+    return c.ultima;
 }
 
 QStringList lista_vincita_massima() {

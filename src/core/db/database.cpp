@@ -157,12 +157,22 @@ void Database::setDurableCommits(bool durable)
 
 Database Database::open(const std::filesystem::path& file, bool readOnly)
 {
+    return openFile(file, readOnly, durableCommits);
+}
+
+Database Database::openScratch(const std::filesystem::path& file)
+{
+    return openFile(file, false, false);
+}
+
+Database Database::openFile(const std::filesystem::path& file, bool readOnly, bool durable)
+{
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec))
         throw Error("file not found (" + file.string() + ")");
     Database d;
     d.path_ = file;
-    d.db_ = openRaw(file, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+    d.db_ = openRaw(file, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, durable);
     // Reading the schema is what tells a database from any other file.
     if (sqlite3_exec(d.db_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
         fail(d.db_);

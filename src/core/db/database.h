@@ -61,6 +61,10 @@ public:
 
     // Opens an existing file; throws Error when it is missing or not a database.
     static Database open(const std::filesystem::path& file, bool readOnly = false);
+    // Opens an existing scratch file (one a search makes again, thrown away at the next start) for
+    // writing: its commits never wait for the disk (synchronous=OFF), so no commit forces its
+    // journal, its folder or itself.
+    static Database openScratch(const std::filesystem::path& file);
     // Creates a new, empty database; throws Error when the file already exists. `scratch`: a file
     // its maker fills whole and throws away on any failure, whose commits never wait for the disk,
     // from its very header on (synchronous=OFF).
@@ -111,6 +115,7 @@ public:
     static QString quote(const QString& identifier);
 
 private:
+    static Database openFile(const std::filesystem::path& file, bool readOnly, bool durable);
     sqlite3* db_ = nullptr;
     std::filesystem::path path_;
     std::shared_ptr<Interruzione> interruzione_;  // on the heap: the engine keeps its address

@@ -3,6 +3,7 @@
 
 #include "core/betting/esiti.h"
 #include "core/betting/vincita_massima.h"
+#include "core/files/scritture_in_coda.h"
 #include "core/programma/stato.h"
 #include "core/text/formats.h"
 #include "core/translation/traduci.h"
@@ -13,6 +14,7 @@
 #include "ui/common/cornice.h"
 #include "ui/common/flexgrid.h"
 #include "ui/common/lavoro_finestra.h"
+#include "ui/common/lavoro_in_background.h"
 #include "ui/common/messaggi.h"
 #include "ui/common/procedure.h"
 #include "ui/common/registry.h"
@@ -176,15 +178,15 @@ void frmvelmora::iniz() {
     // 5. The maximum payable win kept from the last run.
     const auto file_vincita = in_archivi(vm::scommessa::nome_vincita_massima);
     const std::optional<int> scritta = vm::scommessa::vincita_massima_scritta(file_vincita);
-    indice_vincita_massima = scritta ? *scritta : vm::scommessa::leggi_vincita_massima(file_vincita);
+    indice_vincita_massima = scritta.value_or(vm::scommessa::posizione_vincita_massima_iniziale);
     // 6. The design positions of the header buttons, kept for the scroll; out of the tab order.
     for (int i = 0; i < 63; ++i) {
         posizioni_intestazioni[size_t(i)] = 3000 + i * 600;
         cmdprob[size_t(i)]->setFocusPolicy(Qt::NoFocus);
     }
     // 7, 8. The list of maximum wins, on the kept position as the user's choice would set it;
-    // the file written only when it did not hold that position (an opening that rewrote it each
-    // time waited for the disk).
+    // the file written only when it did not hold that position, once (a missing one is made
+    // there), off the interface thread.
     cmbvinmax->clear();
     cmbvinmax->addItems(vm::scommessa::lista_vincita_massima());
     cmbvinmax->setCurrentIndex(indice_vincita_massima);
@@ -199,13 +201,19 @@ void frmvelmora::scegli_vincita_massima(bool salva) {
     const int p = cmbvinmax->currentIndex();
     if (p < 0) return;
     indice_vincita_massima = p;
-    // The choice holds for this run even when it cannot be kept for the next: the user is told.
-    if (salva && !vm::scommessa::scrivi_vincita_massima(in_archivi(vm::scommessa::nome_vincita_massima), p))
-        msgbox(vm::lingua::traduci(QStringLiteral("Impossibile salvare la vincita massima pagabile nel file:")) +
-                   QLatin1Char('\n') + vm::programma::stato().percorso_archivi +
-                   QString::fromLatin1(vm::scommessa::nome_vincita_massima),
-               QMessageBox::Warning, QMessageBox::Ok, TitoloMessaggio::Programma2012, this);
     lblvincitamassima->setText(QString::number(vm::scommessa::importo_vincita_massima(p)));
+    if (!salva) return;
+    // Written off the interface thread (nothing when the file holds it already), in the folder of
+    // the moment. The choice holds for this run even when it cannot be kept for the next: the
+    // user is told once the disk has answered.
+    const QString cartella = vm::programma::stato().percorso_archivi;
+    vm::scommessa::accoda_vincita_massima(in_archivi(vm::scommessa::nome_vincita_massima), p)
+        .then(this, [this, cartella](bool salvata) {
+            if (!salvata)
+                msgbox(vm::lingua::traduci(QStringLiteral("Impossibile salvare la vincita massima pagabile nel file:")) +
+                           QLatin1Char('\n') + cartella + QString::fromLatin1(vm::scommessa::nome_vincita_massima),
+                       QMessageBox::Warning, QMessageBox::Ok, TitoloMessaggio::Programma2012, this);
+        });
 }
 
 void frmvelmora::intestazioni_griglia() {
@@ -403,6 +411,9 @@ void frmvelmora::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
+    // A maximum win still on its way to the disk is written before the window goes, and a
+    // failure said.
+    if (vm::file::scritture_in_corso()) lavoro_in_background([] { vm::file::attendi_scritture(); }, this);
     FinestraBloccata b(shell::principale());
     tabella_tmp.chiudi();
     shell::imposta_titolo_principale(vm::lingua::traduci(QStringLiteral("Velmora Zentar")) + QStringLiteral(" 2012"));

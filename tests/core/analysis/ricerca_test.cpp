@@ -347,4 +347,25 @@ TEST(TabellaSistemaScritta, ValoriArrotondatiNomiInteriEElenchi) {
     EXPECT_FALSE(t.aperta());
 }
 
+// The table stays open as scratch: the picks the betting window commits into it wait for no
+// disk (no forced write of the journal, the folder or the file), and still land in the file.
+TEST(TabellaSistemaScritta, TheOpenTableCommitsWithoutWaitingForTheDisk) {
+    QTemporaryDir dir;
+    const fs::path tmp = fs::path(QFile::encodeName(dir.path()).toStdString()) / "tmp.mdb";
+    PartitaAnalizzata p;
+    p.casa = "Alfa";
+    p.fuori = "Beta";
+    TabellaSistema t;
+    t.scrivi(tmp, {p});
+    auto& db = t.database();
+    EXPECT_EQ(db.scalar("PRAGMA synchronous").toInt(), 0);  // OFF
+    {
+        db::Transaction scelta(db);
+        db.exec("UPDATE \"tmp\" SET \"87\" = '1,50' WHERE \"171\" = 1");
+        scelta.commit();
+    }
+    t.chiudi();
+    EXPECT_EQ(db::Database::open(tmp, true).scalar("SELECT \"87\" FROM \"tmp\"").toString(), "1,50");
+}
+
 } // namespace

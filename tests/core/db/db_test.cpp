@@ -216,6 +216,18 @@ TEST_F(DbTest, AScratchDatabaseCommitsWithoutWaitingForTheDisk)
     EXPECT_EQ(durevole.scalar("PRAGMA synchronous").toInt(), 2);  // FULL
     EXPECT_EQ(scratch.scalar("PRAGMA synchronous").toInt(), 0);   // OFF
     EXPECT_EQ(scratch.scalar("PRAGMA journal_mode").toString(), "delete");
+    // Opened again: the scratch file still waits for nothing, the other still at each commit.
+    durevole.close();
+    scratch.close();
+    EXPECT_EQ(Database::open(file("archivio.mdb")).scalar("PRAGMA synchronous").toInt(), 2);
+    EXPECT_EQ(Database::open(file("tmp.mdb")).scalar("PRAGMA synchronous").toInt(), 2);
+    Database riaperta = Database::openScratch(file("tmp.mdb"));
+    EXPECT_EQ(riaperta.scalar("PRAGMA synchronous").toInt(), 0);
+    riaperta.exec("CREATE TABLE t (a)");
+    riaperta.exec("INSERT INTO t VALUES (1)");
+    riaperta.close();
+    EXPECT_EQ(Database::open(file("tmp.mdb"), true).scalar("SELECT a FROM t").toInt(), 1);
+    EXPECT_THROW(Database::openScratch(file("manca.mdb")), Error);
 }
 
 // A query that would never end stops at the connection's bound, on the statement's own

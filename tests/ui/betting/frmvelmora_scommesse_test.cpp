@@ -632,6 +632,8 @@ TEST_F(SceltePartite, AMaximumWinThatCannotBeKeptIsReported) {
     ASSERT_TRUE(QDir(dir.path()).mkpath("archivi/maxsc.dat"));  // a folder where the file goes
     w->cmbvinmax->setCurrentIndex(24);
     w->cmbvinmax->activated(24);
+    // Said once the disk has answered.
+    ASSERT_TRUE(utente::attendi([&] { return !risposte.ricevuti.isEmpty(); }, "the failure's message"));
     ASSERT_EQ(risposte.ricevuti.size(), 1);
     EXPECT_TRUE(ultimo().startsWith("Impossibile salvare la vincita massima pagabile nel file:\n"));
     EXPECT_EQ(w->lblvincitamassima->text(), "25000");

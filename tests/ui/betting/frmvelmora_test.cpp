@@ -5,6 +5,7 @@
 #include "core/analysis/nomi.h"
 #include "core/analysis/ricerca.h"
 #include "core/analysis/scelta.h"
+#include "core/files/scritture_in_coda.h"
 #include "core/text/formats.h"
 #include "support/ui/programma.h"
 #include "support/ui/programma_principale.h"
@@ -20,7 +21,10 @@
 #include "support/ui/utente.h"
 
 #include <QAction>
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -31,6 +35,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace finestre = vm::ui::shell::finestre;
 
@@ -96,6 +102,7 @@ TEST_F(FrmVelmora, SetsUpTheHandicapHeadingAndTheKeptMaximumWin) {
         EXPECT_EQ(w->cmbvinmax->itemText(99), "100.000,00");
         EXPECT_EQ(w->cmbvinmax->currentText(), c.vincita);
         EXPECT_EQ(w->lblvincitamassima->text(), c.lblvincitamassima);
+        vm::file::attendi_scritture();  // written off the interface thread
         EXPECT_EQ(leggi("archivi/maxsc.dat"), c.maxsc_dopo);
         EXPECT_EQ(w->soglie_percentuale[1], 75);
         EXPECT_EQ(w->soglie_percentuale[2], 90);
@@ -112,8 +119,53 @@ TEST_F(FrmVelmora, SetsUpTheHandicapHeadingAndTheKeptMaximumWin) {
     w->cmbvinmax->setFocus();
     QTest::keyClick(w->cmbvinmax, Qt::Key_Down);
     QTest::keyClick(w->cmbvinmax, Qt::Key_Down);
+    vm::file::attendi_scritture();
     EXPECT_EQ(leggi("archivi/maxsc.dat"), "11\r\n");
     EXPECT_EQ(w->lblvincitamassima->text(), "12000");
+    EXPECT_TRUE(risposte.ricevuti.isEmpty());
+}
+
+// The kept maximum win is written off the interface thread, and only when it changes: the first
+// opening of a folder makes the file, choosing the amount it holds again or opening once more
+// writes nothing.
+TEST_F(FrmVelmora, TheKeptMaximumWinIsWrittenOffTheInterfaceOnlyWhenItChanges) {
+    MDIForm1* m = entra();
+    ASSERT_NE(m, nullptr);
+    QFile::remove(file("archivi/maxsc.dat"));
+    // The file as the disk holds it: its inode (a safe save makes a new file) and change time.
+    const QByteArray maxsc = QFile::encodeName(file("archivi/maxsc.dat"));
+    const auto impronta = [&] {
+        struct stat s{};
+        if (::stat(maxsc.constData(), &s) != 0) return std::pair<long long, long long>(0, 0);
+        return std::pair<long long, long long>(s.st_ino, s.st_mtim.tv_sec * 1000000000LL + s.st_mtim.tv_nsec);
+    };
+    // The queue held back: the window is set up and a choice shown, the disk not yet written.
+    std::atomic<bool> libera{false};
+    vm::file::accoda_scrittura([&] {
+        while (!libera) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return true;
+    });
+    frmvelmora* w = apri(m);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->cmbvinmax->currentText(), "10.000,00");
+    w->cmbvinmax->setFocus();
+    QTest::keyClick(w->cmbvinmax, Qt::Key_Down);
+    EXPECT_EQ(w->lblvincitamassima->text(), "11000");
+    EXPECT_FALSE(QFile::exists(file("archivi/maxsc.dat")));
+    libera = true;
+    vm::file::attendi_scritture();
+    EXPECT_EQ(leggi("archivi/maxsc.dat"), "10\r\n");
+    const auto prima = impronta();
+    ASSERT_NE(prima.first, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    emit w->cmbvinmax->activated(w->cmbvinmax->currentIndex());  // the same amount chosen again
+    w->cmdesci_Click();
+    ASSERT_TRUE(QTest::qWaitFor(chiusa));
+    w = apri(m);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->cmbvinmax->currentText(), "11.000,00");
+    vm::file::attendi_scritture();
+    EXPECT_EQ(impronta(), prima);
     EXPECT_TRUE(risposte.ricevuti.isEmpty());
 }
 
