@@ -15,12 +15,12 @@ namespace fs = std::filesystem;
 
 namespace vm::archivi {
 
-bool parola_di_club(const QString& parola) {
+bool parola_di_club(QStringView parola) {
     // Words that say "club", "football", "sport society" in the languages of the series.
-    static const QSet<QString> generiche{
-        "fc",  "afc", "cfc", "ac",  "acf", "as",  "ass", "ssc", "ss",  "ssd", "us", "usd", "cf",  "sc",
-        "cd",  "ud",  "sd",  "rc",  "rcd", "fk",  "sk",  "bk",  "if",  "sv",  "vfb", "vfl", "tsg", "fsv",
-        "sco", "ogc", "club", "calcio", "football", "futbol", "fussball", "de", "1",
+    static const QSet<QStringView> generiche{
+        u"fc",  u"afc", u"cfc", u"ac",  u"acf", u"as",  u"ass", u"ssc", u"ss",  u"ssd", u"us", u"usd", u"cf",  u"sc",
+        u"cd",  u"ud",  u"sd",  u"rc",  u"rcd", u"fk",  u"sk",  u"bk",  u"if",  u"sv",  u"vfb", u"vfl", u"tsg", u"fsv",
+        u"sco", u"ogc", u"club", u"calcio", u"football", u"futbol", u"fussball", u"de", u"1",
     };
     return generiche.contains(parola);
 }
@@ -43,13 +43,21 @@ QString chiave_club(const QString& nome) {
             pulito += c.isLetterOrNumber() ? c.toCaseFolded() : QChar(' ');
         }
     }
-    const QStringList parole = pulito.split(' ', Qt::SkipEmptyParts);
-    QStringList restano;
-    for (const QString& p : parole) {
+    // The words looked at in place: the key is the one string built from them.
+    const QList<QStringView> parole = QStringView(pulito).split(u' ', Qt::SkipEmptyParts);
+    QList<QStringView> restano;
+    restano.reserve(parole.size());
+    for (const QStringView p : parole) {
         const bool anno = p.size() == 4 && p.toInt() >= 1850 && p.toInt() <= 2100;
         if (!parola_di_club(p) && !anno) restano << p;
     }
-    return (restano.isEmpty() ? parole : restano).join(' ');
+    QString out;
+    out.reserve(pulito.size());
+    for (const QStringView p : restano.isEmpty() ? parole : restano) {
+        if (!out.isEmpty()) out += u' ';
+        out += p;
+    }
+    return out;
 }
 
 void NomiNoti::aggiungi(const QStringList& nomi) {

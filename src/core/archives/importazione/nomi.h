@@ -26,7 +26,7 @@ inline constexpr qint64 limite_nomi_importati = 1024 * 1024;
 // "Parma Calcio 1913" and "Parma", "Atlético" and "Atletico" have one key).
 QString chiave_club(const QString& nome);
 // Whether a word, folded as chiave_club folds it, is one of those that only say "club" ("fc", "calcio").
-bool parola_di_club(const QString& parola);
+bool parola_di_club(QStringView parola);
 
 // How a name of a file found its known name (`utente`: a spelling of the user's own club table).
 enum class ComeNoto { no, esatto, tabella, chiave, utente };

@@ -26,9 +26,25 @@ namespace vm::archivi {
 
 namespace {
 
+// Whether the fold below leaves a name of ASCII characters only as it is (a name folded already, as
+// a club key is): no upper case, nothing it leaves out or turns into a blank, single blanks
+// between words.
+bool piegato_ascii(const QString& nome) {
+    char16_t prima = u' ';
+    for (const QChar q : nome) {
+        const char16_t c = q.unicode();
+        if (c == u'.' || c == u'\'' || c == u'`' || c == u'-' || (c >= 9 && c <= 13) || (c >= u'A' && c <= u'Z')) return false;
+        if (c == u' ' && prima == u' ') return false;
+        prima = c;
+    }
+    return prima != u' ' || nome.isEmpty();
+}
+
 // The fold below of a name of ASCII characters only, as most are: nothing to decompose, and its
-// letters' case folded is their lower case; built in one pass, blanks collapsed as it goes.
+// letters' case folded is their lower case; built in one pass, blanks collapsed as it goes (a name
+// folded already is given back as it is, nothing built).
 QString piega_ascii(const QString& nome) {
+    if (piegato_ascii(nome)) return nome;
     QString out;
     out.reserve(nome.size());
     bool blank = false;
@@ -103,12 +119,31 @@ QStringList paesi_delle_coppe() {
 }
 
 bool club_finito(const QString& nome) {
+    if (!nome.contains(u')')) return false;  // as most names: nothing for the expression to look at
     static const QRegularExpression fine(QStringLiteral("\\((\\d{4})?\\s*-\\s*\\d{4}\\)\\s*$"));
     return fine.match(nome).hasMatch();
 }
 
 TabellaClub TabellaClub::da_testo(const QByteArray& testo) {
+    // Each line goes to its country here; a country's lines are read the first time it is asked for
+    // (leggi_paese): an import of one league reads one country's clubs, not the whole table's.
     TabellaClub t;
+    for (const QString& r : testo::da_utf8(testo).split(u'\n')) {
+        if (r.startsWith(u'#')) continue;
+        const QString riga = r.trimmed();
+        const qsizetype tab = riga.indexOf(u'\t');
+        if (tab < 0) continue;
+        const QString paese = riga.left(tab).trimmed();
+        if (!paese.isEmpty()) t.da_leggere_[paese] << riga;
+    }
+    return t;
+}
+
+void TabellaClub::leggi_paese(const QString& paese) const {
+    const auto righe = da_leggere_.find(paese);
+    if (righe == da_leggere_.end()) return;
+    const QStringList del_file = righe.value();
+    da_leggere_.erase(righe);
     struct Club {
         QString nome;
         bool finito = false;
@@ -117,20 +152,19 @@ TabellaClub TabellaClub::da_testo(const QByteArray& testo) {
         int club = 0;
         bool grafia = false;  // a spelling of the club, not its name without club words only
     };
-    QHash<QString, QList<Club>> club;                        // country -> its clubs, one a line
-    QHash<QString, QHash<QString, QList<Risposta>>> chiavi;  // country -> folded key -> the clubs answering to it
-    for (const QString& r : testo::da_utf8(testo).split(u'\n')) {
-        if (r.startsWith(u'#')) continue;
-        const QStringList c = r.trimmed().split('\t');
-        if (c.size() < 2 || c[0].trimmed().isEmpty() || c[1].trimmed().isEmpty()) continue;
-        const QString paese = c[0].trimmed(), nome = c[1].trimmed();
+    QList<Club> club;                         // the country's clubs, one a line
+    QHash<QString, QList<Risposta>> risposte;  // folded key -> the clubs answering to it
+    bool letto = false;                       // a club of the country let in
+    QHash<QString, QStringList> grafie;
+    for (const QString& r : del_file) {
+        const QStringList c = r.split('\t');
+        if (c.size() < 2 || c[1].trimmed().isEmpty()) continue;
+        const QString nome = c[1].trimmed();
         // A club the archives could not take by its name is no club of the table.
         if (!controlli::nome_ammesso(nome)) continue;
-        QList<Club>& del_paese = club[paese];
-        const int i = int(del_paese.size());
-        del_paese.append({nome, club_finito(nome)});
-        auto& risposte = chiavi[paese];
-        auto& grafie = t.grafie_[paese];
+        letto = true;
+        const int i = int(club.size());
+        club.append({nome, club_finito(nome)});
         auto segna = [&](const QString& k, bool grafia) {
             if (k.isEmpty()) return;
             QList<Risposta>& chi = risposte[k];
@@ -150,25 +184,33 @@ TabellaClub TabellaClub::da_testo(const QByteArray& testo) {
             if (QStringList& chi = grafie[k]; !chi.contains(nome)) chi << nome;
         }
     }
-    for (auto p = chiavi.begin(); p != chiavi.end(); ++p) {
-        const QList<Club>& del_paese = club.value(p.key());
-        auto& per_chiave = t.per_paese_[p.key()];
-        for (auto k = p.value().begin(); k != p.value().end(); ++k) {
-            // An ended club answers only where no living club does.
-            bool vivo = false;
-            for (const Risposta& x : k.value()) vivo = vivo || !del_paese[x.club].finito;
-            QStringList nomi;
-            bool grafia = false;
-            for (const Risposta& x : k.value())
-                if (!vivo || !del_paese[x.club].finito) {
-                    nomi << del_paese[x.club].nome;
-                    grafia = grafia || x.grafia;
-                }
-            // A club's name without club words alone settles nothing, but it shares a spelling.
-            if (nomi.size() > 1 || grafia) per_chiave.insert(k.key(), nomi);
-        }
+    if (!letto) return;
+    grafie_.insert(paese, grafie);
+    auto& per_chiave = per_paese_[paese];
+    for (auto k = risposte.begin(); k != risposte.end(); ++k) {
+        // An ended club answers only where no living club does.
+        bool vivo = false;
+        for (const Risposta& x : k.value()) vivo = vivo || !club[x.club].finito;
+        QStringList nomi;
+        bool grafia = false;
+        for (const Risposta& x : k.value())
+            if (!vivo || !club[x.club].finito) {
+                nomi << club[x.club].nome;
+                grafia = grafia || x.grafia;
+            }
+        // A club's name without club words alone settles nothing, but it shares a spelling.
+        if (nomi.size() > 1 || grafia) per_chiave.insert(k.key(), nomi);
     }
-    return t;
+}
+
+void TabellaClub::leggi_tutta() const {
+    for (const QString& paese : da_leggere_.keys()) leggi_paese(paese);
+}
+
+bool TabellaClub::vuota() const {
+    QMutexLocker blocco(guardia_.get());
+    leggi_tutta();
+    return per_paese_.isEmpty();
 }
 
 QString TabellaClub::nome(const QString& nome, const QString& paese) const {
@@ -177,17 +219,28 @@ QString TabellaClub::nome(const QString& nome, const QString& paese) const {
 }
 
 QStringList TabellaClub::club(const QString& nome, const QString& paese) const {
+    QMutexLocker blocco(guardia_.get());
+    leggi_paese(paese);
     const auto p = per_paese_.find(paese);
     return p == per_paese_.end() ? QStringList() : p->value(piega_nome_club(nome));
 }
 
 void TabellaClub::sovrapponi(const TabellaClub& utente) {
-    for (auto p = utente.grafie_.begin(); p != utente.grafie_.end(); ++p)
+    QHash<QString, QHash<QString, QStringList>> sue;
+    {
+        QMutexLocker blocco(utente.guardia_.get());
+        utente.leggi_tutta();
+        sue = utente.grafie_;
+    }
+    QMutexLocker blocco(guardia_.get());
+    for (auto p = sue.begin(); p != sue.end(); ++p) {
+        leggi_paese(p.key());  // the country's own clubs first: the user's spellings go over them
         for (auto it = p.value().begin(); it != p.value().end(); ++it)
             if (it.value().size() == 1) {
                 per_paese_[p.key()].insert(it.key(), it.value());
                 utente_[p.key()].insert(it.key(), true);
             }
+    }
 }
 
 bool TabellaClub::dell_utente(const QString& nome, const QString& paese) const {

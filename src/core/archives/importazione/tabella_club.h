@@ -8,10 +8,12 @@
 // (crea_tabella_club) and read by the import (tabella_club_del_programma). Its file: UTF-8, one
 // club a line, "country<TAB>name<TAB>other name<TAB>..."; a line starting with '#' is a comment.
 #include <QHash>
+#include <QMutex>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <filesystem>
+#include <memory>
 
 namespace vm::archivi {
 
@@ -55,7 +57,7 @@ public:
     // Every club of `paese` the spelling stands for: one when it is clear, two or more when the
     // spelling is theirs both ("Paris": Paris Saint-Germain FC, Paris FC), none when unknown.
     QStringList club(const QString& nome, const QString& paese) const;
-    bool vuota() const { return per_paese_.isEmpty(); }
+    bool vuota() const;
     // The user's table over this one: each of its spellings names the user's club, whatever this
     // table says of it (a spelling the user's table gives two clubs changes nothing; the names of
     // its clubs without club words are not the user's word).
@@ -64,8 +66,15 @@ public:
     bool dell_utente(const QString& nome, const QString& paese) const;
 
 private:
-    QHash<QString, QHash<QString, QStringList>> per_paese_;  // country -> folded spelling -> the clubs answering to it
-    QHash<QString, QHash<QString, QStringList>> grafie_;     // the same by the spellings of the lines alone
+    // Reads the lines of `paese` not read yet into the tables below; leggi_tutta, every country's.
+    // Both with guardia_ held.
+    void leggi_paese(const QString& paese) const;
+    void leggi_tutta() const;
+
+    mutable QHash<QString, QStringList> da_leggere_;                 // country -> its lines not read yet
+    mutable QHash<QString, QHash<QString, QStringList>> per_paese_;  // country -> folded spelling -> the clubs answering to it
+    mutable QHash<QString, QHash<QString, QStringList>> grafie_;     // the same by the spellings of the lines alone
+    std::shared_ptr<QMutex> guardia_ = std::make_shared<QMutex>();   // over the reading of a country asked for
     QHash<QString, QHash<QString, bool>> utente_;            // country -> folded spellings of the user's table
 };
 
