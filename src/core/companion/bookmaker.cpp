@@ -211,14 +211,8 @@ QFuture<bool> accoda_elenco(const QString& cartella_programma, const ElencoBookm
 bool copia_su_elenco(const QString& da, const QString& cartella_programma, std::chrono::milliseconds attesa) {
     // after the lists this program queued: the copy is the last word
     file::attendi_scritture();
-    const QString a = file_elenco(cartella_programma);
-    return file::modifica_bloccata(
-        a.toStdString(),
-        [&] {
-            const file::FileLetto letto = file::leggi_limitato(da, limite_file_bookmaker);
-            return letto.ok() && file::scrivi_sicuro(a.toStdString(), letto.dati);
-        },
-        attesa);
+    const file::FileLetto letto = file::leggi_limitato(da, limite_file_bookmaker);
+    return letto.ok() && scrivi_su_elenco(cartella_programma, letto.dati, true, attesa);
 }
 
 QByteArray scrivi_percentuali(const QStringList& nomi, const Percentuali& percentuali, bool* completo) {
