@@ -100,8 +100,8 @@ EsitoElenco verifica_elenco(const ElencoBookmaker& elenco, bool controlla_doppi)
 QFuture<bool> accoda_elenco(const QString& cartella_programma, const ElencoBookmaker& elenco,
                             std::chrono::milliseconds attesa = std::chrono::seconds(10));
 // qorv.dat replaced by `dati` (never when not `completo`) under its lock, waiting at most `attesa`
-// for it, as a safe save: false, and qorv.dat as it was, when the lock is not taken (a lock of
-// another user is not waited for: file::modifica_bloccata) or the write fails. Every writer of
+// for it, as a safe save: false, and qorv.dat as it was, when the lock is not taken (another
+// user's lock is never taken over: file::modifica_bloccata) or the write fails. Every writer of
 // qorv.dat of both programs writes it so.
 bool scrivi_su_elenco(const QString& cartella_programma, const QByteArray& dati, bool completo,
                       std::chrono::milliseconds attesa = std::chrono::seconds(10));
