@@ -66,6 +66,12 @@ bool salva(const QString& file, const QByteArray& dati, bool completo) {
     return completo && file::scrivi_sicuro(file.toStdString(), dati);
 }
 
+// qorv.dat's bytes under its lock (the other program reads it and writes it back): false, the old
+// file as it was, when the lock is not taken within `attesa` or the write fails.
+bool salva_bloccato(const QString& file, const QByteArray& dati, bool completo, std::chrono::milliseconds attesa) {
+    return file::modifica_bloccata(file.toStdString(), [&] { return salva(file, dati, completo); }, attesa);
+}
+
 bool salva_elenco(const QString& file, const ElencoBookmaker& elenco) {
     bool completo = false;
     const QByteArray dati = scrivi_elenco_bookmaker(elenco, &completo);
@@ -176,35 +182,37 @@ EsitoElenco verifica_elenco(const ElencoBookmaker& elenco, bool controlla_doppi)
     return {};
 }
 
-EsitoElenco applica_elenco(const QString& cartella_programma, const ElencoBookmaker& elenco, bool controlla_doppi) {
+EsitoElenco applica_elenco(const QString& cartella_programma, const ElencoBookmaker& elenco, bool controlla_doppi,
+                           std::chrono::milliseconds attesa) {
     if (const EsitoElenco v = verifica_elenco(elenco, controlla_doppi); v.tipo != EsitoElenco::Salvato) return v;
     // after the lists queued before it: an older one never lands over this one
     file::attendi_scritture();
-    if (!salva_elenco(file_elenco(cartella_programma), elenco)) return {EsitoElenco::ScritturaFallita};
+    bool completo = false;
+    const QByteArray dati = scrivi_elenco_bookmaker(elenco, &completo);
+    if (!scrivi_su_elenco(cartella_programma, dati, completo, attesa)) return {EsitoElenco::ScritturaFallita};
     return {};
 }
 
-QFuture<bool> accoda_elenco(const QString& cartella_programma, const ElencoBookmaker& elenco) {
+bool scrivi_su_elenco(const QString& cartella_programma, const QByteArray& dati, bool completo, std::chrono::milliseconds attesa) {
+    return salva_bloccato(file_elenco(cartella_programma), dati, completo, attesa);
+}
+
+QFuture<bool> accoda_elenco(const QString& cartella_programma, const ElencoBookmaker& elenco, std::chrono::milliseconds attesa) {
     // refused as applica_elenco refuses it: the writer would change such a name
     if (nome_non_valido(elenco)) return QtFuture::makeReadyFuture(false);
     bool completo = false;
     QByteArray dati = scrivi_elenco_bookmaker(elenco, &completo);
-    // the bytes made here, as the list stands now; only the disk's part waits
-    return file::accoda_scrittura(
-        [file = file_elenco(cartella_programma), dati = std::move(dati), completo] { return salva(file, dati, completo); });
+    // the bytes made here, as the list stands now; only the disk's part waits, the lock with it
+    return file::accoda_scrittura([file = file_elenco(cartella_programma), dati = std::move(dati), completo, attesa] {
+        return salva_bloccato(file, dati, completo, attesa);
+    });
 }
 
 bool copia_su_elenco(const QString& da, const QString& cartella_programma, std::chrono::milliseconds attesa) {
     // after the lists this program queued: the copy is the last word
     file::attendi_scritture();
-    const QString a = file_elenco(cartella_programma);
-    return file::modifica_bloccata(
-        a.toStdString(),
-        [&] {
-            const file::FileLetto letto = file::leggi_limitato(da, limite_file_bookmaker);
-            return letto.ok() && file::scrivi_sicuro(a.toStdString(), letto.dati);
-        },
-        attesa);
+    const file::FileLetto letto = file::leggi_limitato(da, limite_file_bookmaker);
+    return letto.ok() && scrivi_su_elenco(cartella_programma, letto.dati, true, attesa);
 }
 
 QByteArray scrivi_percentuali(const QStringList& nomi, const Percentuali& percentuali, bool* completo) {

@@ -81,21 +81,30 @@ enum class CreazioneElenco { subito, in_coda };
 CaricamentoElenco carica_elenco(const QString& cartella_programma, CreazioneElenco creazione = CreazioneElenco::subito);
 
 // Applying the list: refuses a name with a double quote (esito::nome_non_valido) and, when
-// `controlla_doppi`, a name given twice; otherwise writes qorv.dat, once the lists queued before
-// it (accoda_elenco) are written. No window is involved, so the
+// `controlla_doppi`, a name given twice; otherwise writes qorv.dat under its lock (scrivi_su_elenco),
+// once the lists queued before it (accoda_elenco) are written. No window is involved, so the
 // developments can refresh the list with no panel shown.
 struct EsitoElenco {
     enum Tipo { Salvato, NomeRipetuto, NomeNonValido, ScritturaFallita } tipo = Salvato;
     int primo = -1;        // the bookmaker the message names
     int secondo = -1;
 };
-EsitoElenco applica_elenco(const QString& cartella_programma, const ElencoBookmaker& elenco, bool controlla_doppi);
+EsitoElenco applica_elenco(const QString& cartella_programma, const ElencoBookmaker& elenco, bool controlla_doppi,
+                           std::chrono::milliseconds attesa = std::chrono::seconds(10));
 // Its checks alone, nothing written: Salvato when the list may be written.
 EsitoElenco verifica_elenco(const ElencoBookmaker& elenco, bool controlla_doppi);
 // The same, with no check for a name given twice, written off the calling thread after the writes
-// queued before it (file::accoda_scrittura): the future gives false when a name cannot be kept or
-// the write failed (the old file then stays as it was).
-QFuture<bool> accoda_elenco(const QString& cartella_programma, const ElencoBookmaker& elenco);
+// queued before it (file::accoda_scrittura), its lock taken there too: the future gives false when
+// a name cannot be kept, the lock was not taken or the write failed (the old file then stays as
+// it was; file::perche_modifica_fallita says why).
+QFuture<bool> accoda_elenco(const QString& cartella_programma, const ElencoBookmaker& elenco,
+                            std::chrono::milliseconds attesa = std::chrono::seconds(10));
+// qorv.dat replaced by `dati` (never when not `completo`) under its lock, waiting at most `attesa`
+// for it, as a safe save: false, and qorv.dat as it was, when the lock is not taken (another
+// user's lock is never taken over: file::modifica_bloccata) or the write fails. Every writer of
+// qorv.dat of both programs writes it so.
+bool scrivi_su_elenco(const QString& cartella_programma, const QByteArray& dati, bool completo,
+                      std::chrono::milliseconds attesa = std::chrono::seconds(10));
 
 // qorv.dat replaced by a copy of `da` (the main program's qorv3.dat) under the lock the companion
 // takes for it, waiting at most `attesa` for the lock, as a safe save: false, and qorv.dat as it

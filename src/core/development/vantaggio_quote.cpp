@@ -2,6 +2,7 @@
 
 #include "core/companion/bookmaker.h"
 #include "core/companion/righe_testo.h"
+#include "core/files/blocco_file.h"
 #include "core/files/file_sicuri.h"
 #include "core/files/lettura_limitata.h"
 #include "core/programma/nella_cartella.h"
@@ -98,15 +99,15 @@ std::optional<float> valore_casella(const QString& testo) {
 std::optional<ErroreQuote> controlla_quote(const PannelloQuote& p) {
     for (int s = 0; s < numero_bookmaker; ++s) {
         const VoceQuote& v = p[std::size_t(s)];
-        if (fmt::val(v.quota.trimmed()) != 0 && v.nome.isEmpty()) return ErroreQuote{ErroreQuote::nome_mancante, s};
+        if (fmt::val(v.quota.trimmed()) != 0 && v.nome.isEmpty()) return ErroreQuote{ErroreQuote::nome_mancante, s, {}};
     }
     for (int s = 0; s < numero_bookmaker - 1; ++s)
         for (int t = s + 1; t < numero_bookmaker; ++t)
             if (!p[std::size_t(s)].nome.isEmpty() && p[std::size_t(s)].nome == p[std::size_t(t)].nome)
-                return ErroreQuote{ErroreQuote::nome_ripetuto, s};
+                return ErroreQuote{ErroreQuote::nome_ripetuto, s, {}};
     for (int s = 0; s < numero_bookmaker; ++s) {
-        if (!valore_casella(p[std::size_t(s)].quota)) return ErroreQuote{ErroreQuote::quota_non_valida, s};
-        if (!valore_casella(p[std::size_t(s)].codice)) return ErroreQuote{ErroreQuote::codice_non_valido, s};
+        if (!valore_casella(p[std::size_t(s)].quota)) return ErroreQuote{ErroreQuote::quota_non_valida, s, {}};
+        if (!valore_casella(p[std::size_t(s)].codice)) return ErroreQuote{ErroreQuote::codice_non_valido, s, {}};
     }
     return std::nullopt;
 }
@@ -124,13 +125,15 @@ QString messaggio_quote(const ErroreQuote& e, const PannelloQuote& p) {
     case ErroreQuote::codice_non_valido:
         return slot + QStringLiteral(": ") + traduci(QStringLiteral("il codice non è un numero valido."));
     case ErroreQuote::scrittura_fallita:
-        return traduci(QStringLiteral("Impossibile salvare l'elenco dei bookmakers: il file precedente resta com'era."));
+        return traduci(QStringLiteral("Impossibile salvare l'elenco dei bookmakers: il file precedente resta com'era.")) +
+               (e.perche.isEmpty() ? QString() : QLatin1Char('\n') + e.perche + QLatin1Char('.'));
     }
     return {};
 }
 
 std::optional<ErroreQuote> conferma_quote(const QString& cartella, const PannelloQuote& p, const SlotsBookmaker& voci,
-                                          QStringList& noti, PartiteSviluppo& partite, int m) {
+                                          QStringList& noti, PartiteSviluppo& partite, int m,
+                                          std::chrono::milliseconds attesa) {
     if (const auto e = controlla_quote(p)) return e;
     if (m < 1 || std::size_t(m) >= partite.quote_bookmaker.size()) return std::nullopt;
     for (const VoceQuote& v : p)
@@ -141,9 +144,11 @@ std::optional<ErroreQuote> conferma_quote(const QString& cartella, const Pannell
     for (int s = 0; s < numero_bookmaker; ++s) nuovi[std::size_t(s)].nome = p[std::size_t(s)].nome;
     bool completo = false;
     const QByteArray elenco = scrivi_qorv3(nuovi, &completo);
-    if (!salva(file_qorv2(cartella), nomi.bytes(), nomi.complete()) || !salva(file_qorv3(cartella), elenco, completo) ||
-        !salva(compagno::file_elenco(cartella), elenco, completo))
-        return ErroreQuote{ErroreQuote::scrittura_fallita, 0};
+    if (!salva(file_qorv2(cartella), nomi.bytes(), nomi.complete()) || !salva(file_qorv3(cartella), elenco, completo))
+        return ErroreQuote{ErroreQuote::scrittura_fallita, 0, {}};
+    if (!compagno::scrivi_su_elenco(cartella, elenco, completo, attesa))
+        return ErroreQuote{ErroreQuote::scrittura_fallita, 0,
+                           file::perche_modifica_fallita(QFile::encodeName(compagno::file_elenco(cartella)).toStdString())};
     for (int s = 0; s < numero_bookmaker; ++s) {
         partite.quote_bookmaker[std::size_t(m)][std::size_t(s + 1)] = *valore_casella(p[std::size_t(s)].quota);
         partite.codici_bookmaker[std::size_t(m)][std::size_t(s + 1)] = *valore_casella(p[std::size_t(s)].codice);

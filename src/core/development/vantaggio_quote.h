@@ -4,7 +4,8 @@
 //   qorv3.dat  the ten voci of the development: ten lines "name",flag (an unnamed slot is "");
 //              the flag is kept for the companion, 1 shown, 0 hidden
 //   qorv2.dat  the known bookmaker names offered by completion, one quoted name a line
-//   qorv.dat   the companion's list: on confirmation a byte-for-byte copy of qorv3.dat
+//   qorv.dat   the companion's list: on confirmation a byte-for-byte copy of qorv3.dat, written
+//              under its lock (compagno::scrivi_su_elenco)
 // Every file is written whole beside the old one and renamed over it (vm::file::scrivi_sicuro):
 // a failed write leaves the old file as it was.
 #include "core/development/record_partita.h"
@@ -14,6 +15,7 @@
 #include <QStringList>
 
 #include <array>
+#include <chrono>
 #include <optional>
 
 namespace vm::sviluppo {
@@ -56,6 +58,7 @@ using PannelloQuote = std::array<VoceQuote, numero_bookmaker>;
 struct ErroreQuote {
     enum Tipo { nome_mancante, nome_ripetuto, quota_non_valida, codice_non_valido, scrittura_fallita } tipo;
     int slot = 0;  // 0..9
+    QString perche;  // of a failed write: why, when known (file::perche_modifica_fallita), translated
 };
 std::optional<ErroreQuote> controlla_quote(const PannelloQuote& pannello);
 // The message of a fault in the interface language.
@@ -65,8 +68,10 @@ QString messaggio_quote(const ErroreQuote& e, const PannelloQuote& pannello);
 // `noti` lacks (an empty one too, once); writes qorv2.dat with `noti`, qorv3.dat with the names
 // and the kept flags of `voci`, and qorv.dat as its copy; then stores the ten odds and codes of
 // m (a box at "0" clears an earlier value). On a fault nothing is stored in `partite`; on a
-// failed write the files already replaced stay replaced, the rest are untouched.
+// failed write the files already replaced stay replaced, the rest are untouched. qorv.dat waits at
+// most `attesa` for its lock; one not taken is a failed write.
 std::optional<ErroreQuote> conferma_quote(const QString& cartella_programma, const PannelloQuote& pannello,
-                                          const SlotsBookmaker& voci, QStringList& noti, PartiteSviluppo& partite, int m);
+                                          const SlotsBookmaker& voci, QStringList& noti, PartiteSviluppo& partite, int m,
+                                          std::chrono::milliseconds attesa = std::chrono::seconds(10));
 
 } // namespace vm::sviluppo

@@ -98,6 +98,15 @@ void elenco_non_creato(QWidget* w) {
            QMessageBox::Critical, QMessageBox::Ok, TitoloMessaggio::Programma, w);
 }
 
+// A list of bookmakers not written to qorv.dat, and why when that is known (another user's lock,
+// the disk full), judged when the disk has answered.
+QString elenco_non_salvato() {
+    const QString file = cq::file_elenco(cartella_programma());
+    const QString perche = vm::file::perche_modifica_fallita(QFile::encodeName(file).toStdString());
+    return vm::lingua::traduci(QStringLiteral("Impossibile salvare l'elenco dei bookmakers: il file precedente resta com'era.")) +
+           (perche.isEmpty() ? QString() : u'\n' + perche + u'.');
+}
+
 } // namespace
 
 form_qorv1::form_qorv1(QWidget* parent)
@@ -540,9 +549,7 @@ cq::GruppoQuote form_qorv1::mostra_gruppo(const cq::GruppoQuote& g) {
     // group has it. Written off the interface thread, so that the group is drawn first; a failure
     // is said once the disk has answered (a close waits for it: closeEvent).
     cq::accoda_elenco(cartella_programma(), g.bookmaker).then(this, [this](bool salvato) {
-        if (!salvato)
-            msgbox(QStringLiteral("Impossibile salvare l'elenco dei bookmakers: il file precedente resta com'era."),
-                   QMessageBox::Critical, QMessageBox::Ok, TitoloMessaggio::Programma, this);
+        if (!salvato) msgbox(elenco_non_salvato(), QMessageBox::Critical, QMessageBox::Ok, TitoloMessaggio::Programma, this);
     });
     erase_campionati();
     applica_elenco(g.bookmaker);
@@ -623,13 +630,13 @@ void form_qorv1::Command5_Click() {
 
 namespace {
 // A write queued by the panel: `fatto` runs once it is on the disk, or `errore` is said once the
-// disk has answered and `fallito` runs; the window is drawn meanwhile (a close waits for it:
-// closeEvent).
-void dopo_scrittura(QFuture<bool> scrittura, form_qorv1* w, const QString& errore, std::function<void()> fatto = {},
+// disk has answered (made then) and `fallito` runs; the window is drawn meanwhile (a close waits
+// for it: closeEvent).
+void dopo_scrittura(QFuture<bool> scrittura, form_qorv1* w, std::function<QString()> errore, std::function<void()> fatto = {},
                     std::function<void()> fallito = {}) {
-    scrittura.then(w, [w, errore, fatto = std::move(fatto), fallito = std::move(fallito)](bool salvato) {
+    scrittura.then(w, [w, errore = std::move(errore), fatto = std::move(fatto), fallito = std::move(fallito)](bool salvato) {
         if (!salvato) {
-            msgbox(errore, QMessageBox::Critical, QMessageBox::Ok, TitoloMessaggio::Programma, w);
+            msgbox(errore(), QMessageBox::Critical, QMessageBox::Ok, TitoloMessaggio::Programma, w);
             if (fallito) fallito();
         } else if (fatto) {
             fatto();
@@ -651,7 +658,7 @@ void form_qorv1::cmdconferma_Click() {
         // the calculation's copy takes the percentages once they are on the disk, and a failure is
         // said once the disk has answered (a close waits for it: closeEvent).
         dopo_scrittura(cq::conferma_percentuali(cartella_programma(), nomi, testi, percentuali_aperte_), this,
-                       QStringLiteral("Impossibile salvare le percentuali dei bookmakers: il file precedente resta com'era."),
+                       [] { return QStringLiteral("Impossibile salvare le percentuali dei bookmakers: il file precedente resta com'era."); },
                        [this, nomi_griglia] { cq::aggiorna_percentuali_copia(cq::stato_calcolo(), nomi_griglia, cartella_programma()); },
                        // not written: the panel open again on what was typed, so that nothing is lost
                        [this, nomi, testi] {
@@ -679,8 +686,7 @@ void form_qorv1::cmdconferma_Click() {
     case cq::EsitoElenco::Salvato: break;
     }
     // Written off the interface thread as a group's list is (mostra_gruppo).
-    dopo_scrittura(cq::accoda_elenco(cartella_programma(), e), this,
-                   QStringLiteral("Impossibile salvare l'elenco dei bookmakers: il file precedente resta com'era."));
+    dopo_scrittura(cq::accoda_elenco(cartella_programma(), e), this, elenco_non_salvato);
     applica_elenco(e);
     Command3_Click();
 }

@@ -2,6 +2,7 @@
 // or short files, the name checks and the look-up.
 #include "core/companion/bookmaker.h"
 #include "core/files/scritture_in_coda.h"
+#include "support/blocco_tenuto.h"
 #include "support/disco_pieno.h"
 
 #include <QDir>
@@ -332,4 +333,35 @@ TEST_F(Cartella, TheDevelopmentsCopyTakesTheListsLock) {
     QFile::remove(da);
     EXPECT_FALSE(copia_su_elenco(da, dir.path()));
     EXPECT_EQ(leggi("qorv.dat"), nuova);
+}
+
+// The list applied and the list queued take qorv.dat's lock (the queued one on the queue's
+// thread): while the other program holds it, neither writes and both fail, qorv.dat as it was;
+// once let go, a waiting queued list is written.
+TEST_F(Cartella, AppliedAndQueuedListsTakeTheListsLock) {
+    scrivi("qorv.dat", predefinito());
+    ElencoBookmaker e = elenco_predefinito();
+    e[0].nome = "Tenuto";
+    const std::chrono::milliseconds breve(200);
+    QFuture<bool> in_attesa;
+    {
+        BloccoTenuto tenuto(file_elenco(dir.path()));
+        EXPECT_EQ(applica_elenco(dir.path(), e, true, breve).tipo, EsitoElenco::ScritturaFallita);
+        EXPECT_FALSE(accoda_elenco(dir.path(), e, breve).result());
+        EXPECT_EQ(leggi("qorv.dat"), predefinito());
+        e[0].nome = "Dopo";
+        in_attesa = accoda_elenco(dir.path(), e, std::chrono::seconds(20));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_FALSE(in_attesa.isFinished()) << "written while the other program held its lock";
+        QFile f(file_elenco(dir.path()));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), predefinito());
+        ASSERT_TRUE(tenuto.lascia());
+    }
+    EXPECT_TRUE(in_attesa.result());
+    EXPECT_TRUE(leggi("qorv.dat").startsWith("\"Dopo\",1\r\n"));
+    e[0].nome = "Subito";
+    EXPECT_EQ(applica_elenco(dir.path(), e, true, breve).tipo, EsitoElenco::Salvato);
+    EXPECT_TRUE(leggi("qorv.dat").startsWith("\"Subito\",1\r\n"));
+    EXPECT_FALSE(QFile::exists(file_elenco(dir.path()) + ".lock")) << "the lock let go";
 }

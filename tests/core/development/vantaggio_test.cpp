@@ -6,6 +6,8 @@
 #include "core/development/vantaggio.h"
 #include "core/development/vantaggio_quote.h"
 #include "core/development/vincite.h"
+#include "core/translation/traduci.h"
+#include "support/blocco_tenuto.h"
 #include "support/file_prova.h"
 
 #include <QDir>
@@ -227,4 +229,32 @@ TEST(VantaggioQuote, ConfirmationWritesTheThreeFilesOrNothingOfTheMatch) {
     EXPECT_EQ(e->tipo, ErroreQuote::scrittura_fallita);
     EXPECT_EQ(leggi(vm::compagno::file_elenco(d.path())), qorv3);
     EXPECT_FLOAT_EQ(partite.quote_bookmaker[2][1], 1.85f);
+}
+
+// The confirmation writes the companion's list under its lock: while the other program holds it,
+// the list is not written and the confirmation fails (the odds not stored); once let go it writes.
+TEST(VantaggioQuote, ConfirmationWritesTheCompanionsListUnderItsLock) {
+    QTemporaryDir d;
+    const SlotsBookmaker voci = carica_qorv3(d.path());
+    const QString elenco = vm::compagno::file_elenco(d.path());
+    PartiteSviluppo partite = quote_vuote(2);
+    QStringList noti;
+    PannelloQuote p{};
+    for (VoceQuote& v : p) v = {"", "0", "0"};
+    p[0] = {"Snai", "0012", "1,85"};
+    {
+        BloccoTenuto tenuto(elenco);
+        const auto e = conferma_quote(d.path(), p, voci, noti, partite, 1, std::chrono::milliseconds(200));
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->tipo, ErroreQuote::scrittura_fallita);
+        EXPECT_FALSE(QFile::exists(elenco)) << "written while the other program held its lock";
+        EXPECT_FLOAT_EQ(partite.quote_bookmaker[1][1], 0.0f);
+        EXPECT_TRUE(messaggio_quote(*e, p).startsWith(
+            vm::lingua::traduci(QStringLiteral("Impossibile salvare l'elenco dei bookmakers: il file precedente resta com'era."))));
+        ASSERT_TRUE(tenuto.lascia());
+    }
+    EXPECT_FALSE(conferma_quote(d.path(), p, voci, noti, partite, 1, std::chrono::milliseconds(200)));
+    EXPECT_EQ(leggi(elenco), leggi(file_qorv3(d.path())));
+    EXPECT_FLOAT_EQ(partite.quote_bookmaker[1][1], 1.85f);
+    EXPECT_FALSE(QFile::exists(elenco + ".lock")) << "the lock let go";
 }
