@@ -202,22 +202,24 @@ private:
     }
 
     // Championship i (of schede_) at `fatte` thousandths of its passes, where the search stops
-    // when the caller cancels; once it is done (finita) the next report names the championship
-    // after it.
+    // when the caller cancels; once it is done (finita) it counts whole, even where its passes
+    // ended early or took fewer matches than a season holds, and the report names the
+    // championship after it (itself, when it was the last). The last report of a search is therefore always full.
     void avanza(int i, int fatte, bool finita = false) {
         if (!finita && controllo_.annulla && controllo_.annulla->load()) annullata_ = true;
         if (!finita && annullata_) throw Annullata{};
         std::lock_guard<std::mutex> blocco(mutex_avanzamento_);
         schede_[size_t(i)].fatte = std::max(schede_[size_t(i)].fatte, fatte);
         schede_[size_t(i)].finita = finita;
-        if (finita || !controllo_.avanzamento) return;
+        if (!controllo_.avanzamento) return;
         int somma = 0;
         const Scheda* corrente = nullptr;
         for (const auto& s : schede_) {
             somma += s.fatte;
             if (!corrente && !s.finita) corrente = &s;
         }
-        controllo_.avanzamento(somma, std::max(1, passate_totali_) * 1000, corrente ? corrente->descrizione : QString());
+        controllo_.avanzamento(somma, std::max(1, passate_totali_) * 1000,
+                               (corrente ? corrente : &schede_[size_t(i)])->descrizione);
     }
 
     // Every pass of championship i of schede_; its matches are the result's when its first pass

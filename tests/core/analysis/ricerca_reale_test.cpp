@@ -115,7 +115,7 @@ TEST(RicercaArchiviReali, SerieAAllaGiornataProposta) {
 // Every shipped championship searched at its proposed match day over two seasons, one after
 // another and side by side: the same matches with the same percentages, the same failures in the
 // same order, the same system table; the progress of the parallel search never goes back and
-// ends full, one call at a time.
+// ends full, one call at a time, also when the championship that ends last stops early.
 TEST(RicercaArchiviReali, InParalleloComeUnoDopoLAltro) {
     QTemporaryDir dir;
     fs::path cartella;
@@ -130,15 +130,12 @@ TEST(RicercaArchiviReali, InParalleloComeUnoDopoLAltro) {
         auto& c = scelta.campionati[size_t(k)];
         c.spuntato = riga.presente();
         c.giornata = riga.mostra_terminato() ? riga.giornate : riga.giornata_mostrata();
-        if (!c.spuntato) continue;
-        ++spuntati;
-        // One championship asks for a match day its archive lacks: a failure among the others.
-        if (senza_giornata < 0 && spuntati == 3) {
-            senza_giornata = k;
-            c.giornata = 99;
-        }
+        if (c.spuntato) ++spuntati, senza_giornata = k;
     }
     ASSERT_GE(spuntati, 10);
+    // The last championship asks for a match day its archive lacks: a failure among the others,
+    // and in the search one after another the championship that ends last stops early.
+    scelta.campionati[size_t(senza_giornata)].giornata = 99;
     scelta.per_data = false;
     scelta.stagione_a = Stagione::precedente;
 
@@ -157,7 +154,12 @@ TEST(RicercaArchiviReali, InParalleloComeUnoDopoLAltro) {
         return e;
     };
 
-    const Esito uno = cerca(1, {});
+    int ultima_uno = -1, totale_uno = 0;
+    const Esito uno = cerca(1, [&](int fatte, int t, const QString&) {
+        ultima_uno = fatte;
+        totale_uno = t;
+    });
+    EXPECT_EQ(ultima_uno, totale_uno);
     std::atomic_int dentro{0};
     int chiamate = 0, ultima = -1, totale = 0;
     bool indietro = false, insieme = false;
@@ -186,7 +188,7 @@ TEST(RicercaArchiviReali, InParalleloComeUnoDopoLAltro) {
     for (qsizetype i = 1; i < uno.ricerca.partite.size(); ++i)
         EXPECT_LE(uno.ricerca.partite[i - 1].campionato, uno.ricerca.partite[i].campionato);
     ASSERT_FALSE(uno.ricerca.errori.isEmpty());
-    EXPECT_EQ(uno.ricerca.errori[0].dettaglio, serie_abbr(senza_giornata) + " (99)");
+    EXPECT_EQ(uno.ricerca.errori.back().dettaglio, serie_abbr(senza_giornata) + " (99)");
     EXPECT_EQ(otto.ricerca.riepilogo_errori(), uno.ricerca.riepilogo_errori());
     EXPECT_EQ(otto.tabella, uno.tabella);
     EXPECT_EQ(otto.tabella.size(), uno.ricerca.partite.size());
