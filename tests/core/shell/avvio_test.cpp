@@ -17,6 +17,10 @@
 
 #include <unistd.h>
 
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+
 namespace {
 
 class Avvio : public ::testing::Test {
@@ -180,10 +184,25 @@ TEST_F(Avvio, OneWriterPerProgramFolder) {
     EXPECT_NE(vm::shell::blocca_cartella_programma(dir.path()), nullptr);
 }
 
+// The folder a child of the next test watches, and what it does at a write past its file-size
+// limit: it kills itself when the probe file stands in the folder, so that the kill lands in the
+// probe's moment on every run, however busy the machine. (Only calls safe in a signal handler.)
+namespace {
+char cartella_sonda[4096];
+void uccidi_durante_la_sonda(int) {
+    const int d = ::open(cartella_sonda, O_RDONLY | O_DIRECTORY);
+    alignas(dirent64) char voci[4096];
+    for (ssize_t n; d >= 0 && (n = ::getdents64(d, voci, sizeof voci)) > 0;)
+        for (ssize_t o = 0; o < n; o += reinterpret_cast<const dirent64*>(voci + o)->d_reclen)
+            if (std::strncmp(reinterpret_cast<const dirent64*>(voci + o)->d_name, ".velmar_prova", 13) == 0)
+                ::raise(SIGKILL);
+    if (d >= 0) ::close(d);
+}
+} // namespace
+
 // The write that tells a full disk from a folder that cannot be written, when a lock is not taken,
 // makes a file of its own for a moment: one that a kill leaves is swept at the next start, as the
-// other interrupted saves are. (Killed at many moments, some kills leave it; on a busy machine
-// few do, so the kills go on until three have, up to a bound far past what an idle one needs.)
+// other interrupted saves are. The child is killed in the middle of that write.
 TEST_F(Avvio, TheProbeFileAKillLeavesIsSweptAtTheNextStart) {
     qint64 blocco = 0;  // the bytes of a lock file of this program
     {
@@ -191,25 +210,26 @@ TEST_F(Avvio, TheProbeFileAKillLeavesIsSweptAtTheNextStart) {
         ASSERT_TRUE(prova.tryLock(0));
         blocco = QFileInfo(dir.filePath("prova.lock")).size();
     }
-    const auto prove = [&] { return QDir(dir.path()).entryList({".velmar_prova*"}, QDir::Files | QDir::Hidden); };
-    int lasciate = 0;
-    for (int giro = 0; giro < 3000 && lasciate < 3; ++giro) {
-        {
-            Figlio figlio([&](int) {
+    const QByteArray cartella = QFile::encodeName(dir.path());
+    ASSERT_LT(size_t(cartella.size()), sizeof cartella_sonda);
+    std::strcpy(cartella_sonda, cartella.constData());
+    {
+        Figlio figlio(
+            [&](int) {
                 static DiscoPieno pieno(rlim_t(blocco - 1));  // no room for the lock: the probe runs
+                std::signal(SIGXFSZ, uccidi_durante_la_sonda);
                 vm::shell::CartellaBloccata perche{};
                 vm::shell::blocca_cartella_programma(dir.path(), &perche);
-            });
-            ASSERT_TRUE(figlio.uccidi_dopo(3 + giro % 5, (giro * 7) % 40));
-        }
-        QFile::remove(dir.filePath(vm::shell::nome_blocco_programma));  // what the kill left of the lock
-        const QStringList lasciati = prove();
-        if (lasciati.isEmpty()) continue;
-        ++lasciate;
-        vm::shell::spazza_salvataggi_interrotti();
-        EXPECT_TRUE(prove().isEmpty()) << lasciati.join(", ").toStdString();
+            },
+            1);
+        ASSERT_TRUE(figlio.attendi_fine()) << "the child was not killed in the probe's write";
     }
-    EXPECT_GT(lasciate, 0);
+    QFile::remove(dir.filePath(vm::shell::nome_blocco_programma));  // what the kill left of the lock
+    const QStringList lasciati = QDir(dir.path()).entryList({".velmar_prova*"}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(lasciati.size(), 1);
+    vm::shell::spazza_salvataggi_interrotti();
+    EXPECT_TRUE(QDir(dir.path()).entryList({".velmar_prova*"}, QDir::Files | QDir::Hidden).isEmpty())
+        << lasciati.join(", ").toStdString();
 }
 
 // Either program's start removes what saves of ended processes of this machine left in every
