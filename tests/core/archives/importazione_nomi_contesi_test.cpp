@@ -4,6 +4,7 @@
 // the club's name is never stored again under another.
 #include "core/archives/importazione/importazione.h"
 #include "core/archives/importazione/piano.h"
+#include "core/translation/traduci.h"
 #include "support/aggiornamento_prova.h"
 #include "support/cartella_importazione.h"
 #include "support/file_prova.h"
@@ -100,13 +101,10 @@ TEST_F(ImportazioneNomiContesi, ACupsTeamIsItsCountrysClubAndItsMatchIsNeverStor
         {"2025-09-17,\"League, Matchday 1\",,PSG,Atalanta,2,0,4,0,,,,", ""},
         {"2025-09-17,\"League, Matchday 1\",,AFC Ajax,Inter,0,1,0,2,,,,", ""},
         // Spellings of two clubs ("Sporting" is a club of Spain and one of Portugal) that the
-        // season's stored match of that date and opponent settles; on another date they are asked.
+        // season's stored match of that date and opponent settles (on another date, the one team of
+        // the season that answers to them: ACupsNewMatchIsSettledAmongTheSeasonsTeams).
         {"2025-09-17,\"League, Matchday 1\",,Paris,Atalanta,2,0,4,0,,,,", ""},
         {"2025-09-18,\"League, Matchday 1\",,Sporting,FK Kairat,1,0,4,1,,,,", ""},
-        {"2025-08-01,\"League, Matchday 1\",,Paris,Atalanta,2,0,4,0,,,,",
-         "nomi di più club, da mappare: Paris (Paris Saint-Germain FC, Paris Fc)"},
-        {"2025-08-01,\"League, Matchday 1\",,Sporting,FK Kairat,1,0,4,1,,,,",
-         "nomi di più club, da mappare: Sporting (Sporting Gijón, Sporting Clube de Portugal)"},
         // A word of a team of the season that a club of another country's table answers to: the
         // stored match settles it (Royale Union Saint-Gilloise, not 1. FC Union Berlin).
         {"2025-09-16,\"League, Matchday 1\",,PSV,Union,0,2,1,3,,,,", ""},
@@ -142,8 +140,6 @@ TEST_F(ImportazioneNomiContesi, ACupsTeamIsTheSeasonsBeforeAnotherCountrysClub) 
         const char *riga, *detto;  // empty: it goes in as the stored match
     } casi[] = {
         {"2024-09-18,\"League, Matchday 1\",,Sparta,FC Red Bull Salzburg,2,0,3,0,,,,", "Sparta = AC Sparta Praha"},
-        {"2024-12-01,\"League, Matchday 1\",,Sparta,FC Red Bull Salzburg,2,0,3,0,,,,",
-         "nomi di più club, da mappare: Sparta (Sparta Rotterdam, AC Sparta Praha)"},
         {"2024-09-18,\"League, Matchday 1\",,Sparta Rotterdam,FC Red Bull Salzburg,2,0,3,0,,,,",
          "nomi di più club, da mappare: Sparta Rotterdam (Sparta Rotterdam, AC Sparta Praha)"},
         {"2024-09-19,\"League, Matchday 1\",,Red Star,Sport Lisboa e Benfica,0,2,1,2,,,,",
@@ -163,6 +159,141 @@ TEST_F(ImportazioneNomiContesi, ACupsTeamIsTheSeasonsBeforeAnotherCountrysClub) 
         }
         EXPECT_EQ(impronte(), prima);
     }
+}
+
+// A cup's new match, on a date the archive holds no match on: the one team of the season that
+// answers to a name is it (its name without club words, its club in the tables, its words in a
+// row), said as a name recognised among the season's teams; two teams answering are asked; a name
+// no team of the season answers to is a new team of the season, named, and nothing is written,
+// never the club of another country the tables give it.
+TEST_F(ImportazioneNomiContesi, ACupsNewMatchIsSettledAmongTheSeasonsTeams) {
+    const struct {
+        const char *file, *riga, *detto;  // detto: the note, or why the file is held
+    } casi[] = {
+        {"CL_2024-2025.csv", "2024-12-01,,,Salzburg,Celtic FC,1,0,2,1,,,,", "Salzburg = FC Red Bull Salzburg"},
+        {"CL_2024-2025.csv", "2024-12-01,,,Shakhtar,Arsenal FC,0,0,1,1,,,,", "Shakhtar = FK Shakhtar Donetsk"},
+        {"CL_2024-2025.csv", "2024-12-01,,,Dinamo Zagreb FC,Stade Brestois 29,0,0,0,0,,,,", "Dinamo Zagreb FC = GNK Dinamo Zagreb"},
+        {"CL_2024-2025.csv", "2024-12-01,,,Sparta,Girona FC,0,1,0,2,,,,", "Sparta = AC Sparta Praha"},
+        {"CL_2025-2026.csv", "2025-12-06,,,Bodo,Juventus FC,1,1,2,2,,,,", "Bodo = FK Bodø/Glimt"},
+        {"CL_2025-2026.csv", "2025-08-01,,,Paris,Atalanta BC,2,0,4,0,,,,", "Paris = Paris Saint-Germain FC"},
+        {"CL_2025-2026.csv", "2025-08-01,,,Sporting,FK Kairat,1,0,4,1,,,,", "Sporting = Sporting Clube de Portugal"},
+        {"CL_2024-2025.csv", "2024-12-01,,,Madrid,Liverpool FC,0,0,1,1,,,,",
+         "nomi di più club, da mappare: Madrid (Real Madrid CF, Club Atlético de Madrid)"},
+        {"CL_2024-2025.csv", "2024-12-01,,,Red Star,Sport Lisboa e Benfica,0,2,1,2,,,,",
+         "squadre che la stagione non ha, da mappare o aggiungere: Red Star"},
+        {"CL_2024-2025.csv", "2024-12-01,,,Kalamazoo Rovers,Juventus FC,0,2,1,2,,,,",
+         "squadre che la stagione non ha, da mappare o aggiungere: Kalamazoo Rovers"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.riga);
+        const auto prima = impronte();
+        const fs::path f = scrivi(c.file, intestazione_coppa + c.riga + "\n");
+        const QString detto = QString::fromUtf8(c.detto);
+        const bool tenuto = detto.startsWith("nomi") || detto.startsWith("squadre");
+        EXPECT_EQ(importa(f), tenuto ? 1 : 0) << uscita.toStdString();
+        if (tenuto) {
+            EXPECT_TRUE(uscita.contains(detto + '\n')) << uscita.toStdString();
+            EXPECT_EQ(impronte(), prima);
+        } else {
+            EXPECT_TRUE(uscita.contains(vm::lingua::traduci(QStringLiteral("Nomi riconosciuti tra le squadre della stagione")) + ": " + detto)) << uscita.toStdString();
+            EXPECT_TRUE(uscita.contains("partite aggiunte 1, risultati completati 0, risultati diversi lasciati come in archivio 0\n"))
+                << uscita.toStdString();
+        }
+    }
+}
+
+// A new team of the season is added only by the user's word: the window's choice of the name as
+// new lets the file in, and the choice is remembered for the next import.
+TEST_F(ImportazioneNomiContesi, ANewTeamOfACupsSeasonIsAddedByTheUsersChoice) {
+    const fs::path f = scrivi("CL_2024-2025.csv", intestazione_coppa + "2024-12-01,,,Kalamazoo Rovers,Juventus FC,0,2,1,2,,,,\n");
+    const PianoCorsa corsa = prepara_corsa(archivi(), {{leggi_risultati(f), {}}}, {});
+    ASSERT_EQ(corsa.piani.size(), 1);
+    EXPECT_EQ(corsa.piani[0].da_confermare, QStringList{"Kalamazoo Rovers"});
+    EXPECT_TRUE(corsa.piani[0].noti.contains("FK Crvena Zvezda"));
+    SceltePiano scelte;
+    scelte.nomi.insert("Kalamazoo Rovers", "Kalamazoo Rovers");
+    const PianoCorsa scelta = prepara_corsa(archivi(), {{leggi_risultati(f), scelte}}, {});
+    ASSERT_TRUE(scelta.pronta()) << scelta.errori.join('\n').toStdString();
+    EXPECT_EQ(scelta.piani[0].partite_nuove, 1);
+    ASSERT_TRUE(ricorda_scelte(programma(), "Champions League", scelte.nomi));
+    EXPECT_EQ(importa(f), 0) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains("partite aggiunte 1, risultati completati 0, risultati diversi lasciati come in archivio 0")) << uscita.toStdString();
+}
+
+// Every shipped cup season, each of its teams in a one-match file on a date the archive holds no
+// match on, the team spelled as each spelling the club table gives its club and as each word of its
+// name: the file adds the match under the team's stored name, or is held for the name to be mapped;
+// it never adds a team, nor a match under another team.
+TEST_F(ImportazioneNomiContesi, EverySpellingOfACupsTeamOnAFreeDateIsItsTeamOrIsAsked) {
+    const QByteArray testo = leggi(QString::fromStdString((programma() / nome_file_tabella_club).string()));
+    const TabellaClub tabella = TabellaClub::da_testo(testo);
+    QHash<QString, QList<QStringList>> righe;  // country -> its clubs' lines (name, spellings)
+    for (const QByteArray& r : testo.split('\n')) {
+        const QStringList c = QString::fromUtf8(r).split('\t');
+        if (!r.startsWith('#') && c.size() >= 2) righe[c[0]] << c.mid(1);
+    }
+    auto campo = [](QString v) { return '"' + v.replace('"', "\"\"") + '"'; };
+    int casi = 0;
+    QStringList chiesti;  // the spellings held for the user to map
+    const QDir coppe(QStringLiteral(VELMAR_SOURCE_DIR "/data/cups"));
+    for (const QString& nome_file : coppe.entryList({"CL_*.csv"}, QDir::Files)) {
+        const FileRisultati d = leggi_risultati(fs::path(coppe.filePath(nome_file).toStdString()));
+        QStringList squadre;
+        QSet<QDate> date;
+        for (const auto& m : d.partite_coppa) {
+            date << m.data;
+            for (const QString& n : {m.squadra_a(), m.squadra_b()})
+                if (!squadre.contains(n)) squadre << n;
+        }
+        for (const QString& squadra : std::as_const(squadre)) {
+            // The team's first match of a known date, moved to the first day after it with no stored
+            // match a day around it, and without its stage: a match the archive lacks.
+            const auto m = std::find_if(d.partite_coppa.begin(), d.partite_coppa.end(), [&](const auto& x) {
+                return x.data.isValid() && (x.squadra_a() == squadra || x.squadra_b() == squadra);
+            });
+            ASSERT_NE(m, d.partite_coppa.end());
+            QDate libera = m->data.addDays(2);
+            while (date.contains(libera.addDays(-1)) || date.contains(libera) || date.contains(libera.addDays(1))) libera = libera.addDays(1);
+            QStringList grafie;
+            for (const QString& paese : paesi_delle_coppe())
+                if (const QString club = tabella.nome(squadra, paese); !club.isEmpty())
+                    for (const QStringList& r : righe.value(paese))
+                        if (r.first() == club) grafie << r;
+            for (const QString& w : squadra.split(QRegularExpression(QStringLiteral("[\\s-]+")), Qt::SkipEmptyParts))
+                if (w.contains(QRegularExpression(QStringLiteral("\\p{L}"))) && !parola_di_club(piega_nome_club(w))) grafie << w;
+            grafie.removeDuplicates();
+            grafie.removeAll(squadra);
+            const bool in_casa = m->squadra_a() == squadra;
+            // The one-match file with the team as `nome` spells it.
+            auto file = [&](const QString& nome) {
+                QStringList v{libera.toString(Qt::ISODate), QString(), QString(), in_casa ? nome : m->squadra_a(),
+                              in_casa ? m->squadra_b() : nome};
+                for (int k = 4; k < 12; ++k) v << m->testo[k];
+                for (QString& x : v) x = campo(x);
+                return leggi_risultati(nome_file, (QString::fromLatin1(intestazione_coppa.c_str()) + v.join(',') + '\n').toUtf8());
+            };
+            for (const QString& grafia : std::as_const(grafie)) {
+                ++casi;
+                // The file of the spelling, then the same match under the stored name: that one is
+                // the match the first stored, nothing new, when the first stored it under the team.
+                const PianoCorsa corsa = prepara_corsa(archivi(), {{file(grafia), {}}, {file(squadra), {}}}, {});
+                ASSERT_EQ(corsa.piani.size(), 2);
+                const PianoFile& p = corsa.piani[0];
+                const std::string caso = nome_file.toStdString() + ": " + grafia.toStdString() + " for " + squadra.toStdString();
+                if (!corsa.errori[0].isEmpty()) {
+                    EXPECT_TRUE(p.da_mappare) << caso << ": " << corsa.errori[0].toStdString();
+                    chiesti << QString::fromStdString(caso);
+                    continue;
+                }
+                EXPECT_TRUE(p.nomi_nuovi.isEmpty()) << caso;
+                EXPECT_EQ(p.partite_nuove, 1) << caso;
+                EXPECT_TRUE(corsa.errori[1].isEmpty()) << caso << ": " << corsa.errori[1].toStdString();
+                EXPECT_EQ(corsa.piani[1].partite_nuove, 0) << caso << ": stored under another team";
+            }
+        }
+    }
+    EXPECT_GT(casi, 350);
+    RecordProperty("asked", chiesti.join(QStringLiteral("; ")).toStdString());
 }
 
 // Every shipped cup season, each of its teams in a one-match file of one of its stored matches, the

@@ -716,6 +716,58 @@ TEST_P(StradaImporta, ACupsTeamSpelledAsAnotherCountrysClubIsAskedFor) {
     EXPECT_EQ(w->grdfile->item(0, 7)->text(), "0");
 }
 
+// A cup's new match on a date the archive holds no match on, with names no team of the season
+// answers to ("Red Star", the French club's spelling, where FK Crvena Zvezda plays the season, and a
+// club the tables lack): the window holds the file naming them, each row asks, and offers the
+// season's teams or to add the name; the file goes in once the user has mapped one and added the
+// other.
+TEST_P(StradaImporta, ACupsNewTeamIsAskedUntilTheUserMapsOrAddsIt) {
+    frmimporta* w = apri_con_la_tabella("CL_2024-2025.csv",
+                                        "date,stage,group,home,away,ht_home,ht_away,ft_home,ft_away,et_home,et_away,pen_home,pen_away\n"
+                                        "2024-12-01,,,Red Star,Sport Lisboa e Benfica,0,2,1,2,,,,\n"
+                                        "2024-12-01,,,Kalamazoo Rovers,Juventus FC,0,2,1,2,,,,\n",
+                                        {QStringLiteral("ca*.mdb"), QStringLiteral("cl*.mdb")});
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->grdfile->item(0, 3)->text(), vm::lingua::traduci("Errore"));
+    EXPECT_FALSE(w->cmdimporta->isEnabled());
+    EXPECT_TRUE(w->lblmessaggio->text().contains(
+        t("squadre che la stagione non ha, da mappare o aggiungere: %1").arg("Red Star, Kalamazoo Rovers")))
+        << w->lblmessaggio->text().toStdString();
+    if (const QString cartella = qEnvironmentVariable("VM_GRAB_DIR"); !cartella.isEmpty())
+        w->grab().save(QStringLiteral("%1/importa_squadra_nuova_coppa_%2.png").arg(cartella, GetParam()));
+    auto lista = [w](const QString& nel_file) -> QComboBox* {
+        for (int i = 0; i < w->grdnomi->rowCount(); ++i)
+            if (w->grdnomi->item(i, 0) && w->grdnomi->item(i, 0)->text() == nel_file)
+                return qobject_cast<QComboBox*>(w->grdnomi->cellWidget(i, 1));
+        return nullptr;
+    };
+    ASSERT_EQ(w->grdnomi->rowCount(), 2);
+    for (const QString& n : {QStringLiteral("Red Star"), QStringLiteral("Kalamazoo Rovers")}) {
+        QComboBox* c = lista(n);
+        ASSERT_NE(c, nullptr) << n.toStdString();
+        EXPECT_EQ(c->currentText(), t("Da mappare o aggiungere"));
+        EXPECT_GE(c->findText("FK Crvena Zvezda"), 0);
+        EXPECT_GE(c->findText(t("Nuova") + ": " + n), 0);
+    }
+    ASSERT_TRUE(utente::scegli_voce(lista("Red Star"), "FK Crvena Zvezda"));
+    EXPECT_FALSE(w->cmdimporta->isEnabled());
+    EXPECT_TRUE(w->lblmessaggio->text().contains(t("squadre che la stagione non ha, da mappare o aggiungere: %1").arg("Kalamazoo Rovers")))
+        << w->lblmessaggio->text().toStdString();
+    ASSERT_TRUE(utente::scegli_voce(lista("Kalamazoo Rovers"), t("Nuova") + ": Kalamazoo Rovers"));
+    ASSERT_TRUE(w->cmdimporta->isEnabled()) << w->lblmessaggio->text().toStdString();
+    EXPECT_EQ(w->grdfile->item(0, 5)->text(), "2");
+    {
+        utente::Risposta ok(t("OK"));
+        ASSERT_TRUE(utente::clicca(w->cmdimporta));
+        ASSERT_TRUE(utente::attendi([&] { return ok.arrivata(); }, "import message"));
+    }
+    // Both choices serve the next import: the same file again is the stored matches.
+    ASSERT_TRUE(utente::clicca(w->cmdaggiungi));
+    ASSERT_EQ(w->grdfile->rowCount(), 1);
+    EXPECT_TRUE(w->cmdimporta->isEnabled()) << w->lblmessaggio->text().toStdString();
+    EXPECT_EQ(w->grdfile->item(0, 5)->text(), "0");
+}
+
 TEST_P(StradaImporta, AFootballDataFileTakesTheSeriesChosenAndSaysItsMatchDaysWereDerived) {
     vm::ui::shell::MDIForm1* m = entra_nel_programma(dir, GetParam());
     ASSERT_NE(m, nullptr);

@@ -492,23 +492,35 @@ TEST_F(AggiornaFonti, ASpellingOfTwoClubsKeepsItsSeasonOutNamingTheClubsUntilMap
 }
 
 // A cup's team spelled as another country's club that does not play the cup ("Red Star" where FK
-// Crvena Zvezda played that match): the run writes nothing and names it with both.
+// Crvena Zvezda played that match): the run writes nothing and names it with both. On a date the
+// archive holds no match on, no team of the season answers to it: it is a new team of the season,
+// named, and nothing is written until the user maps or adds it.
 TEST_F(AggiornaFonti, ACupsTeamSpelledAsAnotherCountrysClubKeepsTheCupOutNamingBoth) {
     ASSERT_TRUE(QFile::copy(QStringLiteral(VELMAR_PROGRAM_DIR "/") + vm::archivi::nome_file_tabella_club,
                             file(vm::archivi::nome_file_tabella_club)));
     for (const QString& f : QDir(QStringLiteral(VELMAR_PROGRAM_DIR "/archivi")).entryList({"cl*.mdb"}, QDir::Files))
         ASSERT_TRUE(QFile::copy(QStringLiteral(VELMAR_PROGRAM_DIR "/archivi/") + f, QDir(archivi()).filePath(f)));
-    const auto prima = prova_agg::istantanea(archivi());
-    ServerFonti server;
-    server.risorse.insert("/CL_2024-2025.csv", {"date,stage,group,home,away,ht_home,ht_away,ft_home,ft_away,et_home,et_away,pen_home,pen_away\n"
-                                                "2024-09-19,\"League, Matchday 1\",,Red Star,Sport Lisboa e Benfica,0,2,1,2,,,,\n",
-                                                "\"a\""});
-    elenco(sorgente(server, "/CL_2024-2025.csv", "\n").toUtf8());
-    EXPECT_EQ(aggiorna(), 1) << uscita.toStdString();
-    EXPECT_TRUE(uscita.contains("/CL_2024-2025.csv: non importata\n")) << uscita.toStdString();
-    EXPECT_TRUE(uscita.contains("nomi di più club, da mappare: Red Star (Red Star")) << uscita.toStdString();
-    EXPECT_TRUE(uscita.contains("FK Crvena Zvezda)")) << uscita.toStdString();
-    EXPECT_EQ(prova_agg::istantanea(archivi()), prima);
+    const struct {
+        const char *data, *detto, *anche;
+    } casi[] = {
+        {"2024-09-19", "nomi di più club, da mappare: Red Star (Red Star", "FK Crvena Zvezda)"},
+        {"2024-12-01", "squadre che la stagione non ha, da mappare o aggiungere: Red Star\n", "Red Star"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.data);
+        const auto prima = prova_agg::istantanea(archivi());
+        ServerFonti server;
+        server.risorse.insert("/CL_2024-2025.csv",
+                              {QByteArray("date,stage,group,home,away,ht_home,ht_away,ft_home,ft_away,et_home,et_away,pen_home,pen_away\n") +
+                                   c.data + ",\"League, Matchday 1\",,Red Star,Sport Lisboa e Benfica,0,2,1,2,,,,\n",
+                               "\"a\""});
+        elenco(sorgente(server, "/CL_2024-2025.csv", "\n").toUtf8());
+        EXPECT_EQ(aggiorna(), 1) << uscita.toStdString();
+        EXPECT_TRUE(uscita.contains("/CL_2024-2025.csv: non importata\n")) << uscita.toStdString();
+        EXPECT_TRUE(uscita.contains(QString::fromUtf8(c.detto))) << uscita.toStdString();
+        EXPECT_TRUE(uscita.contains(QString::fromUtf8(c.anche))) << uscita.toStdString();
+        EXPECT_EQ(prova_agg::istantanea(archivi()), prima);
+    }
 }
 
 // The timed run fetches without the folder's lock and takes it only to plan and write. Held as the

@@ -154,6 +154,7 @@ QList<Modifica<coppa::PartitaCoppa>> confronta_coppa(PianoFile& p, const Contenu
                                           .arg(gia.join(QStringLiteral("; "))));
         return {};
     }
+    if ((tenuto = nuove_da_confermare(p, nomi.da_confermare()))) return {};
     return da_salvare;
 }
 

@@ -6,6 +6,7 @@
 #include "core/text/seqtext.h"
 #include "core/text/testo_utf8.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -97,7 +98,7 @@ void NomiNoti::usa_tabelle(const TabellaClub& tabella, const QStringList& paesi,
         if (n.isEmpty() || stagione_.contains(n.toCaseFolded())) continue;
         stagione_.insert(n.toCaseFolded());
         const QStringList club = club_in_tabella(n);
-        parole_stagione_.append({n, club.size() == 1 ? club.first() : n.toCaseFolded(), piega_nome_club(n).split(u' ', Qt::SkipEmptyParts)});
+        parole_stagione_.append({n, club.size() == 1 ? club.first() : n.toCaseFolded(), parole_del_club(n)});
         if (club.size() == 1 && !per_club_stagione_.contains(club.first())) per_club_stagione_.insert(club.first(), n);
         // A club of the season answers to its name and to its name without club words.
         for (const QString& k : {piega_nome_club(n), piega_nome_club(chiave_club(n))}) {
@@ -154,9 +155,20 @@ QStringList NomiNoti::conteso(const QString& nome) const {
     return out.size() > 1 ? out : QStringList();
 }
 
+QStringList parole_del_club(const QString& nome) {
+    static const QRegularExpression separa(QStringLiteral("[^\\p{L}\\p{N}]+"));
+    const QStringList tutte = piega_nome_club(nome).split(separa, Qt::SkipEmptyParts);
+    QStringList out;
+    for (const QString& w : tutte) {
+        const bool anno = w.size() == 4 && w.toInt() >= 1850 && w.toInt() <= 2100;
+        if (!parola_di_club(w) && !anno) out << w;
+    }
+    return out;
+}
+
 QStringList NomiNoti::della_stagione(const QString& nome) const {
-    const QStringList cercate = piega_nome_club(nome).split(u' ', Qt::SkipEmptyParts);
-    if (std::all_of(cercate.begin(), cercate.end(), [](const QString& w) { return parola_di_club(w); })) return {};
+    const QStringList cercate = parole_del_club(nome);
+    if (cercate.isEmpty()) return {};
     QStringList out = risposte_stagione_.value(piega_nome_club(nome));
     QStringList club = club_in_tabella(nome);
     for (const auto& [n, suo, parole] : parole_stagione_) {

@@ -28,6 +28,12 @@ QString chiave_club(const QString& nome);
 // Whether a word, folded as chiave_club folds it, is one of those that only say "club" ("fc", "calcio").
 bool parola_di_club(QStringView parola);
 
+// The words of a name as a team's words are compared: folded (piega_nome_club), split at every
+// character that is no letter or digit ("Bodø/Glimt": "bodo", "glimt"), without the words that
+// only say "club" and a founding year ("FK Shakhtar Donetsk": "shakhtar", "donetsk"); none for a
+// name of club words alone.
+QStringList parole_del_club(const QString& nome);
+
 // How a name of a file found its known name (`utente`: a spelling of the user's own club table).
 enum class ComeNoto { no, esatto, tabella, chiave, utente };
 
@@ -67,7 +73,8 @@ public:
     QStringList conteso(const QString& nome) const;
     // The season's names (of usa_tabelle) that answer to the spelling: by their name or their name
     // without club words, by their club of the table, or by the spelling's words in a row in their
-    // name ("Sparta" for "AC Sparta Praha"; a spelling of words that only say "club" by none).
+    // words (parole_del_club: "Sparta" for "AC Sparta Praha", "Shakhtar FC" for "FK Shakhtar
+    // Donetsk"; a spelling of words that only say "club" by none).
     QStringList della_stagione(const QString& nome) const;
     QStringList tutti() const { return nomi_; }
 private:

@@ -66,14 +66,21 @@ void Nomi::cerca_nella_coppa(const QList<IncontroCoppa>& archivio, const QList<I
         }
         return out;
     };
-    // A name settled makes its opponents' matches known in turn.
+    // A name settled makes its opponents' matches known in turn. The one team of the season that
+    // answers to a name is it, when no stored match of its own says otherwise; a stored match
+    // settles a name two teams answer to.
     for (bool trovato = true; trovato;) {
         trovato = false;
         for (const QString& n : std::as_const(aperti)) {
             if (della_coppa_.contains(n)) continue;
             const QStringList partite = partite_di(n);
-            if (partite.size() == 1 && noti_.della_stagione(n).contains(partite.first(), Qt::CaseInsensitive)) {
+            const QStringList rispondono = noti_.della_stagione(n);
+            if (partite.size() == 1 && rispondono.contains(partite.first(), Qt::CaseInsensitive)) {
                 della_coppa_.insert(n, partite.first());
+                trovato = true;
+            } else if (partite.isEmpty() && rispondono.size() == 1) {
+                della_coppa_.insert(n, rispondono.first());
+                senza_partita_ << n;
                 trovato = true;
             }
         }
@@ -81,6 +88,12 @@ void Nomi::cerca_nella_coppa(const QList<IncontroCoppa>& archivio, const QList<I
     for (const QString& n : std::as_const(aperti)) {
         if (della_coppa_.contains(n)) continue;
         const QStringList rispondono = noti_.della_stagione(n);
+        // No team of a season that holds teams answers to it, nor plays its match: a new team of
+        // the season, the user's to map or add, never a club of the tables the season lacks.
+        if (rispondono.isEmpty() && partite_di(n).isEmpty() && !in_archivio.isEmpty()) {
+            nuove_coppa_ << n;
+            continue;
+        }
         // The clubs the table or the known names give it, outside the season or two.
         QStringList fuori;
         if (const QString noto = noti_.certo(n); !noto.isEmpty()) fuori << noto;
@@ -95,18 +108,19 @@ void Nomi::cerca_nella_coppa(const QList<IncontroCoppa>& archivio, const QList<I
 
 QString Nomi::operator()(const QString& nel_file) {
     if (const auto it = risolti_.find(nel_file); it != risolti_.end()) return it.value();
-    const qsizetype detti = dall_utente_.size() + dalla_tabella_.size() + dai_risultati_nota_.size() + dalla_coppa_.size();
+    const qsizetype detti = dall_utente_.size() + dalla_tabella_.size() + dai_risultati_nota_.size() + dalla_coppa_.size() + dalla_stagione_.size();
     ComeNoto come = ComeNoto::no;
     QString n = certo(nel_file, &come);
     const bool conteso_in_coppa = contesi_coppa_.contains(nel_file);
     const QString simile = noti_.per_chiave(nel_file);
     const QString uguale = nel_file + QStringLiteral(" = ");
+    const bool della_coppa = della_coppa_.contains(nel_file) && !scelte_.nomi.contains(nel_file) && !ricordati_.contains(nel_file);
     if (n.compare(nel_file, Qt::CaseInsensitive) != 0) {
         if (come == ComeNoto::utente) dall_utente_ << uguale + n;
         else if (come == ComeNoto::tabella) dalla_tabella_ << uguale + n;
-        else if (della_coppa_.contains(nel_file) && !scelte_.nomi.contains(nel_file) && !ricordati_.contains(nel_file))
-            dalla_coppa_ << uguale + n;
+        else if (della_coppa) (senza_partita_.contains(nel_file) ? dalla_stagione_ : dalla_coppa_) << uguale + n;
     }
+    const bool nuova_in_coppa = n.isEmpty() && nuove_coppa_.contains(nel_file);
     if (const auto r = dai_risultati_.find(nel_file); n.isEmpty() && r != dai_risultati_.end()) {
         n = r->club;
         // Said when the club key alone would not have found it.
@@ -116,7 +130,7 @@ QString Nomi::operator()(const QString& nel_file) {
     }
     // The key never gives a club the results found for another name, nor one to a name the cup's
     // season leaves to the user.
-    if (n.isEmpty() && !conteso_in_coppa && !club_dai_risultati_.contains(simile.toCaseFolded())) n = simile;
+    if (n.isEmpty() && !conteso_in_coppa && !nuova_in_coppa && !club_dai_risultati_.contains(simile.toCaseFolded())) n = simile;
     // A spelling of two clubs that the results did not settle is the user's to map.
     if (const QStringList club = !n.isEmpty()       ? QStringList()
                                  : conteso_in_coppa ? contesi_coppa_.value(nel_file)
@@ -126,7 +140,7 @@ QString Nomi::operator()(const QString& nel_file) {
     if (n.isEmpty()) {
         // A club the table knows is added under the table's name of it (not one outside the cup's
         // season that the name is asked between).
-        const QString club = conteso_in_coppa ? QString() : noti_.nome_in_tabella(nel_file);
+        const QString club = conteso_in_coppa || nuova_in_coppa ? QString() : noti_.nome_in_tabella(nel_file);
         try {
             n = nuovo_(club.isEmpty() ? nel_file : club);
         } catch (const campionato::ErroreArchivio&) {
@@ -135,9 +149,11 @@ QString Nomi::operator()(const QString& nel_file) {
         if (n.compare(nel_file, Qt::CaseInsensitive) != 0 && !club.isEmpty())
             (tabella_club_del_programma().dell_utente(nel_file, paese_) ? dall_utente_ : dalla_tabella_) << uguale + n;
         nuovi_.append({nel_file, n});
+        if (nuova_in_coppa) da_confermare_ << nel_file;
     }
     // Letters written plain are said, unless a note above names the name already.
-    if (dall_utente_.size() + dalla_tabella_.size() + dai_risultati_nota_.size() + dalla_coppa_.size() == detti && piegato(nel_file))
+    if (dall_utente_.size() + dalla_tabella_.size() + dai_risultati_nota_.size() + dalla_coppa_.size() + dalla_stagione_.size() == detti &&
+        piegato(nel_file))
         piegati_ << uguale + n;
     risolti_.insert(nel_file, n);
     return n;
@@ -152,6 +168,7 @@ QStringList Nomi::avvisi() const {
     nota("Nomi riconosciuti dalla tabella dei club", dalla_tabella_);
     nota("Nomi riconosciuti dai risultati", dai_risultati_nota_);
     nota("Nomi riconosciuti dalle partite in archivio", dalla_coppa_);
+    nota("Nomi riconosciuti tra le squadre della stagione", dalla_stagione_);
     if (!piegati_.isEmpty()) out << nota_piegati(piegati_);
     return out;
 }
@@ -171,7 +188,7 @@ QString Nomi::certo(const QString& nel_file, ComeNoto* come) const {
         if (come) *come = ComeNoto::no;
         return c.value();
     }
-    if (contesi_coppa_.contains(nel_file)) {
+    if (contesi_coppa_.contains(nel_file) || nuove_coppa_.contains(nel_file)) {
         if (come) *come = ComeNoto::no;
         return {};
     }
@@ -187,6 +204,13 @@ std::optional<ErroreArchivio> nomi_contesi(PianoFile& p, const QList<std::pair<Q
             if (!p.noti.contains(c, Qt::CaseInsensitive)) p.noti << c;
     }
     return tenuto_per_i_nomi(p, lingua::traduci(QStringLiteral("nomi di più club, da mappare: %1")).arg(detti.join(QStringLiteral("; "))));
+}
+
+std::optional<ErroreArchivio> nuove_da_confermare(PianoFile& p, const QStringList& nomi) {
+    if (nomi.isEmpty()) return std::nullopt;
+    p.da_confermare = nomi;
+    return tenuto_per_i_nomi(
+        p, lingua::traduci(QStringLiteral("squadre che la stagione non ha, da mappare o aggiungere: %1")).arg(nomi.join(QStringLiteral(", "))));
 }
 
 } // namespace vm::archivi::confronto

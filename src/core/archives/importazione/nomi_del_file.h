@@ -44,7 +44,10 @@ public:
     // file's: the same date or a day apart, its settled opponent on the other side. One that the
     // table or the known names give a club outside the season, or that fits two clubs, while a
     // stored team answers to it or plays that match, stands for them all: the user says which
-    // (contesi), and the results may still settle it. Call it before cerca_dai_risultati.
+    // (contesi), and the results may still settle it. With no stored match of its own, the one
+    // stored team that answers to it is it; when none does and none plays its match, it is a new
+    // team of the season (da_confermare), never the club the tables give it. Call it before
+    // cerca_dai_risultati.
     void cerca_nella_coppa(const QList<IncontroCoppa>& archivio, const QList<IncontroCoppa>& file, const QStringList& squadre);
 
     // The name the archive holds for `nel_file`, settled once for the whole file.
@@ -52,6 +55,9 @@ public:
     const QList<NomeNuovo>& nuovi() const { return nuovi_; }
     // The names of the file that stand for two clubs or more (NomiNoti::conteso), each with them.
     const QList<std::pair<QString, QStringList>>& contesi() const { return contesi_; }
+    // The names of the file that are new teams of a cup's season holding teams (cerca_nella_coppa)
+    // that neither the user's choices nor the remembered mappings settle.
+    const QStringList& da_confermare() const { return da_confermare_; }
     QStringList noti() const { return noti_.tutti(); }
     // Why names of the file took another name: the notes of the preview, one for each way.
     QStringList avvisi() const;
@@ -71,13 +77,19 @@ private:
     QList<std::pair<QString, QStringList>> contesi_;
     QHash<QString, QString> della_coppa_;       // a name of the file -> the stored team its match finds
     QHash<QString, QStringList> contesi_coppa_;  // a name of the file -> the clubs it may be
+    QSet<QString> senza_partita_;                // the names of della_coppa_ no stored match settled
+    QSet<QString> nuove_coppa_;                  // the names no team of the season answers to
+    QStringList da_confermare_;
     QHash<QString, Riscontro> dai_risultati_;
     QSet<QString> club_dai_risultati_;  // folded
-    QStringList dall_utente_, dalla_tabella_, dai_risultati_nota_, dalla_coppa_, piegati_;
+    QStringList dall_utente_, dalla_tabella_, dai_risultati_nota_, dalla_coppa_, dalla_stagione_, piegati_;
 };
 
 // A file with names that stand for two clubs or more is held, naming each with its clubs, which
 // are offered for the mapping; nothing when there are none.
 std::optional<campionato::ErroreArchivio> nomi_contesi(PianoFile& p, const QList<std::pair<QString, QStringList>>& contesi);
+// A cup's file with new teams of a season that holds teams (Nomi::da_confermare) is held, naming
+// them: the user maps each to a team of the season or adds it. Nothing when there are none.
+std::optional<campionato::ErroreArchivio> nuove_da_confermare(PianoFile& p, const QStringList& nomi);
 
 } // namespace vm::archivi::confronto

@@ -68,6 +68,9 @@ struct PianoFile {
     // The file cannot go in as its names stand (one team too many, a club spelled two ways):
     // mapping its new names may mend it.
     bool da_mappare = false;
+    // Names of the file that no team of a cup's season holding teams answers to: the file is held
+    // until the user maps each to a team of the season or adds it.
+    QStringList da_confermare;
     int modifiche() const { return partite_nuove + risultati_completati + date_cambiate; }
     // The clubs the file adds, each once (two spellings of the file may become one new club).
     QStringList squadre_nuove() const;

@@ -368,7 +368,10 @@ void frmimporta::mostra_scelta() {
         auto* c = new QComboBox(grdnomi);
         c->setObjectName(QStringLiteral("cmbnome_%1").arg(i));
         const QString aggiunto = nomi[i].second.isEmpty() ? nomi[i].first : nomi[i].second;
-        c->addItem(traduci(QStringLiteral("Nuova")) + QStringLiteral(": ") + aggiunto, QString());
+        // A new team of a cup's season is added only by the user's choice: until then the row asks.
+        if (p.da_confermare.contains(nomi[i].first)) c->addItem(traduci(QStringLiteral("Da mappare o aggiungere")), QString());
+        c->addItem(traduci(QStringLiteral("Nuova")) + QStringLiteral(": ") + aggiunto,
+                   p.da_confermare.contains(nomi[i].first) ? aggiunto : QString());
         for (const QString& n : noti) c->addItem(n, n);
         c->setCurrentIndex(std::max(0, c->findData(v.file.scelte.nomi.value(nomi[i].first))));
         if (v.file.scelte.nomi.value(nomi[i].first).isEmpty()) c->setCurrentIndex(0);
