@@ -1122,11 +1122,12 @@ bool apri_sviluppo_salvato(const QString& nome) {
 const bool registrato = [] {
     vm::ui::scommessa::registra_tipo(
         sc::sviluppo_calcio,
-        [](const std::filesystem::path& file) {
+        [] {
             auto* w = Registry::instance().find<form_scomp>(f::form_scomp::id);
-            if (!w || !w->scrivi_dati(file)) return false;
-            lavoro_salvato(w);
-            return true;
+            if (!w) return vm::ui::scommessa::Salvataggio{};
+            return vm::ui::scommessa::salvataggio_di(w, [d = w->file_corrente()](const std::filesystem::path& file) {
+                return sv::salva_file_sviluppo(file, d);
+            });
         },
         &apri_sviluppo_salvato);
     return true;

@@ -44,11 +44,12 @@ bool apri_sviluppo_gp_salvato(const QString& nome) {
 const bool registrato = [] {
     vm::ui::scommessa::registra_tipo(
         sc::sviluppo_gp,
-        [](const std::filesystem::path& file) {
+        [] {
             auto* w = Registry::instance().find<form_f1L>(f::form_f1L::id);
-            if (!w || !w->scrivi_dati(file)) return false;
-            lavoro_salvato(w);
-            return true;
+            if (!w || w->numero_partite() == 0) return vm::ui::scommessa::Salvataggio{};
+            return vm::ui::scommessa::salvataggio_di(w, [s = w->sviluppo_salvato()](const std::filesystem::path& file) {
+                return vm::gp::salva_sviluppo_gp(file, s);
+            });
         },
         &apri_sviluppo_gp_salvato);
     return true;

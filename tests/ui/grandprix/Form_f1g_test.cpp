@@ -494,7 +494,9 @@ TEST_F(FormF1g, SavedAndReopenedThroughTheSavedSystemsWindow) {
     a->txtsistema->clear();
     a->txtsistema->setFocus();
     QTest::keyClicks(a->txtsistema, "gara");
+    const QPointer<QWidget> elenco(a);
     QTest::mouseClick(a->Command4, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !elenco || !elenco->isVisible(); }));  // saved once it closes
     smaltisci();
     const QString salvato = file("sistemi/garanuf.dat");
     ASSERT_TRUE(QFile::exists(salvato));
