@@ -117,7 +117,7 @@ void frmapri::apri(const ss::VoceSalvata& v)
     close();
 }
 
-QFuture<bool> frmapri::salva(const QString& nome) { return QtFuture::makeReadyFuture(q1_.salva_gruppo(nome)); }
+QFuture<bool> frmapri::salva(const QString& nome) { return q1_.salva_gruppo(nome); }
 
 void frmapri::salvato(const QString& nome) { q1_.nomina(nome); }
 
