@@ -146,7 +146,8 @@ public:
     void Command18_Click();
 
     // ---- saving and leaving ----
-    // "Salva Scommessa": the saved-systems window in mode "nuovo"; its save calls scrivi_dati.
+    // "Salva Scommessa": the saved-systems window in mode "nuovo"; its save writes file_corrente()
+    // as scrivi_dati does, off the interface thread.
     void cmdsalva_Click();
     void nuovosistema(const QString& modo);
     // Writes the development to `file` (beside it, then renamed); false, the old file whole.

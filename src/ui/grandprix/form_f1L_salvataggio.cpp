@@ -1,6 +1,7 @@
 // Saving and reopening the grand-prix development ("<name>scf.dat", the format of
 // core/grandprix/sviluppo_gp_salvato.h) through the saved-systems window: "Salva Scommessa"
-// opens it in mode "nuovo" and it saves with scrivi_dati; its "&Apri" on a "###" entry reads the
+// opens it in mode "nuovo" and it saves the development taken as it stands, as scrivi_dati writes
+// it, off the interface thread; its "&Apri" on a "###" entry reads the
 // whole file first, then rebuilds the window and has the engine work every figure out again.
 #include "ui/grandprix/form_f1L.h"
 
