@@ -1,12 +1,10 @@
 #include "core/betting/vincita_massima.h"
 
 #include "core/files/lettura_limitata.h"
-#include "core/files/scritture_in_coda.h"
+#include "core/files/scrittura_tenuta.h"
 #include "core/text/formats.h"
 #include "core/text/numeri_letti.h"
 #include "core/text/seqtext.h"
-
-#include <mutex>
 
 namespace vm::scommessa {
 
@@ -15,24 +13,13 @@ namespace {
 // One number: a file past this bound is a damaged one.
 constexpr qint64 limite = 4096;
 
-// The last write of this file queued (accoda_vincita_massima).
-struct InCoda {
-    std::mutex mutex;
-    QFuture<bool> ultima;
-};
-InCoda& in_coda() {
-    static InCoda c;
+// The writes of this file queued (accoda_vincita_massima).
+file::ScritturaTenuta& in_coda() {
+    static file::ScritturaTenuta c;
     return c;
 }
 
-void attendi_in_coda() {
-    QFuture<bool> ultima;
-    {
-        const std::lock_guard blocco(in_coda().mutex);
-        ultima = in_coda().ultima;
-    }
-    file::attendi_scrittura(ultima);
-}
+void attendi_in_coda() { in_coda().attendi(); }
 
 // Writes the line unless the file holds it already.
 bool scrivi_se_cambiata(const std::filesystem::path& file, int posizione) {
@@ -77,10 +64,7 @@ bool scrivi_vincita_massima(const std::filesystem::path& file, int posizione) {
 }
 
 QFuture<bool> accoda_vincita_massima(const std::filesystem::path& file, int posizione) {
-    auto& c = in_coda();
-    const std::lock_guard blocco(c.mutex);
-    c.ultima = file::accoda_scrittura([file, posizione] { return scrivi_se_cambiata(file, posizione); });
-    return c.ultima;
+    return in_coda().accoda([file, posizione] { return scrivi_se_cambiata(file, posizione); });
 }
 
 QStringList lista_vincita_massima() {

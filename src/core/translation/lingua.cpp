@@ -1,14 +1,31 @@
 #include "core/translation/lingua.h"
 #include "core/files/lettura_limitata.h"
+#include "core/files/scrittura_tenuta.h"
 #include "core/programma/nella_cartella.h"
 #include "core/programma/stato.h"
 #include "core/text/seqtext.h"
 
 namespace vm::lingua {
 
+namespace {
+
+// The writes of the language file queued off the calling thread: its readers wait for them.
+file::ScritturaTenuta& in_coda() {
+    static file::ScritturaTenuta c;
+    return c;
+}
+
+// Queues the language for the program folder's file of the moment.
+QFuture<bool> accoda_lingua(const QString& lingua) {
+    return in_coda().accoda([file = file_lingua(), lingua] { return scrivi_file_lingua(file, lingua); });
+}
+
+} // namespace
+
 bool lingua_valida(const QString& lingua) { return lingua == kItaliano || lingua == kInglese; }
 
 std::optional<QString> leggi_file_lingua(const std::filesystem::path& file) {
+    in_coda().attendi();
     // Only the first value counts: a few bytes are read, whatever the size of the file.
     file::FileLetto letto = file::leggi_limitato(file, massimo_file_lingua);
     if (letto.esito != file::EsitoLettura::letto && letto.esito != file::EsitoLettura::troppo_grande) return std::nullopt;
@@ -38,7 +55,7 @@ QString leggi_lingua_programma() {
     const auto letta = leggi_file_lingua(file_lingua());
     s.lingua = letta && lingua_valida(*letta) ? *letta : kItaliano;
     std::error_code ec;
-    if (!letta && !std::filesystem::exists(file_lingua(), ec)) scrivi_file_lingua(file_lingua(), s.lingua);
+    if (!letta && !std::filesystem::exists(file_lingua(), ec)) accoda_lingua(s.lingua);
     return letta.value_or(QString());
 }
 
@@ -54,11 +71,11 @@ void carica_lingua() {
     programma::stato().lingua_origine = kItaliano;
 }
 
-bool cambia_lingua(const QString& nuova) {
+QFuture<bool> cambia_lingua(const QString& nuova) {
     auto& s = programma::stato();
     s.lingua_origine = s.lingua;
     s.lingua = lingua_valida(nuova) ? nuova : kItaliano;
-    return scrivi_file_lingua(file_lingua(), s.lingua);
+    return accoda_lingua(s.lingua);
 }
 
 } // namespace vm::lingua

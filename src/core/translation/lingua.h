@@ -1,6 +1,7 @@
 #pragma once
 // The interface language: the language file `lang` of the program folder (one quoted word,
 // "italiano" or "inglese") and the change of language.
+#include <QFuture>
 #include <QString>
 #include <filesystem>
 #include <optional>
@@ -24,6 +25,8 @@ bool scrivi_file_lingua(const std::filesystem::path& file, const QString& lingua
 // The language file of the program folder.
 std::filesystem::path file_lingua();
 
+// The file is written off the calling thread through the ordered write queue; its readers here
+// wait for a write on its way.
 // Reads `lang` into stato().lingua (writing "italiano" when the file is missing; a file naming no
 // known language, or a damaged one, means Italian and is left as it is). Returns the language as
 // the file gives it, empty when it could not be read.
@@ -40,7 +43,8 @@ QString lingua_della_cartella(const QString& cartella);
 void carica_lingua();
 
 // Change of language: lingua_origine takes the old language, lingua the new one, and `lang` is
-// rewritten. False when the file could not be written (the change holds for this run).
-bool cambia_lingua(const QString& nuova);
+// rewritten off the calling thread: the future gives false when the file could not be written
+// (the change holds for this run).
+QFuture<bool> cambia_lingua(const QString& nuova);
 
 } // namespace vm::lingua

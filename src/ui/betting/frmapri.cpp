@@ -5,6 +5,8 @@
 #include "core/text/formats.h"
 #include "core/translation/traduci.h"
 #include "ui/betting/sistemi_salvati.h"
+#include "core/files/scritture_in_coda.h"
+#include "ui/common/lavoro_finestra.h"
 #include "ui/common/attesa.h"
 #include "ui/common/messaggi.h"
 #include "ui/common/registry.h"
@@ -95,15 +97,40 @@ void frmapri::apri(const ss::VoceSalvata& v)
         close();
 }
 
-bool frmapri::salva(const QString& nome)
+Salvataggio salvataggio_di(QWidget* finestra, std::function<bool(const std::filesystem::path& file)> scrivi)
 {
-    const Scrittore& scrivi = scrittore(richiedente);
-    if (!scrivi || !scrivi(ss::file_di(cartella_sistemi_, ss::famiglia_sistemi(), nome, richiedente))) {
-        msgbox(QStringLiteral("Impossibile salvare la Scommessa."), QMessageBox::Critical);
-        return false;
-    }
-    ss::elimina_altri_tipi(cartella_sistemi_, ss::famiglia_sistemi(), nome, richiedente);
-    return true;
+    if (!finestra)
+        return {};
+    return {std::move(scrivi), [w = QPointer<QWidget>(finestra), preso = lavoro_adesso(finestra)] {
+                if (w)
+                    lavoro_salvato(w, preso);
+            }};
+}
+
+QFuture<bool> frmapri::salva(const QString& nome)
+{
+    const Scrittore& scrittore_tipo = scrittore(richiedente);
+    const Salvataggio s = scrittore_tipo ? scrittore_tipo() : Salvataggio{};
+    // Said over the program even when this window has gone meanwhile.
+    const auto esito = [s](bool scritto) {
+        if (!scritto)
+            msgbox(QStringLiteral("Impossibile salvare la Scommessa."), QMessageBox::Critical);
+        else if (s.salvato)
+            s.salvato();
+        return scritto;
+    };
+    if (!s.scrivi)
+        return QtFuture::makeReadyFuture(esito(false));
+    // Off the interface thread, through the ordered write queue; the name's other kinds deleted
+    // only once it wrote.
+    const int tipo = richiedente;
+    return vm::file::accoda_scrittura([scrivi = s.scrivi, cartella = cartella_sistemi_, nome, tipo] {
+               if (!scrivi(ss::file_di(cartella, ss::famiglia_sistemi(), nome, tipo)))
+                   return false;
+               ss::elimina_altri_tipi(cartella, ss::famiglia_sistemi(), nome, tipo);
+               return true;
+           })
+        .then(qApp, esito);
 }
 
 void frmapri::salvato(const QString& nome)

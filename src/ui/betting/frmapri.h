@@ -20,8 +20,9 @@ protected:
     // Through the kinds table: filter tables reset, the main window's Tag and caption naming
     // the system, this window hidden, then the kind's opener.
     void apri(const vm::scommessa::VoceSalvata& v) override;
-    // The writer of the window that asked; the name's other kinds deleted only once it wrote.
-    bool salva(const QString& nome) override;
+    // The writer of the window that asked, off the interface thread; the name's other kinds
+    // deleted only once it wrote; a failure said.
+    QFuture<bool> salva(const QString& nome) override;
     void salvato(const QString& nome) override;
     // Through the main window's "&Apri Scommessa", on a fresh window.
     void riapri() override;

@@ -1,9 +1,9 @@
 #include "ui/betting/frmvelmora.h"
 #include "ui/betting/frmvelmora_griglie.h"
+#include "ui/betting/vincita_massima_finestra.h"
 
 #include "core/betting/esiti.h"
 #include "core/betting/vincita_massima.h"
-#include "core/files/scritture_in_coda.h"
 #include "core/programma/stato.h"
 #include "core/text/formats.h"
 #include "core/translation/traduci.h"
@@ -14,7 +14,6 @@
 #include "ui/common/cornice.h"
 #include "ui/common/flexgrid.h"
 #include "ui/common/lavoro_finestra.h"
-#include "ui/common/lavoro_in_background.h"
 #include "ui/common/messaggi.h"
 #include "ui/common/procedure.h"
 #include "ui/common/registry.h"
@@ -176,9 +175,8 @@ void frmvelmora::iniz() {
     intestazioni_griglia();
     disponi_griglie_vuote(*this);
     // 5. The maximum payable win kept from the last run.
-    const auto file_vincita = in_archivi(vm::scommessa::nome_vincita_massima);
-    const std::optional<int> scritta = vm::scommessa::vincita_massima_scritta(file_vincita);
-    indice_vincita_massima = scritta.value_or(vm::scommessa::posizione_vincita_massima_iniziale);
+    const auto [tenuta, da_scrivere] = vincita_massima_tenuta();
+    indice_vincita_massima = tenuta;
     // 6. The design positions of the header buttons, kept for the scroll; out of the tab order.
     for (int i = 0; i < 63; ++i) {
         posizioni_intestazioni[size_t(i)] = 3000 + i * 600;
@@ -190,7 +188,7 @@ void frmvelmora::iniz() {
     cmbvinmax->clear();
     cmbvinmax->addItems(vm::scommessa::lista_vincita_massima());
     cmbvinmax->setCurrentIndex(indice_vincita_massima);
-    scegli_vincita_massima(!scritta);
+    scegli_vincita_massima(da_scrivere);
     // 9.
     cmbstabilizza->setCurrentIndex(0);
 }
@@ -203,17 +201,8 @@ void frmvelmora::scegli_vincita_massima(bool salva) {
     indice_vincita_massima = p;
     lblvincitamassima->setText(QString::number(vm::scommessa::importo_vincita_massima(p)));
     if (!salva) return;
-    // Written off the interface thread (nothing when the file holds it already), in the folder of
-    // the moment. The choice holds for this run even when it cannot be kept for the next: the
-    // user is told once the disk has answered.
-    const QString cartella = vm::programma::stato().percorso_archivi;
-    vm::scommessa::accoda_vincita_massima(in_archivi(vm::scommessa::nome_vincita_massima), p)
-        .then(this, [this, cartella](bool salvata) {
-            if (!salvata)
-                msgbox(vm::lingua::traduci(QStringLiteral("Impossibile salvare la vincita massima pagabile nel file:")) +
-                           QLatin1Char('\n') + cartella + QString::fromLatin1(vm::scommessa::nome_vincita_massima),
-                       QMessageBox::Warning, QMessageBox::Ok, TitoloMessaggio::Programma2012, this);
-        });
+    // Off the interface thread, nothing written when the file holds it already; a failure said.
+    salva_vincita_massima(this, p);
 }
 
 void frmvelmora::intestazioni_griglia() {
@@ -413,7 +402,7 @@ void frmvelmora::closeEvent(QCloseEvent* e) {
     }
     // A maximum win still on its way to the disk is written before the window goes, and a
     // failure said.
-    if (vm::file::scritture_in_corso()) lavoro_in_background([] { vm::file::attendi_scritture(); }, this);
+    attendi_vincita_massima(this);
     FinestraBloccata b(shell::principale());
     tabella_tmp.chiudi();
     shell::imposta_titolo_principale(vm::lingua::traduci(QStringLiteral("Velmora Zentar")) + QStringLiteral(" 2012"));

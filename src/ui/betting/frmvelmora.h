@@ -158,7 +158,8 @@ public:
     // Writes the system in memory to `file` (beside it, then renamed over the old one); false,
     // the old file whole, when it cannot.
     bool scrivi_dati(const std::filesystem::path& file);
-    // The football kind of saved systems: the writer (the open betting window's scrivi_dati) and
+    // The football kind of saved systems: the writer (the open betting window's system taken as it
+    // stands, written as scrivi_dati writes it, off the interface thread) and
     // the opener (apri_sistema); done at start-up, again by whoever replaced them.
     static void registra_sistema_calcio();
     // Reopens the saved system `nome`: the file parsed whole (a damaged one reported, nothing

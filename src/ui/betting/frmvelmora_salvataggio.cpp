@@ -69,11 +69,12 @@ sc::Campo campo(const QVariant& v) {
 void frmvelmora::registra_sistema_calcio() {
     registra_tipo(
         sc::sistema_calcio,
-        [](const std::filesystem::path& file) {
+        [] {
             auto* w = Registry::instance().find<frmvelmora>(f::frmvelmora::id);
-            if (!w || !w->scrivi_dati(file)) return false;
-            lavoro_salvato(w);
-            return true;
+            if (!w) return Salvataggio{};
+            return salvataggio_di(w, [s = w->sistema_in_memoria()](const std::filesystem::path& file) {
+                return sc::salva_sistema_calcio(s, file);
+            });
         },
         &frmvelmora::apri_sistema);
 }

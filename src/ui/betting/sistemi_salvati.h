@@ -9,10 +9,22 @@
 #include <filesystem>
 #include <functional>
 
+class QWidget;
+
 namespace vm::ui::scommessa {
 
-// Writes the system in memory to the file; false, the old file whole, when it cannot.
-using Scrittore = std::function<bool(const std::filesystem::path& file)>;
+// The system in memory taken as it stands, on the interface thread: `scrivi` writes it to the
+// file off that thread (it touches no window; false, the old file whole, when it cannot), and
+// `salvato`, back on the interface thread once it wrote, counts what was taken as saved. Empty
+// `scrivi` when there is nothing to save (no window of the kind).
+struct Salvataggio {
+    std::function<bool(const std::filesystem::path& file)> scrivi;
+    std::function<void()> salvato;
+};
+using Scrittore = std::function<Salvataggio()>;
+// The Salvataggio of `finestra` (none when null) whose write is `scrivi`: once written, the window
+// counts as saved what it held when taken, so that a change made meanwhile is still work to lose.
+Salvataggio salvataggio_di(QWidget* finestra, std::function<bool(const std::filesystem::path& file)> scrivi);
 // Rebuilds the saved system of that name (the main window's Tag already names it); false when
 // nothing was opened (a damaged file reported, the open work kept).
 using Apertura = std::function<bool(const QString& nome)>;

@@ -239,6 +239,8 @@ void ElencoSalvati::cmdapri_Click()
 
 void ElencoSalvati::Command4_Click()
 {
+    if (in_salvataggio_)
+        return;
     const QString nome = txtsistema->text();
     if (nome.isEmpty()) {
         msgbox(modo_.testi.nome_vuoto);
@@ -252,11 +254,17 @@ void ElencoSalvati::Command4_Click()
         txtsistema->clear();
         return;
     }
-    // Written first: a failed save keeps every file of the name and the name in memory.
-    if (!salva(nome))
-        return;
-    salvato(nome);
-    close();
+    // Written first, off the interface thread, the window taking input meanwhile: saved (the
+    // name kept, the window closed) only once the disk has answered; a failed save keeps every
+    // file of the name and the name in memory, and the window open.
+    in_salvataggio_ = true;
+    salva(nome).then(this, [this, nome](bool salvata) {
+        in_salvataggio_ = false;
+        if (!salvata)
+            return;
+        salvato(nome);
+        close();
+    });
 }
 
 void ElencoSalvati::mostra_duplica(bool mostra)

@@ -15,6 +15,7 @@
 // after an import or a send.
 #include "core/betting/scommessa_salvata.h"
 
+#include <QFuture>
 #include <QWidget>
 
 #include <filesystem>
@@ -119,9 +120,10 @@ protected:
     virtual bool apribile(const vm::scommessa::VoceSalvata& v) const = 0;
     // Opens the entry; this window may be closed by it.
     virtual void apri(const vm::scommessa::VoceSalvata& v) = 0;
-    // Writes what is in memory under `nome` into the family's folder; false (reported by the
+    // Writes what is in memory under `nome` into the family's folder, off the interface thread
+    // where it can (what is in memory taken at the call); the future's false (reported by the
     // writer or here) keeps every file.
-    virtual bool salva(const QString& nome) = 0;
+    virtual QFuture<bool> salva(const QString& nome) = 0;
     // After a successful save (the owner's Tag, ...).
     virtual void salvato(const QString& nome) = 0;
     // Closes and opens the list again (after an import, its cancellation and a send).
@@ -144,6 +146,7 @@ private:
     ModoElenco modo_;
     std::filesystem::path cartella_;  // the folder listed and worked on
     std::optional<vm::scommessa::VoceSalvata> in_rinomina_;
+    bool in_salvataggio_ = false;  // a save on its way to the disk: no second one meanwhile
 };
 
 } // namespace vm::ui

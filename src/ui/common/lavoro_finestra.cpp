@@ -65,6 +65,11 @@ void lavoro_salvato(QWidget* finestra, const QByteArray& dati) {
     if (Lavoro* l = lavoro_di(finestra)) l->salvato(Lavoro::impronta_di(dati));
 }
 
+QByteArray lavoro_adesso(const QWidget* finestra) {
+    const Lavoro* l = lavoro_di(finestra);
+    return l && l->impronta_ ? l->impronta_() : QByteArray();
+}
+
 bool lavoro_da_perdere(const QWidget* finestra) {
     const Lavoro* l = lavoro_di(finestra);
     return l && l->da_perdere();

@@ -25,6 +25,9 @@ void registra_lavoro(QWidget* finestra, const QString& domanda, std::function<QB
 void lavoro_salvato(QWidget* finestra);
 // The same where the caller has made what `impronta` would give now (`dati`): not made again.
 void lavoro_salvato(QWidget* finestra, const QByteArray& dati);
+// What the window holds now, as lavoro_salvato(finestra, dati) takes it: a save made off the
+// interface thread counts this as saved once written, not what the window holds by then.
+QByteArray lavoro_adesso(const QWidget* finestra);
 // Whether leaving the window now would lose work.
 bool lavoro_da_perdere(const QWidget* finestra);
 

@@ -161,8 +161,9 @@ public:
     QWidget* finestra() override { return this; }
     bool occupata() const override;
     void apri_gruppo(const QString& nome, const vm::compagno::GruppoQuote& g, bool vantaggio) override;
-    // A user's save: written, and what the window holds now counts as saved.
-    bool salva_gruppo(const QString& nome) override;
+    // A user's save: written off the interface thread through the ordered write queue, and what
+    // the window held when asked counts as saved once it is on disk; a failure said.
+    QFuture<bool> salva_gruppo(const QString& nome) override;
     void nomina(const QString& nome) override { Tag = nome; }
     void riapri_elenco() override { mostra_elenco_apri(); }
     bool lascia_gruppo() override;

@@ -4,6 +4,7 @@
 #include "ui/companion/form_qorv1.h"
 
 #include "core/files/file_sicuri.h"
+#include "core/files/scritture_in_coda.h"
 #include "core/programma/stato.h"
 #include "core/translation/traduci.h"
 #include "ui/common/controlli.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -93,13 +95,25 @@ void form_qorv1::apri_gruppo(const QString& nome, const cq::GruppoQuote& g, bool
         setUpdatesEnabled(true);
 }
 
-bool form_qorv1::salva_gruppo(const QString& nome)
+QFuture<bool> form_qorv1::salva_gruppo(const QString& nome)
 {
-    if (!scrivi_dati(nome))
-        return false;
-    lavoro_salvato(this);
-    nome_gruppo_ = nome;
-    return true;
+    const QString file = QDir(vm::programma::stato().percorso_sistemi).filePath(nome + QStringLiteral(".qorv"));
+    bool completo = false;
+    QByteArray dati = cq::scrivi_gruppo(gruppo(), true, &completo);
+    const QByteArray preso = lavoro_adesso(this);
+    return vm::file::accoda_scrittura([completo, dati = std::move(dati), file] {
+               return completo && vm::file::scrivi_sicuro(file.toStdString(), dati);
+           })
+        .then(this, [this, nome, preso](bool scritto) {
+            if (!scritto) {
+                msgbox(vm::lingua::traduci(QStringLiteral("Impossibile salvare il gruppo di quote:")) + " " + nome + ".qorv",
+                       QMessageBox::Critical, QMessageBox::Ok, TitoloMessaggio::Programma, this);
+                return false;
+            }
+            lavoro_salvato(this, preso);
+            nome_gruppo_ = nome;
+            return true;
+        });
 }
 
 void form_qorv1::cmdapri_Click()
@@ -157,8 +171,18 @@ bool form_qorv1::lascia_gruppo()
     // group never saved (or a name whose group is not there) is named in the save list, which this
     // waits for: closed without a save, nothing goes on.
     if (!nome_gruppo_.isEmpty() &&
-        QFileInfo::exists(QDir(vm::programma::stato().percorso_sistemi).filePath(nome_gruppo_ + QStringLiteral(".qorv"))))
-        return salva_gruppo(nome_gruppo_);
+        QFileInfo::exists(QDir(vm::programma::stato().percorso_sistemi).filePath(nome_gruppo_ + QStringLiteral(".qorv")))) {
+        // What goes on waits for the save's outcome, the window held meanwhile.
+        const QFuture<bool> salvato = salva_gruppo(nome_gruppo_);
+        Operazione op(this);
+        QFutureWatcher<bool> osservatore;
+        QEventLoop attesa;
+        connect(&osservatore, &QFutureWatcherBase::finished, &attesa, &QEventLoop::quit);
+        osservatore.setFuture(salvato);
+        if (!salvato.isFinished())
+            attesa.exec();
+        return !salvato.isCanceled() && salvato.result();
+    }
     frmapri* l = mostra_elenco_salva(Qt::ApplicationModal);
     if (!l)
         return false;

@@ -117,7 +117,7 @@ void frmapri::apri(const ss::VoceSalvata& v)
     close();
 }
 
-bool frmapri::salva(const QString& nome) { return q1_.salva_gruppo(nome); }
+QFuture<bool> frmapri::salva(const QString& nome) { return q1_.salva_gruppo(nome); }
 
 void frmapri::salvato(const QString& nome) { q1_.nomina(nome); }
 
@@ -170,7 +170,7 @@ void formapri_videate::apri(const ss::VoceSalvata& v)
     close();
 }
 
-bool formapri_videate::salva(const QString& nome) { return q1_.salva_videata(nome); }
+QFuture<bool> formapri_videate::salva(const QString& nome) { return QtFuture::makeReadyFuture(q1_.salva_videata(nome)); }
 
 void formapri_videate::salvato(const QString& nome) { q1_.nomina(nome); }
 

@@ -26,7 +26,7 @@ public:
 protected:
     bool apribile(const vm::scommessa::VoceSalvata&) const override { return true; }
     void apri(const vm::scommessa::VoceSalvata& v) override;
-    bool salva(const QString& nome) override;
+    QFuture<bool> salva(const QString& nome) override;
     void salvato(const QString& nome) override;
     void riapri() override;
     void mnufusione_Click() override;
@@ -43,7 +43,7 @@ public:
 protected:
     bool apribile(const vm::scommessa::VoceSalvata&) const override { return true; }
     void apri(const vm::scommessa::VoceSalvata& v) override;
-    bool salva(const QString& nome) override;
+    QFuture<bool> salva(const QString& nome) override;
     void salvato(const QString& nome) override;
     void riapri() override {}
 

@@ -5,6 +5,7 @@
 #include "core/companion/gruppo_quote.h"
 #include "core/companion/videata_salvata.h"
 
+#include <QFuture>
 #include <QString>
 
 class QWidget;
@@ -26,8 +27,10 @@ public:
     // save would be lost, the user is asked whether to save them first: Yes saves them and goes
     // on, No goes on without, Cancel (or a save that fails or is given up) stays, nothing changed.
     virtual bool lascia_gruppo() = 0;
-    // The group in memory written as percorso_sistemi + nome + ".qorv"; false, after a message, when it cannot.
-    virtual bool salva_gruppo(const QString& nome) = 0;
+    // The group in memory, taken as it stands, written as percorso_sistemi + nome + ".qorv" off
+    // the interface thread; the future's false, after a message, when it cannot. Saved (what was
+    // taken) only once written.
+    virtual QFuture<bool> salva_gruppo(const QString& nome) = 0;
     // The name of the group or view saved or opened last.
     virtual void nomina(const QString& nome) = 0;
     // The list of saved groups opened again, to open one.

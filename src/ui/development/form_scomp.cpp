@@ -6,6 +6,7 @@
 #include "core/betting/scommessa_salvata.h"
 #include "core/development/ordinamento.h"
 #include "core/files/blocco_file.h"
+#include "core/files/scrittura_tenuta.h"
 #include "core/development/stabilizza_sviluppo.h"
 #include "core/development/stabilizzazione.h"
 #include "core/development/vincite.h"
@@ -409,10 +410,19 @@ void form_scomp::Timer2_Timer() {
 void form_scomp::leggi_nomi_bookmaker() {
     const QString nome = vm::programma::stato().cartella_programma + QStringLiteral("qorv2.dat");
     const std::filesystem::path file = nome.toStdString();
+    // The writes of the file queued off the interface thread: a later opening reads what they wrote.
+    static vm::file::ScritturaTenuta in_coda;
+    in_coda.attendi();
     if (!QFile::exists(nome)) {
+        // The initial names shown at once; the file made off the interface thread (an opening
+        // that wrote it waited for the disk). One not made is made at the next opening.
         seq::Writer w;
-        for (const char* b : bookmaker_iniziali) w.text(QString::fromUtf8(b)).endLine();
-        w.save(file);
+        for (const char* b : bookmaker_iniziali) {
+            List1->addItem(QString::fromUtf8(b));
+            w.text(QString::fromUtf8(b)).endLine();
+        }
+        in_coda.accoda([w, file] { return w.save(file); });
+        return;
     }
     try {
         // The names the user has typed, one a line: far fewer than this bound holds.
@@ -1112,11 +1122,12 @@ bool apri_sviluppo_salvato(const QString& nome) {
 const bool registrato = [] {
     vm::ui::scommessa::registra_tipo(
         sc::sviluppo_calcio,
-        [](const std::filesystem::path& file) {
+        [] {
             auto* w = Registry::instance().find<form_scomp>(f::form_scomp::id);
-            if (!w || !w->scrivi_dati(file)) return false;
-            lavoro_salvato(w);
-            return true;
+            if (!w) return vm::ui::scommessa::Salvataggio{};
+            return vm::ui::scommessa::salvataggio_di(w, [d = w->file_corrente()](const std::filesystem::path& file) {
+                return sv::salva_file_sviluppo(file, d);
+            });
         },
         &apri_sviluppo_salvato);
     return true;

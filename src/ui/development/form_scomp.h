@@ -146,11 +146,14 @@ public:
     void Command18_Click();
 
     // ---- saving and leaving ----
-    // "Salva Scommessa": the saved-systems window in mode "nuovo"; its save calls scrivi_dati.
+    // "Salva Scommessa": the saved-systems window in mode "nuovo"; its save writes file_corrente()
+    // as scrivi_dati does, off the interface thread.
     void cmdsalva_Click();
     void nuovosistema(const QString& modo);
     // Writes the development to `file` (beside it, then renamed); false, the old file whole.
     bool scrivi_dati(const std::filesystem::path& file);
+    // The development as scrivi_dati writes it, taken as it stands.
+    vm::sviluppo::FileSviluppo file_corrente() const;
     // Applies a development file read whole (the rows, group ticks, lists, stabilisation state,
     // bookmaker odds), then rewrites qorv3.dat from its list and copies it over qorv.dat.
     void carica_dati(const vm::sviluppo::FileSviluppo& f);
@@ -395,7 +398,6 @@ private:
     void stab_int();
     void aspetto_stabilizzato(bool stabilizzato);
     void tieni_riepilogo();
-    vm::sviluppo::FileSviluppo file_corrente() const;
     void marcatori();
 
     std::vector<Riga> righe_;

@@ -9,6 +9,7 @@
 #include "core/programma/stato.h"
 #include "core/text/formats.h"
 #include "core/translation/traduci.h"
+#include "ui/betting/vincita_massima_finestra.h"
 #include "ui/common/attesa.h"
 #include "ui/common/cifra.h"
 #include "ui/common/controlli.h"
@@ -49,10 +50,6 @@ namespace f = ui::shell::finestre;
 namespace sc = vm::scommessa;
 using vm::lingua::traduci;
 using vm::gp::RecordGp;
-
-std::filesystem::path in_archivi(const char* nome) {
-    return std::filesystem::path(vm::programma::stato().percorso_archivi.toStdString()) / nome;
-}
 
 // Column bands of the probability grid (&HBBGGRR), by field 0..7; the red of an event in play.
 unsigned colore_banda(int campo) {
@@ -316,12 +313,13 @@ void Form_f1g::crea_visore() {
 
 void Form_f1g::iniz_f1() {
     generazione_annullata = false;
-    const int p = sc::leggi_vincita_massima(in_archivi(sc::nome_vincita_massima));
+    // The kept maximum win, the file written off the interface thread only when it held none.
+    const auto [tenuta, da_scrivere] = scommessa::vincita_massima_tenuta();
     {
         const QSignalBlocker b(cmbvinmax);
-        cmbvinmax->setCurrentIndex(p);
+        cmbvinmax->setCurrentIndex(tenuta);
     }
-    cmbvinmax_Click();
+    if (da_scrivere) cmbvinmax_Click();
     cmbstabilizza->setCurrentIndex(0);
 }
 
@@ -580,10 +578,7 @@ void Form_f1g::cmbScomm_Click() {
 void Form_f1g::cmbvinmax_Click() {
     const int p = cmbvinmax->currentIndex();
     if (p < 0) return;
-    if (!sc::scrivi_vincita_massima(in_archivi(sc::nome_vincita_massima), p))
-        msgbox(traduci(QStringLiteral("Impossibile salvare la vincita massima pagabile nel file:")) + QLatin1Char('\n') +
-                   vm::programma::stato().percorso_archivi + QString::fromLatin1(sc::nome_vincita_massima),
-               QMessageBox::Warning, QMessageBox::Ok, TitoloMessaggio::Programma2012, this);
+    scommessa::salva_vincita_massima(this, p);
 }
 
 void Form_f1g::genera() {
@@ -731,6 +726,8 @@ void Form_f1g::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
+    // A maximum win still on its way to the disk is written before the window goes, a failure said.
+    scommessa::attendi_vincita_massima(this);
     ui::shell::abilita_menu(this);
     // The set-up window goes too, once this close is over (it may be the one closing us).
     QTimer::singleShot(0, [] { Registry::instance().unload(f::Form_f1e::id); });

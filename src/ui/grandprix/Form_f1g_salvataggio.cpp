@@ -49,11 +49,14 @@ const bool registrato = (Form_f1g::registra_sistema_gp(), true);
 void Form_f1g::registra_sistema_gp() {
     vm::ui::scommessa::registra_tipo(
         sc::sistema_gp,
-        [](const std::filesystem::path& file) {
+        [] {
             auto* w = Registry::instance().find<Form_f1g>(f::Form_f1g::id);
-            if (!w || !w->scrivi_dati(file)) return false;
-            lavoro_salvato(w);
-            return true;
+            if (!w) return vm::ui::scommessa::Salvataggio{};
+            bool completo = false;
+            QByteArray dati = vm::gp::scrivi_salvataggio_gp(w->sistema_in_memoria(), &completo);
+            return vm::ui::scommessa::salvataggio_di(w, [completo, dati = std::move(dati)](const std::filesystem::path& file) {
+                return completo && vm::file::scrivi_sicuro(file, dati);
+            });
         },
         &Form_f1g::apri_sistema);
 }

@@ -152,8 +152,8 @@ public:
     int numero_partite() const;
 
     // ---- salvataggio (form_f1L_salvataggio.cpp) ----
-    // "Salva Scommessa": the saved-systems window opens in mode "nuovo" and saves through
-    // scrivi_dati.
+    // "Salva Scommessa": the saved-systems window opens in mode "nuovo" and saves the development
+    // as scrivi_dati writes it, off the interface thread.
     void cmdsalva_Click();
     void nuovosistema(const QString& modo);
     // The development as its file keeps it: rows, group ticks and counts, list positions,

@@ -1,6 +1,7 @@
 // Saving and reopening the grand-prix development ("<name>scf.dat", the format of
 // core/grandprix/sviluppo_gp_salvato.h) through the saved-systems window: "Salva Scommessa"
-// opens it in mode "nuovo" and it saves with scrivi_dati; its "&Apri" on a "###" entry reads the
+// opens it in mode "nuovo" and it saves the development taken as it stands, as scrivi_dati writes
+// it, off the interface thread; its "&Apri" on a "###" entry reads the
 // whole file first, then rebuilds the window and has the engine work every figure out again.
 #include "ui/grandprix/form_f1L.h"
 
@@ -44,11 +45,12 @@ bool apri_sviluppo_gp_salvato(const QString& nome) {
 const bool registrato = [] {
     vm::ui::scommessa::registra_tipo(
         sc::sviluppo_gp,
-        [](const std::filesystem::path& file) {
+        [] {
             auto* w = Registry::instance().find<form_f1L>(f::form_f1L::id);
-            if (!w || !w->scrivi_dati(file)) return false;
-            lavoro_salvato(w);
-            return true;
+            if (!w || w->numero_partite() == 0) return vm::ui::scommessa::Salvataggio{};
+            return vm::ui::scommessa::salvataggio_di(w, [s = w->sviluppo_salvato()](const std::filesystem::path& file) {
+                return vm::gp::salva_sviluppo_gp(file, s);
+            });
         },
         &apri_sviluppo_gp_salvato);
     return true;

@@ -255,7 +255,10 @@ void MDIForm1::mnuNotificaAggiornamenti_Click() {
 }
 
 void MDIForm1::cambia_lingua_interfaccia(const QString& lingua) {
-    if (!vm::lingua::cambia_lingua(lingua)) msgbox(QStringLiteral("Impossibile salvare la lingua scelta."), QMessageBox::Warning);
+    // The file written off the interface thread; a failure said once the disk has answered.
+    vm::lingua::cambia_lingua(lingua).then(this, [](bool salvata) {
+        if (!salvata) msgbox(QStringLiteral("Impossibile salvare la lingua scelta."), QMessageBox::Warning);
+    });
     voce("mnuItaliano")->setChecked(lingua == vm::lingua::kItaliano);
     voce("mnuInglese")->setChecked(lingua == vm::lingua::kInglese);
     installa_traduzioni_qt(lingua);

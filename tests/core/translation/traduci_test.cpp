@@ -1,4 +1,5 @@
 #include "core/db/database.h"
+#include "core/files/scritture_in_coda.h"
 #include "core/translation/lingua.h"
 #include "core/programma/stato.h"
 #include "core/translation/traduci.h"
@@ -170,7 +171,10 @@ TEST_F(Traduci, AnUnreadableTableReadAheadLeavesTextsAsWritten) {
 class Lingua : public ::testing::Test {
 protected:
     void SetUp() override { vm::programma::imposta_cartelle(dir.path()); }
+    void TearDown() override { vm::file::attendi_scritture(); }  // nothing written once the folder has gone
+    // The file once the writes queued before are made (the language is written off the caller's thread).
     QByteArray contenuto() {
+        vm::file::attendi_scritture();
         QFile f(dir.filePath("lang"));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
@@ -205,11 +209,11 @@ TEST_F(Lingua, FileIsReadAndAnUnknownLanguageMeansItalian) {
 
 TEST_F(Lingua, ChangeMovesTheOldLanguageToTheOriginAndRewritesTheFile) {
     vm::lingua::carica_lingua();
-    EXPECT_TRUE(vm::lingua::cambia_lingua(vm::lingua::kInglese));
+    EXPECT_TRUE(vm::lingua::cambia_lingua(vm::lingua::kInglese).result());
     EXPECT_EQ(vm::programma::stato().lingua, vm::lingua::kInglese);
     EXPECT_EQ(vm::programma::stato().lingua_origine, vm::lingua::kItaliano);
     EXPECT_EQ(contenuto(), "\"inglese\"\r\n");
-    EXPECT_TRUE(vm::lingua::cambia_lingua(vm::lingua::kItaliano));
+    EXPECT_TRUE(vm::lingua::cambia_lingua(vm::lingua::kItaliano).result());
     EXPECT_EQ(vm::programma::stato().lingua_origine, vm::lingua::kInglese);
     EXPECT_EQ(contenuto(), "\"italiano\"\r\n");
     EXPECT_EQ(vm::lingua::leggi_file_lingua(vm::lingua::file_lingua()), vm::lingua::kItaliano);

@@ -6,6 +6,7 @@
 #include "ui/betting/frmapri.h"
 #include "ui/betting/frmvelmora.h"
 #include "ui/betting/sistemi_salvati.h"
+#include "core/files/scritture_in_coda.h"
 #include "core/programma/stato.h"
 #include "ui/common/procedure.h"
 #include "ui/common/registry.h"
@@ -22,7 +23,10 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include <unistd.h>
 
@@ -45,6 +49,11 @@ protected:
     }
     const vm::ui::scommessa::Scrittore scrittore_programma_ = vm::ui::scommessa::scrittore(ss::sistema_calcio);
     const vm::ui::scommessa::Apertura apertura_programma_ = vm::ui::scommessa::apertura(ss::sistema_calcio);
+    // A writer of the test's own, which no window stands behind.
+    static vm::ui::scommessa::Scrittore scrittore_di_prova(std::function<bool(const std::filesystem::path&)> scrivi)
+    {
+        return [scrivi] { return vm::ui::scommessa::Salvataggio{scrivi, {}}; };
+    }
     void crea(const QString& nome, const QByteArray& dati = "x")
     {
         QFile f(file("sistemi/" + nome));
@@ -108,11 +117,11 @@ TEST_F(Frmapri, SavesWithTheAskingWindowsWriterAndKeepsOldFilesOnFailure)
     MDIForm1* m = entra_nel_programma(dir);
     ASSERT_NE(m, nullptr);
     bool riesce = true;
-    vm::ui::scommessa::registra_tipo(ss::sistema_calcio, [&riesce](const std::filesystem::path& p) {
+    vm::ui::scommessa::registra_tipo(ss::sistema_calcio, scrittore_di_prova([&riesce](const std::filesystem::path& p) {
         if (!riesce) return false;
         QFile f(QString::fromStdString(p.string()));
         return f.open(QIODevice::WriteOnly) && f.write("nuovo") == 5;
-    }, {});
+    }), {});
     crea("pippo2scp.dat", "sviluppo");
     crea("pippo2nus.dat", "vecchio");
     m->Tag = "prima";
@@ -150,6 +159,60 @@ TEST_F(Frmapri, SavesWithTheAskingWindowsWriterAndKeepsOldFilesOnFailure)
     EXPECT_EQ(m->Tag, "pippo2");
 }
 
+// The save is written off the interface thread: while the disk has not answered, the list takes
+// what is typed and nothing counts as saved (the window open, the Tag as it was); once written it
+// is saved and the list goes. A write that fails is said, and nothing counts as saved.
+TEST_F(Frmapri, ASaveCountsOnlyOnceOnDiskTheListTakingInputMeanwhile)
+{
+    MDIForm1* m = entra_nel_programma(dir);
+    ASSERT_NE(m, nullptr);
+    std::atomic<bool> riesce{true};
+    vm::ui::scommessa::registra_tipo(ss::sistema_calcio, scrittore_di_prova([&riesce](const std::filesystem::path& p) {
+        if (!riesce) return false;
+        QFile f(QString::fromStdString(p.string()));
+        return f.open(QIODevice::WriteOnly) && f.write("nuovo") == 5;
+    }), {});
+    m->Tag = "prima";
+    vm::ui::scommessa::nuovosistema(ss::sistema_calcio);
+    auto* w = Registry::instance().find<frmapri>(finestre::frmapri::id);
+    ASSERT_NE(w, nullptr);
+    w->txtsistema->clear();
+    w->txtsistema->setFocus();
+    QTest::keyClicks(w->txtsistema, "uno");
+
+    std::atomic<bool> libera{false};
+    vm::file::accoda_scrittura([&] {
+        while (!libera) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return true;
+    });
+    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    QTest::keyClicks(w->txtsistema, "x");  // typed while the disk has not answered
+    EXPECT_EQ(w->txtsistema->text(), "unox");
+    EXPECT_FALSE(chiusa());
+    EXPECT_EQ(m->Tag, "prima");
+    EXPECT_FALSE(QFile::exists(file("sistemi/unonus.dat")));
+    libera = true;
+    ASSERT_TRUE(QTest::qWaitFor(chiusa));
+    EXPECT_EQ(m->Tag, "uno");
+    EXPECT_EQ(leggi("sistemi/unonus.dat"), "nuovo");
+    EXPECT_TRUE(risposte.ricevuti.isEmpty());
+
+    riesce = false;
+    vm::ui::scommessa::nuovosistema(ss::sistema_calcio);
+    w = Registry::instance().find<frmapri>(finestre::frmapri::id);
+    ASSERT_NE(w, nullptr);
+    w->txtsistema->clear();
+    w->txtsistema->setFocus();
+    QTest::keyClicks(w->txtsistema, "due");
+    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !risposte.ricevuti.isEmpty(); }));
+    ASSERT_EQ(risposte.ricevuti.size(), 1);
+    EXPECT_EQ(risposte.ricevuti[0].testo, "Impossibile salvare la Scommessa.");
+    EXPECT_FALSE(chiusa());
+    EXPECT_EQ(m->Tag, "uno");
+    EXPECT_FALSE(QFile::exists(file("sistemi/duenus.dat")));
+}
+
 // "Salva Scommessa" opens the list with its name box ready: a name typed at once goes there, in
 // place of the one the list proposes, and Enter saves under it.
 TEST_F(Frmapri, ANameTypedAtOnceReplacesTheProposedOneAndSaves)
@@ -157,10 +220,10 @@ TEST_F(Frmapri, ANameTypedAtOnceReplacesTheProposedOneAndSaves)
     MDIForm1* m = entra_nel_programma(dir);
     ASSERT_NE(m, nullptr);
     ASSERT_TRUE(utente::mostra(m));
-    vm::ui::scommessa::registra_tipo(ss::sistema_calcio, [](const std::filesystem::path& p) {
+    vm::ui::scommessa::registra_tipo(ss::sistema_calcio, scrittore_di_prova([](const std::filesystem::path& p) {
         QFile f(QString::fromStdString(p.string()));
         return f.open(QIODevice::WriteOnly) && f.write("nuovo") == 5;
-    }, {});
+    }), {});
     crea("alfanus.dat");
     crea("betanus.dat");
 

@@ -11,6 +11,7 @@
 #include "core/translation/traduci.h"
 #include "ui/common/avvio_programma.h"
 #include "ui/common/flexgrid.h"
+#include "ui/common/lavoro_finestra.h"
 #include "ui/common/registry.h"
 #include "ui/common/procedure.h"
 #include "ui/companion/Form_qorv3.h"
@@ -29,6 +30,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 using vm::ui::Registry;
 using vm::ui::compagno::form_qorv1;
@@ -88,6 +93,48 @@ protected:
 };
 
 } // namespace
+
+// "Salva" writes the group off the interface thread: while the disk has not answered, the list
+// takes what is typed and the group counts as unsaved; once written it is saved and the list goes.
+// A write that fails is said, the list stays and the group is still work to lose.
+TEST_F(ElenchiCompagno, AGroupSavedOffTheInterfaceCountsOnlyOnceOnDiskAndAFailureIsSaid) {
+    q1->mostra_gruppo(gruppo("ITA", 2));
+    QTest::mouseClick(q1->cmdsalva, Qt::LeftButton);
+    auto* l = elenco<frmapri>();
+    ASSERT_NE(l, nullptr);
+    std::atomic<bool> libera{false};
+    vm::file::accoda_scrittura([&] {
+        while (!libera) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return true;
+    });
+    salva_come(l, "lento");
+    QTest::keyClicks(l->txtsistema, "x");  // typed while the disk has not answered
+    EXPECT_EQ(l->txtsistema->text(), "lentox");
+    EXPECT_FALSE(chiuso(q1));
+    EXPECT_FALSE(QFile::exists(file("sistemi/lento.qorv")));
+    EXPECT_TRUE(vm::ui::lavoro_da_perdere(q1));
+    libera = true;
+    ASSERT_TRUE(QTest::qWaitFor([this] { return chiuso(q1); }));
+    EXPECT_EQ(leggi("sistemi/lento.qorv"), cq::scrivi_gruppo(q1->gruppo()));
+    EXPECT_EQ(q1->Tag, "lento");
+    EXPECT_FALSE(vm::ui::lavoro_da_perdere(q1));
+    EXPECT_TRUE(risposte.ricevuti.isEmpty());
+
+    q1->mostra_gruppo(gruppo("ENG", 3));
+    ASSERT_TRUE(QDir(dir.path()).mkpath("sistemi/rotto.qorv"));  // a folder where the file goes
+    QTest::mouseClick(q1->cmdsalva, Qt::LeftButton);
+    l = elenco<frmapri>();
+    ASSERT_NE(l, nullptr);
+    salva_come(l, "rotto");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !risposte.ricevuti.isEmpty(); }));
+    EXPECT_TRUE(ultimo().contains("rotto.qorv")) << ultimo().toStdString();
+    EXPECT_FALSE(chiuso(q1));
+    EXPECT_EQ(q1->Tag, "lento");
+    EXPECT_TRUE(vm::ui::lavoro_da_perdere(q1));
+    l->close();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return chiuso(q1); }));
+    vm::ui::lavoro_salvato(q1);  // the group let go with the test
+}
 
 TEST_F(ElenchiCompagno, GroupsAreSavedOpenedAndADamagedOneChangesNothing) {
     q1->mostra_gruppo(gruppo("ITA", 2));

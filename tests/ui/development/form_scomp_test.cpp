@@ -2,6 +2,7 @@
 // group table, lists, "Inverti", stabilisation, reorder and development file.
 #include "core/betting/scommessa_salvata.h"
 #include "core/development/record_scommessa.h"
+#include "core/files/scritture_in_coda.h"
 #include "core/filters/tabelle_and_link.h"
 #include "support/ui/programma.h"
 #include "support/ui/programma_principale.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QElapsedTimer>
@@ -34,7 +36,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
 #include <bit>
+#include <chrono>
+#include <thread>
+
+#include <sys/stat.h>
 
 namespace finestre = vm::ui::shell::finestre;
 namespace sc = vm::scommessa;
@@ -133,7 +140,41 @@ TEST_F(FormScomp, GroupTableFollowsTheNumberOfMatches) {
     EXPECT_EQ(w->cmbScomm->itemText(18), "1,00");
     EXPECT_EQ(w->cmbScomm->currentIndex(), 18);
     EXPECT_EQ(w->nomi_bookmaker().size(), 10);
+    vm::file::attendi_scritture();  // made off the interface thread
     EXPECT_TRUE(QFile::exists(file("qorv2.dat")));
+}
+
+// The first opening shows the initial bookmaker names at once and makes qorv2.dat off the
+// interface thread; the next opening reads it and writes nothing.
+TEST_F(FormScomp, TheBookmakerNamesAreMadeOffTheInterfaceOnceAndThenOnlyRead) {
+    ASSERT_NE(entra_nel_programma(dir), nullptr);
+    QFile::remove(file("qorv2.dat"));
+    std::atomic<bool> libera{false};
+    vm::file::accoda_scrittura([&] {
+        while (!libera) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return true;
+    });
+    ASSERT_NE(apri(uguali(3)), nullptr);
+    EXPECT_EQ(w->nomi_bookmaker().size(), 10);
+    EXPECT_EQ(w->nomi_bookmaker().front(), "Snai");
+    EXPECT_FALSE(QFile::exists(file("qorv2.dat")));
+    libera = true;
+    const QByteArray scritto = leggi("qorv2.dat");
+    EXPECT_TRUE(scritto.startsWith("\"Snai\"\r\n\"Match Point\"\r\n")) << scritto.constData();
+    const QDateTime prima = QFileInfo(file("qorv2.dat")).lastModified();
+    const QByteArray nome = QFile::encodeName(file("qorv2.dat"));
+    const auto inode = [&] {
+        struct stat st{};
+        return ::stat(nome.constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    const ino_t prima_inode = inode();
+    ASSERT_NE(prima_inode, ino_t(0));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_NE(apri(uguali(3)), nullptr);
+    EXPECT_EQ(w->nomi_bookmaker().size(), 10);
+    vm::file::attendi_scritture();
+    EXPECT_EQ(QFileInfo(file("qorv2.dat")).lastModified(), prima);
+    EXPECT_EQ(inode(), prima_inode);
 }
 
 TEST_F(FormScomp, LoadReadsTheBookmakerNamesDropsAStaleWorkDatabaseAndScrolls) {

@@ -7,6 +7,7 @@
 #include "core/archives/liste.h"
 #include "core/betting/scommessa_salvata.h"
 #include "core/betting/vincita_massima.h"
+#include "core/files/scritture_in_coda.h"
 #include "core/filters/tabelle_and_link.h"
 #include "core/programma/stato.h"
 #include "core/text/formats.h"
@@ -23,6 +24,7 @@
 #include "ui/shell/principale.h"
 
 #include <QAction>
+#include <QDir>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -35,6 +37,10 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace finestre = vm::ui::shell::finestre;
 
@@ -488,7 +494,9 @@ TEST_F(FormF1g, SavedAndReopenedThroughTheSavedSystemsWindow) {
     a->txtsistema->clear();
     a->txtsistema->setFocus();
     QTest::keyClicks(a->txtsistema, "gara");
+    const QPointer<QWidget> elenco(a);
     QTest::mouseClick(a->Command4, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !elenco || !elenco->isVisible(); }));  // saved once it closes
     smaltisci();
     const QString salvato = file("sistemi/garanuf.dat");
     ASSERT_TRUE(QFile::exists(salvato));
@@ -604,6 +612,44 @@ TEST_F(FormF1g, AnnullaStopsTheConfirmationAndTheBarCountsTheGrandsPrix) {
     EXPECT_TRUE(g->isVisible());
     EXPECT_EQ(e->ProgressBar1->value(), 1);
     EXPECT_EQ(e->ProgressBar1->maximum(), 1);
+}
+
+// The kept maximum win as the football window keeps it: the window opens and takes a choice while
+// the disk has not yet written the file, the first opening of a folder makes it once, and a
+// choice that cannot be kept is said once the disk answers.
+TEST_F(FormF1g, TheMaximumWinIsWrittenOffTheInterfaceAndAFailureIsSaid) {
+    stagione(4);
+    ASSERT_TRUE(vm::archivi::aggiorna_lista_gp());
+    const QString maxsc = file("archivi/maxsc.dat");
+    QFile::remove(maxsc);
+    auto* m = entra("italiano");
+    ASSERT_NE(m, nullptr);
+    std::atomic<bool> libera{false};
+    vm::file::accoda_scrittura([&] {
+        while (!libera) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return true;
+    });
+    Form_f1g* g = analizza(m);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->cmbvinmax->currentText(), "10.000,00");
+    g->cmbvinmax->setFocus();
+    QTest::keyClick(g->cmbvinmax, Qt::Key_Down);
+    EXPECT_EQ(g->cmbvinmax->currentText(), "11.000,00");
+    EXPECT_FALSE(QFile::exists(maxsc));
+    libera = true;
+    vm::file::attendi_scritture();
+    EXPECT_EQ(leggi("archivi/maxsc.dat"), "10\r\n");
+    EXPECT_TRUE(risposte.ricevuti.isEmpty());
+
+    ASSERT_TRUE(QFile::remove(maxsc));
+    ASSERT_TRUE(QDir().mkpath(maxsc));  // a folder where the file goes
+    g->cmbvinmax->setCurrentIndex(24);
+    emit g->cmbvinmax->activated(24);
+    ASSERT_TRUE(utente::attendi([&] { return !risposte.ricevuti.isEmpty(); }, "the failure's message"));
+    ASSERT_EQ(risposte.ricevuti.size(), 1);
+    EXPECT_TRUE(risposte.ricevuti[0].testo.startsWith("Impossibile salvare la vincita massima pagabile nel file:\n"));
+    EXPECT_EQ(g->cmbvinmax->currentIndex(), 24);
+    ASSERT_TRUE(QDir(maxsc).removeRecursively());
 }
 
 // ---- scomposizione ----

@@ -3,15 +3,23 @@
 #include "support/ui/programma.h"
 #include "core/programma/stato.h"
 #include "core/translation/lingua.h"
+#include "core/files/scritture_in_coda.h"
+#include "support/ui/utente.h"
 #include "ui/shell/finestre.h"
 #include "ui/common/registry.h"
 #include "ui/shell/MDIForm1.h"
 #include "ui/shell/frmSplash.h"
 #include "ui/common/lingua_qt.h"
+#include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 using vm::ui::shell::frmSplash;
 
@@ -82,6 +90,40 @@ TEST_F(SplashLingua, QtsOwnTextsFollowTheChangeOfLanguage) {
     m->mnuItaliano_Click();
     EXPECT_EQ(annulla(), "Annulla");
     vm::ui::installa_traduzioni_qt(vm::lingua::kInglese);
+    chiudi();
+}
+
+// The language switch writes `lang` off the interface thread: the menu answers and the language
+// holds while the disk has not yet written it, and a file that cannot be written is still said.
+TEST_F(SplashLingua, TheLanguageSwitchWritesOffTheInterfaceAndSaysAFailure) {
+    frmSplash* s = apri(vm::lingua::kItaliano);
+    ASSERT_NE(s, nullptr);
+    auto* m = vm::ui::Registry::instance().get<vm::ui::shell::MDIForm1>(vm::ui::shell::finestre::MDIForm1::id);
+    ASSERT_NE(m, nullptr);
+    std::atomic<bool> libera{false};
+    vm::file::accoda_scrittura([&] {
+        while (!libera) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return true;
+    });
+    m->voce("mnuInglese")->trigger();
+    EXPECT_EQ(vm::programma::stato().lingua, vm::lingua::kInglese);
+    EXPECT_TRUE(m->voce("mnuInglese")->isChecked());
+    QFile f(file("lang"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "\"italiano\"\r\n");
+    f.close();
+    libera = true;
+    EXPECT_EQ(leggi("lang"), "\"inglese\"\r\n");
+    EXPECT_TRUE(risposte.ricevuti.isEmpty());
+
+    ASSERT_TRUE(QFile::remove(file("lang")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("lang"));  // a folder where the file goes
+    m->voce("mnuItaliano")->trigger();
+    ASSERT_TRUE(utente::attendi([&] { return !risposte.ricevuti.isEmpty(); }, "the failure's message"));
+    ASSERT_EQ(risposte.ricevuti.size(), 1);
+    EXPECT_EQ(risposte.ricevuti[0].testo, "Impossibile salvare la lingua scelta.");
+    EXPECT_EQ(vm::programma::stato().lingua, vm::lingua::kItaliano);
+    ASSERT_TRUE(QDir(file("lang")).removeRecursively());
     chiudi();
 }
 

@@ -107,6 +107,7 @@ protected:
         ASSERT_NE(elenco, nullptr);
         scrivi(elenco->txtsistema, nome);
         ASSERT_TRUE(utente::clicca(elenco->Command4));
+        ASSERT_TRUE(utente::attendi([elenco = QPointer(elenco)] { return !elenco || !elenco->isVisible(); }, "the saved-systems window to close"));
         smaltisci();
     }
     // "Scomposizione" on the bet: the development in front.
@@ -262,6 +263,7 @@ TEST_P(StradaGranPremio, AShippedSeasonAnalysedDevelopedPrintedSavedAndReopened)
     ASSERT_NE(elenco, nullptr);
     scrivi(elenco->txtsistema, QStringLiteral("spa"));
     ASSERT_TRUE(utente::clicca(elenco->Command4));
+    ASSERT_TRUE(utente::attendi([elenco = QPointer(elenco)] { return !elenco || !elenco->isVisible(); }, "the saved-systems window to close"));
     smaltisci();
     ASSERT_TRUE(QFile::exists(file(QStringLiteral("sistemi/spascf.dat"))));
     ASSERT_TRUE(utente::mostra(w));
@@ -328,6 +330,7 @@ TEST_P(StradaGranPremio, OpeningASavedSystemOverABetAsksFirstAndNoKeepsIt) {
     ASSERT_NE(elenco, nullptr);
     scrivi(elenco->txtsistema, QStringLiteral("uno"));
     ASSERT_TRUE(utente::clicca(elenco->Command4));
+    ASSERT_TRUE(utente::attendi([elenco = QPointer(elenco)] { return !elenco || !elenco->isVisible(); }, "the saved-systems window to close"));
     smaltisci();
     ASSERT_EQ(m->Tag, "uno");
     ASSERT_TRUE(utente::mostra(g));

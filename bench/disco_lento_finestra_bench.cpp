@@ -1,0 +1,233 @@
+// The main program's betting road on a slow disk: every forced write of the process delayed
+// (sincronizzazioni_lente.h; 400 ms, 250 in the short mode), against the same steps with no delay
+// ("lento" 0), both in one run. Timed inside the process from the paints.
+//  - BM_LinguaDiscoLento: the language switch (Lingua > Inglese, then Italiano: `lang` written),
+//    from the menu item's action to the main window's first paint once the action has returned
+//    (the iteration's time).
+//  - BM_SalvaDiscoLento: "Salva Scommessa" of a 13-match football bet in the saved-systems window
+//    (the system file written, the overwrite answered Yes), from the click on its button to the
+//    first paint of any window once the click has returned (the iteration's time: the screen
+//    answering), and to the saved-systems window's close ("salvata_ms": the save said done once
+//    it is on disk).
+// For both: when the first and the last forced write of the step ended ("prima_scrittura_ms",
+// "ultima_scrittura_ms"), how many were made ("scritture"), and the share of the steps drawn
+// before the first forced write ended ("disegnata_prima", 1 when all were).
+#include "passo_finestra.h"
+#include "programma_bench.h"
+#include "sincronizzazioni_lente.h"
+
+#include "core/analysis/scelta.h"
+#include "core/betting/scommessa_salvata.h"
+#include "core/files/scritture_in_coda.h"
+#include "ui/betting/frmapri.h"
+#include "ui/betting/frmvelmora.h"
+#include "ui/betting/sistemi_salvati.h"
+#include "ui/common/flexgrid.h"
+#include "ui/common/procedure.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPaintEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+namespace f = vm::ui::shell::finestre;
+namespace lente = sincronizzazioni_lente;
+using vm::ui::scommessa::frmvelmora;
+
+int ritardo_lento_ms = 400;
+void ritardo(benchmark::State& state) { lente::ritardo_ms = state.range(0) ? ritardo_lento_ms : 0; }
+
+double ms_da(long long inizio_ns, long long fine_ns) { return fine_ns ? double(fine_ns - inizio_ns) / 1e6 : -1; }
+
+// The first paint of a window after `inizio` (`finestra` null: of any window).
+class PrimaPittura : public QObject {
+public:
+    PrimaPittura(long long inizio_ns, QWidget* finestra) : inizio_(inizio_ns), finestra_(finestra) { qApp->installEventFilter(this); }
+    ~PrimaPittura() override { qApp->removeEventFilter(this); }
+    double ms = -1;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        // The first event after the paint: that paint is done.
+        if (dipinta_ && ms < 0) ms = ms_da(inizio_, lente::adesso_ns());
+        if (e->type() == QEvent::Paint && o->isWidgetType() && (!finestra_ || static_cast<QWidget*>(o)->window() == finestra_))
+            dipinta_ = true;
+        return false;
+    }
+
+private:
+    long long inizio_;
+    QWidget* finestra_;
+    bool dipinta_ = false;
+};
+
+struct Figure {
+    std::vector<double> disegno, salvata, prima_scrittura, ultima_scrittura, scritture;
+    int prima_delle_scritture = 0;
+    int ritardo_ms = 0;
+    void aggiungi(long long inizio_ns, double disegnata_ms, double salvata_ms = -1) {
+        ritardo_ms = lente::ritardo_ms.load();
+        vm::file::attendi_scritture();
+        fino_a_quiete();
+        disegno.push_back(disegnata_ms);
+        salvata.push_back(salvata_ms);
+        const double prima = ms_da(inizio_ns, lente::prima_fine_ns.load());
+        prima_scrittura.push_back(prima);
+        ultima_scrittura.push_back(ms_da(inizio_ns, lente::ultima_fine_ns.load()));
+        scritture.push_back(lente::fatte.load());
+        if (prima < 0 || disegnata_ms < prima) ++prima_delle_scritture;
+    }
+    void riporta(benchmark::State& state) const {
+        riporta_tempi(state, disegno);
+        if (!salvata.empty() && salvata.front() >= 0) state.counters["salvata_ms"] = mediana(salvata);
+        state.counters["prima_scrittura_ms"] = mediana(prima_scrittura);
+        state.counters["ultima_scrittura_ms"] = mediana(ultima_scrittura);
+        state.counters["scritture"] = mediana(scritture);
+        state.counters["disegnata_prima"] = double(prima_delle_scritture) / std::max<double>(1, double(disegno.size()));
+        state.counters["ritardo_ms"] = ritardo_ms;
+    }
+};
+
+// ---------------------------------------------------------------- the language switch
+
+void BM_LinguaDiscoLento(benchmark::State& state) {
+    QWidget* m = programma_bench().principale;
+    Figure figure;
+    bool inglese = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        lente::ritardo_ms = 0;
+        fino_a_quiete();
+        vm::file::attendi_scritture();
+        QAction* voce = programma_bench().principale->voce(inglese ? QStringLiteral("mnuInglese") : QStringLiteral("mnuItaliano"));
+        ritardo(state);
+        lente::azzera();
+        state.ResumeTiming();
+        const long long inizio = lente::adesso_ns();
+        voce->trigger();
+        PrimaPittura pittura(inizio, m);  // the first paint once the action has returned
+        fino_a_quiete();
+        if (pittura.ms < 0) {
+            state.SkipWithError("the main window was not drawn");
+            break;
+        }
+        state.SetIterationTime(pittura.ms / 1000);
+        state.PauseTiming();
+        figure.aggiungi(inizio, pittura.ms);
+        lente::ritardo_ms = 0;
+        inglese = !inglese;
+        state.ResumeTiming();
+    }
+    lente::ritardo_ms = 0;
+    figure.riporta(state);
+}
+BENCHMARK(BM_LinguaDiscoLento)->ArgNames({"lento"})->Arg(0)->Arg(1)->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// ---------------------------------------------------------------- Salva Scommessa
+
+constexpr int partite_sistema = 13;
+constexpr int colonna_segno_1 = 2;  // event code 3, "1"
+
+QPoint punto_cella(frmvelmora* w, int riga, int colonna) {
+    return w->MSFlexGrid1->visualRect(w->MSFlexGrid1->model()->index(riga - 1, colonna - 1)).center();
+}
+
+// The betting window with the event "1" picked on 13 matches of the shipped seasons.
+frmvelmora* finestra_sistema() {
+    static frmvelmora* w = [] {
+        ProgrammaBench& p = programma_bench();
+        const auto elenco = vm::analisi::ElencoCampionati::campionati_tutti(p.archivi);
+        auto scelta = vm::analisi::SceltaAnalisi::da_elenco(elenco);
+        for (auto& c : scelta.campionati) c.spuntato = false;
+        for (const auto& r : elenco.righe)
+            if (r.presente()) {
+                auto& c = scelta.campionati[size_t(r.numero)];
+                c.spuntato = true;
+                c.giornata = r.mostra_terminato() ? r.giornate : r.giornata_mostrata();
+            }
+        scelta.per_data = false;
+        auto* v = qobject_cast<frmvelmora*>(vm::ui::shell::mostra_figlia(f::frmvelmora::id));
+        if (!v || !vm::ui::chiama(f::frmvelmora::iniz)) throw std::runtime_error("no betting window");
+        v->Command6_Click(scelta);
+        for (int riga = 2; riga < 2 + partite_sistema; ++riga) {
+            v->MSFlexGrid1_MouseDown(riga, colonna_segno_1, punto_cella(v, riga, colonna_segno_1));
+            v->cmbquota->setEditText(QStringLiteral("1,50"));
+            v->Command4_Click();
+        }
+        disegna_finestre();
+        return v;
+    }();
+    return w;
+}
+
+void BM_SalvaDiscoLento(benchmark::State& state) {
+    finestra_sistema();
+    Figure figure;
+    for (auto _ : state) {
+        state.PauseTiming();
+        lente::ritardo_ms = 0;
+        fino_a_quiete();
+        vm::file::attendi_scritture();
+        vm::ui::scommessa::nuovosistema(vm::scommessa::sistema_calcio);
+        QPointer<vm::ui::scommessa::frmapri> a = vm::ui::Registry::instance().find<vm::ui::scommessa::frmapri>(f::frmapri::id);
+        if (!a || !a->isVisible()) {
+            state.SkipWithError("no saved-systems window");
+            break;
+        }
+        a->txtsistema->setText(QStringLiteral("banco"));
+        fino_a_quiete();
+        ritardo(state);
+        lente::azzera();
+        state.ResumeTiming();
+        const long long inizio = lente::adesso_ns();
+        QTest::mouseClick(a->Command4, Qt::LeftButton);
+        PrimaPittura pittura(inizio, nullptr);  // the first paint once the click has returned
+        if (a) a->update();                     // the list as it answers (gone when the save closed it)
+        fino_a_quiete();
+        while (a && a->isVisible() && ms_da(inizio, lente::adesso_ns()) < 10000) {
+            QThread::msleep(1);
+            fino_a_quiete();
+        }
+        const double salvata = ms_da(inizio, lente::adesso_ns());
+        if (pittura.ms < 0 || (a && a->isVisible())) {
+            state.SkipWithError("the save drew nothing or its window stayed");
+            break;
+        }
+        state.SetIterationTime(pittura.ms / 1000);
+        state.PauseTiming();
+        figure.aggiungi(inizio, pittura.ms, salvata);
+        lente::ritardo_ms = 0;
+        state.ResumeTiming();
+    }
+    lente::ritardo_ms = 0;
+    figure.riporta(state);
+}
+BENCHMARK(BM_SalvaDiscoLento)->ArgNames({"lento"})->Arg(0)->Arg(1)->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+bool modo_corto(int argc, char** argv) {
+    const char* chiave = "--benchmark_min_time=";
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], chiave, std::strlen(chiave)) == 0) return std::atof(argv[i] + std::strlen(chiave)) < 0.1;
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (modo_corto(argc, argv)) ritardo_lento_ms = 250;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
