@@ -14,6 +14,7 @@
 // before the first forced write ended ("disegnata_prima", 1 when all were).
 #include "passo_finestra.h"
 #include "programma_bench.h"
+#include "sistema_tredici.h"
 #include "sincronizzazioni_lente.h"
 
 #include "core/analysis/scelta.h"
@@ -134,40 +135,10 @@ BENCHMARK(BM_LinguaDiscoLento)->ArgNames({"lento"})->Arg(0)->Arg(1)->Iterations(
 
 // ---------------------------------------------------------------- Salva Scommessa
 
-constexpr int partite_sistema = 13;
-constexpr int colonna_segno_1 = 2;  // event code 3, "1"
-
-QPoint punto_cella(frmvelmora* w, int riga, int colonna) {
-    return w->MSFlexGrid1->visualRect(w->MSFlexGrid1->model()->index(riga - 1, colonna - 1)).center();
-}
-
-// The betting window with the event "1" picked on 13 matches of the shipped seasons.
-frmvelmora* finestra_sistema() {
-    static frmvelmora* w = [] {
-        ProgrammaBench& p = programma_bench();
-        const auto elenco = vm::analisi::ElencoCampionati::campionati_tutti(p.archivi);
-        auto scelta = vm::analisi::SceltaAnalisi::da_elenco(elenco);
-        for (auto& c : scelta.campionati) c.spuntato = false;
-        for (const auto& r : elenco.righe)
-            if (r.presente()) {
-                auto& c = scelta.campionati[size_t(r.numero)];
-                c.spuntato = true;
-                c.giornata = r.mostra_terminato() ? r.giornate : r.giornata_mostrata();
-            }
-        scelta.per_data = false;
-        auto* v = qobject_cast<frmvelmora*>(vm::ui::shell::mostra_figlia(f::frmvelmora::id));
-        if (!v || !vm::ui::chiama(f::frmvelmora::iniz)) throw std::runtime_error("no betting window");
-        v->Command6_Click(scelta);
-        for (int riga = 2; riga < 2 + partite_sistema; ++riga) {
-            v->MSFlexGrid1_MouseDown(riga, colonna_segno_1, punto_cella(v, riga, colonna_segno_1));
-            v->cmbquota->setEditText(QStringLiteral("1,50"));
-            v->Command4_Click();
-        }
-        disegna_finestre();
-        return v;
-    }();
-    return w;
-}
+using bench_sistema::colonna_segno_1;
+using bench_sistema::finestra_sistema;
+using bench_sistema::partite_sistema;
+using bench_sistema::punto_cella;
 
 void BM_SalvaDiscoLento(benchmark::State& state) {
     finestra_sistema();

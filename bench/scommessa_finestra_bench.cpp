@@ -11,6 +11,7 @@
 #include "filtro_casuale.h"
 #include "info_programma.h"
 #include "programma_bench.h"
+#include "sistema_tredici.h"
 
 #include "core/analysis/scelta.h"
 #include "core/filters/tabelle_and_link.h"
@@ -29,40 +30,10 @@ namespace {
 namespace f = vm::ui::shell::finestre;
 using vm::ui::scommessa::frmvelmora;
 
-constexpr int partite_sistema = 13;
-constexpr int colonna_segno_1 = 2;  // event code 3, "1"
-
-// Where the grid shows the cell of row `riga`, column `colonna`, in its viewport.
-QPoint punto_cella(frmvelmora* w, int riga, int colonna) {
-    return w->MSFlexGrid1->visualRect(w->MSFlexGrid1->model()->index(riga - 1, colonna - 1)).center();
-}
-
-frmvelmora* finestra_sistema() {
-    static frmvelmora* w = [] {
-        ProgrammaBench& p = programma_bench();
-        const auto elenco = vm::analisi::ElencoCampionati::campionati_tutti(p.archivi);
-        auto scelta = vm::analisi::SceltaAnalisi::da_elenco(elenco);
-        for (auto& c : scelta.campionati) c.spuntato = false;
-        for (const auto& r : elenco.righe)
-            if (r.presente()) {
-                auto& c = scelta.campionati[size_t(r.numero)];
-                c.spuntato = true;
-                c.giornata = r.mostra_terminato() ? r.giornate : r.giornata_mostrata();
-            }
-        scelta.per_data = false;
-        auto* v = qobject_cast<frmvelmora*>(vm::ui::shell::mostra_figlia(f::frmvelmora::id));
-        if (!v || !vm::ui::chiama(f::frmvelmora::iniz)) throw std::runtime_error("no betting window");
-        v->Command6_Click(scelta);
-        for (int riga = 2; riga < 2 + partite_sistema; ++riga) {
-            v->MSFlexGrid1_MouseDown(riga, colonna_segno_1, punto_cella(v, riga, colonna_segno_1));
-            v->cmbquota->setEditText(QStringLiteral("1,50"));
-            v->Command4_Click();
-        }
-        disegna_finestre();
-        return v;
-    }();
-    return w;
-}
+using bench_sistema::colonna_segno_1;
+using bench_sistema::finestra_sistema;
+using bench_sistema::partite_sistema;
+using bench_sistema::punto_cella;
 
 BENCHMARK(BM_Info)->UseManualTime()->Unit(benchmark::kMillisecond);
 
