@@ -184,17 +184,10 @@ void BM_SalvaDiscoLento(benchmark::State& state) {
 }
 BENCHMARK(BM_SalvaDiscoLento)->ArgNames({"lento"})->Arg(0)->Arg(1)->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-bool modo_corto(int argc, char** argv) {
-    const char* chiave = "--benchmark_min_time=";
-    for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], chiave, std::strlen(chiave)) == 0) return std::atof(argv[i] + std::strlen(chiave)) < 0.1;
-    return false;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    if (modo_corto(argc, argv)) ritardo_lento_ms = 250;
+    if (sincronizzazioni_lente::modo_corto(argc, argv)) ritardo_lento_ms = 250;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

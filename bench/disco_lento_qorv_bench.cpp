@@ -318,18 +318,10 @@ BENCHMARK(BM_AvvioDiscoLento)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// The short mode (a small --benchmark_min_time) plays a less slow disk.
-bool modo_corto(int argc, char** argv) {
-    const char* chiave = "--benchmark_min_time=";
-    for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], chiave, std::strlen(chiave)) == 0) return std::atof(argv[i] + std::strlen(chiave)) < 0.1;
-    return false;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    if (modo_corto(argc, argv)) ritardo_lento_ms = 250;
+    if (sincronizzazioni_lente::modo_corto(argc, argv)) ritardo_lento_ms = 250;
     // On a real display when one is named (QT_QPA_PLATFORM=xcb), offscreen otherwise.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

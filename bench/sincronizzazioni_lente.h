@@ -7,6 +7,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <cstdlib>
+#include <cstring>
 #include <thread>
 #include <type_traits>
 
@@ -51,6 +53,15 @@ template <class F, class... A> auto rallentata(F* chiamata, A... argomenti) {
         finita();
         return esito;
     }
+}
+
+
+// The short mode of CI (a small --benchmark_min_time), where the benchmarks play a less slow disk.
+inline bool modo_corto(int argc, char** argv) {
+    const char* chiave = "--benchmark_min_time=";
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], chiave, std::strlen(chiave)) == 0) return std::atof(argv[i] + std::strlen(chiave)) < 0.1;
+    return false;
 }
 
 } // namespace sincronizzazioni_lente
