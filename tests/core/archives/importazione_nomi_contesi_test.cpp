@@ -220,24 +220,39 @@ TEST_F(ImportazioneNomiContesi, ANewTeamOfACupsSeasonIsAddedByTheUsersChoice) {
     EXPECT_TRUE(uscita.contains("partite aggiunte 1, risultati completati 0, risultati diversi lasciati come in archivio 0")) << uscita.toStdString();
 }
 
-// Every shipped cup season, each of its teams in a one-match file on a date the archive holds no
-// match on, the team spelled as each spelling the club table gives its club and as each word of its
-// name: the file adds the match under the team's stored name, or is held for the name to be mapped;
-// it never adds a team, nor a match under another team.
-TEST_F(ImportazioneNomiContesi, EverySpellingOfACupsTeamOnAFreeDateIsItsTeamOrIsAsked) {
-    const QByteArray testo = leggi(QString::fromStdString((programma() / nome_file_tabella_club).string()));
+// A team of a shipped cup season with its first match of a known date, spelled otherwise: as a
+// spelling the club table gives its club, or as a word of its name.
+struct GrafiaDiCoppa {
+    QString nome_file, squadra, grafia;
+    vm::coppa::PartitaCoppa partita;
+    QSet<QDate> date;  // the dates of the season's matches
+    std::string caso() const { return nome_file.toStdString() + ": " + grafia.toStdString() + " for " + squadra.toStdString(); }
+    // The one-match file of the team's match on `data` (with its stage and group when `stadio`), the
+    // team spelled `nome`.
+    FileRisultati file(const QDate& data, bool stadio, const QString& nome) const {
+        const auto campo = [](QString v) { return '"' + v.replace('"', "\"\"") + '"'; };
+        const bool in_casa = partita.squadra_a() == squadra;
+        QStringList v{data.toString(Qt::ISODate), stadio ? partita.testo[12] : QString(), stadio ? partita.testo[13] : QString(),
+                      in_casa ? nome : partita.squadra_a(), in_casa ? partita.squadra_b() : nome};
+        for (int k = 4; k < 12; ++k) v << partita.testo[k];
+        for (QString& x : v) x = campo(x);
+        return leggi_risultati(nome_file, (QString::fromLatin1(intestazione_coppa.c_str()) + v.join(',') + '\n').toUtf8());
+    }
+};
+
+std::vector<GrafiaDiCoppa> grafie_delle_coppe(const fs::path& programma) {
+    const QByteArray testo = leggi(QString::fromStdString((programma / nome_file_tabella_club).string()));
     const TabellaClub tabella = TabellaClub::da_testo(testo);
     QHash<QString, QList<QStringList>> righe;  // country -> its clubs' lines (name, spellings)
     for (const QByteArray& r : testo.split('\n')) {
         const QStringList c = QString::fromUtf8(r).split('\t');
         if (!r.startsWith('#') && c.size() >= 2) righe[c[0]] << c.mid(1);
     }
-    auto campo = [](QString v) { return '"' + v.replace('"', "\"\"") + '"'; };
-    int casi = 0;
-    QStringList chiesti;  // the spellings held for the user to map
+    std::vector<GrafiaDiCoppa> out;
     const QDir coppe(QStringLiteral(VELMAR_SOURCE_DIR "/data/cups"));
     for (const QString& nome_file : coppe.entryList({"CL_*.csv"}, QDir::Files)) {
         const FileRisultati d = leggi_risultati(fs::path(coppe.filePath(nome_file).toStdString()));
+        EXPECT_GT(d.partite_coppa.size(), 100) << nome_file.toStdString();
         QStringList squadre;
         QSet<QDate> date;
         for (const auto& m : d.partite_coppa) {
@@ -246,14 +261,13 @@ TEST_F(ImportazioneNomiContesi, EverySpellingOfACupsTeamOnAFreeDateIsItsTeamOrIs
                 if (!squadre.contains(n)) squadre << n;
         }
         for (const QString& squadra : std::as_const(squadre)) {
-            // The team's first match of a known date, moved to the first day after it with no stored
-            // match a day around it, and without its stage: a match the archive lacks.
             const auto m = std::find_if(d.partite_coppa.begin(), d.partite_coppa.end(), [&](const auto& x) {
                 return x.data.isValid() && (x.squadra_a() == squadra || x.squadra_b() == squadra);
             });
-            ASSERT_NE(m, d.partite_coppa.end());
-            QDate libera = m->data.addDays(2);
-            while (date.contains(libera.addDays(-1)) || date.contains(libera) || date.contains(libera.addDays(1))) libera = libera.addDays(1);
+            if (m == d.partite_coppa.end()) {
+                ADD_FAILURE() << nome_file.toStdString() << ": no dated match of " << squadra.toStdString();
+                continue;
+            }
             QStringList grafie;
             for (const QString& paese : paesi_delle_coppe())
                 if (const QString club = tabella.nome(squadra, paese); !club.isEmpty())
@@ -263,36 +277,41 @@ TEST_F(ImportazioneNomiContesi, EverySpellingOfACupsTeamOnAFreeDateIsItsTeamOrIs
                 if (w.contains(QRegularExpression(QStringLiteral("\\p{L}"))) && !parola_di_club(piega_nome_club(w))) grafie << w;
             grafie.removeDuplicates();
             grafie.removeAll(squadra);
-            const bool in_casa = m->squadra_a() == squadra;
-            // The one-match file with the team as `nome` spells it.
-            auto file = [&](const QString& nome) {
-                QStringList v{libera.toString(Qt::ISODate), QString(), QString(), in_casa ? nome : m->squadra_a(),
-                              in_casa ? m->squadra_b() : nome};
-                for (int k = 4; k < 12; ++k) v << m->testo[k];
-                for (QString& x : v) x = campo(x);
-                return leggi_risultati(nome_file, (QString::fromLatin1(intestazione_coppa.c_str()) + v.join(',') + '\n').toUtf8());
-            };
-            for (const QString& grafia : std::as_const(grafie)) {
-                ++casi;
-                // The file of the spelling, then the same match under the stored name: that one is
-                // the match the first stored, nothing new, when the first stored it under the team.
-                const PianoCorsa corsa = prepara_corsa(archivi(), {{file(grafia), {}}, {file(squadra), {}}}, {});
-                ASSERT_EQ(corsa.piani.size(), 2);
-                const PianoFile& p = corsa.piani[0];
-                const std::string caso = nome_file.toStdString() + ": " + grafia.toStdString() + " for " + squadra.toStdString();
-                if (!corsa.errori[0].isEmpty()) {
-                    EXPECT_TRUE(p.da_mappare) << caso << ": " << corsa.errori[0].toStdString();
-                    chiesti << QString::fromStdString(caso);
-                    continue;
-                }
-                EXPECT_TRUE(p.nomi_nuovi.isEmpty()) << caso;
-                EXPECT_EQ(p.partite_nuove, 1) << caso;
-                EXPECT_TRUE(corsa.errori[1].isEmpty()) << caso << ": " << corsa.errori[1].toStdString();
-                EXPECT_EQ(corsa.piani[1].partite_nuove, 0) << caso << ": stored under another team";
-            }
+            for (const QString& grafia : std::as_const(grafie)) out.push_back({nome_file, squadra, grafia, *m, date});
         }
     }
-    EXPECT_GT(casi, 350);
+    EXPECT_GT(out.size(), 350u);
+    return out;
+}
+
+// Every shipped cup season, each of its teams in a one-match file on a date the archive holds no
+// match on, the team spelled as each spelling the club table gives its club and as each word of its
+// name: the file adds the match under the team's stored name, or is held for the name to be mapped;
+// it never adds a team, nor a match under another team.
+TEST_F(ImportazioneNomiContesi, EverySpellingOfACupsTeamOnAFreeDateIsItsTeamOrIsAsked) {
+    QStringList chiesti;  // the spellings held for the user to map
+    for (const GrafiaDiCoppa& g : grafie_delle_coppe(programma())) {
+        // The team's match moved to the first day after it with no stored match a day around it,
+        // and without its stage: a match the archive lacks.
+        QDate libera = g.partita.data.addDays(2);
+        while (g.date.contains(libera.addDays(-1)) || g.date.contains(libera) || g.date.contains(libera.addDays(1)))
+            libera = libera.addDays(1);
+        // The file of the spelling, then the same match under the stored name: that one is the
+        // match the first stored, nothing new, when the first stored it under the team.
+        const PianoCorsa corsa =
+            prepara_corsa(archivi(), {{g.file(libera, false, g.grafia), {}}, {g.file(libera, false, g.squadra), {}}}, {});
+        ASSERT_EQ(corsa.piani.size(), 2);
+        const PianoFile& p = corsa.piani[0];
+        if (!corsa.errori[0].isEmpty()) {
+            EXPECT_TRUE(p.da_mappare) << g.caso() << ": " << corsa.errori[0].toStdString();
+            chiesti << QString::fromStdString(g.caso());
+            continue;
+        }
+        EXPECT_TRUE(p.nomi_nuovi.isEmpty()) << g.caso();
+        EXPECT_EQ(p.partite_nuove, 1) << g.caso();
+        EXPECT_TRUE(corsa.errori[1].isEmpty()) << g.caso() << ": " << corsa.errori[1].toStdString();
+        EXPECT_EQ(corsa.piani[1].partite_nuove, 0) << g.caso() << ": stored under another team";
+    }
     RecordProperty("asked", chiesti.join(QStringLiteral("; ")).toStdString());
 }
 
@@ -301,65 +320,21 @@ TEST_F(ImportazioneNomiContesi, EverySpellingOfACupsTeamOnAFreeDateIsItsTeamOrIs
 // file pairs the stored match, or is held for the name to be mapped; it never adds a match or a
 // team.
 TEST_F(ImportazioneNomiContesi, EverySpellingOfACupsTeamLandsOnItsStoredMatchOrIsAsked) {
-    const QByteArray testo = leggi(QString::fromStdString((programma() / nome_file_tabella_club).string()));
-    const TabellaClub tabella = TabellaClub::da_testo(testo);
-    QHash<QString, QList<QStringList>> righe;  // country -> its clubs' lines (name, spellings)
-    for (const QByteArray& r : testo.split('\n')) {
-        const QStringList c = QString::fromUtf8(r).split('\t');
-        if (!r.startsWith('#') && c.size() >= 2) righe[c[0]] << c.mid(1);
-    }
-    auto campo = [](QString v) { return '"' + v.replace('"', "\"\"") + '"'; };
-    int casi = 0, chiesti = 0;
-    QStringList chiesti_detti;
-    const QDir coppe(QStringLiteral(VELMAR_SOURCE_DIR "/data/cups"));
-    for (const QString& nome_file : coppe.entryList({"CL_*.csv"}, QDir::Files)) {
-        const FileRisultati d = leggi_risultati(fs::path(coppe.filePath(nome_file).toStdString()));
-        ASSERT_GT(d.partite_coppa.size(), 100) << nome_file.toStdString();
-        QStringList squadre;
-        for (const auto& m : d.partite_coppa)
-            for (const QString& n : {m.squadra_a(), m.squadra_b()})
-                if (!squadre.contains(n)) squadre << n;
-        for (const QString& squadra : std::as_const(squadre)) {
-            // The team's first match of a known date, its spellings and the words of its name.
-            const auto m = std::find_if(d.partite_coppa.begin(), d.partite_coppa.end(), [&](const auto& x) {
-                return x.data.isValid() && (x.squadra_a() == squadra || x.squadra_b() == squadra);
-            });
-            ASSERT_NE(m, d.partite_coppa.end());
-            QStringList grafie;
-            for (const QString& paese : paesi_delle_coppe())
-                if (const QString club = tabella.nome(squadra, paese); !club.isEmpty())
-                    for (const QStringList& r : righe.value(paese))
-                        if (r.first() == club) grafie << r;
-            for (const QString& w : squadra.split(QRegularExpression(QStringLiteral("[\\s-]+")), Qt::SkipEmptyParts))
-                if (w.contains(QRegularExpression(QStringLiteral("\\p{L}"))) && !parola_di_club(piega_nome_club(w))) grafie << w;
-            grafie.removeDuplicates();
-            grafie.removeAll(squadra);
-            for (const QString& grafia : std::as_const(grafie)) {
-                ++casi;
-                QString linea = intestazione_coppa.c_str();
-                QStringList v{m->data.toString(Qt::ISODate), m->testo[12], m->testo[13],
-                              m->squadra_a() == squadra ? grafia : m->squadra_a(), m->squadra_b() == squadra ? grafia : m->squadra_b()};
-                for (int k = 4; k < 12; ++k) v << m->testo[k];
-                for (QString& x : v) x = campo(x);
-                linea += v.join(',') + '\n';
-                const PianoCorsa corsa = prepara_corsa(archivi(), {{leggi_risultati(nome_file, linea.toUtf8()), {}}}, {});
-                ASSERT_EQ(corsa.piani.size(), 1);
-                const PianoFile& p = corsa.piani[0];
-                const std::string caso = nome_file.toStdString() + ": " + grafia.toStdString() + " for " + squadra.toStdString();
-                if (!corsa.pronta()) {
-                    // Held: for its names, never for another fault.
-                    EXPECT_TRUE(p.da_mappare) << caso << ": " << corsa.errori.join('\n').toStdString();
-                    ++chiesti;
-                    chiesti_detti << QString::fromStdString(caso);
-                    continue;
-                }
-                EXPECT_EQ(p.partite_nuove, 0) << caso;
-                EXPECT_TRUE(p.nomi_nuovi.isEmpty()) << caso;
-            }
+    QStringList chiesti;
+    for (const GrafiaDiCoppa& g : grafie_delle_coppe(programma())) {
+        const PianoCorsa corsa = prepara_corsa(archivi(), {{g.file(g.partita.data, true, g.grafia), {}}}, {});
+        ASSERT_EQ(corsa.piani.size(), 1);
+        const PianoFile& p = corsa.piani[0];
+        if (!corsa.pronta()) {
+            // Held: for its names, never for another fault.
+            EXPECT_TRUE(p.da_mappare) << g.caso() << ": " << corsa.errori.join('\n').toStdString();
+            chiesti << QString::fromStdString(g.caso());
+            continue;
         }
+        EXPECT_EQ(p.partite_nuove, 0) << g.caso();
+        EXPECT_TRUE(p.nomi_nuovi.isEmpty()) << g.caso();
     }
-    EXPECT_GT(casi, 350);
-    EXPECT_EQ(chiesti, 0) << chiesti_detti.join('\n').toStdString();
+    EXPECT_TRUE(chiesti.isEmpty()) << chiesti.join('\n').toStdString();
 }
 
 } // namespace
