@@ -25,8 +25,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <vector>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 // Everything the step left to do done: posted events, the window system's, timers due, paints;
 // idle once two rounds in a row find nothing.
@@ -61,6 +65,7 @@ public:
     }
 
     PartiPasso() : cpu_filo_(cpu_ms(CLOCK_THREAD_CPUTIME_ID)), cpu_processo_(cpu_ms(CLOCK_PROCESS_CPUTIME_ID)) {
+        getrusage(RUSAGE_SELF, &uso_);
         if (QAbstractEventDispatcher* d = QThread::currentThread()->eventDispatcher()) {
             blocco_ = QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, [this] { da_ = ora_ms(); });
             sveglia_ = QObject::connect(d, &QAbstractEventDispatcher::awake, [this] {
@@ -93,12 +98,18 @@ public:
                 piu_lungo_da = da - inizio;
             }
         }
-        std::fprintf(stderr, "slow step %.1f ms: the interface thread blocked %.1f ms in %d waits (longest %.1f ms, from %.1f ms)", ms,
-                     bloccato, attese, piu_lungo, piu_lungo_da);
+        std::fprintf(stderr, "slow step %.1f ms, %.1f s after the process started: the interface thread blocked %.1f ms in %d waits (longest %.1f ms, from %.1f ms)", ms,
+                     secondi_dall_avvio(), bloccato, attese, piu_lungo, piu_lungo_da);
         if (schermo) std::fprintf(stderr, ", idle %.1f ms", schermo->inattivo_ms);
         // CPU is read once the screen is quiet again
-        std::fprintf(stderr, "; CPU until quiet: the interface thread %.1f ms, the process %.1f ms\n",
-                     cpu_ms(CLOCK_THREAD_CPUTIME_ID) - cpu_filo_, cpu_ms(CLOCK_PROCESS_CPUTIME_ID) - cpu_processo_);
+        rusage ora{};
+        getrusage(RUSAGE_SELF, &ora);
+        std::fprintf(stderr,
+                     "; until quiet: CPU of the interface thread %.1f ms, of the process %.1f ms; the process's reads from the disk %ld, "
+                     "page faults that read it %ld, waits of its threads %ld, preemptions %ld\n",
+                     cpu_ms(CLOCK_THREAD_CPUTIME_ID) - cpu_filo_, cpu_ms(CLOCK_PROCESS_CPUTIME_ID) - cpu_processo_,
+                     ora.ru_inblock - uso_.ru_inblock, ora.ru_majflt - uso_.ru_majflt, ora.ru_nvcsw - uso_.ru_nvcsw,
+                     ora.ru_nivcsw - uso_.ru_nivcsw);
         if (schermo)
             for (const auto& p : schermo->elenco)
                 std::fprintf(stderr, "  paint %8.2f-%8.2f ms: %4d rectangles in %d,%d-%d,%d\n", p.da_ms, p.a_ms, p.rettangoli, p.x0,
@@ -106,12 +117,29 @@ public:
     }
 
 private:
+    // From the process's start time (/proc/self/stat, clock ticks since boot); 0 when unknown.
+    static double secondi_dall_avvio() {
+        FILE* f = std::fopen("/proc/self/stat", "r");
+        if (!f) return 0;
+        char riga[1024] = {};
+        const size_t n = std::fread(riga, 1, sizeof riga - 1, f);
+        std::fclose(f);
+        const char* p = std::strrchr(riga, ')');  // the command's name may hold blanks
+        if (!n || !p) return 0;
+        unsigned long long avvio = 0;
+        // fields 3 .. 21 skipped, 22 is the start time
+        if (std::sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %*u %*u %*d %*d %*d %*d %*d %*d %llu", &avvio) != 1) return 0;
+        timespec t{};
+        clock_gettime(CLOCK_BOOTTIME, &t);
+        return double(t.tv_sec) + double(t.tv_nsec) / 1e9 - double(avvio) / double(sysconf(_SC_CLK_TCK));
+    }
     static double cpu_ms(clockid_t orologio) {
         timespec t{};
         clock_gettime(orologio, &t);
         return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
     }
     double cpu_filo_, cpu_processo_;
+    rusage uso_{};
     double da_ = -1;
     std::vector<std::pair<double, double>> attese_;  // blocked (from, to)
     QMetaObject::Connection blocco_, sveglia_;
