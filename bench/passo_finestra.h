@@ -25,8 +25,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <vector>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 // Everything the step left to do done: posted events, the window system's, timers due, paints;
 // idle once two rounds in a row find nothing.
@@ -47,6 +51,100 @@ struct Tempo {
     int pitture = -1;
 };
 
+// What a step spent its time on, told on standard error when it passes a tenth of a second, so
+// that a slow step now and then shows what it waited for: the interface thread's own CPU time and
+// the time it spent blocked in an event loop of the step (waiting for a thread, a lock released by
+// one, a timer), the time the program was idle before its last paint (waiting likewise, from the
+// benchmark's loop), the CPU time of the whole process (its other threads' work), and on the screen
+// each paint. VELMAR_SOGLIA_PARTI_MS sets another threshold (0: every step).
+class PartiPasso {
+public:
+    static double soglia_ms() {
+        static const double s = qEnvironmentVariableIsSet("VELMAR_SOGLIA_PARTI_MS") ? qEnvironmentVariable("VELMAR_SOGLIA_PARTI_MS").toDouble() : 100;
+        return s;
+    }
+
+    PartiPasso() : cpu_filo_(cpu_ms(CLOCK_THREAD_CPUTIME_ID)), cpu_processo_(cpu_ms(CLOCK_PROCESS_CPUTIME_ID)) {
+        getrusage(RUSAGE_SELF, &uso_);
+        if (QAbstractEventDispatcher* d = QThread::currentThread()->eventDispatcher()) {
+            blocco_ = QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, [this] { da_ = ora_ms(); });
+            sveglia_ = QObject::connect(d, &QAbstractEventDispatcher::awake, [this] {
+                if (da_ < 0) return;
+                attese_.push_back({da_, ora_ms()});
+                da_ = -1;
+            });
+        }
+    }
+    ~PartiPasso() {
+        QObject::disconnect(blocco_);
+        QObject::disconnect(sveglia_);
+    }
+    PartiPasso(const PartiPasso&) = delete;
+    PartiPasso& operator=(const PartiPasso&) = delete;
+
+    // The step of `ms`, begun at `inizio` (ora_ms), its paints and idle time when on the screen.
+    void riporta(double ms, double inizio, const MisuraSchermo* schermo) const {
+        if (ms < soglia_ms()) return;
+        // the waits up to the step's end only
+        double bloccato = 0, piu_lungo = 0, piu_lungo_da = 0;
+        int attese = 0;
+        for (const auto& [da, a] : attese_) {
+            const double fine = std::min(a, inizio + ms);
+            if (fine <= da) continue;
+            ++attese;
+            bloccato += fine - da;
+            if (fine - da > piu_lungo) {
+                piu_lungo = fine - da;
+                piu_lungo_da = da - inizio;
+            }
+        }
+        std::fprintf(stderr, "slow step %.1f ms, %.1f s after the process started: the interface thread blocked %.1f ms in %d waits (longest %.1f ms, from %.1f ms)", ms,
+                     secondi_dall_avvio(), bloccato, attese, piu_lungo, piu_lungo_da);
+        if (schermo) std::fprintf(stderr, ", idle %.1f ms", schermo->inattivo_ms);
+        // CPU is read once the screen is quiet again
+        rusage ora{};
+        getrusage(RUSAGE_SELF, &ora);
+        std::fprintf(stderr,
+                     "; until quiet: CPU of the interface thread %.1f ms, of the process %.1f ms; the process's reads from the disk %ld, "
+                     "page faults that read it %ld, waits of its threads %ld, preemptions %ld\n",
+                     cpu_ms(CLOCK_THREAD_CPUTIME_ID) - cpu_filo_, cpu_ms(CLOCK_PROCESS_CPUTIME_ID) - cpu_processo_,
+                     ora.ru_inblock - uso_.ru_inblock, ora.ru_majflt - uso_.ru_majflt, ora.ru_nvcsw - uso_.ru_nvcsw,
+                     ora.ru_nivcsw - uso_.ru_nivcsw);
+        if (schermo)
+            for (const auto& p : schermo->elenco)
+                std::fprintf(stderr, "  paint %8.2f-%8.2f ms: %4d rectangles in %d,%d-%d,%d\n", p.da_ms, p.a_ms, p.rettangoli, p.x0,
+                             p.y0, p.x1, p.y1);
+    }
+
+private:
+    // From the process's start time (/proc/self/stat, clock ticks since boot); 0 when unknown.
+    static double secondi_dall_avvio() {
+        FILE* f = std::fopen("/proc/self/stat", "r");
+        if (!f) return 0;
+        char riga[1024] = {};
+        const size_t n = std::fread(riga, 1, sizeof riga - 1, f);
+        std::fclose(f);
+        const char* p = std::strrchr(riga, ')');  // the command's name may hold blanks
+        if (!n || !p) return 0;
+        unsigned long long avvio = 0;
+        // fields 3 .. 21 skipped, 22 is the start time
+        if (std::sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %*u %*u %*d %*d %*d %*d %*d %*d %llu", &avvio) != 1) return 0;
+        timespec t{};
+        clock_gettime(CLOCK_BOOTTIME, &t);
+        return double(t.tv_sec) + double(t.tv_nsec) / 1e9 - double(avvio) / double(sysconf(_SC_CLK_TCK));
+    }
+    static double cpu_ms(clockid_t orologio) {
+        timespec t{};
+        clock_gettime(orologio, &t);
+        return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+    }
+    double cpu_filo_, cpu_processo_;
+    rusage uso_{};
+    double da_ = -1;
+    std::vector<std::pair<double, double>> attese_;  // blocked (from, to)
+    QMetaObject::Connection blocco_, sveglia_;
+};
+
 // A step: on an X server, `invia_x` sends the input through the server and the step is timed to
 // its last paint; offscreen, `in_processo` gives the input inside the process (and waits for what
 // the step ends on, as fino_a_quiete) and the step is timed until it returns. The form other
@@ -54,13 +152,21 @@ struct Tempo {
 // SchermoX::misura's.
 inline Tempo passo_schermo(const std::function<void()>& invia_x, const std::function<void()>& in_processo, double quiete_ms = 0) {
     if (SchermoX* x = SchermoX::attivo()) {
+        x->attendi_quiete();  // untimed, as misura's own wait (the parts count from the input)
+        const double inizio = ora_ms();
+        const PartiPasso parti;
         const MisuraSchermo m = x->misura(invia_x, 10000, quiete_ms);
+        parti.riporta(m.ms, inizio, &m);
         return {m.ms, m.primo_ms, m.pitture};
     }
     QElapsedTimer t;
+    const double inizio = ora_ms();
+    const PartiPasso parti;
     t.start();
     in_processo();
-    return {double(t.nsecsElapsed()) / 1e6};
+    const double ms = double(t.nsecsElapsed()) / 1e6;
+    parti.riporta(ms, inizio, nullptr);
+    return {ms};
 }
 
 // Where the screen shows the point `locale` of `controllo`, when the screen shows the control

@@ -43,6 +43,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 inline double ora_ms() {
@@ -64,6 +65,9 @@ struct MisuraSchermo {
         int x0, y0, x1, y1;
     };
     std::vector<Pittura> elenco;
+    // The time the process's event loop found nothing to do before the screen was quiet (the
+    // program waiting for a timer, a thread or the server), from the input on.
+    double inattivo_ms = 0;
 };
 
 class SchermoX {
@@ -120,6 +124,7 @@ public:
         }
         const double t0 = ora_ms();
         invia();
+        inattivo_.clear();
         aspetta(t0, true, limite_ms, quiete_ms > 0 ? quiete_ms : quiete_ms_);
         std::vector<Danno> danni;
         {
@@ -146,6 +151,9 @@ public:
             esito.ms = t;
             prima = d.t;
         }
+        // idle before the last paint only: the quiet interval after it is no part of the step
+        for (const auto& [da, a] : inattivo_)
+            if (da - t0 < esito.ms) esito.inattivo_ms += std::min(a - t0, esito.ms) - (da - t0);
         if (elenca_)
             for (const auto& p : esito.elenco)
                 std::fprintf(stderr, "  paint %8.2f-%8.2f ms: %4d rectangles in %d,%d-%d,%d\n", p.da_ms, p.a_ms, p.rettangoli, p.x0,
@@ -280,7 +288,12 @@ private:
             const bool disegnato = danno >= inizio;
             if ((disegnato || !serve_danno) && ora - std::max({danno, lavoro, inizio}) >= quiete) return;
             if (ora - partenza > limite_ms) return;
-            if (!fatto) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (!fatto) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                const double dopo = ora_ms();
+                if (!inattivo_.empty() && inattivo_.back().second >= ora - 0.5) inattivo_.back().second = dopo;
+                else inattivo_.push_back({ora, dopo});
+            }
         }
     }
 
@@ -319,6 +332,7 @@ private:
     };
     std::vector<Danno> danni_, esclusi_;
     double ultimo_clic_ = -1e18;
+    std::vector<std::pair<double, double>> inattivo_;  // the event loop's idle stretches of a step (from, to)
     bool elenca_ = false;
     double ultimo_danno_ = -1e18;
     std::vector<xcb_keysym_t> mappa_;

@@ -8,6 +8,8 @@
 #include "ui/companion/form_qorv2.h"
 
 #include <QApplication>
+#include <QFuture>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace vm::ui::compagno {
 
@@ -38,12 +40,16 @@ void form_qorv1::sviluppa_vantaggio(const QList<cq::RigaQuote>& righe) {
     const cq::ElencoBookmaker elenco = elenco_dai_box();
     std::array<QString, cq::numero_bookmaker> nomi;
     for (int b = 0; b < cq::numero_bookmaker; ++b) nomi[b] = cq::nome_mostrato(elenco, b);
-    QList<cq::RigaVantaggio> tabella = cq::tabella_vantaggio(righe, nomi, visibile, escludi_x_);
-    progresso.passo();
+    // The table is computed on a worker thread while its window is made here: the user waits for
+    // the longer of the two, not for both.
+    QFuture<QList<cq::RigaVantaggio>> calcolo =
+        QtConcurrent::run([righe, nomi, visibile, escludi = escludi_x_] { return cq::tabella_vantaggio(righe, nomi, visibile, escludi); });
 
     // every development starts on a new window
     Registry::instance().unload(finestre::form_qorv2::id);
     auto* f = Registry::instance().get<form_qorv2>(finestre::form_qorv2::id);
+    QList<cq::RigaVantaggio> tabella = calcolo.result();
+    progresso.passo();
     if (!f) {
         QApplication::restoreOverrideCursor();
         return;
