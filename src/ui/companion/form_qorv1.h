@@ -167,11 +167,11 @@ public:
     void nomina(const QString& nome) override { Tag = nome; }
     void riapri_elenco() override { mostra_elenco_apri(); }
     bool lascia_gruppo() override;
-    bool salva_videata(const QString& nome) override { return SalvaVideata(MSFlexGrid3, nome); }
+    QFuture<bool> salva_videata(const QString& nome) override { return SalvaVideata(MSFlexGrid3, nome); }
     // Writes the calculation view (escludi_x, the report, every cell of `griglia`, column 0 of
     // MSFlexGrid4) to percorso_sistemi + nome + ".vid", beside and renamed over; shows the
     // outcome; false, the old file whole, when it cannot.
-    bool SalvaVideata(FlexGrid* griglia, const QString& nome);
+    QFuture<bool> SalvaVideata(FlexGrid* griglia, const QString& nome);
     // Shows a saved view read-only: the calculation view with only the printout and "&ESCI"
     // acting; the odds grids untouched.
     void mostra_videata(const vm::compagno::VideataSalvata& v) override;

@@ -213,7 +213,7 @@ void form_qorv1::Command17_Click()
     l->show();
 }
 
-bool form_qorv1::SalvaVideata(FlexGrid* griglia, const QString& nome)
+QFuture<bool> form_qorv1::SalvaVideata(FlexGrid* griglia, const QString& nome)
 {
     cq::VideataSalvata v;
     v.escludi_x = escludi_x_;
@@ -227,14 +227,18 @@ bool form_qorv1::SalvaVideata(FlexGrid* griglia, const QString& nome)
     }
     for (int riga = 0; riga < MSFlexGrid4->Rows(); ++riga)
         v.recupero << MSFlexGrid4->TextMatrix(riga, 0);
+    // The view taken as it stands, written off the interface thread; said once the disk answers.
     const QString file = QDir(vm::programma::stato().percorso_sistemi).filePath(nome + QStringLiteral(".vid"));
-    if (!vm::file::scrivi_sicuro(file.toStdString(), cq::scrivi_videata(v))) {
-        msgbox(QStringLiteral("Si è verificato un errore durante il salvataggio."), QMessageBox::Critical, QMessageBox::Ok,
-               TitoloMessaggio::Nessuno, this);
-        return false;
-    }
-    msgbox(QStringLiteral("Salvataggio completato!"), QMessageBox::Warning, QMessageBox::Ok, TitoloMessaggio::Nessuno, this);
-    return true;
+    return vm::file::accoda_scrittura([dati = cq::scrivi_videata(v), file] { return vm::file::scrivi_sicuro(file.toStdString(), dati); })
+        .then(this, [this](bool scritto) {
+            if (!scritto) {
+                msgbox(QStringLiteral("Si è verificato un errore durante il salvataggio."), QMessageBox::Critical, QMessageBox::Ok,
+                       TitoloMessaggio::Nessuno, this);
+                return false;
+            }
+            msgbox(QStringLiteral("Salvataggio completato!"), QMessageBox::Warning, QMessageBox::Ok, TitoloMessaggio::Nessuno, this);
+            return true;
+        });
 }
 
 void form_qorv1::mostra_videata(const cq::VideataSalvata& v)

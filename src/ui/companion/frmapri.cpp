@@ -170,7 +170,7 @@ void formapri_videate::apri(const ss::VoceSalvata& v)
     close();
 }
 
-QFuture<bool> formapri_videate::salva(const QString& nome) { return QtFuture::makeReadyFuture(q1_.salva_videata(nome)); }
+QFuture<bool> formapri_videate::salva(const QString& nome) { return q1_.salva_videata(nome); }
 
 void formapri_videate::salvato(const QString& nome) { q1_.nomina(nome); }
 

@@ -35,9 +35,10 @@ public:
     virtual void nomina(const QString& nome) = 0;
     // The list of saved groups opened again, to open one.
     virtual void riapri_elenco() = 0;
-    // The calculation views: one shown read-only, the one shown saved under a name.
+    // The calculation views: one shown read-only, the one shown saved under a name (written off
+    // the interface thread; the future's false, after a message, when it cannot).
     virtual void mostra_videata(const vm::compagno::VideataSalvata& v) = 0;
-    virtual bool salva_videata(const QString& nome) = 0;
+    virtual QFuture<bool> salva_videata(const QString& nome) = 0;
 };
 
 } // namespace vm::ui::compagno

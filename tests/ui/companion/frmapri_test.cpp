@@ -284,12 +284,26 @@ TEST_F(ElenchiCompagno, ACalculationViewIsSavedAndReopenedReadOnly) {
     EXPECT_EQ(l->windowTitle(), "Elenco Salvataggi");
     EXPECT_TRUE(l->Picture3->isVisible());
     salva_come(l, "vista2");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !risposte.ricevuti.isEmpty(); }));
     EXPECT_EQ(ultimo(), "Si è verificato un errore durante il salvataggio.");
     EXPECT_FALSE(chiuso(q1));
     EXPECT_EQ(q1->Tag, "");
+    // Saved off the interface thread: the list takes typing while the disk has not answered, and
+    // the view counts as saved only once it is written.
+    std::atomic<bool> libera{false};
+    vm::file::accoda_scrittura([&] {
+        while (!libera) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return true;
+    });
+    const qsizetype detti = risposte.ricevuti.size();
     salva_come(l, "vista1");
-    EXPECT_EQ(ultimo(), "Salvataggio completato!");
+    QTest::keyClicks(l->txtsistema, "x");
+    EXPECT_EQ(l->txtsistema->text(), "vista1x");
+    EXPECT_FALSE(QFile::exists(file("sistemi/vista1.vid")));
+    EXPECT_EQ(risposte.ricevuti.size(), detti);
+    libera = true;
     ASSERT_TRUE(QTest::qWaitFor([this] { return chiuso(q1); }));
+    EXPECT_EQ(ultimo(), "Salvataggio completato!");
     EXPECT_EQ(q1->Tag, "vista1");
     cq::VideataSalvata attesa = v;
     attesa.escludi_x = true;
