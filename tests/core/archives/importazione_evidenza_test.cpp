@@ -153,14 +153,14 @@ TEST_F(ImportazioneEvidenza, ACupClubSpelledOtherwiseIsFoundByTheResultsNotAdded
               0)
         << uscita.toStdString();
     const fs::path f = scrivi("altro/CL_2024-2025.csv", testa +
-                                                          "2024-09-18,League phase,,Paris SG,Girona FC,0,0,1,0,,,,\n"
-                                                          "2024-10-01,League phase,,Arsenal FC,Paris SG,2,0,2,0,,,,\n"
-                                                          "2024-10-22,League phase,,Paris SG,PSV Eindhoven,0,0,1,1,,,,\n");
+                                                          "2024-09-18,League phase,,Paris St G,Girona FC,0,0,1,0,,,,\n"
+                                                          "2024-10-01,League phase,,Arsenal FC,Paris St G,2,0,2,0,,,,\n"
+                                                          "2024-10-22,League phase,,Paris St G,PSV Eindhoven,0,0,1,1,,,,\n");
     const PianoFile piano = prepara_piano(archivi(), leggi_risultati(f), {}, {});
     EXPECT_TRUE(piano.nomi_nuovi.isEmpty());
     EXPECT_EQ(piano.partite_nuove, 0);
     EXPECT_EQ(piano.risultati_completati, 1);
-    EXPECT_EQ(piano.avvisi, QStringList{"Nomi riconosciuti dai risultati: Paris SG = Paris Saint-Germain FC (2 partite uguali)"});
+    EXPECT_EQ(piano.avvisi, QStringList{"Nomi riconosciuti dai risultati: Paris St G = Paris Saint-Germain FC (2 partite uguali)"});
 }
 
 TEST(TabellaClubUtente, TheUsersSpellingNamesTheUsersClubAndMovesWhenMappedAgain) {

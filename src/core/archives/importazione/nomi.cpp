@@ -16,17 +16,10 @@ namespace fs = std::filesystem;
 
 namespace vm::archivi {
 
-bool parola_di_club(QStringView parola) {
-    // Words that say "club", "football", "sport society" in the languages of the series.
-    static const QSet<QStringView> generiche{
-        u"fc",  u"afc", u"cfc", u"ac",  u"acf", u"as",  u"ass", u"ssc", u"ss",  u"ssd", u"us", u"usd", u"cf",  u"sc",
-        u"cd",  u"ud",  u"sd",  u"rc",  u"rcd", u"fk",  u"sk",  u"bk",  u"if",  u"sv",  u"vfb", u"vfl", u"tsg", u"fsv",
-        u"sco", u"ogc", u"club", u"calcio", u"football", u"futbol", u"fussball", u"de", u"1",
-    };
-    return generiche.contains(parola);
-}
+namespace {
 
-QString chiave_club(const QString& nome) {
+// A name's letters and digits, case and accents folded, every other character a blank.
+QString pulisci(const QString& nome) {
     QString pulito;
     pulito.reserve(nome.size());
     if (std::all_of(nome.cbegin(), nome.cend(), [](QChar c) { return c.unicode() < 0x80; })) {
@@ -44,6 +37,35 @@ QString chiave_club(const QString& nome) {
             pulito += c.isLetterOrNumber() ? c.toCaseFolded() : QChar(' ');
         }
     }
+    return pulito;
+}
+
+// The words the build found to say only "club" in the public club lists, folded as a key folds them.
+struct ParoleDiClub {
+    QStringList piegate;
+    QSet<QStringView> insieme;
+    ParoleDiClub() {
+        static constexpr const char16_t* scritte[] = {
+#include "parole_di_club.inc"
+        };
+        for (const char16_t* s : scritte)
+            for (const QString& p : pulisci(QString::fromUtf16(s)).split(u' ', Qt::SkipEmptyParts))
+                if (!piegate.contains(p)) piegate << p;
+        for (const QString& p : std::as_const(piegate)) insieme.insert(p);
+    }
+};
+
+const ParoleDiClub& parole_di_club() {
+    static const ParoleDiClub parole;
+    return parole;
+}
+
+} // namespace
+
+bool parola_di_club(QStringView parola) { return parole_di_club().insieme.contains(parola); }
+
+QString chiave_club(const QString& nome) {
+    const QString pulito = pulisci(nome);
     // The words looked at in place: the key is the one string built from them.
     const QList<QStringView> parole = QStringView(pulito).split(u' ', Qt::SkipEmptyParts);
     QList<QStringView> restano;

@@ -25,7 +25,8 @@ inline constexpr qint64 limite_nomi_importati = 1024 * 1024;
 // "SSC", ...) and a founding year left out, unless nothing else is left ("AC Milan" and "Milan",
 // "Parma Calcio 1913" and "Parma", "Atlético" and "Atletico" have one key).
 QString chiave_club(const QString& nome);
-// Whether a word, folded as chiave_club folds it, is one of those that only say "club" ("fc", "calcio").
+// Whether a word, folded as chiave_club folds it, is one of those that only say "club" ("fc", "calcio"):
+// the words the build finds in the public club lists (calcola_parole_di_club, parole_club.h).
 bool parola_di_club(QStringView parola);
 
 // The words of a name as a team's words are compared: folded (piega_nome_club), split at every

@@ -394,37 +394,6 @@ bool ricorda_nella_tabella_utente(const std::filesystem::path& cartella_programm
 
 // ---- making the table ----
 
-QList<ClubElenco> leggi_elenco_club(const QByteArray& testo) {
-    static const QRegularExpression lingua(QStringLiteral("\\[[A-Za-z]+\\]"));
-    QList<ClubElenco> club;
-    const QString t = testo::da_utf8(testo);
-    for (QString riga : t.split('\n')) {
-        if (const qsizetype c = riga.indexOf(u'#'); c >= 0) riga.truncate(c);
-        while (riga.endsWith(u'\r') || riga.endsWith(u' ') || riga.endsWith(u'\t')) riga.chop(1);
-        if (riga.trimmed().isEmpty() || riga.startsWith(u'=')) continue;
-        const bool rientrata = riga[0] == u' ' || riga[0] == u'\t';
-        const QString corpo = riga.trimmed();
-        if (!rientrata) {
-            static const QRegularExpression anno(QStringLiteral("^\\d{4}$"));
-            const bool seconda = corpo.startsWith(QLatin1String("ii)"));
-            const QStringList campi = (seconda ? corpo.mid(3) : corpo).split(u',');
-            const QString nome = campi.first().trimmed();
-            QString luogo;
-            for (const QString& c : campi.mid(1)) {
-                const QString v = c.trimmed();
-                if (!v.isEmpty() && !v.startsWith(u'@') && !anno.match(v).hasMatch()) luogo = v.section(QChar(0x203A), 0, 0).trimmed();
-            }
-            if (!nome.isEmpty()) club.append({{nome}, luogo, seconda});
-        } else if (corpo.startsWith(u'|') && !club.isEmpty()) {
-            for (QString n : corpo.split(u'|')) {
-                n = n.remove(lingua).trimmed();
-                if (!n.isEmpty() && !club.last().nomi.contains(n)) club.last().nomi << n;
-            }
-        }
-    }
-    return club;
-}
-
 namespace {
 
 // Whether the archives can hold the name as it is folded for them.
@@ -460,15 +429,37 @@ struct Paese {
 
 QStringList parole(const QString& nome) { return piega_nome_club(nome).split(u' ', Qt::SkipEmptyParts); }
 
+// Whether the words [da, a) of `w`, a name of the club, with words that only say "club" beside them,
+// spell out an abbreviation that another of its names writes ("Sociedad Deportiva" of "Sociedad
+// Deportiva Eibar", for "SD Eibar").
+bool in_sigla_distesa(const ClubPaese& c, const QStringList& w, qsizetype da, qsizetype a) {
+    qsizetype inizio = da, fine = a;
+    while (inizio > 0 && parola_di_club(w[inizio - 1])) --inizio;
+    while (fine < w.size() && parola_di_club(w[fine])) ++fine;
+    if (fine - inizio < 2) return false;
+    QSet<QString> sigle;
+    for (const QString& n : c.nomi)
+        for (const QString& p : parole(n)) sigle.insert(p);
+    for (qsizetype s = inizio; s <= da; ++s)
+        for (qsizetype e = a; e <= fine; ++e) {
+            if (e - s < 2) continue;
+            QString lettere;
+            for (qsizetype x = s; x < e; ++x) lettere += w[x].front();
+            if (sigle.contains(lettere)) return true;
+        }
+    return false;
+}
+
 // Whether the club answers to the words `cercate` by its name: the first of its names holds them in
 // a row, or another of its names is them with only places of the country and words that only say
-// "club" around them ("Racing Genk").
+// "club" around them ("Racing Genk"), where they are not the spelling out of an abbreviation.
 bool risponde_per_parole(const ClubPaese& c, const QStringList& cercate, const QSet<QString>& luoghi) {
     for (qsizetype n = 0; n < c.nomi.size(); ++n) {
         const QStringList w = parole(c.nomi[n]);
         for (qsizetype i = 0; i + cercate.size() <= w.size(); ++i) {
             if (!std::equal(cercate.begin(), cercate.end(), w.begin() + i)) continue;
             if (n == 0) return true;
+            if (in_sigla_distesa(c, w, i, i + cercate.size())) continue;
             bool solo_luoghi = true;
             for (qsizetype j = 0; j < w.size(); ++j)
                 if ((j < i || j >= i + cercate.size()) && !luoghi.contains(w[j]) && !parola_di_club(w[j])) solo_luoghi = false;

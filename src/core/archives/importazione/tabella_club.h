@@ -7,6 +7,8 @@
 // The table is made at build time from public lists of clubs and the project's short forms
 // (crea_tabella_club) and read by the import (tabella_club_del_programma). Its file: UTF-8, one
 // club a line, "country<TAB>name<TAB>other name<TAB>..."; a line starting with '#' is a comment.
+#include "core/archives/importazione/elenco_club.h"
+
 #include <QHash>
 #include <QMutex>
 #include <QList>
@@ -95,22 +97,6 @@ bool ricorda_nella_tabella_utente(const std::filesystem::path& cartella_programm
                                   const QHash<QString, QString>& nomi);
 
 // ---- making the table ----
-
-// One club of a public list: its name, then its other names; the place its line gives ("Ferrol",
-// "West Bromwich"; empty when none), and whether it is a club's second team.
-struct ClubElenco {
-    QStringList nomi;
-    QString luogo;
-    bool seconda = false;
-};
-
-// The clubs of a list of clubs in the layout of the public club lists: a club's line starts in the
-// first column (its name, then fields after commas: a founding year, "@ stadium", the place, with
-// "› region" after it), the indented lines below it starting with '|' give its other names
-// separated by '|' (a tag "[de]" dropped), "ii)" names a second team as a club of its own, '#'
-// starts a comment, '=' lines head a country or region, other indented lines (addresses) are
-// passed over.
-QList<ClubElenco> leggi_elenco_club(const QByteArray& testo);
 
 // A team name of a shipped season: the country of its series (empty for a cup), the season
 // ("2025/2026") and how many matches it plays under that name there.
