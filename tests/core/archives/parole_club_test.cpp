@@ -56,4 +56,7 @@ TEST(ParoleDiClub, TheShippedListsGiveEveryCountrysClubWordsAndNoName) {
     EXPECT_EQ(chiave_club("Parma Calcio 1913"), chiave_club("Parma"));
     EXPECT_EQ(chiave_club("SSC Napoli"), chiave_club("Napoli"));
     EXPECT_EQ(chiave_club("1. FC Köln"), chiave_club("Köln"));
+    EXPECT_NE(chiave_club("Real Madrid CF"), chiave_club("Club Atlético de Madrid"));
+    EXPECT_NE(chiave_club("Manchester City FC"), chiave_club("Manchester United FC"));
+    EXPECT_NE(chiave_club("FC Bayern München II"), chiave_club("FC Bayern München"));
 }
