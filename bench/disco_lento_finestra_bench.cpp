@@ -9,7 +9,11 @@
 //    first paint of any window once the click has returned (the iteration's time: the screen
 //    answering), and to the saved-systems window's close ("salvata_ms": the save said done once
 //    it is on disk).
-// For both: when the first and the last forced write of the step ended ("prima_scrittura_ms",
+//  - BM_DialogoFileDiscoLento: the close of a file dialog opened over the main window (Apri of a
+//    file, in the program's folder), from Esc in the dialog to the main window's first paint once
+//    the dialog has returned (the iteration's time): the toolkit writes its dialog's state
+//    (QtProject.conf, a lock file and a safe save) when a dialog is destroyed.
+// For all: when the first and the last forced write of the step ended ("prima_scrittura_ms",
 // "ultima_scrittura_ms"), how many were made ("scritture"), and the share of the steps drawn
 // before the first forced write ended ("disegnata_prima", 1 when all were).
 #include "passo_finestra.h"
@@ -23,12 +27,16 @@
 #include "ui/betting/frmapri.h"
 #include "ui/betting/frmvelmora.h"
 #include "ui/betting/sistemi_salvati.h"
+#include "ui/common/dialogo_file.h"
 #include "ui/common/flexgrid.h"
 #include "ui/common/procedure.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QSettings>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPointer>
@@ -183,6 +191,54 @@ void BM_SalvaDiscoLento(benchmark::State& state) {
     figure.riporta(state);
 }
 BENCHMARK(BM_SalvaDiscoLento)->ArgNames({"lento"})->Arg(0)->Arg(1)->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// ---------------------------------------------------------------- a file dialog's close
+
+void BM_DialogoFileDiscoLento(benchmark::State& state) {
+    QWidget* m = programma_bench().principale;
+    // the toolkit's dialog state in the benchmark's folder, not the user's
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, cartella_bench().path());
+    Figure figure;
+    for (auto _ : state) {
+        state.PauseTiming();
+        lente::ritardo_ms = 0;
+        fino_a_quiete();
+        vm::file::attendi_scritture();
+        long long inizio = 0;
+        bool aperto = false;
+        QTimer guarda;
+        guarda.setInterval(10);
+        QObject::connect(&guarda, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible() || aperto) return;
+            aperto = true;
+            guarda.stop();
+            fino_a_quiete();  // drawn and its folder listed
+            ritardo(state);
+            lente::azzera();
+            inizio = lente::adesso_ns();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        });
+        guarda.start();
+        state.ResumeTiming();
+        vm::ui::scegli_file(m, vm::ui::SceltaFile::Apri, QStringLiteral("Apri"), cartella_bench().path() + u'/');
+        PrimaPittura pittura(inizio, m);  // the first paint once the dialog has returned
+        m->update();
+        fino_a_quiete();
+        if (!aperto || pittura.ms < 0) {
+            state.SkipWithError("no dialog, or the main window was not drawn");
+            break;
+        }
+        state.SetIterationTime(pittura.ms / 1000);
+        state.PauseTiming();
+        figure.aggiungi(inizio, pittura.ms);
+        lente::ritardo_ms = 0;
+        state.ResumeTiming();
+    }
+    lente::ritardo_ms = 0;
+    figure.riporta(state);
+}
+BENCHMARK(BM_DialogoFileDiscoLento)->ArgNames({"lento"})->Arg(0)->Arg(1)->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
