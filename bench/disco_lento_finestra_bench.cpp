@@ -13,6 +13,12 @@
 //    file, in the program's folder), from Esc in the dialog to the main window's first paint once
 //    the dialog has returned (the iteration's time): the toolkit writes its dialog's state
 //    (QtProject.conf, a lock file and a safe save) when a dialog is destroyed.
+//  - BM_PrimoAvvioDiscoLento: the main program's first start on a new folder (--cartella), the
+//    shipped data brought in from the folder the benchmark lies in (run a copy of it placed in a
+//    program folder: its shipped files, a few seasons; VELMAR_PROGRAM_DIR names the program folder
+//    of the other steps), from the choice of the folder (scegli_cartella) to the splash's first
+//    paint (the iteration's time); "salvata_ms": to the main window's, once the splash is entered.
+//    It runs first, before the other steps start the program on their own folder.
 // For all: when the first and the last forced write of the step ended ("prima_scrittura_ms",
 // "ultima_scrittura_ms"), how many were made ("scritture"), and the share of the steps drawn
 // before the first forced write ended ("disegnata_prima", 1 when all were).
@@ -29,11 +35,18 @@
 #include "ui/betting/sistemi_salvati.h"
 #include "ui/common/dialogo_file.h"
 #include "ui/common/flexgrid.h"
+#include "ui/common/avvio_programma.h"
 #include "ui/common/procedure.h"
+#include "ui/shell/avvio.h"
+#include "ui/shell/frmSplash.h"
+#include "ui/shell/principale.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QFileDialog>
 #include <QSettings>
 #include <QTimer>
@@ -44,6 +57,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -105,6 +119,58 @@ struct Figure {
         state.counters["ritardo_ms"] = ritardo_ms;
     }
 };
+
+// ---------------------------------------------------------------- a folder's first start
+
+void BM_PrimoAvvioDiscoLento(benchmark::State& state) {
+    namespace shell = vm::ui::shell;
+    vm::ui::RisposteAutomatiche risposte{QMessageBox::Yes};
+    if (!QFile::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/lang.mdb"))) {
+        state.SkipWithError("run from a program folder (its shipped files beside the benchmark)");
+        return;
+    }
+    QApplication::setQuitOnLastWindowClosed(false);
+    Figure figure;
+    for (auto _ : state) {
+        state.PauseTiming();
+        lente::ritardo_ms = 0;
+        auto dir = std::make_unique<QTemporaryDir>();
+        const QString nuova = dir->filePath(QStringLiteral("nuova"));
+        ritardo(state);
+        lente::azzera();
+        state.ResumeTiming();
+        const long long inizio = lente::adesso_ns();
+        PrimaPittura pittura(inizio, nullptr);  // the splash is the first window drawn
+        QTimer battito;  // a paint is seen done at the next event: one every few milliseconds
+        battito.start(2);
+        const auto cartella = vm::ui::scegli_cartella({QStringLiteral("velmar_eng"), QStringLiteral("--cartella"), nuova});
+        const bool avviato = shell::avvia_programma_principale(cartella.cartella);
+        auto* s = vm::ui::Registry::instance().find<shell::frmSplash>(f::frmSplash::id);
+        while (avviato && s && pittura.ms < 0 && ms_da(inizio, lente::adesso_ns()) < 60000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (!avviato || !s || pittura.ms < 0) {
+            state.SkipWithError("no splash drawn");
+            break;
+        }
+        s->Command1->click();  // entered: the rest brought in, the lists made, the main window shown
+        fino_a_quiete();
+        const double principale = ms_da(inizio, lente::adesso_ns());
+        if (!shell::principale() || !shell::principale()->isVisible() || !QFile::exists(nuova + QStringLiteral("/fornitura_vista.txt"))) {
+            state.SkipWithError("no main window, or the folder not brought in");
+            break;
+        }
+        state.SetIterationTime(pittura.ms / 1000);
+        state.PauseTiming();
+        figure.aggiungi(inizio, pittura.ms, principale);
+        lente::ritardo_ms = 0;
+        vm::ui::Registry::instance().unload(f::MDIForm1::id);
+        vm::ui::Registry::instance().unload(f::frmSplash::id);
+        fino_a_quiete();
+        state.ResumeTiming();
+    }
+    lente::ritardo_ms = 0;
+    figure.riporta(state);
+}
+BENCHMARK(BM_PrimoAvvioDiscoLento)->ArgNames({"lento"})->Arg(0)->Arg(1)->Iterations(4)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------- the language switch
 

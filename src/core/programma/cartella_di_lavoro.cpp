@@ -99,11 +99,13 @@ bool cartella_installata(const QString& cartella) {
            !QFileInfo(cartella).isWritable();
 }
 
-bool CartellaDiLavoro::archivi_aggiunti() const {
+bool archivi_tra(const QStringList& aggiunti) {
     for (const QString& f : aggiunti)
         if (f.startsWith(QStringLiteral("archivi/"))) return true;
     return false;
 }
+
+bool CartellaDiLavoro::archivi_aggiunti() const { return archivi_tra(aggiunti); }
 
 QStringList dati_forniti(const QString& cartella) {
     const QDir base(cartella);

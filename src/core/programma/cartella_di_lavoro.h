@@ -37,6 +37,9 @@ struct CartellaDiLavoro {
     bool archivi_aggiunti() const;  // whether any of them is an archive or a list file
 };
 
+// Whether any of the shipped files `aggiunti` (relative to the folder) is an archive or a list file.
+bool archivi_tra(const QStringList& aggiunti);
+
 // The program folder of this run: the folder --cartella names; otherwise the program's own folder
 // `propria` (where the program files lie) unless it is installed; otherwise the user's folder
 // $XDG_DATA_HOME/velmora-zentar. A folder other than `propria` is made when missing and gets the

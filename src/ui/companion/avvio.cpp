@@ -58,8 +58,7 @@ bool avvia_compagno(const QString& cartella_programma, bool archivi_aggiunti) {
         }
         const CartellaCompletata completata = completa_cartella_rinviata(false);
         p.copie_non_fatte = completata.errore;
-        const vm::programma::CartellaDiLavoro aggiunti{{}, completata.aggiunti, {}, {}, {}};
-        vm::shell::ripresa_compagno_nelle_cartelle(archivi_aggiunti || aggiunti.archivi_aggiunti());
+        vm::shell::ripresa_compagno_nelle_cartelle(archivi_aggiunti || vm::programma::archivi_tra(completata.aggiunti));
         p.file = file.release();
         return p;
     });
