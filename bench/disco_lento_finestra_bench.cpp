@@ -125,10 +125,6 @@ struct Figure {
 void BM_PrimoAvvioDiscoLento(benchmark::State& state) {
     namespace shell = vm::ui::shell;
     vm::ui::RisposteAutomatiche risposte{QMessageBox::Yes};
-    if (!QFile::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/lang.mdb"))) {
-        state.SkipWithError("run from a program folder (its shipped files beside the benchmark)");
-        return;
-    }
     QApplication::setQuitOnLastWindowClosed(false);
     Figure figure;
     for (auto _ : state) {
@@ -170,7 +166,6 @@ void BM_PrimoAvvioDiscoLento(benchmark::State& state) {
     lente::ritardo_ms = 0;
     figure.riporta(state);
 }
-BENCHMARK(BM_PrimoAvvioDiscoLento)->ArgNames({"lento"})->Arg(0)->Arg(1)->Iterations(4)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------- the language switch
 
@@ -312,6 +307,11 @@ int main(int argc, char** argv) {
     if (sincronizzazioni_lente::modo_corto(argc, argv)) ritardo_lento_ms = 250;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // A folder's first start brings in the shipped data of the folder the benchmark lies in: run
+    // only from a program folder (a copy of the benchmark placed there).
+    if (QFile::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/lang.mdb")))
+        benchmark::RegisterBenchmark("BM_PrimoAvvioDiscoLento", BM_PrimoAvvioDiscoLento)
+            ->ArgName("lento")->Arg(0)->Arg(1)->Iterations(4)->UseManualTime()->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -326,10 +326,6 @@ BENCHMARK(BM_AvvioDiscoLento)
 
 void BM_PrimoAvvioDiscoLento(benchmark::State& state) {
     vm::ui::RisposteAutomatiche risposte{QMessageBox::Yes};
-    if (!QFile::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/lang.mdb"))) {
-        state.SkipWithError("run from a program folder (its shipped files beside the benchmark)");
-        return;
-    }
     Figure figure;
     for (auto _ : state) {
         state.PauseTiming();
@@ -363,7 +359,6 @@ void BM_PrimoAvvioDiscoLento(benchmark::State& state) {
     }
     figure.riporta(state);
 }
-BENCHMARK(BM_PrimoAvvioDiscoLento)->ArgName("lento")->Arg(0)->Arg(1)->Iterations(4)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -372,6 +367,11 @@ int main(int argc, char** argv) {
     // On a real display when one is named (QT_QPA_PLATFORM=xcb), offscreen otherwise.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // A folder's first start brings in the shipped data of the folder the benchmark lies in: run
+    // only from a program folder (a copy of the benchmark placed there).
+    if (QFile::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/lang.mdb")))
+        benchmark::RegisterBenchmark("BM_PrimoAvvioDiscoLento", BM_PrimoAvvioDiscoLento)
+            ->ArgName("lento")->Arg(0)->Arg(1)->Iterations(4)->UseManualTime()->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
