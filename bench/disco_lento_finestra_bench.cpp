@@ -9,7 +9,17 @@
 //    first paint of any window once the click has returned (the iteration's time: the screen
 //    answering), and to the saved-systems window's close ("salvata_ms": the save said done once
 //    it is on disk).
-// For both: when the first and the last forced write of the step ended ("prima_scrittura_ms",
+//  - BM_DialogoFileDiscoLento: the close of a file dialog opened over the main window (Apri of a
+//    file, in the program's folder), from Esc in the dialog to the main window's first paint once
+//    the dialog has returned (the iteration's time): the toolkit writes its dialog's state
+//    (QtProject.conf, a lock file and a safe save) when a dialog is destroyed.
+//  - BM_PrimoAvvioDiscoLento: the main program's first start on a new folder (--cartella), the
+//    shipped data brought in from the folder the benchmark lies in (run a copy of it placed in a
+//    program folder: its shipped files, a few seasons; VELMAR_PROGRAM_DIR names the program folder
+//    of the other steps), from the choice of the folder (scegli_cartella) to the splash's first
+//    paint (the iteration's time); "salvata_ms": to the main window's, once the splash is entered.
+//    It runs first, before the other steps start the program on their own folder.
+// For all: when the first and the last forced write of the step ended ("prima_scrittura_ms",
 // "ultima_scrittura_ms"), how many were made ("scritture"), and the share of the steps drawn
 // before the first forced write ended ("disegnata_prima", 1 when all were).
 #include "passo_finestra.h"
@@ -23,12 +33,23 @@
 #include "ui/betting/frmapri.h"
 #include "ui/betting/frmvelmora.h"
 #include "ui/betting/sistemi_salvati.h"
+#include "ui/common/dialogo_file.h"
 #include "ui/common/flexgrid.h"
+#include "ui/common/avvio_programma.h"
 #include "ui/common/procedure.h"
+#include "ui/shell/avvio.h"
+#include "ui/shell/frmSplash.h"
+#include "ui/shell/principale.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QFileDialog>
+#include <QSettings>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPointer>
@@ -36,6 +57,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -97,6 +119,53 @@ struct Figure {
         state.counters["ritardo_ms"] = ritardo_ms;
     }
 };
+
+// ---------------------------------------------------------------- a folder's first start
+
+void BM_PrimoAvvioDiscoLento(benchmark::State& state) {
+    namespace shell = vm::ui::shell;
+    vm::ui::RisposteAutomatiche risposte{QMessageBox::Yes};
+    QApplication::setQuitOnLastWindowClosed(false);
+    Figure figure;
+    for (auto _ : state) {
+        state.PauseTiming();
+        lente::ritardo_ms = 0;
+        auto dir = std::make_unique<QTemporaryDir>();
+        const QString nuova = dir->filePath(QStringLiteral("nuova"));
+        ritardo(state);
+        lente::azzera();
+        state.ResumeTiming();
+        const long long inizio = lente::adesso_ns();
+        PrimaPittura pittura(inizio, nullptr);  // the splash is the first window drawn
+        QTimer battito;  // a paint is seen done at the next event: one every few milliseconds
+        battito.start(2);
+        const auto cartella = vm::ui::scegli_cartella({QStringLiteral("velmar_eng"), QStringLiteral("--cartella"), nuova});
+        const bool avviato = shell::avvia_programma_principale(cartella.cartella);
+        auto* s = vm::ui::Registry::instance().find<shell::frmSplash>(f::frmSplash::id);
+        while (avviato && s && pittura.ms < 0 && ms_da(inizio, lente::adesso_ns()) < 60000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (!avviato || !s || pittura.ms < 0) {
+            state.SkipWithError("no splash drawn");
+            break;
+        }
+        s->Command1->click();  // entered: the rest brought in, the lists made, the main window shown
+        fino_a_quiete();
+        const double principale = ms_da(inizio, lente::adesso_ns());
+        if (!shell::principale() || !shell::principale()->isVisible() || !QFile::exists(nuova + QStringLiteral("/fornitura_vista.txt"))) {
+            state.SkipWithError("no main window, or the folder not brought in");
+            break;
+        }
+        state.SetIterationTime(pittura.ms / 1000);
+        state.PauseTiming();
+        figure.aggiungi(inizio, pittura.ms, principale);
+        lente::ritardo_ms = 0;
+        vm::ui::Registry::instance().unload(f::MDIForm1::id);
+        vm::ui::Registry::instance().unload(f::frmSplash::id);
+        fino_a_quiete();
+        state.ResumeTiming();
+    }
+    lente::ritardo_ms = 0;
+    figure.riporta(state);
+}
 
 // ---------------------------------------------------------------- the language switch
 
@@ -184,12 +253,65 @@ void BM_SalvaDiscoLento(benchmark::State& state) {
 }
 BENCHMARK(BM_SalvaDiscoLento)->ArgNames({"lento"})->Arg(0)->Arg(1)->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// ---------------------------------------------------------------- a file dialog's close
+
+void BM_DialogoFileDiscoLento(benchmark::State& state) {
+    QWidget* m = programma_bench().principale;
+    // the toolkit's dialog state in the benchmark's folder, not the user's
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, cartella_bench().path());
+    Figure figure;
+    for (auto _ : state) {
+        state.PauseTiming();
+        lente::ritardo_ms = 0;
+        fino_a_quiete();
+        vm::file::attendi_scritture();
+        long long inizio = 0;
+        bool aperto = false;
+        QTimer guarda;
+        guarda.setInterval(10);
+        QObject::connect(&guarda, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible() || aperto) return;
+            aperto = true;
+            guarda.stop();
+            fino_a_quiete();  // drawn and its folder listed
+            ritardo(state);
+            lente::azzera();
+            inizio = lente::adesso_ns();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        });
+        guarda.start();
+        state.ResumeTiming();
+        vm::ui::scegli_file(m, vm::ui::SceltaFile::Apri, QStringLiteral("Apri"), cartella_bench().path() + u'/');
+        PrimaPittura pittura(inizio, m);  // the first paint once the dialog has returned
+        m->update();
+        fino_a_quiete();
+        if (!aperto || pittura.ms < 0) {
+            state.SkipWithError("no dialog, or the main window was not drawn");
+            break;
+        }
+        state.SetIterationTime(pittura.ms / 1000);
+        state.PauseTiming();
+        figure.aggiungi(inizio, pittura.ms);
+        lente::ritardo_ms = 0;
+        state.ResumeTiming();
+    }
+    lente::ritardo_ms = 0;
+    figure.riporta(state);
+}
+BENCHMARK(BM_DialogoFileDiscoLento)->ArgNames({"lento"})->Arg(0)->Arg(1)->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (sincronizzazioni_lente::modo_corto(argc, argv)) ritardo_lento_ms = 250;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // A folder's first start brings in the shipped data of the folder the benchmark lies in: run
+    // only from a program folder (a copy of the benchmark placed there).
+    if (QFile::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/lang.mdb")))
+        benchmark::RegisterBenchmark("BM_PrimoAvvioDiscoLento", BM_PrimoAvvioDiscoLento)
+            ->ArgName("lento")->Arg(0)->Arg(1)->Iterations(4)->UseManualTime()->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

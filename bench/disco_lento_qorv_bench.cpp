@@ -12,7 +12,12 @@
 //  - BM_AvvioDiscoLento: the companion's start on a folder it used before (its list there,
 //    "lista" 1) or on one with no list yet ("lista" 0), from the start (avvia_compagno) to the
 //    first paint of its window ("primo_ms", the iteration's time).
-// For both: when the first and the last forced write of the step ended ("prima_scrittura_ms",
+//  - BM_PrimoAvvioDiscoLento: the companion's first start on a new folder (--cartella), the
+//    shipped data brought in from the folder the benchmark lies in (run a copy of it placed in a
+//    program folder: its shipped files, a few seasons), from the choice of the folder
+//    (scegli_cartella) to the first paint of its window (the iteration's time); "quiete_ms" until
+//    the start is done and the folder brought in whole.
+// For all: when the first and the last forced write of the step ended ("prima_scrittura_ms",
 // "ultima_scrittura_ms"), how many were made ("scritture"), and the share of the steps whose
 // window was drawn before the first forced write ended ("disegnata_prima", 1 when all were): the
 // screen never waits for the disk. "quiete_ms": until the program is idle and every write done.
@@ -39,6 +44,7 @@
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -318,6 +324,42 @@ BENCHMARK(BM_AvvioDiscoLento)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+void BM_PrimoAvvioDiscoLento(benchmark::State& state) {
+    vm::ui::RisposteAutomatiche risposte{QMessageBox::Yes};
+    Figure figure;
+    for (auto _ : state) {
+        state.PauseTiming();
+        lente::ritardo_ms = 0;
+        Registry::instance().unload(finestre::form_qorv1::id);
+        fino_a_quiete();
+        auto dir = std::make_unique<QTemporaryDir>();
+        const QString nuova = dir->filePath(QStringLiteral("nuova"));
+        ritardo(state);
+        lente::azzera();
+        state.ResumeTiming();
+        const long long inizio = lente::adesso_ns();
+        PrimePitture pitture(inizio, finestra_compagno);
+        // A paint is seen done at the next event: one every few milliseconds while the start waits.
+        QTimer battito;
+        battito.start(2);
+        const auto cartella = vm::ui::scegli_cartella({QStringLiteral("qorv"), QStringLiteral("--cartella"), nuova});
+        vm::ui::compagno::avvia_compagno(cartella.cartella, cartella.archivi_aggiunti());
+        fino_a_quiete();
+        if (pitture.cercata_ms < 0 || !QFile::exists(nuova + QStringLiteral("/fornitura_vista.txt"))) {
+            state.SkipWithError("the companion's window was not drawn, or the folder not brought in");
+            break;
+        }
+        state.SetIterationTime(pitture.cercata_ms / 1000);
+        state.PauseTiming();
+        figure.aggiungi(inizio, pitture.cercata_ms, pitture.primo_ms);
+        lente::ritardo_ms = 0;
+        Registry::instance().unload(finestre::form_qorv1::id);
+        fino_a_quiete();
+        state.ResumeTiming();
+    }
+    figure.riporta(state);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -325,6 +367,11 @@ int main(int argc, char** argv) {
     // On a real display when one is named (QT_QPA_PLATFORM=xcb), offscreen otherwise.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // A folder's first start brings in the shipped data of the folder the benchmark lies in: run
+    // only from a program folder (a copy of the benchmark placed there).
+    if (QFile::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/lang.mdb")))
+        benchmark::RegisterBenchmark("BM_PrimoAvvioDiscoLento", BM_PrimoAvvioDiscoLento)
+            ->ArgName("lento")->Arg(0)->Arg(1)->Iterations(4)->UseManualTime()->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -5,7 +5,7 @@
 #include "core/files/blocco_file.h"
 #include "core/files/file_sicuri.h"
 #include "core/files/lettura_limitata.h"
-#include "core/files/scritture_in_coda.h"
+#include "core/files/scrittura_tenuta.h"
 #include "core/programma/nella_cartella.h"
 #include "core/text/seqtext.h"
 
@@ -40,6 +40,13 @@ QByteArray scrivi_elenco_bookmaker(const ElencoBookmaker& elenco, bool* completo
 }
 
 namespace {
+
+// The queued writes of the bookmaker list and of the percentages: their readers and writers wait
+// for these, not for the other files' writes (a folder's first language file among them).
+file::ScritturaTenuta& in_coda() {
+    static file::ScritturaTenuta c;
+    return c;
+}
 
 // A flag as the two programs write it: 1, 0, "1", #TRUE#.
 int flag(const QVariant& v) {
@@ -82,7 +89,7 @@ bool salva_elenco(const QString& file, const ElencoBookmaker& elenco) {
 QFuture<bool> accoda_percentuali(const QString& file, const QStringList& nomi, const Percentuali& percentuali) {
     bool completo = false;
     QByteArray dati = scrivi_percentuali(nomi, percentuali, &completo);
-    return file::accoda_scrittura([file, dati = std::move(dati), completo] { return salva(file, dati, completo); });
+    return in_coda().accoda([file, dati = std::move(dati), completo] { return salva(file, dati, completo); });
 }
 
 } // namespace
@@ -149,14 +156,14 @@ bool crea_elenco(const QString& f, bool* scritto = nullptr) {
 } // namespace
 
 CaricamentoElenco carica_elenco(const QString& cartella_programma, CreazioneElenco creazione) {
-    file::attendi_scritture();
+    in_coda().attendi();
     const QString f = file_elenco(cartella_programma);
     CaricamentoElenco c;
     c.elenco = elenco_predefinito();
     if (!QFile::exists(f)) {
         if (creazione == CreazioneElenco::in_coda) {
             c.creato = true;
-            c.creazione = file::accoda_scrittura([f] { return crea_elenco(f); });
+            c.creazione = in_coda().accoda([f] { return crea_elenco(f); });
             return c;
         }
         bool scritto = false;
@@ -186,7 +193,7 @@ EsitoElenco applica_elenco(const QString& cartella_programma, const ElencoBookma
                            std::chrono::milliseconds attesa) {
     if (const EsitoElenco v = verifica_elenco(elenco, controlla_doppi); v.tipo != EsitoElenco::Salvato) return v;
     // after the lists queued before it: an older one never lands over this one
-    file::attendi_scritture();
+    in_coda().attendi();
     bool completo = false;
     const QByteArray dati = scrivi_elenco_bookmaker(elenco, &completo);
     if (!scrivi_su_elenco(cartella_programma, dati, completo, attesa)) return {EsitoElenco::ScritturaFallita};
@@ -203,14 +210,14 @@ QFuture<bool> accoda_elenco(const QString& cartella_programma, const ElencoBookm
     bool completo = false;
     QByteArray dati = scrivi_elenco_bookmaker(elenco, &completo);
     // the bytes made here, as the list stands now; only the disk's part waits, the lock with it
-    return file::accoda_scrittura([file = file_elenco(cartella_programma), dati = std::move(dati), completo, attesa] {
+    return in_coda().accoda([file = file_elenco(cartella_programma), dati = std::move(dati), completo, attesa] {
         return salva_bloccato(file, dati, completo, attesa);
     });
 }
 
 bool copia_su_elenco(const QString& da, const QString& cartella_programma, std::chrono::milliseconds attesa) {
     // after the lists this program queued: the copy is the last word
-    file::attendi_scritture();
+    in_coda().attendi();
     const file::FileLetto letto = file::leggi_limitato(da, limite_file_bookmaker);
     return letto.ok() && scrivi_su_elenco(cartella_programma, letto.dati, true, attesa);
 }

@@ -137,14 +137,31 @@ bool FileNuovo::concludi()
 {
     if (fd_ < 0)
         return false;
-    bool ok = ok_ && (disco_.sincronizza ? disco_.sincronizza(fd_) : sincronizza_fd(fd_)) == 0;
+    bool ok = ok_ && (!disco_.forzata || (disco_.sincronizza ? disco_.sincronizza(fd_) : sincronizza_fd(fd_)) == 0);
     ok = ::close(fd_) == 0 && ok;  // some file systems report a full disk only here
     fd_ = -1;
     ok_ = false;
     if (!ok || ::rename(nuovo_.c_str(), file_.c_str()) != 0)
         return false;  // the destructor removes the new file
     nuovo_.clear();
-    return sincronizza_cartella(cartella_di(file_));
+    return !disco_.forzata || sincronizza_cartella(cartella_di(file_));
+}
+
+bool forza_file(const fs::path& file)
+{
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool sincronizzato = sincronizza_fd(fd) == 0;
+    ::close(fd);
+    return sincronizzato && sincronizza_cartella(cartella_di(file));
+}
+
+ChiamateDisco senza_forzare()
+{
+    ChiamateDisco c;
+    c.forzata = false;
+    return c;
 }
 
 bool scrivi_sicuro(const fs::path& file, const QByteArray& dati, const ChiamateDisco& disco)

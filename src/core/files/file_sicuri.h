@@ -30,7 +30,17 @@ bool rinomina_sicura(const std::filesystem::path& da, const std::filesystem::pat
 struct ChiamateDisco {
     std::function<std::ptrdiff_t(int fd, const char* dati, std::size_t quanti)> scrivi;
     std::function<int(int fd)> sincronizza;
+    // false for a file that can be made again (a copy of a shipped file, whose cut copy is found
+    // and copied again): still written beside its place and renamed into it, nothing forced to
+    // the disk, neither the file nor its folder.
+    bool forzata = true;
 };
+// Forces `file`'s bytes (written without forcing them) and its folder's entry to the disk; false
+// when it cannot be opened or synced.
+bool forza_file(const std::filesystem::path& file);
+
+// The calls of a write that forces nothing (ChiamateDisco::forzata false).
+ChiamateDisco senza_forzare();
 
 // A file written piece by piece in place of `file`, through a new file beside it (with the old
 // file's permissions), as scrivi_sicuro does: `file` changes only when concludi succeeds. What

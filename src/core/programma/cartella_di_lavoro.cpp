@@ -11,6 +11,8 @@
 #include <QLockFile>
 #include <QStandardPaths>
 
+#include <memory>
+
 #include <optional>
 
 namespace vm::programma {
@@ -26,6 +28,19 @@ const QStringList file_liste{QStringLiteral("list.dat"), QStringLiteral("list_da
                              QStringLiteral("list3.dat")};
 // Shipped files that no program writes: a newer install replaces the user's copy.
 const QStringList file_del_programma{QStringLiteral("lang.mdb"), QStringLiteral("FONTI.txt"), QStringLiteral("nomi_club.tsv")};
+
+// The shipped files the first window reads (its texts, the maker's addresses): a windowed start
+// copies those it lacks before the window, the rest after it (CartellaDiLavoro::da_completare).
+const QStringList file_della_finestra{QStringLiteral("lang.mdb"), QStringLiteral("velmar.ini")};
+
+// Whether `copia` is what a crash or a power cut leaves of a copy of `fornito` written without
+// forcing it to the disk: shorter or as long, each of its bytes the shipped file's or a zero.
+bool copia_tagliata(const QByteArray& copia, const QByteArray& fornito) {
+    if (copia == fornito || copia.size() > fornito.size()) return false;
+    for (qsizetype i = 0; i < copia.size(); ++i)
+        if (copia[i] != fornito[i] && copia[i] != '\0') return false;
+    return true;
+}
 
 QString assoluta(const QString& cartella) { return QDir::cleanPath(QDir(cartella).absolutePath()); }
 
@@ -84,11 +99,13 @@ bool cartella_installata(const QString& cartella) {
            !QFileInfo(cartella).isWritable();
 }
 
-bool CartellaDiLavoro::archivi_aggiunti() const {
+bool archivi_tra(const QStringList& aggiunti) {
     for (const QString& f : aggiunti)
         if (f.startsWith(QStringLiteral("archivi/"))) return true;
     return false;
 }
+
+bool CartellaDiLavoro::archivi_aggiunti() const { return archivi_tra(aggiunti); }
 
 QStringList dati_forniti(const QString& cartella) {
     const QDir base(cartella);
@@ -105,23 +122,64 @@ QStringList dati_forniti(const QString& cartella) {
     return file;
 }
 
-QStringList completa_cartella(const QString& da, const QString& a, QString* errore) {
+namespace {
+
+// Whether the shipped data of `da` was brought whole into `a` as it is now: nothing shipped,
+// copied or recorded changed since (no shipped file is opened). `stato` gets what is recorded.
+bool gia_portati(const QString& da, const QString& a, const QStringList& forniti, QString* stato_prima) {
+    *stato_prima = stato_forniti(da, forniti);
+    return fornitura_vista(a, *stato_prima + stato_copie(a, forniti));
+}
+
+// Copies the shipped file `f` of `da` into `a` when `a` lacks it, when it is a shipped file no
+// program writes and differs, or when it is what a cut copy leaves while the folder has never
+// recorded the shipped data brought in whole (a user's own file is never written over).
+// Written beside its place and renamed into it: never seen half written; two programs starting
+// together on a new folder write the same bytes. `disco` as scrivi_sicuro takes it. False when
+// the copy was needed and failed.
+bool porta(const QString& da, const QString& a, const QString& f, const file::ChiamateDisco& disco, QStringList& copiati) {
+    const QString bersaglio = QDir(a).filePath(f);
+    const bool presente = QFileInfo::exists(bersaglio);
+    const bool dell_utente = !file_del_programma.contains(f);
+    const bool mai_portati = !QFileInfo::exists(QDir(a).filePath(QLatin1String(nome_fornitura_vista)));
+    if (presente && dell_utente && !mai_portati) return true;
+    const auto dati = leggi(QDir(da).filePath(f));
+    if (dati && presente) {
+        const auto copia = leggi(bersaglio);
+        if (copia == dati || (dell_utente && !(copia && copia_tagliata(*copia, *dati)))) return true;
+    }
+    if (!dati || !file::scrivi_sicuro(bersaglio.toStdString(), *dati, disco)) return false;
+    copiati << f;
+    return true;
+}
+
+} // namespace
+
+QStringList porta_file_della_finestra(const QString& da, const QString& a, QString* errore) {
+    QStringList copiati;
+    if (!QDir(a).mkpath(QStringLiteral("."))) return copiati;
+    for (const QString& f : file_della_finestra)
+        if (QFileInfo(QDir(da).filePath(f)).isFile() && !porta(da, a, f, file::senza_forzare(), copiati))
+            aggiungi_errore(errore, QDir(a).filePath(f));
+    return copiati;
+}
+
+QStringList completa_cartella(const QString& da, const QString& a, QString* errore, bool blocco_tenuto) {
     QStringList copiati;
     const QDir origine(da), destinazione(a);
     if (!destinazione.mkpath(QStringLiteral("archivi")) || !destinazione.mkpath(QStringLiteral("sistemi"))) {
         aggiungi_errore(errore, a);
         return copiati;
     }
-    // Nothing shipped, copied or recorded changed since the shipped data was last brought in
-    // whole: bringing it in again would change nothing, and no shipped file is opened.
     const QStringList forniti = dati_forniti(da);
-    const QString stato_prima = stato_forniti(da, forniti);
-    if (fornitura_vista(a, stato_prima + stato_copie(a, forniti))) return copiati;
+    QString stato_prima;
+    if (gia_portati(da, a, forniti, &stato_prima)) return copiati;
     bool intera = true;
     // The seasons, once each, under the record of what was delivered; only while no velmar_eng
-    // runs on the folder (its lock, held meanwhile): a running one delivered at its own start,
-    // and the other program never delivers beside this one.
-    if (const auto blocco = vm::shell::blocca_cartella_programma(a)) {
+    // runs on the folder (its lock, held meanwhile, or by this run): a running one delivered at
+    // its own start, and the other program never delivers beside this one.
+    std::unique_ptr<QLockFile> blocco;
+    if (blocco_tenuto || (blocco = vm::shell::blocca_cartella_programma(a))) {
         const EsitoConsegna stagioni = consegna_stagioni(da, a);
         copiati << stagioni.copiati;
         for (const QString& e : stagioni.errori) aggiungi_errore(errore, e);
@@ -131,20 +189,15 @@ QStringList completa_cartella(const QString& da, const QString& a, QString* erro
     }
     for (const QString& f : forniti) {
         if (nome_di_stagione(f)) continue;
-        const QString bersaglio = destinazione.filePath(f);
-        const bool presente = QFileInfo::exists(bersaglio);
-        if (presente && !file_del_programma.contains(f)) continue;
-        const auto dati = leggi(origine.filePath(f));
-        if (dati && presente && leggi(bersaglio) == dati) continue;
-        // Written beside its place and renamed into it: never seen half written. Two programs
-        // starting together on a new folder write the same bytes.
-        if (dati && vm::file::scrivi_sicuro(bersaglio.toStdString(), *dati)) {
-            copiati << f;
-        } else {
-            aggiungi_errore(errore, bersaglio);
+        if (!porta(da, a, f, {}, copiati)) {
+            aggiungi_errore(errore, destinazione.filePath(f));
             intera = false;
         }
     }
+    // The first window's files may have been copied before it without forcing them: on the disk
+    // before the record says the data is in.
+    for (const QString& f : file_della_finestra)
+        if (forniti.contains(f) && !file::forza_file(QFile::encodeName(destinazione.filePath(f)).toStdString())) intera = false;
     // Brought in whole: recorded as the shipped files were before and the copies are now (shipped
     // files changed meanwhile are brought in at the next start). A record that cannot be written
     // leaves the next start to bring the data in again.
@@ -152,7 +205,7 @@ QStringList completa_cartella(const QString& da, const QString& a, QString* erro
     return copiati;
 }
 
-CartellaDiLavoro cartella_di_lavoro(const ArgomentiProgramma& argomenti, const QString& propria) {
+CartellaDiLavoro cartella_di_lavoro(const ArgomentiProgramma& argomenti, const QString& propria, Completamento completamento) {
     CartellaDiLavoro esito;
     QString scelta = argomenti.cartella;
     if (scelta.isEmpty() && !cartella_installata(propria)) {
@@ -178,7 +231,13 @@ CartellaDiLavoro cartella_di_lavoro(const ArgomentiProgramma& argomenti, const Q
         esito.perche = QString::fromUtf8(lingua::da_tradurre("la cartella non si può creare"));
         return esito;
     }
-    if (!stessa_cartella(scelta, propria)) esito.aggiunti = completa_cartella(propria, scelta, &esito.errore);
+    if (stessa_cartella(scelta, propria)) {
+    } else if (completamento == Completamento::intero) {
+        esito.aggiunti = completa_cartella(propria, scelta, &esito.errore);
+    } else if (QString stato; !gia_portati(propria, scelta, dati_forniti(propria), &stato)) {
+        esito.aggiunti = porta_file_della_finestra(propria, scelta, &esito.errore);
+        esito.da_completare = propria;
+    }
     // A folder that lacks a few shipped files still works; one that cannot be written, or an
     // installed one named on the command line, does not.
     if (cartella_installata(scelta)) {

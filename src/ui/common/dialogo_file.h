@@ -21,8 +21,15 @@ enum class SceltaFile {
 };
 
 // What the user chose (empty when cancelled). `filtro` as QFileDialog takes it ("Name (*.csv)").
+// Every call shows the program's one dialog, kept from its first use to the program's end, over
+// `proprietario` while open: closing it writes nothing (the toolkit writes the dialog's state,
+// its folders and columns, once, when the dialog goes).
 QStringList scegli_file(QWidget* proprietario, SceltaFile scelta, const QString& titolo, const QString& iniziale = {},
                         const QString& filtro = {});
+
+// Lets the kept dialog go now, its state written (the application's end does it too; a test that
+// points the toolkit's settings elsewhere lets it go before it puts them back).
+void lascia_dialogo_file();
 
 // Widens the columns of an open toolkit file dialog to their captions and texts (the names' column
 // aside, which takes what is left), and the dialog to hold them.

@@ -13,6 +13,7 @@ namespace {
 class RigheInLingua : public QIdentityProxyModel {
 public:
     RigheInLingua(const QLocale& locale, QObject* genitore) : QIdentityProxyModel(genitore), locale_(locale) {}
+    void imposta(const QLocale& locale) { locale_ = locale; }
 
     QVariant data(const QModelIndex& indice, int ruolo) const override {
         const QVariant dato = QIdentityProxyModel::data(indice, ruolo);
@@ -35,7 +36,9 @@ private:
 
 void mostra_in_lingua(QFileDialog* dialogo, const QLocale& locale) {
     dialogo->setLocale(locale);
-    dialogo->setProxyModel(new RigheInLingua(locale, dialogo));
+    // a dialog shown again keeps its rows' model and takes the language of the moment
+    if (auto* righe = dynamic_cast<RigheInLingua*>(dialogo->proxyModel())) righe->imposta(locale);
+    else dialogo->setProxyModel(new RigheInLingua(locale, dialogo));
 }
 
 } // namespace vm::ui

@@ -42,9 +42,12 @@ bool avvia_compagno(const QString& cartella_programma, bool archivi_aggiunti) {
     // no input until done (a step), and nothing is read or written there without the locks. First
     // the companion's own: one companion per folder; a second one does none of the start's work.
     // The lock goes back to this thread by its pointer (a result is copied), owned again at once.
+    // A new folder's shipped data, past what the window reads, is brought in before the archives
+    // are read.
     struct Presa {
         QLockFile* file = nullptr;
         vm::shell::CartellaBloccata perche = vm::shell::CartellaBloccata::altro_programma;
+        QString copie_non_fatte;
     };
     const Presa presa = lavoro_in_background([tenuto, cartella, archivi_aggiunti] {
         Presa p;
@@ -53,10 +56,13 @@ bool avvia_compagno(const QString& cartella_programma, bool archivi_aggiunti) {
             file = vm::shell::blocca_cartella_compagno(cartella, &p.perche);
             if (!file) return p;
         }
-        vm::shell::ripresa_compagno_nelle_cartelle(archivi_aggiunti);
+        const CartellaCompletata completata = completa_cartella_rinviata(false);
+        p.copie_non_fatte = completata.errore;
+        vm::shell::ripresa_compagno_nelle_cartelle(archivi_aggiunti || vm::programma::archivi_tra(completata.aggiunti));
         p.file = file.release();
         return p;
     });
+    di_copie_non_fatte(presa.copie_non_fatte);
     if (tenuto) return true;
     // Refused: the message says why, then the window goes (before it, the last window closed
     // would end the program's loop, and the message with it).

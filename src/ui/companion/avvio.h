@@ -8,7 +8,8 @@ namespace vm::ui::compagno {
 // form_qorv1; then, off the interface thread while the window is drawn and takes no input (a
 // step: called from the event loop, a close asked meanwhile is carried out there), takes the
 // folder's companion lock while form_qorv1 lives (shell::blocca_cartella_compagno: one companion
-// per folder) and does the start's work under the main program's folder lock
+// per folder), brings in the shipped data scegli_cartella left (completa_cartella_rinviata; what
+// failed is said once done) and does the start's work under the main program's folder lock
 // (shell::ripresa_compagno_nelle_cartelle). `archivi_aggiunti`: archives were just brought into
 // the folder (a newer install's), so its list files are rebuilt when the main program is not
 // running on it. False when the companion lock is not taken (another companion holds the folder,

@@ -25,6 +25,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <future>
+#include <tuple>
+#include <utility>
 #include <memory>
 
 namespace vm::ui::shell {
@@ -146,17 +148,24 @@ void avvio() {
         mostra_attesa.start(ritardo_attesa_ms);
     }
     vm::shell::EsitoAvvio esito;
+    CartellaCompletata completata;
     try {
-        // The lists that changed are written off the interface thread: the main window does not
-        // wait for the disk, their readers wait for the queue.
-        esito = lavoro_in_background(
-            [] { return vm::shell::avvio_archivi(vm::archivi::limite_archivio, vm::shell::ScritturaListe::in_coda); }, splash);
+        // A new folder's shipped data, past what the splash reads, is brought in first, under
+        // this run's lock; the lists that changed are written off the interface thread: the main
+        // window does not wait for the disk, their readers wait for the queue.
+        std::tie(completata, esito) = lavoro_in_background(
+            [] {
+                CartellaCompletata c = completa_cartella_rinviata(true);
+                return std::pair(c, vm::shell::avvio_archivi(vm::archivi::limite_archivio, vm::shell::ScritturaListe::in_coda));
+            },
+            splash);
     } catch (const std::exception&) {
         // The engine step reports through its result; anything else leaves the old lists in place.
     }
     mostra_attesa.stop();
     form_ProgressBar::scarica();
     in_corso = false;
+    di_copie_non_fatte(completata.errore);
     if (const QStringList nomi = esito.da_segnalare(); !nomi.isEmpty())
         msgbox(vm::lingua::traduci(QStringLiteral("Questi archivi non possono essere letti e non compaiono negli elenchi:")) +
                    QStringLiteral("\n\n") + nomi.join(u'\n'),

@@ -21,9 +21,11 @@ int uscita_avvio_rifiutato();
 // already). When another velmar_eng holds it, says so in one message and returns false.
 bool blocca_cartella(const QString& cartellaProgramma);
 
-// avvio: folder paths, archives cut in a save put back, the archive list files rebuilt (off the
-// interface thread, the busy window shown and the splash frozen meanwhile), one message naming
-// any archive left out of the lists, the main window shown.
+// avvio: the shipped data scegli_cartella left brought in under this run's lock
+// (completa_cartella_rinviata), folder paths, archives cut in a save put back, the archive list
+// files rebuilt (off the interface thread, the busy window shown and the splash frozen
+// meanwhile), one message naming any archive left out of the lists (and one naming the shipped
+// files not copied), the main window shown.
 void avvio();
 
 } // namespace vm::ui::shell

@@ -13,6 +13,8 @@
 #include "support/file_prova.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QMap>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSet>
@@ -318,4 +320,79 @@ TEST_F(CartellaDiLavoro, TheCompanionStartsOnTheSameFolder) {
         while (!QFile::exists(uscita + "/" + c.nome) && t.elapsed() < 20000) QThread::msleep(20);
         EXPECT_EQ(leggi(uscita + "/" + c.nome).trimmed(), c.riga.trimmed().toUtf8()) << c.nome;
     }
+}
+
+// A windowed start draws its window before the disk is waited for: it copies only the files that
+// window reads, the rest left to bring in afterwards; the folder then holds what a start that
+// brings all in at once makes, byte for byte, and a later start has nothing left to do.
+TEST_F(CartellaDiLavoro, AWindowedStartCopiesWhatItsWindowReadsAndLeavesTheRestForLater) {
+    const auto prima = cartella_di_lavoro({}, installata, vm::programma::Completamento::dopo_la_finestra);
+    ASSERT_EQ(prima.cartella, utente(casa));
+    EXPECT_TRUE(prima.errore.isEmpty());
+    EXPECT_EQ(prima.da_completare, installata);
+    EXPECT_EQ(QSet<QString>(prima.aggiunti.begin(), prima.aggiunti.end()), (QSet<QString>{"velmar.ini", "lang.mdb"}));
+    EXPECT_FALSE(QFile::exists(prima.cartella + "/archivi/ca0001.mdb")) << "the seasons come after the window";
+    EXPECT_FALSE(QFile::exists(prima.cartella + "/" + vm::programma::nome_fornitura_vista));
+
+    QString errore;
+    const QStringList dopo = vm::programma::completa_cartella(prima.da_completare, prima.cartella, &errore);
+    EXPECT_TRUE(errore.isEmpty()) << errore.toStdString();
+    EXPECT_FALSE(dopo.contains("velmar.ini"));
+    EXPECT_TRUE(dopo.contains("archivi/ca0001.mdb"));
+
+    // The same as a start that brings all in at once.
+    usa_casa(radice.filePath("altra_casa"));
+    const auto intera = cartella_di_lavoro({}, installata);
+    const auto contenuto = [](const QString& cartella) {
+        QMap<QString, QByteArray> file;
+        QDirIterator it(cartella, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString f = it.next();
+            const QString nome = QDir(cartella).relativeFilePath(f);
+            // the records state the files' times; the lock is the run's
+            if (nome != vm::programma::nome_fornitura_vista && !nome.endsWith(".lock")) file.insert(nome, leggi(f));
+        }
+        return file;
+    };
+    EXPECT_EQ(contenuto(prima.cartella), contenuto(intera.cartella));
+
+    usa_casa(casa);
+    const auto ancora = cartella_di_lavoro({}, installata, vm::programma::Completamento::dopo_la_finestra);
+    EXPECT_TRUE(ancora.aggiunti.isEmpty());
+    EXPECT_TRUE(ancora.da_completare.isEmpty()) << "brought in whole: nothing left";
+}
+
+// The first window's copies are not forced to the disk: what a power cut leaves of one (cut short,
+// or as long with zeros) is copied again by the bring-in that follows, as long as the folder has
+// not recorded the shipped data brought in whole; a user's own file is never written over.
+TEST_F(CartellaDiLavoro, ACopyCutByACrashIsCopiedAgainAndAUsersOwnFileIsKept) {
+    const QByteArray ini = leggi(installata + "/velmar.ini");
+    const QString cartella = utente(casa);
+    const struct {
+        const char* caso;
+        QByteArray trovato;
+        bool copiato;
+    } casi[] = {
+        {"empty", "", true},
+        {"cut short", ini.left(10), true},
+        {"zeros at its end", ini.left(10) + QByteArray(ini.size() - 10, '\0'), true},
+        {"changed by the user", "[indirizzi]\nprincipale=https://b.example\n", false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        QDir(cartella).removeRecursively();
+        const auto prima = cartella_di_lavoro({}, installata, vm::programma::Completamento::dopo_la_finestra);
+        ASSERT_EQ(prima.cartella, cartella);
+        scrivi(cartella + "/velmar.ini", c.trovato);  // as the crash left it
+        const auto dopo = cartella_di_lavoro({}, installata, vm::programma::Completamento::dopo_la_finestra);
+        EXPECT_EQ(dopo.aggiunti.contains("velmar.ini"), c.copiato);
+        vm::programma::completa_cartella(dopo.da_completare, cartella);
+        EXPECT_EQ(leggi(cartella + "/velmar.ini"), c.copiato ? ini : c.trovato);
+    }
+    // Brought in whole, the folder's files are the user's: even one as short is kept.
+    scrivi(cartella + "/velmar.ini", ini.left(10));
+    scrivi(installata + "/FONTI.txt", "fonti 2");  // a newer install: brought in again
+    const auto nuova = cartella_di_lavoro({}, installata);
+    EXPECT_TRUE(nuova.aggiunti.contains("FONTI.txt"));
+    EXPECT_EQ(leggi(cartella + "/velmar.ini"), ini.left(10));
 }

@@ -11,6 +11,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
@@ -23,9 +25,11 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -108,6 +112,7 @@ TEST(DialogoFile, EveryColumnCaptionIsWholeInEachLanguageAndEscChoosesNothing) {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
     struct Ripristina {
         ~Ripristina() {
+            vm::ui::lascia_dialogo_file();  // its state written here, not where the settings go back to
             vm::ui::installa_traduzioni_qt(QStringLiteral("inglese"));
             QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                                QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
@@ -159,6 +164,7 @@ TEST(DialogoFile, SizesAndDatesAreWrittenInTheLanguageOfTheInterface) {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
     struct Ripristina {
         ~Ripristina() {
+            vm::ui::lascia_dialogo_file();  // its state written here, not where the settings go back to
             vm::ui::installa_traduzioni_qt(QStringLiteral("inglese"));
             QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                                QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
@@ -188,6 +194,93 @@ TEST(DialogoFile, SizesAndDatesAreWrittenInTheLanguageOfTheInterface) {
             EXPECT_TRUE(riga[3].startsWith(QStringLiteral("28/12/26"))) << riga[3].toStdString();
         }
     }
+}
+
+// What the open dialog shows, noted by `guarda`, then Esc; the dialog is found as the user sees it.
+void nel_dialogo(const std::function<void(QFileDialog*)>& guarda, const std::function<QStringList()>& apri_dialogo) {
+    bool visto = false;
+    QTimer attesa;
+    attesa.setInterval(20);
+    QObject::connect(&attesa, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible()) return;
+        attesa.stop();
+        visto = true;
+        QTest::qWait(30);
+        guarda(d);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    attesa.start();
+    EXPECT_TRUE(apri_dialogo().isEmpty()) << "Esc chooses nothing";
+    EXPECT_TRUE(visto);
+}
+
+// The toolkit writes its dialog's state (QtProject.conf, with forced writes) when a dialog goes:
+// closed, the program's dialog writes nothing, outlives the window that opened it and shows
+// where the user was; a new use shows what it is opened for, not what the last one proposed; the
+// state is written once, when the dialog is let go at the program's end.
+TEST(DialogoFile, ClosingWritesNothingUntilTheProgramEndsAndTheNextOpeningStartsWhereTheUserWas) {
+    vm::ui::lascia_dialogo_file();  // one made by an earlier test goes with its own settings
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    struct Ripristina {
+        ~Ripristina() {
+            vm::ui::lascia_dialogo_file();
+            QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                               QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+        }
+    } ripristina;
+    const QString stato = dir.filePath(QStringLiteral("QtProject.conf"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("stampe")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("altra")));
+    const QString stampe = dir.filePath(QStringLiteral("stampe"));
+
+    auto finestra = std::make_unique<QWidget>();
+    finestra->show();
+    nel_dialogo(
+        [&](QFileDialog* d) {
+            EXPECT_EQ(d->parentWidget(), finestra.get()) << "over the window asking";
+            EXPECT_EQ(d->directory().absolutePath(), QDir(stampe).absolutePath());
+            auto* nome = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_TRUE(nome);
+            EXPECT_EQ(nome->text(), "stampa.pdf");
+            EXPECT_EQ(d->nameFilters(), QStringList{QStringLiteral("PDF (*.pdf)")});
+        },
+        [&] {
+            return vm::ui::scegli_file(finestra.get(), vm::ui::SceltaFile::Salva, QStringLiteral("Salva"),
+                                       stampe + QStringLiteral("/stampa.pdf"), QStringLiteral("PDF (*.pdf)"));
+        });
+    EXPECT_FALSE(QFileInfo::exists(stato)) << "a close writes nothing";
+    finestra.reset();  // the window that asked is closed
+
+    const QStringList altra_volta = {dir.filePath(QStringLiteral("altra"))};
+    nel_dialogo(
+        [&](QFileDialog* d) {
+            EXPECT_EQ(d->directory().absolutePath(), QDir(stampe).absolutePath()) << "where the user last was";
+            EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptOpen);
+            EXPECT_EQ(d->fileMode(), QFileDialog::ExistingFile);
+            EXPECT_EQ(d->windowTitle(), "Apri");
+            auto* nome = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_TRUE(nome);
+            EXPECT_EQ(nome->text(), "") << "the last file proposed is not proposed again";
+            EXPECT_EQ(d->nameFilters().size(), 1) << "every file, as a new dialog shows";
+            EXPECT_EQ(d->findChild<QFileSystemModel*>()->nameFilters(), QStringList{QStringLiteral("*")});
+            d->setDirectory(altra_volta.first());  // the user goes to another folder, then Esc
+        },
+        [] { return vm::ui::scegli_file(nullptr, vm::ui::SceltaFile::Apri, QStringLiteral("Apri")); });
+    EXPECT_FALSE(QFileInfo::exists(stato)) << "a close writes nothing";
+    nel_dialogo([&](QFileDialog* d) { EXPECT_EQ(d->directory().absolutePath(), QDir(altra_volta.first()).absolutePath()); },
+                [] { return vm::ui::scegli_file(nullptr, vm::ui::SceltaFile::Cartella, QStringLiteral("Cartella")); });
+    EXPECT_FALSE(QFileInfo::exists(stato));
+
+    vm::ui::lascia_dialogo_file();  // the program's end
+    ASSERT_TRUE(QFileInfo::exists(stato)) << "the state written once the dialog goes";
+    QSettings letto(stato, QSettings::IniFormat);
+    EXPECT_EQ(QUrl(letto.value(QStringLiteral("FileDialog/lastVisited")).toString()).toLocalFile(),
+              QDir(altra_volta.first()).absolutePath());
+    const QStringList storia = letto.value(QStringLiteral("FileDialog/history")).toStringList();
+    EXPECT_TRUE(storia.contains(QUrl::fromLocalFile(QDir(stampe).absolutePath()).toString())) << storia.join(", ").toStdString();
 }
 
 } // namespace
