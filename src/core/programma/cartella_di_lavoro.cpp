@@ -145,6 +145,9 @@ bool porta(const QString& da, const QString& a, const QString& f, const file::Ch
     if (presente && dell_utente && !mai_portati) return true;
     const auto dati = leggi(QDir(da).filePath(f));
     if (dati && presente) {
+        // Only a file no longer than the shipped one can be a cut copy: anything else in a user
+        // file's place (a longer file, a FIFO, a device) is the user's and is not even opened.
+        if (const QFileInfo info(bersaglio); dell_utente && (!info.isFile() || info.size() > dati->size())) return true;
         const auto copia = leggi(bersaglio);
         if (copia == dati || (dell_utente && !(copia && copia_tagliata(*copia, *dati)))) return true;
     }
@@ -196,8 +199,11 @@ QStringList completa_cartella(const QString& da, const QString& a, QString* erro
     }
     // The first window's files may have been copied before it without forcing them: on the disk
     // before the record says the data is in.
+    // Only a regular file can be such a copy: a FIFO or a device in its place is not opened.
     for (const QString& f : file_della_finestra)
-        if (forniti.contains(f) && !file::forza_file(QFile::encodeName(destinazione.filePath(f)).toStdString())) intera = false;
+        if (forniti.contains(f) && QFileInfo(destinazione.filePath(f)).isFile() &&
+            !file::forza_file(QFile::encodeName(destinazione.filePath(f)).toStdString()))
+            intera = false;
     // Brought in whole: recorded as the shipped files were before and the copies are now (shipped
     // files changed meanwhile are brought in at the next start). A record that cannot be written
     // leaves the next start to bring the data in again.
