@@ -8,12 +8,51 @@
 #include "ui/companion/form_qorv2.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFuture>
+#include <QPointer>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <functional>
 
 namespace vm::ui::compagno {
 
 namespace cq = vm::compagno;
+
+namespace {
+
+// Runs its work on the event loop's next turn once the window it watches has been painted, then
+// goes; it goes with the window unpainted too.
+class DopoLaPittura : public QObject {
+public:
+    DopoLaPittura(QWidget* finestra, QObject* contesto, std::function<void()> lavoro)
+        : QObject(finestra), contesto_(contesto), lavoro_(std::move(lavoro)) {
+        finestra->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint && contesto_) {
+            o->removeEventFilter(this);
+            QTimer::singleShot(0, contesto_, std::move(lavoro_));
+            contesto_ = nullptr;
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QObject> contesto_;
+    std::function<void()> lavoro_;
+};
+
+} // namespace
+
+void form_qorv1::prepara_vantaggio(QWidget* finestra) {
+    if (!finestra || !finestra->isVisible()) return;
+    new DopoLaPittura(finestra, this, [this] { Registry::instance().prepara(finestre::form_qorv2::id, this); });
+}
 
 void form_qorv1::cmdconferma1_Click() { Sviluppa1(); }
 
