@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <functional>
 
 namespace vm::ui::compagno {
@@ -79,15 +80,22 @@ void form_qorv1::sviluppa_vantaggio(const QList<cq::RigaQuote>& righe) {
     const cq::ElencoBookmaker elenco = elenco_dai_box();
     std::array<QString, cq::numero_bookmaker> nomi;
     for (int b = 0; b < cq::numero_bookmaker; ++b) nomi[b] = cq::nome_mostrato(elenco, b);
-    // The table is computed on a worker thread while its window is made here: the user waits for
-    // the longer of the two, not for both.
-    QFuture<QList<cq::RigaVantaggio>> calcolo =
-        QtConcurrent::run([righe, nomi, visibile, escludi = escludi_x_] { return cq::tabella_vantaggio(righe, nomi, visibile, escludi); });
+    // The table is computed off the interface thread while its window is taken here: the user
+    // waits for the longer of the two, not for both. Each row's figures are its own: a long table
+    // is computed in a few parts at once, joined in their order.
+    constexpr qsizetype righe_per_parte = 96, parti_al_piu = 4;
+    const qsizetype parte = std::max(righe_per_parte, (righe.size() + parti_al_piu - 1) / parti_al_piu);
+    QList<QFuture<QList<cq::RigaVantaggio>>> calcoli;
+    for (qsizetype da = 0; da < righe.size(); da += parte)
+        calcoli << QtConcurrent::run([righe, da, parte, nomi, visibile, escludi = escludi_x_] {
+            return cq::tabella_vantaggio(righe.mid(da, parte), nomi, visibile, escludi);
+        });
 
     // every development starts on a new window
     Registry::instance().unload(finestre::form_qorv2::id);
     auto* f = Registry::instance().get<form_qorv2>(finestre::form_qorv2::id);
-    QList<cq::RigaVantaggio> tabella = calcolo.result();
+    QList<cq::RigaVantaggio> tabella;
+    for (QFuture<QList<cq::RigaVantaggio>>& c : calcoli) tabella.append(c.result());
     progresso.passo();
     if (!f) {
         QApplication::restoreOverrideCursor();
