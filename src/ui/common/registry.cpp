@@ -34,8 +34,9 @@ void Registry::prepara(IdFinestra id, QObject* finche) {
     auto f = factories_.constFind(nome);
     if (f == factories_.constEnd()) return;
     QWidget* w = f->factory();
-    // its looks settled now too, not as it is first shown
+    // its looks settled and its window of the window system made now too, not as it is first shown
     w->ensurePolished();
+    w->winId();
     pronte_.insert(nome, {w, vm::programma::stato().lingua});
     QObject::connect(finche, &QObject::destroyed, w, [this, nome, w] {
         if (pronte_.value(nome).finestra == w) lascia_pronta(nome);
