@@ -1,5 +1,7 @@
 #include "ui/common/registry.h"
 
+#include "core/programma/stato.h"
+
 #include <QPixmapCache>
 
 namespace vm::ui {
@@ -15,8 +17,40 @@ Registry& Registry::instance() {
 }
 
 void Registry::declare(const char* name, const QMetaObject* meta, Factory factory) {
-    factories_.insert(QString::fromLatin1(name), {meta, std::move(factory)});
+    const QString nome = QString::fromLatin1(name);
+    // a window made ahead by the declaration replaced is not the one this declaration makes
+    lascia_pronta(nome);
+    factories_.insert(nome, {meta, std::move(factory)});
 }
+
+void Registry::ritira(IdFinestra id) {
+    lascia_pronta(id.testo());
+    factories_.remove(id.testo());
+}
+
+void Registry::prepara(IdFinestra id, QObject* finche) {
+    const QString nome = id.testo();
+    if (!finche || find(id) || pronte_.value(nome).finestra) return;
+    auto f = factories_.constFind(nome);
+    if (f == factories_.constEnd()) return;
+    QWidget* w = f->factory();
+    // its looks settled and its window of the window system made now too, not as it is first shown
+    w->ensurePolished();
+    w->winId();
+    pronte_.insert(nome, {w, vm::programma::stato().lingua});
+    QObject::connect(finche, &QObject::destroyed, w, [this, nome, w] {
+        if (pronte_.value(nome).finestra == w) lascia_pronta(nome);
+    });
+}
+
+QWidget* Registry::prendi_pronta(const QString& nome) {
+    const Pronta p = pronte_.take(nome);
+    if (p.finestra && p.lingua == vm::programma::stato().lingua) return p.finestra;
+    delete p.finestra.data();
+    return nullptr;
+}
+
+void Registry::lascia_pronta(const QString& nome) { delete pronte_.take(nome).finestra.data(); }
 
 const QMetaObject* Registry::meta(IdFinestra id) const {
     auto f = factories_.constFind(id.testo());
@@ -33,7 +67,8 @@ QWidget* Registry::get(IdFinestra id) {
     if (QWidget* w = find(id)) return w;
     auto f = factories_.constFind(id.testo());
     if (f == factories_.constEnd()) return nullptr;
-    QWidget* w = f->factory();
+    QWidget* w = prendi_pronta(id.testo());
+    if (!w) w = f->factory();
     w->setObjectName(id.testo());
     w->setAttribute(Qt::WA_DeleteOnClose, true);
     instances_.insert(id.testo(), w);

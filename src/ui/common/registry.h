@@ -28,6 +28,12 @@ public:
     // declared (a pending one).
     QWidget* get(IdFinestra id);
     template <class T> T* get(IdFinestra id) { return qobject_cast<T*>(get(id)); }
+    // Makes the window's next instance ahead, while the user has not asked for it yet, so that a
+    // window long to make is not made while he waits for it: hidden and not the window's instance
+    // until get() has to make one, which takes it when it was made in the language and by the
+    // declaration in force (else it is let go and one made anew). Let go with `finche` when not
+    // taken by then. Nothing when the window is loaded, made ahead already or not declared.
+    void prepara(IdFinestra id, QObject* finche);
     // The instance if it exists, without creating it.
     QWidget* find(IdFinestra id) const;
     template <class T> T* find(IdFinestra id) const { return qobject_cast<T*>(find(id)); }
@@ -49,12 +55,20 @@ public:
         Factory factory;
     };
     std::optional<Dichiarazione> dichiarazione(IdFinestra id) const;
-    void ritira(IdFinestra id) { factories_.remove(id.testo()); }
+    void ritira(IdFinestra id);
 
 private:
     void scarica(const QString& nome);
+    // The window made ahead under `nome`, taken out (null when none, or one made in another language).
+    QWidget* prendi_pronta(const QString& nome);
+    void lascia_pronta(const QString& nome);
 
+    struct Pronta {
+        QPointer<QWidget> finestra;
+        QString lingua;
+    };
     QHash<QString, Dichiarazione> factories_;
+    QHash<QString, Pronta> pronte_;
     QHash<QString, QPointer<QWidget>> instances_;
 };
 

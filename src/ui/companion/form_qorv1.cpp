@@ -270,7 +270,10 @@ form_qorv1::form_qorv1(QWidget* parent)
                       {Command1}});
     collega_partite();
     new ScaricoSettimanale(*this, Command18);
-    connect(cmdimporta_quote, &QPushButton::clicked, this, [this] { importa_quote(*this); });
+    connect(cmdimporta_quote, &QPushButton::clicked, this, [this] {
+        importa_quote(*this);
+        prepara_vantaggio(Registry::instance().find(finestre::frmimporta_quote::id));
+    });
     collega_salvati();
     crea_controlli_sviluppi();
 

@@ -255,6 +255,9 @@ private:
     // The one-match advantage table of the rows, those the grids hold (gruppo().righe);
     // form_qorv1_vantaggio.cpp.
     void sviluppa_vantaggio(const QList<vm::compagno::RigaQuote>& righe);
+    // The advantage table's window made ahead once `finestra` (a window whose way ends in the
+    // table) has been drawn, while the user chooses there: not while he waits for the table.
+    void prepara_vantaggio(QWidget* finestra);
     void recupero();
     void mostra_calcolo(const vm::compagno::Calcolo& c);
     void etichette_iniziali();

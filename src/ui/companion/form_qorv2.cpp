@@ -309,14 +309,17 @@ void form_qorv2::riempi() {
     Avanzamento progresso(this, (n + righe_per_passo - 1) / righe_per_passo);
     MSFlexGrid1->setRows(n + 2);
     MSFlexGrid2->setRows(n + 2);
-    // each cell written with its colour at once, the views told once of all of them at the end
+    // A block of rows at a time, each cell with its colour, its column's cell copied rather than
+    // made and set up anew; the views told once of all of them at the end.
     const ScritturaInBlocco tabella(MSFlexGrid1), vantaggio(MSFlexGrid2);
-    for (int i = 0; i < n; ++i) {
-        const cq::RigaVantaggio& r = righe[i];
-        for (int c = 0; c < 3; ++c) MSFlexGrid1->setTextMatrix(i + 2, c, r.campi[c]);
-        for (int c = 3; c < 15; ++c) MSFlexGrid1->setCellTextBack(i + 2, c, r.campi[c], colore(r, c));
-        MSFlexGrid2->setTextMatrix(i + 2, 0, r.campi[cq::campo_vantaggio]);
-        if ((i + 1) % righe_per_passo == 0 || i + 1 == n) progresso.passo();
+    const auto riga = [&righe](int r) -> const cq::RigaVantaggio& { return righe[r - 2]; };
+    for (int i = 0; i < n; i += righe_per_passo) {
+        const int k = std::min(righe_per_passo, n - i);
+        MSFlexGrid1->setCellsText(i + 2, 0, k, 3, [&](int y, int x) { return riga(y).campi[x]; });
+        MSFlexGrid1->setCellsText(
+            i + 2, 3, k, 12, [&](int y, int x) { return riga(y).campi[x]; }, [&](int y, int x) { return colore(riga(y), x); });
+        MSFlexGrid2->setCellsText(i + 2, 0, k, 1, [&](int y, int) { return riga(y).campi[cq::campo_vantaggio]; });
+        progresso.passo();
     }
     MSFlexGrid1->scrollToTop();
     MSFlexGrid2->scrollToTop();

@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPaintEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -258,6 +259,32 @@ TEST_F(FrmimportaQuote, ImportaDrawsTheBusyStateAtOnceAndTheTableOnceFilled) {
         Registry::instance().unload(finestre::form_qorv2::id);
         Registry::instance().unload(finestre::form_qorv1::id);
     }
+}
+
+// The advantage table's window is made while the user chooses in the import window, once that is
+// drawn: "Importa" shows the window made then, not one made while he waits for the table.
+TEST_F(FrmimportaQuote, TheTablesWindowIsMadeWhileTheImportWindowStands) {
+    const auto fatte = [] {
+        QList<QWidget*> t;
+        for (QWidget* x : QApplication::topLevelWidgets())
+            if (qobject_cast<form_qorv2*>(x)) t << x;
+        return t;
+    };
+    form_qorv1* w = principale();
+    scelto = copia("I1_2020-21.csv");
+    ASSERT_TRUE(fatte().isEmpty());
+    frmimporta_quote* f = importa(w);
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(utente::attendi([&] { return fatte().size() == 1; }, QStringLiteral("the table's window made ahead")));
+    const QPointer<QWidget> anticipata = fatte().value(0);
+    EXPECT_FALSE(anticipata->isVisible());
+    EXPECT_FALSE(Registry::instance().loaded(finestre::form_qorv2::id));
+    ASSERT_TRUE(utente::clicca(f->cmdimporta));
+    auto* t = Registry::instance().find<form_qorv2>(finestre::form_qorv2::id);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t, anticipata.data());
+    EXPECT_TRUE(t->isVisible());
+    EXPECT_EQ(fatte().size(), 1);
 }
 
 // A bad file is told as a file of odds, in both languages: its name and its line (odds that are no
