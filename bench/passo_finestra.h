@@ -27,8 +27,11 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <vector>
 
+#include <dirent.h>
+#include <string>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -55,8 +58,8 @@ struct Tempo {
 // that a slow step now and then shows what it waited for: the interface thread's own CPU time and
 // the time it spent blocked in an event loop of the step (waiting for a thread, a lock released by
 // one, a timer), the time the program was idle before its last paint (waiting likewise, from the
-// benchmark's loop), the CPU time of the whole process (its other threads' work), and on the screen
-// each paint. VELMAR_SOGLIA_PARTI_MS sets another threshold (0: every step).
+// benchmark's loop), the CPU time of the whole process (its other threads' work), the time its
+// threads were ready to run but waited for a CPU (a loaded machine), and on the screen each paint. VELMAR_SOGLIA_PARTI_MS sets another threshold (0: every step).
 class PartiPasso {
 public:
     static double soglia_ms() {
@@ -64,7 +67,9 @@ public:
         return s;
     }
 
-    PartiPasso() : cpu_filo_(cpu_ms(CLOCK_THREAD_CPUTIME_ID)), cpu_processo_(cpu_ms(CLOCK_PROCESS_CPUTIME_ID)) {
+    PartiPasso()
+        : cpu_filo_(cpu_ms(CLOCK_THREAD_CPUTIME_ID)), cpu_processo_(cpu_ms(CLOCK_PROCESS_CPUTIME_ID)),
+          coda_filo_(coda_ms("/proc/thread-self/schedstat")), coda_fili_(coda_fili()) {
         getrusage(RUSAGE_SELF, &uso_);
         if (QAbstractEventDispatcher* d = QThread::currentThread()->eventDispatcher()) {
             blocco_ = QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, [this] { da_ = ora_ms(); });
@@ -106,10 +111,11 @@ public:
         getrusage(RUSAGE_SELF, &ora);
         std::fprintf(stderr,
                      "; until quiet: CPU of the interface thread %.1f ms, of the process %.1f ms; the process's reads from the disk %ld, "
-                     "page faults that read it %ld, waits of its threads %ld, preemptions %ld\n",
+                     "page faults that read it %ld, waits of its threads %ld, preemptions %ld; waiting for a CPU: the interface thread "
+                     "%.1f ms, the threads alive at both ends %.1f ms\n",
                      cpu_ms(CLOCK_THREAD_CPUTIME_ID) - cpu_filo_, cpu_ms(CLOCK_PROCESS_CPUTIME_ID) - cpu_processo_,
                      ora.ru_inblock - uso_.ru_inblock, ora.ru_majflt - uso_.ru_majflt, ora.ru_nvcsw - uso_.ru_nvcsw,
-                     ora.ru_nivcsw - uso_.ru_nivcsw);
+                     ora.ru_nivcsw - uso_.ru_nivcsw, coda_ms("/proc/thread-self/schedstat") - coda_filo_, coda_fili_ms());
         if (schermo)
             for (const auto& p : schermo->elenco)
                 std::fprintf(stderr, "  paint %8.2f-%8.2f ms: %4d rectangles in %d,%d-%d,%d\n", p.da_ms, p.a_ms, p.rettangoli, p.x0,
@@ -138,7 +144,38 @@ private:
         clock_gettime(orologio, &t);
         return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
     }
-    double cpu_filo_, cpu_processo_;
+    // The time a thread was ready to run but waited for a CPU (the second field of the kernel's
+    // schedstat, in ns); 0 when the kernel does not say.
+    static double coda_ms(const char* file) {
+        FILE* f = std::fopen(file, "r");
+        if (!f) return 0;
+        unsigned long long cpu = 0, attesa = 0;
+        const int letti = std::fscanf(f, "%llu %llu", &cpu, &attesa);
+        std::fclose(f);
+        return letti == 2 ? double(attesa) / 1e6 : 0;
+    }
+    // The same for each thread of the process alive now, by its id.
+    static std::map<std::string, double> coda_fili() {
+        std::map<std::string, double> fili;
+        if (DIR* d = opendir("/proc/self/task")) {
+            while (const dirent* e = readdir(d))
+                if (e->d_name[0] != '.') fili[e->d_name] = coda_ms(("/proc/self/task/" + std::string(e->d_name) + "/schedstat").c_str());
+            closedir(d);
+        }
+        return fili;
+    }
+    // What the threads alive at both ends waited since the step began (one that began or ended
+    // meanwhile is not counted).
+    double coda_fili_ms() const {
+        double somma = 0;
+        for (const auto& [filo, ms] : coda_fili()) {
+            const auto prima = coda_fili_.find(filo);
+            if (prima != coda_fili_.end()) somma += ms - prima->second;
+        }
+        return somma;
+    }
+    double cpu_filo_, cpu_processo_, coda_filo_;
+    std::map<std::string, double> coda_fili_;
     rusage uso_{};
     double da_ = -1;
     std::vector<std::pair<double, double>> attese_;  // blocked (from, to)

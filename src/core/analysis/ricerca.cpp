@@ -168,6 +168,7 @@ public:
                 schede_.push_back(s);
             }
         passate_totali_ = int(schede_.size() * scelta_.ordinali().size());
+        conteggi_ = std::vector<Conteggio>(schede_.size());
         std::vector<EsitoCampionato> esiti(schede_.size());
         try {
             in_parallelo(int(schede_.size()), fili_ricerca(), [&](int i) {
@@ -189,12 +190,16 @@ public:
     }
 
 private:
-    // A ticked championship and how far its search went: thousandths of its passes.
+    // A ticked championship.
     struct Scheda {
         int numero = 0;
         QString descrizione;
-        int fatte = 0;
-        bool finita = false;
+    };
+    // How far its search went: thousandths of its passes (each on a cache line of its own: the
+    // threads update theirs at every match).
+    struct alignas(64) Conteggio {
+        std::atomic_int fatte{0};
+        std::atomic_bool finita{false};
     };
 
     int fili_ricerca() const {
@@ -205,18 +210,25 @@ private:
     // when the caller cancels; once it is done (finita) it counts whole, even where its passes
     // ended early or took fewer matches than a season holds, and the report names the
     // championship after it (itself, when it was the last). The last report of a search is therefore always full.
+    // The counts are kept without a lock, so that the threads walking their archives (a report for
+    // each match) never wait for one another: a report asked while another thread makes one is
+    // left out (the next one tells both), except a championship's end, which waits its turn.
     void avanza(int i, int fatte, bool finita = false) {
         if (!finita && controllo_.annulla && controllo_.annulla->load()) annullata_ = true;
         if (!finita && annullata_) throw Annullata{};
-        std::lock_guard<std::mutex> blocco(mutex_avanzamento_);
-        schede_[size_t(i)].fatte = std::max(schede_[size_t(i)].fatte, fatte);
-        schede_[size_t(i)].finita = finita;
+        Conteggio& conteggio = conteggi_[size_t(i)];
+        for (int c = conteggio.fatte.load(); c < fatte && !conteggio.fatte.compare_exchange_weak(c, fatte);) {
+        }
+        if (finita) conteggio.finita = true;
         if (!controllo_.avanzamento) return;
+        std::unique_lock<std::mutex> blocco(mutex_avanzamento_, std::defer_lock);
+        if (finita) blocco.lock();
+        else if (!blocco.try_lock()) return;
         int somma = 0;
         const Scheda* corrente = nullptr;
-        for (const auto& s : schede_) {
-            somma += s.fatte;
-            if (!corrente && !s.finita) corrente = &s;
+        for (size_t k = 0; k < schede_.size(); ++k) {
+            somma += conteggi_[k].fatte.load();
+            if (!corrente && !conteggi_[k].finita.load()) corrente = &schede_[k];
         }
         controllo_.avanzamento(somma, std::max(1, passate_totali_) * 1000,
                                (corrente ? corrente : &schede_[size_t(i)])->descrizione);
@@ -333,6 +345,7 @@ private:
     const scommessa::Handicap handicap_;
     EsitoRicerca esito_;
     std::vector<Scheda> schede_;
+    std::vector<Conteggio> conteggi_;
     int passate_totali_ = 0;
     std::mutex mutex_avanzamento_;
     std::atomic_bool annullata_{false};

@@ -1,5 +1,7 @@
 #include "core/analysis/tabella_sistema.h"
 
+#include "core/files/sostituzione.h"
+
 #include <QFile>
 #include <algorithm>
 
@@ -78,7 +80,8 @@ void TabellaSistema::scrivi(const fs::path& file, const QList<PartitaAnalizzata>
         st = {};
         t.commit();
         db.close();
-        fs::rename(nuovo, file);
+        // The previous table is freed off this thread: the search waits for no disk.
+        file::sostituisci(nuovo, file);
     } catch (...) {
         std::error_code ec;
         fs::remove(nuovo, ec);
