@@ -29,7 +29,8 @@ Rilasci& rilasci() {
 } // namespace
 
 void sostituisci(const std::filesystem::path& origine, const std::filesystem::path& destinazione) {
-    const int sostituito = ::open(destinazione.c_str(), O_RDONLY | O_CLOEXEC);  // -1: none there
+    // -1: none there; a FIFO or a device in its place is not waited for, a link not followed
+    const int sostituito = ::open(destinazione.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
     try {
         std::filesystem::rename(origine, destinazione);
     } catch (...) {
