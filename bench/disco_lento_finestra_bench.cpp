@@ -109,6 +109,14 @@ struct Figure {
         scritture.push_back(lente::fatte.load());
         if (prima < 0 || disegnata_ms < prima) ++prima_delle_scritture;
     }
+    // The iteration's time is the drawing's; the rest, untimed, waits for the writes and counts them,
+    // the disk's delay then set back to none.
+    void misurata(benchmark::State& state, long long inizio_ns, double disegnata_ms, double salvata_ms = -1) {
+        state.SetIterationTime(disegnata_ms / 1000);
+        state.PauseTiming();
+        aggiungi(inizio_ns, disegnata_ms, salvata_ms);
+        lente::ritardo_ms = 0;
+    }
     void riporta(benchmark::State& state) const {
         riporta_tempi(state, disegno);
         if (!salvata.empty() && salvata.front() >= 0) state.counters["salvata_ms"] = mediana(salvata);
@@ -154,10 +162,7 @@ void BM_PrimoAvvioDiscoLento(benchmark::State& state) {
             state.SkipWithError("no main window, or the folder not brought in");
             break;
         }
-        state.SetIterationTime(pittura.ms / 1000);
-        state.PauseTiming();
-        figure.aggiungi(inizio, pittura.ms, principale);
-        lente::ritardo_ms = 0;
+        figure.misurata(state, inizio, pittura.ms, principale);
         vm::ui::Registry::instance().unload(f::MDIForm1::id);
         vm::ui::Registry::instance().unload(f::frmSplash::id);
         fino_a_quiete();
@@ -190,10 +195,7 @@ void BM_LinguaDiscoLento(benchmark::State& state) {
             state.SkipWithError("the main window was not drawn");
             break;
         }
-        state.SetIterationTime(pittura.ms / 1000);
-        state.PauseTiming();
-        figure.aggiungi(inizio, pittura.ms);
-        lente::ritardo_ms = 0;
+        figure.misurata(state, inizio, pittura.ms);
         inglese = !inglese;
         state.ResumeTiming();
     }
@@ -242,10 +244,7 @@ void BM_SalvaDiscoLento(benchmark::State& state) {
             state.SkipWithError("the save drew nothing or its window stayed");
             break;
         }
-        state.SetIterationTime(pittura.ms / 1000);
-        state.PauseTiming();
-        figure.aggiungi(inizio, pittura.ms, salvata);
-        lente::ritardo_ms = 0;
+        figure.misurata(state, inizio, pittura.ms, salvata);
         state.ResumeTiming();
     }
     lente::ritardo_ms = 0;
@@ -290,10 +289,7 @@ void BM_DialogoFileDiscoLento(benchmark::State& state) {
             state.SkipWithError("no dialog, or the main window was not drawn");
             break;
         }
-        state.SetIterationTime(pittura.ms / 1000);
-        state.PauseTiming();
-        figure.aggiungi(inizio, pittura.ms);
-        lente::ritardo_ms = 0;
+        figure.misurata(state, inizio, pittura.ms);
         state.ResumeTiming();
     }
     lente::ritardo_ms = 0;

@@ -48,6 +48,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -279,17 +280,50 @@ BENCHMARK(BM_ConfermaDiscoLento)
 
 bool finestra_compagno(QWidget* w, QPaintEvent*) { return qobject_cast<vm::ui::compagno::form_qorv1*>(w->window()) != nullptr; }
 
+// Untimed: the companion's window of the last start let go, and a new folder for the next.
+std::unique_ptr<QTemporaryDir> cartella_nuova(benchmark::State& state) {
+    state.PauseTiming();
+    lente::ritardo_ms = 0;
+    Registry::instance().unload(finestre::form_qorv1::id);
+    fino_a_quiete();
+    return std::make_unique<QTemporaryDir>();
+}
+
+// One timed start (the timing paused on the way in and out): from `avvia` to the companion's window
+// drawn, then the window let go untimed. False, with `errore` said, when the window was not drawn
+// or `riuscito` says the start did not do its work. `battito`: a start that waits meanwhile, whose
+// paint is seen done at the next event, gets one every few milliseconds.
+bool avvio_misurato(benchmark::State& state, Figure& figure, const std::function<void()>& avvia,
+                    const std::function<bool()>& riuscito, const char* errore, bool battito = false) {
+    lente::azzera();
+    state.ResumeTiming();
+    const long long inizio = lente::adesso_ns();
+    PrimePitture pitture(inizio, finestra_compagno);
+    QTimer eventi;
+    if (battito) eventi.start(2);
+    avvia();
+    fino_a_quiete();
+    if (pitture.cercata_ms < 0 || !riuscito()) {
+        state.SkipWithError(errore);
+        return false;
+    }
+    state.SetIterationTime(pitture.cercata_ms / 1000);
+    state.PauseTiming();
+    figure.aggiungi(inizio, pitture.cercata_ms, pitture.primo_ms);
+    lente::ritardo_ms = 0;
+    Registry::instance().unload(finestre::form_qorv1::id);
+    fino_a_quiete();
+    state.ResumeTiming();
+    return true;
+}
+
 void BM_AvvioDiscoLento(benchmark::State& state) {
     vm::ui::RisposteAutomatiche risposte{QMessageBox::Yes};
     const bool con_lista = state.range(1) != 0;
     Figure figure;
     for (auto _ : state) {
         // A folder of its own, with its language (and its list) as a user's folder has them (untimed).
-        state.PauseTiming();
-        lente::ritardo_ms = 0;
-        Registry::instance().unload(finestre::form_qorv1::id);
-        fino_a_quiete();
-        auto dir = std::make_unique<QTemporaryDir>();
+        auto dir = cartella_nuova(state);
         QFile lingua(dir->filePath("lang"));
         if (!lingua.open(QIODevice::WriteOnly) || lingua.write("\"italiano\"\r\n") < 0) {
             state.SkipWithError("cannot write the language file");
@@ -298,23 +332,10 @@ void BM_AvvioDiscoLento(benchmark::State& state) {
         lingua.close();
         if (con_lista) vm::compagno::carica_elenco(dir->path());
         ritardo(state);
-        lente::azzera();
-        state.ResumeTiming();
-        const long long inizio = lente::adesso_ns();
-        PrimePitture pitture(inizio, finestra_compagno);
-        vm::ui::compagno::avvia_compagno(dir->path());
-        fino_a_quiete();
-        if (pitture.cercata_ms < 0) {
-            state.SkipWithError("the companion's window was not drawn");
-            break;
-        }
-        state.SetIterationTime(pitture.cercata_ms / 1000);
-        state.PauseTiming();
-        figure.aggiungi(inizio, pitture.cercata_ms, pitture.primo_ms);
-        lente::ritardo_ms = 0;
-        Registry::instance().unload(finestre::form_qorv1::id);
-        fino_a_quiete();
-        state.ResumeTiming();
+        const bool misurato = avvio_misurato(
+            state, figure, [&] { vm::ui::compagno::avvia_compagno(dir->path()); }, [] { return true; },
+            "the companion's window was not drawn");
+        if (!misurato) break;
     }
     figure.riporta(state);
 }
@@ -328,34 +349,18 @@ void BM_PrimoAvvioDiscoLento(benchmark::State& state) {
     vm::ui::RisposteAutomatiche risposte{QMessageBox::Yes};
     Figure figure;
     for (auto _ : state) {
-        state.PauseTiming();
-        lente::ritardo_ms = 0;
-        Registry::instance().unload(finestre::form_qorv1::id);
-        fino_a_quiete();
-        auto dir = std::make_unique<QTemporaryDir>();
+        auto dir = cartella_nuova(state);
         const QString nuova = dir->filePath(QStringLiteral("nuova"));
         ritardo(state);
-        lente::azzera();
-        state.ResumeTiming();
-        const long long inizio = lente::adesso_ns();
-        PrimePitture pitture(inizio, finestra_compagno);
-        // A paint is seen done at the next event: one every few milliseconds while the start waits.
-        QTimer battito;
-        battito.start(2);
-        const auto cartella = vm::ui::scegli_cartella({QStringLiteral("qorv"), QStringLiteral("--cartella"), nuova});
-        vm::ui::compagno::avvia_compagno(cartella.cartella, cartella.archivi_aggiunti());
-        fino_a_quiete();
-        if (pitture.cercata_ms < 0 || !QFile::exists(nuova + QStringLiteral("/fornitura_vista.txt"))) {
-            state.SkipWithError("the companion's window was not drawn, or the folder not brought in");
-            break;
-        }
-        state.SetIterationTime(pitture.cercata_ms / 1000);
-        state.PauseTiming();
-        figure.aggiungi(inizio, pitture.cercata_ms, pitture.primo_ms);
-        lente::ritardo_ms = 0;
-        Registry::instance().unload(finestre::form_qorv1::id);
-        fino_a_quiete();
-        state.ResumeTiming();
+        const bool misurato = avvio_misurato(
+            state, figure,
+            [&] {
+                const auto cartella = vm::ui::scegli_cartella({QStringLiteral("qorv"), QStringLiteral("--cartella"), nuova});
+                vm::ui::compagno::avvia_compagno(cartella.cartella, cartella.archivi_aggiunti());
+            },
+            [&] { return QFile::exists(nuova + QStringLiteral("/fornitura_vista.txt")); },
+            "the companion's window was not drawn, or the folder not brought in", true);
+        if (!misurato) break;
     }
     figure.riporta(state);
 }
