@@ -376,7 +376,7 @@ TEST_F(CartellaDiLavoro, ACopyCutByACrashIsCopiedAgainAndAUsersOwnFileIsKept) {
         {"empty", "", true},
         {"cut short", ini.left(10), true},
         {"zeros at its end", ini.left(10) + QByteArray(ini.size() - 10, '\0'), true},
-        {"changed by the user", "[indirizzi]\nprincipale=https://b.example\n", false},
+        {"changed by the user", "[indirizzi]\nprincipale=http://127.0.0.1:9/altro\n", false},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);
